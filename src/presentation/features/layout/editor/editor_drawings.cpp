@@ -9,6 +9,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/layout_editor.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/layout/editor/box_panel.h"
 #include "presentation/features/layout/editor/elevation_canvas.h"
 #include "presentation/features/layout/editor/layout_editor_state.h"
 #include "presentation/features/layout/editor/layout_editor_texts.h"
@@ -125,6 +126,7 @@ EditorDrawings::EditorDrawings(LayoutEditorState &state, QWidget *parent)
     , _status(drawingNote(_wallPart, "layoutDragStatus"))
     , _elevation(new ElevationCanvas(_wallPart))
     , _chips(new QWidget(_wallPart))
+    , _boxPanel(new BoxPanel(state, _wallPart))
 {
     setObjectName(u"layoutDrawings"_s);
     const ui::Theme &theme = ui::theme();
@@ -150,6 +152,7 @@ EditorDrawings::EditorDrawings(LayoutEditorState &state, QWidget *parent)
     wallLayout->addWidget(_status);
     wallLayout->addWidget(_elevation);
     wallLayout->addWidget(_chips);
+    wallLayout->addWidget(_boxPanel);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
@@ -232,6 +235,7 @@ void EditorDrawings::refresh()
         .blockedX = _state.blockedX(),
         .dragging = _state.dragX().has_value() });
     rebuildChips();
+    _boxPanel->refresh();
 }
 
 void EditorDrawings::refreshStatus()

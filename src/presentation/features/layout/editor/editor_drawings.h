@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class BoxPanel;
 class ElevationCanvas;
 class LayoutEditorState;
 class PlanCanvas;
@@ -44,5 +45,6 @@ private:
     QLabel *_status;
     ElevationCanvas *_elevation;
     QWidget *_chips;
+    BoxPanel *_boxPanel;
     QString _shownChips;
 };

@@ -457,6 +457,43 @@ void LayoutEditorState::flipSelectedHinge()
         setOrSkip(layout::flipHinge(_doc, *_selectedId));
 }
 
+void LayoutEditorState::duplicate()
+{
+    if (!_selectedId || !hasBox(_doc, _selectedId) || !editable())
+        return;
+    const QString id = newId(u"b"_s);
+    const std::optional<LayoutDocument> copied = _planner.duplicate(_doc, *_selectedId, id);
+    if (!copied) {
+        emit refused(EditorRefusal::noRoom);
+        return;
+    }
+    set(*copied);
+    _selectedId = id;
+    emit changed();
+}
+
+void LayoutEditorState::slide(int direction)
+{
+    if (!_selectedId || !hasBox(_doc, _selectedId))
+        return;
+    try {
+        set(_planner.slide(_doc, *_selectedId, direction));
+    } catch (const layout::LayoutGeometryException &) { }
+}
+
+void LayoutEditorState::swap(const layout::CatalogItem &item)
+{
+    if (!_selectedId || !hasBox(_doc, _selectedId) || !item.widthIn)
+        return;
+    try {
+        set(_planner.swapSize(_doc, *_selectedId, item));
+    } catch (const layout::LayoutGeometryException &) {
+        const layout::BoxPlacement &box = layout::findPlacement(_doc, *_selectedId);
+        const double room = _planner.room(_doc, box.id).endIn - box.xIn;
+        emit sizeRefused(item.sku, *item.widthIn - room);
+    }
+}
+
 void LayoutEditorState::editWall(const std::optional<QString> &wallId, double lengthIn)
 {
     if (!editable())

@@ -100,6 +100,11 @@ public:
     void remove();
     void nudge(double distanceIn);
     void flipSelectedHinge();
+    void duplicate();
+    /// Pushes the selected box to the start (-1) or the end (+1) of its free span.
+    void slide(int direction);
+    /// Gives the selected box another size; refused with what it lacks when it does not fit.
+    void swap(const layout::CatalogItem &item);
     /// Adds a wall (none) or changes its length; refused when its boxes need more room.
     void editWall(const std::optional<QString> &wallId, double lengthIn);
     void deleteWall(const QString &wallId);
@@ -121,6 +126,8 @@ signals:
     void conflicted();
     void failed(std::exception_ptr failure);
     void refused(EditorRefusal why);
+    /// The size `sku` needs `moreIn` inches more than the box has.
+    void sizeRefused(QString sku, double moreIn);
 
 private:
     QCoro::Task<std::optional<QString>> chooseLine(

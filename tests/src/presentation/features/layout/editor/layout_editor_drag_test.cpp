@@ -2,6 +2,8 @@
 
 #include "features/layout/domain/layout_planner.h"
 
+#include <QSignalSpy>
+
 using namespace Qt::StringLiterals;
 using layout::LayoutDocument;
 
@@ -97,6 +99,40 @@ TEST_F(LayoutEditorDragSteps, ADropWhereItBeganAddsNoStep)
     state->dragUpdate(5.02);
     state->dragEnd();
     EXPECT_EQ(state->canRedo(), couldRedo) << "no step recorded, so the redo stack is kept";
+}
+
+TEST_F(LayoutEditorDragSteps, TheBoxPanelsMovesSizesAndCopiesGoThroughTheEngine)
+{
+    QSignalSpy misfits(state.get(), &LayoutEditorState::sizeRefused);
+    QSignalSpy refusals(state.get(), &LayoutEditorState::refused);
+    state->selectBox(first);
+    state->slide(1);
+    EXPECT_DOUBLE_EQ(xOf(first), 24) << "pushed against its neighbour";
+    state->slide(1);
+    EXPECT_DOUBLE_EQ(xOf(first), 24);
+
+    state->swap(item(*state, u"B30"_s));
+    ASSERT_EQ(misfits.size(), 1);
+    EXPECT_EQ(misfits.at(0).at(0).toString(), u"B30"_s);
+    EXPECT_DOUBLE_EQ(misfits.at(0).at(1).toDouble(), 6) << "30 in wide, 24 in of room";
+    EXPECT_DOUBLE_EQ(layout::findPlacement(state->doc(), first).widthIn, 24);
+
+    state->slide(-1);
+    state->duplicate();
+    const QString copy = *state->selectedId();
+    EXPECT_NE(copy, first);
+    EXPECT_DOUBLE_EQ(xOf(copy), 24) << "the first free spot after the box";
+    state->duplicate(); // at 72
+    state->duplicate(); // at 96, against the wall's end
+    EXPECT_TRUE(refusals.isEmpty());
+    state->duplicate();
+    EXPECT_EQ(refusals.size(), 1) << "no room left for a copy on the wall";
+
+    const QString last = *state->selectedId();
+    state->remove();
+    EXPECT_FALSE(state->selectedId());
+    EXPECT_FALSE(std::ranges::any_of(
+        state->doc().placements(), [&](const auto &box) { return box.id == last; }));
 }
 
 } // namespace layouteditordragtest

@@ -210,7 +210,15 @@ TEST_P(LayoutEditorLooks, ReadsInEveryLanguageAndWidth)
     ASSERT_TRUE(screen->state().doc().walls().isEmpty());
     render(u"layout-editor-empty-"_s + QString::fromLatin1(look.name));
     press(Qt::Key_Y, Qt::ControlModifier);
-    screen->state().selectArea(screen->state().doc().walls().first().id);
+    LayoutEditorState &state = screen->state();
+    state.selectArea(state.doc().walls().first().id);
+    for (const layout::BoxPlacement &box :
+        layout::LayoutPlanner::withoutFillers(state.doc()).placements()) {
+        if (box.wallId == state.areaId() && !box.appliance) {
+            state.selectBox(box.id);
+            break;
+        }
+    }
     render(u"layout-editor-"_s + QString::fromLatin1(look.name));
 }
 
