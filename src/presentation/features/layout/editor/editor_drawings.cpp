@@ -8,12 +8,14 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/layout_editor.h"
+#include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/layout/editor/box_panel.h"
 #include "presentation/features/layout/editor/elevation_canvas.h"
 #include "presentation/features/layout/editor/layout_editor_state.h"
 #include "presentation/features/layout/editor/layout_editor_texts.h"
 #include "presentation/features/layout/editor/plan_canvas.h"
+#include "presentation/features/layout/editor/wall_features_panel.h"
 
 #include "ui/chip.h"
 #include "ui/flow_layout.h"
@@ -127,6 +129,7 @@ EditorDrawings::EditorDrawings(LayoutEditorState &state, QWidget *parent)
     , _elevation(new ElevationCanvas(_wallPart))
     , _chips(new QWidget(_wallPart))
     , _boxPanel(new BoxPanel(state, _wallPart))
+    , _features(new WallFeaturesPanel(state, _wallPart))
 {
     setObjectName(u"layoutDrawings"_s);
     const ui::Theme &theme = ui::theme();
@@ -153,6 +156,7 @@ EditorDrawings::EditorDrawings(LayoutEditorState &state, QWidget *parent)
     wallLayout->addWidget(_elevation);
     wallLayout->addWidget(_chips);
     wallLayout->addWidget(_boxPanel);
+    wallLayout->addWidget(_features);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
@@ -181,7 +185,7 @@ void EditorDrawings::rebuildShapes()
 {
     const AppLocalizations l10n = pageTexts(this);
     _shapeAsk->setText(texts::tplShapeAsk(l10n));
-    qDeleteAll(_shapeRow->findChildren<ui::Chip *>(QString(), Qt::FindDirectChildrenOnly));
+    deleteLayoutItems(_shapeRow->layout());
     const layout::ShopUnits &units = layout::ShopUnits::current();
     for (const KitchenTemplate shape : kShapes) {
         QStringList lengths;
@@ -236,6 +240,7 @@ void EditorDrawings::refresh()
         .dragging = _state.dragX().has_value() });
     rebuildChips();
     _boxPanel->refresh();
+    _features->refresh();
 }
 
 void EditorDrawings::refreshStatus()
@@ -276,7 +281,7 @@ void EditorDrawings::rebuildChips()
     if (shown == _shownChips)
         return;
     _shownChips = shown;
-    qDeleteAll(_chips->findChildren<ui::Chip *>(QString(), Qt::FindDirectChildrenOnly));
+    deleteLayoutItems(_chips->layout());
     _chips->setVisible(!boxes.isEmpty());
     for (const QString &entry : std::as_const(labels)) {
         const QString id = entry.section(u'|', 0, 0);

@@ -8,6 +8,7 @@ class BoxPanel;
 class ElevationCanvas;
 class LayoutEditorState;
 class PlanCanvas;
+class WallFeaturesPanel;
 class QLabel;
 class QVBoxLayout;
 
@@ -46,5 +47,6 @@ private:
     ElevationCanvas *_elevation;
     QWidget *_chips;
     BoxPanel *_boxPanel;
+    WallFeaturesPanel *_features;
     QString _shownChips;
 };

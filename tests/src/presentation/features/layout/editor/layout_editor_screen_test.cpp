@@ -4,14 +4,17 @@
 #include "features/layout/drawing/elevation_geometry.h"
 #include "presentation/features/layout/editor/elevation_canvas.h"
 #include "presentation/features/layout/editor/layout_editor_screen.h"
+#include "presentation/features/layout/editor/opening_dialog.h"
 #include "presentation/features/layout/editor/template_lengths_dialog.h"
 #include "presentation/features/layout/editor/wall_length_dialog.h"
 
 #include "support/when_shown.h"
 
 #include "ui/chip.h"
+#include "ui/segmented_button.h"
 #include "ui/text_field.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 
@@ -57,6 +60,8 @@ protected:
     void drawL(LayoutEditorScreen *screen)
     {
         whenShown<TemplateLengthsDialog>([](TemplateLengthsDialog *dialog) {
+            dialog->grab().save(QDir(testsupport::renderFolder())
+                                    .absoluteFilePath(u"layout-template-dialog.png"_s));
             dialog->fields().at(0)->setText(u"12' 6\""_s);
             dialog->fields().at(1)->setText(u"9' 10 1/2"_s);
             QTest::mouseClick(
@@ -187,6 +192,51 @@ TEST_F(LayoutEditorScreenTest, LeavingWithUnsavedEditsWaitsForTheirSave)
     appRouter->go(u"/dashboard"_s);
     ASSERT_TRUE(waitUntil([&] { return stored().has_value(); }));
     EXPECT_DOUBLE_EQ(stored()->walls().first().lengthIn, 132);
+}
+
+TEST_F(LayoutEditorScreenTest, ABoxDraggedOntoADoorIsRefusedAndOntoFreeWallSnapped)
+{
+    LayoutEditorScreen *screen = openEditor(projectId);
+    ASSERT_TRUE(screen);
+    LayoutEditorState &state = screen->state();
+    state.editWall(std::nullopt, 120);
+    state.place(item(state, u"B24"_s));
+    const QString box = *state.selectedId();
+
+    whenShown<OpeningDialog>([](OpeningDialog *dialog) {
+        dialog->grab().save(
+            QDir(testsupport::renderFolder()).absoluteFilePath(u"layout-opening-dialog.png"_s));
+        QTest::mouseClick(dialog->type(), Qt::LeftButton, {}, dialog->type()->itemRect(1).center());
+        dialog->field(0)->setText(u"4'"_s);
+        dialog->field(1)->setText(u"32"_s);
+        QTest::mouseClick(dialog->findChild<QWidget *>(u"layoutOpeningSave"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(find<QWidget>("layoutAddOpening"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return state.doc().walls().first().openings.size() == 1; }));
+    const layout::WallOpening opening = state.doc().walls().first().openings.first();
+    EXPECT_TRUE(opening.isDoor());
+    EXPECT_DOUBLE_EQ(opening.offsetIn, 48);
+    EXPECT_DOUBLE_EQ(opening.widthIn, 32);
+    ASSERT_TRUE(waitUntil([&] {
+        auto *chip = window->findChild<QWidget *>(u"layoutOpening-"_s + opening.id);
+        return chip && chip->isVisible();
+    }));
+
+    auto *canvas = screen->findChild<ElevationCanvas *>(u"layoutElevation"_s);
+    dragBox(canvas, state, box, 50, false);
+    ASSERT_TRUE(state.blockedX().has_value()) << "the door takes the wall from the floor up";
+    EXPECT_NEAR(*state.blockedX(), 50, 0.5);
+    EXPECT_TRUE(find<QLabel>("layoutDragStatus")->text().startsWith(u"Hits another box"_s));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, canvas->rect().center());
+    EXPECT_DOUBLE_EQ(layout::findPlacement(state.doc(), box).xIn, 24)
+        << "the drop keeps the last place where the box fitted, against the door";
+
+    dragBox(canvas, state, box, 10.03);
+    EXPECT_DOUBLE_EQ(std::fmod(layout::findPlacement(state.doc(), box).xIn * 16, 1), 0)
+        << "on the 1/16 in grid";
+    EXPECT_NEAR(layout::findPlacement(state.doc(), box).xIn, 10, 0.5);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(layout::findPlacement(state.doc(), box).xIn, 24) << "one undo, one drag";
 }
 
 struct Look {
