@@ -234,6 +234,7 @@ QWidget *LayoutEditorScreen::buildEditing()
 void LayoutEditorScreen::connectState()
 {
     connect(_state, &LayoutEditorState::changed, this, &LayoutEditorScreen::refresh);
+    connect(_state, &LayoutEditorState::changed, this, &LayoutEditorScreen::followOpeningRequest);
     connect(_state, &LayoutEditorState::saved, this,
         [this] { SnackBarHelper::showSuccess(this, texts::laySaved(pageTexts(this))); });
     connect(_state, &LayoutEditorState::conflicted, this, [this] {
@@ -456,6 +457,23 @@ void LayoutEditorScreen::startFromTemplate(layout::KitchenTemplate shape)
         gaps.append(texts::tplGapsNoRoom(l10n, parts(drawing.noRoom)));
     const QString drawn = texts::tplDrawn(l10n);
     SnackBarHelper::showInfo(this, gaps.isEmpty() ? drawn : drawn + u' ' + gaps.join(u' '));
+}
+
+void LayoutEditorScreen::followOpeningRequest()
+{
+    if (_openingFollowed || _state->loading() || _state->loadFailed()
+        || _state->linesState() != EditorLines::ready)
+        return;
+    _openingFollowed = true;
+    if (_args.priceOnOpen && !_state->doc().placements().isEmpty())
+        price();
+    const auto shape = std::ranges::find_if(kTemplateNames,
+        [&](const auto &named) { return _args.shape && named.first == *_args.shape; });
+    if (shape != kTemplateNames.end() && _state->doc().walls().isEmpty()) {
+        // After the change notice that ended the load has reached every view.
+        QTimer::singleShot(
+            0, this, [this, template_ = shape->second] { startFromTemplate(template_); });
+    }
 }
 
 void LayoutEditorScreen::price()

@@ -80,6 +80,8 @@ private:
     void escape();
     void price();
     void retryLoad();
+    /// Once the first load has ended: the pricing or the template the location asked for.
+    void followOpeningRequest();
     void addStarter();
     /// Saves what is unsaved before the screen goes; false to stay.
     bool settleBeforeLeaving();
@@ -110,4 +112,5 @@ private:
     EditorTotals *_totals;
     bool _wide = true;
     bool _leaving = false;
+    bool _openingFollowed = false;
 };
