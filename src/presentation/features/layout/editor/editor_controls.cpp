@@ -9,6 +9,7 @@
 #include "presentation/common/catalog/catalog_lines.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/features/layout/editor/layout_editor_state.h"
+#include "presentation/features/layout/editor/sku_search_field.h"
 
 #include "ui/chip.h"
 #include "ui/dropdown.h"
@@ -71,6 +72,7 @@ EditorControls::EditorControls(LayoutEditorState &state, QWidget *parent)
     , _tallHeightLabel(controlsHeading(_tools, "layoutTallHeightLabel", ui::theme().text.bodySmall))
     , _tallHeight(heightChoice(_tools, "layoutTallHeight", kTallHeights))
     , _palette(new QWidget(_tools))
+    , _search(new SkuSearchField(_tools))
 {
     setObjectName(u"layoutControls"_s);
     const ui::Theme &theme = ui::theme();
@@ -90,6 +92,8 @@ EditorControls::EditorControls(LayoutEditorState &state, QWidget *parent)
     tools->addWidget(_tallHeightLabel);
     tools->addWidget(_tallHeight, 0, Qt::AlignLeft);
     tools->addWidget(_palette);
+    tools->addWidget(_search);
+    _search->hide();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
@@ -99,6 +103,8 @@ EditorControls::EditorControls(LayoutEditorState &state, QWidget *parent)
     layout->addWidget(_walls);
     layout->addWidget(_tools);
 
+    connect(_search, &SkuSearchField::chosen, this,
+        [this](const layout::CatalogItem &item) { _state.place(item); });
     connect(_line, &ui::Dropdown::currentIndexChanged, this, [this] {
         const QString chosen = _line->currentValue().toString();
         if (!chosen.isEmpty() && chosen != _state.lineId())
@@ -127,7 +133,20 @@ void EditorControls::refresh()
     _tallHeightLabel->setText(texts::layTallHeight(l10n));
     _wallHeight->setSelected({ int(kWallHeights.indexOf(_state.wallHeight())) });
     _tallHeight->setSelected({ int(kTallHeights.indexOf(_state.tallHeight())) });
-    rebuildPalette();
+    _palette->setVisible(!_compact);
+    _search->setVisible(_compact);
+    if (_compact)
+        _search->setItems(_state.paletteItems());
+    else
+        rebuildPalette();
+}
+
+void EditorControls::setCompact(bool compact)
+{
+    if (compact == _compact)
+        return;
+    _compact = compact;
+    refresh();
 }
 
 void EditorControls::refreshLines()

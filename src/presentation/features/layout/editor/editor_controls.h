@@ -4,6 +4,7 @@
 
 class LayoutEditorState;
 class QLabel;
+class SkuSearchField;
 
 namespace ui {
 class Dropdown;
@@ -19,6 +20,8 @@ public:
     explicit EditorControls(LayoutEditorState &state, QWidget *parent = nullptr);
 
     void refresh();
+    /// Narrow windows search the SKUs instead of showing every size.
+    void setCompact(bool compact);
 
 signals:
     /// Add a wall (an empty id) or edit the wall of that id.
@@ -41,6 +44,8 @@ private:
     QLabel *_tallHeightLabel;
     ui::SegmentedButton *_tallHeight;
     QWidget *_palette;
+    SkuSearchField *_search;
+    bool _compact = false;
     QString _shownWalls;
     QString _shownPalette;
     QString _shownLines;

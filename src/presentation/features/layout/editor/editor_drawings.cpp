@@ -3,7 +3,6 @@
 #include "core/theme/tv_colors.h"
 #include "features/layout/domain/box_fronts.h"
 #include "features/layout/domain/inch_notation.h"
-#include "features/layout/domain/wall_corners.h"
 #include "features/layout/drawing/plan_painter.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -15,6 +14,7 @@
 #include "presentation/features/layout/editor/layout_editor_state.h"
 #include "presentation/features/layout/editor/layout_editor_texts.h"
 #include "presentation/features/layout/editor/plan_canvas.h"
+#include "presentation/features/layout/editor/sku_search.h"
 #include "presentation/features/layout/editor/wall_features_panel.h"
 
 #include "ui/chip.h"
@@ -94,22 +94,6 @@ QHash<QString, QString> skusOf(const QList<layout::CatalogItem> &items)
     for (const layout::CatalogItem &item : items)
         skus.insert(item.id, item.sku);
     return skus;
-}
-
-// The example SKUs of the empty-wall hint: B24 and W3030, else the narrowest of their kinds.
-QString exampleSku(
-    const QList<layout::CatalogItem> &items, const QString &kind, const QString &usual)
-{
-    const layout::CatalogItem *narrowest = nullptr;
-    for (const layout::CatalogItem &item : items) {
-        if (item.kind != kind || layout::cornerTypeForSku(item.sku))
-            continue;
-        if (item.sku == usual)
-            return usual;
-        if (!narrowest || item.widthIn.value_or(0) < narrowest->widthIn.value_or(0))
-            narrowest = &item;
-    }
-    return narrowest ? narrowest->sku : usual;
 }
 
 } // namespace
@@ -258,9 +242,7 @@ void EditorDrawings::refreshStatus()
             l10n, layout::formatInches(*_state.dragX(), false, layout::ShopUnits::current())));
     } else if (wall && boxesOn(_state, wall->id).isEmpty()) {
         const QList<layout::CatalogItem> items = _state.paletteItems();
-        _status->setText(texts::layEmptyWallHint(l10n,
-            exampleSku(items, u"base"_s, u"B24"_s) + u", "_s
-                + exampleSku(items, u"wall"_s, u"W3030"_s)));
+        _status->setText(texts::layEmptyWallHint(l10n, emptyWallSkus(items)));
     } else {
         _status->setText(texts::layDragHint(l10n));
     }

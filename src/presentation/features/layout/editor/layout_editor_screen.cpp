@@ -361,6 +361,7 @@ void LayoutEditorScreen::arrange()
         _mainLayout->insertWidget(1, _controls);
     }
     _side->setVisible(wide);
+    _controls->setCompact(!wide);
 }
 
 void LayoutEditorScreen::resizeEvent(QResizeEvent *event)
