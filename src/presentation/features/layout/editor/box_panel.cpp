@@ -27,7 +27,7 @@ namespace {
 
 constexpr double kFitSlack = 0.0001;
 
-ui::IconButton *moveButton(
+ui::IconButton *boxMoveButton(
     QWidget *parent, const char *name, const QString &icon, const QString &tip)
 {
     auto *button = new ui::IconButton(icon, ui::IconButton::Variant::Outlined, parent);
@@ -133,13 +133,13 @@ void BoxPanel::refresh()
     auto *moves = new QWidget(this);
     new ui::FlowLayout(moves, ui::theme().spacing.xs);
     const auto add = [&](QWidget *control) { moves->layout()->addWidget(control); };
-    ui::IconButton *pushLeft = moveButton(
+    ui::IconButton *pushLeft = boxMoveButton(
         moves, "layoutSlideLeft", u"keyboard_double_arrow_left"_s, texts::laySlideLeft(l10n));
-    ui::IconButton *left = moveButton(
+    ui::IconButton *left = boxMoveButton(
         moves, "layoutNudgeLeft", u"chevron_left"_s, texts::layNudgeLeft(l10n, half, sixteenth));
-    ui::IconButton *right = moveButton(
+    ui::IconButton *right = boxMoveButton(
         moves, "layoutNudgeRight", u"chevron_right"_s, texts::layNudgeRight(l10n, half, sixteenth));
-    ui::IconButton *pushRight = moveButton(
+    ui::IconButton *pushRight = boxMoveButton(
         moves, "layoutSlideRight", u"keyboard_double_arrow_right"_s, texts::laySlideRight(l10n));
     auto *copy = new ui::Button(texts::layDuplicate(l10n), ui::Button::Variant::Text, moves);
     copy->setObjectName(u"layoutDuplicate"_s);
