@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using layout::LayoutDocument;
@@ -49,6 +50,24 @@ protected:
             screen->setFocus();
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : screen;
         QTest::keyClick(target, key, modifiers);
+    }
+
+    // Answers the choice that follows a failed save on leaving, once it shows.
+    static void whenChoiceShown(std::function<void(QWidget *)> answer)
+    {
+        auto *poll = new QTimer;
+        poll->setInterval(30);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (top->objectName() == u"layoutLeaveFailed" && top->isVisible()) {
+                    poll->deleteLater();
+                    poll->stop();
+                    answer(top);
+                    return;
+                }
+            }
+        });
+        poll->start();
     }
 
     QWidget *shownBody() const
@@ -250,6 +269,30 @@ TEST_F(LayoutEditorScreenTest, AShapeInTheLocationOpensItsTemplateOnAnEmptyDrawi
     });
     open(u"/layout?projectId="_s + projectId + u"&shape=galley"_s);
     ASSERT_TRUE(waitUntil([&] { return !title.isEmpty(); }));
+}
+
+TEST_F(LayoutEditorScreenTest, ASaveThatFailsOnLeavingAsksAndTheUserStays)
+{
+    LayoutEditorScreen *screen = openEditor(projectId);
+    ASSERT_TRUE(screen);
+    LayoutEditorState &state = screen->state();
+    state.editWall(std::nullopt, 120);
+    ASSERT_TRUE(testsupport::awaitTask(state.save(true)));
+    storeElsewhere(state.outgoing());
+    state.editWall(std::nullopt, 96);
+
+    // The save meets the other session's version; the user stays with the edits.
+    QString asked;
+    whenChoiceShown([&asked](QWidget *dialog) {
+        for (const QLabel *label : dialog->findChildren<QLabel *>())
+            asked += label->text() + u'\n';
+        QTest::mouseClick(dialog->findChild<QWidget *>(u"layoutLeaveStay"_s), Qt::LeftButton);
+    });
+    appRouter->go(u"/dashboard"_s);
+    EXPECT_EQ(appRouter->currentPage(), screen) << "the user chose to stay";
+    EXPECT_TRUE(state.dirty());
+
+    EXPECT_TRUE(asked.contains(u"Someone else saved this layout"_s)) << asked.toStdString();
 }
 
 struct Look {
