@@ -23,6 +23,7 @@
 #include "backend/dashboard_summary.h"
 #include "backend/database.h"
 #include "backend/departments.h"
+#include "backend/drawing_catalog.h"
 #include "backend/email_verification.h"
 #include "backend/field_work.h"
 #include "backend/geocoding.h"
@@ -43,6 +44,7 @@
 #include "backend/peer_reviews.h"
 #include "backend/project_checklists.h"
 #include "backend/project_estimates.h"
+#include "backend/project_layouts.h"
 #include "backend/project_records.h"
 #include "backend/project_uploads.h"
 #include "backend/punch_list.h"
@@ -155,6 +157,8 @@ private:
     Departments _departments;
     ChatWidget _chatWidget;
     CompanyForms _companyForms;
+    ProjectLayouts _projectLayouts;
+    DrawingCatalog _drawingCatalog;
     ProjectUploads _projectUploads;
     OwnerFiles _ownerFiles;
     ProjectChecklists _projectChecklists;

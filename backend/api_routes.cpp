@@ -359,6 +359,35 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 _punchList.refuseMethod(
                     call.session, path.parameter(u"project"_s), path.parameter(u"item"_s));
             } },
+        { "GET", u"/projects/:project/layout"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _projectLayouts.show(call.session, path.parameter(u"project"_s)));
+            } },
+        { "PUT", u"/projects/:project/layout"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _projectLayouts.save(call.session, path.parameter(u"project"_s), call.request));
+            } },
+        { {}, u"/projects/:project/layout"_s,
+            [](const SignedInCall &, const PathMatch &) -> bool { refuseMethod(); } },
+        { "POST", u"/projects/:project/layout/copy"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _projectLayouts.copy(call.session, path.parameter(u"project"_s), call.request));
+            } },
+        { "GET", u"/catalog/lines"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _drawingCatalog.lines(call.session, call.request));
+            } },
+        { "GET", u"/catalog/items"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _drawingCatalog.items(call.session, call.request));
+            } },
+        { "POST", u"/catalog/starter"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _drawingCatalog.starter(call.session));
+            } },
         family(u"/*"_s, _projectEstimates),
         family(u"/*"_s, _stageRequirements),
         family(u"/*"_s, _clientReviews),

@@ -168,12 +168,10 @@ Response Resources::handle(const Session &session, const Request &request, const
         return item(top, *id, request, session.userId);
 
     const QString &word = segments.at(2);
-    const bool projectAction = name == u"projects" && segments.size() == 3 && word == u"layout";
     // A project's countertop-sheet settings and material prices: one document each.
     const bool layoutSettings = name == u"projects" && segments.size() == 4 && word == u"layout"
         && (segments.at(3) == u"countertop-sheet" || segments.at(3) == u"material-prices");
-    if (!projectAction && !layoutSettings
-        && (!kNestedCollections.contains(word) || segments.size() > 4))
+    if (!layoutSettings && (!kNestedCollections.contains(word) || segments.size() > 4))
         throw ApiError::notImplemented(method, fullPath);
     if (!_records.find(top, *id))
         throw ApiError::notFound();
@@ -184,11 +182,6 @@ Response Resources::handle(const Session &session, const Request &request, const
         return document(companyId, 0,
             "projects/" + std::to_string(*id) + "/layout/" + toStd(segments.at(3)), request,
             unsaved);
-    }
-    if (segments.size() == 3) {
-        if (name == u"projects" && word == u"layout") {
-            return document(companyId, 0, "projects/" + std::to_string(*id) + "/layout", request);
-        }
     }
     const RecordScope nested { companyId, toStd(name + u'/' + word), *id };
     if (segments.size() == 3)

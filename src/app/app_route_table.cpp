@@ -16,6 +16,7 @@
 #include "presentation/features/dashboard/search/search_routes.h"
 #include "presentation/features/dashboard/tasks/task_routes.h"
 #include "presentation/features/layout/three_d/layout_3d_routes.h"
+#include "presentation/features/layout/layout_routes.h"
 #include "presentation/features/notifications/notification_routes.h"
 #include "presentation/features/onboarding/onboarding_routes.h"
 #include "presentation/features/permissions/permission_routes.h"
@@ -52,6 +53,7 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace, reminderRoutes(container));
     append(workspace, searchRoutes(container));
     append(workspace, layout3dRoutes(container));
+    append(workspace, layoutRoutes(container));
     append(workspace,
         companyRoutes(container, [&container] { return companySetupDestination(container); }));
     append(workspace, buildPlaceholderWorkspaceRoutes(container, std::move(isOperator)));

@@ -114,6 +114,32 @@ QList<KeyBinding> KeyboardShortcutsService::formShortcuts()
     };
 }
 
+QList<KeyBinding> KeyboardShortcutsService::layoutEditorShortcuts()
+{
+    const auto plain = [](Qt::Key key, ShortcutIntent intent) -> KeyBinding {
+        return { KeyCombination { .key = key }, intent };
+    };
+    const auto shifted = [](Qt::Key key, ShortcutIntent intent) -> KeyBinding {
+        return { KeyCombination { .key = key, .shift = true }, intent };
+    };
+    return {
+        plain(Qt::Key_Delete, ShortcutIntent::DeleteSelectionIntent),
+        plain(Qt::Key_Backspace, ShortcutIntent::DeleteSelectionIntent),
+        ctrlKey(Qt::Key_Z, ShortcutIntent::UndoIntent),
+        { KeyCombination { .key = Qt::Key_Z, .meta = true }, ShortcutIntent::UndoIntent },
+        { PlatformModifiers::withShiftAndPrimaryModifier(Qt::Key_Z), ShortcutIntent::RedoIntent },
+        { KeyCombination { .key = Qt::Key_Z, .shift = true, .meta = true },
+            ShortcutIntent::RedoIntent },
+        ctrlKey(Qt::Key_Y, ShortcutIntent::RedoIntent),
+        plain(Qt::Key_Left, ShortcutIntent::NudgeLeftIntent),
+        plain(Qt::Key_Right, ShortcutIntent::NudgeRightIntent),
+        shifted(Qt::Key_Left, ShortcutIntent::NudgeLeftFineIntent),
+        shifted(Qt::Key_Right, ShortcutIntent::NudgeRightFineIntent),
+        plain(Qt::Key_Escape, ShortcutIntent::ClearSelectionIntent),
+        plain(Qt::Key_H, ShortcutIntent::FlipHingeIntent),
+    };
+}
+
 QString KeyboardShortcutsService::getShortcutDisplay(const QString &identifier) const
 {
     for (const ShortcutDisplay &entry : shortcutDisplayMap()) {

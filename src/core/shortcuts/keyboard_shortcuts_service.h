@@ -24,6 +24,15 @@ enum class ShortcutIntent {
     RefreshIntent,
     SaveIntent,
     SubmitAndCloseIntent,
+    UndoIntent,
+    RedoIntent,
+    DeleteSelectionIntent,
+    NudgeLeftIntent,
+    NudgeRightIntent,
+    NudgeLeftFineIntent,
+    NudgeRightFineIntent,
+    ClearSelectionIntent,
+    FlipHingeIntent,
 };
 
 struct KeyBinding {
@@ -52,6 +61,8 @@ public:
     static QList<KeyBinding> globalShortcuts();
     static QList<KeyBinding> listShortcuts();
     static QList<KeyBinding> formShortcuts();
+    /// The kitchen layout editor's keys: undo and redo, removing and nudging the selected box.
+    static QList<KeyBinding> layoutEditorShortcuts();
 
     /// The categories in the order the help shows them, each with its shortcuts.
     [[nodiscard]] QList<ShortcutCategory> allShortcutsByCategory(

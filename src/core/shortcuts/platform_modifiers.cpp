@@ -13,6 +13,8 @@ QKeySequence KeyCombination::sequence() const
         modifiers |= Qt::ShiftModifier;
     if (alt)
         modifiers |= Qt::AltModifier;
+    if (meta)
+        modifiers |= Qt::MetaModifier;
     return QKeySequence(QKeyCombination(modifiers, key));
 }
 

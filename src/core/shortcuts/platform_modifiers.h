@@ -10,6 +10,7 @@ struct KeyCombination {
     bool control = false;
     bool shift = false;
     bool alt = false;
+    bool meta = false;
 
     [[nodiscard]] QKeySequence sequence() const;
     bool operator==(const KeyCombination &) const = default;

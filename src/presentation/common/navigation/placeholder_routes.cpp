@@ -76,7 +76,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::messages),
         placeholder(routeids::analytics),
         placeholder(routeids::catalogQuote),
-        placeholder(routeids::layout),
         withChildren(placeholder(routeids::catalog),
             { unnamedPlaceholder(routeids::catalog, routeids::catalogManufacturer),
                 unnamedPlaceholder(routeids::catalog, routeids::catalogLibrary),

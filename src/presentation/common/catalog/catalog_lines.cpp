@@ -1,0 +1,49 @@
+#include "presentation/common/catalog/catalog_lines.h"
+
+#include "core/utils/opaque_json.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace Qt::StringLiterals;
+
+std::optional<QString> defaultLineId(const QList<CatalogLine> &lines)
+{
+    for (const CatalogLine &line : lines) {
+        if (!line.isStarter)
+            return line.id;
+    }
+    if (!lines.isEmpty())
+        return lines.first().id;
+    return std::nullopt;
+}
+
+layout::CatalogItem layoutItemOf(const CatalogItem &item)
+{
+    return { .id = item.id,
+        .lineId = item.lineId,
+        .sku = item.sku,
+        .kind = item.kind,
+        .description = item.description,
+        .widthIn = item.widthIn,
+        .heightIn = item.heightIn,
+        .depthIn = item.depthIn,
+        .listPrice = item.listPrice,
+        .options = item.options && item.options->isObject() ? std::optional(item.options->json())
+                                                            : std::nullopt };
+}
+
+QList<layout::CatalogItem> layoutItemsOf(const QList<CatalogItem> &items)
+{
+    QList<layout::CatalogItem> converted;
+    converted.reserve(items.size());
+    for (const CatalogItem &item : items)
+        converted.append(layoutItemOf(item));
+    return converted;
+}
+
+QString lineLabel(const CatalogLine &line)
+{
+    if (line.manufacturer && !line.manufacturer->name.isEmpty())
+        return line.manufacturer->name + u" · "_s + line.name;
+    return line.name;
+}

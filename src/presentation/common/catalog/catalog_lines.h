@@ -1,0 +1,20 @@
+#pragma once
+
+#include "data/models/catalog/catalog.h"
+#include "features/layout/domain/catalog_item.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+/// The line new drawings and quotes start from: the first line of the company's own, else the
+/// first starter line, else the first line; none without lines.
+std::optional<QString> defaultLineId(const QList<CatalogLine> &lines);
+
+/// What the layout reads of a catalog item.
+layout::CatalogItem layoutItemOf(const CatalogItem &item);
+QList<layout::CatalogItem> layoutItemsOf(const QList<CatalogItem> &items);
+
+/// "Maker · Line", or the line's name alone when it names no maker.
+QString lineLabel(const CatalogLine &line);

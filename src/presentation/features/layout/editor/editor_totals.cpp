@@ -1,0 +1,164 @@
+#include "presentation/features/layout/editor/editor_totals.h"
+
+#include "features/layout/domain/inch_notation.h"
+#include "features/layout/domain/shop_units.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/layout_editor.h"
+#include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/features/layout/editor/layout_editor_state.h"
+#include "presentation/features/layout/editor/layout_editor_texts.h"
+
+#include "ui/button.h"
+#include "ui/flow_layout.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ui::Button *totalsButton(
+    QWidget *parent, const char *name, ui::Button::Variant variant, const QString &icon)
+{
+    auto *button = new ui::Button(QString(), variant, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIconName(icon);
+    return button;
+}
+
+QLabel *totalsText(QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(ui::theme().font(ui::theme().text.bodySmall));
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QString gapKind(const AppLocalizations &l10n, const QString &kind)
+{
+    return kind == u"wall" ? texts::layKindWall(l10n) : texts::layKindBase(l10n);
+}
+
+} // namespace
+
+EditorTotals::EditorTotals(LayoutEditorState &state, QWidget *parent)
+    : QWidget(parent)
+    , _state(state)
+    , _totals(new QLabel(this))
+    , _hint(totalsText(this, "layoutFirstCabinetHint"))
+    , _gaps(new QWidget(this))
+    , _fill(totalsButton(
+          this, "layoutFillWalls", ui::Button::Variant::Filled, u"auto_awesome_mosaic"_s))
+    , _price(totalsButton(this, "layoutPriceIt", ui::Button::Variant::Filled, u"request_quote"_s))
+    , _template(
+          totalsButton(this, "layoutEmptyTemplate", ui::Button::Variant::Text, u"dashboard"_s))
+    , _addWall(totalsButton(this, "layoutEmptyAddWall", ui::Button::Variant::Filled, u"add"_s))
+{
+    setObjectName(u"layoutTotals"_s);
+    const ui::Theme &theme = ui::theme();
+    _totals->setObjectName(u"layoutTotalsText"_s);
+    QFont figures = theme.font(theme.text.titleSmall);
+    figures.setStyleHint(QFont::TypeWriter);
+    _totals->setFont(figures);
+    _gaps->setObjectName(u"layoutOpenGaps"_s);
+    new ui::FlowLayout(_gaps, theme.spacing.xs);
+
+    auto *summary = new QVBoxLayout;
+    summary->setSpacing(theme.spacing.xs);
+    summary->addWidget(_totals);
+    summary->addWidget(_hint);
+    summary->addWidget(_gaps);
+    auto *actions = new QHBoxLayout;
+    actions->addWidget(_template);
+    actions->addWidget(_addWall);
+    actions->addWidget(_fill);
+    actions->addWidget(_price);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(
+        theme.spacing.lg, theme.spacing.sm, theme.spacing.lg, theme.spacing.sm);
+    layout->addLayout(summary, 1);
+    layout->addLayout(actions);
+
+    connect(_fill, &ui::Button::clicked, this, [this] { _state.fillWalls(); });
+    connect(_price, &ui::Button::clicked, this, &EditorTotals::priceRequested);
+    connect(_template, &ui::Button::clicked, this, &EditorTotals::templateRequested);
+    connect(_addWall, &ui::Button::clicked, this, &EditorTotals::addWallRequested);
+}
+
+void EditorTotals::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), ui::theme().colors.surface);
+    painter.setPen(ui::theme().colors.outlineVariant);
+    painter.drawLine(rect().topLeft(), rect().topRight());
+}
+
+void EditorTotals::refresh()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const layout::LayoutDocument &doc = _state.doc();
+    const bool walls = !doc.walls().isEmpty();
+    const layout::LayoutSummary summary = _state.planner().summarize(doc, _state.wallHeight());
+    const layout::ShopUnits &units = layout::ShopUnits::current();
+    _totals->setVisible(walls);
+    _totals->setText(texts::layTotals(
+        l10n, summary.boxCount, units.linear(summary.baseFeet), units.linear(summary.wallFeet)));
+    _hint->setText(texts::layFirstCabinetHint(l10n));
+    _hint->setVisible(walls && summary.boxCount == 0);
+    _fill->setText(texts::layFillWalls(l10n));
+    _fill->setVisible(walls && summary.boxCount == 0);
+    _price->setText(texts::layPriceIt(l10n));
+    _price->setVisible(walls && summary.boxCount > 0);
+    _template->setText(texts::tplStart(l10n));
+    _template->setVisible(!walls);
+    _addWall->setText(texts::layAddWall(l10n));
+    _addWall->setVisible(!walls);
+    for (ui::Button *button : { _fill, _price, _template, _addWall })
+        button->setEnabled(!_state.saving());
+    _gaps->setVisible(walls && summary.boxCount > 0);
+    rebuildGaps();
+}
+
+void EditorTotals::rebuildGaps()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const layout::LayoutDocument &doc = _state.doc();
+    const layout::ShopUnits &units = layout::ShopUnits::current();
+    const layout::LayoutSummary summary = _state.planner().summarize(doc, _state.wallHeight());
+    QStringList entries;
+    for (const auto &[areaId, gaps] : summary.openGaps) {
+        QStringList parts;
+        for (const layout::GapEntry &gap : gaps) {
+            parts.append(texts::layOpenGapEntry(l10n, gapKind(l10n, gap.kind),
+                texts::layOpenGap(
+                    l10n, layout::formatInches(gap.span.endIn - gap.span.startIn, false, units))));
+        }
+        entries.append(areaId + u'|' + areaName(l10n, doc, areaId) + u": "_s + parts.join(u", "_s));
+    }
+    const QString key = entries.join(u'\n') + l10n.languageCode();
+    if (key == _shownGaps)
+        return;
+    _shownGaps = key;
+    QLayout *layout = _gaps->layout();
+    deleteLayoutItems(layout);
+    QLabel *title = totalsText(_gaps, "layoutOpenGapsTitle");
+    title->setWordWrap(false);
+    title->setText(
+        entries.isEmpty() ? texts::layNoOpenGaps(l10n) : texts::layOpenGaps(l10n) + u':');
+    layout->addWidget(title);
+    for (const QString &entry : std::as_const(entries)) {
+        auto *link = new ui::Button(entry.section(u'|', 1), ui::Button::Variant::Text, _gaps);
+        link->setObjectName(u"layoutOpenGap-"_s + entry.section(u'|', 0, 0));
+        link->setContentColor(ui::theme().colors.error);
+        const QString areaId = entry.section(u'|', 0, 0);
+        connect(link, &ui::Button::clicked, this, [this, areaId] { emit areaChosen(areaId); });
+        layout->addWidget(link);
+    }
+}

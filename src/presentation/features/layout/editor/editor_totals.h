@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+
+class LayoutEditorState;
+class QLabel;
+
+namespace ui {
+class Button;
+}
+
+/// The strip under the editor: how many boxes and how many feet of base and wall cabinets, the
+/// open gaps, and the next main action.
+class EditorTotals : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit EditorTotals(LayoutEditorState &state, QWidget *parent = nullptr);
+
+    void refresh();
+
+signals:
+    void priceRequested();
+    void templateRequested();
+    void addWallRequested();
+    void areaChosen(QString areaId);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void rebuildGaps();
+
+    LayoutEditorState &_state;
+    QLabel *_totals;
+    QLabel *_hint;
+    QWidget *_gaps;
+    ui::Button *_fill;
+    ui::Button *_price;
+    ui::Button *_template;
+    ui::Button *_addWall;
+    QString _shownGaps;
+};

@@ -1,0 +1,559 @@
+#include "presentation/features/layout/editor/layout_editor_screen.h"
+
+#include "core/errors/error_messages.h"
+#include "core/navigation/push_page.h"
+#include "core/navigation/router_of.h"
+#include "core/providers/shared_state_providers.h"
+#include "core/route_ids/placeholder_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/shortcuts/shortcut_bindings.h"
+#include "core/tasks/run_for_owner.h"
+#include "data/datasources/catalog/catalog_datasource_provider.h"
+#include "data/datasources/layout/layout_datasource_provider.h"
+#include "features/layout/domain/inch_notation.h"
+#include "features/layout/domain/layout_planner.h"
+#include "features/layout/domain/shop_units.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/layout_editor.h"
+#include "l10n/texts/project_page.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/status/empty_state.h"
+#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/features/layout/editor/editor_controls.h"
+#include "presentation/features/layout/editor/editor_drawings.h"
+#include "presentation/features/layout/editor/editor_totals.h"
+#include "presentation/features/layout/editor/layout_editor_state.h"
+#include "presentation/features/layout/editor/layout_editor_texts.h"
+#include "presentation/features/layout/editor/template_lengths_dialog.h"
+#include "presentation/features/layout/editor/wall_length_dialog.h"
+
+#include "router/router.h"
+#include "state/container.h"
+#include "ui/button.h"
+#include "ui/circular_progress.h"
+#include "ui/divider.h"
+#include "ui/icon_button.h"
+#include "ui/theme.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kSideColumn = 340;
+constexpr auto kErrorNotice = 4s;
+constexpr auto kInfoNotice = 3s;
+
+enum LeaveChoice { leaveRetry = 10, leaveStay, leaveDiscard };
+
+const QList<std::pair<QString, layout::KitchenTemplate>> kTemplateNames {
+    { u"straight"_s, layout::KitchenTemplate::straight },
+    { u"l10x10"_s, layout::KitchenTemplate::l10x10 },
+    { u"lIsland"_s, layout::KitchenTemplate::lIsland },
+    { u"u"_s, layout::KitchenTemplate::u },
+    { u"galley"_s, layout::KitchenTemplate::galley },
+    { u"vanity"_s, layout::KitchenTemplate::vanity },
+};
+
+ui::IconButton *barIcon(QWidget *parent, const char *name, const QString &icon)
+{
+    auto *button = new ui::IconButton(icon, ui::IconButton::Variant::Standard, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+QScrollArea *scrollOf(QWidget *content, QWidget *parent, const char *name)
+{
+    auto *scroll = new QScrollArea(parent);
+    scroll->setObjectName(QString::fromLatin1(name));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    return scroll;
+}
+
+// The reason a save before leaving failed, in words the user can act on.
+QString leaveReason(const AppLocalizations &l10n, const std::exception_ptr &failure, bool conflict)
+{
+    if (conflict)
+        return texts::layConflict(l10n);
+    return failure ? friendlyErrorMessage(failure) : QString();
+}
+
+} // namespace
+
+LayoutEditorScreen::LayoutEditorScreen(
+    state::Container &scope, LayoutEditorArgs args, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _args(std::move(args))
+    , _state(new LayoutEditorState(scope.read(layoutDataSourceProvider),
+          scope.read(catalogDataSourceProvider), scope.read(appClockProvider), _args.projectId,
+          this))
+    , _back(nullptr)
+    , _title(new QLabel(this))
+    , _undo(nullptr)
+    , _redo(nullptr)
+    , _exportSlot(new QWidget(this))
+    , _save(new ui::Button(QString(), ui::Button::Variant::Text, this))
+    , _saveIcon(nullptr)
+    , _body(new QStackedWidget(this))
+    , _loader(new AppLoader(40, QString(), _body))
+    , _loadError(new ErrorState({}, _body))
+    , _linesError(new ErrorState({}, _body))
+    , _noLines(new EmptyState({ .icon = u"kitchen"_s }, _body))
+    , _editing(nullptr)
+    , _side(nullptr)
+    , _sideColumn(new QWidget)
+    , _sideLayout(new QVBoxLayout(_sideColumn))
+    , _main(nullptr)
+    , _mainLayout(nullptr)
+    , _drawings(new EditorDrawings(*_state))
+    , _controls(new EditorControls(*_state))
+    , _totals(new EditorTotals(*_state, this))
+{
+    setObjectName(u"layoutEditorScreen"_s);
+    setFocusPolicy(Qt::StrongFocus);
+    _loadError->setObjectName(u"layoutLoadError"_s);
+    _linesError->setObjectName(u"layoutLinesError"_s);
+    _noLines->setObjectName(u"layoutNoLines"_s);
+    _body->setObjectName(u"layoutBody"_s);
+    _body->addWidget(_loader);
+    _body->addWidget(_loadError);
+    _body->addWidget(_linesError);
+    _body->addWidget(_noLines);
+    _body->addWidget(buildEditing());
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addWidget(buildAppBar());
+    layout->addWidget(new ui::Divider(Qt::Horizontal, this));
+    layout->addWidget(_body, 1);
+    layout->addWidget(_totals);
+
+    connectState();
+    bindShortcuts();
+    refresh();
+    if (_args.projectId)
+        runForOwner(this, [state = QPointer(_state)]() -> QCoro::Task<> {
+            if (state)
+                co_await state->load();
+        });
+}
+
+LayoutEditorScreen::~LayoutEditorScreen() = default;
+
+QWidget *LayoutEditorScreen::buildAppBar()
+{
+    auto *bar = new QWidget(this);
+    bar->setObjectName(u"layoutAppBar"_s);
+    _back = barIcon(bar, "layoutBack", u"arrow_back"_s);
+    _undo = barIcon(bar, "layoutUndo", u"undo"_s);
+    _redo = barIcon(bar, "layoutRedo", u"redo"_s);
+    _saveIcon = barIcon(bar, "layoutSaveIcon", u"save"_s);
+    _save->setParent(bar);
+    _save->setObjectName(u"layoutSave"_s);
+    _save->setIconName(u"save"_s);
+    _title->setParent(bar);
+    _title->setObjectName(u"layoutTitle"_s);
+    _title->setFont(ui::theme().font(ui::theme().text.titleLarge));
+    _exportSlot->setParent(bar);
+    _exportSlot->setObjectName(u"layoutExportSlot"_s);
+    auto *exportLayout = new QHBoxLayout(_exportSlot);
+    exportLayout->setContentsMargins({});
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.xs, ui::theme().spacing.lg,
+        ui::theme().spacing.xs);
+    row->addWidget(_back);
+    row->addWidget(_title, 1);
+    row->addWidget(_undo);
+    row->addWidget(_redo);
+    row->addWidget(_exportSlot);
+    row->addWidget(_saveIcon);
+    row->addWidget(_save);
+
+    connect(_back, &ui::IconButton::clicked, this, [this] {
+        if (router::Router *router = routerOf(this); router && _args.projectId)
+            router->go(locationOf(routeids::projectDetail, { { u"id", *_args.projectId } }));
+    });
+    connect(_undo, &ui::IconButton::clicked, this, [this] { _state->undo(); });
+    connect(_redo, &ui::IconButton::clicked, this, [this] { _state->undo(true); });
+    const auto save = [this] {
+        runForOwner(this, [state = QPointer(_state)]() -> QCoro::Task<> {
+            if (state)
+                co_await state->save();
+        });
+    };
+    connect(_save, &ui::Button::clicked, this, save);
+    connect(_saveIcon, &ui::IconButton::clicked, this, save);
+    return bar;
+}
+
+QWidget *LayoutEditorScreen::buildEditing()
+{
+    _editing = new QWidget(_body);
+    _editing->setObjectName(u"layoutEditing"_s);
+    const ui::Theme &theme = ui::theme();
+    _sideLayout->setContentsMargins(
+        theme.spacing.lg, theme.spacing.lg, theme.spacing.lg, theme.spacing.lg);
+    _sideLayout->addStretch();
+    _side = scrollOf(_sideColumn, _editing, "layoutSideColumn");
+    _side->setFixedWidth(kSideColumn);
+    auto *mainColumn = new QWidget;
+    _mainLayout = new QVBoxLayout(mainColumn);
+    _mainLayout->setContentsMargins(
+        theme.spacing.lg, theme.spacing.lg, theme.spacing.lg, theme.spacing.lg);
+    _mainLayout->setSpacing(theme.spacing.lg);
+    _mainLayout->addWidget(_drawings);
+    _mainLayout->addStretch();
+    _main = scrollOf(mainColumn, _editing, "layoutMainColumn");
+    auto *row = new QHBoxLayout(_editing);
+    row->setContentsMargins({});
+    row->setSpacing(0);
+    row->addWidget(_side);
+    row->addWidget(new ui::Divider(Qt::Vertical, _editing));
+    row->addWidget(_main, 1);
+    _sideLayout->insertWidget(0, _controls);
+    return _editing;
+}
+
+void LayoutEditorScreen::connectState()
+{
+    connect(_state, &LayoutEditorState::changed, this, &LayoutEditorScreen::refresh);
+    connect(_state, &LayoutEditorState::changed, this, &LayoutEditorScreen::followOpeningRequest);
+    connect(_state, &LayoutEditorState::saved, this,
+        [this] { SnackBarHelper::showSuccess(this, texts::laySaved(pageTexts(this))); });
+    connect(_state, &LayoutEditorState::conflicted, this, [this] {
+        SnackBarHelper::showError(this, texts::layConflict(pageTexts(this)), kErrorNotice);
+    });
+    connect(_state, &LayoutEditorState::failed, this,
+        [this](const std::exception_ptr &failure) { SnackBarHelper::showApiError(this, failure); });
+    connect(_state, &LayoutEditorState::refused, this, [this](EditorRefusal why) {
+        const QString text = refusalText(pageTexts(this), why);
+        if (why == EditorRefusal::fillNone)
+            SnackBarHelper::showInfo(this, text, kInfoNotice);
+        else
+            SnackBarHelper::showError(this, text, kErrorNotice);
+    });
+    connect(
+        _drawings, &EditorDrawings::templateChosen, this, &LayoutEditorScreen::startFromTemplate);
+    connect(_controls, &EditorControls::wallEditRequested, this, &LayoutEditorScreen::editWall);
+    connect(_totals, &EditorTotals::addWallRequested, this, [this] { editWall(QString()); });
+    connect(_totals, &EditorTotals::templateRequested, this, &LayoutEditorScreen::chooseTemplate);
+    connect(_totals, &EditorTotals::areaChosen, this,
+        [this](const QString &areaId) { _state->selectArea(areaId); });
+    connect(_totals, &EditorTotals::priceRequested, this, &LayoutEditorScreen::price);
+}
+
+void LayoutEditorScreen::bindShortcuts()
+{
+    const double fine = layout::LayoutPlanner::snap().stepIn();
+    ::bindShortcuts(this, KeyboardShortcutsService::layoutEditorShortcuts(),
+        Qt::WidgetWithChildrenShortcut,
+        { { ShortcutIntent::DeleteSelectionIntent, [this] { _state->remove(); } },
+            { ShortcutIntent::UndoIntent, [this] { _state->undo(); } },
+            { ShortcutIntent::RedoIntent, [this] { _state->undo(true); } },
+            { ShortcutIntent::NudgeLeftIntent, [this] { _state->nudge(-0.5); } },
+            { ShortcutIntent::NudgeRightIntent, [this] { _state->nudge(0.5); } },
+            { ShortcutIntent::NudgeLeftFineIntent, [this, fine] { _state->nudge(-fine); } },
+            { ShortcutIntent::NudgeRightFineIntent, [this, fine] { _state->nudge(fine); } },
+            { ShortcutIntent::ClearSelectionIntent, [this] { escape(); } },
+            { ShortcutIntent::FlipHingeIntent, [this] { _state->flipSelectedHinge(); } } });
+}
+
+void LayoutEditorScreen::escape()
+{
+    if (_state->dragging())
+        _state->dragCancel();
+    else
+        _state->selectBox(std::nullopt);
+}
+
+void LayoutEditorScreen::refresh()
+{
+    refreshAppBar();
+    refreshBody();
+}
+
+void LayoutEditorScreen::refreshAppBar()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const bool narrow = width() < kNarrowWindow;
+    router::Router *router = routerOf(this);
+    _back->setVisible(router && !router->canPop() && _args.projectId);
+    _back->setToolTip(texts::back(l10n));
+    _title->setText(narrow ? texts::layTitleShort(l10n) : texts::layTitle(l10n));
+    _undo->setToolTip(texts::layUndo(l10n));
+    _undo->setEnabled(_state->canUndo());
+    _redo->setToolTip(texts::layRedo(l10n));
+    _redo->setEnabled(_state->canRedo());
+    const bool mayPress = !_state->saving() && _state->dirty();
+    _save->setText(texts::laySave(l10n));
+    _save->setVisible(!narrow);
+    _save->setEnabled(mayPress);
+    _saveIcon->setToolTip(texts::laySave(l10n));
+    _saveIcon->setVisible(narrow);
+    _saveIcon->setEnabled(mayPress);
+}
+
+void LayoutEditorScreen::refreshBody()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    _totals->setVisible(!_state->loading() && !_state->loadFailed()
+        && _state->linesState() == EditorLines::ready && !_state->lines().isEmpty());
+    if (_state->loading()) {
+        _body->setCurrentWidget(_loader);
+        return;
+    }
+    if (_state->loadFailed()) {
+        _loadError->setOptions(
+            { .message = texts::layLoadFailed(l10n), .onRetry = [this] { retryLoad(); } });
+        _body->setCurrentWidget(_loadError);
+        return;
+    }
+    if (_state->linesState() == EditorLines::failed) {
+        _linesError->setOptions(
+            { .message = texts::layLinesFailed(l10n), .onRetry = [this] { retryLoad(); } });
+        _body->setCurrentWidget(_linesError);
+        return;
+    }
+    if (_state->lines().isEmpty()) {
+        _noLines->setOptions({ .icon = u"kitchen"_s,
+            .title = texts::layNoLines(l10n),
+            .message = texts::starterAddSubtitle(l10n),
+            .actionLabel = texts::starterAdd(l10n),
+            .onAction = [this] { addStarter(); } });
+        _body->setCurrentWidget(_noLines);
+        return;
+    }
+    _body->setCurrentWidget(_editing);
+    _drawings->refresh();
+    _controls->refresh();
+    _totals->refresh();
+    arrange();
+}
+
+void LayoutEditorScreen::arrange()
+{
+    const bool wide = _body->width() >= kWideBody;
+    if (wide == _wide)
+        return;
+    _wide = wide;
+    if (wide) {
+        _mainLayout->removeWidget(_controls);
+        _sideLayout->insertWidget(0, _controls);
+    } else {
+        _sideLayout->removeWidget(_controls);
+        _mainLayout->insertWidget(1, _controls);
+    }
+    _side->setVisible(wide);
+    _controls->setCompact(!wide);
+}
+
+void LayoutEditorScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    refreshAppBar();
+    arrange();
+}
+
+void LayoutEditorScreen::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        refresh();
+}
+
+void LayoutEditorScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (QWidget *top = window(); top && top != this)
+        top->installEventFilter(this);
+    setFocus();
+    refreshAppBar();
+    arrange();
+}
+
+bool LayoutEditorScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window() && event->type() == QEvent::Close && isVisible() && !mayClose()) {
+        event->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void LayoutEditorScreen::retryLoad()
+{
+    runForOwner(this, [state = QPointer(_state)]() -> QCoro::Task<> {
+        if (state)
+            co_await state->load();
+    });
+}
+
+void LayoutEditorScreen::addStarter()
+{
+    runForOwner(this, [state = QPointer(_state)]() -> QCoro::Task<> {
+        if (state)
+            co_await state->addStarter();
+    });
+}
+
+void LayoutEditorScreen::editWall(const QString &wallId)
+{
+    std::optional<double> length;
+    for (const layout::LayoutWall &wall : _state->doc().walls()) {
+        if (wall.id == wallId)
+            length = wall.lengthIn;
+    }
+    QPointer self(this);
+    const WallDialogAnswer answer = WallLengthDialog::ask(this, length);
+    if (!self)
+        return;
+    if (answer.remove && length)
+        _state->deleteWall(wallId);
+    else if (answer.lengthIn)
+        _state->editWall(length ? std::optional(wallId) : std::nullopt, *answer.lengthIn);
+}
+
+void LayoutEditorScreen::chooseTemplate()
+{
+    startFromTemplate(layout::KitchenTemplate::lIsland);
+}
+
+void LayoutEditorScreen::startFromTemplate(layout::KitchenTemplate shape)
+{
+    QPointer self(this);
+    const std::optional<QList<double>> lengths = TemplateLengthsDialog::ask(this, shape);
+    if (!self || !lengths)
+        return;
+    const layout::TemplateDrawing drawing = _state->drawTemplate(shape, *lengths);
+    const AppLocalizations l10n = pageTexts(this);
+    QStringList gaps;
+    const QString height
+        = layout::formatInches(_state->wallHeight(), false, layout::ShopUnits::current());
+    const auto parts = [&](const QList<layout::TemplatePart> &set) {
+        QStringList names;
+        for (const layout::TemplatePart part : set)
+            names.append(texts::tplPart(l10n, layout::textForm(part).section(u'.', 1), height));
+        return names.join(u", "_s);
+    };
+    if (!drawing.missing.isEmpty())
+        gaps.append(texts::tplGapsMissing(l10n, parts(drawing.missing)));
+    if (!drawing.noRoom.isEmpty())
+        gaps.append(texts::tplGapsNoRoom(l10n, parts(drawing.noRoom)));
+    const QString drawn = texts::tplDrawn(l10n);
+    SnackBarHelper::showInfo(this, gaps.isEmpty() ? drawn : drawn + u' ' + gaps.join(u' '));
+}
+
+void LayoutEditorScreen::followOpeningRequest()
+{
+    if (_openingFollowed || _state->loading() || _state->loadFailed()
+        || _state->linesState() != EditorLines::ready)
+        return;
+    _openingFollowed = true;
+    if (_args.priceOnOpen && !_state->doc().placements().isEmpty())
+        price();
+    const auto shape = std::ranges::find_if(kTemplateNames,
+        [&](const auto &named) { return _args.shape && named.first == *_args.shape; });
+    if (shape != kTemplateNames.end() && _state->doc().walls().isEmpty()) {
+        // After the change notice that ended the load has reached every view.
+        QTimer::singleShot(
+            0, this, [this, template_ = shape->second] { startFromTemplate(template_); });
+    }
+}
+
+void LayoutEditorScreen::price()
+{
+    if (!_args.projectId)
+        return;
+    QPointer self(this);
+    runForOwner(this, [self, state = QPointer(_state)]() -> QCoro::Task<> {
+        if (state && state->dirty()) {
+            const bool saved = co_await state->save(true);
+            if (!saved)
+                co_return;
+        }
+        if (!self || !state)
+            co_return;
+        if (router::Router *router = routerOf(self))
+            pushPage(*router,
+                locationOf(routeids::catalogQuote) + u"?projectId="_s
+                    + QString::fromLatin1(QUrl::toPercentEncoding(*state->projectId())));
+    });
+}
+
+bool LayoutEditorScreen::mayClose()
+{
+    if (_leaving)
+        return true;
+    if (!settleBeforeLeaving())
+        return false;
+    _leaving = true;
+    return true;
+}
+
+bool LayoutEditorScreen::settleBeforeLeaving()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    while (_state->dirty() && _args.projectId && !_state->loadFailed()) {
+        auto failure = std::make_shared<std::exception_ptr>();
+        auto conflict = std::make_shared<bool>(false);
+        auto stored = std::make_shared<bool>(false);
+        const QMetaObject::Connection failed = connect(_state, &LayoutEditorState::failed, this,
+            [failure](const std::exception_ptr &error) { *failure = error; });
+        const QMetaObject::Connection conflicted = connect(
+            _state, &LayoutEditorState::conflicted, this, [conflict] { *conflict = true; });
+        ui::Dialog progress(texts::layLeaveSaving(l10n), this);
+        progress.setObjectName(u"layoutLeaveSaving"_s);
+        progress.setDismissible(false);
+        progress.contentLayout()->addWidget(new ui::CircularProgress, 0, Qt::AlignCenter);
+        QPointer<ui::Dialog> shown(&progress);
+        QTimer::singleShot(0, &progress, [shown, stored, state = QPointer(_state)] {
+            runForOwner(shown, [shown, stored, state]() -> QCoro::Task<> {
+                if (state)
+                    *stored = co_await state->saveBeforeLeaving();
+                if (shown)
+                    shown->done(QDialog::Accepted);
+            });
+        });
+        progress.exec();
+        disconnect(failed);
+        disconnect(conflicted);
+        if (*stored)
+            return true;
+        ui::Dialog choice(texts::layLeaveFailedTitle(l10n), this);
+        choice.setObjectName(u"layoutLeaveFailed"_s);
+        choice.setMessage(texts::layLeaveFailed(l10n, leaveReason(l10n, *failure, *conflict)));
+        choice
+            .addAction(texts::layLeaveDiscard(l10n), ui::Dialog::ActionRole::DestructiveSecondary,
+                leaveDiscard)
+            ->setObjectName(u"layoutLeaveDiscard"_s);
+        choice.addAction(texts::layLeaveStay(l10n), ui::Dialog::ActionRole::Secondary, leaveStay)
+            ->setObjectName(u"layoutLeaveStay"_s);
+        choice.addAction(texts::layLeaveRetry(l10n), ui::Dialog::ActionRole::Primary, leaveRetry)
+            ->setObjectName(u"layoutLeaveRetry"_s);
+        const int answer = choice.exec();
+        if (answer == leaveDiscard) {
+            _state->forgetEdits();
+            return true;
+        }
+        if (answer != leaveRetry)
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "features/layout/domain/catalog_item.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace layout {
+struct ShopUnits;
+}
+
+/// The cabinets a typed SKU, kind or width finds: best match first (the SKU itself, SKUs that
+/// start with it, SKUs that hold it, then the kind or the width), narrower first, then by SKU.
+/// Fillers, corner SKUs and other kinds are never offered.
+QList<layout::CatalogItem> rankSkuSearch(
+    const QList<layout::CatalogItem> &items, const QString &query, const layout::ShopUnits &units);
+/// The example box of a kind: the preferred SKU when the line has it, else the narrowest.
+std::optional<layout::CatalogItem> hintBox(
+    const QList<layout::CatalogItem> &items, const QString &kind, const QString &preferredSku);
+/// The example width to type, in the shop's units: "24" without a box.
+QString hintWidth(const std::optional<layout::CatalogItem> &item, const layout::ShopUnits &units);
+/// "B24, W3030", or the line's own nearest sizes.
+QString emptyWallSkus(const QList<layout::CatalogItem> &items);

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/network/api_client.h"
+#include "core/providers/dio_provider.h"
+#include "data/datasources/catalog/catalog_datasource_provider.h"
+#include "data/datasources/layout/layout_datasource_provider.h"
+#include "presentation/features/layout/editor/layout_editor_state.h"
+
+#include "../../auth/screens/auth_screen_fixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+
+namespace layouteditorfixture {
+
+using Json = nlohmann::ordered_json;
+using layout::LayoutDocument;
+
+/// A signed-in company owner at the backend stand-in, with the starter catalog and a project
+/// without a drawing.
+class LayoutEditorTest : public authtest::AuthScreenTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(useBackend());
+        ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
+        starterLineId
+            = post(QStringLiteral("/catalog/starter"), Json::object())["id"].get<std::string>();
+        projectId = newProject();
+    }
+
+    Json post(const QString &path, const Json &body)
+    {
+        const auto reply = testsupport::awaitTask(api()->post(path, body));
+        return reply.data["data"];
+    }
+
+    std::shared_ptr<ApiClient> api() { return container.read(apiClientProvider); }
+
+    QString newProject()
+    {
+        return QString::fromStdString(
+            post(QStringLiteral("/projects"), Json { { "title", "Oak kitchen" } })["id"]
+                .get<std::string>());
+    }
+
+    /// The layout the stand-in holds for the project, if any.
+    std::optional<LayoutDocument> stored(const QString &project)
+    {
+        return testsupport::awaitTask(container.read(layoutDataSourceProvider)->get(project));
+    }
+
+    std::optional<LayoutDocument> stored() { return stored(projectId); }
+
+    /// Stores `doc` as another session would, with the version it names.
+    LayoutDocument storeElsewhere(const LayoutDocument &doc)
+    {
+        return testsupport::awaitTask(
+            container.read(layoutDataSourceProvider)->save(projectId, doc));
+    }
+
+    std::unique_ptr<LayoutEditorState> editor(std::optional<QString> project)
+    {
+        return std::make_unique<LayoutEditorState>(container.read(layoutDataSourceProvider),
+            container.read(catalogDataSourceProvider), clock, std::move(project));
+    }
+
+    /// An editor of the project, loaded.
+    std::unique_ptr<LayoutEditorState> loadedEditor()
+    {
+        auto state = editor(projectId);
+        testsupport::awaitTask(state->load());
+        return state;
+    }
+
+    static layout::CatalogItem item(const LayoutEditorState &state, const QString &sku)
+    {
+        for (const layout::CatalogItem &candidate : state.items()) {
+            if (candidate.sku == sku)
+                return candidate;
+        }
+        ADD_FAILURE() << "no item " << sku.toStdString();
+        return {};
+    }
+
+    /// Lets the autosave's two seconds pass on the clock, then waits until `settled` holds.
+    template <typename Condition> bool afterAutosaveDelay(Condition settled)
+    {
+        clock->moveAhead(LayoutEditorState::kAutosaveDelay.count() + 100);
+        return testsupport::waitUntil(settled);
+    }
+
+    std::string starterLineId;
+    QString projectId;
+};
+
+} // namespace layouteditorfixture
