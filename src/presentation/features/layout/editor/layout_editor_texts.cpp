@@ -3,6 +3,7 @@
 #include "features/layout/domain/kitchen_features.h"
 #include "features/layout/domain/shop_units.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/layout_drawing_titles.h"
 #include "l10n/texts/layout_editor.h"
 
 QString runLabel(const AppLocalizations &l10n, const layout::LayoutDocument &doc,

@@ -5,6 +5,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
+#include "l10n/texts/layout_drawing_titles.h"
 #include "l10n/texts/layout_editor.h"
 
 #include "ui/button.h"
