@@ -76,6 +76,8 @@ std::optional<Response> Calendar::handle(
             throw ApiError::notFound();
         return projectPhotos(requireCompany(session), *id);
     }
+    if (first == u"activities" && path.size() == 1 && get && request.query.hasQueryItem(u"q"_s))
+        return search(session, request);
     if (first != u"activities" || path.size() < 2)
         return std::nullopt;
     if (path.size() == 2 && get && path.at(1) == u"calendar")

@@ -19,7 +19,9 @@
 #include "presentation/common/calendar/calendar_data_provider.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/session/auth_provider.h"
+#include "presentation/common/widgets/fields/search_filter_panel.h"
 #include "presentation/features/calendar/widgets/calendar_month_page.h"
+#include "presentation/features/calendar/widgets/calendar_search_results.h"
 #include "presentation/features/calendar/widgets/calendar_view_mode_button.h"
 #include "presentation/features/calendar/widgets/calendar_week_page.h"
 
@@ -35,6 +37,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -44,6 +47,8 @@ namespace {
 
 const QString kOnlyMineKey = u"calendar_only_mine"_s;
 constexpr int kCompactCalendarWidth = 600;
+constexpr int kSearchDebounceMs = 500;
+constexpr int kShortestSearch = 2;
 
 const PermissionDependencies &permissionDependencies()
 {
@@ -54,6 +59,12 @@ const PermissionDependencies &permissionDependencies()
 QString calendarApiDay(QDate date)
 {
     return date.toString(u"yyyy-MM-dd"_s);
+}
+
+QString sortedJoined(QStringList values)
+{
+    values.sort();
+    return values.join(u',');
 }
 
 } // namespace
@@ -71,6 +82,7 @@ CalendarScreen::CalendarScreen(
     layout->setSpacing(0);
     QTimer::singleShot(0, this, [this, layout, activityId] {
         buildHeader(layout);
+        buildSearchPanel(layout);
         buildFilterBar(layout);
         _body = new QVBoxLayout;
         layout->addLayout(_body, 1);
@@ -89,6 +101,11 @@ QString CalendarScreen::signedInUserId() const
 {
     const AuthState session = _scope.read(authProvider);
     return session.user ? session.user->id : QString();
+}
+
+bool CalendarScreen::showsSearchResults() const
+{
+    return _results != nullptr;
 }
 
 bool CalendarScreen::canManage() const
@@ -122,6 +139,8 @@ void CalendarScreen::buildHeader(QVBoxLayout *layout)
         header->addWidget(button);
         return button;
     };
+    _searchButton
+        = action(u"search"_s, texts::search(l10n), u"calendarSearch"_s, [this] { toggleSearch(); });
     action(u"today"_s, texts::goToToday(l10n), u"calendarToday"_s, [this] { goToToday(); });
     action(u"calendar_view_week"_s, texts::weekSchedule(l10n), u"calendarWeekSchedule"_s,
         [this] { push(locationOf(routeids::calendarSchedule)); });
@@ -138,6 +157,73 @@ void CalendarScreen::buildHeader(QVBoxLayout *layout)
     action(u"settings"_s, texts::calendarSettings(l10n), u"calendarSettingsButton"_s,
         [this] { push(locationOf(routeids::calendarSettings)); });
     layout->addLayout(header);
+}
+
+void CalendarScreen::buildSearchPanel(QVBoxLayout *layout)
+{
+    SearchFilterPanel::Options options;
+    options.hintText = texts::searchActivitiesHint(AppLocalizations::of(this));
+    _searchPanel = new SearchFilterPanel(AppLocalizations::of(this), options);
+    _searchPanel->setObjectName(u"calendarSearchPanel"_s);
+    _searchPanel->hide();
+    connect(_searchPanel, &SearchFilterPanel::changed, this,
+        [this](const QString &text) { searchTyped(text); });
+    layout->addWidget(_searchPanel);
+    _searchDebounce = new QTimer(this);
+    _searchDebounce->setSingleShot(true);
+    _searchDebounce->setInterval(kSearchDebounceMs);
+    connect(_searchDebounce, &QTimer::timeout, this, [this] {
+        _searchQuery = _typedSearch;
+        updateSearchResults();
+    });
+}
+
+void CalendarScreen::toggleSearch()
+{
+    if (!_searchPanel)
+        return;
+    _searchOpen = !_searchOpen;
+    _searchPanel->setVisible(_searchOpen);
+    _searchButton->setIconName(_searchOpen ? u"close"_s : u"search"_s);
+    if (_searchOpen) {
+        _searchPanel->searchBox()->setFocus();
+        return;
+    }
+    _searchPanel->searchBox()->clear();
+    _searchDebounce->stop();
+    _typedSearch.clear();
+    _searchQuery.clear();
+    updateSearchResults();
+}
+
+void CalendarScreen::searchTyped(const QString &text)
+{
+    // The search waits for a pause in the typing and runs once, for the last text.
+    _typedSearch = text;
+    _searchDebounce->start();
+}
+
+void CalendarScreen::updateSearchResults()
+{
+    if (_results)
+        _results->deleteLater();
+    _results = nullptr;
+    const bool searching = _searchOpen && _searchQuery.trimmed().size() >= kShortestSearch;
+    if (_pageWidget)
+        _pageWidget->setVisible(!searching);
+    if (!searching) {
+        refreshChips();
+        return;
+    }
+    const ActivitySearchKey key = activitySearchKey(sortedJoined(_filters.personIds),
+        _searchQuery.trimmed(), sortedJoined(_filters.salespersonIds),
+        sortedJoined(QStringList(_filters.typeKeys.begin(), _filters.typeKeys.end())));
+    _results = new CalendarSearchResults(_scope, key);
+    connect(_results, &CalendarSearchResults::activityOpened, this, [this](const QString &id) {
+        push(locationOf(routeids::calendarActivity, { { u"id", id } }));
+    });
+    _body->addWidget(_results, 1);
+    refreshChips();
 }
 
 void CalendarScreen::buildFilterBar(QVBoxLayout *layout)
@@ -172,7 +258,7 @@ void CalendarScreen::refreshChips()
     _onlyMine->setChecked(_filters.personIds == QStringList { me } && !me.isEmpty());
     const bool assignedOnly = session.user && session.user->company
         && session.user->company->seesOnlyAssignedSchedule();
-    _assignedOnlyBanner->setVisible(assignedOnly);
+    _assignedOnlyBanner->setVisible(assignedOnly && !_results);
 }
 
 void CalendarScreen::showPage(int page)
@@ -204,6 +290,7 @@ void CalendarScreen::showPage(int page)
         _pageWidget = week;
     }
     _body->addWidget(_pageWidget, 1);
+    _pageWidget->setVisible(!_results);
     prefetchAround(page);
 }
 
@@ -220,18 +307,27 @@ void CalendarScreen::prefetchAround(int page)
 
 void CalendarScreen::navigateBy(int delta)
 {
-    if (_body)
+    // The pages are off screen while search results show.
+    if (_body && !_results)
         showPage(std::max(0, _page + delta));
 }
 
 void CalendarScreen::goToToday()
 {
-    if (_body)
-        showPage(kCalendarTodayPage);
+    if (!_body)
+        return;
+    if (_results) {
+        // Only brings the calendar back, on the page it left.
+        toggleSearch();
+        return;
+    }
+    showPage(kCalendarTodayPage);
 }
 
 void CalendarScreen::goToDate(QDate date)
 {
+    if (_results)
+        toggleSearch();
     if (_body && date.isValid())
         showPage(calendarPageForDate(_viewMode, date, _today));
 }

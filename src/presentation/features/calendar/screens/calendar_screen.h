@@ -11,14 +11,18 @@
 
 #include <optional>
 
+class CalendarSearchResults;
 class QHBoxLayout;
+class QTimer;
 class QVBoxLayout;
+class SearchFilterPanel;
 namespace state {
 class Container;
 }
 namespace ui {
 class Chip;
-}
+class IconButton;
+} // namespace ui
 
 // The workspace's calendar: one period per page, the present one on page 500, paged with the
 // bar's previous and next, "Go to Today" and a picked date. It opens on the company's default
@@ -35,16 +39,22 @@ public:
     [[nodiscard]] QDate focusedDate() const { return _focusedDate; }
     [[nodiscard]] const CalendarFilters &filters() const { return _filters; }
     [[nodiscard]] QWidget *currentPage() const { return _pageWidget; }
+    [[nodiscard]] bool searchOpen() const { return _searchOpen; }
+    [[nodiscard]] bool showsSearchResults() const;
 
     void navigateBy(int delta);
     void goToToday();
     void goToDate(QDate date);
     void openDay(QDate date);
     void changeViewMode(CalendarViewMode mode);
+    void toggleSearch();
 
 private:
     void buildHeader(QVBoxLayout *layout);
+    void buildSearchPanel(QVBoxLayout *layout);
     void buildFilterBar(QVBoxLayout *layout);
+    void searchTyped(const QString &text);
+    void updateSearchResults();
     void showPage(int page);
     void prefetchAround(int page);
     void pickDate();
@@ -68,6 +78,13 @@ private:
     CalendarFilters _filters;
     QVBoxLayout *_body = nullptr;
     QPointer<QWidget> _pageWidget;
+    ui::IconButton *_searchButton = nullptr;
+    SearchFilterPanel *_searchPanel = nullptr;
+    QTimer *_searchDebounce = nullptr;
+    QString _typedSearch;
+    QString _searchQuery;
+    bool _searchOpen = false;
+    QPointer<CalendarSearchResults> _results;
     ui::Chip *_onlyMine = nullptr;
     QWidget *_assignedOnlyBanner = nullptr;
     state::Subscription _onlyMineWait;

@@ -1,0 +1,79 @@
+#include "calendar_screen_fixture.h"
+
+#include "presentation/features/calendar/widgets/calendar_search_tile.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace calendarscreentest {
+
+class CalendarSearchTest : public CalendarScreenTest {
+protected:
+    /// The calendar through the application's routes, with the search panel open.
+    QLineEdit *openSearch()
+    {
+        open(u"/calendar"_s, QLocale(QLocale::English), QSize(1600, 900));
+        auto *button = waitForChild<QAbstractButton>(u"calendarSearch"_s);
+        EXPECT_NE(button, nullptr);
+        if (!button)
+            return nullptr;
+        QTest::mouseClick(button, Qt::LeftButton);
+        auto *panel = waitForChild<QWidget>(u"calendarSearchPanel"_s);
+        return panel ? panel->findChild<QLineEdit *>() : nullptr;
+    }
+
+    CalendarScreen *calendar() const { return window->findChild<CalendarScreen *>(); }
+
+    QStringList headings() const
+    {
+        QStringList shown;
+        for (auto *tile : window->findChildren<CalendarSearchTile *>())
+            if (tile->isVisible())
+                shown.append(tile->findChild<QLabel *>(u"calendarSearchHeading"_s)->text());
+        return shown;
+    }
+};
+
+TEST_F(CalendarSearchTest, TheTypedTextFindsTheActivityWhichOpensOnAClick)
+{
+    signIn();
+    const QString found = addActivity(1, u"09:00"_s);
+    testsupport::awaitTask(
+        client()->put(u"/activities/"_s + found, Json { { "notes", "Granito Conceição" } }));
+    addActivity(2, u"10:00"_s);
+    QLineEdit *field = openSearch();
+    ASSERT_NE(field, nullptr);
+    QTest::keyClicks(field, u"conceicao"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return headings() == QStringList { u"Kitchen"_s }; }));
+    EXPECT_FALSE(calendar()->currentPage()->isVisible());
+    QTest::mouseClick(window->findChild<CalendarSearchTile *>(), Qt::LeftButton);
+    EXPECT_TRUE(
+        testsupport::waitUntil([&] { return location() == u"/calendar/activity/"_s + found; }));
+}
+
+TEST_F(CalendarSearchTest, NothingFoundSaysSoAndClosingThePanelBringsTheCalendarBack)
+{
+    signIn();
+    addActivity(1, u"09:00"_s);
+    QLineEdit *field = openSearch();
+    ASSERT_NE(field, nullptr);
+    QTest::keyClicks(field, u"zz"_s);
+    ASSERT_NE(waitForChild<QWidget>(u"calendarSearchEmpty"_s), nullptr);
+    QTest::mouseClick(window->findChild<QAbstractButton *>(u"calendarSearch"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return calendar()->currentPage()->isVisible(); }));
+    EXPECT_FALSE(calendar()->showsSearchResults());
+    EXPECT_TRUE(field->text().isEmpty());
+}
+
+TEST_F(CalendarSearchTest, ATextOfOneLetterBetweenBlanksLeavesTheCalendar)
+{
+    signIn();
+    QLineEdit *field = openSearch();
+    ASSERT_NE(field, nullptr);
+    QTest::keyClicks(field, u" k i"_s);
+    ASSERT_NE(waitForChild<QWidget>(u"calendarSearchResults"_s), nullptr);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return calendar()->currentPage()->isVisible(); }));
+}
+
+} // namespace calendarscreentest
