@@ -45,9 +45,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kOnlyMineKey = u"calendar_only_mine"_s;
 constexpr int kCompactCalendarWidth = 600;
-constexpr int kSearchDebounceMs = 500;
+constexpr int kCalendarSearchDelayMs = 500;
 constexpr int kShortestSearch = 2;
 
 const PermissionDependencies &permissionDependencies()
@@ -61,7 +60,7 @@ QString calendarApiDay(QDate date)
     return date.toString(u"yyyy-MM-dd"_s);
 }
 
-QString sortedJoined(QStringList values)
+QString calendarSearchIds(QStringList values)
 {
     values.sort();
     return values.join(u',');
@@ -171,7 +170,7 @@ void CalendarScreen::buildSearchPanel(QVBoxLayout *layout)
     layout->addWidget(_searchPanel);
     _searchDebounce = new QTimer(this);
     _searchDebounce->setSingleShot(true);
-    _searchDebounce->setInterval(kSearchDebounceMs);
+    _searchDebounce->setInterval(kCalendarSearchDelayMs);
     connect(_searchDebounce, &QTimer::timeout, this, [this] {
         _searchQuery = _typedSearch;
         updateSearchResults();
@@ -215,50 +214,15 @@ void CalendarScreen::updateSearchResults()
         refreshChips();
         return;
     }
-    const ActivitySearchKey key = activitySearchKey(sortedJoined(_filters.personIds),
-        _searchQuery.trimmed(), sortedJoined(_filters.salespersonIds),
-        sortedJoined(QStringList(_filters.typeKeys.begin(), _filters.typeKeys.end())));
+    const ActivitySearchKey key = activitySearchKey(calendarSearchIds(_filters.personIds),
+        _searchQuery.trimmed(), calendarSearchIds(_filters.salespersonIds),
+        calendarSearchIds(QStringList(_filters.typeKeys.begin(), _filters.typeKeys.end())));
     _results = new CalendarSearchResults(_scope, key);
     connect(_results, &CalendarSearchResults::activityOpened, this, [this](const QString &id) {
         push(locationOf(routeids::calendarActivity, { { u"id", id } }));
     });
     _body->addWidget(_results, 1);
     refreshChips();
-}
-
-void CalendarScreen::buildFilterBar(QVBoxLayout *layout)
-{
-    const AppLocalizations l10n = AppLocalizations::of(this);
-    auto *bar = new QHBoxLayout;
-    bar->setContentsMargins(16, 0, 16, 8);
-    _onlyMine = new ui::Chip(texts::onlyMine(l10n), ui::Chip::Kind::Filter);
-    _onlyMine->setObjectName(u"calendarOnlyMine"_s);
-    _onlyMine->setIconName(u"person_pin"_s);
-    _onlyMine->setCheckable(true);
-    connect(_onlyMine, &ui::Chip::clicked, this, [this] { toggleOnlyMine(); });
-    bar->addWidget(_onlyMine);
-    bar->addStretch(1);
-    layout->addLayout(bar);
-    auto *banner = new ui::InlineMessage(this);
-    banner->setObjectName(u"calendarAssignedOnlyBanner"_s);
-    banner->showMessage(ui::InlineMessage::Kind::Info,
-        texts::calendarAssignedOnlyNotice(l10n) + u"\n"_s
-            + texts::calendarAssignedOnlyNoticeHint(l10n));
-    layout->addWidget(banner);
-    _assignedOnlyBanner = banner;
-    _session
-        = state::watch(_scope, authProvider, this, [this](const AuthState &) { refreshChips(); });
-}
-
-void CalendarScreen::refreshChips()
-{
-    const AuthState session = _scope.read(authProvider);
-    const QString me = signedInUserId();
-    _onlyMine->setVisible(!me.isEmpty());
-    _onlyMine->setChecked(_filters.personIds == QStringList { me } && !me.isEmpty());
-    const bool assignedOnly = session.user && session.user->company
-        && session.user->company->seesOnlyAssignedSchedule();
-    _assignedOnlyBanner->setVisible(assignedOnly && !_results);
 }
 
 void CalendarScreen::showPage(int page)
@@ -398,48 +362,4 @@ void CalendarScreen::followLink(QString activityId)
             logIgnoredFailure(u"[CALENDAR] activity link"_s, std::current_exception());
         }
     });
-}
-
-void CalendarScreen::restoreOnlyMine()
-{
-    const auto stored = _scope.read(preferencesSourceProvider)->open().getBool(kOnlyMineKey);
-    if (!stored.value_or(false) || applyOnlyMine())
-        return;
-    // Signed in later: apply once the user is known.
-    _onlyMineWait = state::watch(_scope, authProvider, this, [this](const AuthState &session) {
-        if (session.user && applyOnlyMine())
-            QTimer::singleShot(0, this, [this] { _onlyMineWait = {}; });
-    });
-}
-
-bool CalendarScreen::applyOnlyMine()
-{
-    const QString me = signedInUserId();
-    if (me.isEmpty())
-        return false;
-    if (_filters.personIds.isEmpty()) {
-        _filters.personIds = { me };
-        refreshChips();
-        showPage(_page);
-    }
-    return true;
-}
-
-void CalendarScreen::toggleOnlyMine()
-{
-    const QString me = signedInUserId();
-    if (_filters.personIds == QStringList { me })
-        _filters.personIds.clear();
-    else
-        _filters.personIds = { me };
-    refreshChips();
-    showPage(_page);
-    persistOnlyMine();
-}
-
-void CalendarScreen::persistOnlyMine()
-{
-    _scope.read(preferencesSourceProvider)
-        ->open()
-        .setBool(kOnlyMineKey, _filters.personIds == QStringList { signedInUserId() });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/models/company/department.h"
 #include "presentation/features/calendar/screens/calendar_periods.h"
 #include "presentation/features/calendar/widgets/calendar_filters.h"
 
@@ -9,8 +10,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
+class CalendarFilterBar;
 class CalendarSearchResults;
 class QHBoxLayout;
 class QTimer;
@@ -20,7 +23,6 @@ namespace state {
 class Container;
 }
 namespace ui {
-class Chip;
 class IconButton;
 } // namespace ui
 
@@ -66,6 +68,10 @@ private:
     void toggleOnlyMine();
     void persistOnlyMine();
     void refreshChips();
+    void mutateFilters(const std::function<void(CalendarFilters &)> &change);
+    void openTypeSheet();
+    // The person filter's sheet, or the salesperson filter's.
+    void openPeopleSheet(bool person);
     [[nodiscard]] QString signedInUserId() const;
     [[nodiscard]] bool canManage() const;
     [[nodiscard]] bool compact() const;
@@ -85,7 +91,9 @@ private:
     QString _searchQuery;
     bool _searchOpen = false;
     QPointer<CalendarSearchResults> _results;
-    ui::Chip *_onlyMine = nullptr;
+    CalendarFilterBar *_filterBar = nullptr;
+    QList<Department> _presets;
+    state::Subscription _departments;
     QWidget *_assignedOnlyBanner = nullptr;
     state::Subscription _onlyMineWait;
     state::Subscription _session;

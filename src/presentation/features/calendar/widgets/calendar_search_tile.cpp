@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kTypeDotSize = 10;
 
-QString clientNameOf(const Project &project)
+QString searchClientName(const Project &project)
 {
     if (project.client && !project.client->name.isEmpty())
         return project.client->name;
@@ -73,7 +73,7 @@ CalendarSearchTileTexts calendarSearchTileTexts(
     QString projectLine;
     if (const auto &project = activity.project) {
         texts.code = project->code.value_or(QString());
-        clientName = clientNameOf(*project);
+        clientName = searchClientName(*project);
         projectLine = projectLineOf(*project, clientName);
         if (project->latestCountertopDrawing)
             texts.material = project->latestCountertopDrawing->materialName().value_or(QString());
