@@ -144,6 +144,11 @@ Response Calendar::days(const Session &session, const Request &request)
             && !salespeople.contains(fromStd(field(activity, "salesperson_id"))))
             continue;
         const std::string day = field(activity, "scheduled_date").substr(0, 10);
+        // Each day names the assignee, as the calendar shows who does what.
+        const auto assignee = parseId(fromStd(field(activity, "assigned_to")));
+        if (assignee && !activity.contains("assigned_user"))
+            if (const auto person = findPerson(_db, *assignee))
+                activity["assigned_user"] = person->toJson();
         calendar[day]["activities"].push_back(std::move(activity));
     }
     return Response::ok(Json { { "calendar", calendar } });

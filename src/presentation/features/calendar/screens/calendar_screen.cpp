@@ -20,6 +20,7 @@
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/fields/search_filter_panel.h"
+#include "presentation/features/calendar/widgets/calendar_day_page.h"
 #include "presentation/features/calendar/widgets/calendar_month_page.h"
 #include "presentation/features/calendar/widgets/calendar_search_results.h"
 #include "presentation/features/calendar/widgets/calendar_view_mode_button.h"
@@ -233,11 +234,22 @@ void CalendarScreen::showPage(int page)
         _pageWidget->hide();
         _pageWidget->deleteLater();
     }
-    auto *modeButton = new CalendarViewModeButton(
-        _viewMode, { CalendarViewMode::Week, CalendarViewMode::Month });
+    QList<CalendarViewMode> offered { CalendarViewMode::Day };
+    if (!compact())
+        offered.append(CalendarViewMode::Week);
+    offered.append(CalendarViewMode::Month);
+    auto *modeButton = new CalendarViewModeButton(_viewMode, offered);
     connect(modeButton, &CalendarViewModeButton::modeChosen, this,
         [this](CalendarViewMode mode) { changeViewMode(mode); });
-    if (_viewMode == CalendarViewMode::Month) {
+    if (_viewMode == CalendarViewMode::Day) {
+        auto *day = new CalendarDayPage(_scope, _focusedDate, _filters, modeButton);
+        connect(day, &CalendarDayPage::previousPeriod, this, [this] { navigateBy(-1); });
+        connect(day, &CalendarDayPage::nextPeriod, this, [this] { navigateBy(1); });
+        connect(day, &CalendarDayPage::activityOpened, this, [this](const QString &id) {
+            push(locationOf(routeids::calendarActivity, { { u"id", id } }));
+        });
+        _pageWidget = day;
+    } else if (_viewMode == CalendarViewMode::Month) {
         auto *month = new CalendarMonthPage(_scope, _focusedDate, _filters, modeButton);
         connect(month, &CalendarMonthPage::previousPeriod, this, [this] { navigateBy(-1); });
         connect(month, &CalendarMonthPage::nextPeriod, this, [this] { navigateBy(1); });
@@ -298,10 +310,9 @@ void CalendarScreen::goToDate(QDate date)
 
 void CalendarScreen::openDay(QDate date)
 {
-    // Without a day view of its own, the calendar opens the day's week.
     if (!_body)
         return;
-    _viewMode = CalendarViewMode::Week;
+    _viewMode = CalendarViewMode::Day;
     showPage(calendarPageForDate(_viewMode, date, _today));
 }
 
