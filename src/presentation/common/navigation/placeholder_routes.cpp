@@ -118,7 +118,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::calendarImport),
         placeholder(routeids::importHistory),
         placeholder(routeids::calendarSchedule),
-        placeholder(routeids::calendarWorkload),
         keyedPlaceholder(routeids::calendarActivityEdit),
         placeholder(routeids::teamMap),
         placeholder(routeids::invoiceCreate),

@@ -4,6 +4,7 @@
 #include "core/router/route_kinds.h"
 #include "presentation/features/calendar/activity_detail/activity_detail_screen.h"
 #include "presentation/features/calendar/screens/calendar_screen.h"
+#include "presentation/features/calendar/screens/daily_workload_screen.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +17,14 @@ router::Route activityDetail(state::Container *scope)
         [scope](const router::RouteState &state) -> QWidget * {
             return new ActivityDetailScreen(*scope, state.pathParameters.value(u"id"_s));
         });
+}
+
+router::Route dailyWorkload(state::Container *scope)
+{
+    const QString name = routeids::calendarWorkload.name.toString();
+    return routes::page(pathBelow(routeids::calendar, routeids::calendarWorkload), name,
+        [scope](
+            const router::RouteState &) -> QWidget * { return new DailyWorkloadScreen(*scope); });
 }
 
 } // namespace
@@ -31,6 +40,6 @@ std::vector<router::Route> calendarRoutes(state::Container &container)
                                      return new CalendarScreen(
                                          *scope, id.isEmpty() ? std::nullopt : std::optional(id));
                                  }),
-            { activityDetail(scope) }),
+            { dailyWorkload(scope), activityDetail(scope) }),
     };
 }

@@ -4,7 +4,6 @@
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/providers/shared_state_providers.h"
-#include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/storage/preferences_source.h"
 #include "core/tasks/run_for_owner.h"
@@ -248,6 +247,8 @@ void CalendarScreen::showPage(int page)
         connect(day, &CalendarDayPage::activityOpened, this, [this](const QString &id) {
             push(locationOf(routeids::calendarActivity, { { u"id", id } }));
         });
+        connect(day, &CalendarDayPage::workloadOpened, this,
+            [this] { push(locationOf(routeids::calendarWorkload)); });
         _pageWidget = day;
     } else if (_viewMode == CalendarViewMode::Month) {
         auto *month = new CalendarMonthPage(_scope, _focusedDate, _filters, modeButton);

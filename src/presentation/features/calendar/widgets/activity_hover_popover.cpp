@@ -40,7 +40,7 @@ constexpr int kHoverMinWidth = 240;
 constexpr int kHoverMaxWidth = 320;
 constexpr int kNotesListHeight = 190;
 
-QLabel *wrapped(QLabel *label)
+QLabel *wrappedLine(QLabel *label)
 {
     label->setWordWrap(true);
     return label;
@@ -129,7 +129,7 @@ void ActivityHoverPopover::addRow(const QString &icon, const QString &text, cons
     row->setSpacing(6);
     row->addWidget(
         new IconView(icon, 14, color.isValid() ? color : theme.colors.primary), 0, Qt::AlignTop);
-    QLabel *label = wrapped(
+    QLabel *label = wrappedLine(
         rowText(text, theme.text.bodySmall, color.isValid() ? color : theme.colors.onSurface));
     row->addWidget(label, 1);
     _column->addLayout(row);
@@ -151,7 +151,7 @@ void ActivityHoverPopover::buildSummary(const ScheduledActivity &activity)
             theme.text.labelSmall.withWeight(600), theme.colors.onSurfaceVariant));
     _column->addLayout(header);
     const std::optional<Project> &project = activity.project;
-    _column->addWidget(wrapped(rowText(project ? project->name() : texts::noProject(l10n),
+    _column->addWidget(wrappedLine(rowText(project ? project->name() : texts::noProject(l10n),
         theme.text.titleSmall.withWeight(600), theme.colors.onSurface)));
     const auto clock = _scope.read(appClockProvider);
     addRow(u"info_outline"_s, activityCurrentStateLabel(l10n, activity.currentState(*clock)));

@@ -16,6 +16,7 @@
 #include "presentation/features/calendar/widgets/calendar_day_rules.h"
 #include "presentation/features/calendar/widgets/calendar_page_frame.h"
 #include "presentation/features/calendar/widgets/calendar_period_nav_bar.h"
+#include "presentation/features/calendar/widgets/daily_workload_strip.h"
 #include "presentation/features/calendar/widgets/person_board_canvas.h"
 
 #include "prefs/preferences.h"
@@ -49,6 +50,7 @@ CalendarDayPage::CalendarDayPage(state::Container &scope, QDate day, CalendarFil
     , _day(day)
     , _filters(std::move(filters))
     , _content(new QWidget)
+    , _workload(new DailyWorkloadStrip(scope))
     , _banners(new QVBoxLayout)
     , _bodyStack(new QStackedLayout)
     , _board(new PersonBoardCanvas)
@@ -61,6 +63,8 @@ CalendarDayPage::CalendarDayPage(state::Container &scope, QDate day, CalendarFil
     column->setSpacing(0);
     _banners->setContentsMargins(12, 8, 12, 0);
     _banners->setSpacing(8);
+    column->addWidget(_workload);
+    connect(_workload, &DailyWorkloadStrip::opened, this, &CalendarDayPage::workloadOpened);
     column->addLayout(_banners);
     column->addLayout(_bodyStack, 1);
     auto *scroll = new QScrollArea;
@@ -104,6 +108,7 @@ void CalendarDayPage::showActivities(const QList<ScheduledActivity> &activities)
     const QString date = calendarDateText(l10n, _day, u"yMMMMEEEEd"_s);
     _frame->bar()->setTitle((label.isEmpty() ? date : label + u" · "_s + date) + u" · "_s
         + texts::activitiesCount(l10n, int(shown.size())));
+    _workload->setActivities(shown);
     const QSet<QString> conflicts = detectDayConflicts(shown);
     if (_conflictBanner)
         _conflictBanner->deleteLater();

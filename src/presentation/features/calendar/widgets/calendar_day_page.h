@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class CalendarPageFrame;
+class DailyWorkloadStrip;
 class PersonBoardCanvas;
 class QStackedLayout;
 class QVBoxLayout;
@@ -31,6 +32,7 @@ signals:
     void previousPeriod();
     void nextPeriod();
     void activityOpened(const QString &activityId);
+    void workloadOpened();
 
 private:
     void showActivities(const QList<ScheduledActivity> &activities);
@@ -41,6 +43,7 @@ private:
     QDate _day;
     CalendarFilters _filters;
     QWidget *_content;
+    DailyWorkloadStrip *_workload;
     QVBoxLayout *_banners;
     QPointer<QWidget> _offBanner;
     QPointer<QWidget> _conflictBanner;
