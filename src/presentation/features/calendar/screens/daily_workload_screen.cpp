@@ -8,7 +8,6 @@
 #include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/support_reviews_reports.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
-#include "presentation/common/widgets/fields/selector_row_parts.h"
 #include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
@@ -22,6 +21,7 @@
 #include "ui/icon_button.h"
 #include "ui/linear_progress.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,7 +47,7 @@ QLabel *wholeText(const QString &text, const ui::TextStyle &style, const QColor 
 QLabel *italicLine(const QString &text)
 {
     const ui::Theme &theme = ui::theme();
-    QLabel *label = rowText(text, theme.text.bodySmall, theme.colors.onSurfaceVariant);
+    QLabel *label = wholeText(text, theme.text.bodySmall, theme.colors.onSurfaceVariant);
     QFont italic = label->font();
     italic.setItalic(true);
     label->setFont(italic);
@@ -72,7 +72,9 @@ QWidget *typeRow(const AppLocalizations &l10n, const QString &key, int count,
     QString text = chrome.label + u" ("_s + QString::number(count) + u")"_s;
     if (install && workload.installJobsWithoutLayout > 0)
         text += u" · "_s + texts::withoutLayoutShort(l10n, workload.installJobsWithoutLayout);
-    line->addWidget(rowText(text, theme.text.bodyMedium, theme.colors.onSurface), 1);
+    QLabel *label = wholeText(text, theme.text.bodyMedium, theme.colors.onSurface);
+    label->setWordWrap(true);
+    line->addWidget(label, 1);
     if (!install) {
         column->addLayout(line);
         return row;
@@ -121,6 +123,13 @@ DailyWorkloadScreen::DailyWorkloadScreen(state::Container &scope, QWidget *paren
                   {}, _monthStart, _monthStart.addDays(_monthStart.daysInMonth() - 1), {}))));
           });
     watchMonth();
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+        [this] { render(_scope.read(calendarDataProvider(monthKey()))); });
+}
+
+CalendarDataKey DailyWorkloadScreen::monthKey() const
+{
+    return calendarDataKey({}, _monthStart, _monthStart.addDays(_monthStart.daysInMonth() - 1), {});
 }
 
 void DailyWorkloadScreen::buildTitleBar(QVBoxLayout *layout)
@@ -213,7 +222,7 @@ QWidget *DailyWorkloadScreen::dayCard(
     QVBoxLayout *column = card->contentLayout();
     column->setSpacing(6);
     auto *header = new QHBoxLayout;
-    header->addWidget(rowText(calendarDateText(l10n, date, u"MMMEd"_s),
+    header->addWidget(wholeText(calendarDateText(l10n, date, u"MMMEd"_s),
                           theme.text.titleSmall.withWeight(700), theme.colors.onSurface),
         1);
     header->addWidget(wholeText(texts::stopsCount(l10n, workload.stopCount), theme.text.bodySmall,

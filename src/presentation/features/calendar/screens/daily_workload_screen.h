@@ -26,6 +26,7 @@ public:
 
 private:
     void buildTitleBar(QVBoxLayout *layout);
+    [[nodiscard]] CalendarDataKey monthKey() const;
     void watchMonth();
     void render(const state::AsyncValue<CalendarDays> &days);
     void showContent(QWidget *content);

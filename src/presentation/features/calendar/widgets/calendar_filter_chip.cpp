@@ -102,8 +102,8 @@ void CalendarFilterChip::paintEvent(QPaintEvent *)
     const ui::Theme &theme = ui::theme();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (_dimmed)
-        painter.setOpacity(kDimmedOpacity);
+    // A faded chip keeps its label readable: its border and colour fade.
+    const qreal faded = _dimmed ? kDimmedOpacity : 1.0;
     const QRectF shape = QRectF(rect()).adjusted(1, 1, -1, -1);
     const QPainterPath path = ui::roundedPath(shape, kCalendarChipRadius);
     const QColor label = theme.colors.onSurface;
@@ -111,7 +111,7 @@ void CalendarFilterChip::paintEvent(QPaintEvent *)
         painter.fillPath(path, ui::withAlpha(accent(), kActiveTint));
         painter.setPen(QPen(accent(), 1.5));
     } else {
-        painter.setPen(QPen(theme.colors.outlineVariant, 1));
+        painter.setPen(QPen(ui::withAlpha(theme.colors.outlineVariant, faded), 1));
     }
     painter.drawPath(ui::roundedPath(shape.adjusted(0.5, 0.5, -0.5, -0.5), kCalendarChipRadius));
     ui::paintStateLayer(painter, path, label, stateOpacity());
@@ -120,7 +120,7 @@ void CalendarFilterChip::paintEvent(QPaintEvent *)
         const QRectF square(x + (kCalendarChipIcon - kCalendarChipSwatch) / 2.0,
             shape.center().y() - kCalendarChipSwatch / 2.0, kCalendarChipSwatch,
             kCalendarChipSwatch);
-        painter.fillPath(ui::roundedPath(square, 3), *_swatch);
+        painter.fillPath(ui::roundedPath(square, 3), ui::withAlpha(*_swatch, faded));
         x += kCalendarChipIcon + kCalendarChipGap;
     } else if (!_iconName.isEmpty()) {
         ui::paintIcon(painter,

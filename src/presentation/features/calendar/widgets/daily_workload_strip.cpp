@@ -5,8 +5,8 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/activity_workload_catalog_quote.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
-#include "presentation/common/widgets/fields/selector_row_parts.h"
 #include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/calendar/widgets/workload_capacity.h"
 
 #include "state/widgets.h"
@@ -23,6 +23,32 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr QRgb kOverCapacityColor = 0xFFA63A2B;
+
+// A short text of the band, shown whole.
+QLabel *stripText(const QString &text, const ui::TextStyle &style, QColor (*color)())
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(ui::theme().font(style));
+    keepTextColor(label, color);
+    return label;
+}
+
+QColor stripInk()
+{
+    return ui::theme().colors.onSurface;
+}
+
+QColor stripMutedInk()
+{
+    return ui::theme().colors.onSurfaceVariant;
+}
+
+QColor stripOverInk()
+{
+    const QColor over = QColor::fromRgba(kOverCapacityColor);
+    return ui::theme().isDark() ? over.lighter(170) : over;
+}
 
 } // namespace
 
@@ -61,12 +87,12 @@ void DailyWorkloadStrip::rebuild()
     const auto settings = _scope.read(calendarSettingsProvider(QString()));
     const std::optional<qint64> capacity
         = settings.hasValue() ? settings.value().dailyInstallCapacity : std::nullopt;
-    layout()->addWidget(rowText(texts::stopsCount(l10n, workload.stopCount),
-        theme.text.labelMedium.withWeight(700), theme.colors.onSurface));
+    layout()->addWidget(stripText(texts::stopsCount(l10n, workload.stopCount),
+        theme.text.labelMedium.withWeight(700), stripInk));
     if (workload.installJobsWithoutLayout > 0) {
         QLabel *missing
-            = rowText(texts::withoutLayoutShort(l10n, workload.installJobsWithoutLayout),
-                theme.text.labelMedium, theme.colors.onSurfaceVariant);
+            = stripText(texts::withoutLayoutShort(l10n, workload.installJobsWithoutLayout),
+                theme.text.labelMedium, stripMutedInk);
         QFont italic = missing->font();
         italic.setItalic(true);
         missing->setFont(italic);
@@ -88,10 +114,9 @@ void DailyWorkloadStrip::rebuild()
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(6);
         row->addWidget(new IconView(u"circle"_s, 8, chrome.color));
-        const QColor color = over ? QColor::fromRgba(kOverCapacityColor) : theme.colors.onSurface;
-        QLabel *label
-            = rowText(text, over ? theme.text.labelMedium.withWeight(700) : theme.text.labelMedium,
-                theme.isDark() && over ? color.lighter(170) : color);
+        QLabel *label = stripText(text,
+            over ? theme.text.labelMedium.withWeight(700) : theme.text.labelMedium,
+            over ? stripOverInk : stripInk);
         label->setObjectName(u"workloadStripText"_s);
         row->addWidget(label);
         layout()->addWidget(entry);

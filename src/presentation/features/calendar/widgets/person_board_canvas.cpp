@@ -171,10 +171,14 @@ void PersonBoardCanvas::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    for (const Card &card : _cards)
+    for (const Card &card : _cards) {
+        painter.setBrush(Qt::NoBrush);
         paintCard(painter, card);
-    for (const Chip &chip : _chips)
+    }
+    for (const Chip &chip : _chips) {
+        painter.setBrush(Qt::NoBrush);
         paintChip(painter, chip);
+    }
 }
 
 void PersonBoardCanvas::paintCard(QPainter &painter, const Card &card) const
@@ -234,7 +238,7 @@ void PersonBoardCanvas::paintChip(QPainter &painter, const Chip &chip) const
     const PersonStopTexts stop = personStopTexts(l10n, activity);
     const bool conflict = _conflicts.contains(activity.id);
     const QPainterPath shape = ui::roundedPath(chip.rect, 6);
-    painter.fillPath(shape, theme.colors.surface);
+    painter.fillPath(shape, theme.colors.surfaceContainerLowest);
     painter.setPen(conflict ? QPen(theme.colors.error, 1.5) : QPen(theme.colors.outlineVariant, 1));
     painter.drawPath(shape);
     const QRectF column = chip.rect.adjusted(kStopPad, kStopPad, -kStopPad, -kStopPad);
