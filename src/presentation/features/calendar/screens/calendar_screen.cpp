@@ -129,7 +129,7 @@ void CalendarScreen::buildHeader(QVBoxLayout *layout)
     title->setObjectName(u"calendarTitle"_s);
     title->setFont(theme.font(theme.text.titleLarge));
     header->addWidget(title, 1);
-    const auto action = [this, header](const QString &icon, const QString &tip, const QString &name,
+    const auto button = [this, header](const QString &icon, const QString &tip, const QString &name,
                             std::function<void()> run) {
         auto *button = new ui::IconButton(icon);
         button->setObjectName(name);
@@ -139,23 +139,59 @@ void CalendarScreen::buildHeader(QVBoxLayout *layout)
         return button;
     };
     _searchButton
-        = action(u"search"_s, texts::search(l10n), u"calendarSearch"_s, [this] { toggleSearch(); });
-    action(u"today"_s, texts::goToToday(l10n), u"calendarToday"_s, [this] { goToToday(); });
-    action(u"calendar_view_week"_s, texts::weekSchedule(l10n), u"calendarWeekSchedule"_s,
-        [this] { push(locationOf(routeids::calendarSchedule)); });
-    action(u"calendar_month"_s, texts::selectDate(l10n), u"calendarSelectDate"_s,
-        [this] { pickDate(); });
-    action(u"alt_route"_s, texts::routePlanner(l10n), u"calendarRoutePlanner"_s, [this] {
-        push(locationOf(routeids::routePlanner) + u"?date="_s + calendarApiDay(_focusedDate));
-    });
-    action(u"straighten"_s, texts::dailyWorkload(l10n), u"calendarDailyWorkload"_s,
-        [this] { push(locationOf(routeids::calendarWorkload)); });
+        = button(u"search"_s, texts::search(l10n), u"calendarSearch"_s, [this] { toggleSearch(); });
+    button(u"today"_s, texts::goToToday(l10n), u"calendarToday"_s, [this] { goToToday(); });
+    _headerActions = {
+        { u"calendar_view_week"_s, texts::weekSchedule(l10n), u"calendarWeekSchedule"_s,
+            [this] { push(locationOf(routeids::calendarSchedule)); } },
+        { u"calendar_month"_s, texts::selectDate(l10n), u"calendarSelectDate"_s,
+            [this] { pickDate(); } },
+        { u"alt_route"_s, texts::routePlanner(l10n), u"calendarRoutePlanner"_s,
+            [this] {
+                push(locationOf(routeids::routePlanner) + u"?date="_s
+                    + calendarApiDay(_focusedDate));
+            } },
+        { u"straighten"_s, texts::dailyWorkload(l10n), u"calendarDailyWorkload"_s,
+            [this] { push(locationOf(routeids::calendarWorkload)); } },
+    };
     if (canManage())
-        action(u"add_photo_alternate"_s, texts::importFromScreenshot(l10n), u"calendarImport"_s,
-            [this] { push(locationOf(routeids::calendarImport)); });
-    action(u"settings"_s, texts::calendarSettings(l10n), u"calendarSettingsButton"_s,
-        [this] { push(locationOf(routeids::calendarSettings)); });
+        _headerActions.append({ u"add_photo_alternate"_s, texts::importFromScreenshot(l10n),
+            u"calendarImport"_s, [this] { push(locationOf(routeids::calendarImport)); } });
+    _headerActions.append({ u"settings"_s, texts::calendarSettings(l10n),
+        u"calendarSettingsButton"_s, [this] { push(locationOf(routeids::calendarSettings)); } });
+    for (const HeaderAction &entry : std::as_const(_headerActions))
+        _wideActions.append(button(entry.icon, entry.text, entry.name, entry.run));
+    _overflow = button(
+        u"more_vert"_s, texts::more(l10n), u"calendarMore"_s, [this] { openOverflowMenu(); });
+    fitHeader();
     layout->addLayout(header);
+}
+
+void CalendarScreen::fitHeader()
+{
+    // Below 600 px the actions fold into one menu.
+    const bool folded = compact();
+    for (QWidget *action : std::as_const(_wideActions))
+        action->setVisible(!folded);
+    if (_overflow)
+        _overflow->setVisible(folded);
+}
+
+void CalendarScreen::openOverflowMenu()
+{
+    ui::PopupMenu menu(this);
+    menu.setObjectName(u"calendarMoreMenu"_s);
+    for (qsizetype i = 0; i < _headerActions.size(); ++i)
+        menu.addItem(_headerActions.at(i).icon, _headerActions.at(i).text, int(i));
+    const auto chosen = menu.choose(_overflow->mapToGlobal(QPoint(0, _overflow->height())));
+    if (chosen && chosen->toInt() < _headerActions.size())
+        _headerActions.at(chosen->toInt()).run();
+}
+
+void CalendarScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitHeader();
 }
 
 void CalendarScreen::buildSearchPanel(QVBoxLayout *layout)

@@ -51,8 +51,21 @@ public:
     void changeViewMode(CalendarViewMode mode);
     void toggleSearch();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    // One of the header's actions: a button on a wide window, an entry of "More" on a narrow one.
+    struct HeaderAction {
+        QString icon;
+        QString text;
+        QString name;
+        std::function<void()> run;
+    };
+
     void buildHeader(QVBoxLayout *layout);
+    void fitHeader();
+    void openOverflowMenu();
     void buildSearchPanel(QVBoxLayout *layout);
     void buildFilterBar(QVBoxLayout *layout);
     void searchTyped(const QString &text);
@@ -85,6 +98,9 @@ private:
     QVBoxLayout *_body = nullptr;
     QPointer<QWidget> _pageWidget;
     ui::IconButton *_searchButton = nullptr;
+    QList<HeaderAction> _headerActions;
+    QList<QWidget *> _wideActions;
+    ui::IconButton *_overflow = nullptr;
     SearchFilterPanel *_searchPanel = nullptr;
     QTimer *_searchDebounce = nullptr;
     QString _typedSearch;

@@ -76,4 +76,20 @@ TEST_F(CalendarSearchTest, ATextOfOneLetterBetweenBlanksLeavesTheCalendar)
     ASSERT_TRUE(testsupport::waitUntil([&] { return calendar()->currentPage()->isVisible(); }));
 }
 
+TEST_F(CalendarScreenTest, ANarrowWindowFoldsTheHeadersActionsIntoMore)
+{
+    signIn();
+    openCalendar();
+    for (const auto &[width, folded] : { std::pair { 599, true }, std::pair { 600, false } }) {
+        window->resize(width, 800);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return screen->width() == width; }));
+        auto *more = window->findChild<QWidget *>(u"calendarMore"_s);
+        auto *schedule = window->findChild<QWidget *>(u"calendarWeekSchedule"_s);
+        EXPECT_EQ(more->isVisible(), folded) << width;
+        EXPECT_EQ(schedule->isVisible(), !folded) << width;
+        EXPECT_TRUE(window->findChild<QWidget *>(u"calendarSearch"_s)->isVisible());
+        EXPECT_TRUE(window->findChild<QWidget *>(u"calendarToday"_s)->isVisible());
+    }
+}
+
 } // namespace calendarscreentest
