@@ -24,6 +24,7 @@
 #include "presentation/features/calendar/widgets/calendar_search_results.h"
 #include "presentation/features/calendar/widgets/calendar_view_mode_button.h"
 #include "presentation/features/calendar/widgets/calendar_week_page.h"
+#include "presentation/features/calendar/widgets/mobile_week_strip.h"
 
 #include "prefs/preferences.h"
 #include "router/router.h"
@@ -84,6 +85,10 @@ CalendarScreen::CalendarScreen(
         buildSearchPanel(layout);
         buildFilterBar(layout);
         _body = new QVBoxLayout;
+        _weekStrip = new MobileWeekStrip;
+        connect(
+            _weekStrip, &MobileWeekStrip::dayChosen, this, [this](QDate day) { goToDate(day); });
+        _body->addWidget(_weekStrip);
         layout->addLayout(_body, 1);
         showPage(_page);
         restoreOnlyMine();
@@ -175,6 +180,11 @@ void CalendarScreen::fitHeader()
         action->setVisible(!folded);
     if (_overflow)
         _overflow->setVisible(folded);
+    // The day view shows its week above it on a narrow window.
+    if (_weekStrip) {
+        _weekStrip->setSelected(_focusedDate);
+        _weekStrip->setVisible(folded && _viewMode == CalendarViewMode::Day && !_results);
+    }
 }
 
 void CalendarScreen::openOverflowMenu()
@@ -248,6 +258,7 @@ void CalendarScreen::updateSearchResults()
         _pageWidget->setVisible(!searching);
     if (!searching) {
         refreshChips();
+        fitHeader();
         return;
     }
     const ActivitySearchKey key = activitySearchKey(calendarSearchIds(_filters.personIds),
@@ -259,6 +270,7 @@ void CalendarScreen::updateSearchResults()
     });
     _body->addWidget(_results, 1);
     refreshChips();
+    fitHeader();
 }
 
 void CalendarScreen::showPage(int page)
@@ -304,6 +316,7 @@ void CalendarScreen::showPage(int page)
     }
     _body->addWidget(_pageWidget, 1);
     _pageWidget->setVisible(!_results);
+    fitHeader();
     prefetchAround(page);
 }
 

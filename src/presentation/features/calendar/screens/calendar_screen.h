@@ -15,6 +15,7 @@
 
 class CalendarFilterBar;
 class CalendarSearchResults;
+class MobileWeekStrip;
 class QHBoxLayout;
 class QTimer;
 class QVBoxLayout;
@@ -101,6 +102,7 @@ private:
     QList<HeaderAction> _headerActions;
     QList<QWidget *> _wideActions;
     ui::IconButton *_overflow = nullptr;
+    MobileWeekStrip *_weekStrip = nullptr;
     SearchFilterPanel *_searchPanel = nullptr;
     QTimer *_searchDebounce = nullptr;
     QString _typedSearch;

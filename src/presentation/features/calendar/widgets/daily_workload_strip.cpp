@@ -73,10 +73,8 @@ void DailyWorkloadStrip::setActivities(const QList<ScheduledActivity> &activitie
 
 void DailyWorkloadStrip::rebuild()
 {
-    for (QWidget *old : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        old->hide();
-        old->deleteLater();
-    }
+    // No signal of these labels is running: they go at once, and the band is laid out anew.
+    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
     // The company's own types are not served yet, so nothing counts as another type.
     const DailyWorkload workload = computeDailyWorkload(_activities, workloadTypeGroups({}));
     setVisible(!workload.countsByType.isEmpty());

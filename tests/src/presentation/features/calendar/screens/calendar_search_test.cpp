@@ -1,6 +1,7 @@
 #include "calendar_screen_fixture.h"
 
 #include "presentation/features/calendar/widgets/calendar_search_tile.h"
+#include "presentation/features/calendar/widgets/mobile_week_strip.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -90,6 +91,21 @@ TEST_F(CalendarScreenTest, ANarrowWindowFoldsTheHeadersActionsIntoMore)
         EXPECT_TRUE(window->findChild<QWidget *>(u"calendarSearch"_s)->isVisible());
         EXPECT_TRUE(window->findChild<QWidget *>(u"calendarToday"_s)->isVisible());
     }
+}
+
+TEST_F(CalendarScreenTest, ANarrowDayViewShowsItsWeekWhoseDaysOpenOnAClick)
+{
+    signIn();
+    openCalendar();
+    window->resize(500, 800);
+    screen->openDay(monday.addDays(2));
+    auto *strip = waitForChild<MobileWeekStrip>(u"mobileWeekStrip"_s);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->weekStart(), monday);
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->cellRect(4).center().toPoint());
+    EXPECT_TRUE(testsupport::waitUntil([&] { return screen->focusedDate() == monday.addDays(4); }));
+    screen->changeViewMode(CalendarViewMode::Month);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !strip->isVisible(); }));
 }
 
 } // namespace calendarscreentest

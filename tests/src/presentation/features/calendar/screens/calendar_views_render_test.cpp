@@ -1,4 +1,4 @@
-// Renders the calendar's day view, person filter sheet and search against
+// Renders the calendar's person filter sheet over the day view, and the search, against
 // the backend stand-in, light and dark, in the three languages, for people to look at:
 // build/ui-renders/calendar-view-*.png. Every text on them must be readable.
 
@@ -48,6 +48,22 @@ protected:
     }
 
     QLocale locale() const { return QLocale(QString::fromLatin1(GetParam())); }
+
+    /// Renders once the widgets that later replies added are on screen too.
+    void renderSettled(const char *view)
+    {
+        // The workspace's sidebar slides in beside the page when the window first shows.
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            const QWidget *page = window->findChild<CalendarScreen *>();
+            return page && page->mapTo(window, QPoint()).x() > 0;
+        }));
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            const auto children = window->findChildren<QWidget *>();
+            return std::none_of(children.begin(), children.end(),
+                [&](QWidget *child) { return child->isVisibleTo(window) && !child->isVisible(); });
+        }));
+        render(name(view));
+    }
 };
 
 TEST_P(CalendarViewsRender, TheViewsIntoPngFiles)
@@ -59,11 +75,10 @@ TEST_P(CalendarViewsRender, TheViewsIntoPngFiles)
     screen->openDay(QDate::currentDate());
     ASSERT_NE(waitForChild<QWidget>(u"personBoard"_s), nullptr);
     ASSERT_NE(waitForChild<QWidget>(u"dailyWorkloadStrip"_s), nullptr);
-    render(name("day"));
 
     QTest::mouseClick(waitForChild<CalendarFilterChip>(u"calendarPersonChip"_s), Qt::LeftButton);
     ASSERT_NE(waitForChild<QWidget>(u"calendarPeopleList"_s), nullptr);
-    render(name("person-sheet"));
+    renderSettled("person-sheet");
     QTest::keyClick(window->findChild<QWidget *>(u"calendarPersonSheet"_s), Qt::Key_Escape);
     ASSERT_TRUE(testsupport::waitUntil([&] {
         auto *sheet = window->findChild<QWidget *>(u"calendarPersonSheet"_s);
@@ -74,7 +89,7 @@ TEST_P(CalendarViewsRender, TheViewsIntoPngFiles)
     auto *field = waitForChild<QWidget>(u"calendarSearchPanel"_s)->findChild<QLineEdit *>();
     QTest::keyClicks(field, u"oak"_s);
     ASSERT_NE(waitForChild<QWidget>(u"calendarSearchTile"_s), nullptr);
-    render(name("search"));
+    renderSettled("search");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CalendarViewsRender, testing::Values("en", "pt_BR", "es"));
