@@ -76,6 +76,8 @@ std::optional<Response> Calendar::handle(
             throw ApiError::notFound();
         return projectPhotos(requireCompany(session), *id);
     }
+    if (first == u"activities" && path.size() == 1 && get && request.query.hasQueryItem(u"q"_s))
+        return search(session, request);
     if (first != u"activities" || path.size() < 2)
         return std::nullopt;
     if (path.size() == 2 && get && path.at(1) == u"calendar")
@@ -142,6 +144,11 @@ Response Calendar::days(const Session &session, const Request &request)
             && !salespeople.contains(fromStd(field(activity, "salesperson_id"))))
             continue;
         const std::string day = field(activity, "scheduled_date").substr(0, 10);
+        // Each day names the assignee, as the calendar shows who does what.
+        const auto assignee = parseId(fromStd(field(activity, "assigned_to")));
+        if (assignee && !activity.contains("assigned_user"))
+            if (const auto person = findPerson(_db, *assignee))
+                activity["assigned_user"] = person->toJson();
         calendar[day]["activities"].push_back(std::move(activity));
     }
     return Response::ok(Json { { "calendar", calendar } });

@@ -71,6 +71,27 @@ TEST_F(ActivityRights, AMemberSeesOnlyTheActivitiesSheIsPartOf)
     EXPECT_EQ(all.data()["calendar"]["2026-03-03"]["activities"].size(), 3u);
 }
 
+TEST_F(ActivityRights, TheSearchIgnoresCaseAndAccentsAndKeepsEachMemberToHerOwn)
+{
+    const QString granite = addActivity(Json {
+        { "assigned_to", 1 }, { "notes", "Granito São Conceição" }, { "address", "Rua Azul 9" } });
+    const auto found = [this](const QString &query, const QString &token) {
+        const Reply reply = backend.get(u"/activities?per_page=30&paginate=true&"_s + query, token);
+        EXPECT_EQ(reply.status, 200) << query.toStdString();
+        QStringList ids;
+        for (const Json &activity : reply.data())
+            ids.append(rightsValueText(activity["id"]));
+        return ids;
+    };
+    EXPECT_EQ(found(u"q=CONCEICAO"_s, ann), QStringList { granite });
+    EXPECT_EQ(found(u"q=rua%20azul"_s, ann), QStringList { granite });
+    EXPECT_EQ(found(u"q=conceicao&type=delivery"_s, ann), QStringList());
+    EXPECT_EQ(found(u"q=conceicao&assigned_to=1,2"_s, ann), QStringList { granite });
+    EXPECT_EQ(found(u"q=inst"_s, ann).size(), 4);
+    EXPECT_EQ(found(u"q=inst"_s, fay), (QStringList { hers, along }));
+    EXPECT_EQ(found(u"q=conceicao"_s, fay), QStringList());
+}
+
 TEST_F(ActivityRights, PlanningTheCalendarNeedsItsRights)
 {
     struct Case {

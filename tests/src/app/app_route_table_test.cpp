@@ -150,9 +150,9 @@ TEST_F(AppRoutes, HoldsTheAgreedNumberOfEntries)
     EXPECT_TRUE(table.back().shell);
     EXPECT_EQ(count([](const TableEntry &e) { return !e.inShell; }), 28);
     EXPECT_EQ(count([&](const TableEntry &e) { return !e.inShell && redirectOnly(e); }), 14);
-    EXPECT_EQ(count([](const TableEntry &e) { return e.inShell && !e.nested; }), 141);
+    EXPECT_EQ(count([](const TableEntry &e) { return e.inShell && !e.nested; }), 140);
     EXPECT_EQ(count([&](const TableEntry &e) { return e.inShell && redirectOnly(e); }), 3);
-    EXPECT_EQ(count([](const TableEntry &e) { return e.nested; }), 17);
+    EXPECT_EQ(count([](const TableEntry &e) { return e.nested; }), 18);
 }
 
 TEST_F(AppRoutes, NamesAreUnique)

@@ -116,7 +116,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::calendarImport),
         placeholder(routeids::importHistory),
         placeholder(routeids::calendarSchedule),
-        placeholder(routeids::calendarWorkload),
         placeholder(routeids::teamMap),
         placeholder(routeids::invoiceCreate),
         keyedPlaceholder(routeids::invoiceEdit),

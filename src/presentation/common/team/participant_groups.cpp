@@ -2,6 +2,11 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/calendar_scheduling.h"
+#include "l10n/texts/chat_team_settings_templates.h"
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/permissions_roles_stages.h"
 
 #include <QSet>
 
@@ -125,4 +130,27 @@ QColor roleHeadingColor(TeamRole role)
     default:
         return argb(fixedcolors::kGrey600);
     }
+}
+
+QString roleHeadingText(TeamRole role, const AppLocalizations &l10n)
+{
+    switch (role) {
+    case TeamRole::Owner:
+        return texts::ownerRole(l10n);
+    case TeamRole::Admin:
+        return texts::adminRole(l10n);
+    case TeamRole::Fabricator:
+        return texts::roleFabricator(l10n);
+    case TeamRole::Sales:
+        return texts::roleSales(l10n);
+    case TeamRole::Finance:
+        return texts::roleFinance(l10n);
+    case TeamRole::FacilityManager:
+        return texts::roleFacilityManager(l10n);
+    case TeamRole::Accountant:
+        return texts::roleAccountant(l10n);
+    case TeamRole::Member:
+        break;
+    }
+    return texts::member(l10n);
 }

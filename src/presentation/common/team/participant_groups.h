@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class AppLocalizations;
+
 /// A member's participant id: its user id read as a whole number, 0 when it is not one.
 int participantId(const TeamMember &member);
 /// The members that can take part: active, with a user record, in their order.
@@ -43,3 +45,5 @@ ParticipantGroups groupParticipants(const QList<TeamMember> &members,
 
 /// The colour of a role's heading.
 QColor roleHeadingColor(TeamRole role);
+/// The heading of a role's group, in the catalogue's language.
+QString roleHeadingText(TeamRole role, const AppLocalizations &l10n);

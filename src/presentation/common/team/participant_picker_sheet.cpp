@@ -9,6 +9,7 @@
 #include "presentation/common/team/departments_provider.h"
 #include "presentation/common/team/participant_groups.h"
 #include "presentation/common/team/team_members_provider.h"
+#include "presentation/common/widgets/check_row.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/common/widgets/user_avatar.h"
@@ -32,47 +33,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A checklist row: a press anywhere on it turns its box.
-class ParticipantRow : public QWidget {
-public:
-    explicit ParticipantRow(ui::Checkbox *box)
-        : _box(box)
-    { }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (rect().contains(event->position().toPoint()))
-            _box->click();
-    }
-
-private:
-    ui::Checkbox *_box;
-};
-
-QString roleHeading(TeamRole role, const AppLocalizations &l10n)
-{
-    switch (role) {
-    case TeamRole::Owner:
-        return texts::ownerRole(l10n);
-    case TeamRole::Admin:
-        return texts::adminRole(l10n);
-    case TeamRole::Fabricator:
-        return texts::roleFabricator(l10n);
-    case TeamRole::Sales:
-        return texts::roleSales(l10n);
-    case TeamRole::Finance:
-        return texts::roleFinance(l10n);
-    case TeamRole::FacilityManager:
-        return texts::roleFacilityManager(l10n);
-    case TeamRole::Accountant:
-        return texts::roleAccountant(l10n);
-    case TeamRole::Member:
-        break;
-    }
-    return texts::member(l10n);
-}
 
 QLabel *groupHeading(const QString &text, const QColor &color)
 {
@@ -192,8 +152,8 @@ void ParticipantPickerSheet::rebuild()
                 column->addWidget(
                     groupHeading(group.departmentName, departmentColor(group.departmentColor)));
             } else if (grouped.showHeadings) {
-                column->addWidget(
-                    groupHeading(roleHeading(*group.role, _l10n), roleHeadingColor(*group.role)));
+                column->addWidget(groupHeading(
+                    roleHeadingText(*group.role, _l10n), roleHeadingColor(*group.role)));
             }
             for (const TeamMember &member : group.members)
                 column->addWidget(memberRow(member));
@@ -218,7 +178,7 @@ QWidget *ParticipantPickerSheet::memberRow(const TeamMember &member)
     auto *box = new ui::Checkbox;
     box->setObjectName(u"participantCheck"_s);
     box->setCheckState(_localIds.contains(id) ? Qt::Checked : Qt::Unchecked);
-    auto *row = new ParticipantRow(box);
+    auto *row = new CheckRow(box);
     row->setObjectName(u"participantRow"_s);
     row->setProperty("participantId", id);
     auto *layout = new QHBoxLayout(row);

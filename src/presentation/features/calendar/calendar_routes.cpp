@@ -6,6 +6,7 @@
 #include "presentation/features/calendar/activity_detail/activity_detail_screen.h"
 #include "presentation/features/calendar/edit_activity/edit_activity_screen.h"
 #include "presentation/features/calendar/screens/calendar_screen.h"
+#include "presentation/features/calendar/screens/daily_workload_screen.h"
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +29,14 @@ router::Route editActivity(state::Container *scope)
         });
 }
 
+router::Route dailyWorkload(state::Container *scope)
+{
+    const QString name = routeids::calendarWorkload.name.toString();
+    return routes::page(pathBelow(routeids::calendar, routeids::calendarWorkload), name,
+        [scope](
+            const router::RouteState &) -> QWidget * { return new DailyWorkloadScreen(*scope); });
+}
+
 } // namespace
 
 std::vector<router::Route> calendarRoutes(state::Container &container)
@@ -41,7 +50,7 @@ std::vector<router::Route> calendarRoutes(state::Container &container)
                                      return new CalendarScreen(
                                          *scope, id.isEmpty() ? std::nullopt : std::optional(id));
                                  }),
-            { activityDetail(scope) }),
+            { dailyWorkload(scope), activityDetail(scope) }),
         editActivity(scope),
     };
 }

@@ -4,7 +4,6 @@
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/providers/shared_state_providers.h"
-#include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/storage/preferences_source.h"
 #include "core/tasks/run_for_owner.h"
@@ -21,9 +20,13 @@
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
 #include "presentation/common/session/auth_provider.h"
+#include "presentation/common/widgets/fields/search_filter_panel.h"
+#include "presentation/features/calendar/widgets/calendar_day_page.h"
 #include "presentation/features/calendar/widgets/calendar_month_page.h"
+#include "presentation/features/calendar/widgets/calendar_search_results.h"
 #include "presentation/features/calendar/widgets/calendar_view_mode_button.h"
 #include "presentation/features/calendar/widgets/calendar_week_page.h"
+#include "presentation/features/calendar/widgets/mobile_week_strip.h"
 
 #include "prefs/preferences.h"
 #include "router/router.h"
@@ -37,6 +40,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -44,8 +48,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kOnlyMineKey = u"calendar_only_mine"_s;
 constexpr int kCompactCalendarWidth = 600;
+constexpr int kCalendarSearchDelayMs = 500;
+constexpr int kShortestSearch = 2;
 
 const PermissionDependencies &permissionDependencies()
 {
@@ -56,6 +61,12 @@ const PermissionDependencies &permissionDependencies()
 QString calendarApiDay(QDate date)
 {
     return date.toString(u"yyyy-MM-dd"_s);
+}
+
+QString calendarSearchIds(QStringList values)
+{
+    values.sort();
+    return values.join(u',');
 }
 
 } // namespace
@@ -73,8 +84,13 @@ CalendarScreen::CalendarScreen(
     layout->setSpacing(0);
     QTimer::singleShot(0, this, [this, layout, activityId] {
         buildHeader(layout);
+        buildSearchPanel(layout);
         buildFilterBar(layout);
         _body = new QVBoxLayout;
+        _weekStrip = new MobileWeekStrip;
+        connect(
+            _weekStrip, &MobileWeekStrip::dayChosen, this, [this](QDate day) { goToDate(day); });
+        _body->addWidget(_weekStrip);
         layout->addLayout(_body, 1);
         showPage(_page);
         restoreOnlyMine();
@@ -91,6 +107,11 @@ QString CalendarScreen::signedInUserId() const
 {
     const AuthState session = _scope.read(authProvider);
     return session.user ? session.user->id : QString();
+}
+
+bool CalendarScreen::showsSearchResults() const
+{
+    return _results != nullptr;
 }
 
 bool CalendarScreen::canManage() const
@@ -115,7 +136,7 @@ void CalendarScreen::buildHeader(QVBoxLayout *layout)
     title->setObjectName(u"calendarTitle"_s);
     title->setFont(theme.font(theme.text.titleLarge));
     header->addWidget(title, 1);
-    const auto action = [this, header](const QString &icon, const QString &tip, const QString &name,
+    const auto button = [this, header](const QString &icon, const QString &tip, const QString &name,
                             std::function<void()> run) {
         auto *button = new ui::IconButton(icon);
         button->setObjectName(name);
@@ -125,62 +146,139 @@ void CalendarScreen::buildHeader(QVBoxLayout *layout)
         return button;
     };
     if (canManage())
-        action(u"add"_s, texts::newActivity(l10n), u"calendarNewActivity"_s, [this] {
+        button(u"add"_s, texts::newActivity(l10n), u"calendarNewActivity"_s, [this] {
             runForOwner(this, [this]() -> QCoro::Task<> {
                 co_await showCreateActivityDialog(this, _scope, { .initialDate = _focusedDate });
             });
         });
-    action(u"today"_s, texts::goToToday(l10n), u"calendarToday"_s, [this] { goToToday(); });
-    action(u"calendar_view_week"_s, texts::weekSchedule(l10n), u"calendarWeekSchedule"_s,
-        [this] { push(locationOf(routeids::calendarSchedule)); });
-    action(u"calendar_month"_s, texts::selectDate(l10n), u"calendarSelectDate"_s,
-        [this] { pickDate(); });
-    action(u"alt_route"_s, texts::routePlanner(l10n), u"calendarRoutePlanner"_s, [this] {
-        push(locationOf(routeids::routePlanner) + u"?date="_s + calendarApiDay(_focusedDate));
-    });
-    action(u"straighten"_s, texts::dailyWorkload(l10n), u"calendarDailyWorkload"_s,
-        [this] { push(locationOf(routeids::calendarWorkload)); });
+    _searchButton
+        = button(u"search"_s, texts::search(l10n), u"calendarSearch"_s, [this] { toggleSearch(); });
+    button(u"today"_s, texts::goToToday(l10n), u"calendarToday"_s, [this] { goToToday(); });
+    _headerActions = {
+        { u"calendar_view_week"_s, texts::weekSchedule(l10n), u"calendarWeekSchedule"_s,
+            [this] { push(locationOf(routeids::calendarSchedule)); } },
+        { u"calendar_month"_s, texts::selectDate(l10n), u"calendarSelectDate"_s,
+            [this] { pickDate(); } },
+        { u"alt_route"_s, texts::routePlanner(l10n), u"calendarRoutePlanner"_s,
+            [this] {
+                push(locationOf(routeids::routePlanner) + u"?date="_s
+                    + calendarApiDay(_focusedDate));
+            } },
+        { u"straighten"_s, texts::dailyWorkload(l10n), u"calendarDailyWorkload"_s,
+            [this] { push(locationOf(routeids::calendarWorkload)); } },
+    };
     if (canManage())
-        action(u"add_photo_alternate"_s, texts::importFromScreenshot(l10n), u"calendarImport"_s,
-            [this] { push(locationOf(routeids::calendarImport)); });
-    action(u"settings"_s, texts::calendarSettings(l10n), u"calendarSettingsButton"_s,
-        [this] { push(locationOf(routeids::calendarSettings)); });
+        _headerActions.append({ u"add_photo_alternate"_s, texts::importFromScreenshot(l10n),
+            u"calendarImport"_s, [this] { push(locationOf(routeids::calendarImport)); } });
+    _headerActions.append({ u"settings"_s, texts::calendarSettings(l10n),
+        u"calendarSettingsButton"_s, [this] { push(locationOf(routeids::calendarSettings)); } });
+    for (const HeaderAction &entry : std::as_const(_headerActions))
+        _wideActions.append(button(entry.icon, entry.text, entry.name, entry.run));
+    _overflow = button(
+        u"more_vert"_s, texts::more(l10n), u"calendarMore"_s, [this] { openOverflowMenu(); });
+    fitHeader();
     layout->addLayout(header);
 }
 
-void CalendarScreen::buildFilterBar(QVBoxLayout *layout)
+void CalendarScreen::fitHeader()
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
-    auto *bar = new QHBoxLayout;
-    bar->setContentsMargins(16, 0, 16, 8);
-    _onlyMine = new ui::Chip(texts::onlyMine(l10n), ui::Chip::Kind::Filter);
-    _onlyMine->setObjectName(u"calendarOnlyMine"_s);
-    _onlyMine->setIconName(u"person_pin"_s);
-    _onlyMine->setCheckable(true);
-    connect(_onlyMine, &ui::Chip::clicked, this, [this] { toggleOnlyMine(); });
-    bar->addWidget(_onlyMine);
-    bar->addStretch(1);
-    layout->addLayout(bar);
-    auto *banner = new ui::InlineMessage(this);
-    banner->setObjectName(u"calendarAssignedOnlyBanner"_s);
-    banner->showMessage(ui::InlineMessage::Kind::Info,
-        texts::calendarAssignedOnlyNotice(l10n) + u"\n"_s
-            + texts::calendarAssignedOnlyNoticeHint(l10n));
-    layout->addWidget(banner);
-    _assignedOnlyBanner = banner;
-    _session
-        = state::watch(_scope, authProvider, this, [this](const AuthState &) { refreshChips(); });
+    // Below 600 px the actions fold into one menu.
+    const bool folded = compact();
+    for (QWidget *action : std::as_const(_wideActions))
+        action->setVisible(!folded);
+    if (_overflow)
+        _overflow->setVisible(folded);
+    // The day view shows its week above it on a narrow window.
+    if (_weekStrip) {
+        _weekStrip->setSelected(_focusedDate);
+        _weekStrip->setVisible(folded && _viewMode == CalendarViewMode::Day && !_results);
+    }
 }
 
-void CalendarScreen::refreshChips()
+void CalendarScreen::openOverflowMenu()
 {
-    const AuthState session = _scope.read(authProvider);
-    const QString me = signedInUserId();
-    _onlyMine->setVisible(!me.isEmpty());
-    _onlyMine->setChecked(_filters.personIds == QStringList { me } && !me.isEmpty());
-    const bool assignedOnly = session.user && session.user->company
-        && session.user->company->seesOnlyAssignedSchedule();
-    _assignedOnlyBanner->setVisible(assignedOnly);
+    ui::PopupMenu menu(this);
+    menu.setObjectName(u"calendarMoreMenu"_s);
+    for (qsizetype i = 0; i < _headerActions.size(); ++i)
+        menu.addItem(_headerActions.at(i).icon, _headerActions.at(i).text, int(i));
+    const auto chosen = menu.choose(_overflow->mapToGlobal(QPoint(0, _overflow->height())));
+    if (chosen && chosen->toInt() < _headerActions.size())
+        _headerActions.at(chosen->toInt()).run();
+}
+
+void CalendarScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitHeader();
+}
+
+void CalendarScreen::buildSearchPanel(QVBoxLayout *layout)
+{
+    SearchFilterPanel::Options options;
+    options.hintText = texts::searchActivitiesHint(AppLocalizations::of(this));
+    _searchPanel = new SearchFilterPanel(AppLocalizations::of(this), options);
+    _searchPanel->setObjectName(u"calendarSearchPanel"_s);
+    _searchPanel->hide();
+    connect(_searchPanel, &SearchFilterPanel::changed, this,
+        [this](const QString &text) { searchTyped(text); });
+    layout->addWidget(_searchPanel);
+    _searchDebounce = new QTimer(this);
+    _searchDebounce->setSingleShot(true);
+    _searchDebounce->setInterval(kCalendarSearchDelayMs);
+    connect(_searchDebounce, &QTimer::timeout, this, [this] {
+        _searchQuery = _typedSearch;
+        updateSearchResults();
+    });
+}
+
+void CalendarScreen::toggleSearch()
+{
+    if (!_searchPanel)
+        return;
+    _searchOpen = !_searchOpen;
+    _searchPanel->setVisible(_searchOpen);
+    _searchButton->setIconName(_searchOpen ? u"close"_s : u"search"_s);
+    if (_searchOpen) {
+        _searchPanel->searchBox()->setFocus();
+        return;
+    }
+    _searchPanel->searchBox()->clear();
+    _searchDebounce->stop();
+    _typedSearch.clear();
+    _searchQuery.clear();
+    updateSearchResults();
+}
+
+void CalendarScreen::searchTyped(const QString &text)
+{
+    // The search waits for a pause in the typing and runs once, for the last text.
+    _typedSearch = text;
+    _searchDebounce->start();
+}
+
+void CalendarScreen::updateSearchResults()
+{
+    if (_results)
+        _results->deleteLater();
+    _results = nullptr;
+    const bool searching = _searchOpen && _searchQuery.trimmed().size() >= kShortestSearch;
+    if (_pageWidget)
+        _pageWidget->setVisible(!searching);
+    if (!searching) {
+        refreshChips();
+        fitHeader();
+        return;
+    }
+    const ActivitySearchKey key = activitySearchKey(calendarSearchIds(_filters.personIds),
+        _searchQuery.trimmed(), calendarSearchIds(_filters.salespersonIds),
+        calendarSearchIds(QStringList(_filters.typeKeys.begin(), _filters.typeKeys.end())));
+    _results = new CalendarSearchResults(_scope, key);
+    connect(_results, &CalendarSearchResults::activityOpened, this, [this](const QString &id) {
+        push(locationOf(routeids::calendarActivity, { { u"id", id } }));
+    });
+    _body->addWidget(_results, 1);
+    refreshChips();
+    fitHeader();
 }
 
 void CalendarScreen::showPage(int page)
@@ -191,11 +289,24 @@ void CalendarScreen::showPage(int page)
         _pageWidget->hide();
         _pageWidget->deleteLater();
     }
-    auto *modeButton = new CalendarViewModeButton(
-        _viewMode, { CalendarViewMode::Week, CalendarViewMode::Month });
+    QList<CalendarViewMode> offered { CalendarViewMode::Day };
+    if (!compact())
+        offered.append(CalendarViewMode::Week);
+    offered.append(CalendarViewMode::Month);
+    auto *modeButton = new CalendarViewModeButton(_viewMode, offered);
     connect(modeButton, &CalendarViewModeButton::modeChosen, this,
         [this](CalendarViewMode mode) { changeViewMode(mode); });
-    if (_viewMode == CalendarViewMode::Month) {
+    if (_viewMode == CalendarViewMode::Day) {
+        auto *day = new CalendarDayPage(_scope, _focusedDate, _filters, modeButton);
+        connect(day, &CalendarDayPage::previousPeriod, this, [this] { navigateBy(-1); });
+        connect(day, &CalendarDayPage::nextPeriod, this, [this] { navigateBy(1); });
+        connect(day, &CalendarDayPage::activityOpened, this, [this](const QString &id) {
+            push(locationOf(routeids::calendarActivity, { { u"id", id } }));
+        });
+        connect(day, &CalendarDayPage::workloadOpened, this,
+            [this] { push(locationOf(routeids::calendarWorkload)); });
+        _pageWidget = day;
+    } else if (_viewMode == CalendarViewMode::Month) {
         auto *month = new CalendarMonthPage(_scope, _focusedDate, _filters, modeButton);
         connect(month, &CalendarMonthPage::previousPeriod, this, [this] { navigateBy(-1); });
         connect(month, &CalendarMonthPage::nextPeriod, this, [this] { navigateBy(1); });
@@ -212,6 +323,8 @@ void CalendarScreen::showPage(int page)
         _pageWidget = week;
     }
     _body->addWidget(_pageWidget, 1);
+    _pageWidget->setVisible(!_results);
+    fitHeader();
     prefetchAround(page);
 }
 
@@ -228,28 +341,36 @@ void CalendarScreen::prefetchAround(int page)
 
 void CalendarScreen::navigateBy(int delta)
 {
-    if (_body)
+    // The pages are off screen while search results show.
+    if (_body && !_results)
         showPage(std::max(0, _page + delta));
 }
 
 void CalendarScreen::goToToday()
 {
-    if (_body)
-        showPage(kCalendarTodayPage);
+    if (!_body)
+        return;
+    if (_results) {
+        // Only brings the calendar back, on the page it left.
+        toggleSearch();
+        return;
+    }
+    showPage(kCalendarTodayPage);
 }
 
 void CalendarScreen::goToDate(QDate date)
 {
+    if (_results)
+        toggleSearch();
     if (_body && date.isValid())
         showPage(calendarPageForDate(_viewMode, date, _today));
 }
 
 void CalendarScreen::openDay(QDate date)
 {
-    // Without a day view of its own, the calendar opens the day's week.
     if (!_body)
         return;
-    _viewMode = CalendarViewMode::Week;
+    _viewMode = CalendarViewMode::Day;
     showPage(calendarPageForDate(_viewMode, date, _today));
 }
 
@@ -310,48 +431,4 @@ void CalendarScreen::followLink(QString activityId)
             logIgnoredFailure(u"[CALENDAR] activity link"_s, std::current_exception());
         }
     });
-}
-
-void CalendarScreen::restoreOnlyMine()
-{
-    const auto stored = _scope.read(preferencesSourceProvider)->open().getBool(kOnlyMineKey);
-    if (!stored.value_or(false) || applyOnlyMine())
-        return;
-    // Signed in later: apply once the user is known.
-    _onlyMineWait = state::watch(_scope, authProvider, this, [this](const AuthState &session) {
-        if (session.user && applyOnlyMine())
-            QTimer::singleShot(0, this, [this] { _onlyMineWait = {}; });
-    });
-}
-
-bool CalendarScreen::applyOnlyMine()
-{
-    const QString me = signedInUserId();
-    if (me.isEmpty())
-        return false;
-    if (_filters.personIds.isEmpty()) {
-        _filters.personIds = { me };
-        refreshChips();
-        showPage(_page);
-    }
-    return true;
-}
-
-void CalendarScreen::toggleOnlyMine()
-{
-    const QString me = signedInUserId();
-    if (_filters.personIds == QStringList { me })
-        _filters.personIds.clear();
-    else
-        _filters.personIds = { me };
-    refreshChips();
-    showPage(_page);
-    persistOnlyMine();
-}
-
-void CalendarScreen::persistOnlyMine()
-{
-    _scope.read(preferencesSourceProvider)
-        ->open()
-        .setBool(kOnlyMineKey, _filters.personIds == QStringList { signedInUserId() });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/models/company/department.h"
 #include "presentation/features/calendar/screens/calendar_periods.h"
 #include "presentation/features/calendar/widgets/calendar_filters.h"
 
@@ -9,16 +10,22 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
+class CalendarFilterBar;
+class CalendarSearchResults;
+class MobileWeekStrip;
 class QHBoxLayout;
+class QTimer;
 class QVBoxLayout;
+class SearchFilterPanel;
 namespace state {
 class Container;
 }
 namespace ui {
-class Chip;
-}
+class IconButton;
+} // namespace ui
 
 // The workspace's calendar: one period per page, the present one on page 500, paged with the
 // bar's previous and next, "Go to Today" and a picked date. It opens on the company's default
@@ -35,16 +42,35 @@ public:
     [[nodiscard]] QDate focusedDate() const { return _focusedDate; }
     [[nodiscard]] const CalendarFilters &filters() const { return _filters; }
     [[nodiscard]] QWidget *currentPage() const { return _pageWidget; }
+    [[nodiscard]] bool searchOpen() const { return _searchOpen; }
+    [[nodiscard]] bool showsSearchResults() const;
 
     void navigateBy(int delta);
     void goToToday();
     void goToDate(QDate date);
     void openDay(QDate date);
     void changeViewMode(CalendarViewMode mode);
+    void toggleSearch();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // One of the header's actions: a button on a wide window, an entry of "More" on a narrow one.
+    struct HeaderAction {
+        QString icon;
+        QString text;
+        QString name;
+        std::function<void()> run;
+    };
+
     void buildHeader(QVBoxLayout *layout);
+    void fitHeader();
+    void openOverflowMenu();
+    void buildSearchPanel(QVBoxLayout *layout);
     void buildFilterBar(QVBoxLayout *layout);
+    void searchTyped(const QString &text);
+    void updateSearchResults();
     void showPage(int page);
     void prefetchAround(int page);
     void pickDate();
@@ -56,6 +82,10 @@ private:
     void toggleOnlyMine();
     void persistOnlyMine();
     void refreshChips();
+    void mutateFilters(const std::function<void(CalendarFilters &)> &change);
+    void openTypeSheet();
+    // The person filter's sheet, or the salesperson filter's.
+    void openPeopleSheet(bool person);
     [[nodiscard]] QString signedInUserId() const;
     [[nodiscard]] bool canManage() const;
     [[nodiscard]] bool compact() const;
@@ -68,7 +98,20 @@ private:
     CalendarFilters _filters;
     QVBoxLayout *_body = nullptr;
     QPointer<QWidget> _pageWidget;
-    ui::Chip *_onlyMine = nullptr;
+    ui::IconButton *_searchButton = nullptr;
+    QList<HeaderAction> _headerActions;
+    QList<QWidget *> _wideActions;
+    ui::IconButton *_overflow = nullptr;
+    MobileWeekStrip *_weekStrip = nullptr;
+    SearchFilterPanel *_searchPanel = nullptr;
+    QTimer *_searchDebounce = nullptr;
+    QString _typedSearch;
+    QString _searchQuery;
+    bool _searchOpen = false;
+    QPointer<CalendarSearchResults> _results;
+    CalendarFilterBar *_filterBar = nullptr;
+    QList<Department> _presets;
+    state::Subscription _departments;
     QWidget *_assignedOnlyBanner = nullptr;
     state::Subscription _onlyMineWait;
     state::Subscription _session;

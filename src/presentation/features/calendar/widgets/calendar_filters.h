@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -9,5 +10,8 @@
 struct CalendarFilters {
     QSet<QString> typeKeys;
     QStringList personIds;
+    // The names the header's chips show for the chosen people and salespeople.
+    QMap<QString, QString> personNames;
     QStringList salespersonIds;
+    QMap<QString, QString> salespersonNames;
 };

@@ -43,7 +43,7 @@ CalendarPeriodNavBar::CalendarPeriodNavBar(QWidget *viewModeButton, QWidget *par
     QFont font = theme.font(theme.text.titleSmall);
     font.setWeight(QFont::DemiBold);
     _title->setFont(font);
-    setTextColor(_title, theme.colors.onPrimary);
+    keepTextColor(_title, [] { return ui::theme().colors.onPrimary; });
     _title->setMinimumWidth(40);
     auto *previous = chevron(u"chevron_left"_s, u"calendarPrevious"_s);
     auto *next = chevron(u"chevron_right"_s, u"calendarNext"_s);

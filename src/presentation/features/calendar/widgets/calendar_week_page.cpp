@@ -5,6 +5,7 @@
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/features/calendar/screens/calendar_periods.h"
+#include "presentation/features/calendar/widgets/activity_hover_controller.h"
 #include "presentation/features/calendar/widgets/calendar_activity_reschedule.h"
 #include "presentation/features/calendar/widgets/calendar_page_frame.h"
 #include "presentation/features/calendar/widgets/calendar_period_nav_bar.h"
@@ -92,6 +93,9 @@ void CalendarWeekPage::connectCanvas()
     });
     connect(_canvas, &WeekGridCanvas::windowChanged, this, &CalendarWeekPage::updateTitle);
     connect(_canvas, &WeekGridCanvas::dayOpened, this, &CalendarWeekPage::dayOpened);
+    auto *hover = new ActivityHoverController(_scope, this);
+    connect(_canvas, &WeekGridCanvas::cardHovered, hover, &ActivityHoverController::cardEntered);
+    connect(_canvas, &WeekGridCanvas::cardHoverEnded, hover, &ActivityHoverController::cardLeft);
     connect(_canvas, &WeekGridCanvas::activityOpened, this,
         [this](const ScheduledActivity &activity) { emit activityOpened(activity.id); });
     connect(_canvas, &WeekGridCanvas::activityDropped, this,

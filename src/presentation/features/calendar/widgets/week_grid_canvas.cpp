@@ -592,6 +592,7 @@ void WeekGridCanvas::mouseMoveEvent(QMouseEvent *event)
     switch (_gesture) {
     case Gesture::None:
         _hover = event->position();
+        followHover(_hover);
         update();
         break;
     case Gesture::Pressed:
@@ -600,6 +601,7 @@ void WeekGridCanvas::mouseMoveEvent(QMouseEvent *event)
                 >= QApplication::startDragDistance()) {
             _gesture = Gesture::Dragging;
             _hover.reset();
+            followHover(std::nullopt);
             update();
         }
         break;
@@ -682,9 +684,25 @@ void WeekGridCanvas::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
+void WeekGridCanvas::followHover(const std::optional<QPointF> &point)
+{
+    const Hit hit = point ? hitAt(*point) : Hit {};
+    const QString id = hit.activity ? hit.activity->id : QString();
+    if (id == _hoveredCard)
+        return;
+    _hoveredCard = id;
+    if (id.isEmpty()) {
+        emit cardHoverEnded();
+        return;
+    }
+    emit cardHovered(
+        *hit.activity, QRect(mapToGlobal(hit.rect.topLeft().toPoint()), hit.rect.size().toSize()));
+}
+
 void WeekGridCanvas::leaveEvent(QEvent *event)
 {
     _hover.reset();
+    followHover(std::nullopt);
     update();
     QWidget::leaveEvent(event);
 }

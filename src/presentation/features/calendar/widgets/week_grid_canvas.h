@@ -50,6 +50,9 @@ signals:
     void activityOpened(const ScheduledActivity &activity);
     void dayOpened(QDate day);
     void windowChanged();
+    // The mouse came to rest on a card, or left the cards.
+    void cardHovered(const ScheduledActivity &activity, const QRect &globalRect);
+    void cardHoverEnded();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -90,6 +93,7 @@ private:
     [[nodiscard]] int dayAtX(double x) const;
     [[nodiscard]] double gridY(double y) const;
     [[nodiscard]] Hit hitAt(const QPointF &point) const;
+    void followHover(const std::optional<QPointF> &point);
     [[nodiscard]] std::optional<int> stripDayAt(const QPointF &point) const;
     void paintHeaders(QPainter &painter) const;
     void paintStrip(QPainter &painter) const;
@@ -123,4 +127,5 @@ private:
     int _resizeMinutes = 0;
     double _resizeDelta = 0;
     std::optional<QPointF> _hover;
+    QString _hoveredCard;
 };

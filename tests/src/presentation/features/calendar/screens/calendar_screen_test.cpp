@@ -1,5 +1,6 @@
 #include "calendar_screen_fixture.h"
 
+#include "presentation/features/calendar/widgets/activity_hover_popover.h"
 #include "presentation/features/calendar/widgets/calendar_week_page.h"
 
 #include "ui/text_area.h"
@@ -23,6 +24,31 @@ TEST_F(CalendarScreenTest, ADraggedActivityMovesToTheDayAndQuarterItLandsOn)
     EXPECT_EQ(text(stored(moved)["scheduled_time"]), u"11:00"_s);
     EXPECT_TRUE(
         waitForNotice([](const QString &notice) { return notice == u"Activity rescheduled!"_s; }));
+}
+
+TEST_F(CalendarScreenTest, AMouseRestingOnACardShowsItsDetailsAndInternalNotes)
+{
+    signIn();
+    const QString shown = addActivity(0, u"09:00"_s);
+    testsupport::awaitTask(client()->post(
+        u"/activities/"_s + shown + u"/internal-notes"_s, Json { { "body", "Gate code 4411" } }));
+    openCalendar();
+    WeekGridCanvas *canvas = canvasShowing(shown);
+    ASSERT_NE(canvas, nullptr);
+    QTest::mouseMove(canvas, canvas->cardRect(shown)->center().toPoint());
+    const auto popover = [] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *found = qobject_cast<ActivityHoverPopover *>(top);
+                found && found->isVisible())
+                return found;
+        return static_cast<ActivityHoverPopover *>(nullptr);
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return popover() && popover()->findChild<QWidget *>(u"hoverInternalNotesCount"_s);
+    }));
+    EXPECT_EQ(popover()->activityId(), shown);
+    QTest::mouseMove(canvas, QPoint(5, canvas->height() - 5));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return popover() == nullptr; }));
 }
 
 TEST_F(CalendarScreenTest, ABottomEdgeDraggedDownLengthensTheActivity)

@@ -1,0 +1,172 @@
+#include "presentation/features/calendar/widgets/calendar_day_page.h"
+
+#include "core/providers/shared_state_providers.h"
+#include "core/storage/preferences_source.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/calendar_scheduling.h"
+#include "presentation/common/session/auth_provider.h"
+#include "presentation/common/team/member_day_overrides_provider.h"
+#include "presentation/common/team/team_members_provider.h"
+#include "presentation/common/widgets/status/empty_state.h"
+#include "presentation/common/widgets/status/info_banner.h"
+#include "presentation/features/calendar/screens/calendar_periods.h"
+#include "presentation/features/calendar/widgets/calendar_date_text.h"
+#include "presentation/features/calendar/widgets/calendar_day_rules.h"
+#include "presentation/features/calendar/widgets/calendar_page_frame.h"
+#include "presentation/features/calendar/widgets/calendar_period_nav_bar.h"
+#include "presentation/features/calendar/widgets/daily_workload_strip.h"
+#include "presentation/features/calendar/widgets/person_board_canvas.h"
+
+#include "prefs/preferences.h"
+#include "state/widgets.h"
+
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+CalendarDataKey dayPageKey(QDate day, const CalendarFilters &filters)
+{
+    return calendarDataKey(filters.personIds, day, day, filters.salespersonIds);
+}
+
+QString signedInCompanyId(state::Container &scope)
+{
+    const AuthState session = scope.read(authProvider);
+    return session.user && session.user->company ? session.user->company->id : QString();
+}
+
+} // namespace
+
+CalendarDayPage::CalendarDayPage(state::Container &scope, QDate day, CalendarFilters filters,
+    QWidget *viewModeButton, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _day(day)
+    , _filters(std::move(filters))
+    , _content(new QWidget)
+    , _workload(new DailyWorkloadStrip(scope))
+    , _banners(new QVBoxLayout)
+    , _bodyStack(new QStackedLayout)
+    , _board(new PersonBoardCanvas)
+    , _empty(nullptr)
+    , _frame(nullptr)
+{
+    setObjectName(u"calendarDayPage"_s);
+    auto *column = new QVBoxLayout(_content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    _banners->setContentsMargins(12, 8, 12, 0);
+    _banners->setSpacing(8);
+    column->addWidget(_workload);
+    connect(_workload, &DailyWorkloadStrip::opened, this, &CalendarDayPage::workloadOpened);
+    column->addLayout(_banners);
+    column->addLayout(_bodyStack, 1);
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(_board);
+    _bodyStack->addWidget(scroll);
+    EmptyStateOptions none;
+    none.icon = u"event_available"_s;
+    none.title = texts::noActivitiesScheduled(pageTexts(this));
+    _empty = new EmptyState(none);
+    _empty->setObjectName(u"calendarDayEmpty"_s);
+    _bodyStack->addWidget(_empty);
+    _frame = new CalendarPageFrame(_scope, dayPageKey(day, _filters), _content, viewModeButton,
+        [this](const CalendarDays &days) {
+            showActivities(days.value(_day.toString(u"yyyy-MM-dd"_s)));
+        });
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_frame);
+    connect(_frame->bar(), &CalendarPeriodNavBar::previousRequested, this,
+        &CalendarDayPage::previousPeriod);
+    connect(
+        _frame->bar(), &CalendarPeriodNavBar::nextRequested, this, &CalendarDayPage::nextPeriod);
+    connect(_board, &PersonBoardCanvas::stopOpened, this,
+        [this](const ScheduledActivity &activity) { emit activityOpened(activity.id); });
+    watchMembersOff();
+}
+
+void CalendarDayPage::showActivities(const QList<ScheduledActivity> &activities)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    QList<ScheduledActivity> shown;
+    for (const ScheduledActivity &activity : activities) {
+        if (_filters.typeKeys.isEmpty() || _filters.typeKeys.contains(activity.typeKeyOrName()))
+            shown.append(activity);
+    }
+    shown = orderedDayActivities(shown);
+    const QString label = calendarDayLabel(l10n, _day, QDate::currentDate());
+    const QString date = calendarDateText(l10n, _day, u"yMMMMEEEEd"_s);
+    _frame->bar()->setTitle((label.isEmpty() ? date : label + u" · "_s + date) + u" · "_s
+        + texts::activitiesCount(l10n, int(shown.size())));
+    _workload->setActivities(shown);
+    const QSet<QString> conflicts = detectDayConflicts(shown);
+    if (_conflictBanner)
+        _conflictBanner->deleteLater();
+    if (!conflicts.isEmpty()) {
+        InfoBanner::Options options;
+        options.type = InfoBannerType::error;
+        options.iconName = u"warning"_s;
+        options.message = texts::conflictDetected(l10n) + u" "_s + QString::number(conflicts.size())
+            + u" "_s + texts::overlappingActivities(l10n);
+        options.dismissId = u"calendar_time_conflict"_s;
+        auto *banner = new InfoBanner(options, &_scope.read(preferencesSourceProvider)->open());
+        banner->setObjectName(u"calendarConflictBanner"_s);
+        _banners->addWidget(banner);
+        _conflictBanner = banner;
+    }
+    const auto clock = _scope.read(appClockProvider);
+    QSet<QString> overdue;
+    for (const ScheduledActivity &activity : shown) {
+        if (activity.isOverdue(*clock))
+            overdue.insert(activity.id);
+    }
+    const QSet<QString> people(_filters.personIds.begin(), _filters.personIds.end());
+    _board->setBoard(buildPersonBoard(shown, people), conflicts, overdue);
+    _bodyStack->setCurrentIndex(shown.isEmpty() ? 1 : 0);
+}
+
+void CalendarDayPage::watchMembersOff()
+{
+    const QString company = signedInCompanyId(_scope);
+    if (company.isEmpty())
+        return;
+    const QString monday = calendarWeekStart(_day).toString(u"yyyy-MM-dd"_s);
+    const auto redraw = [this](const auto &) { showMembersOff(); };
+    _members = state::watch(_scope, teamMembersProvider(company), this, redraw);
+    _overrides = state::watch(_scope,
+        memberDayOverridesProvider(MemberDayOverridesKey { company, monday }), this, redraw);
+}
+
+void CalendarDayPage::showMembersOff()
+{
+    const QString company = signedInCompanyId(_scope);
+    const QString monday = calendarWeekStart(_day).toString(u"yyyy-MM-dd"_s);
+    const auto members = _scope.read(teamMembersProvider(company));
+    const auto overrides
+        = _scope.read(memberDayOverridesProvider(MemberDayOverridesKey { company, monday }));
+    const QStringList off
+        = membersOffOnDate(members.hasValue() ? members.value() : QList<TeamMember>(),
+            overrides.hasValue() ? overrides.value() : QList<MemberDayOverride>(), _day);
+    if (_offBanner)
+        _offBanner->deleteLater();
+    if (off.isEmpty())
+        return;
+    InfoBanner::Options options;
+    options.type = InfoBannerType::error;
+    options.iconName = u"beach_access"_s;
+    options.message = texts::offOnThisDay(pageTexts(this), off.join(u", "_s));
+    auto *banner = new InfoBanner(options);
+    banner->setObjectName(u"calendarMembersOffBanner"_s);
+    _banners->insertWidget(0, banner);
+    _offBanner = banner;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "data/models/calendar/scheduled_activity.h"
+#include "presentation/features/calendar/widgets/calendar_filters.h"
+
+#include "state/subscription.h"
+
+#include <QDate>
+#include <QPointer>
+#include <QWidget>
+
+class CalendarPageFrame;
+class DailyWorkloadStrip;
+class PersonBoardCanvas;
+class QStackedLayout;
+class QVBoxLayout;
+namespace state {
+class Container;
+}
+
+// One day of the calendar: its title bar, who is off, the time conflicts, and the day's stops
+// on the person board, or a note that there are none.
+class CalendarDayPage : public QWidget {
+    Q_OBJECT
+public:
+    CalendarDayPage(state::Container &scope, QDate day, CalendarFilters filters,
+        QWidget *viewModeButton, QWidget *parent = nullptr);
+
+    [[nodiscard]] PersonBoardCanvas *board() const { return _board; }
+
+signals:
+    void previousPeriod();
+    void nextPeriod();
+    void activityOpened(const QString &activityId);
+    void workloadOpened();
+
+private:
+    void showActivities(const QList<ScheduledActivity> &activities);
+    void showMembersOff();
+    void watchMembersOff();
+
+    state::Container &_scope;
+    QDate _day;
+    CalendarFilters _filters;
+    QWidget *_content;
+    DailyWorkloadStrip *_workload;
+    QVBoxLayout *_banners;
+    QPointer<QWidget> _offBanner;
+    QPointer<QWidget> _conflictBanner;
+    QStackedLayout *_bodyStack;
+    PersonBoardCanvas *_board;
+    QWidget *_empty;
+    CalendarPageFrame *_frame;
+    state::Subscription _members;
+    state::Subscription _overrides;
+};

@@ -1,0 +1,105 @@
+#include "presentation/features/calendar/widgets/calendar_filter_bar.h"
+
+#include "core/theme/theme_presets.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/common_labels.h"
+#include "presentation/features/calendar/widgets/calendar_filter_chip.h"
+
+#include "ui/divider.h"
+
+#include <QHBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+CalendarFilterBar::CalendarFilterBar(QWidget *parent)
+    : QScrollArea(parent)
+    , _strip(new QWidget)
+{
+    setObjectName(u"calendarFilterBar"_s);
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFixedHeight(48);
+    setWidget(_strip);
+}
+
+CalendarFilterChip *CalendarFilterBar::addChip(const QString &name, const QString &label,
+    const QString &icon, bool active, std::function<void()> onClick)
+{
+    auto *chip = new CalendarFilterChip(label);
+    chip->setObjectName(name);
+    chip->setIconName(icon);
+    chip->setActive(active);
+    connect(chip, &QAbstractButton::clicked, this, std::move(onClick));
+    _row->addWidget(chip);
+    return chip;
+}
+
+void CalendarFilterBar::showFilters(const Shown &shown)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    delete _strip->layout();
+    // The chip whose click asked for this may still be running: let it go later.
+    for (QWidget *old : _strip->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        old->hide();
+        old->setObjectName({});
+        old->deleteLater();
+    }
+    _row = new QHBoxLayout(_strip);
+    _row->setContentsMargins(16, 4, 16, 6);
+    _row->setSpacing(8);
+    const CalendarFilters &filters = shown.filters;
+    const bool people = !filters.personIds.isEmpty();
+    auto *person = addChip(u"calendarPersonChip"_s,
+        calendarPeopleChipLabel(filters.personIds, filters.personNames, texts::allPeople(l10n)),
+        people ? u"people"_s : u"person_outline"_s, people,
+        [this] { emit personSheetRequested(); });
+    person->setClearable(true);
+    connect(person, &CalendarFilterChip::clearRequested, this, &CalendarFilterBar::personCleared);
+    if (!shown.signedInUserId.isEmpty())
+        addChip(u"calendarOnlyMine"_s, texts::onlyMine(l10n), u"person_pin"_s,
+            filters.personIds == QStringList { shown.signedInUserId },
+            [this] { emit onlyMineToggled(); });
+    const bool sales = !filters.salespersonIds.isEmpty();
+    auto *salesperson = addChip(u"calendarSalespersonChip"_s,
+        calendarPeopleChipLabel(
+            filters.salespersonIds, filters.salespersonNames, texts::salesperson(l10n)),
+        u"badge"_s, sales, [this] { emit salespersonSheetRequested(); });
+    salesperson->setClearable(true);
+    connect(salesperson, &CalendarFilterChip::clearRequested, this,
+        &CalendarFilterBar::salespersonCleared);
+    auto *divider = new ui::Divider(Qt::Vertical);
+    divider->setFixedHeight(24);
+    _row->addWidget(divider);
+    addChip(u"calendarAllTypes"_s, texts::all(l10n), {}, filters.typeKeys.isEmpty(),
+        [this] { emit allTypesChosen(); });
+    addTypeChips(shown);
+    _row->addStretch(1);
+}
+
+void CalendarFilterBar::addTypeChips(const Shown &shown)
+{
+    const QSet<QString> &keys = shown.filters.typeKeys;
+    if (!shown.presets.isEmpty()) {
+        for (const Department &preset : shown.presets) {
+            auto *chip = addChip(u"calendarPreset:"_s + preset.id, preset.name, u"workspaces"_s,
+                calendarPresetApplied(preset, keys), [this, preset] { emit presetChosen(preset); });
+            if (const auto color = hexToColor(preset.color))
+                chip->setAccent(*color);
+        }
+        addChip(u"calendarTypeSheetChip"_s, texts::activityTypes(pageTexts(this)), u"tune"_s,
+            calendarTypesHandPicked(keys, shown.presets), [this] { emit typeSheetRequested(); });
+        return;
+    }
+    for (const CalendarTypeOption &option : shown.typeOptions) {
+        const bool active = keys.contains(option.key);
+        auto *chip = addChip(u"calendarType:"_s + option.key, option.label, {}, active,
+            [this, key = option.key] { emit typeToggled(key); });
+        chip->setSwatch(option.color);
+        chip->setAccent(option.color);
+        chip->setDimmed(!keys.isEmpty() && !active);
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "presentation/features/calendar/widgets/calendar_filter_rules.h"
+#include "presentation/features/calendar/widgets/calendar_filters.h"
+
+#include <QScrollArea>
+
+class CalendarFilterChip;
+class QHBoxLayout;
+
+// The strip of quick filters under the calendar's header: people, "Only mine", salespeople,
+// then all types, the departments' presets with "Activity Types", or one chip per type.
+class CalendarFilterBar : public QScrollArea {
+    Q_OBJECT
+public:
+    struct Shown {
+        CalendarFilters filters;
+        QString signedInUserId;
+        QString signedInUserName;
+        QList<Department> presets;
+        QList<CalendarTypeOption> typeOptions;
+    };
+
+    explicit CalendarFilterBar(QWidget *parent = nullptr);
+
+    void showFilters(const Shown &shown);
+
+signals:
+    void personSheetRequested();
+    void personCleared();
+    void onlyMineToggled();
+    void salespersonSheetRequested();
+    void salespersonCleared();
+    void allTypesChosen();
+    void presetChosen(const Department &preset);
+    void typeSheetRequested();
+    void typeToggled(const QString &key);
+
+private:
+    CalendarFilterChip *addChip(const QString &name, const QString &label, const QString &icon,
+        bool active, std::function<void()> onClick);
+    void addTypeChips(const Shown &shown);
+
+    QWidget *_strip;
+    QHBoxLayout *_row = nullptr;
+};

@@ -1,0 +1,76 @@
+#include "calendar_screen_fixture.h"
+
+#include "presentation/features/calendar/widgets/calendar_day_page.h"
+#include "presentation/features/calendar/widgets/person_board_canvas.h"
+
+#include <QSignalSpy>
+
+namespace calendarscreentest {
+
+class CalendarDayViewTest : public CalendarScreenTest {
+protected:
+    QString addStop(const QString &time, int minutes, const QString &assignee)
+    {
+        return text(testsupport::awaitTask(
+            client()->post(u"/activities"_s,
+                Json { { "project_id", project.toStdString() }, { "type", "install" },
+                    { "scheduled_date", day(1).toStdString() },
+                    { "scheduled_time", time.toStdString() }, { "duration_minutes", minutes },
+                    { "assigned_to", assignee.toLongLong() }, { "force_schedule", true } }))
+                        .data["data"]["id"]);
+    }
+
+    /// The board of the open day once it shows the stop.
+    PersonBoardCanvas *boardShowing(const QString &activityId, const QString &personId)
+    {
+        PersonBoardCanvas *shown = nullptr;
+        testsupport::waitUntil([&] {
+            for (auto *board : window->findChildren<PersonBoardCanvas *>())
+                if (board->isVisible() && board->chipRect(activityId, personId))
+                    shown = board;
+            return shown != nullptr;
+        });
+        return shown;
+    }
+};
+
+TEST_F(CalendarDayViewTest, TheDayShowsItsStopsByPersonWithConflictsAndWhoIsOff)
+{
+    signIn();
+    const QString me = container.read(authProvider).user->id;
+    const QString first = addStop(u"09:00"_s, 60, me);
+    const QString overlapping = addStop(u"09:30"_s, 60, me);
+    const http::Response created = testsupport::awaitTask(client()->post(
+        u"/companies/"_s + companyId + u"/team/create-with-user"_s,
+        Json { { "name", "Gil Prado" }, { "email", "gil@shop.com" }, { "password", "gil-secret-1" },
+            { "role", "member" }, { "facility_ids", Json::array() } }));
+    const Json &member = created.data["data"];
+    const QString memberId = member["id"].is_string() ? text(member["id"])
+                                                      : QString::number(member["id"].get<qint64>());
+    testsupport::awaitTask(
+        client()->post(u"/companies/"_s + companyId + u"/team/"_s + memberId + u"/day-overrides"_s,
+            Json { { "date", day(1).toStdString() }, { "enabled", false } }));
+    openCalendar();
+    screen->openDay(monday.addDays(1));
+    PersonBoardCanvas *board = boardShowing(overlapping, me);
+    ASSERT_NE(board, nullptr);
+    EXPECT_LT(board->chipRect(first, me)->left(), board->chipRect(overlapping, me)->left());
+    EXPECT_EQ(screen->viewMode(), CalendarViewMode::Day);
+    EXPECT_NE(waitForChild<QWidget>(u"calendarConflictBanner"_s), nullptr);
+    EXPECT_NE(waitForChild<QWidget>(u"calendarMembersOffBanner"_s), nullptr);
+    // A click on a stop opens its activity.
+    QSignalSpy opened(window->findChild<CalendarDayPage *>(), &CalendarDayPage::activityOpened);
+    QTest::mouseClick(board, Qt::LeftButton, {}, board->chipRect(first, me)->center().toPoint());
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.first().first().toString(), first);
+}
+
+TEST_F(CalendarDayViewTest, ADayWithoutStopsSaysSo)
+{
+    signIn();
+    openCalendar();
+    screen->openDay(monday.addDays(3));
+    EXPECT_NE(waitForChild<QWidget>(u"calendarDayEmpty"_s), nullptr);
+}
+
+} // namespace calendarscreentest

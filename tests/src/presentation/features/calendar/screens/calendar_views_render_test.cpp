@@ -1,0 +1,97 @@
+// Renders the calendar's person filter sheet over the day view, and the search, against
+// the backend stand-in, light and dark, in the three languages, for people to look at:
+// build/ui-renders/calendar-view-*.png. Every text on them must be readable.
+
+#include "calendar_screen_fixture.h"
+
+#include "presentation/features/calendar/widgets/activity_hover_popover.h"
+#include "presentation/features/calendar/widgets/calendar_filter_chip.h"
+
+#include "support/render_folder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+
+namespace calendarscreentest {
+
+class CalendarViewsRender : public CalendarScreenTest,
+                            public testing::WithParamInterface<const char *> {
+protected:
+    void seed()
+    {
+        signIn();
+        const QString me = container.read(authProvider).user->id;
+        putCalendarSettings(Json { { "daily_install_capacity", 12 } });
+        for (const auto &[time, minutes, notes] :
+            { std::tuple { "08:00", 90, "Bring the template jig" },
+                std::tuple { "09:00", 60, "Gate code 4411" }, std::tuple { "13:30", 120, "" } }) {
+            Json fields { { "project_id", project.toStdString() }, { "type", "install" },
+                { "scheduled_date", QDate::currentDate().toString(Qt::ISODate).toStdString() },
+                { "scheduled_time", time }, { "duration_minutes", minutes },
+                { "assigned_to", me.toLongLong() }, { "notes", notes },
+                { "address", "12 Oak Street" }, { "force_schedule", true } };
+            testsupport::awaitTask(client()->post(u"/activities"_s, fields));
+        }
+        testsupport::awaitTask(client()->post(u"/activities"_s,
+            Json { { "project_id", project.toStdString() }, { "type", "delivery" },
+                { "scheduled_date", QDate::currentDate().toString(Qt::ISODate).toStdString() },
+                { "scheduled_time", "11:00" }, { "duration_minutes", 30 },
+                { "force_schedule", true } }));
+        addMember(u"fay@shop.com"_s, u"member"_s);
+    }
+
+    QString name(const char *view) const
+    {
+        return u"calendar-view-"_s + QString::fromLatin1(view) + u"-"_s
+            + QString::fromLatin1(GetParam());
+    }
+
+    QLocale locale() const { return QLocale(QString::fromLatin1(GetParam())); }
+
+    /// Renders once the widgets that later replies added are on screen too.
+    void renderSettled(const char *view)
+    {
+        // The workspace's sidebar slides in beside the page when the window first shows.
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            const QWidget *page = window->findChild<CalendarScreen *>();
+            return page && page->mapTo(window, QPoint()).x() > 0;
+        }));
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            const auto children = window->findChildren<QWidget *>();
+            return std::none_of(children.begin(), children.end(),
+                [&](QWidget *child) { return child->isVisibleTo(window) && !child->isVisible(); });
+        }));
+        render(name(view));
+    }
+};
+
+TEST_P(CalendarViewsRender, TheViewsIntoPngFiles)
+{
+    seed();
+    open(u"/calendar"_s, locale(), QSize(2400, 900));
+    auto *screen = waitForChild<CalendarScreen>(u"calendarScreen"_s);
+    ASSERT_NE(screen, nullptr);
+    screen->openDay(QDate::currentDate());
+    ASSERT_NE(waitForChild<QWidget>(u"personBoard"_s), nullptr);
+    ASSERT_NE(waitForChild<QWidget>(u"dailyWorkloadStrip"_s), nullptr);
+
+    QTest::mouseClick(waitForChild<CalendarFilterChip>(u"calendarPersonChip"_s), Qt::LeftButton);
+    ASSERT_NE(waitForChild<QWidget>(u"calendarPeopleList"_s), nullptr);
+    renderSettled("person-sheet");
+    QTest::keyClick(window->findChild<QWidget *>(u"calendarPersonSheet"_s), Qt::Key_Escape);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *sheet = window->findChild<QWidget *>(u"calendarPersonSheet"_s);
+        return !sheet || !sheet->isVisible();
+    }));
+
+    QTest::mouseClick(window->findChild<QAbstractButton *>(u"calendarSearch"_s), Qt::LeftButton);
+    auto *field = waitForChild<QWidget>(u"calendarSearchPanel"_s)->findChild<QLineEdit *>();
+    QTest::keyClicks(field, u"oak"_s);
+    ASSERT_NE(waitForChild<QWidget>(u"calendarSearchTile"_s), nullptr);
+    renderSettled("search");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CalendarViewsRender, testing::Values("en", "pt_BR", "es"));
+
+} // namespace calendarscreentest
