@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-#include <qcoro/qcorofwd.h>
+#include <qcoro/qcorotask.h>
 
 class QStackedLayout;
 namespace state {

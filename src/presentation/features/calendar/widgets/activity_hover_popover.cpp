@@ -14,11 +14,11 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "presentation/common/calendar/activity_providers.h"
+#include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/html/note_text.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
 #include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/theme_text.h"
-#include "presentation/features/calendar/widgets/calendar_date_text.h"
 
 #include "state/widgets.h"
 #include "ui/divider.h"

@@ -6,10 +6,10 @@
 #include "data/models/calendar/scheduled_activity_type_style.h"
 #include "data/models/clients/client.h"
 #include "data/models/projects/project_extensions.h"
+#include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/projects/project_code_badge.h"
 #include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/theme_text.h"
-#include "presentation/features/calendar/widgets/calendar_date_text.h"
 
 #include "ui/theme.h"
 

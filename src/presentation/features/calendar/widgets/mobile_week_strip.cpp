@@ -1,8 +1,8 @@
 #include "presentation/features/calendar/widgets/mobile_week_strip.h"
 
 #include "l10n/page_texts.h"
+#include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/features/calendar/screens/calendar_periods.h"
-#include "presentation/features/calendar/widgets/calendar_date_text.h"
 
 #include "ui/painting.h"
 #include "ui/theme.h"
