@@ -1,5 +1,6 @@
 #include "presentation/common/widgets/layout_clearing.h"
 
+#include <QBoxLayout>
 #include <QLayout>
 #include <QWidget>
 
@@ -14,4 +15,16 @@ void deleteLayoutItems(QLayout *layout)
         }
         delete item;
     }
+}
+
+QWidget *swapLayoutWidget(QBoxLayout *layout, QWidget *current, QWidget *next, int stretch)
+{
+    if (!current) {
+        layout->addWidget(next, stretch);
+        return next;
+    }
+    layout->replaceWidget(current, next);
+    current->hide();
+    current->deleteLater();
+    return next;
 }

@@ -7,6 +7,7 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/common/projects/projects_board_provider.h"
+#include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
@@ -100,15 +101,8 @@ void JobMapScreen::render()
     } else {
         content = buildLoaded(projects.value());
     }
-    if (_content) {
-        _body->replaceWidget(_content, content);
-        // The map, when kept, moves into the new content before the old one goes.
-        _content->hide();
-        _content->deleteLater();
-    } else {
-        _body->addWidget(content, 1);
-    }
-    _content = content;
+    // The map, when kept, moves into the new content before the old one goes.
+    _content = swapLayoutWidget(_body, _content, content, 1);
 }
 
 QWidget *JobMapScreen::buildLoaded(const QList<Project> &projects)

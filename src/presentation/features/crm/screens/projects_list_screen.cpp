@@ -29,6 +29,7 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/search_field.h"
 #include "presentation/common/widgets/labeled_icon_action.h"
+#include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
@@ -275,14 +276,7 @@ void ProjectsListScreen::render()
     }
     content->setObjectName(
         content->objectName().isEmpty() ? u"projectsBody"_s : content->objectName());
-    if (_content) {
-        _body->replaceWidget(_content, content);
-        _content->hide();
-        _content->deleteLater();
-    } else {
-        _body->addWidget(content, 1);
-    }
-    _content = content;
+    _content = swapLayoutWidget(_body, _content, content, 1);
     _addButton->setVisible(may(u"projects.create"_s) && !emptyList);
     _addButton->raise();
 }

@@ -18,6 +18,7 @@
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
+#include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
@@ -142,14 +143,7 @@ void DailyRoutesScreen::render()
     } else {
         content = buildList(routes.value());
     }
-    if (_content) {
-        _body->replaceWidget(_content, content);
-        _content->hide();
-        _content->deleteLater();
-    } else {
-        _body->addWidget(content, 1);
-    }
-    _content = content;
+    _content = swapLayoutWidget(_body, _content, content, 1);
 }
 
 QWidget *DailyRoutesScreen::buildList(const QList<DailyRoute> &routes)

@@ -19,6 +19,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
+#include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
@@ -203,14 +204,7 @@ void RouteDetailScreen::render()
     } else {
         content = buildLoaded(route.value());
     }
-    if (_content) {
-        _body->replaceWidget(_content, content);
-        _content->hide();
-        _content->deleteLater();
-    } else {
-        _body->addWidget(content, 1);
-    }
-    _content = content;
+    _content = swapLayoutWidget(_body, _content, content, 1);
     renderBottomBar(loaded());
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
+#include "data/models/calendar/route_stop.h"
 #include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -13,6 +14,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/info_chip.h"
+#include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
@@ -37,42 +39,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qreal kAddStopsShare = 0.7;
-
-// The type names of the sheet are the same in every language.
-QString fixedTypeName(ScheduledActivityType type)
-{
-    switch (type) {
-    case ScheduledActivityType::Template:
-        return u"Field measure"_s;
-    case ScheduledActivityType::Fabrication:
-        return u"Manufacturer order"_s;
-    case ScheduledActivityType::Layout:
-        return u"Layout"_s;
-    case ScheduledActivityType::Install:
-        return u"Install"_s;
-    case ScheduledActivityType::Invoice:
-        return u"Invoice"_s;
-    case ScheduledActivityType::Repair:
-        return u"Repair"_s;
-    case ScheduledActivityType::Delivery:
-        return u"Delivery"_s;
-    case ScheduledActivityType::Appointment:
-        return u"Appointment"_s;
-    case ScheduledActivityType::Measurement:
-        return u"Measurement"_s;
-    case ScheduledActivityType::Inspection:
-        return u"Inspection"_s;
-    case ScheduledActivityType::Removal:
-        return u"Removal"_s;
-    case ScheduledActivityType::Pickup:
-        return u"Customer Pickup"_s;
-    case ScheduledActivityType::Estimate:
-        return u"Estimate"_s;
-    case ScheduledActivityType::Custom:
-        return u"Custom"_s;
-    }
-    return u"Custom"_s;
-}
 
 QLabel *addStopsMutedLine(const QString &text, const QString &name)
 {
@@ -163,14 +129,7 @@ void AddStopsSheet::render()
     } else {
         content = buildList(activities.value());
     }
-    if (_content) {
-        _body->replaceWidget(_content, content);
-        _content->hide();
-        _content->deleteLater();
-    } else {
-        _body->addWidget(content, 1);
-    }
-    _content = content;
+    _content = swapLayoutWidget(_body, _content, content, 1);
 }
 
 QWidget *AddStopsSheet::buildList(const QList<ScheduledActivity> &activities)
@@ -212,7 +171,7 @@ QWidget *AddStopsSheet::buildList(const QList<ScheduledActivity> &activities)
                 addStopsMutedLine(activity.project->client->name, u"addStopsClient"_s));
         auto *facts = new QHBoxLayout;
         facts->addWidget(new InfoChip(
-            { .label = fixedTypeName(activity.type), .color = color, .compact = true }));
+            { .label = routeStopTitle(activity.type), .color = color, .compact = true }));
         if (activity.scheduledTime)
             facts->addWidget(addStopsMutedLine(*activity.scheduledTime, u"addStopsTime"_s));
         facts->addStretch(1);

@@ -4,6 +4,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/features/crm/widgets/board_views/project_search_result_row.h"
 
@@ -51,13 +52,7 @@ ProjectSearchResultsLayer::ProjectSearchResultsLayer(
 void ProjectSearchResultsLayer::showContent(bool searching, const QList<Project> &results)
 {
     QWidget *content = buildContent(searching, results);
-    if (_content) {
-        _layout->replaceWidget(_content, content);
-        _content->deleteLater();
-    } else {
-        _layout->addWidget(content);
-    }
-    _content = content;
+    _content = swapLayoutWidget(_layout, _content, content);
     _wantedHeight = content->sizeHint().height() + 12;
     place();
 }

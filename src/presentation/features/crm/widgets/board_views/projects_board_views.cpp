@@ -17,6 +17,7 @@
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/features/crm/widgets/board_views/bulk_project_delete.h"
 #include "presentation/features/crm/widgets/board_views/project_bulk_action_bar.h"
@@ -142,13 +143,7 @@ void ProjectsBoardViews::render()
     _selectionBar->setSelection(
         int(_selection.ids.size()), _selection.coversShown(distinctProjectIds(cards)));
     QWidget *content = buildContent(cards);
-    if (_content) {
-        _layout->replaceWidget(_content, content);
-        _content->deleteLater();
-    } else {
-        _layout->addWidget(content, 1);
-    }
-    _content = content;
+    _content = swapLayoutWidget(_layout, _content, content, 1);
     if (_bottomBar) {
         _bottomBar->deleteLater();
         _bottomBar = nullptr;
