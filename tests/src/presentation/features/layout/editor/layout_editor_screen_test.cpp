@@ -314,6 +314,8 @@ TEST_P(LayoutEditorLooks, ReadsInEveryLanguageAndWidth)
     // Undone, the drawing shows the empty plan again, once the workspace has settled around it.
     press(Qt::Key_Z, Qt::ControlModifier);
     ASSERT_TRUE(screen->state().doc().walls().isEmpty());
+    // The workspace's sidebar and the page's own animations end before each picture.
+    ASSERT_TRUE(waitUntil([this] { return testsupport::animationsEnded(*window); }));
     render(u"layout-editor-empty-"_s + QString::fromLatin1(look.name));
     press(Qt::Key_Y, Qt::ControlModifier);
     LayoutEditorState &state = screen->state();
@@ -325,6 +327,7 @@ TEST_P(LayoutEditorLooks, ReadsInEveryLanguageAndWidth)
             break;
         }
     }
+    ASSERT_TRUE(waitUntil([this] { return testsupport::animationsEnded(*window); }));
     render(u"layout-editor-"_s + QString::fromLatin1(look.name));
 }
 
