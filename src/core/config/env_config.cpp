@@ -9,7 +9,12 @@ QString EnvConfig::apiOrigin()
 
 QString EnvConfig::apiBaseUrl()
 {
-    return apiOrigin() + u"/api/v1"_s;
+    return apiOrigin() + apiPath();
+}
+
+QString EnvConfig::apiPath()
+{
+    return u"/api/v1"_s;
 }
 
 QString EnvConfig::sentryEnvironment()

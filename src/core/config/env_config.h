@@ -9,6 +9,8 @@ public:
     static QString apiOrigin();
     /// The origin followed by "/api/v1": what request paths are relative to.
     static QString apiBaseUrl();
+    /// The part of the base address after the origin, "/api/v1".
+    static QString apiPath();
     /// The environment name the crash reporter is given.
     static QString sentryEnvironment();
     /// The service's own mail domain, for example "torvanel.com".

@@ -45,6 +45,12 @@ QString OutsideServices::webDomain()
     return QStringLiteral(TORVANEL_WEB_DOMAIN);
 }
 
+QString OutsideServices::portalSignInPage(const QString &portalAddress)
+{
+    // A page of the portal site, not a route of this application.
+    return portalAddress + QLatin1Char('/') + QStringLiteral("login");
+}
+
 QString OutsideServices::apiHost()
 {
     return QStringLiteral(TORVANEL_API_HOST);

@@ -24,6 +24,8 @@ public:
 
     /// The product's web domain (client portals live on its subdomains) and its API host.
     static QString webDomain();
+    /// A client portal's sign-in page, from the portal's address.
+    static QString portalSignInPage(const QString &portalAddress);
     static QString apiHost();
     /// The messaging service's click-to-chat address; the digits follow it.
     static QString whatsappChatAddress();

@@ -24,6 +24,16 @@ QString ApiConstants::companyStorageUsage(const QString &companyId)
     return u"/companies/"_s + pathSegment(companyId) + u"/storage-usage"_s;
 }
 
+QString ApiConstants::companyFormDocuments()
+{
+    return u"/company-form-documents"_s;
+}
+
+QString ApiConstants::companyFormDocument(const QString &documentId)
+{
+    return companyFormDocuments() + u'/' + pathSegment(documentId);
+}
+
 QString ApiConstants::companyFiles(const QString &companyId)
 {
     return u"/companies/"_s + pathSegment(companyId) + u"/files"_s;

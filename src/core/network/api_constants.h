@@ -18,6 +18,8 @@ public:
     static QString companyById(const QString &companyId);
     static QString companyStorageUsage(const QString &companyId);
     static QString companyFiles(const QString &companyId);
+    static QString companyFormDocuments();
+    static QString companyFormDocument(const QString &documentId);
     static QString companyReviews(const QString &companyId);
     /// What anybody signed in may read of a company, by its id or its portal subdomain.
     static QString companyPublicProfile(const QString &slugOrId);

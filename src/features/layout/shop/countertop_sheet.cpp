@@ -3,7 +3,7 @@
 #include "features/layout/domain/island_planning.h"
 #include "features/layout/domain/kitchen_features.h"
 #include "features/layout/drawing/plan_geometry.h"
-#include "features/layout/shop/sheet_piece_edges.h"
+#include "features/layout/shop/countertop_edges.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #include "presentation/features/settings/company/portal/client_portal_settings_screen.h"
 
+#include "core/config/env_config.h"
 #include "core/config/outside_services.h"
 #include "core/errors/error_messages.h"
 #include "core/providers/dio_provider.h"
@@ -123,7 +124,7 @@ PortalFeatureTexts portalFeatureTexts(qsizetype index, const AppLocalizations &l
 QString backendOrigin(const QString &baseUrl)
 {
     QString origin = baseUrl;
-    origin.remove(u"/api/v1"_s);
+    origin.remove(EnvConfig::apiPath());
     return origin;
 }
 

@@ -1,5 +1,6 @@
 #include "presentation/features/settings/company/portal/portal_preview_pane.h"
 
+#include "core/config/outside_services.h"
 #include "core/errors/app_exception.h"
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
@@ -133,7 +134,7 @@ void PortalPreviewPane::setPortalAddress(const std::optional<QString> &address)
 
 QString PortalPreviewPane::signInAddress() const
 {
-    return _address ? *_address + u"/login"_s : QString();
+    return _address ? OutsideServices::portalSignInPage(*_address) : QString();
 }
 
 QString PortalPreviewPane::shownAddress() const

@@ -1,4 +1,4 @@
-#include "features/layout/shop/sheet_piece_edges.h"
+#include "features/layout/shop/countertop_edges.h"
 
 #include <algorithm>
 #include <cmath>
