@@ -144,10 +144,17 @@ BadgeColors StatusBadge::colors() const
     return statusBadgeColors(_options, ui::theme());
 }
 
+QString StatusBadge::shownText() const
+{
+    const QFontMetricsF metrics(badgeFont(_options));
+    return metrics.elidedText(text(), Qt::ElideRight, contentRect().width());
+}
+
 void StatusBadge::setLabel(const QString &label)
 {
     _options.label = label;
     updateGeometry();
+    updateElisionTooltip();
     update();
 }
 
@@ -170,6 +177,34 @@ QSize StatusBadge::sizeHint() const
     return QSize(qCeil(width) + 2 * step.horizontal, qCeil(height) + 2 * step.vertical);
 }
 
+QRectF StatusBadge::contentRect() const
+{
+    const BadgeStep step = badgeStep(_options.size);
+    QRectF content
+        = QRectF(rect()).adjusted(step.horizontal, step.vertical, -step.horizontal, -step.vertical);
+    if (!_options.icon.isEmpty())
+        content.setLeft(content.left() + step.iconSize + step.iconGap);
+    return content;
+}
+
+void StatusBadge::updateElisionTooltip()
+{
+    const bool elided = shownText() != text();
+    if (elided && (toolTip().isEmpty() || _tooltipIsLabel)) {
+        setToolTip(text());
+        _tooltipIsLabel = true;
+    } else if (!elided && _tooltipIsLabel) {
+        setToolTip({});
+        _tooltipIsLabel = false;
+    }
+}
+
+void StatusBadge::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateElisionTooltip();
+}
+
 void StatusBadge::paintEvent(QPaintEvent *)
 {
     const BadgeStep step = badgeStep(_options.size);
@@ -182,15 +217,13 @@ void StatusBadge::paintEvent(QPaintEvent *)
     painter.setBrush(paint.background);
     painter.drawRoundedRect(box, radius, radius);
 
-    QRectF content
-        = QRectF(rect()).adjusted(step.horizontal, step.vertical, -step.horizontal, -step.vertical);
+    const QRectF content = contentRect();
     if (!_options.icon.isEmpty()) {
-        const QRectF iconBox(content.left(), content.center().y() - step.iconSize / 2.0,
-            step.iconSize, step.iconSize);
+        const QRectF iconBox(content.left() - step.iconGap - step.iconSize,
+            content.center().y() - step.iconSize / 2.0, step.iconSize, step.iconSize);
         ui::paintIcon(painter, iconBox, _options.icon, paint.foreground);
-        content.setLeft(iconBox.right() + step.iconGap);
     }
     painter.setFont(badgeFont(_options));
     painter.setPen(paint.foreground);
-    painter.drawText(content, Qt::AlignLeft | Qt::AlignVCenter, text());
+    painter.drawText(content, Qt::AlignLeft | Qt::AlignVCenter, shownText());
 }

@@ -45,8 +45,11 @@ public:
     static StatusBadge *active(QWidget *parent = nullptr);
 
     [[nodiscard]] const StatusBadgeOptions &options() const { return _options; }
-    /// The label as painted.
+    /// The label, upper-cased when asked.
     [[nodiscard]] QString text() const;
+    /// The label as painted at the present width: elided when a container gives less room than
+    /// the badge asks for (the whole label is then the tooltip, unless the badge has its own).
+    [[nodiscard]] QString shownText() const;
     /// The colours as painted on the theme in force.
     [[nodiscard]] BadgeColors colors() const;
 
@@ -57,7 +60,12 @@ protected:
     void setLabel(const QString &label);
     void setColor(const QColor &color);
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    [[nodiscard]] QRectF contentRect() const;
+    void updateElisionTooltip();
+
     StatusBadgeOptions _options;
+    bool _tooltipIsLabel = false;
 };

@@ -296,3 +296,71 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProjectSource,
         SourceCase { u"manual"_s, false, {} }, SourceCase { {}, false, {} }));
 
 } // namespace statusviewstest
+
+namespace {
+
+// How many columns of the badge carry ink of its text colour.
+int inkedColumns(StatusBadge &badge, QSize size)
+{
+    badge.resize(size);
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    badge.render(&image);
+    const QColor ink = badge.colors().foreground;
+    int first = size.width(), last = -1;
+    for (int x = 0; x < size.width(); ++x)
+        for (int y = 0; y < size.height(); ++y) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (qAbs(pixel.red() - ink.red()) + qAbs(pixel.green() - ink.green())
+                    + qAbs(pixel.blue() - ink.blue())
+                < 60) {
+                first = qMin(first, x);
+                last = x;
+                break;
+            }
+        }
+    return last < 0 ? 0 : last - first + 1;
+}
+
+} // namespace
+
+TEST(StatusBadgeLabel, TheWholeLabelFitsAtItsOwnSize)
+{
+    for (const QString &label :
+        { u"Superseded"_s, u"FACTURACIÓN"_s, u"Aprovação pendente"_s, u"Wf"_s, u"Rejeitado"_s }) {
+        for (const BadgeSize size : { BadgeSize::small, BadgeSize::medium, BadgeSize::large }) {
+            StatusBadge badge({ .label = label,
+                .variant = BadgeVariant::primary,
+                .size = size,
+                .icon = {},
+                .uppercase = false });
+            const QSize natural = badge.sizeHint();
+            const int unclipped = inkedColumns(badge, natural + QSize(40, 0));
+            EXPECT_EQ(inkedColumns(badge, natural), unclipped)
+                << label.toStdString() << " size " << int(size);
+            EXPECT_EQ(badge.shownText(), label);
+            EXPECT_TRUE(badge.toolTip().isEmpty());
+        }
+    }
+}
+
+TEST(StatusBadgeLabel, ASqueezedBadgeElidesAndTellsTheWholeLabel)
+{
+    StatusBadge badge({ .label = u"Superseded"_s, .variant = BadgeVariant::neutral });
+    badge.show();
+    const QSize natural = badge.sizeHint();
+    badge.resize(natural.width() - 20, natural.height());
+    EXPECT_TRUE(badge.shownText().endsWith(QChar(0x2026))) << badge.shownText().toStdString();
+    EXPECT_EQ(badge.toolTip(), u"Superseded"_s);
+    badge.resize(natural);
+    EXPECT_EQ(badge.shownText(), u"Superseded"_s);
+    EXPECT_TRUE(badge.toolTip().isEmpty());
+
+    statusviewstest::EnglishWindow english;
+    InactiveBadge own(u"Moved away"_s, &english.window);
+    english.window.show();
+    own.resize(own.sizeHint().width() - 15, own.sizeHint().height());
+    EXPECT_EQ(own.toolTip(), u"Moved away"_s);
+    own.resize(own.sizeHint());
+    EXPECT_EQ(own.toolTip(), u"Moved away"_s);
+}
