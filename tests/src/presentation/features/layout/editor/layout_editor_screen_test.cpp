@@ -293,6 +293,16 @@ TEST_F(LayoutEditorScreenTest, ASaveThatFailsOnLeavingAsksAndTheUserStays)
     EXPECT_TRUE(state.dirty());
 
     EXPECT_TRUE(asked.contains(u"Someone else saved this layout"_s)) << asked.toStdString();
+
+    // Leaving again asks again; leaving without the edits then goes.
+    bool askedAgain = false;
+    whenChoiceShown([&askedAgain](QWidget *dialog) {
+        askedAgain = true;
+        QTest::mouseClick(dialog->findChild<QWidget *>(u"layoutLeaveDiscard"_s), Qt::LeftButton);
+    });
+    appRouter->go(u"/dashboard"_s);
+    EXPECT_TRUE(askedAgain);
+    EXPECT_TRUE(waitUntil([&] { return appRouter->currentPage() != screen; }));
 }
 
 struct Look {
