@@ -8,6 +8,8 @@
 #include "l10n/localization_scope.h"
 #include "state/container.h"
 
+#include "bench_timing.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -28,12 +30,6 @@ namespace {
 constexpr int kRuns = 20;
 constexpr int kTicks = 200;
 const QString kId = u"7"_s;
-
-double percentile(std::vector<double> values, double p)
-{
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
-}
 
 ScheduledActivity benchActivity()
 {
@@ -128,7 +124,7 @@ int main(int argc, char **argv)
         }
     }
     std::printf("page from replies to paint: median %.2f ms, p95 %.2f ms (budget 100 ms)\n",
-        percentile(pages, 0.5), percentile(pages, 0.95));
+        bench::percentile(pages, 0.5), bench::percentile(pages, 0.95));
     if (!tick) {
         std::printf("time card tick: no running time card found\n");
         return 1;
@@ -143,6 +139,6 @@ int main(int argc, char **argv)
         ticks.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
     std::printf("time card tick: median %.3f ms, p95 %.3f ms (budget 1 ms)\n",
-        percentile(ticks, 0.5), percentile(ticks, 0.95));
+        bench::percentile(ticks, 0.5), bench::percentile(ticks, 0.95));
     return 0;
 }

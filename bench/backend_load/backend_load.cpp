@@ -8,6 +8,8 @@
 // reads of a crew's phone (today's tasks, unread messages) between. The mix "field" runs the
 // activity's part of that turn alone.
 
+#include "bench_timing.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -215,14 +217,6 @@ nlohmann::json setUpCall(quint16 port, const QByteArray &method, const QByteArra
     return nlohmann::json::parse(body_.begin(), body_.end(), nullptr, false);
 }
 
-double percentile(std::vector<double> values, double fraction)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values.at(std::min(values.size() - 1, std::size_t(fraction * double(values.size()))));
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -294,11 +288,13 @@ int main(int argc, char **argv)
         mix.toByteArray().constData(), clients, elapsed, latencies.size());
     std::printf("requests per second %.0f\n", double(latencies.size()) / elapsed);
     std::printf("errors %d\n", totals.errors);
-    std::printf("latency p50 %.2f ms, p99 %.2f ms, max %.2f ms\n", percentile(latencies, 0.5),
-        percentile(latencies, 0.99), percentile(latencies, 1.0));
+    std::printf("latency p50 %.2f ms, p99 %.2f ms, max %.2f ms\n",
+        bench::percentile(latencies, 0.5), bench::percentile(latencies, 0.99),
+        bench::percentile(latencies, 1.0));
     for (const auto &[step, values] : totals.byStep) {
         std::printf("  %-6s %-45s p50 %7.2f ms, p99 %7.2f ms\n", kFieldSteps[step].method,
-            kFieldSteps[step].path, percentile(values, 0.5), percentile(values, 0.99));
+            kFieldSteps[step].path, bench::percentile(values, 0.5),
+            bench::percentile(values, 0.99));
     }
     return totals.errors == 0 ? 0 : 2;
 }

@@ -12,6 +12,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 
+#include "bench_timing.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScrollBar>
@@ -33,12 +35,6 @@ constexpr int kProjects = 1000;
 constexpr int kStages = 12;
 constexpr int kRuns = 20;
 constexpr double kFrameMs = 1000.0 / 60;
-
-double percentile(std::vector<double> values, double p)
-{
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
-}
 
 /// The process's resident memory now, from the kernel's page count.
 double residentMiB()
@@ -138,7 +134,8 @@ int main(int argc, char **argv)
         firstPaint.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     std::printf("reply to painted board (%d projects, %d stages): median %.1f ms, p95 %.1f ms\n",
-        kProjects, kStages, percentile(firstPaint, 0.5), percentile(firstPaint, 0.95));
+        kProjects, kStages, bench::percentile(firstPaint, 0.5),
+        bench::percentile(firstPaint, 0.95));
 
     QWidget window;
     new LocalizationScope(&window, QLocale(QLocale::English, QLocale::UnitedStates));
@@ -176,7 +173,7 @@ int main(int argc, char **argv)
         = std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > kFrameMs; });
     std::printf(
         "scroll at 60 Hz: %zu frames, median %.2f ms, p95 %.2f ms, max %.2f ms, %ld over %.1f ms\n",
-        frames.size(), percentile(frames, 0.5), percentile(frames, 0.95),
+        frames.size(), bench::percentile(frames, 0.5), bench::percentile(frames, 0.95),
         *std::max_element(frames.begin(), frames.end()), long(over), kFrameMs);
 
     for (KanbanColumn *column : board->columns()) {

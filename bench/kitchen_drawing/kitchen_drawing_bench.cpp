@@ -13,6 +13,8 @@
 
 #include "core/theme/tv_colors.h"
 
+#include "bench_timing.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -72,33 +74,6 @@ LayoutDocument kitchen()
     return LayoutDocument(std::move(fields));
 }
 
-struct Figures {
-    double median = 0;
-    double p95 = 0;
-};
-
-Figures timed(int runs, const std::function<void(int)> &work)
-{
-    std::vector<double> millis;
-    millis.reserve(runs);
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work(i);
-        millis.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
-    std::sort(millis.begin(), millis.end());
-    return { millis[millis.size() / 2],
-        millis[std::min(millis.size() - 1, millis.size() * 95 / 100)] };
-}
-
-void report(const char *name, const Figures &figures, double budget)
-{
-    std::printf("%-34s median %8.2f ms   p95 %8.2f ms   budget %6.1f ms  %s\n", name,
-        figures.median, figures.p95, budget, figures.p95 <= budget ? "ok" : "MISSED");
-}
-
 } // namespace
 } // namespace layout
 
@@ -119,8 +94,8 @@ int main(int argc, char **argv)
     const DrawingInk ink(TvColors::light());
 
     QImage frame(1280, 720, QImage::Format_ARGB32_Premultiplied);
-    report("3D 1280x720 orbit frame",
-        timed(frames,
+    bench::report("3D 1280x720 orbit frame",
+        bench::timed(frames,
             [&](int i) {
                 const OrbitCamera camera = home.copyWith(
                     { .yaw = home.yaw() + i * 0.026, .pitch = 0.3 + 0.2 * std::sin(i * 0.05) });
@@ -130,16 +105,16 @@ int main(int argc, char **argv)
         16.7);
 
     QImage flat(900, 600, QImage::Format_ARGB32_Premultiplied);
-    report("plan 900x600",
-        timed(60,
+    bench::report("plan 900x600",
+        bench::timed(60,
             [&](int) {
                 flat.fill(Qt::white);
                 QPainter painter(&flat);
                 PlanPainter(doc, specs, ink).paint(painter, flat.size());
             }),
         8);
-    report("elevation 900x600",
-        timed(60,
+    bench::report("elevation 900x600",
+        bench::timed(60,
             [&](int i) {
                 flat.fill(Qt::white);
                 QPainter painter(&flat);
@@ -147,8 +122,8 @@ int main(int argc, char **argv)
             }),
         8);
 
-    report("design images (3D, plan, walls)",
-        timed(3,
+    bench::report("design images (3D, plan, walls)",
+        bench::timed(3,
             [&](int) {
                 paintToPng([&](QPainter &p,
                                QSizeF s) { Kitchen3dPainter(scene, home, specs).paint(p, s); },

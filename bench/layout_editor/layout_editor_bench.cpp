@@ -12,6 +12,8 @@
 
 #include "core/theme/tv_colors.h"
 
+#include "bench_timing.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -72,33 +74,6 @@ QList<CatalogItem> benchCatalog()
         { .id = u"F"_s, .sku = u"F3"_s, .kind = u"filler"_s, .widthIn = 3.0 } };
 }
 
-struct Figures {
-    double median = 0;
-    double p95 = 0;
-};
-
-Figures timed(int runs, const std::function<void(int)> &work)
-{
-    std::vector<double> millis;
-    millis.reserve(runs);
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work(i);
-        millis.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
-    std::sort(millis.begin(), millis.end());
-    return { millis[millis.size() / 2],
-        millis[std::min(millis.size() - 1, millis.size() * 95 / 100)] };
-}
-
-void report(const char *name, const Figures &figures, double budget)
-{
-    std::printf("%-34s median %8.2f ms   p95 %8.2f ms   budget %6.1f ms  %s\n", name,
-        figures.median, figures.p95, budget, figures.p95 <= budget ? "ok" : "MISSED");
-}
-
 void paintBoth(const LayoutDocument &doc, const QHash<QString, BoxSpec> &specs,
     const DrawingInk &ink, QImage &plan, QImage &elevation)
 {
@@ -134,8 +109,8 @@ int main(int argc, char **argv)
     QImage plan(920, 280, QImage::Format_ARGB32_Premultiplied);
     QImage elevation(920, 440, QImage::Format_ARGB32_Premultiplied);
 
-    report("reply to first paint",
-        timed(30,
+    bench::report("reply to first paint",
+        bench::timed(30,
             [&](int) {
                 const LayoutDocument doc
                     = LayoutDocument::fromJson(nlohmann::ordered_json::parse(reply)["data"]);
@@ -159,8 +134,8 @@ int main(int argc, char **argv)
     }
     LayoutDocument current = start;
     int refused = 0;
-    report("drag step (engine, plan, elevation)",
-        timed(steps,
+    bench::report("drag step (engine, plan, elevation)",
+        bench::timed(steps,
             [&](int i) {
                 const double travel = 30 * std::sin(M_PI * i / steps);
                 const double x = planner.dragX(start, dragged, from + travel);

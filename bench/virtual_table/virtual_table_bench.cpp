@@ -9,6 +9,8 @@
 
 #include "l10n/localization_scope.h"
 
+#include "bench_timing.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -55,12 +57,6 @@ VirtualTableOptions clientTable()
     return options;
 }
 
-double percentile(std::vector<double> values, double p)
-{
-    std::sort(values.begin(), values.end());
-    return values[size_t(p * double(values.size() - 1))];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -99,7 +95,7 @@ int main(int argc, char **argv)
     std::printf(
         "scrolling %zu frames of %d px: median %.2f ms, 95th %.2f ms, worst %.2f ms, %ld over "
         "16.7 ms\n",
-        frames.size(), kStep, percentile(frames, 0.5), percentile(frames, 0.95),
-        percentile(frames, 1.0), long(over));
+        frames.size(), kStep, bench::percentile(frames, 0.5), bench::percentile(frames, 0.95),
+        bench::percentile(frames, 1.0), long(over));
     return 0;
 }
