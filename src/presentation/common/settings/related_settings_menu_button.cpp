@@ -6,13 +6,7 @@
 #include "data/models/identity/permission_dependencies.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
-#include "l10n/texts/activities_calendar_routes.h"
-#include "l10n/texts/common_labels.h"
-#include "l10n/texts/departments_discounts_numbering.h"
-#include "l10n/texts/email_look_mail_server_calendar_sync.h"
-#include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "l10n/texts/notification_gateway_sms_webhook_texts.h"
-#include "l10n/texts/quote_pdf_settings_hub.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/settings/recent_settings_provider.h"
 
@@ -32,51 +26,6 @@ namespace {
 const QString kAllSettingsRoute = locationOf(routeids::settings);
 
 } // namespace
-
-QList<RelatedSetting> relatedSettingsOf(RelatedSettingsScreen screen)
-{
-    switch (screen) {
-    case RelatedSettingsScreen::projects:
-        return {
-            { u"account_tree"_s, locationOf(routeids::workflowDesigner), true,
-                [](const AppLocalizations &l10n) { return texts::workflowDesigner(l10n); } },
-            { u"category"_s, locationOf(routeids::activityTypeSettings), true,
-                [](const AppLocalizations &l10n) { return texts::activityTypes(l10n); } },
-            { u"assignment_turned_in"_s, locationOf(routeids::installSignOffTemplates), true,
-                [](const AppLocalizations &l10n) { return texts::installSignOffTemplates(l10n); } },
-            { u"group_work"_s, locationOf(routeids::departmentSettings), true,
-                [](const AppLocalizations &l10n) { return texts::departments(l10n); } },
-            { u"business"_s, locationOf(routeids::facilitySettings), true,
-                [](const AppLocalizations &l10n) { return texts::facilities(l10n); } },
-            { u"format_list_numbered"_s, locationOf(routeids::documentNumberingSettings), true,
-                [](const AppLocalizations &l10n) { return texts::documentNumbering(l10n); } },
-        };
-    case RelatedSettingsScreen::quotes:
-        return {
-            { u"picture_as_pdf"_s, locationOf(routeids::quotePdfSettings), true,
-                [](const AppLocalizations &l10n) { return texts::pdfSettings(l10n); } },
-            { u"format_list_numbered"_s, locationOf(routeids::documentNumberingSettings), true,
-                [](const AppLocalizations &l10n) { return texts::documentNumbering(l10n); } },
-        };
-    case RelatedSettingsScreen::invoices:
-        return {
-            { u"description"_s, locationOf(routeids::invoiceSettings), true,
-                [](const AppLocalizations &l10n) { return texts::invoiceSettings(l10n); } },
-            { u"picture_as_pdf"_s, locationOf(routeids::quotePdfSettings), true,
-                [](const AppLocalizations &l10n) { return texts::pdfSettings(l10n); } },
-        };
-    case RelatedSettingsScreen::accounts:
-        return {
-            { u"category"_s, locationOf(routeids::accountTypeSettings), true,
-                [](const AppLocalizations &l10n) { return texts::accountTypesSettings(l10n); } },
-            { u"web"_s, locationOf(routeids::clientPortalSettings), true,
-                [](const AppLocalizations &l10n) { return texts::clientPortal(l10n); } },
-            { u"email"_s, locationOf(routeids::emailTemplateSettings), true,
-                [](const AppLocalizations &l10n) { return texts::emailTemplate(l10n); } },
-        };
-    }
-    return {};
-}
 
 RelatedSettingsMenuButton::RelatedSettingsMenuButton(state::Scope &scope,
     RelatedSettingsScreen screen, std::function<void()> beforeNavigating, QWidget *parent)

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "presentation/common/settings/related_settings_registry.h"
 #include "state/subscription.h"
 
 #include <QList>
-#include <QString>
 #include <QWidget>
 
 #include <functional>
 
-class AppLocalizations;
 namespace state {
 class Container;
 using Scope = Container;
@@ -16,21 +15,6 @@ using Scope = Container;
 namespace ui {
 class IconButton;
 }
-
-/// The places that carry a menu of related settings.
-enum class RelatedSettingsScreen { projects, quotes, invoices, accounts };
-
-/// One settings screen a place links to.
-struct RelatedSetting {
-    QString icon;
-    QString route;
-    /// Offered only to users who may edit the company.
-    bool needsCompanyEdit = true;
-    std::function<QString(const AppLocalizations &)> title;
-};
-
-/// The settings related to a place, in menu order.
-QList<RelatedSetting> relatedSettingsOf(RelatedSettingsScreen screen);
 
 /// A settings button for a page's title bar whose menu opens the settings related to the page,
 /// then "All settings". It takes no room when the user may open none of them.

@@ -5,7 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-QWidget *formTitleBar(const QString &title, const QString &objectName)
+QWidget *formTitleBar(const QString &title, const QString &objectName, QWidget *trailing)
 {
     auto *label = new QLabel(title);
     label->setObjectName(objectName);
@@ -14,5 +14,7 @@ QWidget *formTitleBar(const QString &title, const QString &objectName)
     auto *layout = new QHBoxLayout(bar);
     layout->setContentsMargins(16, 12, 16, 12);
     layout->addWidget(label, 1);
+    if (trailing)
+        layout->addWidget(trailing);
     return bar;
 }

@@ -22,6 +22,7 @@
 #include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
+#include "presentation/common/settings/related_settings_menu_button.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/common/widgets/form_title_bar.h"
@@ -146,8 +147,9 @@ ProjectFormScreen::~ProjectFormScreen() = default;
 QWidget *ProjectFormScreen::buildTitleBar()
 {
     const AppLocalizations l10n = pageTexts(parentWidget());
-    return formTitleBar(
-        isEditing() ? texts::editProject(l10n) : texts::newProject(l10n), u"projectFormTitle"_s);
+    return formTitleBar(isEditing() ? texts::editProject(l10n) : texts::newProject(l10n),
+        u"projectFormTitle"_s,
+        new RelatedSettingsMenuButton(_scope, RelatedSettingsScreen::projects));
 }
 
 void ProjectFormScreen::afterFirstFrame()

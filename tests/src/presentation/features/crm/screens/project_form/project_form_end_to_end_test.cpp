@@ -2,6 +2,7 @@
 #include "core/providers/dio_provider.h"
 #include "presentation/common/clients/client_selector_field.h"
 #include "presentation/common/projects/crm_workflow_settings_provider.h"
+#include "presentation/common/settings/related_settings_menu_button.h"
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
 #include "presentation/features/crm/screens/project_form/project_form_screen.h"
 #include "presentation/features/crm/widgets/project_form/local_files_card.h"
@@ -150,6 +151,10 @@ TEST_F(ProjectFormScreens, ANewProjectFromTheBoardIsStoredWithItsContactsTypesFo
         return form() != nullptr && container.read(crmWorkflowSettingsProvider).hasValue();
     }));
     testsupport::runQueuedWork();
+    auto *related = form()->findChild<RelatedSettingsMenuButton *>();
+    ASSERT_NE(related, nullptr) << "the title bar leads to the projects' settings";
+    ASSERT_FALSE(related->offered().isEmpty());
+    EXPECT_EQ(related->offered().first().route, u"/settings/kanban-workflow-designer"_s);
 
     auto *selector = window->findChild<ClientSelectorField *>(u"projectFormClient"_s);
     ASSERT_NE(selector, nullptr);
