@@ -6,6 +6,8 @@
 #include "backend/session.h"
 #include "backend/uploads.h"
 
+#include <QDateTime>
+
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -69,9 +71,10 @@ std::optional<Response> CompanyFiles::handle(
     if (path.size() == 3 && word == u"public" && request.method == "GET")
         return publicProfile(path.at(1));
     const bool files = path.size() == 3 && word == u"files" && request.method == "GET";
+    const bool usage = path.size() == 3 && word == u"storage-usage" && request.method == "GET";
     const bool upload = path.size() == 3 && word == u"media" && request.method == "POST";
     const bool remove = path.size() == 4 && word == u"media" && request.method == "DELETE";
-    if (!files && !upload && !remove)
+    if (!files && !usage && !upload && !remove)
         return std::nullopt;
     const auto companyId = parseId(path.at(1));
     if (!companyId)
@@ -80,6 +83,8 @@ std::optional<Response> CompanyFiles::handle(
     const Session member = memberSession(_db, session, *companyId);
     if (files)
         return this->files(*companyId);
+    if (usage)
+        return storageUsage(*companyId);
     if (upload)
         return this->upload(member, *companyId, request);
     const auto mediaId = parseId(path.at(3));
@@ -88,18 +93,15 @@ std::optional<Response> CompanyFiles::handle(
     return this->remove(member, *companyId, *mediaId);
 }
 
-Response CompanyFiles::files(std::int64_t companyId)
+CompanyFiles::Listing CompanyFiles::listing(std::int64_t companyId)
 {
-    Json assets = Json::array();
-    std::int64_t assetsSize = 0;
+    Listing listing;
     for (Json &media : everyRecord(_records, { companyId, kMediaCollection, companyId })) {
         media["id"] = std::stoll(media.value("id", std::string("0")));
-        assetsSize += sizeOf(media);
-        assets.push_back(std::move(media));
+        listing.assetsSize += sizeOf(media);
+        listing.assets.push_back(std::move(media));
     }
-    Json projects = Json::array();
-    std::int64_t projectsSize = 0;
-    std::int64_t fileCount = std::int64_t(assets.size());
+    listing.fileCount = std::int64_t(listing.assets.size());
     for (const Json &project : everyRecord(_records, { companyId, "projects", std::nullopt })) {
         const std::string id = project.value("id", std::string());
         const auto projectId = parseId(fromStd(id));
@@ -112,19 +114,39 @@ Response CompanyFiles::files(std::int64_t companyId)
         std::int64_t total = 0;
         for (const Json &file : projectFiles)
             total += sizeOf(file);
-        projectsSize += total;
-        fileCount += std::int64_t(projectFiles.size());
+        listing.projectsSize += total;
+        listing.fileCount += std::int64_t(projectFiles.size());
         const Json title
             = project.contains("title") ? project["title"] : project.value("name", Json());
-        projects.push_back(Json { { "project_id", id }, { "project_title", title },
+        listing.projects.push_back(Json { { "project_id", id }, { "project_title", title },
             { "files", projectFiles }, { "total_size", total } });
     }
-    const std::int64_t total = assetsSize + projectsSize;
-    return Response::ok(Json { { "total_files", fileCount }, { "total_size", total },
-        { "human_size", humanSize(total) }, { "projects", projects },
-        { "project_files_size", projectsSize }, { "project_files_human", humanSize(projectsSize) },
-        { "company_assets", assets }, { "company_assets_size", assetsSize },
-        { "company_assets_human", humanSize(assetsSize) } });
+    return listing;
+}
+
+Response CompanyFiles::files(std::int64_t companyId)
+{
+    const Listing found = listing(companyId);
+    const std::int64_t total = found.assetsSize + found.projectsSize;
+    return Response::ok(Json { { "total_files", found.fileCount }, { "total_size", total },
+        { "human_size", humanSize(total) }, { "projects", found.projects },
+        { "project_files_size", found.projectsSize },
+        { "project_files_human", humanSize(found.projectsSize) },
+        { "company_assets", found.assets }, { "company_assets_size", found.assetsSize },
+        { "company_assets_human", humanSize(found.assetsSize) } });
+}
+
+Response CompanyFiles::storageUsage(std::int64_t companyId)
+{
+    const Listing found = listing(companyId);
+    const std::int64_t total = found.assetsSize + found.projectsSize;
+    const std::string now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+    return Response::ok(Json { { "total_bytes", total }, { "total_human", humanSize(total) },
+        { "project_files_bytes", found.projectsSize },
+        { "project_files_human", humanSize(found.projectsSize) },
+        { "media_bytes", found.assetsSize }, { "media_human", humanSize(found.assetsSize) },
+        { "general_storage_bytes", 0 }, { "general_storage_human", humanSize(0) },
+        { "total_files", found.fileCount }, { "calculated_at", now } });
 }
 
 Response CompanyFiles::upload(

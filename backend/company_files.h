@@ -18,14 +18,25 @@ class CompanyFiles {
 public:
     CompanyFiles(Database &db, Records &records, Uploads &uploads);
 
-    /// Answers GET /companies/{id}/files, POST /companies/{id}/media,
+    /// Answers GET /companies/{id}/files, GET /companies/{id}/storage-usage,
+    /// POST /companies/{id}/media,
     /// DELETE /companies/{id}/media/{mediaId} and GET /companies/{slug-or-id}/public; nothing
     /// for any other path.
     std::optional<Response> handle(
         const Session &session, const Request &request, const QStringList &path);
 
 private:
+    /// The company's media and its projects' files, with their sizes and count.
+    struct Listing {
+        Json assets = Json::array();
+        std::int64_t assetsSize = 0;
+        Json projects = Json::array();
+        std::int64_t projectsSize = 0;
+        std::int64_t fileCount = 0;
+    };
+    Listing listing(std::int64_t companyId);
     Response files(std::int64_t companyId);
+    Response storageUsage(std::int64_t companyId);
     Response upload(const Session &session, std::int64_t companyId, const Request &request);
     Response remove(const Session &session, std::int64_t companyId, std::int64_t mediaId);
     Response publicProfile(const QString &slugOrId);

@@ -57,6 +57,16 @@ TEST_F(CompanyFilesBackend, ListsMediaAndProjectFilesWithTheirSizes)
     EXPECT_EQ(listing["projects"][0]["project_title"], "Kitchen");
     EXPECT_EQ(listing["projects"][0]["total_size"], 512);
     EXPECT_EQ(listing["project_files_human"], "512 B");
+
+    // The storage usage counts the same files; another company's usage is as absent.
+    const Json usage = backend.get(path(u"/storage-usage"_s), ann).data();
+    EXPECT_EQ(usage["total_bytes"], 2048);
+    EXPECT_EQ(usage["total_human"], "2.00 KB");
+    EXPECT_EQ(usage["media_bytes"], 1536);
+    EXPECT_EQ(usage["project_files_bytes"], 512);
+    EXPECT_EQ(usage["total_files"], 2);
+    const QString bob = backend.ownerWithCompany(u"bob@example.com"_s, u"Elm Shop"_s);
+    EXPECT_EQ(backend.get(path(u"/storage-usage"_s), bob).status, 404);
 }
 
 TEST_F(CompanyFilesBackend, DeletesMediaOnceAndRefusesOtherCompanies)

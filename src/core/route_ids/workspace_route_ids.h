@@ -93,6 +93,7 @@ inline constexpr RouteId teamMembersSchedule { u"/company/team/members-schedule"
 inline constexpr RouteId teamRoles { u"/company/team/roles" };
 inline constexpr RouteId teamRoleForm { u"/company/team/roles/form" };
 inline constexpr RouteId companyProfile { u"/company/:id", u"company-profile" };
+inline constexpr RouteId companyFiles { u"/settings/company-files" };
 
 inline constexpr RouteId facilitySettings { u"/settings/facilities" };
 inline constexpr RouteId activityTypeSettings { u"/settings/activity-types" };

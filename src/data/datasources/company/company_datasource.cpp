@@ -116,6 +116,18 @@ QCoro::Task<CompanyFilesResponse> CompanyDataSource::getFiles(QString companyId)
     co_return co_await std::move(call);
 }
 
+QCoro::Task<CompanyStorageUsage> CompanyDataSource::getStorageUsage(QString companyId)
+{
+    auto call = apiCall([this, &companyId]() -> QCoro::Task<CompanyStorageUsage> {
+        const http::Response response
+            = co_await _client->get(ApiConstants::companyStorageUsage(companyId));
+        if (!response.data.is_object())
+            throw AppException(u"Invalid storage usage response format"_s);
+        co_return CompanyStorageUsage::fromJson(companyDataOrBody(response.data));
+    });
+    co_return co_await std::move(call);
+}
+
 QCoro::Task<BaseDataSource::Json> CompanyDataSource::fetchPermissionCatalog(
     std::optional<QString> companyId)
 {

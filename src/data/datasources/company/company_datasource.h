@@ -5,6 +5,7 @@
 #include "data/datasources/company/company_form_data.h"
 #include "data/models/company/subdomain_check_result.h"
 #include "data/models/files/company_files.h"
+#include "data/models/files/company_storage_usage.h"
 #include "data/models/identity/user.h"
 
 #include <QByteArray>
@@ -34,6 +35,8 @@ public:
     /// The fields of a company that anybody signed in may read, by its id or its subdomain.
     virtual QCoro::Task<Company> getPublicProfile(QString slugOrId);
     virtual QCoro::Task<CompanyFilesResponse> getFiles(QString companyId);
+    /// How much storage the company's files take on the backend.
+    virtual QCoro::Task<CompanyStorageUsage> getStorageUsage(QString companyId);
     /// The server's permission catalogue, for one company when an id is given.
     virtual QCoro::Task<Json> fetchPermissionCatalog(std::optional<QString> companyId);
     virtual QCoro::Task<SubdomainCheckResult> checkSubdomain(

@@ -3,7 +3,6 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
 #include "core/router/route_query.h"
-#include "presentation/features/company/company_route_ids.h"
 #include "presentation/features/company/screens/files/company_files_screen.h"
 #include "presentation/features/company/screens/profile/company_profile_screen.h"
 #include "presentation/features/company/screens/widget/quote_widget_screen.h"

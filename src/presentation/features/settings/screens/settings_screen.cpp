@@ -21,6 +21,7 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/quote_pdf_settings_hub.h"
 #include "presentation/common/company/company_switcher.h"
+#include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/settings/recent_settings_provider.h"
 #include "presentation/common/settings/settings_nav_tile.h"
@@ -29,6 +30,7 @@
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/settings/home/profile_section.h"
 #include "presentation/features/settings/home/settings_tile_grid.h"
+#include "presentation/features/settings/home/storage_settings_card.h"
 #include "presentation/features/settings/settings_colors.h"
 
 #include "plugins/names.h"
@@ -274,6 +276,8 @@ void SettingsScreen::buildNormalRest(const SettingsSession &session)
     auto *companyLayout = new QVBoxLayout(companyColumn);
     companyLayout->setContentsMargins(0, 0, 0, 0);
     companyLayout->setSpacing(ui::theme().spacing.lg);
+    if (const std::optional<QString> companyId = _scope.read(currentCompanyIdProvider))
+        companyLayout->addWidget(new StorageSettingsCard(_scope, *companyId));
     _rest->addWidget(companyColumn);
     const QList<SettingsGroup> groups
         = homeGroups(session, l10n, QUrl(OutsideServices::webApp()).host());

@@ -1,6 +1,7 @@
 #include "settings_screen_fixture.h"
 
 #include "presentation/common/settings/settings_nav_tile.h"
+#include "presentation/features/settings/home/storage_settings_card.h"
 #include "presentation/features/settings/screens/change_password_screen.h"
 #include "presentation/features/settings/screens/settings_screen.h"
 
@@ -71,6 +72,52 @@ TEST_F(SettingsHomeTest, AMemberSeesCompanyEntriesGreyedAndTheSearchFindsThem)
     EXPECT_EQ(window->findChild<QLabel *>(u"settingsNoResults"_s)->text(),
         u"No settings found for \"rate tax\""_s);
 }
+
+struct StorageCase {
+    const char *name;
+    int status;
+    Json reply;
+    // The usage shown; none when the card takes no room.
+    std::optional<QString> shown;
+};
+
+class StorageCardOnTheHome : public SettingsHomeTest,
+                             public testing::WithParamInterface<StorageCase> { };
+
+TEST_P(StorageCardOnTheHome, ShowsTheUsageOrNothingAndLeadsToTheCompanysFiles)
+{
+    const StorageCase &c = GetParam();
+    server.script("GET", u"/api/v1/companies/3/storage-usage"_s,
+        testsupport::ScriptedReply::json(c.status, c.reply));
+    signInScripted();
+    ASSERT_NE(openHome(), nullptr);
+    auto *card = window->findChild<StorageSettingsCard *>();
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(
+        waitUntil([&] { return !card->usageText().isEmpty() || !card->isVisibleTo(window); }));
+    EXPECT_NE(tile(u"Company data"_s), nullptr) << "the company's groups stay";
+    if (!c.shown) {
+        EXPECT_FALSE(card->isVisibleTo(window));
+        return;
+    }
+    EXPECT_EQ(card->usageText(), *c.shown);
+    auto *open = card->findChild<QWidget *>(u"storageSettingsOpen"_s);
+    ASSERT_NE(open, nullptr);
+    QTest::mouseClick(open, Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([this] { return location() == u"/settings/company-files?companyId=3"; }))
+        << location().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, StorageCardOnTheHome,
+    testing::Values(
+        StorageCase { "backendText", 200,
+            Json { { "success", true },
+                { "data", { { "total_bytes", 1572864 }, { "total_human", "1.50 MB" } } } },
+            u"1.50 MB"_s },
+        StorageCase { "noTextIsZero", 200, Json { { "success", true }, { "data", Json::object() } },
+            u"0 B"_s },
+        StorageCase { "failureHidesTheCard", 500, Json { { "message", "down" } }, std::nullopt }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(SettingsHomeTest, SignOutFromTheAppBarAsksFirstThenGoesToTheSignIn)
 {
