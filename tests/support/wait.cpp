@@ -1,6 +1,8 @@
 #include "support/wait.h"
 
 #include <QAbstractAnimation>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -19,6 +21,14 @@ void runQueuedWork()
     const auto reached = std::make_shared<bool>(false);
     QTimer::singleShot(0, [reached] { *reached = true; });
     waitUntil([&reached] { return *reached; });
+}
+
+void settleLayouts()
+{
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
 }
 
 bool holdsFor(Condition condition, std::chrono::milliseconds duration)

@@ -47,6 +47,10 @@ bool waitUntil(Condition condition, std::chrono::milliseconds timeout = 5s);
 /// queued calls) has run.
 void runQueuedWork();
 
+/// Lets widgets rebuilt by a change (a theme, a language) lay themselves out before a picture is
+/// taken: the layouts they ask for, and those their new children ask for in turn.
+void settleLayouts();
+
 /// Runs the event loop for `duration`, for checks that nothing happens; false as soon as
 /// `condition` stops holding.
 bool holdsFor(Condition condition, std::chrono::milliseconds duration);

@@ -1,5 +1,6 @@
 #include "presentation/common/calendar/calendar_settings_provider.h"
 
+#include "core/network/backend_resources.h"
 #include "core/utils/provider_registry.h"
 #include "data/repositories/company/settings_repository.h"
 #include "data/repositories/company/settings_repository_provider.h"
@@ -16,6 +17,8 @@ const ProviderRegistration kCalendarSettingsRegistration(
 
 QCoro::Task<CalendarSettings> loadCalendarSettings(state::Ref &ref, QString companyId)
 {
+    // The calendar settings are written below the company's own path.
+    ref.reads({ backendresource::company });
     if (companyId.isEmpty())
         companyId = ref.watch(currentCompanyIdProvider).value_or(QString());
     if (companyId.isEmpty())

@@ -130,7 +130,7 @@ TEST_F(CompanyReviewsSectionTest, ACardNamesTheReviewerAndMarksAReviewAwaitingAp
     EXPECT_EQ(section->findChild<QLabel *>(u"reviewAge"_s)->text(), u"3 hours ago"_s);
     for (const bool dark : { false, true }) {
         ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
-        QCoreApplication::processEvents();
+        testsupport::settleLayouts();
         const QStringList unreadable = testsupport::unreadableTexts(window);
         EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u'\n').toStdString();
     }

@@ -220,7 +220,7 @@ protected:
         const QString folder = testsupport::renderFolder();
         for (const bool dark : { false, true }) {
             ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
-            QCoreApplication::processEvents();
+            testsupport::settleLayouts();
             const QString file = name + (dark ? QStringLiteral("-dark") : QStringLiteral("-light"));
             EXPECT_TRUE(
                 window->grab().save(QDir(folder).absoluteFilePath(file + QStringLiteral(".png"))));

@@ -108,7 +108,7 @@ protected:
         ASSERT_NE(top, nullptr) << name.toStdString();
         for (const bool dark : { false, true }) {
             ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
-            QCoreApplication::processEvents();
+            testsupport::settleLayouts();
             auto *overlay = qobject_cast<ui::ModalOverlay *>(top);
             QWidget *shown = overlay ? overlay->surface() : top;
             const QString named = file + (dark ? u"-dark"_s : u"-light"_s);
