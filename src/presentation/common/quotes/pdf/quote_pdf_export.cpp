@@ -1,5 +1,6 @@
 #include "presentation/common/quotes/pdf/quote_pdf_export.h"
 
+#include "core/constants/app_constants.h"
 #include "core/errors/error_messages.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/provider_future.h"
@@ -8,6 +9,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/media/pdf_preview_dialog.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
 #include "presentation/common/quotes/pdf/quote_pdf_generator.h"
@@ -114,6 +116,18 @@ QCoro::Task<std::optional<QByteArray>> buildExport(state::Scope &scope, AppLocal
     co_return std::nullopt;
 }
 
+// A narrow window has no room for the options beside the document: the document of the
+// starting choices opens in the preview instead.
+QCoro::Task<> previewQuoteExport(state::Scope &scope, AppLocalizations l10n, Quote quote,
+    std::optional<Project> project, QPointer<QWidget> context, PdfExportChoices choices)
+{
+    const QString fileName = quoteExportFileName(quote);
+    const std::optional<QByteArray> bytes
+        = co_await buildExport(scope, l10n, std::move(quote), project, {}, context, choices);
+    if (bytes && context)
+        co_await showPdfPreviewDialog(context, fileName, *bytes);
+}
+
 } // namespace
 
 PdfExportChoices initialQuoteExportChoices(
@@ -179,6 +193,11 @@ QCoro::Task<void> exportQuotePdf(QWidget *context, state::Scope &scope, QString 
         images = co_await projectImages(scope, projectId);
     if (!alive)
         co_return;
+    if (!AppBreakpoints::isDesktop(context)) {
+        co_await previewQuoteExport(scope, pageTexts(context), *quote, project, alive,
+            initialQuoteExportChoices(*quote, project, settings));
+        co_return;
+    }
     PdfExportDialogArgs args;
     args.fileName = quoteExportFileName(*quote);
     args.initialChoices = initialQuoteExportChoices(*quote, project, settings);
