@@ -25,6 +25,7 @@
 #include "ui/chip.h"
 #include "ui/divider.h"
 #include "ui/flow_layout.h"
+#include "ui/icons.h"
 #include "ui/radio_button.h"
 #include "ui/segmented_button.h"
 #include "ui/surface_frame.h"
@@ -293,9 +294,15 @@ void PdfExportOptionsDialog::addBillTo(QVBoxLayout *column)
     }
     if (_args.clientName.isEmpty())
         return;
+    auto *icon = new QLabel;
+    icon->setPixmap(ui::icon(u"person"_s, ui::theme().colors.onSurfaceVariant, 18).pixmap(18, 18));
     auto *client = new QLabel(texts::billTo(l10n) + u": "_s + _args.clientName);
     client->setObjectName(u"pdfExportBillToClient"_s);
-    column->addWidget(client);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(8);
+    row->addWidget(icon);
+    row->addWidget(client, 1);
+    column->addLayout(row);
     column->addWidget(new ui::Divider);
 }
 

@@ -1,7 +1,10 @@
 #include "presentation/common/quotes/pdf/quote_pdf_export.h"
 
 #include "core/constants/app_constants.h"
+#include "core/errors/crash_reporting.h"
 #include "core/errors/error_messages.h"
+#include "core/errors/failure_log.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/provider_future.h"
 #include "data/datasources/files/project_files_datasource_provider.h"
@@ -109,6 +112,8 @@ QCoro::Task<std::optional<QByteArray>> buildExport(state::Scope &scope, AppLocal
         co_return result.bytes;
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
+        scope.read(crashReportingProvider)
+            ->captureMessage(u"Error generating PDF: "_s + describeFailure(failure));
         if (context)
             SnackBarHelper::showError(
                 context, texts::pdfError(l10n, friendlyErrorMessage(failure)));
