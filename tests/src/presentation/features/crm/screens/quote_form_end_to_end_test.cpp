@@ -3,6 +3,7 @@
 #include "data/datasources/layout/layout_datasource_provider.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/features/crm/screens/quotes/quote_form_screen.h"
 #include "presentation/features/crm/widgets/quote_form/area_picker_sheet.h"
@@ -14,6 +15,7 @@
 #include "support/when_shown.h"
 #include "ui/dropdown.h"
 #include "ui/list_tile.h"
+#include "ui/popup_menu.h"
 #include "ui/radio_button.h"
 #include "ui/text_field.h"
 
@@ -177,6 +179,37 @@ TEST_F(QuoteFormEndToEnd, AQuoteFromAProjectIsStoredWithTheEditorsFiguresAndExpo
     for (const QString &expected : { u"Kitchen"_s, u"Base 30"_s, u"KITCHEN LAYOUT"_s })
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n"
                                              << text.toStdString();
+}
+
+// A quote deleted from the table's row menu, once confirmed, is gone from the stand-in; the
+// other one stays.
+TEST_F(QuoteFormEndToEnd, AQuoteIsDeletedFromItsRowInTheTable)
+{
+    for (const char *name : { "White shaker", "No island" })
+        post(u"/quotes"_s,
+            Json { { "project_id", projectId.toStdString() }, { "name", name },
+                { "line_items",
+                    Json::array({ { { "name", "Base 30" }, { "qty", 1 }, { "unit_price", 450 },
+                        { "type", "material" } } }) } });
+    ASSERT_EQ(get(u"/quotes"_s).size(), 2u);
+    open(u"/quotes"_s, QLocale(QLocale::English), QSize(1280, 900));
+    auto *actions = named<QAbstractButton>(u"quoteRowActions"_s);
+    ASSERT_NE(actions, nullptr);
+    testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->data().toString() == u"delete"_s)
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    testsupport::whenShown<ConfirmationDialogView>([](ConfirmationDialogView *dialog) {
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(actions, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return get(u"/quotes"_s).size() == 1u; }));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return window->findChildren<QAbstractButton *>(u"quoteRowActions"_s).size() == 1; }));
 }
 
 } // namespace quoteformendtoendtest
