@@ -377,6 +377,11 @@ bool Router::mayClose(const Page &page) const
     return !closable || closable->mayClose();
 }
 
+bool Router::mayCloseAll() const
+{
+    return mayReplaceWith({});
+}
+
 bool Router::keeps(const Page &old, const std::vector<Page> &pages)
 {
     return std::any_of(pages.begin(), pages.end(), [&old](const Page &page) {

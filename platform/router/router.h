@@ -51,6 +51,10 @@ public:
     /// Puts the location's page in place of the top one; a pending push waits for the new page.
     void replace(const QString &location, const QVariant &extra = {});
 
+    /// Whether every page may close now, as when its window or tab closes; each `ClosablePage`
+    /// is asked, the top one first, until one refuses.
+    [[nodiscard]] bool mayCloseAll() const;
+
     /// Whether back() or forward() leads anywhere.
     bool canGoBack() const;
     bool canGoForward() const;

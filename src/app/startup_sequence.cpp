@@ -4,6 +4,7 @@
 #include "app/native_splash.h"
 #include "app/retry_policy.h"
 #include "app/torvanel_app.h"
+#include "app/window_close_guard.h"
 #include "core/errors/failure_log.h"
 #include "core/network/timezone_header_cache.h"
 #include "core/providers/platform_providers.h"
@@ -98,6 +99,7 @@ StartupSequence::StartupSequence(QMainWindow &window, plugins::Registry &registr
         };
     }
     NativeSplash::preserve(_window);
+    new WindowCloseGuard(_container, &_window);
     prepareServices(registry);
     if (!_options.operations)
         _options.operations = applicationStartupOperations(_container, _options.log);

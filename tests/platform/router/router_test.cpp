@@ -452,4 +452,20 @@ TEST(RouterClosablePage, HoldsBackEveryNavigationThatWouldCloseIt)
     EXPECT_TRUE(router.canGoForward());
 }
 
+// Closing the whole stack asks the page that refuses and closes nothing itself.
+TEST(RouterClosablePage, ClosingEveryPageAsksTheOneThatMayRefuse)
+{
+    QPointer<GuardedLabel> form;
+    router::RouterOptions options;
+    options.initialLocation = u"/list/form"_s;
+    router::Router router(guardedTable(form), options);
+    ASSERT_TRUE(form);
+    EXPECT_FALSE(router.mayCloseAll());
+    EXPECT_EQ(form->asked, 1);
+    EXPECT_EQ(router.currentPage(), form.data());
+    form->allow = true;
+    EXPECT_TRUE(router.mayCloseAll());
+    EXPECT_EQ(router.currentPage(), form.data());
+}
+
 } // namespace

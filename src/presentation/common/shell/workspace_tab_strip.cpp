@@ -184,8 +184,13 @@ void WorkspaceTabStrip::confirmClose(int index)
     if (name.isEmpty())
         name = texts::main(AppLocalizations::of(this));
     QPointer<WorkspaceTabStrip> self(this);
-    if (confirmTabClose(this, name) && self)
-        _scope.notifier(workspaceTabsProvider)->close(index);
+    const QPointer<router::Router> tabRouter = state.tabs.at(index).router();
+    if (!confirmTabClose(this, name) || !self)
+        return;
+    // A page of the tab with unsaved work asks once more and may keep the tab open.
+    if (tabRouter && !tabRouter->mayCloseAll())
+        return;
+    _scope.notifier(workspaceTabsProvider)->close(index);
 }
 
 void WorkspaceTabStrip::promptRename(int index)

@@ -9,6 +9,8 @@
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/company/document_starter_sheet.h"
+#include "presentation/common/company/document_starter_templates.h"
 #include "presentation/common/company/document_templates_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
@@ -23,6 +25,7 @@
 #include "ui/chip.h"
 #include "ui/divider.h"
 #include "ui/flow_layout.h"
+#include "ui/icons.h"
 #include "ui/radio_button.h"
 #include "ui/segmented_button.h"
 #include "ui/surface_frame.h"
@@ -32,6 +35,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QStandardPaths>
@@ -72,15 +76,6 @@ void addOption(QVBoxLayout *column, QWidget *option, QWidget *explanation)
     pair->addWidget(option);
     pair->addWidget(explanation);
     column->addLayout(pair);
-}
-
-QString presetIcon(const QString &group)
-{
-    if (group == u"agreement"_s)
-        return u"handshake"_s;
-    if (group == u"internal"_s)
-        return u"business_center"_s;
-    return u"description"_s;
 }
 
 // The file name with no folder in it, so that the copy lands where the user chose.
@@ -221,18 +216,42 @@ void PdfExportOptionsDialog::renderPresets()
         layout->addWidget(new AppLoader(24));
         return;
     }
-    // Without templates of its own the company has no presets to offer here.
+    if (templates.valueOrNull()->isEmpty()) {
+        layout->addWidget(starterButton());
+        return;
+    }
     auto *chips = new QWidget;
     auto *flow = new ui::FlowLayout(chips, 8);
     for (const DocumentTemplate &each : *templates.valueOrNull()) {
         auto *chip = new ui::Chip(each.name);
         chip->setObjectName(u"pdfExportPreset"_s);
-        chip->setIconName(presetIcon(each.settings.presetGroup));
+        chip->setIconName(documentPresetIcon(each.settings.presetGroup));
         chip->setToolTip(describeDocumentTemplate(l10n, each));
         connect(chip, &ui::Chip::clicked, this, [this, each] { applyTemplate(each); });
         flow->addWidget(chip);
     }
     layout->addWidget(chips);
+}
+
+// A company without templates of its own picks one of the ready-made ones.
+QWidget *PdfExportOptionsDialog::starterButton()
+{
+    auto *button
+        = new ui::Button(texts::selectTemplate(pageTexts(this)), ui::Button::Variant::Outlined);
+    button->setObjectName(u"pdfExportSelectTemplate"_s);
+    button->setIconName(u"auto_awesome"_s);
+    connect(button, &ui::Button::clicked, this, [this] {
+        QPointer<PdfExportOptionsDialog> self(this);
+        const std::optional<DocumentTemplate> picked = showDocumentStarterSheet(this);
+        if (self && picked)
+            applyTemplate(*picked);
+    });
+    auto *row = new QWidget;
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(button);
+    line->addStretch();
+    return row;
 }
 
 void PdfExportOptionsDialog::addAttachments(QVBoxLayout *column)
@@ -275,9 +294,15 @@ void PdfExportOptionsDialog::addBillTo(QVBoxLayout *column)
     }
     if (_args.clientName.isEmpty())
         return;
+    auto *icon = new QLabel;
+    icon->setPixmap(ui::icon(u"person"_s, ui::theme().colors.onSurfaceVariant, 18).pixmap(18, 18));
     auto *client = new QLabel(texts::billTo(l10n) + u": "_s + _args.clientName);
     client->setObjectName(u"pdfExportBillToClient"_s);
-    column->addWidget(client);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(8);
+    row->addWidget(icon);
+    row->addWidget(client, 1);
+    column->addLayout(row);
     column->addWidget(new ui::Divider);
 }
 

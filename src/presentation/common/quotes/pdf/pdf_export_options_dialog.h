@@ -67,6 +67,7 @@ private:
     QWidget *buildActionBar();
     void addPresets(QVBoxLayout *column);
     void renderPresets();
+    QWidget *starterButton();
     void addAttachments(QVBoxLayout *column);
     void addBillTo(QVBoxLayout *column);
     void addPricing(QVBoxLayout *column);

@@ -3,10 +3,12 @@
 #include "core/pdf/document_colors.h"
 #include "core/pdf/pdf_blocks.h"
 #include "core/pdf/pdf_document.h"
+#include "features/layout/shop/layout_pdf_pages.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "presentation/common/quotes/pdf/quote_pdf_body.h"
 #include "presentation/common/quotes/pdf/quote_pdf_context.h"
 #include "presentation/common/quotes/pdf/quote_pdf_header.h"
+#include "presentation/common/quotes/pdf/quote_pdf_layout.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +38,19 @@ pdf::Section quoteBodySection(const QuotePdfContext &context)
             { footer, pdf::gap(4), pdf::text(texts::pdfMadeWithTorvanel(context.l10n), credit) });
     };
     section.content = quotePdfBody(context);
+    return section;
+}
+
+// The kitchen drawing's pages: the body's format, no header, the body's footer numbering them
+// within the whole document.
+pdf::Section layoutSection(const QuotePdfContext &context, QList<pdf::BlockPtr> content)
+{
+    pdf::Section section;
+    section.format = bodyFormat(context.in.settings);
+    section.footer = [&context](const pdf::PageInfo &page) {
+        return quotePdfFooter(context, page.pageNumber, page.pageCount);
+    };
+    section.content = std::move(content);
     return section;
 }
 
@@ -69,6 +84,12 @@ QuotePdfBuildResult buildQuotePdf(const QuotePdfInputs &inputs, const AppLocaliz
     const QuotePdfContext context(inputs, l10n);
     pdf::Document document(theme);
     document.addSection(quoteBodySection(context));
+    if (inputs.layout) {
+        QList<pdf::BlockPtr> drawing
+            = layout::layoutPdfWidgets(inputs.layout->doc, inputs.layout->specs, l10n);
+        if (!drawing.isEmpty())
+            document.addSection(layoutSection(context, std::move(drawing)));
+    }
     for (const QuotePdfAttachment &attachment : inputs.attachments)
         document.addSection(attachmentSection(attachment));
     return { document.write(betweenPages), quotePdfFileName(inputs) };

@@ -1,6 +1,10 @@
 #include "presentation/common/quotes/pdf/quote_pdf_export.h"
 
+#include "core/constants/app_constants.h"
+#include "core/errors/crash_reporting.h"
 #include "core/errors/error_messages.h"
+#include "core/errors/failure_log.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/provider_future.h"
 #include "data/datasources/files/project_files_datasource_provider.h"
@@ -8,6 +12,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/media/pdf_preview_dialog.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
 #include "presentation/common/quotes/pdf/quote_pdf_generator.h"
@@ -107,11 +112,25 @@ QCoro::Task<std::optional<QByteArray>> buildExport(state::Scope &scope, AppLocal
         co_return result.bytes;
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
+        scope.read(crashReportingProvider)
+            ->captureMessage(u"Error generating PDF: "_s + describeFailure(failure));
         if (context)
             SnackBarHelper::showError(
                 context, texts::pdfError(l10n, friendlyErrorMessage(failure)));
     }
     co_return std::nullopt;
+}
+
+// A narrow window has no room for the options beside the document: the document of the
+// starting choices opens in the preview instead.
+QCoro::Task<> previewQuoteExport(state::Scope &scope, AppLocalizations l10n, Quote quote,
+    std::optional<Project> project, QPointer<QWidget> context, PdfExportChoices choices)
+{
+    const QString fileName = quoteExportFileName(quote);
+    const std::optional<QByteArray> bytes
+        = co_await buildExport(scope, l10n, std::move(quote), project, {}, context, choices);
+    if (bytes && context)
+        co_await showPdfPreviewDialog(context, fileName, *bytes);
 }
 
 } // namespace
@@ -179,6 +198,11 @@ QCoro::Task<void> exportQuotePdf(QWidget *context, state::Scope &scope, QString 
         images = co_await projectImages(scope, projectId);
     if (!alive)
         co_return;
+    if (!AppBreakpoints::isDesktop(context)) {
+        co_await previewQuoteExport(scope, pageTexts(context), *quote, project, alive,
+            initialQuoteExportChoices(*quote, project, settings));
+        co_return;
+    }
     PdfExportDialogArgs args;
     args.fileName = quoteExportFileName(*quote);
     args.initialChoices = initialQuoteExportChoices(*quote, project, settings);

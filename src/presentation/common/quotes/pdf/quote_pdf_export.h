@@ -23,5 +23,6 @@ QString quoteExportFileName(const Quote &quote);
 
 /// Opens the export dialog for the quote: reads the quote in full, its project with the images
 /// it can append, and the company's document settings, then builds the document as the options
-/// change.
+/// change. A window narrower than a desktop's shows the document of the starting choices in the
+/// preview instead.
 QCoro::Task<void> exportQuotePdf(QWidget *context, state::Scope &scope, QString quoteId);

@@ -8,6 +8,7 @@
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/company/company_details_provider.h"
 #include "presentation/common/quotes/pdf/pdf_asset_fetch.h"
+#include "presentation/common/quotes/pdf/quote_pdf_layout.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/settings/company_settings_holders.h"
 #include "presentation/common/settings/user_settings_provider.h"
@@ -188,6 +189,7 @@ QCoro::Task<QuotePdfInputs> gatherQuotePdfInputs(
         co_await gatherCompany(scope, companyId, inputs);
     }
     inputs.portalLink = quotePortalLink(quote, inputs.company);
+    inputs.layout = co_await quotePdfLayout(scope, quote);
     const QList<QuotePdfAttachmentRef> attachments = options.attachmentUrls;
     inputs.attachments = co_await attachmentsOf(attachments);
     inputs.quote = std::move(quote);

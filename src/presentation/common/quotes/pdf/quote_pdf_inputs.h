@@ -12,7 +12,10 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
+
+struct QuotePdfLayout;
 
 enum class PdfDocumentKind { quote, invoice };
 
@@ -60,6 +63,8 @@ struct QuotePdfInputs {
     bool metric = false;
     std::optional<PdfImage> logo;
     std::optional<QString> portalLink;
+    // The project's kitchen drawing, printed after the body; none without one.
+    std::shared_ptr<const QuotePdfLayout> layout;
     QList<QuotePdfAttachment> attachments;
 };
 

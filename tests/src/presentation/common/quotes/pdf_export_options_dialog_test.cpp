@@ -5,13 +5,16 @@
 #include "core/utils/clock_timer.h"
 #include "data/models/quotes/document_template.h"
 #include "l10n/localization_scope.h"
+#include "presentation/common/company/document_starter_sheet.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 
 #include "state/container.h"
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
+#include "support/when_shown.h"
 #include "ui/button.h"
 #include "ui/checkbox.h"
+#include "ui/list_tile.h"
 #include "ui/radio_button.h"
 #include "ui/segmented_button.h"
 
@@ -168,6 +171,44 @@ TEST_F(PdfExportOptionsDialogTest, APresetKeepsTheBillToPartyAndTheAttachments)
     preset.settings.documentTitle.reset();
     dialog->applyTemplate(preset);
     EXPECT_FALSE(dialog->choices().documentTitle);
+}
+
+// A company without templates of its own picks a ready-made one, which sets the look as a
+// stored template does; closing the sheet without a pick changes nothing.
+TEST_F(PdfExportOptionsDialogTest, WithoutTemplatesAStarterTemplateIsPicked)
+{
+    PdfExportDialogArgs args;
+    args.initialChoices.billToType = u"account"_s;
+    PdfExportOptionsDialog *dialog = open(args);
+    const auto select = [&] { return find<ui::Button>(dialog, u"pdfExportSelectTemplate"_s); };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return select() != nullptr; }));
+    EXPECT_EQ(select()->text(), u"Select Template"_s);
+
+    testsupport::whenShown<DocumentStarterSheet>(
+        [](DocumentStarterSheet *sheet) { sheet->reject(); });
+    QTest::mouseClick(select(), Qt::LeftButton);
+    EXPECT_EQ(dialog->choices(), args.initialChoices);
+
+    QStringList offered;
+    testsupport::whenShown<DocumentStarterSheet>([&offered](DocumentStarterSheet *sheet) {
+        ui::ListTile *agreement = nullptr;
+        for (ui::ListTile *tile : sheet->findChildren<ui::ListTile *>(u"documentStarter"_s)) {
+            offered.append(tile->text() + u" | "_s + tile->subtitle());
+            if (tile->text() == u"Customer Agreement"_s)
+                agreement = tile;
+        }
+        ASSERT_NE(agreement, nullptr);
+        QTest::mouseClick(agreement, Qt::LeftButton);
+    });
+    QTest::mouseClick(select(), Qt::LeftButton);
+    EXPECT_TRUE(offered.contains(u"Standard Quote | Quote documents"_s))
+        << offered.join(u"\n"_s).toStdString();
+    EXPECT_TRUE(offered.contains(u"Internal (Detailed) | Internal use only"_s));
+    const PdfExportChoices &choices = dialog->choices();
+    EXPECT_EQ(choices.documentTitle, u"CUSTOMER AGREEMENT"_s);
+    EXPECT_TRUE(choices.showSignature);
+    EXPECT_EQ(choices.billToType, u"account"_s);
+    EXPECT_TRUE(find<ui::Checkbox>(dialog, u"pdfExportSignature"_s)->isChecked());
 }
 
 struct BillToCase {

@@ -1,6 +1,6 @@
-// Renders the PDF export dialog with a real document in the application's themes and languages
-// for people to look at, and checks that every text on it can be read:
-// build/ui-renders/pdf-export-*.png.
+// Renders the PDF export dialog with a real document, and the sheet of starter templates it
+// opens, in the application's themes and languages for people to look at, and checks that every
+// text on them can be read: build/ui-renders/pdf-export-*.png and pdf-starters-*.png.
 
 #include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
 
@@ -9,6 +9,7 @@
 #include "core/utils/pdf_fonts.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
+#include "presentation/common/company/document_starter_sheet.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/quotes/pdf/quote_pdf_document.h"
 
@@ -19,6 +20,10 @@
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
 #include "support/wait.h"
+#include "support/when_shown.h"
+
+#include <QAbstractButton>
+#include <QTest>
 
 #include <nlohmann/json.hpp>
 
@@ -86,6 +91,23 @@ TEST_P(PdfExportRender, DialogIntoAPngFileWithReadableTexts)
         dialog->grab().toImage().save(testsupport::renderFolder() + u'/' + name + u".png"_s));
     const QStringList unreadable = testsupport::unreadableTexts(dialog);
     EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u'\n').toStdString();
+
+    // Without templates of its own the company is offered the starter sheet.
+    bool shown = false;
+    testsupport::whenShown<DocumentStarterSheet>([&](DocumentStarterSheet *sheet) {
+        testsupport::waitUntil([&] { return testsupport::animationsEnded(*sheet); });
+        const QString starters = u"pdf-starters-%1-%2"_s.arg(QString::fromLatin1(c.language))
+                                     .arg(c.dark ? u"dark"_s : u"light"_s);
+        EXPECT_TRUE(sheet->surface()->grab().toImage().save(
+            testsupport::renderFolder() + u'/' + starters + u".png"_s));
+        const QStringList hard = testsupport::unreadableTexts(sheet->surface());
+        EXPECT_TRUE(hard.isEmpty()) << hard.join(u'\n').toStdString();
+        shown = true;
+        sheet->reject();
+    });
+    QTest::mouseClick(
+        dialog->findChild<QAbstractButton *>(u"pdfExportSelectTemplate"_s), Qt::LeftButton);
+    EXPECT_TRUE(shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, PdfExportRender,

@@ -2,6 +2,7 @@
 
 #include "core/utils/pdf_fonts.h"
 #include "l10n/app_localizations.h"
+#include "presentation/common/quotes/pdf/quote_pdf_layout.h"
 #include "support/outside_program.h"
 #include "support/temporary_data_folder.h"
 
@@ -145,6 +146,69 @@ TEST(QuotePdfDocument, InvoicesAndAttachmentsHaveTheirOwnNamesAndPages)
     EXPECT_EQ(reading.pages, 2);
     EXPECT_TRUE(reading.text.contains(u"INVOICE"_s));
     EXPECT_TRUE(reading.text.contains(u"Site photo"_s));
+}
+
+// One wall with one base box, priced by the fixture's first line, and a note on that box.
+std::shared_ptr<const QuotePdfLayout> oneWallDrawing(const Quote &quote)
+{
+    const layout::BoxPlacement box { .id = u"b36"_s,
+        .wallId = u"a"_s,
+        .catalogItemId = u"item-b36"_s,
+        .kind = u"base"_s,
+        .widthIn = 36,
+        .heightIn = 34.5,
+        .depthIn = 24.0 };
+    const layout::LayoutDocument doc(layout::LayoutDocument::Fields {
+        .walls = { layout::LayoutWall { .id = u"a"_s, .lengthIn = 120 } },
+        .placements = { box },
+        .notes = QList<layout::LayoutNote> {
+            layout::LayoutNote::make(u"n1"_s, u"b36"_s, u"Outlet on the end"_s) } });
+    return std::make_shared<const QuotePdfLayout>(QuotePdfLayout { doc, quoteLayoutSpecs(quote) });
+}
+
+// The drawing gets pages of its own between the body and the attachments, numbered within the
+// whole document, and names each box by the SKU the quote prices it with.
+TEST(QuotePdfDocument, TheKitchenDrawingFollowsTheBodyBeforeTheAttachments)
+{
+    QuotePdfInputs inputs;
+    inputs.quote = fixtureQuote().copyWith([](Quote &q) {
+        q.lineItems[0].catalogItemId = u"item-b36"_s;
+        q.lineItems[0].sku = u"B36-OAK"_s;
+    });
+    inputs.layout = oneWallDrawing(inputs.quote);
+    inputs.attachments = { { u"Site photo"_s, pdfImageFromBytes({}) } };
+    QImage image(40, 30, QImage::Format_RGBA8888);
+    image.fill(Qt::darkCyan);
+    inputs.attachments[0].image.pixels = image;
+    const Reading reading = read(build(inputs).bytes);
+    EXPECT_EQ(reading.checkExit, 0);
+    EXPECT_EQ(reading.pages, 3);
+    const qsizetype drawing = reading.text.indexOf(u"KITCHEN LAYOUT"_s);
+    ASSERT_GE(drawing, 0) << reading.text.toStdString();
+    EXPECT_LT(reading.text.indexOf(u"Balance Due:"_s), drawing);
+    EXPECT_LT(drawing, reading.text.indexOf(u"Site photo"_s));
+    EXPECT_TRUE(reading.text.contains(u"1. B36-OAK Outlet on the end"_s));
+    EXPECT_TRUE(showsPageNumber(reading.text, 1, 3));
+    EXPECT_TRUE(showsPageNumber(reading.text, 2, 3));
+
+    inputs.layout = std::make_shared<const QuotePdfLayout>(
+        QuotePdfLayout { layout::LayoutDocument(layout::LayoutDocument::Fields {}), {} });
+    EXPECT_EQ(read(build(inputs).bytes).pages, 2);
+}
+
+TEST(QuoteLayoutSpecs, OnlyLinesWithAnItemAndASkuAndTheLastOneWins)
+{
+    const Quote quote
+        = Quote::fromJson(Json { { "id", "q1" }, { "company_id", "c1" }, { "project_id", "p1" },
+            { "line_items",
+                Json::array({ { { "name", "Base" }, { "catalog_item_id", "i1" }, { "sku", "B30" } },
+                    { { "name", "No SKU" }, { "catalog_item_id", "i2" } },
+                    { { "name", "No item" }, { "sku", "W30" } },
+                    { { "name", "Base again" }, { "catalog_item_id", "i1" },
+                        { "sku", "B30-L" } } }) } });
+    const QHash<QString, layout::BoxSpec> specs = quoteLayoutSpecs(quote);
+    ASSERT_EQ(specs.size(), 1);
+    EXPECT_EQ(specs.value(u"i1"_s).sku, u"B30-L"_s);
 }
 
 TEST(QuotePdfDocument, PaidInFullAndAPortalCode)

@@ -5,6 +5,9 @@
 #include "l10n/app_localizations.h"
 #include "presentation/common/quotes/pdf/pdf_asset_fetch.h"
 #include "presentation/common/quotes/pdf/quote_pdf_generator.h"
+#include "presentation/common/quotes/pdf/quote_pdf_layout.h"
+
+#include "../../../core/network/network_fixture.h"
 
 #include "state/container.h"
 #include "support/scripted_server.h"
@@ -179,5 +182,56 @@ TEST(GenerateQuotePdf, BuildsWithoutACompanyAndSkipsAFailedAttachment)
     ASSERT_TRUE(testsupport::waitUntil([&] { return !progress.isEmpty(); }));
     EXPECT_EQ(progress.last(), 2); // the body's page and the one attachment that answered
 }
+
+struct LayoutCase {
+    const char *name;
+    const char *projectId;
+    int status;
+    // The reply's "data"; null stands for a project without a drawing.
+    nlohmann::ordered_json data;
+    bool asked;
+    bool printed;
+};
+
+nlohmann::ordered_json drawingJson(bool withWall)
+{
+    QList<layout::LayoutWall> walls;
+    if (withWall)
+        walls.append(layout::LayoutWall { .id = u"a"_s, .lengthIn = 96 });
+    return layout::LayoutDocument(layout::LayoutDocument::Fields { .walls = walls }).toJson();
+}
+
+class QuotePdfLayoutRead : public nettest::SharedClientTest,
+                           public testing::WithParamInterface<LayoutCase> { };
+
+// The drawing is read only for a quote of a project, printed only when it has a wall, and a
+// project whose drawing cannot be read still gets its document.
+TEST_P(QuotePdfLayoutRead, ReadsTheProjectsDrawingWhenItHasWalls)
+{
+    const LayoutCase &c = GetParam();
+    container.overrideWithValue(apiClientProvider, std::make_shared<ApiClient>(client, context));
+    server.script("GET", u"/api/v1/projects/p1/layout"_s,
+        ScriptedReply::json(c.status, { { "success", c.status < 400 }, { "data", c.data } }));
+    Quote quote;
+    quote.id = u"q1"_s;
+    quote.projectId = QString::fromLatin1(c.projectId);
+    quote.lineItems = { QuoteLineItem {} };
+    quote.lineItems[0].catalogItemId = u"i1"_s;
+    quote.lineItems[0].sku = u"B24"_s;
+    const std::shared_ptr<const QuotePdfLayout> drawing
+        = awaitTask(quotePdfLayout(container, quote));
+    EXPECT_EQ(server.requests().size(), c.asked ? 1 : 0);
+    ASSERT_EQ(drawing != nullptr, c.printed);
+    if (drawing)
+        EXPECT_EQ(drawing->specs.value(u"i1"_s).sku, u"B24"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuotePdfLayoutRead,
+    testing::Values(LayoutCase { "withWalls", "p1", 200, drawingJson(true), true, true },
+        LayoutCase { "withoutWalls", "p1", 200, drawingJson(false), true, false },
+        LayoutCase { "noDrawing", "p1", 200, nullptr, true, false },
+        LayoutCase { "readFails", "p1", 500, nullptr, true, false },
+        LayoutCase { "noProject", "", 200, drawingJson(true), false, false }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace quotepdfgatheringtest

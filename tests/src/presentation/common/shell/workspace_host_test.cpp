@@ -4,12 +4,16 @@
 
 #include "presentation/common/shell/open_in_tab_affordance.h"
 #include "presentation/common/shell/shell_target_router.h"
+#include "presentation/common/shell/workspace_close_guard.h"
 #include "presentation/common/shell/workspace_new_tab_menu.h"
 #include "presentation/common/shell/workspace_tab_chip.h"
 #include "presentation/common/shell/workspace_tab_dialogs.h"
 #include "presentation/common/shell/workspace_tab_scope.h"
 #include "presentation/common/shell/workspace_tabs_saver.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+
+#include "app/window_close_guard.h"
+#include "support/when_shown.h"
 
 #include "ui/button.h"
 #include "ui/icon_button.h"
@@ -407,6 +411,66 @@ TEST_F(WorkspaceHostTest, ClosingAsksWithTheNameOfTheTabsFirstSection)
     settle();
     EXPECT_EQ(routesOf(tabs()), (QStringList { u"/clients"_s }));
     EXPECT_EQ(tabs().activeIndex, 1);
+}
+
+// A tab whose page holds unsaved work stays open until that page agrees, after the tab's own
+// question was answered.
+TEST_F(WorkspaceHostTest, ClosingATabAsksItsPageWithUnsavedWork)
+{
+    showHost();
+    open(u"/quotes"_s);
+    router::Router *tabRouter = tabs().tabs.at(0).router();
+    tabRouter->go(u"/quotes/create"_s);
+    auto *page = dynamic_cast<workspacetabsfixture::UnsavedPage *>(tabRouter->currentPage());
+    ASSERT_NE(page, nullptr);
+    const auto closeTab = [this] {
+        testsupport::whenShown<ConfirmationDialogView>([](ConfirmationDialogView *dialog) {
+            QTest::mouseClick(
+                dialog->findChild<ui::Button *>(u"confirmationConfirm"_s), Qt::LeftButton);
+        });
+        QTest::mouseClick(
+            chip(u"workspaceTabChip0"_s)->findChild<ui::IconButton *>(u"workspaceTabClose"_s),
+            Qt::LeftButton);
+        settle();
+    };
+    closeTab();
+    EXPECT_EQ(page->asked, 1);
+    EXPECT_EQ(routesOf(tabs()), (QStringList { u"/quotes"_s }));
+    EXPECT_EQ(tabRouter->currentPage(), page);
+
+    page->allow = true;
+    closeTab();
+    EXPECT_TRUE(tabs().tabs.isEmpty());
+}
+
+// Closing the window asks the main workspace's pages and every tab's; one that keeps its work
+// keeps the window open.
+TEST_F(WorkspaceHostTest, ClosingTheWindowAsksEveryPageWithUnsavedWork)
+{
+    showHost();
+    container.read(appRouterProvider); // as the application has, once it shows its pages
+    new WindowCloseGuard(container, &window);
+    open(u"/clients"_s);
+    open(u"/quotes"_s);
+    router::Router *tabRouter = tabs().tabs.at(1).router();
+    tabRouter->go(u"/quotes/create"_s);
+    mainRouter->go(u"/quotes/create"_s);
+    auto *tabPage = dynamic_cast<workspacetabsfixture::UnsavedPage *>(tabRouter->currentPage());
+    auto *mainPage = dynamic_cast<workspacetabsfixture::UnsavedPage *>(mainRouter->currentPage());
+    ASSERT_TRUE(tabPage && mainPage);
+
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(mainPage->asked, 1);
+    EXPECT_EQ(tabPage->asked, 0);
+
+    mainPage->allow = true;
+    EXPECT_FALSE(workspaceMayClose(container));
+    EXPECT_EQ(tabPage->asked, 1);
+
+    tabPage->allow = true;
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(WorkspaceHostTest, TheStripChangingUnderAnOpenDialogLeavesTheDialogWorking)

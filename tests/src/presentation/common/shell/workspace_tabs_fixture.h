@@ -11,6 +11,18 @@
 
 namespace workspacetabsfixture {
 
+/// A page holding unsaved work: it closes only once allowed, and counts the times it was asked.
+class UnsavedPage final : public QLabel, public router::ClosablePage {
+public:
+    bool mayClose() override
+    {
+        ++asked;
+        return allow;
+    }
+    bool allow = false;
+    int asked = 0;
+};
+
 /// A small table with the shapes the tabs care about: catalogue pages, record pages with a
 /// sub-page, and a settings sub-page. Each page shows its path.
 inline std::vector<router::Route> smallRouteTable()
@@ -31,7 +43,17 @@ inline std::vector<router::Route> smallRouteTable()
         Route { .path = QStringLiteral("/calendar"),
             .builder = page,
             .routes = { Route { .path = QStringLiteral("schedule"), .builder = page } } },
-        Route { .path = QStringLiteral("/quotes"), .builder = page, .routes = detail() },
+        Route { .path = QStringLiteral("/quotes"),
+            .builder = page,
+            .routes =
+                [&detail] {
+                    std::vector<Route> routes = detail();
+                    routes.push_back(Route { .path = QStringLiteral("create"),
+                        .builder = [](const router::RouteState &) -> QWidget * {
+                            return new UnsavedPage;
+                        } });
+                    return routes;
+                }() },
         Route { .path = QStringLiteral("/clients"), .builder = page, .routes = detail() },
         Route { .path = QStringLiteral("/projects"), .builder = page, .routes = detail() },
         Route { .path = QStringLiteral("/settings"),

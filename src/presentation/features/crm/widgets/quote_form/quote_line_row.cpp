@@ -18,6 +18,7 @@
 #include "ui/button.h"
 #include "ui/checkbox.h"
 #include "ui/dropdown.h"
+#include "ui/flow_layout.h"
 #include "ui/icon_button.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
@@ -65,7 +66,7 @@ QuoteLineRow::QuoteLineRow(const AppLocalizations &l10n, int index, Args args, Q
 
 ui::Dropdown *QuoteLineRow::unitChoice(const AppLocalizations &l10n)
 {
-    auto *unit = new ui::Dropdown(texts::unitPrice(l10n));
+    auto *unit = new ui::Dropdown(texts::priceItemUnit(l10n));
     for (const QString &key : kUnits)
         unit->addItem(quoteLineUnitLabel(key, l10n, _args.metric), key);
     unit->setCurrentIndex(
@@ -179,28 +180,25 @@ void QuoteLineRow::build(const AppLocalizations &l10n, int index)
     remove->setEnabled(_args.removable);
     connect(remove, &ui::IconButton::clicked, this, [this] { _args.onRemove(); });
 
+    // The description with the remove button on top; the figures below wrap onto further rows
+    // on a narrow window instead of running past its edge.
     const int gap = ui::theme().spacing.sm;
     auto *first = new QHBoxLayout;
     first->setSpacing(gap);
     first->addWidget(_name, 1);
-    first->addWidget(qty);
-    first->addWidget(unitChoice(l10n));
-    first->addWidget(price);
     first->addWidget(remove);
-    auto *second = new QHBoxLayout;
-    second->setSpacing(gap);
-    second->addWidget(discountKind);
-    second->addWidget(discount);
-    second->addWidget(category);
-    second->addWidget(_taxRate);
-    second->addWidget(_taxable);
-    second->addStretch();
+    auto *figures = new QWidget;
+    auto *flow = new ui::FlowLayout(figures, gap);
+    flow->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *field : std::initializer_list<QWidget *> {
+             qty, unitChoice(l10n), price, discountKind, discount, category, _taxRate, _taxable })
+        flow->addWidget(field);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(gap);
     layout->addWidget(areaButton(l10n, suffix));
     layout->addLayout(first);
-    layout->addLayout(second);
+    layout->addWidget(figures);
 }
 
 void QuoteLineRow::refreshTax()

@@ -1,6 +1,7 @@
 #include "../../../common/projects/crm_state_fixture.h"
 
 #include "l10n/localization_scope.h"
+#include "presentation/common/media/pdf_preview_dialog.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -326,6 +327,32 @@ TEST_F(QuoteFormScreenTest, AnEditedQuoteOpensItsDocumentForExport)
     EXPECT_TRUE(documents.at(0).startsWith("%PDF"));
     EXPECT_TRUE(documents.at(1).startsWith("%PDF"));
     EXPECT_NE(documents.at(0), documents.at(1));
+}
+
+// A window too narrow for the options beside the document opens the document of the starting
+// choices in the preview.
+TEST_F(QuoteFormScreenTest, ANarrowWindowPreviewsTheDocumentWithoutTheOptions)
+{
+    const Quote quote = Quote::fromJson(nlohmann::ordered_json::parse(
+        R"({"id":"q1","company_id":"1","project_id":"","number":"Q-12","currency":"USD",
+            "subtotal":300,"total":300,"line_items":[{"name":"Base 30","qty":2,
+            "unit_price":150,"total":300,"type":"material"}]})"));
+    source->script("getQuote", { answer(quote) });
+    open(std::nullopt, quote);
+    window->resize(500, 720);
+    bool previewed = false;
+    bool optionsShown = false;
+    testsupport::whenShown<PdfExportOptionsDialog>([&](PdfExportOptionsDialog *dialog) {
+        optionsShown = true;
+        dialog->reject();
+    });
+    testsupport::whenShown<PdfPreviewDialog>([&](PdfPreviewDialog *preview) {
+        previewed = true;
+        preview->reject();
+    });
+    QTest::mouseClick(find<QAbstractButton>(u"quoteFormExportPdf"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return previewed; }));
+    EXPECT_FALSE(optionsShown);
 }
 
 // Stored add-ons open in their rows; removing one moves the later rows up, an add-on left

@@ -1,0 +1,137 @@
+// Prints the median and 95th percentile of twenty writes of a 200-line quote document (a logo,
+// three areas, two attached pictures) with its page count, and of twenty recomputations of the
+// editor's totals over 200 lines. Meant for a Release build.
+
+#include "core/utils/pdf_fonts.h"
+#include "l10n/app_localizations.h"
+#include "presentation/common/quotes/pdf/quote_pdf_document.h"
+#include "presentation/features/crm/quote_form/quote_editor_state.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QPdfDocument>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kLines = 200;
+constexpr int kRuns = 20;
+
+PdfImage picture(int width, int height, QColor color)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(color);
+    QPainter painter(&image);
+    painter.setPen(Qt::white);
+    painter.drawEllipse(image.rect().adjusted(20, 20, -20, -20));
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return pdfImageFromBytes(png);
+}
+
+QuotePdfInputs twoHundredLines()
+{
+    nlohmann::ordered_json items = nlohmann::ordered_json::array();
+    const char *areas[] = { "Kitchen", "Island", "Pantry" };
+    for (int i = 0; i < kLines; ++i) {
+        const double qty = 1 + i % 7;
+        const double price = 40 + i % 13 * 5;
+        items.push_back({ { "type", i % 5 == 0 ? "installation" : "material" },
+            { "name",
+                "Line " + std::to_string(i + 1)
+                    + ": maple base cabinet, shaker door, brushed nickel pulls, plywood box, "
+                      "dovetail drawer, full-extension soft-close slides, satin finish, scribed "
+                      "to the wall" },
+            { "qty", qty }, { "unit_price", price }, { "total", qty * price }, { "unit", "ea" },
+            { "area_name", areas[i % 3] } });
+    }
+    QuotePdfInputs inputs;
+    inputs.quote = Quote::fromJson({ { "id", "q1" }, { "company_id", "c1" }, { "project_id", "p1" },
+        { "number", "Q-2000" }, { "currency", "USD" }, { "line_items", items } });
+    inputs.pricingMode = u"detailed"_s;
+    inputs.logo = picture(240, 240, QColor(0x58, 0x6F, 0x7D));
+    inputs.attachments = { { u"Site photo"_s, picture(1600, 1200, QColor(0x4A, 0x7C, 0x59)) },
+        { u"Wall sketch"_s, picture(1200, 1600, QColor(0x8D, 0x6E, 0x63)) } };
+    return inputs;
+}
+
+QuoteEditorState twoHundredEditorLines()
+{
+    QuoteEditorState state;
+    state.currency = u"USD"_s;
+    state.discountType = u"percentage"_s;
+    state.discountValueText = u"5"_s;
+    state.depositRequired = true;
+    for (int i = 0; i < kLines; ++i) {
+        QuoteEditorLine line;
+        line.typeText = i % 5 == 0 ? u"installation"_s : u"material"_s;
+        line.nameText = u"Line %1"_s.arg(i + 1);
+        line.qtyText = QString::number(1 + i % 7);
+        line.unitPriceText = QString::number(40 + i % 13 * 5);
+        line.taxRate = 8.25;
+        state.lineItems.append(line);
+    }
+    return state;
+}
+
+void report(const char *what, std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    const double median = times[times.size() / 2];
+    const double p95 = times[std::min(times.size() - 1, times.size() * 95 / 100)];
+    std::printf("%s: median %.2f ms, p95 %.2f ms\n", what, median, p95);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const AppLocalizations l10n(u"en"_s);
+    const PdfTheme theme = PdfFonts::shared().loadTheme();
+    const QuotePdfInputs inputs = twoHundredLines();
+
+    std::vector<double> writes;
+    QByteArray bytes;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        bytes = buildQuotePdf(inputs, l10n, theme).bytes;
+        writes.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QPdfDocument document;
+    document.load(&buffer);
+    std::printf("document: %d pages, %lld KB\n", document.pageCount(),
+        static_cast<long long>(bytes.size() / 1024));
+    report("200-line quote written", writes);
+
+    const QuoteEditorState state = twoHundredEditorLines();
+    std::vector<double> totals;
+    double sink = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        sink += state.subtotal() + state.tax() + state.total() + state.depositAmount();
+        totals.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    report("200 editor lines' totals", totals);
+    std::printf("(total %.2f)\n", sink / kRuns);
+    return 0;
+}
