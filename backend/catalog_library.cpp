@@ -78,7 +78,7 @@ bool leftOut(const LibraryLineSpec &line, const std::string &sku)
     return skus.contains(QString::fromStdString(sku));
 }
 
-ListQuery everyRecord()
+ListQuery everyLibraryRecord()
 {
     ListQuery query;
     query.limit = kEveryLibraryRecord;
@@ -123,7 +123,7 @@ std::vector<Json> CatalogLibrary::companyCopies(std::int64_t companyId)
 {
     const RecordScope lines = scopeOf(companyId, "catalog/lines");
     std::vector<Json> copies;
-    for (Json &line : _records.list(lines, everyRecord()).items) {
+    for (Json &line : _records.list(lines, everyLibraryRecord()).items) {
         if (line.contains("library_key"))
             copies.push_back(std::move(line));
     }
@@ -163,7 +163,7 @@ Response CatalogLibrary::list(const Session &session)
     const RecordScope items = scopeOf(companyId, "catalog/items");
     Json makers = Json::array();
     for (const Json &copy : copies) {
-        ListQuery query = everyRecord();
+        ListQuery query = everyLibraryRecord();
         query.equals.emplace_back("line_id", idText(copy.at("id")));
         std::int64_t count = 0;
         std::int64_t priced = 0;

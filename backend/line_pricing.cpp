@@ -34,7 +34,7 @@ std::string normalSku(const std::string &sku)
     return QString::fromStdString(sku).remove(blanks).toUpper().toStdString();
 }
 
-std::vector<std::string> textList(const Json &body, const char *key)
+std::vector<std::string> idTexts(const Json &body, const char *key)
 {
     std::vector<std::string> texts;
     const auto found = body.find(key);
@@ -54,7 +54,7 @@ const Json &requestItems(const Json &request)
     return found != request.end() && found->is_array() ? *found : none;
 }
 
-bool contains(const std::vector<std::string> &texts, const std::string &text)
+bool listed(const std::vector<std::string> &texts, const std::string &text)
 {
     return std::ranges::find(texts, text) != texts.end();
 }
@@ -190,7 +190,7 @@ Json LinePricing::compareLine(std::int64_t companyId, const Json &line, const Js
         const std::string sourceLine = idText(source->value("line_id", Json()));
         const Json *target = nullptr;
         Multiplier applied = multiplier;
-        if (contains(keptLines, sourceLine) || sourceLine == lineId) {
+        if (listed(keptLines, sourceLine) || sourceLine == lineId) {
             target = &*source;
             if (sourceLine != lineId) {
                 const auto kept
@@ -241,10 +241,10 @@ Response LinePricing::compare(const Session &session, const Request &request)
 {
     const std::int64_t companyId = requireCompany(session);
     const Json body = parseObjectBody(request.body);
-    const std::vector<std::string> lineIds = textList(body, "line_ids");
+    const std::vector<std::string> lineIds = idTexts(body, "line_ids");
     if (lineIds.empty())
         throw refusal("line_ids", "Name at least one line to price.");
-    const std::vector<std::string> kept = textList(body, "keep_line_ids");
+    const std::vector<std::string> kept = idTexts(body, "keep_line_ids");
     const RecordScope lines = scopeOf(companyId, "catalog/lines");
     Json rows = Json::array();
     for (const std::string &lineId : lineIds) {

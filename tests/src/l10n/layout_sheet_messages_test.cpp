@@ -31,10 +31,9 @@ TEST_P(LayoutSheetMessages, ChooseTheWordingOfEachLanguage)
 using L = AppLocalizations;
 
 INSTANTIATE_TEST_SUITE_P(Sheets, LayoutSheetMessages,
-    testing::Values(
-        SheetMessageCase { "unmatchedOfOneIsSingular",
-            [](const L &l) { return texts::cmpUnmatched(l, 1); }, "1 SKU without a match",
-            "1 SKU sem par", "1 SKU sin equivalente" },
+    testing::Values(SheetMessageCase { "unmatchedOfOneIsSingular",
+                        [](const L &l) { return texts::cmpUnmatched(l, 1); },
+                        "1 SKU without a match", "1 SKU sem par", "1 SKU sin equivalente" },
         SheetMessageCase { "unmatchedOfZeroIsPlural",
             [](const L &l) { return texts::cmpUnmatched(l, 0); }, "0 SKUs without a match",
             "0 SKUs sem par", "0 SKUs sin equivalente" },
@@ -74,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Sheets, LayoutSheetMessages,
             "Tall cabinets ($/lf)", "Armários altos ($/lf)", "Gabinetes altos ($/lf)" },
         SheetMessageCase { "lowRateKeepsTheInchMark",
             [](const L &l) {
-                return texts::starterRatesLow(l, u"Wall cabinets"_s, u"$5/lf"_s, u"$15"_s,
-                    u"$100/lf"_s);
+                return texts::starterRatesLow(
+                    l, u"Wall cabinets"_s, u"$5/lf"_s, u"$15"_s, u"$100/lf"_s);
             },
             "Wall cabinets: $5/lf makes a 36\" box $15; the typical list is $100/lf.",
             "Wall cabinets: $5/lf deixa uma caixa de 36\" em $15; a lista típica é $100/lf.",
