@@ -15,6 +15,7 @@
 #include "l10n/texts/layout_editor.h"
 #include "l10n/texts/layout_sheets_reports.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
+#include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/theme_text.h"
 
@@ -32,8 +33,6 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
-#include <qcoro/qcorosignal.h>
 
 #include <cmath>
 
@@ -126,9 +125,7 @@ QCoro::Task<std::optional<LineSwitchResult>> CompareLinesSheet::ask(QWidget *con
     });
     QPointer shown(context);
     sheet->open();
-    co_await qCoro(sheet, &QDialog::finished);
-    if (guard)
-        guard->deleteLater();
+    co_await DialogClosed(sheet);
     if (*opened && shown) {
         if (router::Router *router = routerOf(shown))
             pushPage(*router, locationOf(routeids::quoteDetail, { { u"id", **opened } }));

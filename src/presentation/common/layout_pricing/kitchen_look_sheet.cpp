@@ -9,6 +9,7 @@
 #include "presentation/common/layout_pricing/line_swatch.h"
 #include "presentation/common/widgets/colors/color_swatch_tile.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
+#include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/theme_text.h"
 
@@ -24,8 +25,6 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
-#include <qcoro/qcorosignal.h>
 
 using namespace Qt::StringLiterals;
 
@@ -147,9 +146,7 @@ QCoro::Task<std::optional<LookChoice>> KitchenLookSheet::ask(QWidget *context, L
     });
     content->setMaximumHeight(int(context->window()->height() * kMaxShare));
     sheet->open();
-    co_await qCoro(sheet, &QDialog::finished);
-    if (guard)
-        guard->deleteLater();
+    co_await DialogClosed(sheet);
     co_return *chosen;
 }
 

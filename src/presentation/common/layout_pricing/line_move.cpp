@@ -8,14 +8,13 @@
 #include "l10n/texts/layout_sheets_reports.h"
 #include "presentation/common/catalog/catalog_lines.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/widgets/dialogs/dialog_closed.h"
 
 #include "ui/dialog.h"
 #include "ui/icon_button.h"
 
 #include <QPointer>
 #include <QSet>
-
-#include <qcoro/qcorosignal.h>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -101,8 +100,11 @@ QCoro::Task<int> askAway(QWidget *view, int count, QString lineName)
         ->setObjectName(u"compareAwayKeepOut"_s);
     dialog->addAction(texts::cmpAwayMove(l10n), ui::Dialog::ActionRole::Primary, awayMove)
         ->setObjectName(u"compareAwayMove"_s);
+    auto answer = std::make_shared<int>(QDialog::Rejected);
+    QObject::connect(dialog, &QDialog::finished, dialog, [answer](int code) { *answer = code; });
     dialog->open();
-    co_return co_await qCoro(dialog, &QDialog::finished);
+    co_await DialogClosed(dialog);
+    co_return *answer;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "l10n/texts/layout_sheets_reports.h"
 #include "presentation/common/layout_pricing/line_swatch.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
+#include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
@@ -24,8 +25,6 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-
-#include <qcoro/qcorosignal.h>
 
 using namespace Qt::StringLiterals;
 
@@ -97,9 +96,7 @@ QCoro::Task<std::optional<ReadyLineChoice>> ReadyCatalogSheet::ask(
             co_await content->load();
     });
     sheet->open();
-    co_await qCoro(sheet, &QDialog::finished);
-    if (guard)
-        guard->deleteLater();
+    co_await DialogClosed(sheet);
     co_return *chosen;
 }
 

@@ -9,6 +9,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/layout_sheets_reports.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/theme_text.h"
 
 #include "ui/button.h"
@@ -21,8 +22,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-
-#include <qcoro/qcorosignal.h>
 
 using namespace Qt::StringLiterals;
 
@@ -116,9 +115,11 @@ QCoro::Task<bool> StarterRatesDialog::ask(QWidget *context,
     auto *dialog
         = new StarterRatesDialog(std::move(catalog), std::move(lineId), beforeQuote, context);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto result = std::make_shared<int>(QDialog::Rejected);
+    connect(dialog, &QDialog::finished, dialog, [result](int code) { *result = code; });
     dialog->open();
-    const int result = co_await qCoro(dialog, &QDialog::finished);
-    co_return result == QDialog::Accepted;
+    co_await DialogClosed(dialog);
+    co_return *result == QDialog::Accepted;
 }
 
 RunRates StarterRatesDialog::currentRates() const
