@@ -48,7 +48,7 @@ StarterRatesDialog::StarterRatesDialog(std::shared_ptr<CatalogDataSource> catalo
     : ui::Dialog(titleText(pageTexts(parent)), parent)
     , _catalog(std::move(catalog))
     , _lineId(std::move(lineId))
-    , _typicalButton(new ui::Button(QString(), ui::Button::Variant::Text))
+    , _typicalLink(dialogText(u"starter-rates-use-typical"_s, nullptr))
     , _warning(dialogText(u"starter-rates-warning"_s, nullptr))
     , _error(dialogText(u"starterRatesError"_s, nullptr))
     , _skip(nullptr)
@@ -72,10 +72,12 @@ StarterRatesDialog::StarterRatesDialog(std::shared_ptr<CatalogDataSource> catalo
             metric ? texts::starterRatesIntroMetric(l10n) : texts::starterRatesIntro(l10n));
     keepMutedText(intro);
     content->addWidget(intro);
-    _typicalButton->setParent(this);
-    _typicalButton->setObjectName(u"starter-rates-use-typical"_s);
-    _typicalButton->hide();
-    content->addWidget(_typicalButton, 0, Qt::AlignLeft);
+    _typicalLink->setParent(this);
+    _typicalLink->setTextFormat(Qt::RichText);
+    _typicalLink->setTextInteractionFlags(
+        Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    _typicalLink->hide();
+    content->addWidget(_typicalLink);
     const QString unit = AppCurrency::fromCode(layout::ShopUnits::current().currencyCode).symbol()
         + (metric ? u"/m"_s : u"/lf"_s);
     for (const QString &kind : kRateKinds) {
@@ -102,7 +104,10 @@ StarterRatesDialog::StarterRatesDialog(std::shared_ptr<CatalogDataSource> catalo
     _apply = addAction(texts::starterRatesApply(l10n), ActionRole::Primary);
     _apply->setObjectName(u"starter-rates-apply"_s);
     connect(_apply, &ui::Button::clicked, this, [this] { apply(); });
-    connect(_typicalButton, &ui::Button::clicked, this, &StarterRatesDialog::useTypical);
+    connect(_typicalLink, &QLabel::linkActivated, this, [this] {
+        if (!_saving)
+            useTypical();
+    });
     _fields.value(u"base"_s)->setFocus();
     refresh();
     if (!metric)
@@ -239,14 +244,18 @@ void StarterRatesDialog::refresh()
     const AppLocalizations l10n = pageTexts(this);
     const std::optional<double> lines = typicalValue(_typical, u"lines"_s);
     const bool offerTypical = lines && *lines > 0 && *lines == std::floor(*lines);
-    _typicalButton->setVisible(offerTypical);
+    _typicalLink->setVisible(offerTypical);
     if (offerTypical)
-        _typicalButton->setText(texts::starterRatesUseTypical(l10n, qint64(*lines)));
-    _typicalButton->setEnabled(!_saving);
+        _typicalLink->setText(u"<a href=\"typical\" style=\"color:%1\">%2</a>"_s.arg(
+            ui::theme().colors.primary.name(),
+            texts::starterRatesUseTypical(l10n, qint64(*lines)).toHtmlEscaped()));
     for (const QString &kind : kRateKinds) {
         const std::optional<double> usual = typicalValue(_typical, kind);
-        _fields.value(kind)->setHelperText(
+        ui::TextField *field = _fields.value(kind);
+        field->setHelperText(
             usual ? texts::starterRatesTypical(l10n, money(*usual, 0)) : QString());
+        // The dialog's column must not squeeze a field below its label, text and helper.
+        field->setMinimumHeight(field->sizeHint().height());
     }
     _warning->setVisible(!_warnings.isEmpty());
     _warning->setText(warningText());
@@ -256,4 +265,6 @@ void StarterRatesDialog::refresh()
     _apply->setText(anyway ? texts::starterRatesApplyAnyway(l10n) : texts::starterRatesApply(l10n));
     _apply->setEnabled(!_saving);
     _skip->setEnabled(!_saving);
+    if (isVisible())
+        placeSurface();
 }

@@ -46,7 +46,8 @@ private:
     std::shared_ptr<CatalogDataSource> _catalog;
     std::optional<QString> _lineId;
     QHash<QString, ui::TextField *> _fields;
-    ui::Button *_typicalButton;
+    /// A link, so that its long text wraps.
+    QLabel *_typicalLink;
     QLabel *_warning;
     QLabel *_error;
     ui::Button *_skip;

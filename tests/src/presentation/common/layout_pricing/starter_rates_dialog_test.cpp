@@ -122,11 +122,12 @@ TEST_F(StarterRatesDialogTest, TheTypicalRatesFillTheFieldsAsSentAndALinePricesI
         u"Nothing on this drawing has a price yet, so the quote would be $0."_s);
     EXPECT_EQ(
         child<ui::Button>(dialog, u"starter-rates-skip"_s)->text(), u"Quote without prices"_s);
-    auto *typical = child<ui::Button>(dialog, u"starter-rates-use-typical"_s);
+    auto *typical = child<QLabel>(dialog, u"starter-rates-use-typical"_s);
     ASSERT_TRUE(waitUntil([&] { return typical->isVisible(); }));
-    EXPECT_EQ(
-        typical->text(), u"Don't know yours? Use the typical list price of 3 manufacturer lines"_s);
-    QTest::mouseClick(typical, Qt::LeftButton);
+    EXPECT_TRUE(typical->text().contains(
+        u">Don't know yours? Use the typical list price of 3 manufacturer lines<"_s));
+    // On the first words of the link.
+    QTest::mouseClick(typical, Qt::LeftButton, {}, QPoint(12, 8));
     EXPECT_EQ(child<ui::TextField>(dialog, u"starter-rate-base"_s)->text(), u"100"_s);
     EXPECT_EQ(child<ui::TextField>(dialog, u"starter-rate-wall"_s)->text(), u"95.5"_s);
     EXPECT_TRUE(child<ui::TextField>(dialog, u"starter-rate-tall"_s)->text().isEmpty());
