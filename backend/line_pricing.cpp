@@ -34,7 +34,7 @@ std::string normalSku(const std::string &sku)
     return QString::fromStdString(sku).remove(blanks).toUpper().toStdString();
 }
 
-std::vector<std::string> idTexts(const Json &body, const char *key)
+std::vector<std::string> pricingIds(const Json &body, const char *key)
 {
     std::vector<std::string> texts;
     const auto found = body.find(key);
@@ -241,10 +241,10 @@ Response LinePricing::compare(const Session &session, const Request &request)
 {
     const std::int64_t companyId = requireCompany(session);
     const Json body = parseObjectBody(request.body);
-    const std::vector<std::string> lineIds = idTexts(body, "line_ids");
+    const std::vector<std::string> lineIds = pricingIds(body, "line_ids");
     if (lineIds.empty())
         throw refusal("line_ids", "Name at least one line to price.");
-    const std::vector<std::string> kept = idTexts(body, "keep_line_ids");
+    const std::vector<std::string> kept = pricingIds(body, "keep_line_ids");
     const RecordScope lines = scopeOf(companyId, "catalog/lines");
     Json rows = Json::array();
     for (const std::string &lineId : lineIds) {

@@ -35,15 +35,6 @@ constexpr int kDoorSwatch = 36;
 constexpr int kTypedSwatch = 20;
 constexpr qreal kMaxShare = 0.85;
 
-// The door colours offered, in the order of their names in the catalogue.
-const QStringList kPresetColours { u"#F4F1EA"_s, u"#D9D6CF"_s, u"#8A8D8F"_s, u"#22384F"_s,
-    u"#7D8C74"_s, u"#1F1F1F"_s, u"#B8875A"_s };
-
-QString typedColour(const QString &text)
-{
-    return text.trimmed().toUpper();
-}
-
 bool validColour(const QString &typed)
 {
     return typed.isEmpty() || layout::isHexColorText(typed);
@@ -99,12 +90,12 @@ KitchenLookSheet::KitchenLookSheet(LookSheetArgs args, QWidget *parent)
     flow->setContentsMargins({});
     flow->addWidget(swatch(std::nullopt, texts::kitUseLineColor(l10n)));
     const QStringList names = texts::kitPresetColors(l10n);
-    for (qsizetype i = 0; i < kPresetColours.size(); ++i)
-        flow->addWidget(swatch(kPresetColours.at(i), names.value(i)));
+    for (qsizetype i = 0; i < layout::doorColorPresets().size(); ++i)
+        flow->addWidget(swatch(layout::doorColorPresets().at(i), names.value(i)));
 
     _hexField->setObjectName(u"kitchen-look-hex"_s);
     _hexField->setLabel(texts::kitHex(l10n));
-    _hexField->setHint(kPresetColours.at(3));
+    _hexField->setHint(layout::doorColorPresets().at(3));
     _hexField->setText(_hex.value_or(QString()));
     _typedSwatch = new QLabel(this);
     _typedSwatch->setObjectName(u"kitchenLookTypedSwatch"_s);
@@ -224,11 +215,7 @@ void KitchenLookSheet::setHex(const std::optional<QString> &hex)
 
 void KitchenLookSheet::typed(const QString &text)
 {
-    const QString colour = typedColour(text);
-    if (colour.isEmpty())
-        _hex = std::nullopt;
-    else if (layout::isHexColorText(colour))
-        _hex = colour;
+    _hex = layout::hexAfterTyping(text, _hex);
     refresh();
 }
 
@@ -241,7 +228,7 @@ void KitchenLookSheet::chooseLine(const std::optional<QString> &lineId)
 void KitchenLookSheet::refresh()
 {
     const AppLocalizations l10n = pageTexts(this);
-    const QString colour = typedColour(_hexField->text());
+    const QString colour = layout::typedHexColor(_hexField->text());
     const bool valid = validColour(colour);
     _hexField->setErrorText(valid ? QString() : texts::kitBadHex(l10n));
     _apply->setEnabled(valid);
