@@ -203,6 +203,48 @@ TEST_F(LayoutEditorPricingTest, PricingADrawingWithoutPricesAsksForRatesThenPric
     }
 }
 
+TEST_F(LayoutEditorPricingTest, BoxesFromAnotherLineAreMovedBeforeQuotingWithoutPrices)
+{
+    LayoutEditorScreen *screen = editorWithBoxes();
+    ASSERT_TRUE(screen);
+    LayoutEditorState &state = screen->state();
+    // One box keeps an item of a line the drawing does not use.
+    const QString oak = libraryLine(u"Heritage Oak"_s, true);
+    QHash<QString, QString> oakBySku;
+    for (const CatalogItem &oakItem : awaitTask(catalog->allItems(oak, {}, {})))
+        oakBySku.insert(oakItem.sku, oakItem.id);
+    QHash<QString, QString> skuOf;
+    for (const layout::CatalogItem &known : state.items())
+        skuOf.insert(known.id, known.sku);
+    QList<layout::BoxPlacement> boxes = state.doc().placements();
+    const auto first = std::ranges::find_if(boxes, [&](const layout::BoxPlacement &box) {
+        return oakBySku.contains(skuOf.value(box.catalogItemId));
+    });
+    ASSERT_NE(first, boxes.end());
+    const layout::BoxPlacement kept = *first;
+    const QString stray = oakBySku.value(skuOf.value(kept.catalogItemId));
+    ASSERT_FALSE(stray.isEmpty());
+    first->catalogItemId = stray;
+    state.set(state.doc().withPlacements(boxes));
+    ASSERT_EQ(layout::findPlacement(state.doc(), kept.id).catalogItemId, stray);
+
+    click(find<QWidget>("layoutPriceIt"));
+    QWidget *away = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        away = inside<QWidget>(window, u"compareAwayDialog"_s);
+        return away != nullptr;
+    }));
+    click(inside<QWidget>(away, u"compareAwayMove"_s));
+    ASSERT_TRUE(waitUntil([&] { return shown<StarterRatesDialog>() != nullptr; }));
+    EXPECT_EQ(layout::findPlacement(state.doc(), kept.id).catalogItemId, kept.catalogItemId);
+    click(inside<QWidget>(shown<StarterRatesDialog>(), u"starter-rates-skip"_s));
+    ASSERT_TRUE(waitUntil([&] {
+        return appRouter->currentPage()
+            && !qobject_cast<LayoutEditorScreen *>(appRouter->currentPage());
+    }));
+    EXPECT_FALSE(state.dirty());
+}
+
 TEST_F(LayoutEditorPricingTest, AReadyLineIsTakenIntoTheCatalogueAndTheDrawingMovesToIt)
 {
     const QString shaker = libraryLine(u"Shaker White"_s, false);
