@@ -196,6 +196,8 @@ ColorSwatchTile *KitchenLookSheet::swatch(const std::optional<QString> &hex, con
 {
     auto *tile = colourTile(layout::parseHexColor(hex), kDoorSwatch, this);
     tile->setObjectName(u"kitchenLookSwatch"_s + (hex ? hex->mid(1) : u"Line"_s));
+    if (!hex)
+        markNoColour(tile, kDoorSwatch);
     tile->setToolTip(name);
     tile->setAccessibleName(name);
     // Checkable, so that assistive technology announces which colour is chosen.
