@@ -5,6 +5,7 @@
 #include "backend/accounts.h"
 #include "backend/admin.h"
 #include "backend/calendar.h"
+#include "backend/catalog_library.h"
 #include "backend/catalog_multipliers.h"
 #include "backend/changelog_interactions.h"
 #include "backend/chat_widget.h"
@@ -32,6 +33,7 @@
 #include "backend/invoices.h"
 #include "backend/kanban_stages.h"
 #include "backend/layout_shares.h"
+#include "backend/line_pricing.h"
 #include "backend/member_accounts.h"
 #include "backend/messages.h"
 #include "backend/orders.h"
@@ -174,6 +176,8 @@ private:
     TrackedSessions _trackedSessions;
     SupportTickets _supportTickets;
     CatalogMultipliers _catalogMultipliers;
+    CatalogLibrary _catalogLibrary;
+    LinePricing _linePricing;
     OutsideServices _outsideServices;
     CompanyFiles _companyFiles;
     PeerReviews _peerReviews;

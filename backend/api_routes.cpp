@@ -388,6 +388,44 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _drawingCatalog.starter(call.session));
             } },
+        { "GET", u"/catalog/starter/rates"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _linePricing.typicalRates(call.session));
+            } },
+        { "POST", u"/catalog/starter/rates"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond,
+                    _linePricing.priceByRun(call.session, call.request, std::nullopt));
+            } },
+        { "POST", u"/catalog/lines/:line/rates"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _linePricing.priceByRun(call.session, call.request, path.parameter(u"line"_s)));
+            } },
+        { "POST", u"/catalog/price-compare"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _linePricing.compare(call.session, call.request));
+            } },
+        { "PUT", u"/quotes/:quote/catalog-pricing"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _linePricing.saveToQuote(
+                        call.session, path.parameter(u"quote"_s), call.request));
+            } },
+        { "GET", u"/catalog/library"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _catalogLibrary.list(call.session));
+            } },
+        { "POST", u"/catalog/library/activate"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(
+                    call.respond, _catalogLibrary.setActive(call.session, call.request, true));
+            } },
+        { "POST", u"/catalog/library/deactivate"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(
+                    call.respond, _catalogLibrary.setActive(call.session, call.request, false));
+            } },
         family(u"/*"_s, _projectEstimates),
         family(u"/*"_s, _stageRequirements),
         family(u"/*"_s, _clientReviews),

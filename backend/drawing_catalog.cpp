@@ -1,5 +1,6 @@
 #include "backend/drawing_catalog.h"
 
+#include "backend/catalog_library.h"
 #include "backend/json_text.h"
 #include "backend/sales_support.h"
 #include "backend/session.h"
@@ -141,6 +142,8 @@ Response DrawingCatalog::lines(const Session &session, const Request &request)
     std::vector<Json> lines;
     for (Json &line :
         _records.list(scopeOf(companyId, "catalog/lines"), everyCatalogRecord()).items) {
+        if (CatalogLibrary::hiddenLine(line))
+            continue;
         if (everyLine || !line.contains("is_active") || line.at("is_active") != Json(false))
             lines.push_back(std::move(line));
     }

@@ -33,6 +33,8 @@ const GuardedPath kGuardedPaths[] = {
     { "POST", { u"catalog"_s, u"quick-estimate"_s }, 2, "pricing.view_prices" },
     { "", { u"catalog"_s, u"labor-rates"_s }, 2, "pricing.view_costs" },
     { "", { u"catalog"_s, u"starter"_s, u"rates"_s }, 3, "pricing.view_costs" },
+    // Pricing one line by run is the same act as pricing the starter line.
+    { "POST", { u"catalog"_s, u"lines"_s, u"{id}"_s, u"rates"_s }, 4, "pricing.view_costs" },
 };
 
 bool matches(const GuardedPath &guarded, const Request &request, const QStringList &path)

@@ -7,6 +7,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/company_roles_schedules.h"
+#include "l10n/texts/layout_sheets_reports.h"
 #include "l10n/texts/network_and_sign_in.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
@@ -243,6 +244,56 @@ INSTANTIATE_TEST_SUITE_P(ClientsQuotesAndOrders, ParameterisedMessages,
         MessageCase { "fileCountNegativeIsPlural",
             [](const L &l) { return texts::fileCount(l, -1); }, "-1 files", "-1 arquivos",
             "-1 archivos" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(LayoutSheets, ParameterisedMessages,
+    testing::Values(MessageCase { "unmatchedOfOneIsSingular",
+                        [](const L &l) { return texts::cmpUnmatched(l, 1); },
+                        "1 SKU without a match", "1 SKU sem par", "1 SKU sin equivalente" },
+        MessageCase { "unmatchedOfZeroIsPlural",
+            [](const L &l) { return texts::cmpUnmatched(l, 0); }, "0 SKUs without a match",
+            "0 SKUs sem par", "0 SKUs sin equivalente" },
+        MessageCase { "awayOfZeroIsPlural",
+            [](const L &l) { return texts::cmpAway(l, 0, u"Oak"_s); },
+            "0 items of this drawing are not in Oak: the quote would leave them out.",
+            "0 itens deste desenho não são da linha Oak: o orçamento os deixaria de fora.",
+            "0 artículos de este diseño no son de la línea Oak: el presupuesto los dejaría "
+            "fuera." },
+        MessageCase { "missingWithoutSuggestionIsUntranslated",
+            [](const L &l) { return texts::cmpMissing(l, u"3"_s, u"B30R"_s, QString()); },
+            "3 × B30R", "3 × B30R", "3 × B30R" },
+        MessageCase { "missingWithSuggestion",
+            [](const L &l) { return texts::cmpMissing(l, u"2"_s, u"B30"_s, u"B30L"_s); },
+            "2 × B30 · try B30L", "2 × B30 · tente B30L", "2 × B30 · pruebe B30L" },
+        MessageCase { "notPlacedHasNoSingular", [](const L &l) { return texts::pkNotPlaced(l, 1); },
+            "1 cabinets did not fit where they were and were left out",
+            "1 armários não couberam onde estavam e ficaram de fora",
+            "1 gabinetes no cupieron donde estaban y quedaron fuera" },
+        MessageCase { "unknownWarningIsTheCode",
+            [](const L &l) { return texts::pkWarning(l, u"wall_tilted"_s); }, "wall_tilted",
+            "wall_tilted", "wall_tilted" },
+        MessageCase { "unknownReasonIsTheLastRow",
+            [](const L &l) { return texts::pkReason(l, u"burnt"_s); }, "SKU not in this line",
+            "SKU fora desta linha", "SKU fuera de esta línea" },
+        MessageCase { "unknownIgnoredKindIsTheLastRow",
+            [](const L &l) { return texts::pkIgnoredKind(l, u"sofa"_s, 2); }, "2 other items",
+            "2 outros itens", "2 otros elementos" },
+        MessageCase { "summarySingularOnlyForOne",
+            [](const L &l) { return texts::pkSummary(l, 1, 0, 12, 1); },
+            "1 wall · 0 islands · 12 cabinets · 1 appliance",
+            "1 parede · 0 ilhas · 12 armários · 1 eletrodoméstico",
+            "1 pared · 0 islas · 12 gabinetes · 1 electrodoméstico" },
+        MessageCase { "rateFieldOfAnUnknownKindIsTall",
+            [](const L &l) { return texts::starterRateField(l, u"pantry"_s, u"$/lf"_s); },
+            "Tall cabinets ($/lf)", "Armários altos ($/lf)", "Gabinetes altos ($/lf)" },
+        MessageCase { "lowRateKeepsTheInchMark",
+            [](const L &l) {
+                return texts::starterRatesLow(
+                    l, u"Wall cabinets"_s, u"$5/lf"_s, u"$15"_s, u"$100/lf"_s);
+            },
+            "Wall cabinets: $5/lf makes a 36\" box $15; the typical list is $100/lf.",
+            "Wall cabinets: $5/lf deixa uma caixa de 36\" em $15; a lista típica é $100/lf.",
+            "Wall cabinets: $5/lf deja una caja de 36\" en $15; la lista típica es $100/lf." }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

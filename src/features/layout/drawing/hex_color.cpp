@@ -43,4 +43,24 @@ const QStringList &wallPaintPresets()
     return presets;
 }
 
+const QStringList &doorColorPresets()
+{
+    static const QStringList presets { u"#F4F1EA"_s, u"#D9D6CF"_s, u"#8A8D8F"_s, u"#22384F"_s,
+        u"#7D8C74"_s, u"#1F1F1F"_s, u"#B8875A"_s };
+    return presets;
+}
+
+QString typedHexColor(const QString &text)
+{
+    return text.trimmed().toUpper();
+}
+
+std::optional<QString> hexAfterTyping(const QString &text, const std::optional<QString> &current)
+{
+    const QString colour = typedHexColor(text);
+    if (colour.isEmpty())
+        return std::nullopt;
+    return isHexColorText(colour) ? std::optional(colour) : current;
+}
+
 } // namespace layout

@@ -6,11 +6,13 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/layout_editor.h"
+#include "l10n/texts/layout_sheets_reports.h"
 #include "presentation/common/catalog/catalog_lines.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/features/layout/editor/layout_editor_state.h"
 #include "presentation/features/layout/editor/sku_search_field.h"
 
+#include "ui/button.h"
 #include "ui/chip.h"
 #include "ui/dropdown.h"
 #include "ui/flow_layout.h"
@@ -19,6 +21,7 @@
 #include "ui/theme.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -63,6 +66,9 @@ EditorControls::EditorControls(LayoutEditorState &state, QWidget *parent)
     : QWidget(parent)
     , _state(state)
     , _line(new ui::Dropdown(QString(), this))
+    , _priceLinks(new QWidget(this))
+    , _starterRates(new ui::Button(QString(), ui::Button::Variant::Text, _priceLinks))
+    , _readyCatalog(new ui::Button(QString(), ui::Button::Variant::Text, _priceLinks))
     , _wallsTitle(controlsHeading(this, "layoutWallsTitle", ui::theme().text.titleMedium))
     , _walls(new QWidget(this))
     , _tools(new QWidget(this))
@@ -77,6 +83,14 @@ EditorControls::EditorControls(LayoutEditorState &state, QWidget *parent)
     setObjectName(u"layoutControls"_s);
     const ui::Theme &theme = ui::theme();
     _line->setObjectName(u"layoutLine"_s);
+    _priceLinks->setObjectName(u"layoutPriceLinks"_s);
+    _starterRates->setObjectName(u"layoutStarterRates"_s);
+    _readyCatalog->setObjectName(u"layoutReadyCatalog"_s);
+    auto *links = new QHBoxLayout(_priceLinks);
+    links->setContentsMargins({});
+    links->addWidget(_starterRates);
+    links->addWidget(_readyCatalog);
+    links->addStretch();
     _walls->setObjectName(u"layoutWallChips"_s);
     new ui::FlowLayout(_walls, theme.spacing.xs);
     _palette->setObjectName(u"layoutPalette"_s);
@@ -99,10 +113,13 @@ EditorControls::EditorControls(LayoutEditorState &state, QWidget *parent)
     layout->setContentsMargins({});
     layout->setSpacing(theme.spacing.md);
     layout->addWidget(_line);
+    layout->addWidget(_priceLinks);
     layout->addWidget(_wallsTitle);
     layout->addWidget(_walls);
     layout->addWidget(_tools);
 
+    connect(_starterRates, &ui::Button::clicked, this, &EditorControls::starterRatesRequested);
+    connect(_readyCatalog, &ui::Button::clicked, this, &EditorControls::readyCatalogRequested);
     connect(_search, &SkuSearchField::chosen, this,
         [this](const layout::CatalogItem &item) { _state.place(item); });
     connect(_line, &ui::Dropdown::currentIndexChanged, this, [this] {
@@ -125,6 +142,13 @@ void EditorControls::refresh()
     const AppLocalizations l10n = pageTexts(this);
     _line->setLabel(texts::layLine(l10n));
     refreshLines();
+    _starterRates->setText(layout::ShopUnits::current().metric
+            ? texts::starterRatesActionMetric(l10n)
+            : texts::starterRatesAction(l10n));
+    _readyCatalog->setText(texts::readyCatalogShort(l10n));
+    const QList<layout::CatalogItem> lineItems = _state.paletteItems();
+    _priceLinks->setVisible(std::ranges::any_of(lineItems,
+        [](const layout::CatalogItem &item) { return item.listPrice.value_or(0) <= 0; }));
     _wallsTitle->setText(texts::layWalls(l10n));
     rebuildWalls();
     _tools->setVisible(_state.areaId().has_value());

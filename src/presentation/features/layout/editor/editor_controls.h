@@ -7,6 +7,7 @@ class QLabel;
 class SkuSearchField;
 
 namespace ui {
+class Button;
 class Dropdown;
 class SegmentedButton;
 } // namespace ui
@@ -27,6 +28,8 @@ signals:
     /// Add a wall (an empty id) or edit the wall of that id.
     void wallEditRequested(QString wallId);
     void lineChosen(QString lineId);
+    void starterRatesRequested();
+    void readyCatalogRequested();
 
 private:
     void refreshLines();
@@ -35,6 +38,10 @@ private:
 
     LayoutEditorState &_state;
     ui::Dropdown *_line;
+    /// Ways to price the boxes of a line that lacks prices.
+    QWidget *_priceLinks;
+    ui::Button *_starterRates;
+    ui::Button *_readyCatalog;
     QLabel *_wallsTitle;
     QWidget *_walls;
     QWidget *_tools;

@@ -193,7 +193,7 @@ void EditorDrawings::refresh()
     const QHash<QString, layout::BoxSpec> specs = layout::boxSpecs(items);
     _planTitle->setText(texts::layPlan(l10n));
     _plan->setDrawing(doc,
-        layout::PlanPainter(doc, specs, ink, std::nullopt,
+        layout::PlanPainter(doc, specs, ink, _state.doorColor(),
             { .wallId = _state.areaId(), .boxId = _state.selectedId() }));
     const bool empty = doc.walls().isEmpty();
     _shapes->setVisible(empty);
@@ -218,7 +218,7 @@ void EditorDrawings::refresh()
     _elevation->setDrawing({ .doc = doc,
         .wall = *wall,
         .specs = specs,
-        .doorColor = std::nullopt,
+        .doorColor = _state.doorColor(),
         .selectedId = _state.selectedId(),
         .blockedX = _state.blockedX(),
         .dragging = _state.dragX().has_value() });

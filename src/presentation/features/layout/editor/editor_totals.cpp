@@ -57,6 +57,8 @@ EditorTotals::EditorTotals(LayoutEditorState &state, QWidget *parent)
     , _fill(totalsButton(
           this, "layoutFillWalls", ui::Button::Variant::Filled, u"auto_awesome_mosaic"_s))
     , _price(totalsButton(this, "layoutPriceIt", ui::Button::Variant::Filled, u"request_quote"_s))
+    , _compare(totalsButton(
+          this, "layoutCompareLines", ui::Button::Variant::Outlined, u"compare_arrows"_s))
     , _template(
           totalsButton(this, "layoutEmptyTemplate", ui::Button::Variant::Text, u"dashboard"_s))
     , _addWall(totalsButton(this, "layoutEmptyAddWall", ui::Button::Variant::Filled, u"add"_s))
@@ -79,6 +81,7 @@ EditorTotals::EditorTotals(LayoutEditorState &state, QWidget *parent)
     actions->addWidget(_template);
     actions->addWidget(_addWall);
     actions->addWidget(_fill);
+    actions->addWidget(_compare);
     actions->addWidget(_price);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(
@@ -88,6 +91,7 @@ EditorTotals::EditorTotals(LayoutEditorState &state, QWidget *parent)
 
     connect(_fill, &ui::Button::clicked, this, [this] { _state.fillWalls(); });
     connect(_price, &ui::Button::clicked, this, &EditorTotals::priceRequested);
+    connect(_compare, &ui::Button::clicked, this, &EditorTotals::compareRequested);
     connect(_template, &ui::Button::clicked, this, &EditorTotals::templateRequested);
     connect(_addWall, &ui::Button::clicked, this, &EditorTotals::addWallRequested);
 }
@@ -116,11 +120,13 @@ void EditorTotals::refresh()
     _fill->setVisible(walls && summary.boxCount == 0);
     _price->setText(texts::layPriceIt(l10n));
     _price->setVisible(walls && summary.boxCount > 0);
+    _compare->setText(texts::cmpTitle(l10n));
+    _compare->setVisible(walls && summary.boxCount > 0);
     _template->setText(texts::tplStart(l10n));
     _template->setVisible(!walls);
     _addWall->setText(texts::layAddWall(l10n));
     _addWall->setVisible(!walls);
-    for (ui::Button *button : { _fill, _price, _template, _addWall })
+    for (ui::Button *button : { _fill, _price, _compare, _template, _addWall })
         button->setEnabled(!_state.saving());
     _gaps->setVisible(walls && summary.boxCount > 0);
     rebuildGaps();

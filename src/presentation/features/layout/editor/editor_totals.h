@@ -21,6 +21,7 @@ public:
 
 signals:
     void priceRequested();
+    void compareRequested();
     void templateRequested();
     void addWallRequested();
     void areaChosen(QString areaId);
@@ -37,6 +38,7 @@ private:
     QWidget *_gaps;
     ui::Button *_fill;
     ui::Button *_price;
+    ui::Button *_compare;
     ui::Button *_template;
     ui::Button *_addWall;
     QString _shownGaps;

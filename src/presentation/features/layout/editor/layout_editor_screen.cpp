@@ -10,6 +10,7 @@
 #include "core/tasks/run_for_owner.h"
 #include "data/datasources/catalog/catalog_datasource_provider.h"
 #include "data/datasources/layout/layout_datasource_provider.h"
+#include "features/layout/domain/box_fronts.h"
 #include "features/layout/domain/inch_notation.h"
 #include "features/layout/domain/layout_planner.h"
 #include "features/layout/domain/shop_units.h"
@@ -19,16 +20,19 @@
 #include "l10n/texts/layout_editor.h"
 #include "l10n/texts/project_page.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/layout_pricing/line_move.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/layout/editor/editor_controls.h"
 #include "presentation/features/layout/editor/editor_drawings.h"
+#include "presentation/features/layout/editor/editor_pricing.h"
 #include "presentation/features/layout/editor/editor_totals.h"
 #include "presentation/features/layout/editor/layout_editor_state.h"
 #include "presentation/features/layout/editor/layout_editor_texts.h"
 #include "presentation/features/layout/editor/template_lengths_dialog.h"
 #include "presentation/features/layout/editor/wall_length_dialog.h"
+#include "presentation/features/layout/shop/layout_export_menu.h"
 
 #include "router/router.h"
 #include "state/container.h"
@@ -124,6 +128,7 @@ LayoutEditorScreen::LayoutEditorScreen(
     , _drawings(new EditorDrawings(*_state))
     , _controls(new EditorControls(*_state))
     , _totals(new EditorTotals(*_state, this))
+    , _pricing(new EditorPricing(scope, *_state, this))
 {
     setObjectName(u"layoutEditorScreen"_s);
     setFocusPolicy(Qt::StrongFocus);
@@ -257,6 +262,23 @@ void LayoutEditorScreen::connectState()
     connect(_totals, &EditorTotals::areaChosen, this,
         [this](const QString &areaId) { _state->selectArea(areaId); });
     connect(_totals, &EditorTotals::priceRequested, this, &LayoutEditorScreen::price);
+    connect(_totals, &EditorTotals::compareRequested, this, &LayoutEditorScreen::compareLines);
+    connect(
+        _controls, &EditorControls::starterRatesRequested, this, &LayoutEditorScreen::priceByRun);
+    connect(_controls, &EditorControls::readyCatalogRequested, this,
+        &LayoutEditorScreen::useReadyCatalog);
+    connect(_controls, &EditorControls::lineChosen, this, [this](const QString &lineId) {
+        runForOwner(this, [state = QPointer(_state), lineId]() -> QCoro::Task<> {
+            if (state)
+                co_await state->changeLine(lineId);
+        });
+    });
+    connect(_state, &LayoutEditorState::switched, this, [this](const LineSwitchResult &result) {
+        showLineSwitched(this, result, [state = QPointer(_state)] {
+            if (state)
+                state->undo();
+        });
+    });
 }
 
 void LayoutEditorScreen::bindShortcuts()
@@ -341,6 +363,7 @@ void LayoutEditorScreen::refreshBody()
         return;
     }
     _body->setCurrentWidget(_editing);
+    refreshExportMenu();
     _drawings->refresh();
     _controls->refresh();
     _totals->refresh();
@@ -479,22 +502,55 @@ void LayoutEditorScreen::followOpeningRequest()
 
 void LayoutEditorScreen::price()
 {
-    if (!_args.projectId)
-        return;
-    QPointer self(this);
-    runForOwner(this, [self, state = QPointer(_state)]() -> QCoro::Task<> {
-        if (state && state->dirty()) {
-            const bool saved = co_await state->save(true);
-            if (!saved)
-                co_return;
-        }
-        if (!self || !state)
-            co_return;
-        if (router::Router *router = routerOf(self))
-            pushPage(*router,
-                locationOf(routeids::catalogQuote) + u"?projectId="_s
-                    + QString::fromLatin1(QUrl::toPercentEncoding(*state->projectId())));
+    runForOwner(this, [pricing = QPointer(_pricing)]() -> QCoro::Task<> {
+        if (pricing)
+            co_await pricing->price();
     });
+}
+
+void LayoutEditorScreen::compareLines()
+{
+    runForOwner(this, [pricing = QPointer(_pricing)]() -> QCoro::Task<> {
+        if (pricing)
+            co_await pricing->compareLines();
+    });
+}
+
+void LayoutEditorScreen::priceByRun()
+{
+    runForOwner(this, [pricing = QPointer(_pricing)]() -> QCoro::Task<> {
+        if (pricing)
+            co_await pricing->priceStarterByRun();
+    });
+}
+
+void LayoutEditorScreen::useReadyCatalog()
+{
+    runForOwner(this, [pricing = QPointer(_pricing)]() -> QCoro::Task<> {
+        if (pricing)
+            co_await pricing->useReadyCatalog();
+    });
+}
+
+void LayoutEditorScreen::refreshExportMenu()
+{
+    const QList<layout::CatalogItem> items = _state->items();
+    const QString key = _state->lineId().value_or(QString()) + u'#' + QString::number(items.size());
+    const std::optional<QColor> doorColor = _state->doorColor();
+    if (_exportMenu && key == _exportKey) {
+        _exportMenu->setDocument(_state->doc());
+        return;
+    }
+    _exportKey = key;
+    delete _exportMenu;
+    _exportMenu = new LayoutExportMenu(_scope,
+        LayoutExportSource { .doc = _state->doc(),
+            .specs = layout::boxSpecs(items),
+            .projectId = _args.projectId.value_or(QString()),
+            .doorColor = doorColor },
+        _exportSlot);
+    _exportMenu->setObjectName(u"layoutExportMenu"_s);
+    _exportSlot->layout()->addWidget(_exportMenu);
 }
 
 bool LayoutEditorScreen::mayClose()

@@ -8,9 +8,11 @@
 
 class AppLoader;
 class EditorControls;
+class EditorPricing;
 class EditorDrawings;
 class EditorTotals;
 class EmptyState;
+class LayoutExportMenu;
 class ErrorState;
 class LayoutEditorState;
 class QHBoxLayout;
@@ -79,6 +81,11 @@ private:
     void chooseTemplate();
     void escape();
     void price();
+    void compareLines();
+    void priceByRun();
+    void useReadyCatalog();
+    /// The shop export menu in its slot, for the drawing as it is now.
+    void refreshExportMenu();
     void retryLoad();
     /// Once the first load has ended: the pricing or the template the location asked for.
     void followOpeningRequest();
@@ -110,6 +117,9 @@ private:
     EditorDrawings *_drawings;
     EditorControls *_controls;
     EditorTotals *_totals;
+    EditorPricing *_pricing;
+    LayoutExportMenu *_exportMenu = nullptr;
+    QString _exportKey;
     bool _wide = true;
     bool _leaving = false;
     bool _openingFollowed = false;

@@ -7,6 +7,7 @@
 #include "data/datasources/layout/layout_datasource.h"
 #include "features/layout/domain/box_fronts.h"
 #include "features/layout/domain/wall_layout_engine.h"
+#include "features/layout/drawing/plan_geometry.h"
 #include "presentation/common/catalog/catalog_lines.h"
 
 #include <QPointer>
@@ -89,19 +90,112 @@ LayoutEditorState::~LayoutEditorState()
         sendUnheard(_layouts, *_projectId, outgoing());
 }
 
-QList<layout::CatalogItem> LayoutEditorState::items() const
+QStringList LayoutEditorState::drawingLines() const
 {
-    QList<layout::CatalogItem> all;
     QStringList used;
     if (_lineId)
         used.append(*_lineId);
-    for (const layout::FreestandingRun &run : _doc.runs()) {
-        if (run.lineId && !used.contains(*run.lineId))
-            used.append(*run.lineId);
+    for (const QString &line : runLines(_doc)) {
+        if (!used.contains(line))
+            used.append(line);
     }
-    for (const QString &line : std::as_const(used))
+    return used;
+}
+
+QList<layout::CatalogItem> LayoutEditorState::items() const
+{
+    QList<layout::CatalogItem> all;
+    for (const QString &line : drawingLines())
         all.append(_itemsByLine.value(line));
     return all;
+}
+
+QString LayoutEditorState::lineName(const std::optional<QString> &lineId) const
+{
+    const auto line = std::ranges::find_if(
+        _lines, [&](const CatalogLine &candidate) { return lineId == candidate.id; });
+    return line != _lines.end() ? line->name : QString();
+}
+
+std::optional<QColor> LayoutEditorState::doorColor() const
+{
+    if (const std::optional<QColor> own = layout::doorColorFromHex(_doc.doorColorHex()))
+        return own;
+    const auto line = std::ranges::find_if(
+        _lines, [&](const CatalogLine &candidate) { return _lineId == candidate.id; });
+    return line != _lines.end() ? layout::doorColorFromHex(line->swatchHex) : std::nullopt;
+}
+
+bool LayoutEditorState::onStarterLine() const
+{
+    return std::ranges::any_of(
+        _lines, [&](const CatalogLine &line) { return _lineId == line.id && line.isStarter; });
+}
+
+QCoro::Task<QList<layout::CatalogItem>> LayoutEditorState::fetchDrawingItems()
+{
+    QPointer self(this);
+    for (const QString &line : drawingLines()) {
+        auto fetching = fetchItems(line);
+        co_await std::move(fetching);
+        if (!self)
+            co_return {};
+    }
+    co_return items();
+}
+
+void LayoutEditorState::forgetItems()
+{
+    _itemsByLine.clear();
+}
+
+QCoro::Task<void> LayoutEditorState::reloadLines()
+{
+    QPointer self(this);
+    auto listing = _catalog->getLines();
+    QList<CatalogLine> lines = co_await std::move(listing);
+    if (!self)
+        co_return;
+    _lines = std::move(lines);
+    emit changed();
+}
+
+void LayoutEditorState::applySwitch(const LineSwitchResult &result)
+{
+    if (!editable())
+        return;
+    if (_lineId)
+        _lineSteps.mark(_doc, *_lineId);
+    QHash<QString, QList<layout::CatalogItem>> byLine;
+    for (const layout::CatalogItem &item : result.items)
+        byLine[item.lineId].append(item);
+    for (auto line = byLine.cbegin(); line != byLine.cend(); ++line)
+        _itemsByLine.insert(line.key(), line.value());
+    _lineId = result.lineId;
+    set(result.doc.withLook(result.doc.doorColorHex(), result.lineId), result.items);
+    _lineSteps.mark(_doc, result.lineId);
+    emit changed();
+    emit switched(result);
+}
+
+QCoro::Task<void> LayoutEditorState::changeLine(QString lineId)
+{
+    if (lineId.isEmpty() || lineId == _lineId || !editable())
+        co_return;
+    QPointer self(this);
+    try {
+        auto moving = moveToLine(_catalog, _doc, items(), lineId, lineName(lineId));
+        const LineSwitchResult result = co_await std::move(moving);
+        if (self)
+            applySwitch(result);
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        if (!self)
+            co_return;
+        _lineId = lineId;
+        emit changed();
+        emit failed(failure);
+    }
 }
 
 std::optional<QString> LayoutEditorState::areaLine() const

@@ -7,7 +7,9 @@
 #include "features/layout/domain/layout_history.h"
 #include "features/layout/domain/layout_planner.h"
 #include "features/layout/domain/line_switch.h"
+#include "presentation/common/layout_pricing/line_move.h"
 
+#include <QColor>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -65,6 +67,13 @@ public:
     [[nodiscard]] QList<layout::CatalogItem> items() const;
     /// The items of the selected area's line (a run's own line, else the kitchen's).
     [[nodiscard]] QList<layout::CatalogItem> paletteItems() const;
+    /// The name of the active line with that id; empty when there is none.
+    [[nodiscard]] QString lineName(const std::optional<QString> &lineId) const;
+    /// The drawing's door colour, else the swatch of the kitchen's line; none without either.
+    [[nodiscard]] std::optional<QColor> doorColor() const;
+    /// True when the kitchen's line belongs to the starter set.
+    [[nodiscard]] bool onStarterLine() const;
+    [[nodiscard]] const std::shared_ptr<CatalogDataSource> &catalog() const { return _catalog; }
     [[nodiscard]] std::optional<double> dragX() const { return _dragX; }
     [[nodiscard]] std::optional<double> blockedX() const { return _blockedX; }
     [[nodiscard]] bool dragging() const { return _dragStartDoc.has_value(); }
@@ -73,6 +82,17 @@ public:
     QCoro::Task<void> load();
     /// Adds the starter line of standard sizes, then loads again.
     QCoro::Task<void> addStarter();
+    /// The items of every line the drawing uses, fetched where they are missing.
+    QCoro::Task<QList<layout::CatalogItem>> fetchDrawingItems();
+    /// Forgets every line's items, so that new prices are fetched.
+    void forgetItems();
+    /// Fetches the company's active lines again.
+    QCoro::Task<void> reloadLines();
+    /// Takes the switched drawing and its line as one undo step; undo brings both back.
+    void applySwitch(const LineSwitchResult &result);
+    /// Moves the kitchen to another line. When the move fails the line is taken anyway and
+    /// the boxes keep their items.
+    QCoro::Task<void> changeLine(QString lineId);
     /// Leaves the edits unsaved on purpose: nothing is sent when the editor goes.
     void forgetEdits();
     /// The entry of every edit: the kitchen's line, fillers rebuilt, one undo step when the
@@ -128,6 +148,8 @@ signals:
     void refused(EditorRefusal why);
     /// The size `sku` needs `moreIn` inches more than the box has.
     void sizeRefused(QString sku, double moreIn);
+    /// The drawing moved to another line.
+    void switched(const LineSwitchResult &result);
 
 private:
     QCoro::Task<std::optional<QString>> chooseLine(
@@ -137,6 +159,8 @@ private:
     void armAutosave();
     void repairSelection();
     [[nodiscard]] bool editable() const;
+    /// The kitchen's line, then the own lines of the runs, each once.
+    [[nodiscard]] QStringList drawingLines() const;
     [[nodiscard]] std::optional<QString> firstWallId() const;
     [[nodiscard]] std::optional<QString> areaLine() const;
 

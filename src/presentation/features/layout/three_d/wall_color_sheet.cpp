@@ -23,11 +23,6 @@ namespace {
 constexpr int kWallSwatchSize = 44;
 constexpr int kResetIconSize = 22;
 
-QString normalisedHex(const QString &text)
-{
-    return text.trimmed().toUpper();
-}
-
 bool acceptedHex(const QString &normalised)
 {
     return normalised.isEmpty() || layout::isHexColorText(normalised);
@@ -109,17 +104,13 @@ void WallColorSheet::pick(const std::optional<QString> &hex)
 
 void WallColorSheet::typed(const QString &text)
 {
-    const QString normalised = normalisedHex(text);
-    if (normalised.isEmpty())
-        _hex = std::nullopt;
-    else if (layout::isHexColorText(normalised))
-        _hex = normalised;
+    _hex = layout::hexAfterTyping(text, _hex);
     refresh();
 }
 
 void WallColorSheet::refresh()
 {
-    const bool valid = acceptedHex(normalisedHex(_field->text()));
+    const bool valid = acceptedHex(layout::typedHexColor(_field->text()));
     _field->setErrorText(valid ? QString() : texts::lay3dWallBadHex(pageTexts(this)));
     _apply->setEnabled(valid);
     for (const auto &[hex, tile] : std::as_const(_swatches))

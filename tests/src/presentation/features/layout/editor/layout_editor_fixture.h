@@ -4,11 +4,16 @@
 #include "core/providers/dio_provider.h"
 #include "data/datasources/catalog/catalog_datasource_provider.h"
 #include "data/datasources/layout/layout_datasource_provider.h"
+#include "presentation/features/layout/editor/layout_editor_screen.h"
 #include "presentation/features/layout/editor/layout_editor_state.h"
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
 #include <nlohmann/json.hpp>
+
+#include <QApplication>
+#include <QLocale>
+#include <QTest>
 
 #include <memory>
 
@@ -89,6 +94,19 @@ protected:
     {
         clock->moveAhead(LayoutEditorState::kAutosaveDelay.count() + 100);
         return testsupport::waitUntil(settled);
+    }
+
+    /// The editor of the project, opened through the application's routes and loaded.
+    LayoutEditorScreen *openEditor(const QString &project, QSize size = QSize(1280, 720),
+        const QLocale &locale = QLocale(QLocale::English))
+    {
+        open(QStringLiteral("/layout?projectId=") + project, locale, size);
+        QApplication::setActiveWindow(window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        auto *screen = qobject_cast<LayoutEditorScreen *>(appRouter->currentPage());
+        EXPECT_TRUE(screen);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return screen && !screen->state().loading(); }));
+        return screen;
     }
 
     std::string starterLineId;

@@ -28,18 +28,6 @@ namespace layouteditorscreentest {
 
 class LayoutEditorScreenTest : public layouteditorfixture::LayoutEditorTest {
 protected:
-    LayoutEditorScreen *openEditor(const QString &project, QSize size = QSize(1280, 720),
-        const QLocale &locale = QLocale(QLocale::English))
-    {
-        open(u"/layout?projectId="_s + project, locale, size);
-        QApplication::setActiveWindow(window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-        auto *screen = qobject_cast<LayoutEditorScreen *>(appRouter->currentPage());
-        EXPECT_TRUE(screen);
-        EXPECT_TRUE(waitUntil([&] { return screen && !screen->state().loading(); }));
-        return screen;
-    }
-
     // A key pressed where the focus is, inside the editor.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {

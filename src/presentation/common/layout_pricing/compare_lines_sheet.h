@@ -1,0 +1,87 @@
+#pragma once
+
+#include "data/models/catalog/catalog.h"
+#include "data/models/catalog/catalog_pricing.h"
+#include "presentation/common/layout_pricing/line_move.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <nlohmann/json.hpp>
+
+#include <exception>
+#include <memory>
+#include <optional>
+
+class CatalogDataSource;
+class CrmRepository;
+class QLabel;
+class QVBoxLayout;
+
+namespace ui {
+class Button;
+class LinearProgress;
+} // namespace ui
+
+/// What the comparison starts from.
+struct CompareLinesArgs {
+    QString projectId;
+    layout::LayoutDocument doc;
+    QString lineId;
+    QList<layout::CatalogItem> items;
+    /// The catalog quote request of the drawing.
+    nlohmann::ordered_json request;
+    /// The own lines of islands and peninsulas, which keep their items in every column.
+    QStringList runLines;
+    std::optional<double> clientDiscount;
+};
+
+/// The drawing priced by the backend in up to five lines side by side: a quote can be created
+/// for one line or for all, and the drawing moved to a line. Quotes made here stay whatever the
+/// sheet answers.
+class CompareLinesSheet : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kMaxLines = 5;
+
+    CompareLinesSheet(std::shared_ptr<CatalogDataSource> catalog,
+        std::shared_ptr<CrmRepository> crm, CompareLinesArgs args, QWidget *parent = nullptr);
+
+    /// Opens the sheet over `context`; the switch chosen with "Use this line", else none.
+    static QCoro::Task<std::optional<LineSwitchResult>> ask(QWidget *context,
+        std::shared_ptr<CatalogDataSource> catalog, std::shared_ptr<CrmRepository> crm,
+        CompareLinesArgs args);
+
+    QCoro::Task<void> loadLines();
+    void toggle(const QString &lineId, bool picked);
+    [[nodiscard]] const QStringList &picked() const { return _picked; }
+    [[nodiscard]] const QHash<QString, QString> &quotes() const { return _quotes; }
+
+signals:
+    void used(const LineSwitchResult &result);
+    void quoteOpened(const QString &quoteId);
+
+private:
+    QCoro::Task<void> compare();
+    QCoro::Task<void> use(LinePriceComparison row);
+    QCoro::Task<void> create(QList<LinePriceComparison> rows);
+    QCoro::Task<QString> quoteFor(const LinePriceComparison &row);
+    void rebuild();
+    QWidget *row(const LinePriceComparison &comparison);
+    [[nodiscard]] QString lineLabelOf(const QString &lineId, const QString &name) const;
+
+    std::shared_ptr<CatalogDataSource> _catalog;
+    std::shared_ptr<CrmRepository> _crm;
+    CompareLinesArgs _args;
+    std::optional<QList<CatalogLine>> _lines;
+    QStringList _picked;
+    QList<LinePriceComparison> _results;
+    std::exception_ptr _error;
+    bool _comparing = false;
+    int _generation = 0;
+    std::optional<QString> _busy;
+    QHash<QString, QString> _quotes;
+    /// Quotes made here whose catalog pricing failed, by line.
+    QHash<QString, QString> _unpriced;
+    QVBoxLayout *_body;
+};

@@ -1,0 +1,46 @@
+#include "presentation/common/layout_pricing/layout_price_draft.h"
+
+#include "core/errors/failure_log.h"
+#include "data/datasources/catalog/catalog_datasource.h"
+#include "data/repositories/projects/crm_repository.h"
+#include "features/layout/shop/layout_quote_draft.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+QCoro::Task<std::optional<layout::CatalogQuoteDraft>> priceLayoutDraft(QWidget *view,
+    std::shared_ptr<CatalogDataSource> catalog, layout::LayoutDocument doc,
+    QList<layout::CatalogItem> items)
+{
+    const std::optional<layout::CountertopChoice> &countertop = doc.takeoff().countertop;
+    if (!countertop || !countertop->laborRateId)
+        co_return layout::layoutQuoteDraft(doc, items);
+    QPointer shown(view);
+    try {
+        auto fetching = catalog->getLaborRates();
+        const QList<LaborRate> rates = co_await std::move(fetching);
+        co_return layout::layoutQuoteDraft(doc, items, rates);
+    } catch (...) {
+        if (shown)
+            SnackBarHelper::showApiError(shown, std::current_exception());
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<layout::CatalogQuoteDraft> withClientDiscount(
+    std::shared_ptr<CrmRepository> crm, QString projectId, layout::CatalogQuoteDraft draft)
+{
+    if (draft.discountValue())
+        co_return draft;
+    try {
+        auto reading = crm->defaultDiscountForProject(projectId);
+        const std::optional<double> discount = co_await std::move(reading);
+        if (discount)
+            co_return draft.setDiscount(*discount);
+    } catch (...) {
+        logIgnoredFailure(u"Could not load client discount"_s, std::current_exception());
+    }
+    co_return draft;
+}

@@ -1,0 +1,221 @@
+#include "live_client.h"
+
+#include "core/errors/app_exception.h"
+#include "data/datasources/catalog/catalog_datasource.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using backendtest::Json;
+using testsupport::awaitTask;
+
+namespace linepricingtest {
+
+// A company with the starter line priced by the foot and the library's lines at hand.
+class LinePricingLive : public backendtest::LiveClientTest {
+protected:
+    void SetUp() override
+    {
+        catalog = std::make_unique<CatalogDataSource>(apiClient());
+        starter = awaitTask(catalog->addStarterCatalog()).id;
+        ASSERT_GT(awaitTask(catalog->priceStarterByRun(120.0, std::nullopt, 240.0, 60.0)), 0);
+    }
+
+    QString itemId(const QString &line, const QString &sku)
+    {
+        for (const CatalogItem &item : awaitTask(catalog->allItems(line, {}, {}))) {
+            if (item.sku == sku)
+                return item.id;
+        }
+        ADD_FAILURE() << "no " << sku.toStdString();
+        return {};
+    }
+
+    std::optional<double> listPrice(const QString &line, const QString &sku)
+    {
+        for (const CatalogItem &item : awaitTask(catalog->allItems(line, {}, {}))) {
+            if (item.sku == sku)
+                return item.listPrice;
+        }
+        return std::nullopt;
+    }
+
+    // The library line of that name, turned on in the company's catalogue.
+    QString activated(const QString &name)
+    {
+        for (const LibraryManufacturer &maker : awaitTask(catalog->getLibrary())) {
+            for (const LibraryLine &line : maker.lines) {
+                if (line.name == name) {
+                    awaitTask(catalog->setLibraryActivation(true, line.id, maker.id));
+                    return line.id;
+                }
+            }
+        }
+        ADD_FAILURE() << "no library line " << name.toStdString();
+        return {};
+    }
+
+    Json request(QList<std::pair<QString, int>> lines)
+    {
+        Json items = Json::array();
+        for (const auto &[id, qty] : lines)
+            items.push_back(Json { { "catalog_item_id", id.toStdString() }, { "qty", qty } });
+        return Json { { "items", items }, { "labor", Json::array() }, { "custom", Json::array() } };
+    }
+
+    std::unique_ptr<CatalogDataSource> catalog;
+    QString starter;
+};
+
+TEST_F(LinePricingLive, ComparisonMatchesSkusByTheirNormalFormAndPricesEachLine)
+{
+    const QString oak = activated(u"Heritage Oak"_s);
+    const Json body = request({ { itemId(starter, u"B30"_s), 2 }, { itemId(starter, u"SB36"_s), 1 },
+        { itemId(starter, u"W3030"_s), 1 } });
+    const QList<LinePriceComparison> rows
+        = awaitTask(catalog->priceCompare(body, { starter, oak }, {}));
+    ASSERT_EQ(rows.size(), 2);
+    // Starter: base 120/ft, wall 60/ft.
+    EXPECT_EQ(rows[0].lineId, starter);
+    EXPECT_DOUBLE_EQ(rows[0].total, 2 * 300 + 360 + 150);
+    EXPECT_TRUE(rows[0].unmatched.isEmpty());
+    EXPECT_EQ(rows[0].multiplierSource, u"none"_s);
+    // Heritage Oak makes no SB36: it stays out of the total, with the nearest base as a hint.
+    EXPECT_EQ(rows[1].lineName, u"Heritage Oak"_s);
+    EXPECT_EQ(rows[1].manufacturer, u"Ridgeway Woodworks"_s);
+    EXPECT_DOUBLE_EQ(rows[1].total, 2 * 675 + 525);
+    ASSERT_EQ(rows[1].unmatched.size(), 1);
+    EXPECT_EQ(rows[1].unmatched[0].sku, u"SB36"_s);
+    EXPECT_DOUBLE_EQ(rows[1].unmatched[0].qty, 1);
+    EXPECT_EQ(rows[1].unmatched[0].suggestion, u"B36"_s);
+    ASSERT_EQ(rows[1].itemsMapped.size(), 2);
+    EXPECT_EQ(rows[1].itemsMapped[0].json()["catalog_item_id"].get<std::string>(),
+        itemId(oak, u"B30"_s).toStdString());
+
+    awaitTask(catalog->saveMultiplier(std::nullopt, oak, 0.5, std::nullopt));
+    const QList<LinePriceComparison> halved
+        = awaitTask(catalog->priceCompare(body, { starter, oak }, {}));
+    EXPECT_DOUBLE_EQ(halved[1].total, (2 * 675 + 525) * 0.5);
+    EXPECT_EQ(halved[1].multiplierSource, u"line"_s);
+}
+
+TEST_F(LinePricingLive, KeptLinesKeepTheirItemsInEveryColumn)
+{
+    const QString oak = activated(u"Heritage Oak"_s);
+    const QString walnut = activated(u"Slab Walnut"_s);
+    // The island stands on Slab Walnut, which Heritage Oak would otherwise replace.
+    const Json body
+        = request({ { itemId(starter, u"B30"_s), 1 }, { itemId(walnut, u"B36"_s), 1 } });
+    const QList<LinePriceComparison> kept
+        = awaitTask(catalog->priceCompare(body, { starter, oak }, { walnut }));
+    EXPECT_EQ(kept[1].itemsMapped[1].json()["catalog_item_id"].get<std::string>(),
+        itemId(walnut, u"B36"_s).toStdString());
+    EXPECT_DOUBLE_EQ(kept[1].total, 675 + 1140);
+    const QList<LinePriceComparison> moved
+        = awaitTask(catalog->priceCompare(body, { starter, oak }, {}));
+    EXPECT_DOUBLE_EQ(moved[1].total, 675 + 810);
+}
+
+TEST_F(LinePricingLive, ComparisonRefusesLinesTheCompanyDoesNotHold)
+{
+    const Json body = request({ { itemId(starter, u"B30"_s), 1 } });
+    QString hidden;
+    for (const LibraryManufacturer &maker : awaitTask(catalog->getLibrary()))
+        hidden = maker.lines.first().id;
+    for (const QStringList &lines :
+        { QStringList {}, QStringList { starter, u"999999"_s }, QStringList { starter, hidden } }) {
+        try {
+            awaitTask(catalog->priceCompare(body, lines, {}));
+            ADD_FAILURE() << "accepted " << lines.join(u',').toStdString();
+        } catch (const AppException &error) {
+            EXPECT_EQ(error.statusCode(), 422);
+        }
+    }
+}
+
+TEST_F(LinePricingLive, StarterRatesPriceOnlyBoxesWithoutAPrice)
+{
+    const auto typical = awaitTask(catalog->typicalStarterRates());
+    ASSERT_TRUE(typical);
+    ASSERT_TRUE(typical->value(u"lines"_s));
+    EXPECT_EQ(*typical->value(u"lines"_s), 3.0);
+    ASSERT_TRUE(typical->value(u"base"_s));
+    EXPECT_GT(typical->value(u"base"_s)->value_or(0), 0);
+
+    // Every base, wall and tall box got its price in the set-up: none is left to price.
+    EXPECT_EQ(awaitTask(catalog->priceStarterByRun(999.0, std::nullopt, {}, {})), 0);
+    EXPECT_EQ(listPrice(starter, u"B30"_s), 300);
+    EXPECT_EQ(listPrice(starter, u"U2484"_s), 480);
+    EXPECT_EQ(listPrice(starter, u"F3"_s), 30);
+    EXPECT_EQ(listPrice(starter, u"CM8"_s), std::nullopt);
+
+    const QString navy = activated(u"Coastal Navy"_s);
+    EXPECT_EQ(awaitTask(catalog->priceStarterByRun({}, navy, {}, 72.0)), 5);
+    EXPECT_EQ(listPrice(navy, u"W3630"_s), 216);
+    EXPECT_EQ(listPrice(navy, u"B30"_s), std::nullopt);
+
+    try {
+        awaitTask(catalog->priceStarterByRun({}, navy, {}, {}));
+        ADD_FAILURE() << "priced with no rate";
+    } catch (const AppException &error) {
+        EXPECT_EQ(error.statusCode(), 422);
+    }
+}
+
+TEST_F(LinePricingLive, LibraryLinesJoinTheCatalogueWithTheirOwnIdAndLeaveIt)
+{
+    const auto names = [&] {
+        QStringList listed;
+        for (const CatalogLine &line : awaitTask(catalog->getLines(true)))
+            listed.append(line.name);
+        return listed;
+    };
+    EXPECT_FALSE(names().contains(u"Shaker White"_s));
+    const QList<LibraryManufacturer> library = awaitTask(catalog->getLibrary());
+    ASSERT_EQ(library.size(), 2);
+    EXPECT_EQ(library[1].lines[1].pricedItemsCount, 0);
+    EXPECT_GT(library[0].lines[0].pricedItemsCount, 0);
+
+    const QString shaker = activated(u"Shaker White"_s);
+    const QList<CatalogLine> lines = awaitTask(catalog->getLines());
+    EXPECT_TRUE(std::ranges::any_of(lines, [&](const CatalogLine &line) {
+        return line.id == shaker && line.swatchHex == u"#F4F1EA"_s;
+    }));
+    EXPECT_TRUE(awaitTask(catalog->getLibrary())[0].lines[0].activated);
+
+    awaitTask(catalog->setLibraryActivation(false, shaker, library[0].id));
+    EXPECT_FALSE(names().contains(u"Shaker White"_s));
+}
+
+TEST_F(LinePricingLive, CatalogPricingIsStoredOnTheQuoteWithItsTotals)
+{
+    const QString project = QString::fromStdString(
+        backend.json("POST", u"/projects"_s, Json { { "title", "Oak kitchen" } }, ownerToken)
+            .data()["id"]
+            .get<std::string>());
+    const QString quote = QString::fromStdString(
+        backend
+            .json(
+                "POST", u"/quotes"_s, Json { { "project_id", project.toStdString() } }, ownerToken)
+            .data()["id"]
+            .get<std::string>());
+    Json body = request({ { itemId(starter, u"B30"_s), 2 }, { itemId(starter, u"CM8"_s), 1 } });
+    body["discount"] = Json { { "type", "percentage" }, { "value", 10 } };
+    const CatalogPricing pricing = awaitTask(catalog->saveToQuote(quote, body));
+    EXPECT_DOUBLE_EQ(pricing.total, 540);
+    ASSERT_EQ(pricing.unpriced.size(), 1);
+    EXPECT_EQ(pricing.unpriced[0].sku, u"CM8"_s);
+
+    const Json stored = backend.get(u"/quotes/"_s + quote, ownerToken).data();
+    EXPECT_EQ(stored["line_items"].size(), 1);
+    const Json &total = stored["total"];
+    EXPECT_DOUBLE_EQ(
+        total.is_string() ? std::stod(total.get<std::string>()) : total.get<double>(), 540);
+
+    const QString other = backend.ownerWithCompany(u"rival@shop.test"_s, u"Rival"_s);
+    EXPECT_EQ(
+        backend.json("PUT", u"/quotes/"_s + quote + u"/catalog-pricing"_s, body, other).status,
+        404);
+}
+
+} // namespace linepricingtest
