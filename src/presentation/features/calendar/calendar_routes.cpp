@@ -5,6 +5,7 @@
 #include "core/router/route_kinds.h"
 #include "presentation/features/calendar/activity_detail/activity_detail_screen.h"
 #include "presentation/features/calendar/edit_activity/edit_activity_screen.h"
+#include "presentation/features/calendar/schedule/week_schedule_screen.h"
 #include "presentation/features/calendar/screens/calendar_screen.h"
 #include "presentation/features/calendar/screens/daily_workload_screen.h"
 
@@ -37,6 +38,14 @@ router::Route dailyWorkload(state::Container *scope)
             const router::RouteState &) -> QWidget * { return new DailyWorkloadScreen(*scope); });
 }
 
+router::Route weekSchedule(state::Container *scope)
+{
+    const QString name = routeids::calendarSchedule.name.toString();
+    return routes::page(pathBelow(routeids::calendar, routeids::calendarSchedule), name,
+        [scope](
+            const router::RouteState &) -> QWidget * { return new WeekScheduleScreen(*scope); });
+}
+
 } // namespace
 
 std::vector<router::Route> calendarRoutes(state::Container &container)
@@ -50,7 +59,7 @@ std::vector<router::Route> calendarRoutes(state::Container &container)
                                      return new CalendarScreen(
                                          *scope, id.isEmpty() ? std::nullopt : std::optional(id));
                                  }),
-            { dailyWorkload(scope), activityDetail(scope) }),
+            { dailyWorkload(scope), weekSchedule(scope), activityDetail(scope) }),
         editActivity(scope),
     };
 }

@@ -11,7 +11,7 @@
 #include "presentation/common/team/departments_provider.h"
 #include "presentation/features/calendar/widgets/calendar_filter_bar.h"
 #include "presentation/features/calendar/widgets/calendar_people_filter_sheet.h"
-#include "presentation/features/calendar/widgets/calendar_type_filter_sheet.h"
+#include "presentation/common/calendar/calendar_type_filter_sheet.h"
 
 #include "prefs/preferences.h"
 #include "state/widgets.h"

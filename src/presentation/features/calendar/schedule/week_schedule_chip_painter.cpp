@@ -1,0 +1,209 @@
+#include "presentation/features/calendar/schedule/week_schedule_chip_painter.h"
+
+#include "core/theme/argb.h"
+#include "data/labels/calendar_labels.h"
+#include "data/models/calendar/daily_workload.h"
+#include "data/models/calendar/scheduled_activity_type_style.h"
+#include "data/models/clients/client.h"
+#include "presentation/features/calendar/schedule/week_schedule_model.h"
+
+#include "ui/icons.h"
+#include "ui/painting.h"
+#include "ui/theme.h"
+
+#include <QPainter>
+
+using namespace Qt::StringLiterals;
+
+namespace schedulechip {
+
+namespace {
+
+constexpr qreal kChipRadius = 6;
+constexpr qreal kChipPad = 6;
+constexpr qreal kChipIcon = 16;
+constexpr qreal kDragWidth = 110;
+constexpr qreal kDragHeight = 28;
+
+// Paints one line and moves `y` below it; false once the chip has no room left.
+bool chipLine(QPainter &painter, const QRectF &area, qreal &y, const QFont &font,
+    const QColor &color, const QString &text, const QString &icon = {})
+{
+    const QFontMetricsF metrics(font);
+    const qreal height = std::max<qreal>(metrics.height(), icon.isEmpty() ? 0 : 14);
+    if (y + height > area.bottom() + 0.5)
+        return false;
+    qreal x = area.left();
+    if (!icon.isEmpty()) {
+        ui::paintIcon(painter, QRectF(x, y, 14, 14), icon, color);
+        x += 18;
+    }
+    painter.setFont(font);
+    painter.setPen(color);
+    const QRectF box(x, y, area.right() - x, height);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
+        metrics.elidedText(text, Qt::ElideRight, box.width()));
+    y += height + 1;
+    return true;
+}
+
+void badge(QPainter &painter, const QRectF &area, qreal &y, const QString &text,
+    const QColor &color, const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    const qreal height = metrics.height() + 2;
+    if (y + height > area.bottom() + 0.5)
+        return;
+    const qreal width = std::min(area.width(), metrics.horizontalAdvance(text) + 10);
+    const QRectF box(area.left(), y, width, height);
+    painter.fillPath(ui::roundedPath(box, 4), ui::withAlpha(color, 0.16));
+    painter.setFont(font);
+    painter.setPen(textColorOf(color));
+    painter.drawText(box.adjusted(5, 0, -5, 0), Qt::AlignLeft | Qt::AlignVCenter,
+        metrics.elidedText(text, Qt::ElideRight, box.width() - 10));
+    y += height + 2;
+}
+
+QString peopleOf(const ScheduledActivity &activity)
+{
+    QStringList names;
+    for (const User &participant : activity.participants)
+        names.append(participant.name);
+    if (!names.isEmpty())
+        return names.join(u", "_s);
+    return activity.assignedUser ? activity.assignedUser->name : QString();
+}
+
+} // namespace
+
+QColor stateColor(ActivityCurrentState state)
+{
+    switch (state) {
+    case ActivityCurrentState::Cancelled:
+        return QColor::fromRgba(0xFF9E9E9E);
+    case ActivityCurrentState::Completed:
+        return QColor::fromRgba(kCompletedGreen);
+    case ActivityCurrentState::Working:
+        return QColor::fromRgba(0xFF1E88E5);
+    case ActivityCurrentState::OnSite:
+        return QColor::fromRgba(0xFF00897B);
+    case ActivityCurrentState::InTransit:
+        return QColor::fromRgba(0xFF5E35B1);
+    case ActivityCurrentState::Overdue:
+        return QColor::fromRgba(0xFFD32F2F);
+    case ActivityCurrentState::Confirmed:
+        return QColor::fromRgba(0xFF2E7D32);
+    case ActivityCurrentState::Unconfirmed:
+        return QColor::fromRgba(0xFFEF6C00);
+    case ActivityCurrentState::InProgress:
+        return QColor::fromRgba(0xFF0277BD);
+    case ActivityCurrentState::Scheduled:
+        break;
+    }
+    return QColor::fromRgba(0xFF546E7A);
+}
+
+QColor colorOf(const ScheduledActivity &activity)
+{
+    if (activity.status == ScheduledActivityStatus::Completed)
+        return QColor::fromRgba(kCompletedGreen);
+    return argb(activityTypeColor(activity.type));
+}
+
+QColor textColorOf(const QColor &color)
+{
+    return ui::theme().isDark() ? color.lighter(160) : color.darker(170);
+}
+
+QString titleOf(const ScheduledActivity &activity)
+{
+    if (!activity.project)
+        return {};
+    if (activity.project->client && !activity.project->client->name.isEmpty())
+        return activity.project->client->name;
+    return activity.project->name();
+}
+
+QString timeOf(const ScheduledActivity &activity)
+{
+    if (!activity.scheduledTime)
+        return {};
+    return activityTimeRange(activity).value_or(activity.scheduledTime->left(5));
+}
+
+void paint(QPainter &painter, const QRectF &rect, const ScheduledActivity &activity,
+    ActivityCurrentState state, const AppLocalizations &l10n)
+{
+    const ui::Theme &theme = ui::theme();
+    const bool completed = activity.status == ScheduledActivityStatus::Completed;
+    const QColor color = colorOf(activity);
+    const QColor text = textColorOf(color);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath shape = ui::roundedPath(rect, kChipRadius);
+    painter.fillPath(shape, theme.colors.surfaceContainerLowest);
+    painter.fillPath(shape, ui::withAlpha(color, theme.isDark() ? 0.26 : 0.12));
+    painter.setPen(QPen(ui::withAlpha(color, 0.7), 1));
+    painter.drawPath(shape);
+    painter.setClipPath(shape);
+    const QRectF inner = rect.adjusted(kChipPad, kChipPad, -kChipPad, -kChipPad);
+    ui::paintIcon(painter, QRectF(inner.topLeft(), QSizeF(kChipIcon, kChipIcon)),
+        completed ? u"check_circle"_s : activityTypeIcon(activity.type), text);
+    const QRectF area = inner.adjusted(kChipIcon + 4, 0, 0, 0);
+    QFont bold = theme.font(theme.text.labelMedium);
+    bold.setBold(true);
+    const QFont small = theme.font(theme.text.labelSmall);
+    const QFont body = theme.font(theme.text.bodySmall);
+    qreal y = area.top();
+    const QString time = timeOf(activity);
+    const QString type = activityTypeLabel(l10n, activity.type);
+    chipLine(painter, area, y, bold, text, time.isEmpty() ? type : time + u"  "_s + type);
+    const std::optional<Project> &project = activity.project;
+    if (project && project->code && !project->code->isEmpty())
+        badge(painter, area, y, *project->code, theme.colors.primary, small);
+    if (project) {
+        const QString title = titleOf(activity);
+        QFont strong = body;
+        strong.setWeight(QFont::DemiBold);
+        chipLine(painter, area, y, strong, theme.colors.onSurface, title);
+        if (project->name() != title)
+            chipLine(painter, area, y, small, theme.colors.onSurfaceVariant, project->name());
+        if (const auto place = shortJobAddress(project->address, project->formattedAddress))
+            chipLine(painter, area, y, small, theme.colors.onSurfaceVariant, *place, u"place"_s);
+        if (project->latestCountertopDrawing) {
+            const double sqft = activitySqft(activity);
+            if (sqft > 0)
+                chipLine(painter, area, y, small, theme.colors.onSurfaceVariant,
+                    QString::number(sqft, 'f', 1) + u" sqft"_s, u"straighten"_s);
+            if (const auto material = project->latestCountertopDrawing->materialName())
+                chipLine(
+                    painter, area, y, small, theme.colors.onSurfaceVariant, *material, u"layers"_s);
+        }
+    }
+    const QString people = peopleOf(activity);
+    if (!people.isEmpty())
+        chipLine(painter, area, y, small, theme.colors.onSurfaceVariant, people, u"group"_s);
+    badge(painter, area, y, activityCurrentStateLabel(l10n, state), stateColor(state), small);
+    painter.restore();
+}
+
+void paintDragImage(QPainter &painter, const QPointF &topLeft, const ScheduledActivity &activity,
+    const AppLocalizations &l10n)
+{
+    const ui::Theme &theme = ui::theme();
+    QString title = titleOf(activity);
+    if (title.isEmpty())
+        title = activityTypeLabel(l10n, activity.type).section(u'/', 0, 0).trimmed();
+    const QRectF box(topLeft, QSizeF(kDragWidth, kDragHeight));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(ui::roundedPath(box, kChipRadius), colorOf(activity).darker(130));
+    const QFont font = theme.font(theme.text.labelMedium);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(box.adjusted(8, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter,
+        QFontMetricsF(font).elidedText(title, Qt::ElideRight, box.width() - 16));
+    painter.restore();
+}
+
+} // namespace schedulechip
