@@ -41,6 +41,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <nlohmann/json.hpp>
@@ -111,12 +112,16 @@ WeekScheduleScreen::WeekScheduleScreen(state::Container &scope, QWidget *parent)
     _content->hide();
     _body->addWidget(_content, 1);
 
-    _prefs = state::watch(_scope, weekSchedulePrefsProvider, this, [this](const auto &) {
-        render();
-        watchRange();
-    });
     restoreTypeFilter();
-    watchRange();
+    // Loads start once the router has put the page in place.
+    QTimer::singleShot(0, this, [this] {
+        watchRange();
+        _prefs = state::watch(_scope, weekSchedulePrefsProvider, this, [this](const auto &) {
+            // The stored view may change the range.
+            watchRange();
+            render();
+        });
+    });
 }
 
 void WeekScheduleScreen::buildTitleBar(QVBoxLayout *layout)
@@ -224,6 +229,9 @@ void WeekScheduleScreen::changeTypes(QStringList selected)
 void WeekScheduleScreen::watchRange()
 {
     const WeekScheduleRange shown = range();
+    if (_schedule.active() && _watched == shown)
+        return;
+    _watched = shown;
     _schedule = state::watch(
         _scope, weekScheduleProvider(shown), this, [this](const auto &) { render(); });
 }

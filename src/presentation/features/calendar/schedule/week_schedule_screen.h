@@ -79,5 +79,6 @@ private:
     ActivityTypeFilterBar *_typeBar = nullptr;
     WeekScheduleGrid *_grid = nullptr;
     state::Subscription _prefs;
+    WeekScheduleRange _watched;
     state::Subscription _schedule;
 };
