@@ -6,6 +6,7 @@
 #include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/theme/argb.h"
 #include "core/utils/note_markup.h"
 #include "data/labels/calendar_labels.h"
 #include "data/models/calendar/daily_workload.h"
@@ -61,7 +62,7 @@ QString sqftText(double sqft)
     return QString::number(sqft, 'f', 1) + u" sqft"_s;
 }
 
-QString trimmedText(const nlohmann::ordered_json &json, const char *key)
+QString siteContactText(const nlohmann::ordered_json &json, const char *key)
 {
     const auto found = json.find(key);
     if (found == json.end() || !found->is_string())
@@ -107,8 +108,8 @@ private:
         const QColor live = schedulechip::stateColor(state);
         auto *pills = new QHBoxLayout;
         pills->setSpacing(8);
-        pills->addWidget(rowPill(activityTypeLabel(l10n(), _activity.type), type, Qt::white,
-            theme.text.labelMedium, 12));
+        pills->addWidget(rowPill(activityTypeLabel(l10n(), _activity.type), type,
+            schedulechip::onColorText(), theme.text.labelMedium, 12));
         pills->addWidget(
             rowPill(activityCurrentStateLabel(l10n(), state), ui::withAlpha(live, 0.14),
                 schedulechip::textColorOf(live), theme.text.labelMedium, 12));
@@ -183,8 +184,8 @@ private:
         if (project.client)
             row(u"person"_s, project.client->name, project.client->phone.value_or(QString()));
         for (const OpaqueJson &contact : project.activitySiteContacts()) {
-            const QString name = trimmedText(contact.json(), "name");
-            const QString phone = trimmedText(contact.json(), "phone");
+            const QString name = siteContactText(contact.json(), "name");
+            const QString phone = siteContactText(contact.json(), "phone");
             if (name.isEmpty() && phone.isEmpty())
                 continue;
             const QString label = siteContactLabel(l10n());
@@ -236,8 +237,7 @@ private:
             [this] { closeThen([this] { reschedule(); }); });
         if (open)
             action(u"actionComplete"_s, texts::markAsCompleted(words), u"check_circle"_s,
-                QColor::fromRgba(schedulechip::kCompletedGreen),
-                [this] { closeThen([this] { complete(); }); });
+                argb(schedulechip::kCompletedGreen), [this] { closeThen([this] { complete(); }); });
         if (_activity.project) {
             const QString project = _activity.project->id;
             action(u"actionProject"_s, texts::projectDetails(words), u"folder_open"_s, {},

@@ -24,6 +24,20 @@ constexpr qreal kChipPad = 6;
 constexpr qreal kChipIcon = 16;
 constexpr qreal kDragWidth = 110;
 constexpr qreal kDragHeight = 28;
+constexpr quint32 kScheduledColor = 0xFF546E7A;
+constexpr quint32 kOnColorText = 0xFFFFFFFF;
+
+constexpr std::pair<ActivityCurrentState, quint32> kStateColors[] {
+    { ActivityCurrentState::Cancelled, 0xFF9E9E9E },
+    { ActivityCurrentState::Completed, kCompletedGreen },
+    { ActivityCurrentState::Working, 0xFF1E88E5 },
+    { ActivityCurrentState::OnSite, 0xFF00897B },
+    { ActivityCurrentState::InTransit, 0xFF5E35B1 },
+    { ActivityCurrentState::Overdue, 0xFFD32F2F },
+    { ActivityCurrentState::Confirmed, 0xFF2E7D32 },
+    { ActivityCurrentState::Unconfirmed, 0xFFEF6C00 },
+    { ActivityCurrentState::InProgress, 0xFF0277BD },
+};
 
 // Paints one line and moves `y` below it; false once the chip has no room left.
 bool chipLine(QPainter &painter, const QRectF &area, qreal &y, const QFont &font,
@@ -78,36 +92,23 @@ QString peopleOf(const ScheduledActivity &activity)
 
 QColor stateColor(ActivityCurrentState state)
 {
-    switch (state) {
-    case ActivityCurrentState::Cancelled:
-        return QColor::fromRgba(0xFF9E9E9E);
-    case ActivityCurrentState::Completed:
-        return QColor::fromRgba(kCompletedGreen);
-    case ActivityCurrentState::Working:
-        return QColor::fromRgba(0xFF1E88E5);
-    case ActivityCurrentState::OnSite:
-        return QColor::fromRgba(0xFF00897B);
-    case ActivityCurrentState::InTransit:
-        return QColor::fromRgba(0xFF5E35B1);
-    case ActivityCurrentState::Overdue:
-        return QColor::fromRgba(0xFFD32F2F);
-    case ActivityCurrentState::Confirmed:
-        return QColor::fromRgba(0xFF2E7D32);
-    case ActivityCurrentState::Unconfirmed:
-        return QColor::fromRgba(0xFFEF6C00);
-    case ActivityCurrentState::InProgress:
-        return QColor::fromRgba(0xFF0277BD);
-    case ActivityCurrentState::Scheduled:
-        break;
+    for (const auto &[shown, color] : kStateColors) {
+        if (shown == state)
+            return argb(color);
     }
-    return QColor::fromRgba(0xFF546E7A);
+    return argb(kScheduledColor);
 }
 
 QColor colorOf(const ScheduledActivity &activity)
 {
     if (activity.status == ScheduledActivityStatus::Completed)
-        return QColor::fromRgba(kCompletedGreen);
+        return argb(kCompletedGreen);
     return argb(activityTypeColor(activity.type));
+}
+
+QColor onColorText()
+{
+    return argb(kOnColorText);
 }
 
 QColor textColorOf(const QColor &color)
@@ -200,7 +201,7 @@ void paintDragImage(QPainter &painter, const QPointF &topLeft, const ScheduledAc
     painter.fillPath(ui::roundedPath(box, kChipRadius), colorOf(activity).darker(130));
     const QFont font = theme.font(theme.text.labelMedium);
     painter.setFont(font);
-    painter.setPen(Qt::white);
+    painter.setPen(onColorText());
     painter.drawText(box.adjusted(8, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter,
         QFontMetricsF(font).elidedText(title, Qt::ElideRight, box.width() - 16));
     painter.restore();

@@ -28,7 +28,7 @@ namespace geometry = schedulegeometry;
 namespace {
 
 constexpr qreal kChipInset = 4;
-constexpr qreal kAvatarRadius = 18;
+constexpr qreal kMemberAvatarRadius = 18;
 
 QString headerHourText(const AppLocalizations &l10n, const ScheduleColumn &column)
 {
@@ -334,8 +334,8 @@ void WeekScheduleGrid::paintMembers(QPainter &painter)
         painter.setPen(theme.colors.outlineVariant);
         painter.drawLine(box.bottomLeft(), box.bottomRight());
         const QPointF centre(box.center().x(), box.center().y() - 18);
-        const QRectF avatar(centre - QPointF(kAvatarRadius, kAvatarRadius),
-            QSizeF(2 * kAvatarRadius, 2 * kAvatarRadius));
+        const QRectF avatar(centre - QPointF(kMemberAvatarRadius, kMemberAvatarRadius),
+            QSizeF(2 * kMemberAvatarRadius, 2 * kMemberAvatarRadius));
         painter.setPen(Qt::NoPen);
         painter.setBrush(theme.colors.secondaryContainer);
         painter.drawEllipse(avatar);
