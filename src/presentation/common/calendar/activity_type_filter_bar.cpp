@@ -65,6 +65,7 @@ CalendarFilterChip *ActivityTypeFilterBar::addChip(
     chip->setActive(active);
     connect(chip, &QAbstractButton::clicked, this, std::move(onClick));
     _row->addWidget(chip);
+    chip->show();
     return chip;
 }
 

@@ -38,7 +38,7 @@ QCoro::Task<> showMemberWorkHoursSheet(
         co_return;
     const AppLocalizations l10n = pageTexts(context);
     const ui::Theme &theme = ui::theme();
-    QPointer<ui::BottomSheet> sheet = new ui::BottomSheet(context);
+    QPointer<ui::BottomSheet> sheet = new ui::BottomSheet(context->window());
     sheet->setObjectName(u"memberWorkHoursSheet"_s);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->setHeightFraction(0.8);

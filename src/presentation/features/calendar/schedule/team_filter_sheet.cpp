@@ -54,8 +54,9 @@ QString memberDetail(const MemberSchedule &member)
 // The sheet's view, redrawn from the members and the watched preferences.
 class TeamFilterSheet : public ui::BottomSheet {
 public:
-    TeamFilterSheet(state::Container &scope, QList<MemberSchedule> members, QWidget *parent)
-        : ui::BottomSheet(parent)
+    TeamFilterSheet(state::Container &scope, QList<MemberSchedule> members, QWidget *screen)
+        : ui::BottomSheet(screen->window())
+        , _screen(screen)
         , _scope(scope)
         , _members(std::move(members))
     {
@@ -101,7 +102,7 @@ private:
     {
         runForOwner(this, [this, change]() -> QCoro::Task<> {
             QPointer<QWidget> self = this;
-            QPointer<QWidget> screen = parentWidget();
+            QPointer<QWidget> screen = _screen;
             try {
                 const auto notifier = _scope.notifier(weekSchedulePrefsProvider);
                 co_await change(*notifier);
@@ -115,7 +116,7 @@ private:
 
     void rebuild()
     {
-        const AppLocalizations l10n = pageTexts(parentWidget());
+        const AppLocalizations l10n = pageTexts(_screen);
         const ui::Theme &theme = ui::theme();
         if (_body) {
             _body->hide();
@@ -133,6 +134,7 @@ private:
             = rowText(QString::number(visible.size()) + u'/' + QString::number(_members.size()),
                 theme.text.labelLarge, theme.colors.onSurfaceVariant);
         count->setObjectName(u"teamFilterCount"_s);
+        count->setMinimumWidth(count->sizeHint().width());
         header->addWidget(count);
         auto *all = new ui::Button(texts::showAll(l10n), ui::Button::Variant::Text);
         all->setObjectName(u"teamFilterShowAll"_s);
@@ -271,6 +273,7 @@ private:
         });
     }
 
+    QWidget *_screen;
     state::Container &_scope;
     QList<MemberSchedule> _members;
     QWidget *_body = nullptr;

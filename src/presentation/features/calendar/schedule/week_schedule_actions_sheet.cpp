@@ -74,7 +74,7 @@ QString siteContactText(const nlohmann::ordered_json &json, const char *key)
 class ActionsSheet : public ui::BottomSheet {
 public:
     ActionsSheet(QWidget *screen, state::Container &scope, ScheduledActivity activity)
-        : ui::BottomSheet(screen)
+        : ui::BottomSheet(screen->window())
         , _screen(screen)
         , _scope(scope)
         , _activity(std::move(activity))
@@ -88,6 +88,7 @@ public:
         addProject();
         addRows();
         addActions();
+        _column->addStretch(1);
         auto *scroll = new QScrollArea;
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
@@ -104,12 +105,14 @@ private:
         const ui::Theme &theme = ui::theme();
         const auto clock = _scope.read(appClockProvider);
         const ActivityCurrentState state = _activity.currentState(*clock);
-        const QColor type = schedulechip::colorOf(_activity).darker(125);
+        const QColor type = schedulechip::colorOf(_activity);
         const QColor live = schedulechip::stateColor(state);
         auto *pills = new QHBoxLayout;
         pills->setSpacing(8);
-        pills->addWidget(rowPill(activityTypeLabel(l10n(), _activity.type), type,
-            schedulechip::onColorText(), theme.text.labelMedium, 12));
+        // Tinted, as the chips are: a full type colour would not carry text in every theme.
+        pills->addWidget(
+            rowTag(activityTypeIcon(_activity.type), activityTypeLabel(l10n(), _activity.type),
+                schedulechip::textColorOf(type), theme.text.labelMedium, 0.16, 12));
         pills->addWidget(
             rowPill(activityCurrentStateLabel(l10n(), state), ui::withAlpha(live, 0.14),
                 schedulechip::textColorOf(live), theme.text.labelMedium, 12));

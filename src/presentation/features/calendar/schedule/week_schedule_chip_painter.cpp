@@ -88,6 +88,17 @@ QString peopleOf(const ScheduledActivity &activity)
     return activity.assignedUser ? activity.assignedUser->name : QString();
 }
 
+// The type's colour deep enough to carry white text.
+QColor filledColorOf(const ScheduledActivity &activity)
+{
+    return colorOf(activity).darker(175);
+}
+
+QColor onColorText()
+{
+    return argb(kOnColorText);
+}
+
 } // namespace
 
 QColor stateColor(ActivityCurrentState state)
@@ -104,11 +115,6 @@ QColor colorOf(const ScheduledActivity &activity)
     if (activity.status == ScheduledActivityStatus::Completed)
         return argb(kCompletedGreen);
     return argb(activityTypeColor(activity.type));
-}
-
-QColor onColorText()
-{
-    return argb(kOnColorText);
 }
 
 QColor textColorOf(const QColor &color)
@@ -158,7 +164,17 @@ void paint(QPainter &painter, const QRectF &rect, const ScheduledActivity &activ
     qreal y = area.top();
     const QString time = timeOf(activity);
     const QString type = activityTypeLabel(l10n, activity.type);
-    chipLine(painter, area, y, bold, text, time.isEmpty() ? type : time + u"  "_s + type);
+    // The time keeps its line; the type follows on the next when both do not fit.
+    const QFontMetricsF boldMetrics(bold);
+    const QString both = time + u"  "_s + type;
+    if (time.isEmpty())
+        chipLine(painter, area, y, bold, text, type);
+    else if (boldMetrics.horizontalAdvance(both) <= area.width())
+        chipLine(painter, area, y, bold, text, both);
+    else {
+        chipLine(painter, area, y, bold, text, time);
+        chipLine(painter, area, y, bold, text, type);
+    }
     const std::optional<Project> &project = activity.project;
     if (project && project->code && !project->code->isEmpty())
         badge(painter, area, y, *project->code, theme.colors.primary, small);
@@ -198,7 +214,7 @@ void paintDragImage(QPainter &painter, const QPointF &topLeft, const ScheduledAc
     const QRectF box(topLeft, QSizeF(kDragWidth, kDragHeight));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(ui::roundedPath(box, kChipRadius), colorOf(activity).darker(130));
+    painter.fillPath(ui::roundedPath(box, kChipRadius), filledColorOf(activity));
     const QFont font = theme.font(theme.text.labelMedium);
     painter.setFont(font);
     painter.setPen(onColorText());

@@ -18,8 +18,6 @@ inline constexpr QRgb kCompletedGreen = 0xFF3B6E4D;
 [[nodiscard]] QColor stateColor(ActivityCurrentState state);
 // The type's colour, green once the activity is completed.
 [[nodiscard]] QColor colorOf(const ScheduledActivity &activity);
-// The text on a chip of the activity's type colour.
-[[nodiscard]] QColor onColorText();
 // A colour of the activity's type that reads as text on the theme's surfaces.
 [[nodiscard]] QColor textColorOf(const QColor &color);
 // The client's name, else the project's; empty without a project.

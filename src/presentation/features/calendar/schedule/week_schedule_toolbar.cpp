@@ -4,7 +4,6 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/calendar_settings.h"
 #include "l10n/texts/common_labels.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "ui/button.h"
 #include "ui/segmented_button.h"
@@ -42,7 +41,6 @@ WeekScheduleToolbar::WeekScheduleToolbar(QWidget *parent)
     _period->setFont(ui::theme().font(ui::theme().text.titleSmall));
     _period->setTextFormat(Qt::PlainText);
     _period->setMinimumWidth(40);
-    setTextColor(_period, ui::theme().colors.onSurface);
     _team->setObjectName(u"weekScheduleTeamFilter"_s);
     connect(_team, &QAbstractButton::clicked, this, &WeekScheduleToolbar::teamFilterRequested);
     auto *row = new QHBoxLayout(this);
