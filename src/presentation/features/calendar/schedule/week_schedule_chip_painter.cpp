@@ -138,8 +138,18 @@ QString timeOf(const ScheduledActivity &activity)
     return activityTimeRange(activity).value_or(activity.scheduledTime->left(5));
 }
 
+Fonts Fonts::ofTheme()
+{
+    const ui::Theme &theme = ui::theme();
+    Fonts fonts { theme.font(theme.text.labelMedium), theme.font(theme.text.labelSmall),
+        theme.font(theme.text.bodySmall), theme.font(theme.text.bodySmall) };
+    fonts.bold.setBold(true);
+    fonts.strong.setWeight(QFont::DemiBold);
+    return fonts;
+}
+
 void paint(QPainter &painter, const QRectF &rect, const ScheduledActivity &activity,
-    ActivityCurrentState state, const AppLocalizations &l10n)
+    ActivityCurrentState state, const AppLocalizations &l10n, const Fonts &fonts)
 {
     const ui::Theme &theme = ui::theme();
     const bool completed = activity.status == ScheduledActivityStatus::Completed;
@@ -157,10 +167,8 @@ void paint(QPainter &painter, const QRectF &rect, const ScheduledActivity &activ
     ui::paintIcon(painter, QRectF(inner.topLeft(), QSizeF(kChipIcon, kChipIcon)),
         completed ? u"check_circle"_s : activityTypeIcon(activity.type), text);
     const QRectF area = inner.adjusted(kChipIcon + 4, 0, 0, 0);
-    QFont bold = theme.font(theme.text.labelMedium);
-    bold.setBold(true);
-    const QFont small = theme.font(theme.text.labelSmall);
-    const QFont body = theme.font(theme.text.bodySmall);
+    const QFont &bold = fonts.bold;
+    const QFont &small = fonts.small;
     qreal y = area.top();
     const QString time = timeOf(activity);
     const QString type = activityTypeLabel(l10n, activity.type);
@@ -180,9 +188,7 @@ void paint(QPainter &painter, const QRectF &rect, const ScheduledActivity &activ
         badge(painter, area, y, *project->code, theme.colors.primary, small);
     if (project) {
         const QString title = titleOf(activity);
-        QFont strong = body;
-        strong.setWeight(QFont::DemiBold);
-        chipLine(painter, area, y, strong, theme.colors.onSurface, title);
+        chipLine(painter, area, y, fonts.strong, theme.colors.onSurface, title);
         if (project->name() != title)
             chipLine(painter, area, y, small, theme.colors.onSurfaceVariant, project->name());
         if (const auto place = shortJobAddress(project->address, project->formattedAddress))

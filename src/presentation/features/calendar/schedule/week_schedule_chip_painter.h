@@ -3,6 +3,7 @@
 #include "data/models/calendar/scheduled_activity.h"
 
 #include <QColor>
+#include <QFont>
 #include <QRectF>
 #include <QString>
 
@@ -25,8 +26,18 @@ inline constexpr QRgb kCompletedGreen = 0xFF3B6E4D;
 // The first line: the start time, when there is one, and the type.
 [[nodiscard]] QString timeOf(const ScheduledActivity &activity);
 
+// The chip's fonts, taken from the theme once per painting of many chips.
+struct Fonts {
+    QFont bold;
+    QFont small;
+    QFont body;
+    QFont strong;
+
+    [[nodiscard]] static Fonts ofTheme();
+};
+
 void paint(QPainter &painter, const QRectF &rect, const ScheduledActivity &activity,
-    ActivityCurrentState state, const AppLocalizations &l10n);
+    ActivityCurrentState state, const AppLocalizations &l10n, const Fonts &fonts);
 // What follows the pointer: a 110 px box in the type's colour with the title, else the type.
 void paintDragImage(QPainter &painter, const QPointF &topLeft, const ScheduledActivity &activity,
     const AppLocalizations &l10n);

@@ -71,6 +71,16 @@ void WeekScheduleGrid::setContent(Content content)
         _rowHeights.append(geometry::rowHeight(int(busiest)));
     }
     _rowTops = geometry::rowOffsets(_rowHeights);
+    // Formatted once: the locale's date patterns are slow to apply on every frame.
+    const AppLocalizations l10n = pageTexts(this);
+    _headerTexts.clear();
+    for (const ScheduleColumn &column : std::as_const(_content.columns)) {
+        const QDate date = QDate::fromString(column.date, u"yyyy-MM-dd"_s);
+        _headerTexts.append(column.hourly
+                ? HeaderText { {}, headerHourText(l10n, column) }
+                : HeaderText {
+                    calendarDateText(l10n, date, u"E"_s).toUpper(), QString::number(date.day()) });
+    }
     relayout();
 }
 
@@ -227,15 +237,18 @@ void WeekScheduleGrid::paintCells(QPainter &painter)
     const int lastColumn = _columnWidth > 0
         ? int((horizontalScrollBar()->value() + body.width()) / _columnWidth)
         : -1;
+    const AppLocalizations l10n = pageTexts(this);
+    const schedulechip::Fonts fonts = schedulechip::Fonts::ofTheme();
     for (int row = firstRow; row < _content.rows.size() && _rowTops.at(row) < bottom; ++row) {
         for (int column = firstColumn;
              column <= std::min<int>(lastColumn, int(_content.columns.size()) - 1); ++column)
-            paintCell(painter, { row, column });
+            paintCell(painter, { row, column }, l10n, fonts);
     }
     painter.restore();
 }
 
-void WeekScheduleGrid::paintCell(QPainter &painter, const Cell &cell)
+void WeekScheduleGrid::paintCell(QPainter &painter, const Cell &cell, const AppLocalizations &l10n,
+    const schedulechip::Fonts &fonts)
 {
     const ui::Theme &theme = ui::theme();
     const QRectF box = cellRect(cell.row, cell.column);
@@ -247,14 +260,13 @@ void WeekScheduleGrid::paintCell(QPainter &painter, const Cell &cell)
     painter.setPen(theme.colors.outlineVariant);
     painter.drawLine(box.topLeft(), box.bottomLeft());
     painter.drawLine(box.bottomLeft(), box.bottomRight());
-    const AppLocalizations l10n = pageTexts(this);
     const QList<ScheduledActivity> &chips = _cells.at(cell.row).at(cell.column);
     for (int index = 0; index < chips.size(); ++index) {
         const bool left = _press && _press->dragging && _press->cell.row == cell.row
             && _press->cell.column == cell.column && _press->chip == index;
         painter.setOpacity(left ? 0.3 : 1.0);
-        schedulechip::paint(
-            painter, chipRectIn(cell, index), chips.at(index), _stateOf(chips.at(index)), l10n);
+        schedulechip::paint(painter, chipRectIn(cell, index), chips.at(index),
+            _stateOf(chips.at(index)), l10n, fonts);
     }
     painter.setOpacity(1.0);
     if (_content.canManage) {
@@ -290,19 +302,16 @@ void WeekScheduleGrid::paintHeader(QPainter &painter)
         painter.setPen(theme.colors.outlineVariant);
         painter.drawLine(box.topLeft(), box.bottomLeft());
         painter.drawLine(box.bottomLeft(), box.bottomRight());
-        const QDate date = QDate::fromString(slot.date, u"yyyy-MM-dd"_s);
+        const HeaderText &shown = _headerTexts.at(column);
         painter.setPen(ink);
         if (slot.hourly) {
             painter.setFont(day);
-            painter.drawText(
-                box.adjusted(4, 6, -4, -26), Qt::AlignCenter, headerHourText(l10n, slot));
+            painter.drawText(box.adjusted(4, 6, -4, -26), Qt::AlignCenter, shown.main);
         } else {
             painter.setFont(label);
-            painter.drawText(box.adjusted(4, 6, -4, -40), Qt::AlignCenter,
-                calendarDateText(l10n, date, u"E"_s).toUpper());
+            painter.drawText(box.adjusted(4, 6, -4, -40), Qt::AlignCenter, shown.above);
             painter.setFont(day);
-            painter.drawText(
-                box.adjusted(4, 20, -4, -20), Qt::AlignCenter, QString::number(date.day()));
+            painter.drawText(box.adjusted(4, 20, -4, -20), Qt::AlignCenter, shown.main);
         }
         const double sqft = _content.sqftByDate.value(slot.date);
         if (sqft > 0) {

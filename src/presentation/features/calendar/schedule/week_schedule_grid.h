@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/features/calendar/schedule/week_schedule_chip_painter.h"
 #include "presentation/features/calendar/schedule/week_schedule_model.h"
 
 #include <QAbstractScrollArea>
@@ -10,6 +11,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+class AppLocalizations;
 
 // The team's week as one painted grid: a member column and a header row that stay in place
 // while the cells scroll, both painted from the same offsets as the cells so they never drift.
@@ -62,6 +65,10 @@ private:
         int row = -1;
         int column = -1;
     };
+    struct HeaderText {
+        QString above;
+        QString main;
+    };
     struct Press {
         Cell cell;
         int chip = -1;
@@ -79,15 +86,17 @@ private:
     void paintCells(QPainter &painter);
     void paintHeader(QPainter &painter);
     void paintMembers(QPainter &painter);
-    void paintCell(QPainter &painter, const Cell &cell);
+    void paintCell(QPainter &painter, const Cell &cell, const AppLocalizations &l10n,
+        const schedulechip::Fonts &fonts);
     void endDrag(const QPointF &at);
 
     StateOf _stateOf;
     Content _content;
     // The activities of each cell, row by row.
     QList<QList<QList<ScheduledActivity>>> _cells;
+    QList<HeaderText> _headerTexts;
     QList<int> _rowHeights;
-    QList<int> _rowTops;
+    QList<int> _rowTops { 0 };
     double _columnWidth = 0;
     std::optional<Press> _press;
     std::optional<Cell> _hover;
