@@ -1,5 +1,6 @@
 #include "presentation/features/calendar/schedule/week_schedule_model.h"
 
+#include "presentation/features/calendar/schedule/team_filter_sheet.h"
 #include "presentation/features/calendar/schedule/week_schedule_geometry.h"
 
 #include <gtest/gtest.h>
@@ -264,6 +265,23 @@ TEST(ScheduleDates, MondayOfAnyDayOfItsWeek)
     EXPECT_EQ(scheduleMonday(QDate(2026, 5, 10)), QDate(2026, 5, 4));
     EXPECT_EQ(scheduleMonday(QDate(2026, 5, 4)), QDate(2026, 5, 4));
     EXPECT_EQ(scheduleMonday(QDate(2026, 3, 1)), QDate(2026, 2, 23));
+}
+
+TEST(TeamFilterGroups, DepartmentsAndFacilitiesInFirstUseOrderOneGroupPerName)
+{
+    MemberSchedule ana = member(1, u"Ana"_s);
+    ana.departmentName = u"Install"_s;
+    ana.facilityName = u"North"_s;
+    MemberSchedule bo = member(2, u"Bo"_s);
+    bo.facilityName = u"Install"_s;
+    MemberSchedule cy = member(3, u"Cy"_s);
+    cy.departmentName = u""_s;
+    MemberSchedule dee = member(4, u"Dee"_s);
+    dee.facilityName = u"North"_s;
+    const auto groups = teamFilterGroups({ ana, bo, cy, dee });
+    ASSERT_EQ(groups.size(), 2);
+    EXPECT_EQ(groups.at(0), std::pair(u"Install"_s, QList<qint64> { 1, 2 }));
+    EXPECT_EQ(groups.at(1), std::pair(u"North"_s, QList<qint64> { 1, 4 }));
 }
 
 } // namespace weekschedulemodeltest

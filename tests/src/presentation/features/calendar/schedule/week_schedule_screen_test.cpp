@@ -198,4 +198,54 @@ TEST_F(WeekScheduleScreenTest, TheTypeFilterNarrowsTheCellsAndIsRememberedByTheI
     EXPECT_TRUE(waitForChip(grid, delivery));
 }
 
+struct OfferedCase {
+    const char *name;
+    const char *status;
+    bool withProject;
+    QStringList actions;
+};
+
+class WeekScheduleActionsOffered : public WeekScheduleScreenTest,
+                                   public testing::WithParamInterface<OfferedCase> { };
+
+TEST_P(WeekScheduleActionsOffered, TheSheetOffersWhatTheActivitysStateAllows)
+{
+    seedTeam();
+    Json fields { { "type", "install" }, { "status", GetParam().status },
+        { "scheduled_date", day(1).toStdString() }, { "scheduled_time", "09:00" },
+        { "assigned_to", me }, { "force_schedule", true } };
+    if (GetParam().withProject)
+        fields["project_id"] = project.toStdString();
+    const QString id
+        = text(testsupport::awaitTask(client()->post(u"/activities"_s, fields)).data["data"]["id"]);
+    WeekScheduleGrid *grid = openSchedule();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(waitForChip(grid, id));
+    // A right click opens the sheet as a tap does.
+    QTest::mouseClick(
+        grid->viewport(), Qt::RightButton, {}, grid->chipRect(id)->center().toPoint());
+    auto *sheet = waitForChild<QWidget>(u"weekScheduleActionsSheet"_s);
+    ASSERT_NE(sheet, nullptr);
+    QStringList offered;
+    for (const QString &name : { u"actionViewDetails"_s, u"actionEdit"_s, u"actionReschedule"_s,
+             u"actionComplete"_s, u"actionProject"_s, u"actionCancel"_s, u"actionDelete"_s }) {
+        if (sheet->findChild<QWidget *>(name))
+            offered.append(name);
+    }
+    EXPECT_EQ(offered, GetParam().actions);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, WeekScheduleActionsOffered,
+    testing::Values(
+        OfferedCase { "scheduledWithProject", "scheduled", true,
+            { u"actionViewDetails"_s, u"actionEdit"_s, u"actionReschedule"_s, u"actionComplete"_s,
+                u"actionProject"_s, u"actionCancel"_s, u"actionDelete"_s } },
+        OfferedCase { "completedWithProject", "completed", true,
+            { u"actionViewDetails"_s, u"actionEdit"_s, u"actionReschedule"_s, u"actionProject"_s,
+                u"actionDelete"_s } },
+        OfferedCase { "cancelledWithoutProject", "cancelled", false,
+            { u"actionViewDetails"_s, u"actionEdit"_s, u"actionReschedule"_s,
+                u"actionDelete"_s } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace weekschedulescreentest
