@@ -40,10 +40,10 @@ router::Route dailyWorkload(state::Container *scope)
 
 router::Route weekSchedule(state::Container *scope)
 {
-    const QString name = routeids::calendarSchedule.name.toString();
-    return routes::page(pathBelow(routeids::calendar, routeids::calendarSchedule), name,
-        [scope](
-            const router::RouteState &) -> QWidget * { return new WeekScheduleScreen(*scope); });
+    return routes::page(
+        routeids::calendarSchedule, [scope](const router::RouteState &) -> QWidget * {
+            return new WeekScheduleScreen(*scope);
+        });
 }
 
 } // namespace
@@ -59,7 +59,8 @@ std::vector<router::Route> calendarRoutes(state::Container &container)
                                      return new CalendarScreen(
                                          *scope, id.isEmpty() ? std::nullopt : std::optional(id));
                                  }),
-            { dailyWorkload(scope), weekSchedule(scope), activityDetail(scope) }),
+            { dailyWorkload(scope), activityDetail(scope) }),
         editActivity(scope),
+        weekSchedule(scope),
     };
 }
