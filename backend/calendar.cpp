@@ -182,8 +182,9 @@ Response Calendar::schedule(const Session &session, const Request &request)
             { "work_hours", details.value("work_hours", Json()) }, { "by_date", emptyDays } });
     }
     Json unassigned = emptyDays;
-    for (Json &activity :
-        between(session, start.toString(Qt::ISODate), end.toString(Qt::ISODate))) {
+    for (Json &listed : between(session, start.toString(Qt::ISODate), end.toString(Qt::ISODate))) {
+        // Each chip names the job: the project and its client come along.
+        Json activity = withProject(companyId, std::move(listed));
         const std::string day = field(activity, "scheduled_date").substr(0, 10);
         const auto row = rowOf.find(field(activity, "assigned_to"));
         if (row == rowOf.end())

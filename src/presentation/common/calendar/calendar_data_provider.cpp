@@ -17,6 +17,8 @@ const ProviderRegistration kCalendarDataRegistration(
     u"calendarDataProvider"_s, calendarDataProvider);
 const ProviderRegistration kPaintedCalendarDataRegistration(
     u"paintedCalendarDataProvider"_s, paintedCalendarDataProvider);
+const ProviderRegistration kWeekScheduleRegistration(
+    u"weekScheduleProvider"_s, weekScheduleProvider);
 
 QString dayKey(QDate date)
 {
@@ -108,4 +110,19 @@ QCoro::Task<CalendarDays> loadPaintedCalendarData(state::Ref &ref, CalendarDataK
     const CalendarDays days = co_await ref.watchFuture(calendarDataProvider(key));
     co_return paintCarriedOverDays(days, QDate::fromString(std::get<1>(key), u"yyyy-MM-dd"_s),
         QDate::fromString(std::get<2>(key), u"yyyy-MM-dd"_s));
+}
+
+WeekScheduleRange weekScheduleRange(QDate start, QDate end)
+{
+    return { dayKey(start), dayKey(end) };
+}
+
+QCoro::Task<WeekScheduleData> loadWeekSchedule(state::Ref &ref, WeekScheduleRange range)
+{
+    ref.reads({ backendresource::activities });
+    const auto repository = ref.watch(calendarRepositoryProvider);
+    const Json body = co_await repository->getSchedule(range.first, range.second);
+    const WeekScheduleData schedule = WeekScheduleData::fromJson(body);
+    const bool hideCancelled = co_await hidesCancelled(ref);
+    co_return hideCancelled ? schedule.withoutCancelled() : schedule;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/calendar/scheduled_activity.h"
+#include "data/models/calendar/week_schedule.h"
 
 #include "state/providers.h"
 
@@ -12,6 +13,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <tuple>
+#include <utility>
 
 // The activities of each day, keyed "yyyy-MM-dd".
 using CalendarDays = QMap<QString, QList<ScheduledActivity>>;
@@ -39,3 +41,15 @@ inline const auto calendarDataProvider
 // What the calendar's views show: the days with their carried-over copies.
 inline const auto paintedCalendarDataProvider = state::futureProviderFamily<CalendarDataKey>(
     loadPaintedCalendarData, state::Lifetime::KeepAlive);
+
+// The first and last day of a week schedule, as "yyyy-MM-dd".
+using WeekScheduleRange = std::pair<QString, QString>;
+
+[[nodiscard]] WeekScheduleRange weekScheduleRange(QDate start, QDate end);
+
+QCoro::Task<WeekScheduleData> loadWeekSchedule(state::Ref &ref, WeekScheduleRange range);
+
+// The team's schedule of a range, one entry per range shown; a write to the activities reloads
+// it.
+inline const auto weekScheduleProvider
+    = state::futureProviderFamily<WeekScheduleRange>(loadWeekSchedule, state::Lifetime::KeepAlive);

@@ -12,6 +12,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
+#include "presentation/common/company/color_in_use_dialog.h"
 #include "presentation/common/widgets/auth_notices.h"
 #include "presentation/common/widgets/colors/color_form_dialog.h"
 #include "presentation/common/widgets/colors/color_from_hex.h"
@@ -310,20 +311,15 @@ void UnifiedColorPickerDialog::confirmRemoveColor(int index)
         removeWithReplacement(index, std::nullopt);
         return;
     }
-    constexpr int kRemoveAnyway = 10;
-    constexpr int kReplace = 11;
-    auto *warning = new ui::Dialog(texts::removeCompanyColor(_l10n), window());
-    warning->setObjectName(u"colorInUseDialog"_s);
+    auto *warning = new ColorInUseDialog(_l10n, window());
     warning->setAttribute(Qt::WA_DeleteOnClose);
-    warning->setMessage(texts::colorInUseWarning(_l10n));
-    warning->addAction(texts::removeEvents(_l10n), ActionRole::DestructiveSecondary, kRemoveAnyway);
-    warning->addAction(texts::replace(_l10n), ActionRole::Primary, kReplace);
-    connect(warning, &QDialog::finished, this, [this, index](int answer) {
-        if (answer == kRemoveAnyway) {
+    connect(warning, &QDialog::finished, this, [this, index](int result) {
+        const std::optional<ColorRemoveAction> answer = ColorInUseDialog::answerOf(result);
+        if (answer == ColorRemoveAction::RemoveAnyway) {
             removeWithReplacement(index, std::nullopt);
             return;
         }
-        if (answer != kReplace)
+        if (answer != ColorRemoveAction::Replace)
             return;
         QList<CompanyColor> others = _options.companyColors;
         others.removeAt(index);

@@ -115,7 +115,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::csvImport),
         placeholder(routeids::calendarImport),
         placeholder(routeids::importHistory),
-        placeholder(routeids::calendarSchedule),
         placeholder(routeids::teamMap),
         placeholder(routeids::invoiceCreate),
         keyedPlaceholder(routeids::invoiceEdit),

@@ -5,6 +5,7 @@
 #include "core/router/route_kinds.h"
 #include "presentation/features/calendar/activity_detail/activity_detail_screen.h"
 #include "presentation/features/calendar/edit_activity/edit_activity_screen.h"
+#include "presentation/features/calendar/schedule/week_schedule_screen.h"
 #include "presentation/features/calendar/screens/calendar_screen.h"
 #include "presentation/features/calendar/screens/daily_workload_screen.h"
 
@@ -37,6 +38,14 @@ router::Route dailyWorkload(state::Container *scope)
             const router::RouteState &) -> QWidget * { return new DailyWorkloadScreen(*scope); });
 }
 
+router::Route weekSchedule(state::Container *scope)
+{
+    return routes::page(
+        routeids::calendarSchedule, [scope](const router::RouteState &) -> QWidget * {
+            return new WeekScheduleScreen(*scope);
+        });
+}
+
 } // namespace
 
 std::vector<router::Route> calendarRoutes(state::Container &container)
@@ -52,5 +61,6 @@ std::vector<router::Route> calendarRoutes(state::Container &container)
                                  }),
             { dailyWorkload(scope), activityDetail(scope) }),
         editActivity(scope),
+        weekSchedule(scope),
     };
 }

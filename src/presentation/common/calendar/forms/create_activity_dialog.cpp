@@ -16,8 +16,8 @@
 #include "l10n/texts/common_labels.h"
 #include "presentation/common/calendar/activity_type_field.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
-#include "presentation/common/calendar/forms/activity_area_phase_picker.h"
 #include "presentation/common/calendar/forms/activity_form_parts.h"
+#include "presentation/common/calendar/forms/activity_form_setup.h"
 #include "presentation/common/calendar/forms/calendar_warnings.h"
 #include "presentation/common/calendar/forms/create_failure.h"
 #include "presentation/common/calendar/forms/schedule_template_plan.h"
@@ -28,7 +28,6 @@
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/maps/address_autocomplete_field.h"
-#include "presentation/common/projects/project_selector_field.h"
 #include "presentation/common/team/member_day_overrides_provider.h"
 #include "presentation/common/team/participants_selector_field.h"
 #include "presentation/common/team/team_members_provider.h"
@@ -293,21 +292,15 @@ QWidget *CreateActivityDialog::dateSection(
     QDate day, const QString &pattern, std::function<void(QDate)> onPicked)
 {
     const AppLocalizations l10n = AppLocalizations::of(this);
-    const QLocale locale(l10n.languageCode());
-    const QString name = _activeTab == 0 ? u"createActivityDate"_s : u"linkedActivityDate"_s;
-    QWidget *box = activityPickerBox(
-        name, u"calendar_today"_s, locale.toString(day, pattern), [this, day, onPicked, l10n] {
-            ui::DatePicker picker(
-                { texts::selectDate(l10n), texts::confirm(l10n), texts::cancel(l10n) }, day, this);
-            const QDate today = QDate::currentDate();
-            picker.setRange(std::min(day, today.addDays(-30)), std::max(day, today.addDays(365)));
-            picker.setObjectName(u"createActivityDatePicker"_s);
-            if (picker.exec() != QDialog::Accepted)
-                return;
-            onPicked(picker.selectedDate());
-            rebuildSoon();
-        });
-    return box;
+    return activityDateBox(this, l10n,
+        { .objectName = _activeTab == 0 ? u"createActivityDate"_s : u"linkedActivityDate"_s,
+            .date = day,
+            .pattern = pattern,
+            .daysBack = 30,
+            .onPicked = [this, onPicked](QDate picked) {
+                onPicked(picked);
+                rebuildSoon();
+            } });
 }
 
 QWidget *CreateActivityDialog::participantsSection(
@@ -401,32 +394,27 @@ QWidget *CreateActivityDialog::mainForm()
     const bool twoColumns = wide();
     auto *outer = new QVBoxLayout(form);
 
-    auto *project = new ProjectSelectorField(_scope, l10n,
-        { .projectId = _draft.projectId,
-            .projectName = _draft.projectLabel,
-            .onChanged =
-                [this, l10n](const std::optional<Project> &picked) {
-                    _draft.projectId = picked ? std::optional(picked->id) : std::nullopt;
-                    _draft.projectLabel
-                        = picked ? std::optional(getDisplayLabel(*picked, l10n)) : std::nullopt;
-                    _draft.areaIds.clear();
-                    _draft.phaseId.reset();
-                    if (picked && _draft.address.trimmed().isEmpty())
-                        _draft.address = picked->fullAddress().value_or(QString());
-                    rebuildSoon();
-                },
-            .label = texts::projectOptional(l10n),
-            .helperText = texts::projectFieldHint(l10n),
-            .clientId = _draft.clientId });
-    outer->addWidget(project);
-    auto *areas = new ActivityAreaPhasePicker(_scope, l10n, [this](const AreaPhaseSelection &next) {
-        _draft.areaIds = next.areaIds;
-        _draft.phaseId = next.phaseId;
-        rebuildSoon();
-    });
-    areas->setSelection({ _draft.areaIds, _draft.phaseId });
-    areas->setProject(_draft.projectId);
-    outer->addWidget(areas);
+    outer->addWidget(activityProjectBlock(_scope, l10n,
+        { .project = { .projectId = _draft.projectId,
+              .projectName = _draft.projectLabel,
+              .onChanged =
+                  [this, l10n](const std::optional<Project> &picked) {
+                      _draft.projectId = picked ? std::optional(picked->id) : std::nullopt;
+                      _draft.projectLabel
+                          = picked ? std::optional(getDisplayLabel(*picked, l10n)) : std::nullopt;
+                      if (picked && _draft.address.trimmed().isEmpty())
+                          _draft.address = picked->fullAddress().value_or(QString());
+                      rebuildSoon();
+                  },
+              .label = texts::projectOptional(l10n),
+              .helperText = texts::projectFieldHint(l10n),
+              .clientId = _draft.clientId },
+            .areas = { _draft.areaIds, _draft.phaseId },
+            .onAreas = [this](const AreaPhaseSelection &next) {
+                _draft.areaIds = next.areaIds;
+                _draft.phaseId = next.phaseId;
+                rebuildSoon();
+            } }));
     if (twoColumns) {
         columns->addLayout(left, 1);
         columns->addLayout(right, 1);

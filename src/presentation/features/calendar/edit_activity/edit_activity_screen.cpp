@@ -19,13 +19,12 @@
 #include "presentation/common/calendar/activity_type_field.h"
 #include "presentation/common/calendar/activity_updates.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
-#include "presentation/common/calendar/forms/activity_area_phase_picker.h"
 #include "presentation/common/calendar/forms/activity_form_parts.h"
+#include "presentation/common/calendar/forms/activity_form_setup.h"
 #include "presentation/common/calendar/forms/reschedule_reason_dialog.h"
 #include "presentation/common/calendar/forms/schedule_warning_dialog.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/maps/address_autocomplete_field.h"
-#include "presentation/common/projects/project_selector_field.h"
 #include "presentation/common/team/participants_selector_field.h"
 #include "presentation/common/timers/active_activities_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -37,7 +36,6 @@
 #include "router/router.h"
 #include "state/container.h"
 #include "ui/button.h"
-#include "ui/date_picker.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
@@ -190,41 +188,29 @@ QWidget *EditActivityScreen::generalCard()
                 _form.typeKey = key;
                 rebuildSoon();
             })));
-    column->addWidget(new ProjectSelectorField(_scope, l10n,
-        { .projectId = _form.projectId,
-            .onChanged =
-                [this](const std::optional<Project> &picked) {
-                    _form.projectId = picked ? std::optional(picked->id) : std::nullopt;
-                    _form.areaIds.clear();
-                    _form.phaseId.reset();
-                    rebuildSoon();
-                },
-            .label = texts::projectOptional(l10n) }));
-    auto *areas = new ActivityAreaPhasePicker(_scope, l10n, [this](const AreaPhaseSelection &next) {
-        _form.areaIds = next.areaIds;
-        _form.phaseId = next.phaseId;
-        rebuildSoon();
-    });
-    areas->setSelection({ _form.areaIds, _form.phaseId });
-    areas->setProject(_form.projectId);
-    column->addWidget(areas);
-    const QLocale locale(l10n.languageCode());
-    const QDate shown = _form.date.value_or(QDate::currentDate());
-    column->addWidget(activityFormSection(texts::date(l10n), QString(),
-        activityPickerBox(u"editActivityDate"_s, u"calendar_today"_s,
-            _form.date ? locale.toString(*_form.date, u"ddd, d MMM yyyy"_s) : texts::date(l10n),
-            [this, shown, l10n] {
-                ui::DatePicker picker(
-                    { texts::selectDate(l10n), texts::confirm(l10n), texts::cancel(l10n) }, shown,
-                    this);
-                const QDate today = QDate::currentDate();
-                picker.setRange(
-                    std::min(shown, today.addDays(-365)), std::max(shown, today.addDays(365)));
-                if (picker.exec() != QDialog::Accepted)
-                    return;
-                _form.date = picker.selectedDate();
+    column->addWidget(activityProjectBlock(_scope, l10n,
+        { .project = { .projectId = _form.projectId,
+              .onChanged =
+                  [this](const std::optional<Project> &picked) {
+                      _form.projectId = picked ? std::optional(picked->id) : std::nullopt;
+                      rebuildSoon();
+                  },
+              .label = texts::projectOptional(l10n) },
+            .areas = { _form.areaIds, _form.phaseId },
+            .onAreas = [this](const AreaPhaseSelection &next) {
+                _form.areaIds = next.areaIds;
+                _form.phaseId = next.phaseId;
                 rebuildSoon();
-            })));
+            } }));
+    column->addWidget(activityFormSection(texts::date(l10n), QString(),
+        activityDateBox(this, l10n,
+            { .objectName = u"editActivityDate"_s,
+                .date = _form.date,
+                .placeholder = texts::date(l10n),
+                .onPicked = [this](QDate day) {
+                    _form.date = day;
+                    rebuildSoon();
+                } })));
     auto *times = new QHBoxLayout;
     times->addWidget(activityFormSection(texts::startTime(l10n), QString(),
         activityTimeBox(

@@ -7,11 +7,11 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "presentation/common/calendar/calendar_data_provider.h"
+#include "presentation/common/calendar/calendar_type_filter_sheet.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/team/departments_provider.h"
 #include "presentation/features/calendar/widgets/calendar_filter_bar.h"
 #include "presentation/features/calendar/widgets/calendar_people_filter_sheet.h"
-#include "presentation/features/calendar/widgets/calendar_type_filter_sheet.h"
 
 #include "prefs/preferences.h"
 #include "state/widgets.h"

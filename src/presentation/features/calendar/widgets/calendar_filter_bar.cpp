@@ -4,7 +4,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_labels.h"
-#include "presentation/features/calendar/widgets/calendar_filter_chip.h"
+#include "presentation/common/calendar/calendar_filter_chip.h"
 
 #include "ui/divider.h"
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "data/models/calendar/company_activity_type.h"
-#include "data/models/company/department.h"
 #include "data/models/team/team_member.h"
+#include "presentation/common/calendar/activity_type_options.h"
 
-#include <QColor>
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -13,29 +11,6 @@
 #include <optional>
 
 class AppLocalizations;
-
-// One activity type offered by the calendar's type filter.
-struct CalendarTypeOption {
-    QColor color;
-    QString key;
-    QString label;
-};
-
-// The company's active types in their order, then the built-in ones (labels up to the first
-// "/").
-[[nodiscard]] QList<CalendarTypeOption> calendarTypeOptions(
-    const AppLocalizations &l10n, const QList<CompanyActivityType> &companyTypes);
-
-// The departments offered as ready-made type filters: active, shown in filters and with types.
-[[nodiscard]] QList<Department> calendarDepartmentPresets(const QList<Department> &departments);
-// The type filter holds exactly the department's types.
-[[nodiscard]] bool calendarPresetApplied(const Department &preset, const QSet<QString> &typeKeys);
-// A type filter that is no department's preset.
-[[nodiscard]] bool calendarTypesHandPicked(
-    const QSet<QString> &typeKeys, const QList<Department> &presets);
-// The type filter after choosing a preset: cleared when applied, else the department's types.
-[[nodiscard]] QSet<QString> calendarTypesAfterPreset(
-    const Department &preset, const QSet<QString> &typeKeys);
 
 // The chip of a people filter: `empty` for nobody, the one name (or "1"), or "Ana +2".
 [[nodiscard]] QString calendarPeopleChipLabel(

@@ -197,6 +197,51 @@ TEST(UnifiedColorPickerCompanyColors, ClosingTheWarningChangesNothing)
     EXPECT_TRUE(f.repository->updates.empty());
 }
 
+// How the colour-in-use question is left, and whether the colour is then removed.
+struct InUseExit {
+    const char *name;
+    std::function<void(QDialog *)> leave;
+    bool removed;
+};
+
+class ColorInUseExits : public testing::TestWithParam<InUseExit> { };
+
+TEST_P(ColorInUseExits, OnlyRemoveAnywayRemovesAtOnce)
+{
+    ManagedPicker f({ { u"#AB12CD"_s, u"Plum"_s } }, R"({"background_color":"#ab12cd"})");
+    f.dialog->confirmRemoveColor(0);
+    auto *warning = f.top<ui::Dialog>(u"colorInUseDialog"_s);
+    ASSERT_NE(warning, nullptr);
+    GetParam().leave(warning);
+    if (GetParam().removed) {
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !f.repository->updates.empty(); }));
+        EXPECT_TRUE(f.repository->updates.back()["portal_settings"]["brand_colors"].empty());
+        // The portal keeps its colour.
+        EXPECT_FALSE(f.repository->updates.back()["portal_settings"].contains("background_color"));
+        return;
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(f.repository->updates.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Exits, ColorInUseExits,
+    testing::Values(InUseExit { "closeButton",
+                        [](QDialog *dialog) {
+                            QTest::mouseClick(
+                                dialog->findChild<QAbstractButton *>(u"colorInUseClose"_s),
+                                Qt::LeftButton);
+                        },
+                        false },
+        InUseExit {
+            "escape", [](QDialog *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }, false },
+        InUseExit { "removeAnyway",
+            [](QDialog *dialog) {
+                QTest::mouseClick(
+                    dialog->findChild<QAbstractButton *>(u"colorInUseRemove"_s), Qt::LeftButton);
+            },
+            true }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST(UnifiedColorPickerCompanyColors, WithoutACompanyThereIsNothingToManage)
 {
     QWidget window;

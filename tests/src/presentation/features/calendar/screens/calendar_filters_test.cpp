@@ -1,6 +1,6 @@
 #include "calendar_screen_fixture.h"
 
-#include "presentation/features/calendar/widgets/calendar_filter_chip.h"
+#include "presentation/common/calendar/calendar_filter_chip.h"
 
 #include "ui/checkbox.h"
 

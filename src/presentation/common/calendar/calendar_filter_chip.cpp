@@ -1,4 +1,4 @@
-#include "presentation/features/calendar/widgets/calendar_filter_chip.h"
+#include "presentation/common/calendar/calendar_filter_chip.h"
 
 #include "ui/icons.h"
 #include "ui/painting.h"

@@ -1,10 +1,10 @@
-#include "presentation/features/calendar/widgets/calendar_type_filter_sheet.h"
+#include "presentation/common/calendar/calendar_type_filter_sheet.h"
 
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_labels.h"
+#include "presentation/common/calendar/calendar_filter_chip.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
-#include "presentation/features/calendar/widgets/calendar_filter_chip.h"
 
 #include "ui/button.h"
 #include "ui/flow_layout.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/features/calendar/widgets/calendar_filter_rules.h"
+#include "presentation/common/calendar/activity_type_options.h"
 
 #include "ui/bottom_sheet.h"
 

@@ -1,0 +1,462 @@
+#include "presentation/features/calendar/schedule/week_schedule_screen.h"
+
+#include "core/errors/error_messages.h"
+#include "core/errors/failure_log.h"
+#include "core/providers/shared_state_providers.h"
+#include "core/storage/preferences_source.h"
+#include "core/tasks/run_for_owner.h"
+#include "core/utils/provider_future.h"
+#include "data/models/identity/permission_dependencies.h"
+#include "data/repositories/calendar/calendar_repository.h"
+#include "data/repositories/calendar/calendar_repository_provider.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/chat_team_settings_templates.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/support_reviews_reports.h"
+#include "presentation/common/calendar/activity_type_filter_bar.h"
+#include "presentation/common/calendar/calendar_date_text.h"
+#include "presentation/common/calendar/forms/create_activity_dialog.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/session/auth_provider.h"
+#include "presentation/common/team/team_members_provider.h"
+#include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/features/calendar/schedule/hidden_people_notice.h"
+#include "presentation/features/calendar/schedule/member_work_hours_sheet.h"
+#include "presentation/features/calendar/schedule/team_filter_sheet.h"
+#include "presentation/features/calendar/schedule/week_schedule_actions_sheet.h"
+#include "presentation/features/calendar/schedule/week_schedule_grid.h"
+#include "presentation/features/calendar/schedule/week_schedule_prefs_provider.h"
+#include "presentation/features/calendar/schedule/week_schedule_toolbar.h"
+
+#include "prefs/preferences.h"
+#include "state/widgets.h"
+#include "ui/button.h"
+#include "ui/icon_button.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <nlohmann/json.hpp>
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr int kNarrowSchedule = 600;
+const QString kWeekScheduleTypeFilterKey = u"week_schedule_type_filter"_s;
+
+QString scheduleApiDay(QDate date)
+{
+    return date.toString(u"yyyy-MM-dd"_s);
+}
+
+} // namespace
+
+WeekScheduleScreen::WeekScheduleScreen(state::Container &scope, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _weekStart(scheduleMonday(QDate::currentDate()))
+    , _dayAnchor(QDate::currentDate())
+{
+    setObjectName(u"weekScheduleScreen"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    buildTitleBar(layout);
+    _toolbar = new WeekScheduleToolbar;
+    connect(_toolbar, &WeekScheduleToolbar::viewChosen, this,
+        [this](bool dayView) { setDayView(dayView); });
+    connect(
+        _toolbar, &WeekScheduleToolbar::teamFilterRequested, this, [this] { openTeamFilter(); });
+    layout->addWidget(_toolbar);
+    _body = new QVBoxLayout;
+    layout->addLayout(_body, 1);
+
+    _content = new QWidget;
+    auto *column = new QVBoxLayout(_content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    _typeBar = new ActivityTypeFilterBar(_scope,
+        { [this](const QString &key) { changeTypes(scheduleTypesToggled(_selectedTypes, key)); },
+            [this](const QStringList &group) {
+                changeTypes(scheduleTypesGrouped(_selectedTypes, group));
+            },
+            [this] { changeTypes({}); } });
+    column->addWidget(_typeBar);
+    _noticeSlot = new QVBoxLayout;
+    column->addLayout(_noticeSlot);
+    const auto clock = _scope.read(appClockProvider);
+    _grid = new WeekScheduleGrid(
+        [clock](const ScheduledActivity &activity) { return activity.currentState(*clock); });
+    connect(_grid, &WeekScheduleGrid::moveRequested, this,
+        [this](const ScheduleDrag &drag, const ScheduleColumn &target,
+            std::optional<qint64> userId) { moveActivity(drag, target, userId); });
+    connect(_grid, &WeekScheduleGrid::addRequested, this,
+        [this](const ScheduleColumn &target, std::optional<qint64> userId) {
+            addActivity(target, userId);
+        });
+    connect(_grid, &WeekScheduleGrid::activityChosen, this,
+        [this](const ScheduledActivity &activity) { openActions(activity); });
+    connect(_grid, &WeekScheduleGrid::workHoursRequested, this,
+        [this](const QString &memberId) { editMemberWorkHours(memberId); });
+    column->addWidget(_grid, 1);
+    _content->hide();
+    _body->addWidget(_content, 1);
+
+    restoreTypeFilter();
+    // Loads start once the router has put the page in place.
+    QTimer::singleShot(0, this, [this] {
+        watchRange();
+        _prefs = state::watch(_scope, weekSchedulePrefsProvider, this, [this](const auto &) {
+            // The stored view may change the range.
+            watchRange();
+            render();
+        });
+    });
+}
+
+void WeekScheduleScreen::buildTitleBar(QVBoxLayout *layout)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(16, 8, 8, 4);
+    auto *title = new QLabel(texts::weekSchedule(l10n));
+    title->setObjectName(u"weekScheduleTitle"_s);
+    title->setFont(ui::theme().font(ui::theme().text.titleLarge));
+    bar->addWidget(title, 1);
+    _todayText = new ui::Button(QString(), ui::Button::Variant::Text);
+    _todayText->setObjectName(u"weekScheduleToday"_s);
+    connect(_todayText, &QAbstractButton::clicked, this, [this] { today(); });
+    bar->addWidget(_todayText);
+    _todayIcon = new ui::IconButton(u"today"_s);
+    _todayIcon->setObjectName(u"weekScheduleTodayIcon"_s);
+    connect(_todayIcon, &ui::IconButton::clicked, this, [this] { today(); });
+    bar->addWidget(_todayIcon);
+    auto *previousButton = new ui::IconButton(u"chevron_left"_s);
+    previousButton->setObjectName(u"weekSchedulePrevious"_s);
+    previousButton->setToolTip(texts::previous(l10n));
+    connect(previousButton, &ui::IconButton::clicked, this, [this] { previous(); });
+    bar->addWidget(previousButton);
+    auto *nextButton = new ui::IconButton(u"chevron_right"_s);
+    nextButton->setObjectName(u"weekScheduleNext"_s);
+    nextButton->setToolTip(texts::next(l10n));
+    connect(nextButton, &ui::IconButton::clicked, this, [this] { next(); });
+    bar->addWidget(nextButton);
+    layout->addLayout(bar);
+}
+
+void WeekScheduleScreen::fitTitleBar()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const QString label = isDayView() ? texts::today(l10n) : texts::thisWeek(l10n);
+    const bool narrow = width() < kNarrowSchedule;
+    _todayText->setText(label);
+    _todayText->setVisible(!narrow);
+    _todayIcon->setToolTip(label);
+    _todayIcon->setVisible(narrow);
+}
+
+void WeekScheduleScreen::resizeEvent(QResizeEvent *event)
+{
+    const bool wasDay = isDayView();
+    QWidget::resizeEvent(event);
+    fitTitleBar();
+    if (wasDay != isDayView()) {
+        render();
+        watchRange();
+    }
+}
+
+bool WeekScheduleScreen::isDayView() const
+{
+    if (_dayViewOverride)
+        return *_dayViewOverride;
+    if (width() < kNarrowSchedule)
+        return true;
+    return prefs().dayView;
+}
+
+WeekSchedulePrefs WeekScheduleScreen::prefs() const
+{
+    return _scope.read(weekSchedulePrefsProvider).valueOr(WeekSchedulePrefs {});
+}
+
+WeekScheduleRange WeekScheduleScreen::range() const
+{
+    if (isDayView())
+        return weekScheduleRange(_dayAnchor, _dayAnchor);
+    return weekScheduleRange(_weekStart, _weekStart.addDays(6));
+}
+
+bool WeekScheduleScreen::may(const QString &permission) const
+{
+    static const PermissionDependencies dependencies;
+    const AuthState session = _scope.read(authProvider);
+    return session.user && session.user->company
+        && session.user->company->hasPermission(permission, dependencies);
+}
+
+void WeekScheduleScreen::restoreTypeFilter()
+{
+    const auto stored = _scope.read(preferencesSourceProvider)
+                            ->open()
+                            .getStringList(kWeekScheduleTypeFilterKey)
+                            .value_or(QStringList());
+    if (stored.isEmpty())
+        return;
+    _selectedTypes = stored;
+    render();
+}
+
+void WeekScheduleScreen::changeTypes(QStringList selected)
+{
+    _selectedTypes = std::move(selected);
+    render();
+    _scope.read(preferencesSourceProvider)
+        ->open()
+        .setStringList(kWeekScheduleTypeFilterKey, _selectedTypes);
+}
+
+void WeekScheduleScreen::watchRange()
+{
+    const WeekScheduleRange shown = range();
+    if (_schedule.active() && _watched == shown)
+        return;
+    _watched = shown;
+    _schedule = state::watch(
+        _scope, weekScheduleProvider(shown), this, [this](const auto &) { render(); });
+}
+
+QString WeekScheduleScreen::periodLabel() const
+{
+    const AppLocalizations l10n = pageTexts(this);
+    if (isDayView())
+        return calendarDateText(l10n, _dayAnchor, u"MMMEd"_s);
+    return calendarDateText(l10n, _weekStart, u"MMMd"_s) + u" — "_s
+        + calendarDateText(l10n, _weekStart.addDays(6), u"MMMd"_s);
+}
+
+void WeekScheduleScreen::showBody(QWidget *body)
+{
+    if (_shown == body)
+        return;
+    if (_shown && _shown != _content) {
+        _shown->hide();
+        _shown->deleteLater();
+    }
+    _content->setVisible(body == _content);
+    if (body != _content)
+        _body->addWidget(body, 1);
+    _shown = body;
+}
+
+void WeekScheduleScreen::render()
+{
+    fitTitleBar();
+    const AppLocalizations l10n = pageTexts(this);
+    const auto schedule = _scope.read(weekScheduleProvider(range()));
+    const WeekSchedulePrefs shownPrefs = prefs();
+    const QList<MemberSchedule> members
+        = schedule.hasValue() ? schedule.value().members : QList<MemberSchedule>();
+    _toolbar->show(isDayView(), periodLabel(), members,
+        schedule.hasValue() ? scheduleHiddenCount(schedule.value(), shownPrefs) : 0);
+    if (!schedule.hasValue()) {
+        if (schedule.hasError() && !schedule.isLoading()) {
+            ErrorStateOptions options;
+            options.title = texts::errorGeneric(l10n);
+            options.message = friendlyErrorMessage(schedule.error());
+            options.onRetry = [this] { _scope.invalidate(weekScheduleProvider(range())); };
+            showBody(new ErrorState(options));
+        } else {
+            showBody(new AppLoader(40));
+        }
+        return;
+    }
+    const WeekScheduleData &data = schedule.value();
+    _typeBar->setSelected(_selectedTypes);
+    if (_notice) {
+        _notice->hide();
+        _notice->deleteLater();
+        _notice = nullptr;
+    }
+    const auto hidden = scheduleHiddenWithTypes(data, shownPrefs, _selectedTypes);
+    if (!hidden.isEmpty()) {
+        auto *notice = new HiddenPeopleNotice(hidden);
+        connect(notice, &HiddenPeopleNotice::showRequested, this, [this](QList<qint64> ids) {
+            runForOwner(this, [this, ids]() -> QCoro::Task<> {
+                QPointer<WeekScheduleScreen> self = this;
+                try {
+                    co_await _scope.notifier(weekSchedulePrefsProvider)->showThem(ids);
+                } catch (...) {
+                    if (self)
+                        SnackBarHelper::showError(
+                            this, friendlyErrorMessage(std::current_exception()));
+                }
+            });
+        });
+        _noticeSlot->addWidget(notice);
+        _notice = notice;
+    }
+    WeekScheduleGrid::Content content;
+    content.rows = scheduleRows(data, shownPrefs, _selectedTypes, texts::unassigned(l10n));
+    if (isDayView()) {
+        const QString day = data.days.isEmpty() ? scheduleApiDay(_dayAnchor) : data.days.first();
+        content.columns = scheduleHourColumns(content.rows, day, QDateTime::currentDateTime());
+    } else {
+        content.columns = scheduleDayColumns(data.days, QDate::currentDate());
+    }
+    content.sqftByDate = scheduleSqftByDate(content.rows);
+    content.canManage = may(u"calendar.manage"_s);
+    content.canEditTeam = may(u"team.edit"_s);
+    _grid->setContent(std::move(content));
+    showBody(_content);
+}
+
+void WeekScheduleScreen::previous()
+{
+    if (isDayView())
+        _dayAnchor = _dayAnchor.addDays(-1);
+    else
+        _weekStart = _weekStart.addDays(-7);
+    watchRange();
+    render();
+}
+
+void WeekScheduleScreen::next()
+{
+    if (isDayView())
+        _dayAnchor = _dayAnchor.addDays(1);
+    else
+        _weekStart = _weekStart.addDays(7);
+    watchRange();
+    render();
+}
+
+void WeekScheduleScreen::today()
+{
+    _dayAnchor = QDate::currentDate();
+    _weekStart = scheduleMonday(_dayAnchor);
+    watchRange();
+    render();
+}
+
+void WeekScheduleScreen::setDayView(bool dayView)
+{
+    const bool wasDay = isDayView();
+    if (!wasDay && dayView) {
+        const QDate now = QDate::currentDate();
+        _dayAnchor = now >= _weekStart && now <= _weekStart.addDays(6) ? now : _weekStart;
+    } else if (wasDay && !dayView) {
+        _weekStart = scheduleMonday(_dayAnchor);
+    }
+    _dayViewOverride = dayView;
+    watchRange();
+    render();
+    runForOwner(this, [this, dayView]() -> QCoro::Task<> {
+        QPointer<WeekScheduleScreen> self = this;
+        try {
+            co_await _scope.notifier(weekSchedulePrefsProvider)->setDayView(dayView);
+        } catch (...) {
+            if (self)
+                SnackBarHelper::showError(this, friendlyErrorMessage(std::current_exception()));
+        }
+    });
+}
+
+void WeekScheduleScreen::moveActivity(
+    ScheduleDrag drag, ScheduleColumn column, std::optional<qint64> userId)
+{
+    if (!may(u"calendar.manage"_s))
+        return;
+    const std::optional<Json> update = scheduleMoveUpdate(drag, column, userId);
+    if (!update)
+        return;
+    QString target = texts::unassigned(pageTexts(this));
+    for (const ScheduleRow &row : _grid->content().rows) {
+        if (row.userId == userId)
+            target = row.name;
+    }
+    runForOwner(this, [this, update = *update, target, day = column.date]() -> QCoro::Task<> {
+        QPointer<WeekScheduleScreen> self = this;
+        try {
+            const auto repository = _scope.read(calendarRepositoryProvider);
+            Json updates = Json::array({ update });
+            co_await repository->batchReschedule(updates);
+            if (self)
+                SnackBarHelper::showSuccess(
+                    this, texts::activityMovedTo(pageTexts(this), target, day));
+        } catch (...) {
+            if (self)
+                SnackBarHelper::showError(this, friendlyErrorMessage(std::current_exception()));
+        }
+    });
+}
+
+void WeekScheduleScreen::addActivity(ScheduleColumn column, std::optional<qint64> userId)
+{
+    if (!may(u"calendar.manage"_s))
+        return;
+    CreateActivityDialogArgs args;
+    args.initialDate = QDate::fromString(column.date, u"yyyy-MM-dd"_s);
+    if (column.time)
+        args.initialTime = QTime(scheduleHourOf(column.time).value_or(0), 0);
+    if (userId)
+        args.initialAssignedTo = int(*userId);
+    runForOwner(this, [this, args]() -> QCoro::Task<> {
+        // The new activity's change notice reloads the schedule.
+        co_await showCreateActivityDialog(this, _scope, args);
+    });
+}
+
+void WeekScheduleScreen::openActions(const ScheduledActivity &activity)
+{
+    showWeekScheduleActions(this, _scope, activity);
+}
+
+void WeekScheduleScreen::openTeamFilter()
+{
+    const auto schedule = _scope.read(weekScheduleProvider(range()));
+    if (schedule.hasValue() && !schedule.value().members.isEmpty())
+        showTeamFilterSheet(this, _scope, schedule.value().members);
+}
+
+void WeekScheduleScreen::editMemberWorkHours(QString memberId)
+{
+    if (!may(u"team.edit"_s))
+        return;
+    runForOwner(this, [this, memberId]() -> QCoro::Task<> {
+        QPointer<WeekScheduleScreen> self = this;
+        const AuthState session = _scope.read(authProvider);
+        const QString companyId
+            = session.user && session.user->company ? session.user->company->id : QString();
+        std::optional<TeamMember> found;
+        try {
+            const QList<TeamMember> team
+                = co_await readProviderFuture(_scope, teamMembersProvider(companyId));
+            for (const TeamMember &member : team) {
+                if (member.id == memberId)
+                    found = member;
+            }
+        } catch (...) {
+            if (self)
+                SnackBarHelper::showError(this, friendlyErrorMessage(std::current_exception()));
+            co_return;
+        }
+        if (!self)
+            co_return;
+        if (!found) {
+            SnackBarHelper::showError(this, texts::unknown(pageTexts(this)));
+            co_return;
+        }
+        co_await showMemberWorkHoursSheet(this, _scope, companyId, *found);
+    });
+}
