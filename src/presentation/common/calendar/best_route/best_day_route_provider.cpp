@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::chrono::seconds kFixLimit { 5 };
+constexpr std::chrono::seconds kBestRouteFixLimit { 5 };
 
 // The position only when access is already granted; never asked for here.
 QCoro::Task<std::optional<GeoPoint>> bestRouteStart(
@@ -22,7 +22,7 @@ QCoro::Task<std::optional<GeoPoint>> bestRouteStart(
         const LocationPermission permission = co_await permissions->checkLocationPermission();
         if (!grantsLocation(permission))
             co_return std::nullopt;
-        const PositionFix fix = co_await positions->currentPosition(kFixLimit);
+        const PositionFix fix = co_await positions->currentPosition(kBestRouteFixLimit);
         co_return GeoPoint { fix.latitude, fix.longitude };
     } catch (const std::exception &) {
         co_return std::nullopt;

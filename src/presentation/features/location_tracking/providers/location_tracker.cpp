@@ -18,11 +18,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr std::chrono::seconds kTick { 30 };
+constexpr std::chrono::seconds kTrackerTick { 30 };
 constexpr qint64 kFreshSendMs = 30'000;
-constexpr std::chrono::seconds kFixLimit { 10 };
+constexpr std::chrono::seconds kTrackerFixLimit { 10 };
 
-QString failureText(const std::exception_ptr &failure)
+QString trackerFailureText(const std::exception_ptr &failure)
 {
     return friendlyErrorMessage(failure);
 }
@@ -34,7 +34,7 @@ LocationTracker::LocationTracker(Sources sources, QObject *parent)
     , _sources(std::move(sources))
     , _tick(new QTimer(this))
 {
-    _tick->setInterval(kTick);
+    _tick->setInterval(kTrackerTick);
     connect(_tick, &QTimer::timeout, this,
         [this] { runForOwner(this, [this] { return heartbeat(); }); });
 }
@@ -87,9 +87,10 @@ QCoro::Task<> LocationTracker::sendPosition()
     const Sources sources = _sources;
     std::optional<PositionFix> fix;
     try {
-        fix = co_await sources.positions->currentPosition(kFixLimit);
+        fix = co_await sources.positions->currentPosition(kTrackerFixLimit);
     } catch (...) {
-        debugLog(u"📍 Error fetching current position: "_s + failureText(std::current_exception()));
+        debugLog(u"📍 Error fetching current position: "_s
+            + trackerFailureText(std::current_exception()));
         co_return;
     }
     if (!self)
@@ -106,7 +107,7 @@ QCoro::Task<> LocationTracker::sendPosition()
         // Where the user is stays out of the log.
         debugLog(u"📍 Location sent"_s);
     } catch (...) {
-        debugLog(u"📍 Error sending location: "_s + failureText(std::current_exception()));
+        debugLog(u"📍 Error sending location: "_s + trackerFailureText(std::current_exception()));
     }
 }
 
@@ -122,7 +123,8 @@ QCoro::Task<> LocationTracker::stopSharing()
     try {
         co_await datasource->stopSharing();
     } catch (...) {
-        debugLog(u"📍 Error stopping location sharing: "_s + failureText(std::current_exception()));
+        debugLog(u"📍 Error stopping location sharing: "_s
+            + trackerFailureText(std::current_exception()));
     }
     debugLog(u"📍 Location sharing stopped"_s);
 }
