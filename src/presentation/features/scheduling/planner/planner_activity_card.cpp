@@ -125,8 +125,11 @@ PlannerActivityCard::PlannerActivityCard(PlannerCardArgs args, PlannerDrag *drag
     title->setToolTip(_args.title);
     title->setAttribute(Qt::WA_TransparentForMouseEvents);
     text->addWidget(title);
-    if (!_args.subtitle.isEmpty())
-        text->addWidget(cardMutedLine(_args.subtitle, this));
+    if (!_args.subtitle.isEmpty()) {
+        QLabel *subtitle = cardMutedLine(QString(), this);
+        subtitle->setText(subtitle->fontMetrics().elidedText(_args.subtitle, Qt::ElideRight, 170));
+        text->addWidget(subtitle);
+    }
     if (_args.address && !_args.address->isEmpty()) {
         QLabel *address = cardMutedLine(QString(), this);
         address->setText(address->fontMetrics().elidedText(*_args.address, Qt::ElideRight, 170));

@@ -22,6 +22,7 @@
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "l10n/texts/route_planner.h"
 #include "presentation/common/calendar/activity_updates.h"
+#include "presentation/common/calendar/best_route/best_day_route_view.h"
 #include "presentation/common/calendar/forms/reschedule_reason_dialog.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
@@ -669,8 +670,7 @@ void RoutePlannerScreen::showBestRoute(bool bestRoute)
 {
     _bestRouteView = bestRoute;
     if (bestRoute && !_bestRoute) {
-        _bestRoute = new QWidget;
-        _bestRoute->setObjectName(u"bestDayRouteSlot"_s);
+        _bestRoute = new BestDayRouteView(_scope);
         _body->addWidget(_bestRoute, 1);
     }
     _planner->setVisible(!bestRoute);
