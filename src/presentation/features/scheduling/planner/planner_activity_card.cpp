@@ -26,6 +26,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kLeadSize = 22;
+// What is left of a 250-wide column beside the number, the menu and the grip.
+constexpr int kCardTextWidth = 100;
 
 // The stop's number in a filled circle of the accent colour, or the activity type's icon.
 class CardLead : public QWidget {
@@ -121,18 +123,20 @@ PlannerActivityCard::PlannerActivityCard(PlannerCardArgs args, PlannerDrag *drag
     auto *title = new QLabel(this);
     title->setObjectName(u"plannerCardTitle"_s);
     title->setFont(ui::theme().font(ui::theme().text.labelLarge));
-    title->setText(title->fontMetrics().elidedText(_args.title, Qt::ElideRight, 170));
+    title->setText(title->fontMetrics().elidedText(_args.title, Qt::ElideRight, kCardTextWidth));
     title->setToolTip(_args.title);
     title->setAttribute(Qt::WA_TransparentForMouseEvents);
     text->addWidget(title);
     if (!_args.subtitle.isEmpty()) {
         QLabel *subtitle = cardMutedLine(QString(), this);
-        subtitle->setText(subtitle->fontMetrics().elidedText(_args.subtitle, Qt::ElideRight, 170));
+        subtitle->setText(
+            subtitle->fontMetrics().elidedText(_args.subtitle, Qt::ElideRight, kCardTextWidth));
         text->addWidget(subtitle);
     }
     if (_args.address && !_args.address->isEmpty()) {
         QLabel *address = cardMutedLine(QString(), this);
-        address->setText(address->fontMetrics().elidedText(*_args.address, Qt::ElideRight, 170));
+        address->setText(
+            address->fontMetrics().elidedText(*_args.address, Qt::ElideRight, kCardTextWidth));
         text->addWidget(address);
     }
     if (_args.areaSqft && *_args.areaSqft > 0) {
