@@ -40,6 +40,7 @@
 #include "presentation/common/support/floating_new_chat_button.h"
 #include "presentation/common/support/support_sidebar_shell.h"
 #include "presentation/common/timers/floating_activity_bubble.h"
+#include "presentation/features/location_tracking/providers/location_tracker_provider.h"
 
 #include "plugins/deep_links.h"
 #include "plugins/names.h"
@@ -228,13 +229,16 @@ void TorvanelApp::onLifecycleChanged(AppLifecycleState state)
         _appState->markForeground();
         _container.invalidate(notificationsProvider);
         refreshSessionOnResume();
-        if (_sessionActive)
+        if (_sessionActive) {
             startTrackedSession();
+            shareLocation(true);
+        }
         break;
     case AppLifecycleState::Hidden:
     case AppLifecycleState::Paused:
         _appState->markBackground();
         endTrackedSession();
+        shareLocation(false);
         break;
     case AppLifecycleState::Inactive:
         break;
@@ -261,10 +265,19 @@ void TorvanelApp::followSession(AuthStatus status)
     if (authenticated && !_sessionActive) {
         _sessionActive = true;
         startTrackedSession();
+        shareLocation(true);
     } else if (!authenticated && _sessionActive) {
         _sessionActive = false;
         endTrackedSession();
+        shareLocation(false);
     }
+}
+
+void TorvanelApp::shareLocation(bool share)
+{
+    const auto tracker = _container.read(locationTrackerProvider);
+    runForOwner(this,
+        [tracker, share] { return share ? tracker->startSharing() : tracker->stopSharing(); });
 }
 
 void TorvanelApp::startTrackedSession()

@@ -85,6 +85,8 @@ private:
     void showAutoSaved(const std::optional<AutoSaveSignal> &signal);
     void startTrackedSession();
     void endTrackedSession();
+    /// Shares the user's position while signed in and in front; stops otherwise.
+    void shareLocation(bool share);
 
     state::Container &_container;
     std::shared_ptr<router::Router> _router;

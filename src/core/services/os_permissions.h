@@ -35,5 +35,8 @@ public:
     virtual QCoro::Task<> requestNotificationPermission() = 0;
 };
 
-/// This desktop's facility.
-std::shared_ptr<OsPermissions> makeDesktopOsPermissions();
+class PreferencesSource;
+
+/// This desktop's facility; the user's answer to location access is kept in `preferences`.
+std::shared_ptr<OsPermissions> makeDesktopOsPermissions(
+    std::shared_ptr<PreferencesSource> preferences);

@@ -18,14 +18,28 @@ Json positionBody(const DevicePosition &position)
     return body;
 }
 
-// Positions are personal data: the row that failed goes to the debug log only.
+// The row as the log may show it: where the member was stays out.
+Json withoutPlace(const Json &row)
+{
+    if (!row.is_object())
+        return Json(std::string("a ") + row.type_name());
+    Json shown = row;
+    for (const char *key :
+        { "latitude", "longitude", "accuracy", "speed", "heading", "fallback_address" }) {
+        if (shown.contains(key))
+            shown[key] = "…";
+    }
+    return shown;
+}
+
+// Positions are personal data: the row that failed goes to the debug log only, without them.
 TeamMemberLocation teamLocationOf(const Json &row)
 {
     try {
         return TeamMemberLocation::fromJson(row);
     } catch (const std::exception &failure) {
         debugLog(u"❌ Error parsing team location: "_s + QString::fromUtf8(failure.what()));
-        debugLog(u"📍 Raw data: "_s + QString::fromStdString(row.dump()));
+        debugLog(u"📍 Raw data: "_s + QString::fromStdString(withoutPlace(row).dump()));
         throw;
     }
 }

@@ -153,7 +153,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::workflowEmailTemplateForm),
         placeholder(routeids::smsTemplates),
         placeholder(routeids::smsTemplateForm),
-        placeholder(routeids::routePlanner),
         placeholder(routeids::paymentMethodSettings),
         placeholder(routeids::paymentGatewaySettings),
         placeholder(routeids::taxRateSettings),

@@ -3,8 +3,10 @@
 #include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
+#include "presentation/features/scheduling/planner/route_planner_rules.h"
 #include "presentation/features/scheduling/screens/daily_routes_screen.h"
 #include "presentation/features/scheduling/screens/route_detail_screen.h"
+#include "presentation/features/scheduling/screens/route_planner_screen.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,5 +24,10 @@ std::vector<router::Route> schedulingRoutes(state::Container &container)
             routes::page(routeids::dailyRoutes,
                 [scope](const router::RouteState &) { return new DailyRoutesScreen(*scope); }),
             { std::move(detail) }),
+        routes::page(routeids::routePlanner,
+            [scope](const router::RouteState &state) {
+                return new RoutePlannerScreen(
+                    *scope, plannerDayFromQuery(state.queryParameters.value(u"date"_s)));
+            }),
     };
 }

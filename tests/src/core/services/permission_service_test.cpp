@@ -265,12 +265,15 @@ TEST_F(PermissionServiceTest, LocationServiceQuestionsGoToTheSystem)
     EXPECT_EQ(os->settingsOpened, 1);
 }
 
-TEST_F(PermissionServiceTest, OnThisDesktopLocationIsGrantedAndNotificationsAreNot)
+TEST_F(PermissionServiceTest, OnThisDesktopLocationWaitsForTheUsersYesAndNotificationsAreNot)
 {
-    facility = makeDesktopOsPermissions();
+    facility = makeDesktopOsPermissions(source);
     const PermissionState loaded = startRun();
-    EXPECT_TRUE(loaded.hasLocationPermission);
+    EXPECT_FALSE(loaded.hasLocationPermission);
     EXPECT_FALSE(loaded.hasNotificationPermission);
+    testsupport::awaitTask(notifier()->requestLocationPermission());
+    // The answer outlives the run.
+    EXPECT_TRUE(startRun().hasLocationPermission);
     EXPECT_TRUE(testsupport::awaitTask(notifier()->isLocationServiceEnabled()));
     EXPECT_FALSE(testsupport::awaitTask(notifier()->requestNotificationPermission()));
     EXPECT_TRUE(state().notificationPermissionAsked);

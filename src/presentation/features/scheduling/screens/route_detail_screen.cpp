@@ -5,7 +5,6 @@
 #include "core/errors/error_messages.h"
 #include "core/navigation/pop_or_go.h"
 #include "core/navigation/router_of.h"
-#include "core/providers/platform_providers.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
@@ -17,6 +16,7 @@
 #include "l10n/texts/daily_routes_workflow.h"
 #include "l10n/texts/order_screens_quote_link.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/maps/outside_link.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/common/widgets/layout_clearing.h"
@@ -28,9 +28,6 @@
 #include "presentation/features/scheduling/widgets/route_edit_dialog.h"
 #include "presentation/features/scheduling/widgets/route_stop_card.h"
 
-#include "plugins/names.h"
-#include "plugins/registry.h"
-#include "plugins/url_launcher.h"
 #include "state/widgets.h"
 #include "ui/button.h"
 #include "ui/icon_button.h"
@@ -54,13 +51,6 @@ namespace {
 bool awaitsStart(DailyRouteStatus status)
 {
     return status == DailyRouteStatus::Draft || status == DailyRouteStatus::Scheduled;
-}
-
-// Directions and calls only: a link from the backend never opens anything else.
-bool isOpenableLink(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == u"http" || scheme == u"https" || scheme == u"tel");
 }
 
 QCoro::Task<std::optional<bool>> noSignOffNeeded(QWidget *, QString, bool)
@@ -386,12 +376,7 @@ void RouteDetailScreen::deleteRoute()
 void RouteDetailScreen::navigate(const DailyRouteStop &stop)
 {
     if (stop.navigationUrl) {
-        const QUrl link(*stop.navigationUrl);
-        const plugins::Registry *registry = _scope.read(pluginRegistryProvider);
-        auto *launcher = registry
-            ? registry->get<plugins::UrlLauncher>(plugins::names::kUrlLauncher)
-            : nullptr;
-        if (!isOpenableLink(link) || !launcher || !launcher->launch(link)) {
+        if (!openOutsideRouteLink(_scope, QUrl(*stop.navigationUrl))) {
             SnackBarHelper::showError(this, texts::routeDirectionsNotOpened(pageTexts(this)));
             return;
         }

@@ -2,12 +2,12 @@
 
 #include "data/models/calendar/daily_route.h"
 
-#include <qcoro/qcorofwd.h>
-
 #include "state/subscription.h"
 #include "ui/next_turn_call.h"
 
 #include <QWidget>
+
+#include <qcoro/qcorotask.h>
 
 #include <functional>
 #include <optional>

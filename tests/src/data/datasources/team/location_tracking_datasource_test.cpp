@@ -84,6 +84,7 @@ TEST_P(TeamBadRow, FailsTheWholeListAndLogsTheRowOnlyAtDebugLevel)
     ASSERT_EQ(log.lines().size(), 2);
     EXPECT_TRUE(log.lines()[0].startsWith(u"❌ Error parsing team location: "_s));
     EXPECT_TRUE(log.lines()[1].startsWith(u"📍 Raw data: "_s));
+    EXPECT_FALSE(log.lines()[1].contains(u"-23.5614"_s)) << "the log carries a position";
 #else
     EXPECT_TRUE(log.lines().isEmpty());
 #endif
