@@ -3,7 +3,6 @@
 #include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
-#include "core/providers/platform_providers.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/currency_formatter.h"
@@ -46,9 +45,8 @@
 #include "presentation/features/crm/widgets/client_page/project_child_texts.h"
 #include "presentation/features/crm/widgets/clients/client_delete_dialog.h"
 #include "presentation/features/crm/widgets/clients/client_fields_dialog.h"
+#include "presentation/features/crm/widgets/clients/client_url_launcher.h"
 
-#include "plugins/names.h"
-#include "plugins/registry.h"
 #include "plugins/url_launcher.h"
 #include "router/router.h"
 #include "state/container.h"
@@ -116,12 +114,6 @@ QString clientAddressText(const Client &client)
             parts.append(part->trimmed());
     }
     return parts.join(u", "_s);
-}
-
-plugins::UrlLauncher *clientPageLauncher(state::Scope &scope)
-{
-    const plugins::Registry *registry = scope.read(pluginRegistryProvider);
-    return registry ? registry->get<plugins::UrlLauncher>(plugins::names::kUrlLauncher) : nullptr;
 }
 
 } // namespace
@@ -241,16 +233,16 @@ QList<QWidget *> ClientDetailScreen::cardsOf(const Client &client)
             ? *client.formattedAddress
             : clientAddressText(client);
         cards.append(new ClientMapCard(client, address, [this](const QUrl &link) {
-            if (plugins::UrlLauncher *launcher = clientPageLauncher(_scope))
+            if (plugins::UrlLauncher *launcher = clientUrlLauncher(_scope))
                 launcher->launch(link);
         }));
     }
     if (_mayEdit)
-        cards.append(new ClientPortalCard(_scope, client, clientPageLauncher(_scope)));
+        cards.append(new ClientPortalCard(_scope, client, clientUrlLauncher(_scope)));
     cards.append(new ClientAddressesSection(_scope, _id));
     if (clientHasStatistics(client))
         cards.append(new ClientStatisticsCard(client, revenueText(client)));
-    cards.append(new ClientContactsCard(_scope, client, clientPageLauncher(_scope)));
+    cards.append(new ClientContactsCard(_scope, client, clientUrlLauncher(_scope)));
     cards.append(buildCredit(client));
     cards.append(buildInformation(client));
     return cards;
