@@ -24,6 +24,7 @@
 #include "presentation/common/clients/clients_notifier.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
+#include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/detail_layout_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
@@ -40,6 +41,7 @@
 #include "presentation/features/crm/widgets/client_page/client_page_grid.h"
 #include "presentation/features/crm/widgets/client_page/client_portal_card.h"
 #include "presentation/features/crm/widgets/client_page/client_projects_section.h"
+#include "presentation/features/crm/widgets/client_page/client_quickbooks_card.h"
 #include "presentation/features/crm/widgets/client_page/client_reviews_section.h"
 #include "presentation/features/crm/widgets/client_page/client_statistics_card.h"
 #include "presentation/features/crm/widgets/client_page/project_child_texts.h"
@@ -134,6 +136,8 @@ ClientDetailScreen::ClientDetailScreen(state::Scope &scope, QString id, QWidget 
     layout->addLayout(_stack, 1);
     _client
         = state::watch(scope, clientDetailProvider(_id), this, [this](const auto &) { render(); });
+    _connection = state::watch(
+        scope, quickBooksConnectionProvider, this, [this](const auto &) { render(); });
     _rows = state::watch(
         scope, detailRowsLayoutProvider(DetailScreen::client), this, [this](bool) { render(); });
     render();
@@ -242,6 +246,8 @@ QList<QWidget *> ClientDetailScreen::cardsOf(const Client &client)
     cards.append(new ClientAddressesSection(_scope, _id));
     if (clientHasStatistics(client))
         cards.append(new ClientStatisticsCard(client, revenueText(client)));
+    if (_scope.read(quickBooksConnectionProvider).valueOr(std::nullopt))
+        cards.append(new ClientQuickBooksCard(_scope, client));
     cards.append(new ClientContactsCard(_scope, client, clientUrlLauncher(_scope)));
     cards.append(buildCredit(client));
     cards.append(buildInformation(client));

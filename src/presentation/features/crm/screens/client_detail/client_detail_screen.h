@@ -67,4 +67,5 @@ private:
     int _shownColumns = -1;
     state::Subscription _client;
     state::Subscription _rows;
+    state::Subscription _connection;
 };

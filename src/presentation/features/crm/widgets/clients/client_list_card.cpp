@@ -36,16 +36,13 @@ constexpr int kClientCardRadius = 12;
 constexpr QRgb kClientActiveGreen = 0xFF3B6E4D;
 constexpr QRgb kClientQuietAmber = 0xFF8F5E0F;
 
-QLabel *markedLabel(const QString &text, const QString &search, const QColor &highlight,
-    const QString &name, int maxLines = 1)
+QLabel *markedLabel(
+    const QString &text, const QString &search, const QColor &highlight, const QString &name)
 {
     auto *label = new QLabel(highlightedHtml(text, search, highlight));
     label->setObjectName(name);
     label->setTextFormat(Qt::RichText);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    label->setWordWrap(maxLines > 1);
-    if (maxLines > 1)
-        label->setMaximumHeight(label->fontMetrics().lineSpacing() * maxLines);
     return label;
 }
 
@@ -90,7 +87,6 @@ ClientListCard::ClientListCard(
         column->addWidget(counterChips(l10n));
     }
     column->addWidget(new ClientTagsDisplay(l10n, _args.client.tags));
-    column->addStretch(1);
     row->addLayout(column, 1);
     _menu = new ui::IconButton(u"more_vert"_s);
     _menu->setObjectName(u"clientCardMenu"_s);
@@ -126,7 +122,7 @@ QWidget *ClientListCard::titleRow(const AppLocalizations &l10n)
     row->setContentsMargins({});
     row->setSpacing(6);
     QLabel *name = markedLabel(
-        client.name, _args.search, theme.colors.primaryContainer, u"clientCardName"_s, 2);
+        client.name, _args.search, theme.colors.primaryContainer, u"clientCardName"_s);
     QFont font = ui::theme().font(theme.text.titleMedium);
     font.setWeight(QFont::DemiBold);
     name->setFont(font);
