@@ -20,9 +20,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -31,8 +28,6 @@ namespace {
 
 constexpr qreal kClientCardAvatar = 24;
 constexpr qreal kClientCardNarrowAvatar = 20;
-constexpr qreal kClientCardSelectedTint = 0.3;
-constexpr int kClientCardRadius = 12;
 constexpr QRgb kClientActiveGreen = 0xFF3B6E4D;
 constexpr QRgb kClientQuietAmber = 0xFF8F5E0F;
 
@@ -61,18 +56,10 @@ QWidget *factRow(const QString &icon, QLabel *text)
 
 ClientListCard::ClientListCard(
     const AppLocalizations &l10n, ClientListCardArgs args, QWidget *parent)
-    : QFrame(parent)
+    : PressableCard(args.selected, args.selectionMode, parent)
     , _args(std::move(args))
-    , _hold(new QTimer(this))
 {
     setObjectName(u"clientListCard"_s);
-    setCursor(Qt::PointingHandCursor);
-    _hold->setSingleShot(true);
-    _hold->setInterval(kLongPressMs);
-    connect(_hold, &QTimer::timeout, this, [this] {
-        _held = true;
-        emit longPressed();
-    });
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, 12, 4, 12);
     row->setSpacing(12);
@@ -237,48 +224,4 @@ QWidget *ClientListCard::counterChips(const AppLocalizations &l10n)
     }
     holder->setVisible(total > 0 || active > 0);
     return holder;
-}
-
-void ClientListCard::paintEvent(QPaintEvent *)
-{
-    const ui::Theme &theme = ui::theme();
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(theme.colors.outlineVariant);
-    painter.setBrush(_args.selected
-            ? ui::withAlpha(theme.colors.primaryContainer, kClientCardSelectedTint)
-            : theme.colors.surface);
-    painter.drawRoundedRect(box, kClientCardRadius, kClientCardRadius);
-}
-
-void ClientListCard::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton) {
-        _held = false;
-        if (!_args.selectionMode)
-            _hold->start();
-        event->accept();
-        return;
-    }
-    if (event->button() == Qt::RightButton) {
-        if (!_args.selectionMode)
-            emit menuRequested(event->globalPosition().toPoint());
-        event->accept();
-        return;
-    }
-    QFrame::mousePressEvent(event);
-}
-
-void ClientListCard::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton) {
-        QFrame::mouseReleaseEvent(event);
-        return;
-    }
-    _hold->stop();
-    if (!_held && rect().contains(event->position().toPoint()))
-        emit tapped();
-    _held = false;
-    event->accept();
 }

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "data/models/clients/client.h"
-
-#include <QFrame>
+#include "presentation/features/crm/widgets/cards/pressable_card.h"
 
 class AppLocalizations;
-class QTimer;
 
 namespace ui {
 class IconButton;
@@ -27,25 +25,11 @@ struct ClientListCardArgs {
 /// its sync, lock, inactive and dealer marks, the account, e-mail and phone, the project
 /// counters and the tags, and its menu button. What a tap, a long press or the menu does is the
 /// owner's.
-class ClientListCard : public QFrame {
+class ClientListCard : public PressableCard {
     Q_OBJECT
 public:
     ClientListCard(
         const AppLocalizations &l10n, ClientListCardArgs args, QWidget *parent = nullptr);
-
-    static constexpr int kLongPressMs = 500;
-
-signals:
-    void tapped();
-    void longPressed();
-    /// The menu button was pressed, or the card was clicked with the secondary button outside
-    /// selection mode.
-    void menuRequested(const QPoint &globalPosition);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QWidget *leading();
@@ -55,7 +39,5 @@ private:
     QWidget *counterChips(const AppLocalizations &l10n);
 
     ClientListCardArgs _args;
-    QTimer *_hold;
-    bool _held = false;
     ui::IconButton *_menu = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/common/widgets/user_avatar.h"
 #include "presentation/features/crm/widgets/clients/client_tags_display.h"
+#include "presentation/features/crm/widgets/tables/crm_table_cells.h"
 
 #include "ui/icon_button.h"
 #include "ui/theme.h"
@@ -37,46 +38,12 @@ constexpr int kClientProjectsColumn = 72;
 constexpr int kClientMenuIcon = 18;
 constexpr qreal kClientRowAvatarRadius = 14;
 
-QLabel *clientCellText(const QString &text, bool semiBold = false)
-{
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    if (semiBold) {
-        QFont font = label->font();
-        font.setWeight(QFont::DemiBold);
-        label->setFont(font);
-    }
-    return label;
-}
-
-QLabel *clientHeaderText(const QString &text, Qt::Alignment alignment = Qt::AlignLeft)
-{
-    QLabel *label = clientCellText(text, true);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    keepMutedText(label);
-    return label;
-}
-
-QWidget *clientCellRow(const QList<QWidget *> &parts, int stretchAt)
-{
-    auto *cell = new QWidget;
-    auto *row = new QHBoxLayout(cell);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
-    for (qsizetype i = 0; i < parts.size(); ++i)
-        row->addWidget(parts.at(i), i == stretchAt ? 1 : 0);
-    if (stretchAt < 0)
-        row->addStretch(1);
-    return cell;
-}
-
 QWidget *clientNameCell(const Client &client, bool quickBooksConnected)
 {
     QList<QWidget *> parts { new UserAvatar({ .avatarUrl = client.avatarUrl.value_or(QString()),
         .name = client.name,
         .radius = kClientRowAvatarRadius }) };
-    QLabel *name = clientCellText(client.name, true);
+    QLabel *name = tableCellText(client.name, true);
     name->setObjectName(u"clientRowName"_s);
     parts.append(name);
     if (!client.isActive)
@@ -84,7 +51,7 @@ QWidget *clientNameCell(const Client &client, bool quickBooksConnected)
     if (quickBooksConnected && (client.quickbooksSyncStatus || client.quickbooksCustomerId))
         parts.append(QuickbooksSyncBadge::forClient(client.quickbooksCustomerId,
             client.quickbooksLastSyncedAt, client.quickbooksSyncStatus, { .compact = true }));
-    return clientCellRow(parts, 1);
+    return tableCellRow(parts, 1);
 }
 
 } // namespace
@@ -103,13 +70,13 @@ ClientsTableView::ClientsTableView(
     selectAll->setObjectName(u"clientsSelectAll"_s);
     VirtualTableOptions options;
     options.columns = { { selectAll, kClientCheckColumn, 0 },
-        { clientHeaderText(texts::name(l10n)), std::nullopt, 3 },
-        { clientHeaderText(texts::type(l10n)), kClientTypeColumn, 0 },
-        { clientHeaderText(u"Email"_s), std::nullopt, 3 },
-        { clientHeaderText(texts::phone(l10n)), std::nullopt, 2 },
-        { clientHeaderText(texts::city(l10n)), std::nullopt, 2 },
-        { clientHeaderText(texts::projects(l10n), Qt::AlignRight), kClientProjectsColumn, 0 },
-        { clientHeaderText(texts::tags(l10n)), std::nullopt, 2 },
+        { tableHeaderText(texts::name(l10n)), std::nullopt, 3 },
+        { tableHeaderText(texts::type(l10n)), kClientTypeColumn, 0 },
+        { tableHeaderText(u"Email"_s), std::nullopt, 3 },
+        { tableHeaderText(texts::phone(l10n)), std::nullopt, 2 },
+        { tableHeaderText(texts::city(l10n)), std::nullopt, 2 },
+        { tableHeaderText(texts::projects(l10n), Qt::AlignRight), kClientProjectsColumn, 0 },
+        { tableHeaderText(texts::tags(l10n)), std::nullopt, 2 },
         { nullptr, kClientCheckColumn, 0 } };
     options.rowCount = int(_clients.size());
     options.cellsBuilder = [this](int row) { return cells(row); };
@@ -149,7 +116,7 @@ QList<QWidget *> ClientsTableView::cells(int row) const
     type->setObjectName(u"clientRowType"_s);
     type->setText(clientTypeLabel(client.type, l10n));
     QLabel *projects
-        = clientCellText(u"%1/%2"_s.arg(client.activeProjectsCount).arg(client.projectsCount));
+        = tableCellText(u"%1/%2"_s.arg(client.activeProjectsCount).arg(client.projectsCount));
     projects->setObjectName(u"clientRowProjects"_s);
     projects->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto *menu = new ui::IconButton(u"more_vert"_s);
@@ -159,10 +126,10 @@ QList<QWidget *> ClientsTableView::cells(int row) const
     QObject::connect(menu, &ui::IconButton::clicked, menu, [self, client, menu] {
         emit self->clientMenuRequested(client, menu->mapToGlobal(QPoint(0, menu->height())));
     });
-    QWidget *tags = client.tags.isEmpty() ? static_cast<QWidget *>(clientCellText(QString()))
+    QWidget *tags = client.tags.isEmpty() ? static_cast<QWidget *>(tableCellText(QString()))
                                           : new ClientTagsDisplay(l10n, client.tags);
-    return { check, clientNameCell(client, _quickBooksConnected), clientCellRow({ type }, -1),
-        clientCellText(client.email.value_or(QString())),
-        clientCellText(client.phone ? PhoneFormatter::format(client.phone) : QString()),
-        clientCellText(client.city.value_or(QString())), projects, tags, menu };
+    return { check, clientNameCell(client, _quickBooksConnected), tableCellRow({ type }, -1),
+        tableCellText(client.email.value_or(QString())),
+        tableCellText(client.phone ? PhoneFormatter::format(client.phone) : QString()),
+        tableCellText(client.city.value_or(QString())), projects, tags, menu };
 }
