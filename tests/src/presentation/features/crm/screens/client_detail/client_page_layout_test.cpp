@@ -59,6 +59,9 @@ TEST_F(ClientPageLayout, TheCardsFollowTheWidthIntoColumnsAndBackToOneList)
     };
     EXPECT_GE(columnsAt(1300), 2);
     EXPECT_EQ(columnsAt(2400), 4);
+    EXPECT_GE(columnsAt(1600), 2);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); }));
+    render(u"client-page-wide"_s);
 
     window->resize(880, 1400);
     ASSERT_TRUE(testsupport::waitUntil([this] { return grid() == nullptr; }));

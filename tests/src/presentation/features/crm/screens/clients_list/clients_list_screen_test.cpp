@@ -169,6 +169,9 @@ TEST_F(ClientsList, PagesLoadAsTheTableNearsItsEndAndStopAtTheLast)
         })) << screen->shownClients().size();
     }
     EXPECT_EQ(find<QLabel>("clientsListTotal")->text(), u"120"_s);
+    window->resize(1280, 720);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); }));
+    render(u"clients-list-table-1280"_s);
 }
 
 TEST_F(ClientsList, ASelectionDeletesItsClientsAskingAboutTheirProjects)
