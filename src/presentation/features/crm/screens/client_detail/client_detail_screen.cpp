@@ -250,7 +250,8 @@ QList<QWidget *> ClientDetailScreen::cardsOf(const Client &client)
         cards.append(new ClientQuickBooksCard(_scope, client));
     cards.append(new ClientContactsCard(_scope, client, clientUrlLauncher(_scope)));
     cards.append(buildCredit(client));
-    cards.append(buildInformation(client));
+    if (QWidget *information = buildInformation(client))
+        cards.append(information);
     return cards;
 }
 
@@ -412,6 +413,10 @@ QWidget *ClientDetailScreen::buildInformation(const Client &client)
         layout->addWidget(line(address, u"clientDetailAddress"_s));
     if (client.notes && !client.notes->trimmed().isEmpty())
         layout->addWidget(line(client.notes->trimmed(), u"clientDetailNotes"_s));
+    if (layout->isEmpty()) {
+        delete holder;
+        return nullptr;
+    }
     return cardOf(texts::basicInfo(l10n), holder, u"clientInformationCard"_s);
 }
 

@@ -48,6 +48,7 @@ private:
     void openMenu();
     void chooseMenuEntry(const QString &value, const Client &client);
     QWidget *buildBanners(const Client &client);
+    /// The client's own e-mail, phones, address and notes; none when it has none of them.
     QWidget *buildInformation(const Client &client);
     QWidget *buildCredit(const Client &client);
     void run(std::function<QCoro::Task<>()> action, const QString &success);

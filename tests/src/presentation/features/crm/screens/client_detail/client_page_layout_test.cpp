@@ -100,6 +100,7 @@ TEST_F(ClientPageLayout, AClientWithoutFiguresOrPlaceShowsNeitherCard)
     EXPECT_FALSE(shown("clientMapCard"));
     EXPECT_FALSE(shown("clientHeaderProjects"));
     EXPECT_FALSE(shown("clientHeaderTags"));
+    EXPECT_EQ(window->findChild<QWidget *>(u"clientInformationCard"_s), nullptr);
 }
 
 TEST_F(ClientPageLayout, TheActionsMenuOffersTheOppositeOfTheClientsState)
