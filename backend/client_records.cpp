@@ -136,11 +136,14 @@ void ClientRecords::refuseAccountWithClients(std::int64_t companyId, std::int64_
     }
 }
 
-Response ClientRecords::withFigures(std::int64_t companyId, Json client)
+Json withClientFigures(Records &records, std::int64_t companyId, Json client)
 {
-    const std::string id = QString::number(*idOf(client, "id")).toStdString();
+    const std::optional<std::int64_t> clientId = idOf(client, "id");
+    if (!clientId)
+        return client;
+    const std::string id = QString::number(*clientId).toStdString();
     const auto belonging = [&](const char *collection) {
-        return recordsWhere(_records, scopeOf(companyId, collection), "client_id", id);
+        return recordsWhere(records, scopeOf(companyId, collection), "client_id", id);
     };
     const std::vector<Json> projects = belonging("projects");
     const auto active = std::count_if(projects.begin(), projects.end(), [](const Json &project) {
@@ -164,7 +167,12 @@ Response ClientRecords::withFigures(std::int64_t companyId, Json client)
     const bool limited = limit && client.value("credit_limit_enabled", false) == true;
     client["available_credit"] = limited ? Json(cents(*limit - pending)) : Json();
     client["is_over_credit_limit"] = limited && pending > *limit;
-    return Response::ok(std::move(client));
+    return client;
+}
+
+Response ClientRecords::withFigures(std::int64_t companyId, Json client)
+{
+    return Response::ok(withClientFigures(_records, companyId, std::move(client)));
 }
 
 Response ClientRecords::remove(const Session &session, std::int64_t clientId, bool detachProjects)
@@ -246,7 +254,7 @@ std::optional<Response> ClientRecords::listByTags(std::int64_t companyId, const 
         const std::set<std::string> tags = tagsOf(client);
         if (std::any_of(wanted.begin(), wanted.end(),
                 [&tags](const std::string &tag) { return tags.contains(tag); }))
-            matching.push_back(std::move(client));
+            matching.push_back(withClientFigures(_records, companyId, std::move(client)));
     }
     return pageOf(std::move(matching), request);
 }

@@ -10,6 +10,10 @@ namespace backend {
 
 struct Session;
 
+/// The client with what the backend counts for it: its projects (all and active), jobs, quotes
+/// and orders, the amount still due on its orders and what is left of its credit limit.
+Json withClientFigures(Records &records, std::int64_t companyId, Json client);
+
 /// The company's clients and accounts beyond their stored fields: the tag filter of the
 /// client list and the filter options it offers, a client's controls (purchase orders, credit
 /// limit, lock, deactivation, portal access), and the grouping of loose clients into accounts

@@ -1,5 +1,6 @@
 #include "backend/resources.h"
 
+#include "backend/client_records.h"
 #include "backend/clock.h"
 #include "backend/json_text.h"
 #include "backend/multipart.h"
@@ -235,8 +236,12 @@ Response Resources::collection(const RecordScope &scope, const Request &request)
     auto result = _records.list(scope, query);
     std::vector<Json> items;
     items.reserve(result.items.size());
-    for (Json &record : result.items)
+    for (Json &record : result.items) {
+        // A listed client carries its counts, as a read of one client does.
+        if (scope.collection == "clients")
+            record = withClientFigures(_records, scope.companyId, std::move(record));
         items.push_back(decorate(scope, std::move(record)));
+    }
     if (!sort.isEmpty()) {
         sortByField(items, sort);
         const auto first = std::min<std::size_t>(items.size(), std::size_t((page - 1) * perPage));

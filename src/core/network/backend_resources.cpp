@@ -39,6 +39,9 @@ const std::vector<PathResources> &table()
         { { u"clients"_s }, { res::clients } },
         { { u"clients"_s, u"*"_s, u"contacts"_s }, { res::contacts } },
         { { u"accounts"_s }, { res::accounts } },
+        // Syncing, creating or linking a customer changes the client's QuickBooks marks.
+        { { u"quickbooks"_s, u"customers"_s }, { res::clients } },
+        { { u"quickbooks"_s, u"mappings"_s, u"customers"_s }, { res::clients } },
         // Grouping moves clients into accounts.
         { { u"accounts"_s, u"group-clients"_s }, { res::accounts, res::clients } },
         { { u"account-types"_s }, { res::accountTypes } },

@@ -10,6 +10,16 @@ ClickableRow::ClickableRow(std::function<void()> onClick, QWidget *parent)
         setCursor(Qt::PointingHandCursor);
 }
 
+void ClickableRow::mousePressEvent(QMouseEvent *event)
+{
+    // The press is the row's, so that a sheet or list around it does not take the gesture.
+    if (_onClick && event->button() == Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
 void ClickableRow::mouseReleaseEvent(QMouseEvent *event)
 {
     if (_onClick && event->button() == Qt::LeftButton

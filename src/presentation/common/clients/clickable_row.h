@@ -11,6 +11,7 @@ public:
     explicit ClickableRow(std::function<void()> onClick, QWidget *parent = nullptr);
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:

@@ -9,6 +9,7 @@
 
 #include "ui/theme.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -139,6 +140,13 @@ void KpiCard::rebuild(bool rowForm)
         column->addWidget(subtitle);
     }
     column->addStretch();
+}
+
+void KpiCard::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        rebuild(_rowForm);
+    QWidget::changeEvent(event);
 }
 
 void KpiCard::resizeEvent(QResizeEvent *event)

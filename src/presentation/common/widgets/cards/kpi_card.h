@@ -34,6 +34,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    /// Builds the figures again in the colours of a new theme.
+    void changeEvent(QEvent *event) override;
 
 private:
     void rebuild(bool rowForm);

@@ -13,9 +13,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -23,8 +20,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qreal kAccountAvatarRadius = 24;
-constexpr qreal kSelectedTintOpacity = 0.3;
-constexpr int kAccountCardRadius = 12;
 constexpr int kAccountFactIcon = 14;
 
 QLabel *accountCardLine(const QString &text)
@@ -51,19 +46,9 @@ void addFact(QHBoxLayout *row, const QString &icon, const QString &text, const Q
 
 AccountCard::AccountCard(const AppLocalizations &l10n, const Account &account, bool selected,
     bool selectionMode, QWidget *parent)
-    : QFrame(parent)
-    , _selected(selected)
-    , _selectionMode(selectionMode)
-    , _hold(new QTimer(this))
+    : PressableCard(selected, selectionMode, parent)
 {
     setObjectName(u"accountCard"_s);
-    setCursor(Qt::PointingHandCursor);
-    _hold->setSingleShot(true);
-    _hold->setInterval(kLongPressMs);
-    connect(_hold, &QTimer::timeout, this, [this] {
-        _held = true;
-        emit longPressed();
-    });
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, 12, 4, 12);
     row->setSpacing(12);
@@ -82,14 +67,14 @@ AccountCard::AccountCard(const AppLocalizations &l10n, const Account &account, b
 
 QWidget *AccountCard::leading(const Account &account)
 {
-    if (!_selectionMode) {
+    if (!inSelectionMode()) {
         return new UserAvatar({ .avatarUrl = account.avatarUrl.value_or(QString()),
             .name = account.name,
             .radius = kAccountAvatarRadius });
     }
     auto *box = new ui::Checkbox;
     box->setObjectName(u"accountCardCheck"_s);
-    box->setChecked(_selected);
+    box->setChecked(isSelected());
     connect(box, &ui::Checkbox::clicked, this, &AccountCard::tapped);
     return box;
 }
@@ -127,49 +112,12 @@ QWidget *AccountCard::secondLine(const Account &account)
     return line;
 }
 
+QPoint AccountCard::menuPositionFor(const QPoint &) const
+{
+    return _menu->mapToGlobal(QPoint(0, _menu->height()));
+}
+
 void AccountCard::requestMenu()
 {
-    emit menuRequested(_menu->mapToGlobal(QPoint(0, _menu->height())));
-}
-
-void AccountCard::paintEvent(QPaintEvent *)
-{
-    const ui::Theme &theme = ui::theme();
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(theme.colors.outlineVariant);
-    painter.setBrush(_selected ? ui::withAlpha(theme.colors.primaryContainer, kSelectedTintOpacity)
-                               : theme.colors.surface);
-    painter.drawRoundedRect(box, kAccountCardRadius, kAccountCardRadius);
-}
-
-void AccountCard::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton) {
-        _held = false;
-        if (!_selectionMode)
-            _hold->start();
-        event->accept();
-        return;
-    }
-    if (event->button() == Qt::RightButton && !_selectionMode) {
-        requestMenu();
-        event->accept();
-        return;
-    }
-    QFrame::mousePressEvent(event);
-}
-
-void AccountCard::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton) {
-        QFrame::mouseReleaseEvent(event);
-        return;
-    }
-    _hold->stop();
-    if (!_held && rect().contains(event->position().toPoint()))
-        emit tapped();
-    _held = false;
-    event->accept();
+    emit menuRequested(menuPositionFor({}));
 }

@@ -10,6 +10,7 @@
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/common/widgets/user_avatar.h"
 #include "presentation/features/crm/accounts/account_badges.h"
+#include "presentation/features/crm/widgets/tables/crm_table_cells.h"
 
 #include "ui/icon_button.h"
 
@@ -29,48 +30,14 @@ constexpr int kAccountClientsColumn = 72;
 constexpr int kAccountMenuIcon = 18;
 constexpr qreal kAccountRowAvatarRadius = 14;
 
-QLabel *accountCellText(const QString &text, bool semiBold = false)
-{
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    if (semiBold) {
-        QFont font = label->font();
-        font.setWeight(QFont::DemiBold);
-        label->setFont(font);
-    }
-    return label;
-}
-
-QLabel *accountHeaderText(const QString &text, Qt::Alignment alignment = Qt::AlignLeft)
-{
-    QLabel *label = accountCellText(text, true);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    keepMutedText(label);
-    return label;
-}
-
-QWidget *inRow(QList<QWidget *> parts, bool stretchLast)
-{
-    auto *cell = new QWidget;
-    auto *row = new QHBoxLayout(cell);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    for (QWidget *part : parts)
-        row->addWidget(part, stretchLast && part == parts.last() ? 1 : 0);
-    if (!stretchLast)
-        row->addStretch(1);
-    return cell;
-}
-
 QWidget *nameCell(const Account &account)
 {
     auto *avatar = new UserAvatar({ .avatarUrl = account.avatarUrl.value_or(QString()),
         .name = account.name,
         .radius = kAccountRowAvatarRadius });
-    QLabel *name = accountCellText(account.name, true);
+    QLabel *name = tableCellText(account.name, true);
     name->setObjectName(u"accountRowName"_s);
-    return inRow({ avatar, name }, true);
+    return tableCellRow({ avatar, name }, 1);
 }
 
 } // namespace
@@ -88,13 +55,13 @@ AccountsTableView::AccountsTableView(
     selectAll->setObjectName(u"accountsSelectAll"_s);
     VirtualTableOptions options;
     options.columns = { { selectAll, kAccountCheckColumn, 0 },
-        { accountHeaderText(texts::name(l10n)), std::nullopt, 3 },
-        { accountHeaderText(texts::type(l10n)), kAccountBadgeColumn, 0 },
-        { accountHeaderText(texts::status(l10n)), kAccountBadgeColumn, 0 },
-        { accountHeaderText(u"Email"_s), std::nullopt, 3 },
-        { accountHeaderText(texts::phone(l10n)), std::nullopt, 2 },
-        { accountHeaderText(texts::city(l10n)), std::nullopt, 2 },
-        { accountHeaderText(texts::clients(l10n), Qt::AlignRight), kAccountClientsColumn, 0 },
+        { tableHeaderText(texts::name(l10n)), std::nullopt, 3 },
+        { tableHeaderText(texts::type(l10n)), kAccountBadgeColumn, 0 },
+        { tableHeaderText(texts::status(l10n)), kAccountBadgeColumn, 0 },
+        { tableHeaderText(u"Email"_s), std::nullopt, 3 },
+        { tableHeaderText(texts::phone(l10n)), std::nullopt, 2 },
+        { tableHeaderText(texts::city(l10n)), std::nullopt, 2 },
+        { tableHeaderText(texts::clients(l10n), Qt::AlignRight), kAccountClientsColumn, 0 },
         { nullptr, kAccountCheckColumn, 0 } };
     options.rowCount = int(_accounts.size());
     options.cellsBuilder = [this](int row) { return cells(row); };
@@ -126,9 +93,9 @@ QList<QWidget *> AccountsTableView::cells(int row) const
         [self, id = account.id](bool checked) { emit self->checkChanged(id, checked); },
         _selectedIds.contains(account.id));
     check->setObjectName(u"accountRowCheck"_s);
-    QWidget *type = account.type ? inRow({ accountTypeBadge(l10n, *account.type) }, false)
-                                 : accountCellText(QString());
-    QLabel *clients = accountCellText(QString::number(account.clientsCount));
+    QWidget *type = account.type ? tableCellRow({ accountTypeBadge(l10n, *account.type) }, -1)
+                                 : tableCellText(QString());
+    QLabel *clients = tableCellText(QString::number(account.clientsCount));
     clients->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto *menu = new ui::IconButton(u"more_vert"_s);
     menu->setObjectName(u"accountRowActions"_s);
@@ -138,8 +105,8 @@ QList<QWidget *> AccountsTableView::cells(int row) const
         emit self->accountMenuRequested(account, menu->mapToGlobal(QPoint(0, menu->height())));
     });
     return { check, nameCell(account), type,
-        inRow({ accountStatusBadge(l10n, account.status.value_or(QString())) }, false),
-        accountCellText(account.email.value_or(QString())),
-        accountCellText(account.phone ? PhoneFormatter::format(account.phone) : QString()),
-        accountCellText(account.city.value_or(QString())), clients, menu };
+        tableCellRow({ accountStatusBadge(l10n, account.status.value_or(QString())) }, -1),
+        tableCellText(account.email.value_or(QString())),
+        tableCellText(account.phone ? PhoneFormatter::format(account.phone) : QString()),
+        tableCellText(account.city.value_or(QString())), clients, menu };
 }

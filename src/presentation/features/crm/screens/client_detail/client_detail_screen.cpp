@@ -3,9 +3,9 @@
 #include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
-#include "core/providers/platform_providers.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/utils/currency_formatter.h"
 #include "core/utils/number_text.h"
 #include "data/repositories/projects/crm_repository.h"
 #include "data/repositories/projects/crm_repository_provider.h"
@@ -23,7 +23,11 @@
 #include "presentation/common/clients/client_lookups_provider.h"
 #include "presentation/common/clients/clients_notifier.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/payments/financial_visibility_provider.h"
+#include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/session/signed_in_right.h"
+#include "presentation/common/settings/detail_layout_provider.h"
+#include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/status/app_loader.h"
@@ -32,20 +36,26 @@
 #include "presentation/features/crm/widgets/client_page/client_addresses_section.h"
 #include "presentation/features/crm/widgets/client_page/client_contacts_card.h"
 #include "presentation/features/crm/widgets/client_page/client_email_log_section.h"
+#include "presentation/features/crm/widgets/client_page/client_header_card.h"
+#include "presentation/features/crm/widgets/client_page/client_map_card.h"
+#include "presentation/features/crm/widgets/client_page/client_page_grid.h"
 #include "presentation/features/crm/widgets/client_page/client_portal_card.h"
 #include "presentation/features/crm/widgets/client_page/client_projects_section.h"
+#include "presentation/features/crm/widgets/client_page/client_quickbooks_card.h"
 #include "presentation/features/crm/widgets/client_page/client_reviews_section.h"
+#include "presentation/features/crm/widgets/client_page/client_statistics_card.h"
+#include "presentation/features/crm/widgets/client_page/project_child_texts.h"
 #include "presentation/features/crm/widgets/clients/client_delete_dialog.h"
 #include "presentation/features/crm/widgets/clients/client_fields_dialog.h"
+#include "presentation/features/crm/widgets/clients/client_url_launcher.h"
 
-#include "plugins/names.h"
-#include "plugins/registry.h"
 #include "plugins/url_launcher.h"
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/button.h"
 #include "ui/icon_button.h"
+#include "ui/popup_menu.h"
 #include "ui/switch.h"
 #include "ui/theme.h"
 
@@ -61,6 +71,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+constexpr int kClientPagePadding = 24;
+constexpr int kClientPageRowsWidth = 1040;
 
 QLabel *line(const QString &text, const QString &name = {})
 {
@@ -87,12 +100,10 @@ QVBoxLayout *cardColumn(QWidget *holder)
     return layout;
 }
 
-ui::Button *clientActionButton(const QString &label, const QString &name, const QString &icon = {})
+ui::Button *clientActionButton(const QString &label, const QString &name)
 {
     auto *button = new ui::Button(label, ui::Button::Variant::Outlined);
     button->setObjectName(name);
-    if (!icon.isEmpty())
-        button->setIconName(icon);
     return button;
 }
 
@@ -107,12 +118,6 @@ QString clientAddressText(const Client &client)
     return parts.join(u", "_s);
 }
 
-plugins::UrlLauncher *clientPageLauncher(state::Scope &scope)
-{
-    const plugins::Registry *registry = scope.read(pluginRegistryProvider);
-    return registry ? registry->get<plugins::UrlLauncher>(plugins::names::kUrlLauncher) : nullptr;
-}
-
 } // namespace
 
 ClientDetailScreen::ClientDetailScreen(state::Scope &scope, QString id, QWidget *parent)
@@ -121,11 +126,20 @@ ClientDetailScreen::ClientDetailScreen(state::Scope &scope, QString id, QWidget 
     , _id(std::move(id))
     , _mayEdit(signedInMay(scope, u"crm.edit_clients"_s))
     , _mayDelete(signedInMay(scope, u"crm.delete_clients"_s))
-    , _stack(new QStackedLayout(this))
 {
     setObjectName(u"clientDetailScreen"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildTitleBar());
+    _stack = new QStackedLayout;
+    layout->addLayout(_stack, 1);
     _client
         = state::watch(scope, clientDetailProvider(_id), this, [this](const auto &) { render(); });
+    _connection = state::watch(
+        scope, quickBooksConnectionProvider, this, [this](const auto &) { render(); });
+    _rows = state::watch(
+        scope, detailRowsLayoutProvider(DetailScreen::client), this, [this](bool) { render(); });
     render();
 }
 
@@ -134,33 +148,15 @@ ClientDetailScreen::~ClientDetailScreen() = default;
 void ClientDetailScreen::render()
 {
     const auto client = _scope.read(clientDetailProvider(_id));
+    _shownColumns = shownColumns();
     QWidget *next = nullptr;
     if (client.hasValue()) {
         auto *scroll = new QScrollArea;
+        scroll->setObjectName(u"clientDetailScroll"_s);
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
-        auto *body = new QWidget;
-        auto *layout = new QVBoxLayout(body);
-        layout->setContentsMargins(16, 8, 16, 16);
-        layout->setSpacing(16);
-        layout->addWidget(buildHeader(client.value()));
-        layout->addWidget(buildBanners(client.value()));
-        layout->addWidget(buildInformation(client.value()));
-        if (_mayEdit)
-            layout->addWidget(
-                new ClientPortalCard(_scope, client.value(), clientPageLauncher(_scope)));
-        layout->addWidget(
-            new ClientContactsCard(_scope, client.value(), clientPageLauncher(_scope)));
-        layout->addWidget(new ClientAddressesSection(_scope, _id));
-        layout->addWidget(buildCredit(client.value()));
-        std::function<void()> addProject;
-        if (!client.value().isLocked)
-            addProject = [this] { openNewProject(); };
-        layout->addWidget(new ClientProjectsSection(_scope, _id, addProject));
-        layout->addWidget(new ClientEmailLogSection(_scope, _id));
-        layout->addWidget(new ClientReviewsSection(_scope, _id));
-        layout->addStretch(1);
-        scroll->setWidget(body);
+        scroll->setWidget(
+            _shownColumns > 0 ? buildWide(client.value()) : buildNarrow(client.value()));
         next = scroll;
     } else if (client.hasError()) {
         auto *failure = new ErrorState(
@@ -170,6 +166,7 @@ void ClientDetailScreen::render()
     } else {
         next = new AppLoader(40);
     }
+    _menu->setVisible(client.hasValue());
     if (_page) {
         _stack->removeWidget(_page);
         _page->hide();
@@ -180,13 +177,130 @@ void ClientDetailScreen::render()
     _stack->setCurrentWidget(_page);
 }
 
-QWidget *ClientDetailScreen::buildHeader(const Client &client)
+int ClientDetailScreen::shownColumns() const
+{
+    if (width() < kClientPageWideWidth)
+        return 0;
+    return clientPageColumns(width(), _scope.read(detailRowsLayoutProvider(DetailScreen::client)));
+}
+
+void ClientDetailScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (shownColumns() != _shownColumns && _scope.read(clientDetailProvider(_id)).hasValue())
+        render();
+}
+
+QWidget *ClientDetailScreen::buildNarrow(const Client &client)
+{
+    auto *body = new QWidget;
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(16, 8, 16, 16);
+    layout->setSpacing(16);
+    layout->addWidget(buildBanners(client));
+    for (QWidget *card : cardsOf(client))
+        layout->addWidget(card);
+    addSections(layout, client);
+    return body;
+}
+
+QWidget *ClientDetailScreen::buildWide(const Client &client)
+{
+    auto *body = new QWidget;
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(
+        kClientPagePadding, kClientPagePadding, kClientPagePadding, kClientPagePadding);
+    layout->setSpacing(kClientPagePadding);
+    layout->addWidget(buildBanners(client));
+    const bool rows = _scope.read(detailRowsLayoutProvider(DetailScreen::client));
+    const int inner = width() - 2 * kClientPagePadding;
+    const int columnWidth = rows ? std::min(inner, kClientPageRowsWidth)
+                                 : (inner - (_shownColumns - 1) * 16) / _shownColumns;
+    auto *grid = new ClientCardsMasonry(cardsOf(client), _shownColumns, columnWidth);
+    grid->setObjectName(u"clientCardsGrid"_s);
+    if (rows) {
+        grid->setMaximumWidth(kClientPageRowsWidth);
+        layout->addWidget(grid, 0, Qt::AlignHCenter);
+    } else {
+        layout->addWidget(grid);
+    }
+    addSections(layout, client);
+    return body;
+}
+
+QList<QWidget *> ClientDetailScreen::cardsOf(const Client &client)
+{
+    QList<QWidget *> cards;
+    cards.append(new ClientHeaderCard(client, headerActions(client)));
+    if (clientHasLocation(client)) {
+        const QString address = client.formattedAddress && !client.formattedAddress->isEmpty()
+            ? *client.formattedAddress
+            : clientAddressText(client);
+        cards.append(new ClientMapCard(client, address, [this](const QUrl &link) {
+            if (plugins::UrlLauncher *launcher = clientUrlLauncher(_scope))
+                launcher->launch(link);
+        }));
+    }
+    if (_mayEdit)
+        cards.append(new ClientPortalCard(_scope, client, clientUrlLauncher(_scope)));
+    cards.append(new ClientAddressesSection(_scope, _id));
+    if (clientHasStatistics(client))
+        cards.append(new ClientStatisticsCard(client, revenueText(client)));
+    if (_scope.read(quickBooksConnectionProvider).valueOr(std::nullopt))
+        cards.append(new ClientQuickBooksCard(_scope, client));
+    cards.append(new ClientContactsCard(_scope, client, clientUrlLauncher(_scope)));
+    cards.append(buildCredit(client));
+    if (QWidget *information = buildInformation(client))
+        cards.append(information);
+    return cards;
+}
+
+void ClientDetailScreen::addSections(QVBoxLayout *layout, const Client &client)
+{
+    std::function<void()> addProject;
+    if (!client.isLocked)
+        addProject = [this] { openNewProject(); };
+    layout->addWidget(new ClientProjectsSection(_scope, _id, addProject));
+    layout->addWidget(new ClientEmailLogSection(_scope, _id));
+    layout->addWidget(new ClientReviewsSection(_scope, _id));
+    layout->addStretch(1);
+}
+
+ClientHeaderActions ClientDetailScreen::headerActions(const Client &client)
+{
+    const auto go = [this](QString location) {
+        return [this, location] {
+            if (router::Router *router = routerOf(this))
+                pushPage(*router, location);
+        };
+    };
+    QUrl projects(locationOf(routeids::projects));
+    projects.setQuery(QUrlQuery { { u"clientId"_s, _id } });
+    ClientHeaderActions actions { .openProjects = go(projects.toString()) };
+    if (client.accountId)
+        actions.openAccount
+            = go(locationOf(routeids::accountDetail, { { u"id", *client.accountId } }));
+    return actions;
+}
+
+QString ClientDetailScreen::revenueText(const Client &client) const
 {
     const AppLocalizations l10n = pageTexts(this);
+    const auto settings = _scope.read(userSettingsProvider);
+    const CurrencyFormatContext money
+        = CurrencyFormatter::resolve(LocaleCode::parse(l10n.languageCode()),
+            settings.hasValue() ? std::optional(settings.value()) : std::nullopt);
+    return clientRevenueText(client.totalRevenue, _scope.read(financialVisibilityProvider), money);
+}
+
+QWidget *ClientDetailScreen::buildTitleBar()
+{
+    const AppLocalizations l10n = pageTexts(parentWidget());
     auto *header = new QWidget;
+    header->setObjectName(u"clientDetailTitleBar"_s);
     auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto *title = line(client.name, u"clientDetailName"_s);
+    row->setContentsMargins(16, 8, 8, 8);
+    auto *title = line(texts::clientDetails(l10n), u"clientDetailTitle"_s);
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));
     row->addWidget(title, 1);
     auto *refresh = new ui::IconButton(u"refresh"_s);
@@ -194,53 +308,75 @@ QWidget *ClientDetailScreen::buildHeader(const Client &client)
     refresh->setToolTip(texts::refresh(l10n));
     connect(refresh, &ui::IconButton::clicked, this, &ClientDetailScreen::reload);
     row->addWidget(refresh);
+    _menu = new ui::IconButton(u"more_vert"_s);
+    _menu->setObjectName(u"clientDetailMenu"_s);
+    _menu->setToolTip(texts::options(l10n));
+    connect(_menu, &ui::IconButton::clicked, this, &ClientDetailScreen::openMenu);
+    row->addWidget(_menu);
+    return header;
+}
+
+void ClientDetailScreen::openMenu()
+{
+    const auto client = _scope.read(clientDetailProvider(_id));
+    if (!client.hasValue())
+        return;
+    const AppLocalizations l10n = pageTexts(this);
+    const Client &shown = client.value();
+    ui::PopupMenu menu(this);
+    menu.setObjectName(u"clientDetailMenuPopup"_s);
+    if (_mayEdit) {
+        menu.addItem(u"edit"_s, texts::edit(l10n), u"edit"_s);
+        if (shown.isActive)
+            menu.addItem(u"person_off"_s, texts::deactivateClient(l10n), u"deactivate"_s);
+        else
+            menu.addItem(u"person"_s, texts::reactivateClient(l10n), u"reactivate"_s,
+                ui::theme().colors.primary);
+        if (shown.isLocked)
+            menu.addItem(
+                u"lock_open"_s, texts::unlockClient(l10n), u"unlock"_s, ui::theme().colors.primary);
+        else
+            menu.addDestructiveItem(u"lock"_s, texts::lockClient(l10n), u"lock"_s);
+    }
+    if (_mayDelete)
+        menu.addDestructiveItem(u"delete"_s, texts::delete_(l10n), u"delete"_s);
+    if (menu.actions().isEmpty())
+        return;
+    const QPointer<ClientDetailScreen> alive(this);
+    const auto chosen = menu.choose(_menu->mapToGlobal(QPoint(0, _menu->height())));
+    if (alive && chosen)
+        chooseMenuEntry(chosen->toString(), shown);
+}
+
+void ClientDetailScreen::chooseMenuEntry(const QString &value, const Client &client)
+{
+    const AppLocalizations l10n = pageTexts(this);
     const auto repository = _scope.read(crmRepositoryProvider);
     const QString id = _id;
-    if (_mayEdit) {
-        auto *edit = clientActionButton(texts::edit(l10n), u"clientDetailEdit"_s, u"edit"_s);
-        connect(edit, &ui::Button::clicked, this, [this] {
-            if (router::Router *router = routerOf(this))
-                pushPage(*router, locationOf(routeids::clientEdit, { { u"id", _id } }));
-        });
-        row->addWidget(edit);
-        const bool locked = client.isLocked;
-        auto *lock
-            = clientActionButton(locked ? texts::unlockClient(l10n) : texts::lockClient(l10n),
-                u"clientDetailLock"_s, locked ? u"lock_open"_s : u"lock"_s);
-        connect(lock, &ui::Button::clicked, this, [this, repository, id, locked, l10n] {
-            run(
-                [repository, id, locked]() -> QCoro::Task<> {
-                    auto changing = locked ? repository->unlockClient(id)
-                                           : repository->lockClient(id, std::nullopt);
-                    co_await std::move(changing);
-                },
-                locked ? texts::clientUnlockedSuccess(l10n) : texts::clientLockedSuccess(l10n));
-        });
-        row->addWidget(lock);
-        const bool active = client.isActive;
-        auto *status = clientActionButton(
-            active ? texts::deactivateClient(l10n) : texts::reactivateClient(l10n),
-            u"clientDetailActive"_s);
-        connect(status, &ui::Button::clicked, this, [this, repository, id, active, l10n] {
-            run(
-                [repository, id, active]() -> QCoro::Task<> {
-                    auto changing = active ? repository->deactivateClient(id, std::nullopt)
-                                           : repository->reactivateClient(id);
-                    co_await std::move(changing);
-                },
-                active ? texts::clientDeactivatedSuccess(l10n)
-                       : texts::clientReactivatedSuccess(l10n));
-        });
-        row->addWidget(status);
+    if (value == u"edit") {
+        if (router::Router *router = routerOf(this))
+            pushPage(*router, locationOf(routeids::clientEdit, { { u"id", _id } }));
+    } else if (value == u"lock" || value == u"unlock") {
+        const bool locked = value == u"unlock";
+        run(
+            [repository, id, locked]() -> QCoro::Task<> {
+                auto changing = locked ? repository->unlockClient(id)
+                                       : repository->lockClient(id, std::nullopt);
+                co_await std::move(changing);
+            },
+            locked ? texts::clientUnlockedSuccess(l10n) : texts::clientLockedSuccess(l10n));
+    } else if (value == u"deactivate" || value == u"reactivate") {
+        const bool active = value == u"deactivate";
+        run(
+            [repository, id, active]() -> QCoro::Task<> {
+                auto changing = active ? repository->deactivateClient(id, std::nullopt)
+                                       : repository->reactivateClient(id);
+                co_await std::move(changing);
+            },
+            active ? texts::clientDeactivatedSuccess(l10n) : texts::clientReactivatedSuccess(l10n));
+    } else if (value == u"delete") {
+        deleteClient(client);
     }
-    if (_mayDelete) {
-        auto *remove
-            = clientActionButton(texts::delete_(l10n), u"clientDetailDelete"_s, u"delete"_s);
-        remove->setDestructive(true);
-        connect(remove, &ui::Button::clicked, this, [this, client] { deleteClient(client); });
-        row->addWidget(remove);
-    }
-    return header;
 }
 
 QWidget *ClientDetailScreen::buildBanners(const Client &client)
@@ -277,6 +413,10 @@ QWidget *ClientDetailScreen::buildInformation(const Client &client)
         layout->addWidget(line(address, u"clientDetailAddress"_s));
     if (client.notes && !client.notes->trimmed().isEmpty())
         layout->addWidget(line(client.notes->trimmed(), u"clientDetailNotes"_s));
+    if (layout->isEmpty()) {
+        delete holder;
+        return nullptr;
+    }
     return cardOf(texts::basicInfo(l10n), holder, u"clientInformationCard"_s);
 }
 

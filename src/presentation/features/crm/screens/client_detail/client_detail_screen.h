@@ -12,6 +12,11 @@
 
 class QStackedLayout;
 class QVBoxLayout;
+struct ClientHeaderActions;
+
+namespace ui {
+class IconButton;
+}
 
 namespace state {
 class Container;
@@ -26,11 +31,24 @@ public:
     ClientDetailScreen(state::Scope &scope, QString id, QWidget *parent = nullptr);
     ~ClientDetailScreen() override;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void render();
-    void renderClient(const Client &client);
-    QWidget *buildHeader(const Client &client);
+    /// The wide grid's columns at the page's width, or 0 for the narrow page.
+    [[nodiscard]] int shownColumns() const;
+    QWidget *buildTitleBar();
+    QWidget *buildNarrow(const Client &client);
+    QWidget *buildWide(const Client &client);
+    QList<QWidget *> cardsOf(const Client &client);
+    void addSections(QVBoxLayout *layout, const Client &client);
+    ClientHeaderActions headerActions(const Client &client);
+    [[nodiscard]] QString revenueText(const Client &client) const;
+    void openMenu();
+    void chooseMenuEntry(const QString &value, const Client &client);
     QWidget *buildBanners(const Client &client);
+    /// The client's own e-mail, phones, address and notes; none when it has none of them.
     QWidget *buildInformation(const Client &client);
     QWidget *buildCredit(const Client &client);
     void run(std::function<QCoro::Task<>()> action, const QString &success);
@@ -44,7 +62,11 @@ private:
     QString _id;
     bool _mayEdit = false;
     bool _mayDelete = false;
-    QStackedLayout *_stack;
+    QStackedLayout *_stack = nullptr;
+    ui::IconButton *_menu = nullptr;
     QWidget *_page = nullptr;
+    int _shownColumns = -1;
     state::Subscription _client;
+    state::Subscription _rows;
+    state::Subscription _connection;
 };

@@ -41,6 +41,8 @@
 #include "presentation/common/widgets/form_title_bar.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/screens/client_form/client_post_create_dialog.h"
+#include "presentation/features/crm/widgets/client_form/account_selector_sheet.h"
+#include "presentation/features/crm/widgets/client_form/client_account_field.h"
 #include "presentation/features/crm/widgets/client_form/client_tags_field.h"
 #include "presentation/features/crm/widgets/client_form/client_type_selector.h"
 #include "presentation/features/crm/widgets/client_form/dealer_type_selector.h"
@@ -326,12 +328,25 @@ QWidget *ClientFormScreen::buildBasicCard()
         texts::clientName(l10n), [l10n] { return texts::pleaseEnterName(l10n); });
     _name->setObjectName(u"clientName"_s);
     _name->setHelperText(texts::clientNameHelper(l10n));
-    _account = clientTextField(u"clientAccount"_s, texts::account(l10n), {}, u"business"_s);
-    connect(_account, &ui::TextField::textChanged, this, [this](const QString &text) {
+    _account = new ClientAccountField(_scope);
+    connect(_account, &ClientAccountField::typed, this, [this](const QString &text) {
         // A typed name stops naming the chosen account: it names a new one.
         if (_values.accountId && text != _values.accountText)
             _values.accountId.reset();
         _values.accountText = text;
+        redraw();
+    });
+    connect(
+        _account, &ClientAccountField::chosen, this, [this](const Account &account, bool created) {
+            _values.accountId = account.id;
+            _values.accountText = account.name;
+            if (!created)
+                _values.priceListId = priceListAfterChoosing(account, _values.priceListId);
+            redraw();
+        });
+    connect(_account, &ClientAccountField::cleared, this, [this] {
+        _values.accountId.reset();
+        _values.accountText.clear();
         redraw();
     });
     layout->addWidget(clientPairRow(_name, _account, _namePair));
@@ -573,7 +588,7 @@ QWidget *ClientFormScreen::buildNotesCard()
 void ClientFormScreen::fill(const ClientFormValues &values)
 {
     _name->setText(values.name);
-    _account->setText(values.accountText);
+    _account->show(values.accountId, values.accountText);
     _createAccount->setChecked(values.createAccount);
     _email->setText(values.email);
     _discount->setText(values.discount);
@@ -700,7 +715,6 @@ ClientFormValues ClientFormScreen::formValues() const
 {
     ClientFormValues values = _values;
     values.name = _name->text();
-    values.accountText = _account->text();
     values.email = _email->text();
     values.discount = _discount->text();
     values.creditLimit = _creditLimit->text().trimmed().isEmpty()

@@ -13,6 +13,7 @@
 class AddressAutocompleteField;
 class AppDropdownField;
 class AppFormField;
+class ClientAccountField;
 class ClientDuplicateCheck;
 class ClientTagsField;
 class ClientTypeSelector;
@@ -110,7 +111,7 @@ private:
     QWidget *_dealerSection = nullptr;
     DealerTypeSelector *_dealerSelector = nullptr;
     AppFormField *_name = nullptr;
-    ui::TextField *_account = nullptr;
+    ClientAccountField *_account = nullptr;
     QWidget *_createAccountRow = nullptr;
     ui::Switch *_createAccount = nullptr;
     AppFormField *_email = nullptr;

@@ -1,17 +1,22 @@
 #pragma once
 
 #include "data/models/clients/client.h"
+#include "presentation/common/settings/screen_view_preferences.h"
+#include "presentation/features/crm/widgets/board_views/project_selection.h"
 
 #include "state/subscription.h"
 
 #include <QList>
 #include <QWidget>
 
+class AppLoader;
 class ClockTimer;
 class ErrorState;
 class QLabel;
+class QScrollBar;
 class QStackedLayout;
-class VirtualTable;
+class QVBoxLayout;
+class SearchFilterPanel;
 
 namespace state {
 class Container;
@@ -19,11 +24,14 @@ using Scope = Container;
 } // namespace state
 
 namespace ui {
-class TextField;
-}
+class Button;
+class FloatingActionButton;
+class IconButton;
+} // namespace ui
 
-/// The company's clients, fifty at a time, searched as the user types; a row opens the
-/// client's page.
+/// The company's clients, fifty at a time, as cards or a table, searched as the user types and
+/// filtered by status, type, lead source and tags; a selection of clients takes bulk actions
+/// and each client has its menu of actions.
 class ClientsListScreen : public QWidget {
     Q_OBJECT
 public:
@@ -31,28 +39,68 @@ public:
     ~ClientsListScreen() override;
 
     [[nodiscard]] QList<Client> shownClients() const { return _clients; }
+    [[nodiscard]] const ProjectSelection &selection() const { return _selection; }
+    [[nodiscard]] ListViewMode mode() const { return _mode; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QWidget *buildHeader();
-    QWidget *buildTable();
-    QList<QWidget *> cellsOf(int row) const;
+    QWidget *buildSearchPanel();
     void render();
+    void renderHeader();
+    void renderChips();
+    void renderList();
+    QWidget *buildCards();
+    QWidget *buildTable();
+    QWidget *buildBulkBar();
+    void followScroll(QScrollBar *bar);
+    void placeFab();
+
     void toggleSearch();
-    void openClient(int row);
+    void selectAllLoaded();
+    void setAllChecked(bool checked);
+    void refresh();
+    void openClient(const Client &client);
     void createClient();
-    void loadMoreIfNearEnd(int value, int maximum);
+    void importCsv();
+    void showMenu(const Client &client, const QPoint &globalPosition);
+    void bulkAction(const QString &value);
+    void deleteSelected();
+    [[nodiscard]] bool hasFilters() const;
+    [[nodiscard]] bool quickBooksConnected() const;
 
     state::Scope &_scope;
     QList<Client> _clients;
     bool _mayCreate = false;
+    bool _mayDelete = false;
+    bool _panelOpen = false;
+    ListViewMode _mode = ListViewMode::table;
+    ProjectSelection _selection;
+
+    QList<QWidget *> _plainActions;
     QLabel *_total = nullptr;
-    ui::TextField *_search = nullptr;
+    ui::IconButton *_viewMode = nullptr;
+    ui::IconButton *_searchToggle = nullptr;
+    ui::IconButton *_refresh = nullptr;
+    ui::Button *_selectAll = nullptr;
+    ui::IconButton *_closeSelection = nullptr;
+    SearchFilterPanel *_panel = nullptr;
+    QWidget *_chips = nullptr;
     ClockTimer *_searchPause = nullptr;
     QStackedLayout *_content = nullptr;
-    QWidget *_loader = nullptr;
+    AppLoader *_loader = nullptr;
     ErrorState *_error = nullptr;
     QWidget *_empty = nullptr;
     QWidget *_noResults = nullptr;
-    VirtualTable *_table = nullptr;
+    QWidget *_listPage = nullptr;
+    QVBoxLayout *_listLayout = nullptr;
+    QWidget *_list = nullptr;
+    ui::FloatingActionButton *_fab = nullptr;
     state::Subscription _watch;
+    state::Subscription _options;
+    state::Subscription _connection;
+    state::Subscription _modeWatch;
 };

@@ -5,7 +5,7 @@
 #include "presentation/features/crm/widgets/client_page/client_address_form_dialog.h"
 #include "presentation/features/crm/widgets/client_page/client_contact_form_dialog.h"
 
-#include "../../../auth/screens/auth_screen_fixture.h"
+#include "client_page_fixture.h"
 
 #include "http/response.h"
 #include "plugins/names.h"
@@ -26,117 +26,8 @@ using namespace Qt::StringLiterals;
 namespace clientpagecardstest {
 
 using authtest::Json;
-
-/// Picks the entry of `value` in the pop-up menu that opens next.
-void chooseInNextMenu(const QString &value)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, value] {
-        auto *menu = qobject_cast<ui::PopupMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        for (QAction *action : menu->actions()) {
-            if (action->data().toString() == value) {
-                menu->setActiveAction(action);
-                QTest::keyClick(menu, Qt::Key_Return);
-                return;
-            }
-        }
-        menu->close();
-    });
-    poll->start();
-}
-
-/// The cards of the client page against the backend stand-in, signed in as a company's owner.
-class ClientPageCards : public authtest::AuthScreenTest {
-protected:
-    void SetUp() override
-    {
-        registry.add(QString::fromLatin1(plugins::names::kUrlLauncher), &launcher);
-        container.overrideWithValue(pluginRegistryProvider, &std::as_const(registry));
-        ASSERT_TRUE(useBackend());
-        ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
-    }
-
-    Json call(const QByteArray &method, const QString &path, const Json &body = Json::object())
-    {
-        const auto client = container.read(apiClientProvider);
-        if (method == "GET")
-            return testsupport::awaitTask(client->get(path)).data["data"];
-        return testsupport::awaitTask(client->post(path, body)).data["data"];
-    }
-
-    static QString idText(const Json &record)
-    {
-        return QString::fromStdString(record["id"].dump()).remove(u'"');
-    }
-
-    QString createClient(const Json &fields) { return idText(call("POST", u"/clients"_s, fields)); }
-
-    void openClient(const QString &id)
-    {
-        open(u"/clients/detail/"_s + id);
-        window->resize(1000, 1400);
-        ASSERT_TRUE(testsupport::waitUntil([this] { return shown("clientContactsCard"); }));
-    }
-
-    bool shown(const char *name) const
-    {
-        auto *widget = window->findChild<QWidget *>(QString::fromLatin1(name));
-        return widget && widget->isVisible();
-    }
-
-    template <typename T> T *shownChild(const QString &name) const
-    {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            for (T *child : top->findChildren<T *>(name))
-                if (child->isVisible())
-                    return child;
-        return nullptr;
-    }
-
-    void click(const QString &name)
-    {
-        QAbstractButton *button = nullptr;
-        ASSERT_TRUE(testsupport::waitUntil([&] {
-            button = shownChild<QAbstractButton>(name);
-            return button && button->isEnabled();
-        })) << name.toStdString();
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-
-    void type(const QString &field, const QString &text)
-    {
-        ui::TextField *input = nullptr;
-        ASSERT_TRUE(testsupport::waitUntil([&] {
-            return (input = shownChild<ui::TextField>(field));
-        })) << field.toStdString();
-        QTest::mouseClick(input->lineEdit(), Qt::LeftButton);
-        QTest::keyClicks(input->lineEdit(), text);
-    }
-
-    /// The one child of `rowName` whose name is `name`, once the row shows it.
-    QWidget *inRow(const QString &rowName, const QString &name)
-    {
-        QWidget *found = nullptr;
-        testsupport::waitUntil([&] {
-            QWidget *row = shownChild<QWidget>(rowName);
-            found = row ? row->findChild<QWidget *>(name) : nullptr;
-            return found != nullptr;
-        });
-        return found;
-    }
-
-    plugins::Registry registry;
-    QList<QUrl> opened;
-    plugins::UrlLauncher launcher { [this](const QUrl &url) {
-        opened.append(url);
-        return true;
-    } };
-};
+using clientpagetest::chooseInNextMenu;
+using clientpagetest::ClientPageCards;
 
 TEST_F(ClientPageCards, AContactAddedInTheDialogCanBeMadePrimaryFromItsMenu)
 {

@@ -1,8 +1,10 @@
 #include "core/network/api_client.h"
 #include "core/providers/dio_provider.h"
+#include "presentation/common/clients/clickable_row.h"
 #include "presentation/common/clients/client_duplicate_check.h"
 #include "presentation/common/clients/quick_client_create_dialog.h"
 #include "presentation/features/crm/screens/client_form/client_form_screen.h"
+#include "presentation/features/crm/widgets/client_form/account_selector_sheet.h"
 
 #include "../../../auth/screens/auth_screen_fixture.h"
 
@@ -10,6 +12,7 @@
 #include "ui/text_field.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -203,3 +206,142 @@ TEST_F(ClientScreens, QuickCreateStopsOnceForAnExactNameAndCreatesOnTheSecondPre
 }
 
 } // namespace clientformtest
+
+namespace clientaccountsheettest {
+
+using authtest::Json;
+
+/// The client form's account field and its sheet against the backend stand-in.
+class ClientAccountSheet : public clientformtest::ClientScreens {
+protected:
+    AccountSelectorSheet *sheet() const
+    {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *found = qobject_cast<AccountSelectorSheet *>(top);
+                found && found->isVisible())
+                return found;
+        return nullptr;
+    }
+
+    void openSheet()
+    {
+        QWidget *picker = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            picker = window->findChild<QWidget *>(u"clientAccountPicker"_s);
+            return picker && picker->isVisible();
+        }));
+        QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(40, 20));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return sheet() != nullptr; }));
+    }
+
+    QString shownAccount() const
+    {
+        auto *label = window->findChild<QLabel *>(u"clientAccountShown"_s);
+        return label ? label->text() : QString();
+    }
+};
+
+TEST_F(ClientAccountSheet, AnAccountChosenInTheSheetIsSentWithTheClient)
+{
+    const QString oak = idText(post(u"/accounts"_s, Json { { "name", "Blue Oak Kitchens" } }));
+    post(u"/accounts"_s, Json { { "name", "Oak Hill Kitchens" } });
+    open(u"/clients/create"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shownAccount() == u"Select Account"_s; }));
+    ASSERT_NO_FATAL_FAILURE(openSheet());
+
+    // The search is one piece: "oak kit" is in one name only.
+    QTest::keyClicks(
+        sheet()->findChild<ui::TextField *>(u"accountSelectorSearch"_s)->lineEdit(), u"oak kit"_s);
+    QWidget *row = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        row = sheet()->findChild<QWidget *>(u"accountSelectorRow_"_s + oak);
+        return row && row->isVisible() && row->width() > 0
+            && sheet()->findChildren<ClickableRow *>().size() == 1;
+    }));
+    QTest::mouseClick(row, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shownAccount() == u"Blue Oak Kitchens"_s; }))
+        << shownAccount().toStdString();
+
+    type("clientName", u"Ana Lima"_s);
+    clickSave();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return clients().size() == 1; }));
+    EXPECT_EQ(idText(Json { { "id", clients()[0]["account_id"] } }), oak);
+}
+
+TEST_F(ClientAccountSheet, AnAccountCreatedInTheSheetBecomesTheClientsAccount)
+{
+    open(u"/clients/create"_s);
+    ASSERT_NO_FATAL_FAILURE(openSheet());
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return sheet()->findChild<QWidget *>(u"accountSelectorNone"_s) != nullptr; }));
+    QTest::mouseClick(visibleButton(u"accountSelectorNew"_s), Qt::LeftButton);
+    QTest::mouseClick(visibleButton(u"accountSelectorCreate"_s), Qt::LeftButton);
+    // A blank name is refused before anything is sent.
+    EXPECT_EQ(sheet()->findChild<ui::TextField *>(u"accountSelectorName"_s)->errorText(),
+        u"Please enter your name"_s);
+    QTest::keyClicks(sheet()->findChild<ui::TextField *>(u"accountSelectorName"_s)->lineEdit(),
+        u"  Elm Builders "_s);
+    QTest::keyClicks(
+        sheet()->findChild<ui::TextField *>(u"accountSelectorEmail"_s)->lineEdit(), u"elm.io"_s);
+    QTest::mouseClick(visibleButton(u"accountSelectorCreate"_s), Qt::LeftButton);
+    EXPECT_EQ(sheet()->findChild<ui::TextField *>(u"accountSelectorEmail"_s)->errorText(),
+        u"Please enter a valid email"_s);
+    QTest::keyClicks(
+        sheet()->findChild<ui::TextField *>(u"accountSelectorEmail"_s)->lineEdit(), u"@x"_s);
+    QTest::mouseClick(visibleButton(u"accountSelectorCreate"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return sheet() == nullptr; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shownAccount() == u"Elm Builders"_s; }))
+        << shownAccount().toStdString();
+    const Json accounts
+        = testsupport::awaitTask(container.read(apiClientProvider)->get(u"/accounts?all=true"_s))
+              .data["data"];
+    ASSERT_EQ(accounts.size(), 1u);
+    EXPECT_EQ(accounts[0]["email"], "elm.io@x");
+
+    QTest::mouseClick(visibleButton(u"clientAccountClear"_s), Qt::LeftButton);
+    EXPECT_EQ(shownAccount(), u"Select Account"_s);
+}
+
+TEST(AccountSearch, KeepsNamesHoldingTheSearchAsOnePiece)
+{
+    QList<Account> accounts;
+    for (const char *name : { "Blue Oak Kitchens", "Oak Hill Kitchens" }) {
+        Account account;
+        account.name = QString::fromLatin1(name);
+        accounts.append(account);
+    }
+    const auto names = [](const QList<Account> &kept) {
+        QStringList out;
+        for (const Account &account : kept)
+            out.append(account.name);
+        return out;
+    };
+    EXPECT_EQ(
+        names(accountsContaining(accounts, u" OAK KIT"_s)), QStringList { u"Blue Oak Kitchens"_s });
+    EXPECT_EQ(names(accountsContaining(accounts, u"   "_s)).size(), 2);
+    EXPECT_TRUE(accountsContaining(accounts, u"kitchens oak"_s).isEmpty());
+}
+
+struct PriceListCase {
+    const char *name;
+    std::optional<QString> accountList;
+    std::optional<QString> current;
+    std::optional<QString> after;
+};
+
+class AccountPriceList : public testing::TestWithParam<PriceListCase> { };
+
+TEST_P(AccountPriceList, FollowsTheChosenAccount)
+{
+    Account account;
+    account.defaultPriceListId = GetParam().accountList;
+    EXPECT_EQ(priceListAfterChoosing(account, GetParam().current), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Accounts, AccountPriceList,
+    testing::Values(PriceListCase { "whole_number", u"12"_s, u"3"_s, u"12"_s },
+        PriceListCase { "not_a_number_clears", u"tier-a"_s, u"3"_s, std::nullopt },
+        PriceListCase { "none_keeps", std::nullopt, u"3"_s, u"3"_s }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace clientaccountsheettest

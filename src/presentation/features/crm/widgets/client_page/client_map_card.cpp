@@ -1,0 +1,84 @@
+#include "presentation/features/crm/widgets/client_page/client_map_card.h"
+
+#include "data/models/clients/client.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/contact_import_accounts_client_page.h"
+#include "presentation/common/calendar/activity_map_links.h"
+#include "presentation/common/maps/universal_map.h"
+#include "presentation/common/widgets/cards/section_card.h"
+#include "presentation/common/widgets/icon_view.h"
+
+#include "ui/button.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kClientMapHeight = 280;
+constexpr double kClientMapZoom = 15;
+
+} // namespace
+
+bool clientHasLocation(const Client &client)
+{
+    return client.latitude.has_value() && client.longitude.has_value();
+}
+
+QUrl clientMapLink(const Client &client)
+{
+    return mapSearchLinkFor(QString::number(client.latitude.value_or(0), 'g', 15) + u','
+        + QString::number(client.longitude.value_or(0), 'g', 15));
+}
+
+ClientMapCard::ClientMapCard(
+    const Client &client, const QString &address, std::function<void(QUrl)> open, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(u"clientMapCard"_s);
+    const AppLocalizations l10n = pageTexts(parent);
+    const QUrl link = clientMapLink(client);
+    const auto openPlace = [open, link] {
+        if (open)
+            open(link);
+    };
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins({});
+    column->setSpacing(8);
+    auto *map = new UniversalMap({ .latitude = *client.latitude,
+        .longitude = *client.longitude,
+        .zoom = kClientMapZoom,
+        .markers = { { .id = u"client_location"_s,
+            .position = { *client.latitude, *client.longitude },
+            .title = client.name,
+            .color = ui::theme().colors.primary,
+            .onTap = openPlace,
+            .label = client.name } },
+        .showZoomControls = true });
+    map->setObjectName(u"clientMap"_s);
+    map->setFixedHeight(kClientMapHeight);
+    column->addWidget(map);
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(16, 0, 8, 0);
+    row->addWidget(new IconView(u"location_on"_s, 18, ui::theme().colors.primary));
+    auto *text = new QLabel(address);
+    text->setObjectName(u"clientMapAddress"_s);
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    text->setMaximumHeight(text->fontMetrics().lineSpacing() * 2);
+    row->addWidget(text, 1);
+    auto *directions = new ui::Button(texts::directions(l10n), ui::Button::Variant::Text);
+    directions->setObjectName(u"clientMapDirections"_s);
+    connect(directions, &ui::Button::clicked, this, openPlace);
+    row->addWidget(directions);
+    column->addLayout(row);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(new SectionCard({ .child = body, .padding = { 0, 0, 0, 8 } }));
+}

@@ -1,0 +1,227 @@
+#include "presentation/features/crm/widgets/clients/client_list_card.h"
+
+#include "core/utils/phone_formatter.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/contact_import_accounts_client_page.h"
+#include "presentation/common/payments/quickbooks_sync_badge.h"
+#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/info_chip.h"
+#include "presentation/common/widgets/status/inactive_badge.h"
+#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/features/crm/widgets/clients/client_list_texts.h"
+#include "presentation/features/crm/widgets/clients/client_tags_display.h"
+
+#include "ui/checkbox.h"
+#include "ui/flow_layout.h"
+#include "ui/icon_button.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qreal kClientCardAvatar = 24;
+constexpr qreal kClientCardNarrowAvatar = 20;
+constexpr QRgb kClientActiveGreen = 0xFF3B6E4D;
+constexpr QRgb kClientQuietAmber = 0xFF8F5E0F;
+
+QLabel *markedLabel(
+    const QString &text, const QString &search, const QColor &highlight, const QString &name)
+{
+    auto *label = new QLabel(highlightedHtml(text, search, highlight));
+    label->setObjectName(name);
+    label->setTextFormat(Qt::RichText);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return label;
+}
+
+QWidget *factRow(const QString &icon, QLabel *text)
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins({});
+    layout->setSpacing(6);
+    layout->addWidget(new IconView(icon, 14, ui::theme().colors.onSurfaceVariant));
+    layout->addWidget(text, 1);
+    return row;
+}
+
+} // namespace
+
+ClientListCard::ClientListCard(
+    const AppLocalizations &l10n, ClientListCardArgs args, QWidget *parent)
+    : PressableCard(args.selected, args.selectionMode, parent)
+    , _args(std::move(args))
+{
+    setObjectName(u"clientListCard"_s);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 12, 4, 12);
+    row->setSpacing(12);
+    row->addWidget(leading(), 0, Qt::AlignTop);
+    auto *column = new QVBoxLayout;
+    column->setSpacing(6);
+    column->addWidget(titleRow(l10n));
+    if (_args.narrow) {
+        column->addWidget(summaryLines(l10n));
+    } else {
+        column->addWidget(contactRows());
+        column->addWidget(counterChips(l10n));
+    }
+    column->addWidget(new ClientTagsDisplay(l10n, _args.client.tags));
+    row->addLayout(column, 1);
+    _menu = new ui::IconButton(u"more_vert"_s);
+    _menu->setObjectName(u"clientCardMenu"_s);
+    _menu->setToolTip(texts::options(l10n));
+    connect(_menu, &ui::IconButton::clicked, this,
+        [this] { emit menuRequested(_menu->mapToGlobal(QPoint(0, _menu->height()))); });
+    row->addWidget(_menu, 0, Qt::AlignTop);
+}
+
+QWidget *ClientListCard::leading()
+{
+    const Client &client = _args.client;
+    if (_args.selectionMode) {
+        auto *box = new ui::Checkbox;
+        box->setObjectName(u"clientCardCheck"_s);
+        box->setChecked(_args.selected);
+        connect(box, &ui::Checkbox::clicked, this, &ClientListCard::tapped);
+        return box;
+    }
+    auto *avatar = new UserAvatar({ .avatarUrl = client.avatarUrl.value_or(QString()),
+        .name = client.name,
+        .radius = _args.narrow ? kClientCardNarrowAvatar : kClientCardAvatar });
+    avatar->setObjectName(u"clientCardAvatar"_s);
+    return avatar;
+}
+
+QWidget *ClientListCard::titleRow(const AppLocalizations &l10n)
+{
+    const Client &client = _args.client;
+    const ui::Theme &theme = ui::theme();
+    auto *line = new QWidget;
+    auto *row = new QHBoxLayout(line);
+    row->setContentsMargins({});
+    row->setSpacing(6);
+    QLabel *name = markedLabel(
+        client.name, _args.search, theme.colors.primaryContainer, u"clientCardName"_s);
+    QFont font = ui::theme().font(theme.text.titleMedium);
+    font.setWeight(QFont::DemiBold);
+    name->setFont(font);
+    row->addWidget(name, 1);
+    if (_args.quickBooksConnected && (client.quickbooksSyncStatus || client.quickbooksCustomerId))
+        row->addWidget(QuickbooksSyncBadge::forClient(client.quickbooksCustomerId,
+            client.quickbooksLastSyncedAt, client.quickbooksSyncStatus, { .compact = true }));
+    if (client.isLocked) {
+        auto *lock = new IconView(u"lock"_s, 16, theme.colors.error);
+        lock->setObjectName(u"clientCardLocked"_s);
+        row->addWidget(lock);
+    }
+    if (!client.isActive)
+        row->addWidget(new InactiveBadge(client.deactivationReason.value_or(QString())));
+    if (const std::optional<QString> dealer = dealerChipText(l10n, client)) {
+        auto *chip
+            = new InfoChip({ .label = *dealer, .color = theme.colors.tertiary, .compact = true });
+        chip->setObjectName(u"clientCardDealer"_s);
+        row->addWidget(chip);
+    }
+    return line;
+}
+
+QWidget *ClientListCard::contactRows()
+{
+    const Client &client = _args.client;
+    const ui::Theme &theme = ui::theme();
+    auto *rows = new QWidget;
+    auto *column = new QVBoxLayout(rows);
+    column->setContentsMargins({});
+    column->setSpacing(2);
+    if (client.accountName && !client.accountName->isEmpty()) {
+        QLabel *account = markedLabel(*client.accountName, _args.search,
+            theme.colors.secondaryContainer, u"clientCardAccount"_s);
+        QFont font = account->font();
+        font.setWeight(QFont::DemiBold);
+        account->setFont(font);
+        keepTextColor(account, [] { return ui::theme().colors.primary; });
+        column->addWidget(factRow(u"business"_s, account));
+    }
+    if (client.email)
+        column->addWidget(factRow(u"mail"_s,
+            markedLabel(
+                *client.email, _args.search, theme.colors.primaryContainer, u"clientCardEmail"_s)));
+    if (client.phone)
+        column->addWidget(factRow(u"phone"_s,
+            markedLabel(PhoneFormatter::format(client.phone), _args.search,
+                theme.colors.primaryContainer, u"clientCardPhone"_s)));
+    rows->setVisible(column->count() > 0);
+    return rows;
+}
+
+QWidget *ClientListCard::summaryLines(const AppLocalizations &l10n)
+{
+    const ClientSummaryLines lines = clientSummaryLines(l10n, _args.client);
+    auto *holder = new QWidget;
+    auto *column = new QVBoxLayout(holder);
+    column->setContentsMargins({});
+    column->setSpacing(2);
+    const QFont small = ui::theme().font(ui::theme().text.bodySmall);
+    if (!lines.contact.isEmpty()) {
+        QLabel *contact = markedLabel(lines.contact, _args.search.trimmed(),
+            ui::theme().colors.primaryContainer, u"clientCardSummary"_s);
+        contact->setFont(small);
+        keepMutedText(contact);
+        column->addWidget(contact);
+    }
+    if (lines.hasSecondLine()) {
+        const QString plain = lines.secondLine();
+        QString html = plain.left(plain.size() - lines.days.size()).toHtmlEscaped();
+        html += lines.daysOverdue ? u"<span style=\"color:%1\">%2</span>"_s.arg(
+                    readableAccent(QColor::fromRgba(kClientQuietAmber)).name(), lines.days)
+                                  : lines.days;
+        auto *counts = new QLabel(html);
+        counts->setObjectName(u"clientCardSummaryCounts"_s);
+        counts->setTextFormat(Qt::RichText);
+        counts->setFont(small);
+        keepMutedText(counts);
+        column->addWidget(counts);
+    }
+    holder->setVisible(column->count() > 0);
+    return holder;
+}
+
+QWidget *ClientListCard::counterChips(const AppLocalizations &l10n)
+{
+    const Client &client = _args.client;
+    auto *holder = new QWidget;
+    holder->setObjectName(u"clientCardCounters"_s);
+    auto *flow = new ui::FlowLayout(holder, 6);
+    flow->setContentsMargins({});
+    const qint64 active = client.activeProjectsCount;
+    const qint64 total = client.projectsCount;
+    if (active > 0)
+        flow->addWidget(new InfoChip({ .label = texts::activeProjectsCount(l10n, int(active)),
+            .icon = u"folder_open"_s,
+            .color = QColor::fromRgba(kClientActiveGreen),
+            .compact = true }));
+    if (active < total)
+        flow->addWidget(new InfoChip({ .label = texts::projectsCountTotal(l10n, int(total)),
+            .color = ui::theme().colors.onSurfaceVariant,
+            .compact = true }));
+    const ClientSummaryLines lines = clientSummaryLines(l10n, client);
+    if (!lines.days.isEmpty()) {
+        auto *days = new InfoChip({ .label = lines.days,
+            .icon = u"schedule"_s,
+            .color = lines.daysOverdue ? QColor::fromRgba(kClientQuietAmber)
+                                       : ui::theme().colors.onSurfaceVariant,
+            .compact = true });
+        days->setObjectName(lines.daysOverdue ? u"clientCardDaysOverdue"_s : u"clientCardDays"_s);
+        flow->addWidget(days);
+    }
+    holder->setVisible(total > 0 || active > 0);
+    return holder;
+}

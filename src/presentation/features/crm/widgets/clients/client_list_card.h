@@ -1,0 +1,43 @@
+#pragma once
+
+#include "data/models/clients/client.h"
+#include "presentation/features/crm/widgets/cards/pressable_card.h"
+
+class AppLocalizations;
+
+namespace ui {
+class IconButton;
+}
+
+/// What the clients list hands a card.
+struct ClientListCardArgs {
+    Client client;
+    /// The list's search as typed; its first match is marked in the card's texts.
+    QString search;
+    bool selected = false;
+    bool selectionMode = false;
+    /// The compact form of narrow windows: summary lines instead of the contact rows.
+    bool narrow = false;
+    bool quickBooksConnected = false;
+};
+
+/// A client in the list's cards: the picture (a check box in selection mode), the name with
+/// its sync, lock, inactive and dealer marks, the account, e-mail and phone, the project
+/// counters and the tags, and its menu button. What a tap, a long press or the menu does is the
+/// owner's.
+class ClientListCard : public PressableCard {
+    Q_OBJECT
+public:
+    ClientListCard(
+        const AppLocalizations &l10n, ClientListCardArgs args, QWidget *parent = nullptr);
+
+private:
+    QWidget *leading();
+    QWidget *titleRow(const AppLocalizations &l10n);
+    QWidget *contactRows();
+    QWidget *summaryLines(const AppLocalizations &l10n);
+    QWidget *counterChips(const AppLocalizations &l10n);
+
+    ClientListCardArgs _args;
+    ui::IconButton *_menu = nullptr;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/models/clients/client.h"
+
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+class VirtualTable;
+
+/// The loaded clients as one table row each, in the list's order: a check box, name with its
+/// marks, type, e-mail, phone, city, projects, tags and the row's menu button.
+class ClientsTableView : public QWidget {
+    Q_OBJECT
+public:
+    ClientsTableView(QList<Client> clients, QStringList selectedIds, bool quickBooksConnected,
+        QWidget *parent = nullptr);
+
+    [[nodiscard]] VirtualTable *table() const { return _table; }
+
+signals:
+    void clientOpened(const Client &client);
+    void clientMenuRequested(const Client &client, const QPoint &globalPosition);
+    void checkChanged(const QString &clientId, bool checked);
+    /// The header box: true to select every loaded row, false to clear them.
+    void allChecked(bool checked);
+
+private:
+    [[nodiscard]] QList<QWidget *> cells(int row) const;
+    [[nodiscard]] int selectedRows() const;
+
+    QList<Client> _clients;
+    QStringList _selectedIds;
+    bool _quickBooksConnected = false;
+    VirtualTable *_table = nullptr;
+};

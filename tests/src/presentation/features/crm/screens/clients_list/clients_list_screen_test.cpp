@@ -1,0 +1,298 @@
+#include "core/network/api_client.h"
+#include "core/utils/clock_timer.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/fields/search_filter_panel.h"
+#include "presentation/common/widgets/fields/select_all_checkbox.h"
+#include "presentation/common/widgets/tables/virtual_table.h"
+#include "presentation/common/widgets/tables/virtual_table_body.h"
+#include "presentation/features/crm/providers/paginated_clients_notifier.h"
+#include "presentation/features/crm/screens/clients_list/clients_list_screen.h"
+#include "presentation/features/crm/widgets/clients/client_delete_dialog.h"
+
+#include "../../../auth/screens/auth_screen_fixture.h"
+
+#include "support/when_shown.h"
+#include "ui/checkbox.h"
+#include "ui/chip.h"
+#include "ui/icon_button.h"
+#include "ui/popup_menu.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+
+using namespace Qt::StringLiterals;
+
+namespace clientslisttest {
+
+using authtest::Json;
+
+/// The clients list against the backend stand-in, signed in as the owner of a company.
+class ClientsList : public authtest::AuthScreenTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(useBackend());
+        ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
+    }
+
+    Json post(const QString &path, const Json &body)
+    {
+        return testsupport::awaitTask(container.read(apiClientProvider)->post(path, body))
+            .data["data"];
+    }
+
+    QString client(const Json &body)
+    {
+        return QString::fromStdString(post(u"/clients"_s, body)["id"].dump()).remove(u'"');
+    }
+
+    Json storedClients()
+    {
+        return testsupport::awaitTask(
+            container.read(apiClientProvider)->get(u"/clients?per_page=100"_s))
+            .data["data"];
+    }
+
+    ClientsListScreen *openList(int loaded)
+    {
+        open(u"/clients"_s);
+        ClientsListScreen *screen = nullptr;
+        EXPECT_TRUE(testsupport::waitUntil([&] {
+            screen = window->findChild<ClientsListScreen *>();
+            return screen && screen->shownClients().size() == loaded;
+        }));
+        return screen;
+    }
+
+    void showMode(ClientsListScreen *screen, ListViewMode mode)
+    {
+        if (screen->mode() != mode)
+            QTest::mouseClick(find<QAbstractButton>("clientsViewMode"), Qt::LeftButton);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return shows(mode == ListViewMode::table ? "clientsTable" : "clientsCards"); }));
+    }
+
+    bool shows(const char *name) const
+    {
+        for (auto *widget : window->findChildren<QWidget *>(QString::fromLatin1(name)))
+            if (widget->isVisible())
+                return true;
+        return false;
+    }
+
+    template <typename T> T *shownNamed(const char *name) const
+    {
+        for (auto *widget : window->findChildren<T *>(QString::fromLatin1(name)))
+            if (widget->isVisible())
+                return widget;
+        return nullptr;
+    }
+
+    /// The visible widget of that name in the row or card that shows the client's name.
+    template <typename T> T *inRowOf(const QString &clientName, const char *childName) const
+    {
+        for (const char *name : { "clientRowName", "clientCardName" }) {
+            for (auto *label : window->findChildren<QLabel *>(QString::fromLatin1(name))) {
+                if (!label->isVisible() || !label->text().contains(clientName))
+                    continue;
+                for (QWidget *up = label->parentWidget(); up; up = up->parentWidget()) {
+                    if (!up->findChild<QWidget *>(u"clientRowActions"_s)
+                        && !up->findChild<QWidget *>(u"clientCardMenu"_s))
+                        continue;
+                    return up->findChild<T *>(QString::fromLatin1(childName));
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    static void chooseFromMenu(const QString &value)
+    {
+        testsupport::whenShown<ui::PopupMenu>([value](ui::PopupMenu *menu) {
+            for (QAction *action : menu->actions())
+                if (action->data().toString() == value)
+                    menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+    }
+
+    static void confirmNextDialog()
+    {
+        testsupport::whenShown<ConfirmationDialogView>([](ConfirmationDialogView *dialog) {
+            QTest::mouseClick(
+                dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+        });
+    }
+
+    void openSearch()
+    {
+        QTest::mouseClick(find<QAbstractButton>("clientsListSearchToggle"), Qt::LeftButton);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return shows("clientsSearchPanel"); }));
+        auto *panel = find<SearchFilterPanel>("clientsSearchPanel");
+        if (!panel->filtersShown())
+            QTest::mouseClick(panel->toggleButton(), Qt::LeftButton);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return shows("clientStatusChip_inactive"); }));
+    }
+
+    /// Clicks the visible button of that name once there is one; chips are built again after
+    /// each change.
+    void clickShown(const char *name)
+    {
+        QAbstractButton *button = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return (button = shownNamed<QAbstractButton>(name)) != nullptr;
+        })) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    const PaginatedClientsNotifier &notifier()
+    {
+        return *container.notifier(paginatedClientsProvider);
+    }
+};
+
+TEST_F(ClientsList, PagesLoadAsTheTableNearsItsEndAndStopAtTheLast)
+{
+    for (int i = 0; i < 120; ++i)
+        client(
+            Json { { "name", QString(u"Client %1"_s).arg(i, 3, 10, QChar(u'0')).toStdString() } });
+    ClientsListScreen *screen = openList(50);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NO_FATAL_FAILURE(showMode(screen, ListViewMode::table));
+    for (const int loaded : { 100, 120 }) {
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            if (auto *table = shownNamed<VirtualTable>("clientsTable"))
+                table->body()->verticalScrollBar()->setValue(
+                    table->body()->verticalScrollBar()->maximum());
+            return screen->shownClients().size() == loaded;
+        })) << screen->shownClients().size();
+    }
+    EXPECT_EQ(find<QLabel>("clientsListTotal")->text(), u"120"_s);
+    window->resize(1280, 720);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); }));
+    render(u"clients-list-table-1280"_s);
+}
+
+TEST_F(ClientsList, ASelectionDeletesItsClientsAskingAboutTheirProjects)
+{
+    const QString oak = client(Json { { "name", "Blue Oak" } });
+    client(Json { { "name", "Red Elm" } });
+    client(Json { { "name", "Gray Ash" } });
+    post(u"/projects"_s, Json { { "title", "Kitchen" }, { "client_id", oak.toStdString() } });
+    ClientsListScreen *screen = openList(3);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NO_FATAL_FAILURE(showMode(screen, ListViewMode::table));
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return inRowOf<QWidget>(u"Gray Ash"_s, "clientRowCheck"); }));
+
+    QTest::mouseClick(find<SelectAllCheckbox>("clientsSelectAll")->box(), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shows("clientsBulkBar"); }));
+    EXPECT_EQ(screen->selection().ids.size(), 3);
+    render(u"clients-list-selection"_s);
+
+    testsupport::whenShown<ClientDeleteDialog>([](ClientDeleteDialog *dialog) {
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"clientDeleteDetach"_s), Qt::LeftButton);
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"clientDeleteConfirm"_s), Qt::LeftButton);
+    });
+    chooseFromMenu(u"delete"_s);
+    QTest::mouseClick(find<QWidget>("clientsBulkMenu")->findChild<ui::Chip *>(), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return notice() == u"3 Client deleted!"_s; }))
+        << notice().toStdString();
+    EXPECT_FALSE(screen->selection().selectionMode);
+    EXPECT_TRUE(storedClients().empty());
+    // Detached, the project stays without its client.
+    const Json projects
+        = testsupport::awaitTask(container.read(apiClientProvider)->get(u"/projects"_s))
+              .data["data"];
+    ASSERT_EQ(projects.size(), 1u);
+    EXPECT_TRUE(projects[0]["client_id"].is_null());
+}
+
+TEST_F(ClientsList, CardsSelectByLongPressAndATapThenToggles)
+{
+    client(Json { { "name", "Blue Oak" }, { "tags", { "vip", "Lakeside" } } });
+    client(Json { { "name", "Red Elm" } });
+    ClientsListScreen *screen = openList(2);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NO_FATAL_FAILURE(showMode(screen, ListViewMode::cards));
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return inRowOf<QWidget>(u"Red Elm"_s, "clientCardMenu"); }));
+    EXPECT_NE(inRowOf<QWidget>(u"Blue Oak"_s, "clientTagChip_vip"), nullptr);
+    EXPECT_NE(inRowOf<QWidget>(u"Blue Oak"_s, "clientCustomTagChip"), nullptr);
+    render(u"clients-list-cards"_s);
+
+    QWidget *card = inRowOf<QWidget>(u"Red Elm"_s, "clientCardMenu")->parentWidget();
+    QTest::mousePress(card, Qt::LeftButton, {}, QPoint(60, 20));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return screen->selection().selectionMode; }));
+    QTest::mouseRelease(find<QWidget>("clientsListScreen"), Qt::LeftButton);
+    EXPECT_EQ(screen->selection().ids.size(), 1);
+    EXPECT_FALSE(find<QWidget>("clientsListNew")->isVisible());
+
+    // In selection mode a tap toggles; taking the last one out ends selection mode.
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return inRowOf<QWidget>(u"Red Elm"_s, "clientCardCheck"); }));
+    QTest::mouseClick(inRowOf<ui::Checkbox>(u"Red Elm"_s, "clientCardCheck"), Qt::LeftButton);
+    EXPECT_FALSE(screen->selection().selectionMode);
+    EXPECT_TRUE(location().startsWith(u"/clients"_s));
+}
+
+TEST_F(ClientsList, ChipsFilterAtTheBackendAndHidingTheSearchDropsEverything)
+{
+    client(Json { { "name", "Blue Oak" }, { "type", "dealer" }, { "source", "trade_show" } });
+    client(Json { { "name", "Red Elm" } });
+    ClientsListScreen *screen = openList(2);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NO_FATAL_FAILURE(openSearch());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shows("clientSourceChip_trade_show"); }));
+    EXPECT_EQ(find<ui::Chip>("clientSourceChip_trade_show")->text(), u"Trade Show"_s);
+    render(u"clients-list-search"_s);
+
+    ASSERT_NO_FATAL_FAILURE(clickShown("clientTypeChip_dealer"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return screen->shownClients().size() == 1; }));
+    EXPECT_EQ(notifier().typeFilter(), u"dealer"_s);
+    ASSERT_NO_FATAL_FAILURE(clickShown("clientTypeChip_dealer"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return screen->shownClients().size() == 2; }));
+    EXPECT_EQ(notifier().typeFilter(), std::nullopt);
+
+    ASSERT_NO_FATAL_FAILURE(clickShown("clientStatusChip_inactive"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shows("clientsListEmpty"); }));
+    ASSERT_NO_FATAL_FAILURE(clickShown("clientStatusChip_all"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return screen->shownClients().size() == 2; }));
+    EXPECT_EQ(notifier().statusFilter(), u"all"_s);
+
+    QTest::keyClicks(find<QLineEdit>("clientsListSearch"), u"zz"_s);
+    clock->moveAhead(400);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shows("clientsListNoResults"); }));
+    EXPECT_EQ(notifier().searchText(), u"zz"_s);
+
+    // A search typed just before hiding the panel is not applied afterwards.
+    QTest::keyClicks(find<QLineEdit>("clientsListSearch"), u"z"_s);
+    QTest::mouseClick(find<QAbstractButton>("clientsListSearchToggle"), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return screen->shownClients().size() == 2; }));
+    EXPECT_EQ(notifier().searchText(), std::nullopt);
+    EXPECT_EQ(notifier().statusFilter(), std::nullopt);
+    EXPECT_FALSE(screen->findChild<ClockTimer *>()->isActive());
+}
+
+TEST_F(ClientsList, ARowMenuArchivesAClientWithoutProjects)
+{
+    client(Json { { "name", "Blue Oak" }, { "phone", "5125550100" } });
+    ClientsListScreen *screen = openList(1);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NO_FATAL_FAILURE(showMode(screen, ListViewMode::table));
+    QAbstractButton *menu = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (menu = inRowOf<QAbstractButton>(u"Blue Oak"_s, "clientRowActions")); }));
+    chooseFromMenu(u"delete"_s);
+    confirmNextDialog();
+    QTest::mouseClick(menu, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return notice() == u"Client deleted!"_s; }))
+        << notice().toStdString();
+    EXPECT_TRUE(storedClients().empty());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shows("clientsListEmpty"); }));
+}
+
+} // namespace clientslisttest
