@@ -32,6 +32,7 @@
 #include "backend/invoices.h"
 #include "backend/kanban_stages.h"
 #include "backend/layout_shares.h"
+#include "backend/lead_sources.h"
 #include "backend/member_accounts.h"
 #include "backend/messages.h"
 #include "backend/orders.h"
@@ -155,6 +156,7 @@ private:
     DailyRoutes _dailyRoutes;
     TeamLocations _teamLocations;
     Departments _departments;
+    LeadSources _leadSources;
     ChatWidget _chatWidget;
     CompanyForms _companyForms;
     ProjectLayouts _projectLayouts;

@@ -161,7 +161,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::discountPresetSettings),
         placeholder(routeids::auditLog),
         placeholder(routeids::trash),
-        placeholder(routeids::leadSourceSettings),
         placeholder(routeids::accountTypeSettings),
         placeholder(routeids::apiSettings),
         placeholder(routeids::webhookSettings),

@@ -6,6 +6,7 @@
 #include "presentation/features/settings/company/chat_widget/chat_widget_settings_screen.h"
 #include "presentation/features/settings/company/departments/departments_screen.h"
 #include "presentation/features/settings/company/forms/company_forms_settings_screen.h"
+#include "presentation/features/settings/company/lead_sources/lead_sources_screen.h"
 #include "presentation/features/settings/company/modules/company_modules_settings_screen.h"
 #include "presentation/features/settings/company/portal/client_portal_settings_screen.h"
 #include "presentation/features/settings/providers/profile_image_picker_provider.h"
@@ -40,6 +41,8 @@ std::vector<router::Route> settingsRoutes(state::Container &container)
             [scope](const router::RouteState &) { return new CompanyFormsSettingsScreen(*scope); }),
         routes::page(routeids::departmentSettings,
             [scope](const router::RouteState &) { return new DepartmentsScreen(*scope); }),
+        routes::page(routeids::leadSourceSettings,
+            [scope](const router::RouteState &) { return new LeadSourcesScreen(*scope); }),
         routes::page(routeids::moduleSettings,
             [scope](
                 const router::RouteState &) { return new CompanyModulesSettingsScreen(*scope); }),
