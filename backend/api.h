@@ -5,6 +5,7 @@
 #include "backend/accounts.h"
 #include "backend/admin.h"
 #include "backend/calendar.h"
+#include "backend/card_preferences.h"
 #include "backend/catalog_multipliers.h"
 #include "backend/changelog_interactions.h"
 #include "backend/chat_widget.h"
@@ -157,6 +158,7 @@ private:
     TeamLocations _teamLocations;
     Departments _departments;
     LeadSources _leadSources;
+    CardPreferences _cardPreferences;
     ChatWidget _chatWidget;
     CompanyForms _companyForms;
     ProjectLayouts _projectLayouts;

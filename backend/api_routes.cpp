@@ -276,6 +276,15 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return reply(
                     call.respond, _companies.handle(call.session, call.request, path.rest));
             } },
+        { {}, u"/me/preferences/kanban-card"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _cardPreferences.cardFields(call.session, call.request));
+            } },
+        { {}, u"/me/preferences/project-table"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(
+                    call.respond, _cardPreferences.tableColumns(call.session, call.request));
+            } },
         { {}, u"/me/preferences/:name"_s,
             [this](const SignedInCall &call, const PathMatch &path) {
                 const QString name = path.parameter(u"name"_s);
