@@ -140,6 +140,11 @@ QWidget *ProjectTablePreview::table(const QStringList &keys, const QList<Project
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(grid);
     scroll->setWidgetResizable(false);
+    // The preview's box shows through.
+    scroll->viewport()->setAutoFillBackground(false);
+    grid->setAutoFillBackground(false);
+    scroll->setStyleSheet(
+        u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setMaximumHeight(180);
     grid->adjustSize();
