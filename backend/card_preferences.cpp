@@ -61,34 +61,30 @@ Json defaultTableColumns()
     return Json { { "columns", list } };
 }
 
-// The entries of `current` in the order `sent` names them, each with the visibility sent;
-// entries not sent follow in their order. An unknown or repeated key is refused.
-Json reordered(const Json &current, const Json &sent, const char *listKey)
+// The entries that `sent` names, in its order, each as `known` (the defaults) has it with the
+// visibility sent; the list sent is the whole list. An unknown or repeated key is refused.
+Json reordered(const Json &known, const Json &sent, const char *listKey)
 {
     if (!sent.is_array())
         throw ApiError::validation(
             { { listKey, std::string("The ") + listKey + " must be a list." } });
     std::map<std::string, Json> byKey;
-    for (const Json &entry : current)
+    for (const Json &entry : known)
         byKey[entry.value("key", std::string())] = entry;
     Json list = Json::array();
     for (const Json &entry : sent) {
         const std::string key
             = entry.is_object() ? entry.value("key", std::string()) : std::string();
-        const auto known = byKey.find(key);
-        if (known == byKey.end())
+        const auto found = byKey.find(key);
+        if (found == byKey.end())
             throw ApiError(422, "validation_error", "Unknown key: " + key,
                 { { listKey, "Unknown key: " + key } });
-        Json kept = known->second;
+        Json kept = found->second;
         if (const auto visible = entry.find("visible");
             visible != entry.end() && visible->is_boolean())
             kept["visible"] = *visible;
         list.push_back(std::move(kept));
-        byKey.erase(known);
-    }
-    for (const Json &entry : current) {
-        if (byKey.contains(entry.value("key", std::string())))
-            list.push_back(entry);
+        byKey.erase(found);
     }
     return list;
 }
@@ -114,14 +110,12 @@ void CardPreferences::store(const Session &session, const std::string &name, con
 
 Response CardPreferences::cardFields(const Session &session, const Request &request)
 {
-    const Json current = stored(session, kCardFieldsDocument, defaultCardFields());
     if (request.method == "GET")
-        return Response::ok(current);
+        return Response::ok(stored(session, kCardFieldsDocument, defaultCardFields()));
     if (request.method != "PUT")
         throw ApiError(405, "method_not_allowed", "This method is not allowed.");
     const Json body = parseObjectBody(request.body);
-    Json fields
-        = reordered(current.value("fields", Json::array()), body.value("fields", Json()), "fields");
+    Json fields = reordered(defaultCardFields()["fields"], body.value("fields", Json()), "fields");
     std::map<std::string, int> orders;
     for (Json &field : fields)
         field["order"] = orders[field.value("zone", std::string())]++;
@@ -132,14 +126,13 @@ Response CardPreferences::cardFields(const Session &session, const Request &requ
 
 Response CardPreferences::tableColumns(const Session &session, const Request &request)
 {
-    const Json current = stored(session, kTableColumnsDocument, defaultTableColumns());
     if (request.method == "GET")
-        return Response::ok(current);
+        return Response::ok(stored(session, kTableColumnsDocument, defaultTableColumns()));
     if (request.method != "PUT")
         throw ApiError(405, "method_not_allowed", "This method is not allowed.");
     const Json body = parseObjectBody(request.body);
-    Json columns = reordered(
-        current.value("columns", Json::array()), body.value("columns", Json()), "columns");
+    Json columns
+        = reordered(defaultTableColumns()["columns"], body.value("columns", Json()), "columns");
     int order = 0;
     for (Json &column : columns)
         column["order"] = order++;

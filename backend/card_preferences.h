@@ -10,9 +10,9 @@ namespace backend {
 struct Session;
 
 /// The signed-in user's project card fields (`/me/preferences/kanban-card`) and project table
-/// columns (`/me/preferences/project-table`): the defaults until stored. A stored list names
-/// known keys only; each field keeps its zone, and orders are renumbered from 0 in the order
-/// sent (per zone for the card).
+/// columns (`/me/preferences/project-table`): the defaults until stored. A stored list is the
+/// list sent, of known keys only; each field keeps its zone, and orders are renumbered from 0
+/// in the order sent (per zone for the card).
 class CardPreferences {
 public:
     explicit CardPreferences(Resources &resources)

@@ -42,16 +42,13 @@ TEST_F(CardPreferencesLive, AStoredCardListKeepsZonesAndIsNumberedInEachZone)
                 Json { { "key", "name" }, { "visible", true } } }) } });
     ASSERT_EQ(reply.status, 200);
     const Json fields = get(u"/me/preferences/kanban-card"_s)["fields"];
-    ASSERT_EQ(fields.size(), 14U);
+    ASSERT_EQ(fields.size(), 3U);
     EXPECT_EQ(fields[0],
         (Json { { "key", "value" }, { "zone", "footer" }, { "visible", false }, { "order", 0 } }));
     EXPECT_EQ(fields[1]["key"], "code");
     EXPECT_EQ(fields[1]["order"], 0);
     EXPECT_EQ(fields[2]["key"], "name");
     EXPECT_EQ(fields[2]["order"], 1);
-    // Fields not sent follow in their stored order.
-    EXPECT_EQ(fields[3]["key"], "thumbnail");
-    EXPECT_EQ(fields[3]["order"], 0);
 
     EXPECT_EQ(put(u"/me/preferences/kanban-card"_s,
                   Json { { "fields",
@@ -64,6 +61,13 @@ TEST_F(CardPreferencesLive, AStoredCardListKeepsZonesAndIsNumberedInEachZone)
                   .status,
         422);
     EXPECT_EQ(get(u"/me/preferences/kanban-card"_s)["fields"][0]["key"], "value");
+    // A field left out before may be sent again.
+    ASSERT_EQ(put(u"/me/preferences/kanban-card"_s,
+                  Json { { "fields",
+                      Json::array({ Json { { "key", "checklist" }, { "visible", true } } }) } })
+                  .status,
+        200);
+    EXPECT_EQ(get(u"/me/preferences/kanban-card"_s)["fields"][0]["zone"], "footer");
 }
 
 } // namespace cardpreferencestest
