@@ -6,6 +6,7 @@
 #include "backend/admin.h"
 #include "backend/calendar.h"
 #include "backend/catalog_library.h"
+#include "backend/card_preferences.h"
 #include "backend/catalog_multipliers.h"
 #include "backend/changelog_interactions.h"
 #include "backend/chat_widget.h"
@@ -34,6 +35,7 @@
 #include "backend/kanban_stages.h"
 #include "backend/layout_shares.h"
 #include "backend/line_pricing.h"
+#include "backend/lead_sources.h"
 #include "backend/member_accounts.h"
 #include "backend/messages.h"
 #include "backend/orders.h"
@@ -157,6 +159,8 @@ private:
     DailyRoutes _dailyRoutes;
     TeamLocations _teamLocations;
     Departments _departments;
+    LeadSources _leadSources;
+    CardPreferences _cardPreferences;
     ChatWidget _chatWidget;
     CompanyForms _companyForms;
     ProjectLayouts _projectLayouts;

@@ -112,6 +112,11 @@ std::vector<Route<Api::Call>> Api::openRoutes()
             [this](const Call &call, const PathMatch &path) {
                 return reply(call.respond, _ownerFiles.serveLink(path.parameter(u"token"_s)));
             } },
+        { {}, u"/lead-sources/hook/:token"_s,
+            [this](const Call &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _leadSources.receive(path.parameter(u"token"_s), call.request));
+            } },
         { {}, u"/map-tiles/*"_s,
             [](const Call &call, const PathMatch &path) {
                 return reply(call.respond, mapTileResponse(call.request, path.rest));
@@ -271,6 +276,15 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return reply(
                     call.respond, _companies.handle(call.session, call.request, path.rest));
             } },
+        { {}, u"/me/preferences/kanban-card"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _cardPreferences.cardFields(call.session, call.request));
+            } },
+        { {}, u"/me/preferences/project-table"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(
+                    call.respond, _cardPreferences.tableColumns(call.session, call.request));
+            } },
         { {}, u"/me/preferences/:name"_s,
             [this](const SignedInCall &call, const PathMatch &path) {
                 const QString name = path.parameter(u"name"_s);
@@ -303,6 +317,35 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         family(u"/accounts/*"_s, _clientRecords),
         family(u"/account-types/*"_s, _accountTypes),
         family(u"/addresses/*"_s, _clientAddresses),
+        { "GET", u"/lead-sources"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _leadSources.list(call.session));
+            } },
+        { "POST", u"/lead-sources"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _leadSources.create(call.session, call.request));
+            } },
+        { "PUT", u"/lead-sources/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _leadSources.change(call.session, path.parameter(u"id"_s), call.request));
+            } },
+        { "DELETE", u"/lead-sources/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _leadSources.remove(call.session, path.parameter(u"id"_s)));
+            } },
+        { "POST", u"/lead-sources/:id/regenerate-token"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _leadSources.regenerateToken(call.session, path.parameter(u"id"_s)));
+            } },
+        { "GET", u"/lead-sources/:id/last-payload"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _leadSources.lastPayload(call.session, path.parameter(u"id"_s)));
+            } },
+        unknownAction(u"/lead-sources/*"_s),
         { "GET", u"/departments"_s,
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _departments.list(call.session));

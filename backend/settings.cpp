@@ -6,6 +6,7 @@
 #include "backend/settings_defaults.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -159,9 +160,19 @@ Response Settings::cardStyles(std::int64_t companyId, const Request &request)
     if (styles == body.end() || !styles->is_object())
         throw ApiError::validation({ { "styles", "The styles must be an object." } });
     Json stored = Json::object();
+    static const QRegularExpression colour(u"^#[0-9A-Fa-f]{6}$"_s);
     for (const auto &[key, style] : styles->items()) {
         if (!style.is_object())
             throw ApiError::validation({ { "styles", "Each style must be an object." } });
+        for (const char *colourKey : { "colorHex", "bgHex" }) {
+            const auto value = style.find(colourKey);
+            if (value != style.end() && !value->is_null()
+                && (!value->is_string()
+                    || !colour.match(QString::fromStdString(value->get<std::string>())).hasMatch()))
+                throw ApiError(422, "validation_error",
+                    std::string("The ") + colourKey + " of " + key + " must be written as #RRGGBB.",
+                    { { "styles", "Colours must be written as #RRGGBB." } });
+        }
         stored[key] = style;
     }
     const Json data = Json { { "card_field_styles", stored } };

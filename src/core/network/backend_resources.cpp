@@ -52,6 +52,7 @@ const std::vector<PathResources> &table()
         { { u"companies"_s, u"*"_s, u"files"_s }, {} },
         { { u"departments"_s }, { res::departments } },
         { { u"company-form-documents"_s }, { res::companyForms } },
+        { { u"lead-sources"_s }, { res::leadSources } },
         { { u"notifications"_s }, { res::notifications } },
         { { u"access-requests"_s }, { res::notifications } },
         { { u"activities"_s }, { res::activities } },

@@ -33,6 +33,8 @@ inline const QString files = QStringLiteral("files");
 inline const QString companyForms = QStringLiteral("company-forms");
 // The company's departments, and the members placed in them.
 inline const QString departments = QStringLiteral("departments");
+// The company's inbound lead endpoints.
+inline const QString leadSources = QStringLiteral("lead-sources");
 // Projects' production checklists.
 inline const QString checklists = QStringLiteral("checklists");
 

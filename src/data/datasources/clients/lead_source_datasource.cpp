@@ -30,8 +30,8 @@ Json leadSourceUpdateBody(const LeadSourceUpdate &update)
         body["kanban_stage_id"] = *update.kanbanStageId;
     if (update.fieldMap) {
         Json map = Json::object();
-        for (const auto &[payloadField, leadField] : *update.fieldMap)
-            map[payloadField.toStdString()] = leadField;
+        for (const auto &[leadField, formField] : *update.fieldMap)
+            map[leadField.toStdString()] = formField;
         body["field_map"] = map;
     }
     if (update.isActive)

@@ -17,7 +17,7 @@ class ApiClient;
 struct LeadSourceUpdate {
     /// The source stops putting its leads into a chosen column, whatever `kanbanStageId` holds.
     bool clearStage = false;
-    /// Payload field name to lead field, in order.
+    /// Lead field name to the sender's form field that fills it, in order.
     std::optional<QList<std::pair<QString, QString>>> fieldMap;
     std::optional<bool> isActive;
     std::optional<QString> kanbanStageId;

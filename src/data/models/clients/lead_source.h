@@ -15,7 +15,7 @@ struct LeadSource {
     QString endpointUrl;
     // None: the board's default column.
     std::optional<QString> kanbanStageId;
-    // Form field name to lead field, in the order they arrived.
+    // Lead field name to the sender's form field that fills it, in the order they arrived.
     QList<std::pair<QString, QString>> fieldMap;
     bool isActive = true;
     qint64 receivedCount = 0;

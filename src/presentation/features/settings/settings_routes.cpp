@@ -6,8 +6,11 @@
 #include "presentation/features/settings/company/chat_widget/chat_widget_settings_screen.h"
 #include "presentation/features/settings/company/departments/departments_screen.h"
 #include "presentation/features/settings/company/forms/company_forms_settings_screen.h"
+#include "presentation/features/settings/company/lead_sources/lead_sources_screen.h"
 #include "presentation/features/settings/company/modules/company_modules_settings_screen.h"
 #include "presentation/features/settings/company/portal/client_portal_settings_screen.h"
+#include "presentation/features/settings/kanban_card_designer/kanban_card_designer_screen.h"
+#include "presentation/features/settings/project_table_columns/project_table_columns_screen.h"
 #include "presentation/features/settings/providers/profile_image_picker_provider.h"
 #include "presentation/features/settings/screens/change_password_screen.h"
 #include "presentation/features/settings/screens/preferences_screen.h"
@@ -40,6 +43,12 @@ std::vector<router::Route> settingsRoutes(state::Container &container)
             [scope](const router::RouteState &) { return new CompanyFormsSettingsScreen(*scope); }),
         routes::page(routeids::departmentSettings,
             [scope](const router::RouteState &) { return new DepartmentsScreen(*scope); }),
+        routes::page(routeids::leadSourceSettings,
+            [scope](const router::RouteState &) { return new LeadSourcesScreen(*scope); }),
+        routes::page(routeids::kanbanCardDesigner,
+            [scope](const router::RouteState &) { return new KanbanCardDesignerScreen(*scope); }),
+        routes::page(routeids::projectTableColumns,
+            [scope](const router::RouteState &) { return new ProjectTableColumnsScreen(*scope); }),
         routes::page(routeids::moduleSettings,
             [scope](
                 const router::RouteState &) { return new CompanyModulesSettingsScreen(*scope); }),

@@ -5,9 +5,11 @@
 #include "core/theme/theme_presets.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/card_designer_settings.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/company_roles_schedules.h"
+#include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/preferences_profile.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/providers/theme_provider.h"
@@ -159,6 +161,15 @@ AppearanceCard::AppearanceCard(state::Scope &scope, const QString &themeCode,
         this);
     columnsRow->setObjectName(u"preferencesProjectColumnsRow"_s);
     column->addWidget(columnsRow);
+    column->addWidget(new ui::Divider(Qt::Horizontal, this));
+    auto *cardsRow = new SettingsNavTile(scope,
+        { .icon = u"dashboard_customize"_s,
+            .title = texts::customizeCards(l10n),
+            .subtitle = texts::customizeCardsSubtitle(l10n),
+            .route = routeids::kanbanCardDesigner.path.toString() },
+        this);
+    cardsRow->setObjectName(u"preferencesCardDesignerRow"_s);
+    column->addWidget(cardsRow);
     column->addWidget(new ui::Divider(Qt::Horizontal, this));
     column->addWidget(buildColorBlock());
     for (int scale = 0; scale < int(scaleSpecs().size()); ++scale) {

@@ -1,6 +1,6 @@
 #include "presentation/features/crm/widgets/board_views/project_search_result_row.h"
 
-#include "presentation/features/crm/widgets/kanban/project_kanban_card.h"
+#include "presentation/common/projects/kanban_card/project_kanban_card.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 
 #include "data/models/projects/project.h"
 #include "l10n/app_localizations.h"
-#include "presentation/features/crm/widgets/kanban/kanban_card_preferences.h"
+#include "presentation/common/projects/kanban_card/kanban_card_preferences.h"
 
 #include <QAbstractButton>
 

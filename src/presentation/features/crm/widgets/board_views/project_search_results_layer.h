@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/models/projects/project.h"
-#include "presentation/features/crm/widgets/kanban/kanban_card_preferences.h"
+#include "presentation/common/projects/kanban_card/kanban_card_preferences.h"
 
 #include "presentation/common/widgets/fields/field_popup_layer.h"
 

@@ -3,8 +3,8 @@
 #include "data/models/projects/kanban_stage.h"
 #include "data/models/projects/project.h"
 #include "presentation/common/projects/kanban_grouping.h"
+#include "presentation/common/projects/project_table_columns_helper.h"
 #include "presentation/features/crm/widgets/board_views/project_selection.h"
-#include "presentation/features/crm/widgets/board_views/project_table_columns_helper.h"
 
 #include "state/subscription.h"
 #include "ui/next_turn_call.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/models/projects/project.h"
+#include "presentation/common/projects/project_table_columns_helper.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
-#include "presentation/features/crm/widgets/board_views/project_table_columns_helper.h"
 
 #include <QList>
 #include <QStringList>

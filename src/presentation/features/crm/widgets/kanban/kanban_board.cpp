@@ -2,7 +2,7 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "presentation/features/crm/widgets/kanban/kanban_card_pictures.h"
+#include "presentation/common/projects/kanban_card/kanban_card_pictures.h"
 #include "presentation/features/crm/widgets/kanban/kanban_column.h"
 #include "presentation/features/crm/widgets/kanban/kanban_drag_preview.h"
 #include "presentation/features/crm/widgets/kanban/scrollable_kanban_wrapper.h"

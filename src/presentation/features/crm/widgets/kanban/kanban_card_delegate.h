@@ -1,8 +1,8 @@
 #pragma once
 
+#include "presentation/common/projects/kanban_card/project_kanban_card.h"
 #include "presentation/features/crm/widgets/kanban/kanban_painted_cards.h"
 #include "presentation/features/crm/widgets/kanban/kanban_pending_fade.h"
-#include "presentation/features/crm/widgets/kanban/project_kanban_card.h"
 
 #include <QHash>
 #include <QPixmap>

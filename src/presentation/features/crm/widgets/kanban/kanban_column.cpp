@@ -1,7 +1,7 @@
 #include "presentation/features/crm/widgets/kanban/kanban_column.h"
 
+#include "presentation/common/projects/kanban_card/kanban_card_layout.h"
 #include "presentation/features/crm/widgets/kanban/kanban_card_delegate.h"
-#include "presentation/features/crm/widgets/kanban/kanban_card_layout.h"
 #include "presentation/features/crm/widgets/kanban/kanban_column_header.h"
 #include "presentation/features/crm/widgets/kanban/kanban_column_model.h"
 #include "presentation/features/crm/widgets/kanban/kanban_column_view.h"

@@ -2,8 +2,8 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "presentation/features/crm/widgets/kanban/kanban_card_badges.h"
-#include "presentation/features/crm/widgets/kanban/project_kanban_card.h"
+#include "presentation/common/projects/kanban_card/kanban_card_badges.h"
+#include "presentation/common/projects/kanban_card/project_kanban_card.h"
 
 #include "core/theme/radius_scale_theme.h"
 #include "data/labels/project_labels.h"

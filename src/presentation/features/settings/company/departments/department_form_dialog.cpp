@@ -22,6 +22,8 @@
 #include "presentation/common/widgets/colors/color_from_hex.h"
 #include "presentation/common/widgets/colors/color_swatch_tile.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/features/settings/company/departments/department_check_row.h"
 #include "presentation/features/settings/company/departments/department_form_rules.h"
 #include "presentation/features/settings/settings_colors.h"
 #include "presentation/features/settings/widgets/settings_switch_row.h"
@@ -294,12 +296,14 @@ void DepartmentFormDialog::showMembers()
         return;
     }
     for (const TeamMember &member : kept) {
-        auto *row = new ui::Checkbox(member.user->name + u"  ·  "_s + member.user->email);
-        row->setObjectName(u"departmentMember_"_s + member.userId);
-        row->setChecked(_memberIds.contains(member.userId));
-        connect(row, &QAbstractButton::toggled, this,
+        auto *box = new ui::Checkbox;
+        box->setObjectName(u"departmentMember_"_s + member.userId);
+        box->setChecked(_memberIds.contains(member.userId));
+        connect(box, &QAbstractButton::toggled, this,
             [this, id = member.userId](bool on) { toggleIn(_memberIds, id, on); });
-        _members->addWidget(row);
+        const QString name = member.user->name.isEmpty() ? u"?"_s : member.user->name;
+        _members->addWidget(new DepartmentCheckRow(box, member.user->name, member.user->email,
+            UserAvatar::xs(member.user->avatar.value_or(QString()), name)));
     }
 }
 
@@ -320,14 +324,13 @@ void DepartmentFormDialog::showRoles()
             continue;
         const int id = departmentRoleId(role.value("id", nlohmann::ordered_json()));
         const DepartmentRoleText text = departmentRoleText(l10n, role);
-        auto *row = new ui::Checkbox(text.title);
-        row->setObjectName(u"departmentRole_"_s + QString::number(id));
-        if (text.subtitle)
-            row->setToolTip(*text.subtitle);
-        row->setChecked(_roleIds.contains(id));
-        connect(row, &QAbstractButton::toggled, this,
+        auto *box = new ui::Checkbox;
+        box->setObjectName(u"departmentRole_"_s + QString::number(id));
+        box->setChecked(_roleIds.contains(id));
+        connect(box, &QAbstractButton::toggled, this,
             [this, id](bool on) { toggleIn(_roleIds, id, on); });
-        _roles->addWidget(row);
+        _roles->addWidget(new DepartmentCheckRow(box, text.title, text.subtitle,
+            DepartmentCheckRow::roleBadge(role.value("is_custom", false) == true)));
         ++shown;
     }
     if (shown == 0)

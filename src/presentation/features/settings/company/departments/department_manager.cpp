@@ -2,49 +2,62 @@
 
 #include "core/errors/error_messages.h"
 #include "core/utils/debug_log.h"
+#include "data/datasources/company/department_datasource_provider.h"
 
 using namespace Qt::StringLiterals;
 
-namespace {
+QCoro::Task<DepartmentActionsIdle> DepartmentManager::build()
+{
+    co_return DepartmentActionsIdle {};
+}
 
-void logDepartmentFailure(const QString &operation, const std::exception_ptr &failure)
+void DepartmentManager::failed(const QString &operation, const std::exception_ptr &failure)
 {
     debugLog(
         u"❌ [DepartmentManager] "_s + operation + u" failed: "_s + friendlyErrorMessage(failure));
+    setError(failure);
 }
-
-} // namespace
-
-DepartmentManager::DepartmentManager(std::shared_ptr<DepartmentDatasource> datasource)
-    : _datasource(std::move(datasource))
-{ }
 
 QCoro::Task<Department> DepartmentManager::create(DepartmentInput department)
 {
+    setState(state().asLoading());
     try {
-        co_return co_await _datasource->createDepartment(std::move(department));
+        const auto datasource = read(departmentDatasourceProvider);
+        auto creating = datasource->createDepartment(std::move(department));
+        Department created = co_await std::move(creating);
+        setData(DepartmentActionsIdle {});
+        co_return created;
     } catch (...) {
-        logDepartmentFailure(u"create"_s, std::current_exception());
+        failed(u"create"_s, std::current_exception());
         throw;
     }
 }
 
 QCoro::Task<Department> DepartmentManager::update(QString id, DepartmentInput department)
 {
+    setState(state().asLoading());
     try {
-        co_return co_await _datasource->updateDepartment(std::move(id), std::move(department));
+        const auto datasource = read(departmentDatasourceProvider);
+        auto updating = datasource->updateDepartment(std::move(id), std::move(department));
+        Department updated = co_await std::move(updating);
+        setData(DepartmentActionsIdle {});
+        co_return updated;
     } catch (...) {
-        logDepartmentFailure(u"update"_s, std::current_exception());
+        failed(u"update"_s, std::current_exception());
         throw;
     }
 }
 
 QCoro::Task<> DepartmentManager::remove(QString id)
 {
+    setState(state().asLoading());
     try {
-        co_await _datasource->deleteDepartment(std::move(id));
+        const auto datasource = read(departmentDatasourceProvider);
+        auto removing = datasource->deleteDepartment(std::move(id));
+        co_await std::move(removing);
+        setData(DepartmentActionsIdle {});
     } catch (...) {
-        logDepartmentFailure(u"delete"_s, std::current_exception());
+        failed(u"delete"_s, std::current_exception());
         throw;
     }
 }

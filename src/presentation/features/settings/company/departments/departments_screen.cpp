@@ -2,7 +2,6 @@
 
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/datasources/company/department_datasource_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/admin_token_settings_screen_texts.h"
@@ -158,13 +157,16 @@ void DepartmentsScreen::showDepartmentDialog(const std::optional<Department> &de
 QCoro::Task<> DepartmentsScreen::store(std::optional<Department> department, DepartmentInput values)
 {
     QPointer<DepartmentsScreen> self(this);
-    DepartmentManager manager(_scope.read(departmentDatasourceProvider));
+    const auto manager = _scope.notifier(departmentManagerProvider);
     std::exception_ptr failure;
     try {
-        if (department)
-            co_await manager.update(department->id, std::move(values));
-        else
-            co_await manager.create(std::move(values));
+        if (department) {
+            auto updating = manager->update(department->id, std::move(values));
+            co_await std::move(updating);
+        } else {
+            auto creating = manager->create(std::move(values));
+            co_await std::move(creating);
+        }
     } catch (...) {
         failure = std::current_exception();
     }
@@ -194,10 +196,11 @@ void DepartmentsScreen::confirmDelete(const Department &department)
 QCoro::Task<> DepartmentsScreen::remove(Department department)
 {
     QPointer<DepartmentsScreen> self(this);
-    DepartmentManager manager(_scope.read(departmentDatasourceProvider));
+    const auto manager = _scope.notifier(departmentManagerProvider);
     std::exception_ptr failure;
     try {
-        co_await manager.remove(department.id);
+        auto removing = manager->remove(department.id);
+        co_await std::move(removing);
     } catch (...) {
         failure = std::current_exception();
     }

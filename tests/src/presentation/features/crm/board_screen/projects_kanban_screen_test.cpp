@@ -45,6 +45,32 @@ using projectskanbanscreenfixture::ProjectsKanbanScreenTest;
 using projectskanbanscreenfixture::whenShown;
 
 /// lead, an inactive stage, a cancelled one and design; a card on lead and one on design.
+// The user's card fields and the company's styles as the backend holds them.
+class FixedCardFields : public KanbanCardFields {
+public:
+    explicit FixedCardFields(KanbanCardFieldPref field)
+        : _field(std::move(field))
+    { }
+    QCoro::Task<QList<KanbanCardFieldPref>> build() override
+    {
+        co_return QList<KanbanCardFieldPref> { _field };
+    }
+
+private:
+    KanbanCardFieldPref _field;
+};
+
+class FixedCardStyles : public KanbanCardStyles {
+public:
+    explicit FixedCardStyles(KanbanFieldStyle name)
+        : _name(std::move(name))
+    { }
+    QCoro::Task<Styles> build() override { co_return Styles { { QStringLiteral("name"), _name } }; }
+
+private:
+    KanbanFieldStyle _name;
+};
+
 class ProjectsKanbanPage : public ProjectsKanbanScreenTest {
 protected:
     ProjectsKanbanPage()
@@ -105,10 +131,10 @@ TEST_F(ProjectsKanbanPage, CardsFollowTheUsersPlacementTheCompanysStylesAndOrder
     order.orderId = u"o1"_s;
     order.orderStatus = u"in_transit"_s;
     order.openClaims = 2;
-    container.overrideWithValue(
-        kanbanCardFieldsProvider, QList<KanbanCardFieldPref> { hiddenLocation });
-    container.overrideWithValue(
-        kanbanCardStylesProvider, QHash<QString, KanbanFieldStyle> { { u"name"_s, boldName } });
+    container.overrideWith(kanbanCardFieldsProvider,
+        [hiddenLocation] { return std::make_shared<FixedCardFields>(hiddenLocation); });
+    container.overrideWith(kanbanCardStylesProvider,
+        [boldName] { return std::make_shared<FixedCardStyles>(boldName); });
     container.overrideWithValue(
         projectFulfillmentProvider, QMap<QString, ProjectFulfillment> { { u"p1"_s, order } });
     open();

@@ -1,4 +1,4 @@
-#include "presentation/features/crm/widgets/board_views/project_table_columns_helper.h"
+#include "presentation/common/projects/project_table_columns_helper.h"
 
 #include "l10n/app_localizations.h"
 

@@ -91,6 +91,18 @@ AuthCompany company(bool mayDelete)
     return c;
 }
 
+// The user's table columns as the backend holds them.
+class StoredTableColumns : public ProjectTableColumns {
+public:
+    explicit StoredTableColumns(QList<ProjectTableColumnPref> columns)
+        : _columns(std::move(columns))
+    { }
+    QCoro::Task<QList<ProjectTableColumnPref>> build() override { co_return _columns; }
+
+private:
+    QList<ProjectTableColumnPref> _columns;
+};
+
 class ProjectsBoardViewsTest : public CrmStateTest {
 protected:
     void open(ProjectFlatView view, bool mayDelete = true)
@@ -102,7 +114,8 @@ protected:
         for (const QString &key : { u"code"_s, u"title"_s, u"client"_s, u"stage"_s, u"priority"_s,
                  u"total_value"_s, u"deadline"_s, u"project_types"_s })
             columns.append({ key, key != u"project_types", 0 });
-        container.overrideWithValue(projectTableColumnsProvider, columns);
+        container.overrideWith(projectTableColumnsProvider,
+            [columns] { return std::make_shared<StoredTableColumns>(columns); });
         window.resize(1100, 640);
         views = new ProjectsBoardViews(container, &window);
         views->setView(view);

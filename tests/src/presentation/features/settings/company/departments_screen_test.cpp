@@ -1,9 +1,11 @@
 #include "../settings_screen_fixture.h"
 
+#include "core/errors/app_exception.h"
 #include "l10n/app_localizations.h"
 #include "presentation/features/settings/company/departments/department_card.h"
 #include "presentation/features/settings/company/departments/department_form_dialog.h"
 #include "presentation/features/settings/company/departments/department_form_rules.h"
+#include "presentation/features/settings/company/departments/department_manager.h"
 #include "presentation/features/settings/company/departments/departments_screen.h"
 
 #include "support/wait.h"
@@ -197,6 +199,29 @@ TEST_F(DepartmentsTest, ADepartmentIsCreatedWithMembersAndRolesEditedAndDeleted)
     ASSERT_TRUE(waitForNoticeContaining(u"Department deleted"_s)) << notice().toStdString();
     EXPECT_TRUE(storedDepartments().empty());
     ASSERT_TRUE(waitUntil([this] { return window->findChild<QWidget *>(u"departmentsEmpty"_s); }));
+}
+
+TEST_F(DepartmentsTest, TheManagerIsIdleUntilAnActionFailsAndIdleAgainAfterOneSucceeds)
+{
+    signInToBackend(true);
+    const auto manager = container.notifier(departmentManagerProvider);
+    const state::Subscription kept
+        = container.listen(departmentManagerProvider, [](const auto &, const auto &) {});
+    ASSERT_TRUE(waitUntil([this] { return container.read(departmentManagerProvider).hasValue(); }));
+    EXPECT_FALSE(container.read(departmentManagerProvider).hasError());
+
+    DepartmentInput refused;
+    refused.color = u"green"_s;
+    EXPECT_THROW(testsupport::awaitTask(manager->create(refused)), AppException);
+    EXPECT_TRUE(container.read(departmentManagerProvider).hasError());
+
+    DepartmentInput production;
+    production.name = u"Production"_s;
+    production.color = u"#FF9800"_s;
+    const Department created = testsupport::awaitTask(manager->create(production));
+    EXPECT_EQ(created.name, u"Production"_s);
+    const auto after = container.read(departmentManagerProvider);
+    EXPECT_TRUE(after.hasValue() && !after.hasError() && !after.isLoading());
 }
 
 TEST_F(DepartmentsTest, RendersLightAndDark)

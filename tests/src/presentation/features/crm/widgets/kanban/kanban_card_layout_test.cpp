@@ -1,4 +1,4 @@
-#include "presentation/features/crm/widgets/kanban/kanban_card_layout.h"
+#include "presentation/common/projects/kanban_card/kanban_card_layout.h"
 
 #include "l10n/app_localizations.h"
 

@@ -1,7 +1,7 @@
 // Renders project cards with their manufacturer order marks, a thumbnail on its way and a card
 // waiting for the server, for people to look at: build/ui-renders/kanban-card-marks-*.png.
 
-#include "presentation/features/crm/widgets/kanban/project_kanban_card.h"
+#include "presentation/common/projects/kanban_card/project_kanban_card.h"
 
 #include "core/theme/app_theme.h"
 #include "l10n/app_localizations.h"

@@ -1,4 +1,4 @@
-#include "presentation/features/crm/widgets/kanban/kanban_card_pictures.h"
+#include "presentation/common/projects/kanban_card/kanban_card_pictures.h"
 
 #include "ui/network_image_loader.h"
 

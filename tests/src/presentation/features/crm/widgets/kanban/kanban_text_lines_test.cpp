@@ -1,4 +1,4 @@
-#include "presentation/features/crm/widgets/kanban/kanban_text_lines.h"
+#include "presentation/common/projects/kanban_card/kanban_text_lines.h"
 
 #include <QFont>
 #include <QFontMetricsF>

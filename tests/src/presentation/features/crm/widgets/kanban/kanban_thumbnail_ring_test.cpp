@@ -1,5 +1,5 @@
-#include "presentation/features/crm/widgets/kanban/kanban_card_badges.h"
-#include "presentation/features/crm/widgets/kanban/kanban_card_pictures.h"
+#include "presentation/common/projects/kanban_card/kanban_card_badges.h"
+#include "presentation/common/projects/kanban_card/kanban_card_pictures.h"
 
 #include "l10n/app_localizations.h"
 

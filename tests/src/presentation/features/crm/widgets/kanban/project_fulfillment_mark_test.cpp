@@ -1,5 +1,5 @@
-#include "presentation/features/crm/widgets/kanban/project_fulfillment_mark.h"
-#include "presentation/features/crm/widgets/kanban/project_kanban_card.h"
+#include "presentation/common/projects/kanban_card/project_fulfillment_mark.h"
+#include "presentation/common/projects/kanban_card/project_kanban_card.h"
 
 #include "l10n/app_localizations.h"
 

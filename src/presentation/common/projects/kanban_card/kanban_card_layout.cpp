@@ -1,7 +1,7 @@
-#include "presentation/features/crm/widgets/kanban/kanban_card_layout.h"
+#include "presentation/common/projects/kanban_card/kanban_card_layout.h"
 
 #include "core/theme/fixed_colors.h"
-#include "presentation/features/crm/widgets/kanban/project_fulfillment_mark.h"
+#include "presentation/common/projects/kanban_card/project_fulfillment_mark.h"
 
 #include "core/utils/icu_text.h"
 #include "data/labels/project_labels.h"

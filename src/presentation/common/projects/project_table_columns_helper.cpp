@@ -1,4 +1,4 @@
-#include "presentation/features/crm/widgets/board_views/project_table_columns_helper.h"
+#include "presentation/common/projects/project_table_columns_helper.h"
 
 #include "core/theme/fixed_colors.h"
 #include "core/theme/radius_scale_theme.h"

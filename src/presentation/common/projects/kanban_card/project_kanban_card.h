@@ -1,7 +1,7 @@
 #pragma once
 
-#include "presentation/features/crm/widgets/kanban/kanban_card_badges.h"
-#include "presentation/features/crm/widgets/kanban/kanban_card_layout.h"
+#include "presentation/common/projects/kanban_card/kanban_card_badges.h"
+#include "presentation/common/projects/kanban_card/kanban_card_layout.h"
 
 #include "core/utils/date_time.h"
 #include "data/models/projects/project.h"

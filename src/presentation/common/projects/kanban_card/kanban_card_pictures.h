@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/features/crm/widgets/kanban/project_kanban_card.h"
+#include "presentation/common/projects/kanban_card/project_kanban_card.h"
 
 #include <QElapsedTimer>
 #include <QHash>

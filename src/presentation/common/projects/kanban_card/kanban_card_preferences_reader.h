@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/features/crm/widgets/kanban/kanban_card_preferences.h"
+#include "presentation/common/projects/kanban_card/kanban_card_preferences.h"
 
 namespace state {
 class Container;

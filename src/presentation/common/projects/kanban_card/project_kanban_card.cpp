@@ -1,6 +1,6 @@
-#include "presentation/features/crm/widgets/kanban/project_kanban_card.h"
+#include "presentation/common/projects/kanban_card/project_kanban_card.h"
 
-#include "presentation/features/crm/widgets/kanban/kanban_text_lines.h"
+#include "presentation/common/projects/kanban_card/kanban_text_lines.h"
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"

@@ -1,4 +1,4 @@
-#include "presentation/features/crm/providers/kanban_card_preferences_reader.h"
+#include "presentation/common/projects/kanban_card/kanban_card_preferences_reader.h"
 
 #include "core/utils/currency_formatter.h"
 #include "presentation/common/payments/financial_visibility_provider.h"

@@ -1,4 +1,4 @@
-#include "presentation/features/crm/widgets/kanban/project_fulfillment_mark.h"
+#include "presentation/common/projects/kanban_card/project_fulfillment_mark.h"
 
 #include "l10n/app_localizations.h"
 #include "l10n/texts/fulfillment_marks.h"
