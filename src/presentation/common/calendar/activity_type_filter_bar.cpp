@@ -72,16 +72,7 @@ CalendarFilterChip *ActivityTypeFilterBar::addChip(
 void ActivityTypeFilterBar::rebuild()
 {
     const AppLocalizations l10n = pageTexts(this);
-    delete _strip->layout();
-    // The chip whose click asked for this may still be running: let it go later.
-    for (QWidget *old : _strip->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        old->hide();
-        old->setObjectName({});
-        old->deleteLater();
-    }
-    _row = new QHBoxLayout(_strip);
-    _row->setContentsMargins(16, 4, 16, 6);
-    _row->setSpacing(8);
+    _row = restartFilterChipRow(_strip);
     const QSet<QString> selected = typeSetOf(_selected);
     addChip(u"typeFilterAll"_s, texts::all(l10n), selected.isEmpty(), [this] {
         if (_handlers.onClear)

@@ -4,6 +4,7 @@
 #include "ui/painting.h"
 #include "ui/theme.h"
 
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -153,4 +154,18 @@ void CalendarFilterChip::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     ui::StateButton::mouseReleaseEvent(event);
+}
+
+QHBoxLayout *restartFilterChipRow(QWidget *strip)
+{
+    delete strip->layout();
+    for (QWidget *old : strip->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        old->hide();
+        old->setObjectName({});
+        old->deleteLater();
+    }
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(16, 4, 16, 6);
+    row->setSpacing(8);
+    return row;
 }

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <optional>
 
+class QHBoxLayout;
+
 // A chip of the calendar's filter bar: a leading icon or colour square, the label, and while
 // active a tint and border in its colour, a bold label and, when it can be cleared, a close
 // mark that clears instead of opening.
@@ -46,3 +48,7 @@ private:
     bool _clearable = false;
     bool _dimmed = false;
 };
+
+// Empties a strip of filter chips and gives it a new row with the filter bar's margins. The chip
+// whose click asked for this may still be running, so the old chips are hidden and go later.
+QHBoxLayout *restartFilterChipRow(QWidget *strip);

@@ -20,6 +20,7 @@
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
 #include "presentation/common/session/auth_provider.h"
+#include "presentation/common/settings/related_settings_menu_button.h"
 #include "presentation/common/widgets/fields/search_filter_panel.h"
 #include "presentation/features/calendar/widgets/calendar_day_page.h"
 #include "presentation/features/calendar/widgets/calendar_month_page.h"
@@ -47,6 +48,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+const QString kCalendarSettingsEntry = QStringLiteral("calendarSettingsButton");
 
 constexpr int kCompactCalendarWidth = 600;
 constexpr int kCalendarSearchDelayMs = 500;
@@ -170,10 +173,19 @@ void CalendarScreen::buildHeader(QVBoxLayout *layout)
     if (canManage())
         _headerActions.append({ u"add_photo_alternate"_s, texts::importFromScreenshot(l10n),
             u"calendarImport"_s, [this] { push(locationOf(routeids::calendarImport)); } });
-    _headerActions.append({ u"settings"_s, texts::calendarSettings(l10n),
-        u"calendarSettingsButton"_s, [this] { push(locationOf(routeids::calendarSettings)); } });
+    _headerActions.append({ u"settings"_s, texts::calendarSettings(l10n), kCalendarSettingsEntry,
+        [this] { push(locationOf(routeids::calendarSettings)); } });
+    // The settings entry is the narrow menu's; the wide header ends with the calendar's menu of
+    // related settings instead.
     for (const HeaderAction &entry : std::as_const(_headerActions))
-        _wideActions.append(button(entry.icon, entry.text, entry.name, entry.run));
+        if (entry.name != kCalendarSettingsEntry)
+            _wideActions.append(button(entry.icon, entry.text, entry.name, entry.run));
+    auto *related = new QWidget;
+    auto *relatedRow = new QHBoxLayout(related);
+    relatedRow->setContentsMargins(0, 0, 0, 0);
+    relatedRow->addWidget(new RelatedSettingsMenuButton(_scope, RelatedSettingsScreen::calendar));
+    header->addWidget(related);
+    _wideActions.append(related);
     _overflow = button(
         u"more_vert"_s, texts::more(l10n), u"calendarMore"_s, [this] { openOverflowMenu(); });
     fitHeader();

@@ -41,16 +41,7 @@ CalendarFilterChip *CalendarFilterBar::addChip(const QString &name, const QStrin
 void CalendarFilterBar::showFilters(const Shown &shown)
 {
     const AppLocalizations l10n = pageTexts(this);
-    delete _strip->layout();
-    // The chip whose click asked for this may still be running: let it go later.
-    for (QWidget *old : _strip->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        old->hide();
-        old->setObjectName({});
-        old->deleteLater();
-    }
-    _row = new QHBoxLayout(_strip);
-    _row->setContentsMargins(16, 4, 16, 6);
-    _row->setSpacing(8);
+    _row = restartFilterChipRow(_strip);
     const CalendarFilters &filters = shown.filters;
     const bool people = !filters.personIds.isEmpty();
     auto *person = addChip(u"calendarPersonChip"_s,

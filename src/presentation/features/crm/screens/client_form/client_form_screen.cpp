@@ -30,6 +30,7 @@
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/session/signed_in_right.h"
+#include "presentation/common/settings/related_settings_menu_button.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
@@ -278,8 +279,9 @@ ClientFormScreen::~ClientFormScreen() = default;
 QWidget *ClientFormScreen::buildTitleBar()
 {
     const AppLocalizations l10n = pageTexts(parentWidget());
-    return formTitleBar(
-        isEditing() ? texts::editClient(l10n) : texts::newClient(l10n), u"clientFormTitle"_s);
+    return formTitleBar(isEditing() ? texts::editClient(l10n) : texts::newClient(l10n),
+        u"clientFormTitle"_s,
+        new RelatedSettingsMenuButton(_scope, RelatedSettingsScreen::clients));
 }
 
 QWidget *ClientFormScreen::buildTypeCard()

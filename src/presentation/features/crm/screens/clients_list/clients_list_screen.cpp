@@ -24,6 +24,7 @@
 #include "presentation/common/clients/clients_notifier.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/session/signed_in_right.h"
+#include "presentation/common/settings/related_settings_menu_button.h"
 #include "presentation/common/settings/screen_view_preferences_provider.h"
 #include "presentation/common/shell/app_scaffold.h"
 #include "presentation/common/widgets/cards/responsive_card_grid.h"
@@ -244,8 +245,10 @@ QWidget *ClientsListScreen::buildHeader()
         _selection.close();
         render();
     });
+    _related = new RelatedSettingsMenuButton(_scope, RelatedSettingsScreen::clients);
     for (QWidget *action : _plainActions)
         row->addWidget(action);
+    row->addWidget(_related);
     row->addWidget(_selectAll);
     row->addWidget(_closeSelection);
     return header;
@@ -312,6 +315,7 @@ void ClientsListScreen::renderHeader()
     const bool selecting = _selection.selectionMode;
     for (QWidget *action : _plainActions)
         action->setVisible(!selecting);
+    _related->setVisible(!selecting && !_related->offered().isEmpty());
     _refresh->setVisible(!selecting && !AppBreakpoints::isMobile(this));
     _selectAll->setVisible(selecting);
     _closeSelection->setVisible(selecting);

@@ -13,6 +13,7 @@ class AppLoader;
 class ClockTimer;
 class ErrorState;
 class QLabel;
+class RelatedSettingsMenuButton;
 class QScrollBar;
 class QStackedLayout;
 class QVBoxLayout;
@@ -85,6 +86,7 @@ private:
     ui::IconButton *_viewMode = nullptr;
     ui::IconButton *_searchToggle = nullptr;
     ui::IconButton *_refresh = nullptr;
+    RelatedSettingsMenuButton *_related = nullptr;
     ui::Button *_selectAll = nullptr;
     ui::IconButton *_closeSelection = nullptr;
     SearchFilterPanel *_panel = nullptr;

@@ -16,6 +16,7 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/signed_in_right.h"
+#include "presentation/common/settings/related_settings_menu_button.h"
 #include "presentation/common/settings/screen_view_preferences_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/labeled_icon_action.h"
@@ -191,8 +192,14 @@ QWidget *QuotesListScreen::buildHeader()
     _add->setObjectName(u"quotesAdd"_s);
     _add->setToolTip(texts::newQuote(l10n));
     connect(_add, &ui::IconButton::clicked, this, &QuotesListScreen::createQuote);
-    for (QWidget *action : QList<QWidget *> {
-             _selectAll, _closeSelection, _searchOff, _searchOn, _viewMode, _trash, _add })
+    // The menu hides itself from users who may open none of its settings; the holder follows the
+    // header's state.
+    _related = new QWidget;
+    auto *relatedRow = new QHBoxLayout(_related);
+    relatedRow->setContentsMargins(0, 0, 0, 0);
+    relatedRow->addWidget(new RelatedSettingsMenuButton(_scope, RelatedSettingsScreen::quotes));
+    for (QWidget *action : QList<QWidget *> { _selectAll, _closeSelection, _searchOff, _searchOn,
+             _viewMode, _trash, _add, _related })
         row->addWidget(action);
     if (_context.projectId) {
         auto *versions = new ui::IconButton(u"compare"_s);
@@ -294,6 +301,7 @@ void QuotesListScreen::renderHeader(bool loadedAll)
     _searchOn->setVisible(plain);
     _viewMode->setVisible(plain);
     _trash->setVisible(plain);
+    _related->setVisible(plain);
     const bool table = _mode == ListViewMode::table;
     _viewMode->setIconName(table ? u"grid_view"_s : u"table_rows"_s);
     _viewMode->setToolTip(table ? texts::gridView(l10n) : texts::tableView(l10n));

@@ -90,6 +90,7 @@ private:
     ui::IconButton *_searchOff = nullptr;
     ui::IconButton *_viewMode = nullptr;
     QWidget *_trash = nullptr;
+    QWidget *_related = nullptr;
     ui::IconButton *_add = nullptr;
     QuoteSearchPanel *_panel = nullptr;
     ui::InlineMessage *_truncated = nullptr;

@@ -1,5 +1,7 @@
 #include "presentation/features/crm/widgets/quotes_list/quotes_table_view.h"
 
+#include "presentation/features/crm/widgets/tables/crm_table_cells.h"
+
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"
@@ -33,26 +35,6 @@ constexpr int kQuoteNarrowColumn = 100;
 constexpr int kQuoteActionsIcon = 18;
 const QString kNone = QStringLiteral("—");
 
-QLabel *quoteCellText(const QString &text, bool semiBold = false)
-{
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    if (semiBold) {
-        QFont font = label->font();
-        font.setWeight(QFont::DemiBold);
-        label->setFont(font);
-    }
-    return label;
-}
-
-QLabel *quoteHeaderText(const QString &text)
-{
-    QLabel *label = quoteCellText(text, true);
-    keepMutedText(label);
-    return label;
-}
-
 // A main line with a small line under it when the second text is given.
 QWidget *twoLines(QWidget *main, const QString &below)
 {
@@ -62,7 +44,7 @@ QWidget *twoLines(QWidget *main, const QString &below)
     column->setSpacing(0);
     column->addWidget(main);
     if (!below.isEmpty()) {
-        QLabel *small = quoteCellText(below);
+        QLabel *small = tableCellText(below);
         small->setFont(ui::theme().font(ui::theme().text.bodySmall));
         keepMutedText(small);
         column->addWidget(small);
@@ -85,7 +67,7 @@ QWidget *projectCell(const Quote &quote)
     const std::optional<Project> &project = quote.project;
     const QString code = project ? project->code.value_or(QString()) : QString();
     const QString title = project ? project->title.value_or(QString()) : QString();
-    QWidget *main = code.isEmpty() ? static_cast<QWidget *>(quoteCellText(QString()))
+    QWidget *main = code.isEmpty() ? static_cast<QWidget *>(tableCellText(QString()))
                                    : leftAligned(new ProjectCodeBadge(code));
     return twoLines(main, title);
 }
@@ -93,7 +75,7 @@ QWidget *projectCell(const Quote &quote)
 QWidget *validUntilCell(const Quote &quote, const QuoteListFormats &formats)
 {
     const QString date = formats.date(quote.validUntil);
-    QLabel *label = quoteCellText(date.isEmpty() ? kNone : date, quote.isExpired);
+    QLabel *label = tableCellText(date.isEmpty() ? kNone : date, quote.isExpired);
     if (quote.isExpired)
         setTextColor(label, argb(fixedcolors::kBrick));
     else if (quote.isExpiringSoon)
@@ -117,13 +99,13 @@ QuotesTableView::QuotesTableView(
     selectAll->setObjectName(u"quotesSelectAll"_s);
     VirtualTableOptions options;
     options.columns = { { selectAll, kQuoteCheckColumn, 0 },
-        { quoteHeaderText(texts::quote(l10n)), std::nullopt, 2 },
-        { quoteHeaderText(texts::client(l10n)), std::nullopt, 3 },
-        { quoteHeaderText(texts::project(l10n)), std::nullopt, 3 },
-        { quoteHeaderText(texts::status(l10n)), kQuoteNarrowColumn, 0 },
-        { quoteHeaderText(u"Total"_s), kQuoteNarrowColumn, 0 },
-        { quoteHeaderText(texts::validUntil(l10n)), kQuoteNarrowColumn, 0 },
-        { quoteHeaderText(texts::createdAt(l10n)), kQuoteNarrowColumn, 0 },
+        { tableHeaderText(texts::quote(l10n)), std::nullopt, 2 },
+        { tableHeaderText(texts::client(l10n)), std::nullopt, 3 },
+        { tableHeaderText(texts::project(l10n)), std::nullopt, 3 },
+        { tableHeaderText(texts::status(l10n)), kQuoteNarrowColumn, 0 },
+        { tableHeaderText(u"Total"_s), kQuoteNarrowColumn, 0 },
+        { tableHeaderText(texts::validUntil(l10n)), kQuoteNarrowColumn, 0 },
+        { tableHeaderText(texts::createdAt(l10n)), kQuoteNarrowColumn, 0 },
         { nullptr, kQuoteCheckColumn, 0 } };
     options.rowCount = int(_quotes.size());
     options.cellsBuilder = [this](int row) { return cells(row); };
@@ -158,13 +140,13 @@ QList<QWidget *> QuotesTableView::cells(int row) const
     check->setObjectName(u"quoteRowCheck"_s);
     const QString number = quote.number.value_or(QString());
     QWidget *numberCell = twoLines(
-        quoteCellText(number.isEmpty() ? kNone : number, true), quote.name.value_or(QString()));
+        tableCellText(number.isEmpty() ? kNone : number, true), quote.name.value_or(QString()));
     const QString clientName
         = quote.project && quote.project->client ? quote.project->client->name : QString();
     const QString avatar = quote.project && quote.project->client
         ? quote.project->client->avatarUrl.value_or(QString())
         : QString();
-    QLabel *total = quoteCellText(_formats.tableTotal(quote.total), _formats.showMoney);
+    QLabel *total = tableCellText(_formats.tableTotal(quote.total), _formats.showMoney);
     total->setObjectName(u"quoteRowTotal"_s);
     if (_formats.showMoney)
         setTextColor(total, theme.colors.primary);
@@ -182,5 +164,5 @@ QList<QWidget *> QuotesTableView::cells(int row) const
         });
     return { check, numberCell, new ClientNameCell(clientName, avatar, kNone), projectCell(quote),
         leftAligned(quoteStatusBadge(l10n, quote.status)), total, validUntilCell(quote, _formats),
-        quoteCellText(created.isEmpty() ? kNone : created), actions };
+        tableCellText(created.isEmpty() ? kNone : created), actions };
 }

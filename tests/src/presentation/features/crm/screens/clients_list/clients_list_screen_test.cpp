@@ -1,5 +1,6 @@
 #include "core/network/api_client.h"
 #include "core/utils/clock_timer.h"
+#include "presentation/common/settings/related_settings_menu_button.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/search_filter_panel.h"
 #include "presentation/common/widgets/fields/select_all_checkbox.h"
@@ -185,9 +186,13 @@ TEST_F(ClientsList, ASelectionDeletesItsClientsAskingAboutTheirProjects)
     ASSERT_NO_FATAL_FAILURE(showMode(screen, ListViewMode::table));
     ASSERT_TRUE(
         testsupport::waitUntil([&] { return inRowOf<QWidget>(u"Gray Ash"_s, "clientRowCheck"); }));
+    auto *related = screen->findChild<RelatedSettingsMenuButton *>();
+    ASSERT_NE(related, nullptr);
+    EXPECT_TRUE(related->isVisible()) << "the owner reaches the clients' settings";
 
     QTest::mouseClick(find<SelectAllCheckbox>("clientsSelectAll")->box(), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([&] { return shows("clientsBulkBar"); }));
+    EXPECT_FALSE(related->isVisible()) << "selecting hides the header's plain actions";
     EXPECT_EQ(screen->selection().ids.size(), 3);
     render(u"clients-list-selection"_s);
 
