@@ -35,6 +35,10 @@ inline const QString companyForms = QStringLiteral("company-forms");
 inline const QString departments = QStringLiteral("departments");
 // Projects' production checklists.
 inline const QString checklists = QStringLiteral("checklists");
+// Projects' kitchen layouts.
+inline const QString layouts = QStringLiteral("layouts");
+// The design time recorded on projects.
+inline const QString designTime = QStringLiteral("design-time");
 
 } // namespace backendresource
 
