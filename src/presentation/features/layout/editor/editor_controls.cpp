@@ -5,12 +5,15 @@
 #include "features/layout/domain/wall_corners.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/layout_drawing_titles.h"
 #include "l10n/texts/layout_editor.h"
 #include "presentation/common/catalog/catalog_lines.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/features/layout/editor/layout_editor_state.h"
+#include "presentation/features/layout/editor/layout_editor_texts.h"
 #include "presentation/features/layout/editor/sku_search_field.h"
 
+#include "ui/button.h"
 #include "ui/chip.h"
 #include "ui/dropdown.h"
 #include "ui/flow_layout.h"
@@ -46,17 +49,6 @@ ui::SegmentedButton *heightChoice(QWidget *parent, const char *name, const QList
     return choice;
 }
 
-QString kindLabel(const AppLocalizations &l10n, const QString &kind)
-{
-    if (kind == u"base")
-        return texts::layKindBase(l10n);
-    if (kind == u"vanity")
-        return texts::layKindVanity(l10n);
-    if (kind == u"wall")
-        return texts::layKindWall(l10n);
-    return texts::layKindTall(l10n);
-}
-
 } // namespace
 
 EditorControls::EditorControls(LayoutEditorState &state, QWidget *parent)
@@ -65,6 +57,7 @@ EditorControls::EditorControls(LayoutEditorState &state, QWidget *parent)
     , _line(new ui::Dropdown(QString(), this))
     , _wallsTitle(controlsHeading(this, "layoutWallsTitle", ui::theme().text.titleMedium))
     , _walls(new QWidget(this))
+    , _import(new ui::Button(QString(), ui::Button::Variant::Text, this))
     , _tools(new QWidget(this))
     , _toolsTitle(controlsHeading(_tools, "layoutAddBoxesTitle", ui::theme().text.titleMedium))
     , _wallHeightLabel(controlsHeading(_tools, "layoutWallHeightLabel", ui::theme().text.bodySmall))
@@ -101,8 +94,12 @@ EditorControls::EditorControls(LayoutEditorState &state, QWidget *parent)
     layout->addWidget(_line);
     layout->addWidget(_wallsTitle);
     layout->addWidget(_walls);
+    layout->addWidget(_import, 0, Qt::AlignLeft);
     layout->addWidget(_tools);
 
+    _import->setObjectName(u"layout-import-prokitchen-empty"_s);
+    _import->setIconName(u"upload"_s);
+    connect(_import, &QAbstractButton::clicked, this, &EditorControls::importRequested);
     connect(_search, &SkuSearchField::chosen, this,
         [this](const layout::CatalogItem &item) { _state.place(item); });
     connect(_line, &ui::Dropdown::currentIndexChanged, this, [this] {
@@ -127,6 +124,8 @@ void EditorControls::refresh()
     refreshLines();
     _wallsTitle->setText(texts::layWalls(l10n));
     rebuildWalls();
+    _import->setText(texts::pkImport(l10n));
+    _import->setVisible(_state.doc().walls().isEmpty());
     _tools->setVisible(_state.areaId().has_value());
     _toolsTitle->setText(texts::layAddBoxes(l10n));
     _wallHeightLabel->setText(texts::layWallHeight(l10n));

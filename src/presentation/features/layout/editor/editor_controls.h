@@ -7,6 +7,7 @@ class QLabel;
 class SkuSearchField;
 
 namespace ui {
+class Button;
 class Dropdown;
 class SegmentedButton;
 } // namespace ui
@@ -27,6 +28,8 @@ signals:
     /// Add a wall (an empty id) or edit the wall of that id.
     void wallEditRequested(QString wallId);
     void lineChosen(QString lineId);
+    /// Bring in a ProKitchen design instead of drawing the walls.
+    void importRequested();
 
 private:
     void refreshLines();
@@ -37,6 +40,7 @@ private:
     ui::Dropdown *_line;
     QLabel *_wallsTitle;
     QWidget *_walls;
+    ui::Button *_import;
     QWidget *_tools;
     QLabel *_toolsTitle;
     QLabel *_wallHeightLabel;

@@ -22,6 +22,7 @@
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
+#include "presentation/features/layout/editor/design_import_flow.h"
 #include "presentation/features/layout/editor/editor_controls.h"
 #include "presentation/features/layout/editor/editor_drawings.h"
 #include "presentation/features/layout/editor/editor_totals.h"
@@ -252,11 +253,17 @@ void LayoutEditorScreen::connectState()
     connect(
         _drawings, &EditorDrawings::templateChosen, this, &LayoutEditorScreen::startFromTemplate);
     connect(_controls, &EditorControls::wallEditRequested, this, &LayoutEditorScreen::editWall);
+    connect(_controls, &EditorControls::importRequested, this, &LayoutEditorScreen::importDesign);
     connect(_totals, &EditorTotals::addWallRequested, this, [this] { editWall(QString()); });
     connect(_totals, &EditorTotals::templateRequested, this, &LayoutEditorScreen::chooseTemplate);
     connect(_totals, &EditorTotals::areaChosen, this,
         [this](const QString &areaId) { _state->selectArea(areaId); });
     connect(_totals, &EditorTotals::priceRequested, this, &LayoutEditorScreen::price);
+}
+
+void LayoutEditorScreen::importDesign()
+{
+    ::importDesign(this, _scope, *_state);
 }
 
 void LayoutEditorScreen::bindShortcuts()
