@@ -10,6 +10,7 @@
 #include <qcoro/qcorosignal.h>
 
 #include <QDebug>
+#include <QPointer>
 
 namespace {
 
@@ -62,9 +63,13 @@ void DesignTimeQueue::write(const QList<DesignTimeWindow> &windows) const
 
 QCoro::Task<void> DesignTimeQueue::serial(std::function<QCoro::Task<void>()> task)
 {
+    // The queue may go (at the end of the run) while a step waits; nothing of it is touched then.
+    QPointer self(this);
     while (_busy) {
         auto turn = qCoro(this, &DesignTimeQueue::settled);
         co_await std::move(turn);
+        if (!self)
+            co_return;
     }
     _busy = true;
     try {
@@ -75,12 +80,15 @@ QCoro::Task<void> DesignTimeQueue::serial(std::function<QCoro::Task<void>()> tas
     } catch (...) {
         qWarning().noquote() << "design time queue: an unknown failure";
     }
+    if (!self)
+        co_return;
     _busy = false;
     emit settled();
 }
 
 QCoro::Task<void> DesignTimeQueue::add(DesignTimeWindow window)
 {
+    QPointer self(this);
     auto storing = serial([this, window]() -> QCoro::Task<void> {
         QList<DesignTimeWindow> windows = stored();
         windows.append(window);
@@ -90,6 +98,8 @@ QCoro::Task<void> DesignTimeQueue::add(DesignTimeWindow window)
         co_return;
     });
     co_await std::move(storing);
+    if (!self)
+        co_return;
     auto draining = drain();
     co_await std::move(draining);
 }
@@ -105,6 +115,7 @@ QCoro::Task<void> DesignTimeQueue::drain()
 
 QCoro::Task<void> DesignTimeQueue::sendStored()
 {
+    QPointer self(this);
     const std::optional<QString> user = _ports.userId();
     if (!user)
         co_return;
@@ -119,7 +130,11 @@ QCoro::Task<void> DesignTimeQueue::sendStored()
             auto sending = _ports.send(window);
             // The project's design time reloads through the write's change notice.
             co_await std::move(sending);
+            if (!self)
+                co_return;
         } catch (const AppException &error) {
+            if (!self)
+                co_return;
             // A window the backend refused for good is dropped; one refused for now stays, and
             // so do the ones after it.
             if (worthRetrying(error)) {

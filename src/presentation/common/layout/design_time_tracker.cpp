@@ -56,7 +56,8 @@ DesignTimeTracker::DesignTimeTracker(
     _timer->setInterval(kCutMilliseconds);
     connect(_timer, &QTimer::timeout, this, [this] { cut(); });
     _timer->start();
-    runForOwner(_queue.get(), [queue = _queue]() -> QCoro::Task<> { co_await queue->drain(); });
+    runForOwner(
+        _queue.get(), [queue = _queue.get()]() -> QCoro::Task<> { co_await queue->drain(); });
     show(screen->isVisible(), std::nullopt);
 }
 
@@ -97,8 +98,9 @@ void DesignTimeTracker::send(const std::optional<DesignTimeWindow> &window)
     if (!window)
         return;
     // The queue outlives the screen: the last window goes out after the screen has gone.
-    runForOwner(_queue.get(),
-        [queue = _queue, window = *window]() -> QCoro::Task<> { co_await queue->add(window); });
+    runForOwner(_queue.get(), [queue = _queue.get(), window = *window]() -> QCoro::Task<> {
+        co_await queue->add(window);
+    });
 }
 
 void DesignTimeTracker::show(std::optional<bool> visible, std::optional<bool> foreground)

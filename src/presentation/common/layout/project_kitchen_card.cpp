@@ -25,6 +25,7 @@
 #include "presentation/common/layout/kitchen_card_hooks.h"
 #include "presentation/common/layout/kitchen_look_change.h"
 #include "presentation/common/layout/kitchen_thumbnail.h"
+#include "presentation/common/layout/project_design_time.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/theme_text.h"
 
@@ -218,6 +219,7 @@ QWidget *ProjectKitchenCard::lineRow(const ProjectKitchen &kitchen)
     totals->setWordWrap(true);
     keepMutedText(totals);
     texts->addWidget(totals);
+    texts->addWidget(new ProjectDesignTime(_scope, _projectId, row));
     layout->addLayout(texts, 1);
     return row;
 }

@@ -1,8 +1,10 @@
 #include "presentation/features/layout/layout_routes.h"
 
+#include "core/route_ids/report_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
 #include "presentation/common/layout/design_time_tracker.h"
+#include "presentation/features/layout/design_time/design_time_report_screen.h"
 #include "presentation/features/layout/editor/layout_editor_screen.h"
 #include "presentation/features/layout/editor/layout_project_picker.h"
 
@@ -36,5 +38,7 @@ std::vector<router::Route> layoutRoutes(state::Container &container)
                 return screen;
             },
             true),
+        routes::page(routeids::designTimeSettings,
+            [scope](const router::RouteState &) { return new DesignTimeReportScreen(*scope); }),
     };
 }
