@@ -45,7 +45,7 @@ Json records(const Json &data, const char *key)
     return list;
 }
 
-QString text(const Json &object, const char *key)
+QString importText(const Json &object, const char *key)
 {
     const Json &value = member(object, key);
     if (!value.is_string())
@@ -77,10 +77,10 @@ int count(const Json &summary, const char *key)
 
 CatalogItem suggestionOf(const Json &json, const QString &lineId)
 {
-    return { .id = text(json, "id"),
+    return { .id = importText(json, "id"),
         .lineId = lineId,
-        .sku = text(json, "sku"),
-        .kind = text(json, "kind"),
+        .sku = importText(json, "sku"),
+        .kind = importText(json, "kind"),
         .widthIn = optionalNumber(json, "width_in"),
         .heightIn = optionalNumber(json, "height_in"),
         .depthIn = optionalNumber(json, "depth_in") };
@@ -91,11 +91,11 @@ ImportPending pendingOf(const Json &json, const QString &lineId)
     const Json &placement = member(json, "placement");
     if (!placement.is_object())
         refuse(u"a pending cabinet has no placement"_s);
-    ImportPending pending { .id = text(json, "id"),
-        .sku = text(json, "sku"),
-        .reason = text(json, "reason"),
-        .kind = text(json, "kind"),
-        .wallId = text(placement, "wall_id"),
+    ImportPending pending { .id = importText(json, "id"),
+        .sku = importText(json, "sku"),
+        .reason = importText(json, "reason"),
+        .kind = importText(json, "kind"),
+        .wallId = importText(placement, "wall_id"),
         .xIn = number(placement, "x_in"),
         .bottomIn = number(placement, "bottom_in"),
         .widthIn = number(placement, "width_in"),
@@ -105,7 +105,7 @@ ImportPending pendingOf(const Json &json, const QString &lineId)
         || pending.depthIn <= 0)
         refuse(u"the box "_s + pending.id + u" has a negative position or no size"_s);
     if (member(placement, "hinge").is_string())
-        pending.hinge = text(placement, "hinge");
+        pending.hinge = importText(placement, "hinge");
     for (const Json &suggestion : records(json, "suggestions"))
         pending.suggestions.append(suggestionOf(suggestion, lineId));
     return pending;
@@ -117,7 +117,7 @@ Json withHinge(Json placement)
     if (placement.contains("hinge") || !member(placement, "appliance").is_null())
         return placement;
     const std::optional<QString> hinge
-        = defaultHinge(text(placement, "kind"), number(placement, "width_in"));
+        = defaultHinge(importText(placement, "kind"), number(placement, "width_in"));
     if (hinge)
         placement["hinge"] = hinge->toStdString();
     return placement;
@@ -200,7 +200,7 @@ ImportPreview ImportPreview::fromJson(const Json &data, const QString &lineId)
                 items.append(item.is_string() ? QString::fromStdString(item.get<std::string>())
                                               : QString::fromStdString(item.dump()));
         }
-        preview.warnings.append({ text(warning, "code"), items });
+        preview.warnings.append({ importText(warning, "code"), items });
     }
     return preview;
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr qint64 kMicrosPerSecond = 1'000'000;
+constexpr qint64 kMeterMicrosPerSecond = 1'000'000;
 
 } // namespace
 
@@ -18,7 +18,7 @@ std::optional<DesignTimeWindow> DesignTimeMeter::touch(const DateTime &now)
 {
     std::optional<DesignTimeWindow> closed;
     const qint64 gap = now.microsecondsSinceEpoch() - _lastActivity.microsecondsSinceEpoch();
-    if (_sessionId && gap > kIdleLimitSeconds * kMicrosPerSecond)
+    if (_sessionId && gap > kIdleLimitSeconds * kMeterMicrosPerSecond)
         closed = cut(true);
     if (!_sessionId) {
         _sessionId = _newId();
@@ -34,7 +34,7 @@ std::optional<DesignTimeWindow> DesignTimeMeter::cut(bool close)
         return std::nullopt;
     const qint64 counted
         = _lastActivity.microsecondsSinceEpoch() - _windowStart.microsecondsSinceEpoch();
-    const qint64 seconds = counted > 0 ? counted / kMicrosPerSecond : 0;
+    const qint64 seconds = counted > 0 ? counted / kMeterMicrosPerSecond : 0;
     std::optional<DesignTimeWindow> window;
     if (seconds >= 1) {
         window = DesignTimeWindow { .projectId = _projectId,
@@ -43,7 +43,7 @@ std::optional<DesignTimeWindow> DesignTimeMeter::cut(bool close)
             .startedAt = _windowStart.toUtc(),
             .seconds = seconds };
         _windowStart = DateTime::fromMicrosecondsSinceEpoch(
-            _windowStart.microsecondsSinceEpoch() + seconds * kMicrosPerSecond, true);
+            _windowStart.microsecondsSinceEpoch() + seconds * kMeterMicrosPerSecond, true);
     }
     if (close)
         _sessionId.reset();

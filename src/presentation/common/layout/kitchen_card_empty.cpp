@@ -23,8 +23,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kEmptyIconSize = 44;
-constexpr double kTintOpacity = 0.4;
+constexpr int kKitchenEmptyIcon = 44;
+constexpr double kKitchenEmptyTint = 0.4;
 
 QLabel *centredText(const QString &text, const ui::TextStyle &style, QWidget *parent)
 {
@@ -55,7 +55,7 @@ KitchenCardEmpty::KitchenCardEmpty(QWidget *parent)
     const AppLocalizations l10n = pageTexts(this);
     const ui::Theme &theme = ui::theme();
 
-    auto *icon = new IconView(u"architecture"_s, kEmptyIconSize, theme.colors.primary, this);
+    auto *icon = new IconView(u"architecture"_s, kKitchenEmptyIcon, theme.colors.primary, this);
     auto *title = centredText(texts::kitEmptyTitle(l10n), theme.text.titleMedium, this);
     title->setObjectName(u"kitchenCardEmptyTitle"_s);
     auto *message = centredText(texts::kitEmptyMessage(l10n), theme.text.bodyMedium, this);
@@ -92,7 +92,7 @@ KitchenCardEmpty::KitchenCardEmpty(QWidget *parent)
 void KitchenCardEmpty::paintEvent(QPaintEvent *)
 {
     QColor tint = ui::theme().colors.surfaceContainerHighest;
-    tint.setAlphaF(kTintOpacity);
+    tint.setAlphaF(kKitchenEmptyTint);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);

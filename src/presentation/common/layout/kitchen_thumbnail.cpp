@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kThumbnailWidth = 400;
-constexpr double kCornerRadius = 8;
+constexpr double kKitchenPictureRadius = 8;
 
 } // namespace
 
@@ -52,8 +52,8 @@ void KitchenThumbnail::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(ink.color(u"line"), 1));
     painter.setBrush(ink.color(u"ground"));
-    painter.drawRoundedRect(
-        QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kCornerRadius, kCornerRadius);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kKitchenPictureRadius,
+        kKitchenPictureRadius);
     if (!_drawing)
         return;
     const Drawing &drawing = *_drawing;

@@ -78,7 +78,7 @@ QLabel *elidedLine(const QString &text, const QString &name, QWidget *parent)
     return label;
 }
 
-bool isConflict(const std::exception_ptr &failure)
+bool isVersionConflict(const std::exception_ptr &failure)
 {
     try {
         std::rethrow_exception(failure);
@@ -362,7 +362,7 @@ void ProjectKitchenCard::changeLook()
         }
         if (!self)
             co_return;
-        if (failure && isConflict(failure))
+        if (failure && isVersionConflict(failure))
             SnackBarHelper::showError(this, texts::kitConflictReloaded(pageTexts(this)), 4s);
         else if (failure)
             SnackBarHelper::showApiError(this, failure);

@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLabel *bodyText(const QString &text, const ui::TextStyle &style, QWidget *parent)
+QLabel *reportText(const QString &text, const ui::TextStyle &style, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -56,13 +56,13 @@ DesignTimeReportBody::DesignTimeReportBody(const DesignTimeReport &report, QWidg
         column->addWidget(empty);
         return;
     }
-    QLabel *total = bodyText(
+    QLabel *total = reportText(
         texts::dtTotal(l10n, formatDesignTime(report.totalSeconds), int(report.sessions)),
         theme.text.titleMedium, this);
     total->setObjectName(u"design-time-total"_s);
     column->addWidget(total);
     if (!report.companyWide) {
-        QLabel *own = bodyText(texts::dtOwnOnly(l10n), theme.text.bodySmall, this);
+        QLabel *own = reportText(texts::dtOwnOnly(l10n), theme.text.bodySmall, this);
         own->setObjectName(u"design-time-own-only"_s);
         keepMutedText(own);
         column->addWidget(own);
@@ -72,7 +72,7 @@ DesignTimeReportBody::DesignTimeReportBody(const DesignTimeReport &report, QWidg
     }
     column->addWidget(table(u"design-time-projects"_s, texts::dtByProject(l10n),
         texts::dtProject(l10n), report.byProject, texts::dtUntitled(l10n)));
-    QLabel *how = bodyText(texts::dtHowItCounts(l10n), theme.text.bodySmall, this);
+    QLabel *how = reportText(texts::dtHowItCounts(l10n), theme.text.bodySmall, this);
     keepMutedText(how);
     column->addWidget(how);
 }

@@ -29,7 +29,7 @@ using layout::ImportPending;
 
 namespace {
 
-QLabel *sheetText(const QString &text, const ui::TextStyle &style, QWidget *parent)
+QLabel *reviewText(const QString &text, const ui::TextStyle &style, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -80,22 +80,22 @@ DesignImportSheet::DesignImportSheet(layout::ImportPreview preview, layout::Layo
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(theme.spacing.sm);
     if (!_preview.ignored.isEmpty()) {
-        QLabel *leftOut = sheetText(leftOutLine(l10n, _preview), theme.text.bodySmall, list);
+        QLabel *leftOut = reviewText(leftOutLine(l10n, _preview), theme.text.bodySmall, list);
         leftOut->setObjectName(u"pk-left-out"_s);
         keepMutedText(leftOut);
         rows->addWidget(leftOut);
     }
     for (const auto &[code, warned] : _preview.warnings) {
-        QLabel *warning = sheetText(texts::pkWarning(l10n, code) + u' ' + warned.join(u"; "_s),
+        QLabel *warning = reviewText(texts::pkWarning(l10n, code) + u' ' + warned.join(u"; "_s),
             theme.text.bodyMedium, list);
         warning->setObjectName(u"pk-warning-"_s + code);
         rows->addWidget(warning);
     }
     if (!_preview.pending.isEmpty()) {
-        QLabel *heading = sheetText(texts::pkPendingTitle(l10n), theme.text.titleSmall, list);
+        QLabel *heading = reviewText(texts::pkPendingTitle(l10n), theme.text.titleSmall, list);
         heading->setObjectName(u"pk-pending-title"_s);
         rows->addWidget(heading);
-        QLabel *hint = sheetText(texts::pkPendingHint(l10n), theme.text.bodySmall, list);
+        QLabel *hint = reviewText(texts::pkPendingHint(l10n), theme.text.bodySmall, list);
         keepMutedText(hint);
         rows->addWidget(hint);
         for (const QString &sku : groups())
@@ -107,9 +107,9 @@ DesignImportSheet::DesignImportSheet(layout::ImportPreview preview, layout::Layo
     scroll->setWidgetResizable(true);
     scroll->setWidget(list);
 
-    QLabel *title = sheetText(texts::pkReviewTitle(l10n), theme.text.titleLarge, this);
-    QLabel *summary = sheetText(texts::pkSummary(l10n, _preview.wallCount, _preview.islandCount,
-                                    _preview.cabinetsMatched, _preview.applianceCount),
+    QLabel *title = reviewText(texts::pkReviewTitle(l10n), theme.text.titleLarge, this);
+    QLabel *summary = reviewText(texts::pkSummary(l10n, _preview.wallCount, _preview.islandCount,
+                                     _preview.cabinetsMatched, _preview.applianceCount),
         theme.text.bodyMedium, this);
     summary->setObjectName(u"pk-summary"_s);
     _error->setObjectName(u"pk-error"_s);
@@ -138,7 +138,7 @@ DesignImportSheet::DesignImportSheet(layout::ImportPreview preview, layout::Layo
     column->addWidget(summary);
     column->addWidget(scroll, 1);
     if (replaces) {
-        QLabel *note = sheetText(texts::pkReplaceNote(l10n), theme.text.bodySmall, this);
+        QLabel *note = reviewText(texts::pkReplaceNote(l10n), theme.text.bodySmall, this);
         note->setObjectName(u"pk-replace-note"_s);
         keepMutedText(note);
         column->addWidget(note);
