@@ -12,9 +12,9 @@
 
 #include "ui/button.h"
 #include "ui/chip.h"
-#include "ui/flow_layout.h"
 #include "ui/theme.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -25,6 +25,8 @@ namespace {
 
 constexpr int kKitchenEmptyIcon = 44;
 constexpr double kKitchenEmptyTint = 0.4;
+constexpr int kShapesPerRow = 3;
+constexpr int kUsualWidth = 440;
 
 QLabel *centredText(const QString &text, const ui::TextStyle &style, QWidget *parent)
 {
@@ -66,15 +68,18 @@ KitchenCardEmpty::KitchenCardEmpty(QWidget *parent)
     connect(draw, &QAbstractButton::clicked, this, &KitchenCardEmpty::drawWanted);
     auto *ask = centredText(texts::tplShapeAsk(l10n), theme.text.bodySmall, this);
 
+    // Two rows of three: a grid keeps the height the chips need.
     auto *chips = new QWidget(this);
-    auto *flow = new ui::FlowLayout(chips, theme.spacing.sm);
-    flow->setContentsMargins(0, 0, 0, 0);
-    flow->setSpreadAround(true);
+    auto *grid = new QGridLayout(chips);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(theme.spacing.sm);
+    int index = 0;
     for (const layout::KitchenTemplate shape : kitchencard::shapes()) {
         auto *chip = new ui::Chip(shapeLabel(l10n, shape), ui::Chip::Kind::Action, chips);
         chip->setObjectName(u"kit-shape-"_s + kitchencard::shapeName(shape));
         connect(chip, &ui::Chip::clicked, this, [this, shape] { emit shapeChosen(shape); });
-        flow->addWidget(chip);
+        grid->addWidget(chip, index / kShapesPerRow, index % kShapesPerRow);
+        ++index;
     }
 
     auto *column = new QVBoxLayout(this);
@@ -87,6 +92,15 @@ KitchenCardEmpty::KitchenCardEmpty(QWidget *parent)
     column->addWidget(draw, 0, Qt::AlignHCenter);
     column->addWidget(ask);
     column->addWidget(chips);
+    // Until it is laid out, the height of a card's usual width.
+    setMinimumHeight(column->totalHeightForWidth(kUsualWidth));
+}
+
+void KitchenCardEmpty::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // Wrapped texts and the chips' rows need the height of this width, which cards do not ask.
+    setMinimumHeight(layout()->totalHeightForWidth(width()));
 }
 
 void KitchenCardEmpty::paintEvent(QPaintEvent *)

@@ -45,6 +45,13 @@ QSize KitchenThumbnail::sizeHint() const
     return { kThumbnailWidth, heightForWidth(kThumbnailWidth) };
 }
 
+void KitchenThumbnail::resizeEvent(QResizeEvent *event)
+{
+    QAbstractButton::resizeEvent(event);
+    // Layouts of cards do not ask for the height of a width: the picture keeps its 4:3 itself.
+    setFixedHeight(heightForWidth(width()));
+}
+
 void KitchenThumbnail::paintEvent(QPaintEvent *)
 {
     const layout::DrawingInk ink(TvColors::of(ui::theme()));

@@ -70,6 +70,7 @@ DesignTimeReportScreen::DesignTimeReportScreen(state::Scope &scope, QWidget *par
     const ui::Theme &theme = ui::theme();
 
     auto *title = new QLabel(texts::dtTitle(l10n), this);
+    title->setObjectName(u"design-time-title"_s);
     title->setFont(theme.font(theme.text.titleLarge));
     _export->setObjectName(u"design-time-export"_s);
     _export->setToolTip(texts::dtExportCsv(l10n));
@@ -102,6 +103,7 @@ DesignTimeReportScreen::DesignTimeReportScreen(state::Scope &scope, QWidget *par
 
     auto *page = new QWidget;
     page->setMaximumWidth(kWidest);
+    page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *pageColumn = new QVBoxLayout(page);
     pageColumn->setContentsMargins(0, 0, 0, 0);
     pageColumn->setSpacing(theme.spacing.md);
@@ -111,7 +113,7 @@ DesignTimeReportScreen::DesignTimeReportScreen(state::Scope &scope, QWidget *par
     auto *holder = new QWidget;
     auto *centre = new QHBoxLayout(holder);
     centre->setContentsMargins(0, 0, 0, 0);
-    centre->addWidget(page, 0, Qt::AlignHCenter | Qt::AlignTop);
+    centre->addWidget(page, 0, Qt::AlignTop);
     auto *scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);

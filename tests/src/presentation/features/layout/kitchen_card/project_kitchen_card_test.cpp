@@ -217,3 +217,24 @@ TEST_F(ProjectKitchenCardTest, ASaveSomeoneElseMadeMeanwhileIsRefusedSaidAndShow
 }
 
 } // namespace kitchen3dtest
+
+namespace kitchen3dtest {
+
+TEST_F(ProjectKitchenCardTest, TheCardReadsInPortugueseAndSpanish)
+{
+    storeLayout(straightKitchen());
+    const std::pair<QLocale, QString> languages[] {
+        { QLocale(QLocale::Portuguese, QLocale::Brazil),
+            u"5 caixas · Base 7.5 lf · Aéreo 5.0 lf"_s },
+        { QLocale(QLocale::Spanish, QLocale::Spain), u"5 cajas · Base 7.5 lf · Pared 5.0 lf"_s },
+    };
+    for (const auto &[locale, totals] : languages) {
+        SCOPED_TRACE(locale.name().toStdString());
+        delete window;
+        open(u"/projects/detail/"_s + projectId, locale, QSize(1280, 900));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return text(u"kitchen-totals"_s) == totals; }));
+        render(u"kitchen-card-drawn-"_s + locale.name());
+    }
+}
+
+} // namespace kitchen3dtest
