@@ -88,6 +88,7 @@ Api::Api(const QString &dataFolder, Log log)
     , _linePricing(_records)
     , _companyFiles(_db, _records, _uploads)
     , _peerReviews(_db, _records)
+    , _designTimes(_db, _records)
     , _openRoutes(openRoutes())
     , _signedInRoutes(signedInRoutes())
 { }

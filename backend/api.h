@@ -25,6 +25,7 @@
 #include "backend/dashboard_summary.h"
 #include "backend/database.h"
 #include "backend/departments.h"
+#include "backend/design_times.h"
 #include "backend/drawing_catalog.h"
 #include "backend/email_verification.h"
 #include "backend/field_work.h"
@@ -185,6 +186,7 @@ private:
     OutsideServices _outsideServices;
     CompanyFiles _companyFiles;
     PeerReviews _peerReviews;
+    DesignTimes _designTimes;
     // Built last: their rows refer to the handlers above.
     const std::vector<Route<Call>> _openRoutes;
     const std::vector<Route<SignedInCall>> _signedInRoutes;

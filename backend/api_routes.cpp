@@ -369,6 +369,15 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return reply(
                     call.respond, _departments.remove(call.session, path.parameter(u"id"_s)));
             } },
+        { "POST", u"/projects/:project/design-time"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _designTimes.record(call.session, path.parameter(u"project"_s), call.request));
+            } },
+        { "GET", u"/reports/design-time"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _designTimes.report(call.session, call.request));
+            } },
         { "GET", u"/projects/:project/punch-items"_s,
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(

@@ -2,6 +2,7 @@
 
 #include "app/auto_error_tickets.h"
 #include "app/auto_save_notice.h"
+#include "app/kitchen_card_binding.h"
 #include "app/maintenance_overlay.h"
 #include "app/native_splash.h"
 #include "app/router_binding.h"
@@ -123,6 +124,7 @@ void TorvanelApp::buildFrame(const Settings &settings)
     _locale = state::watch(_container, localeProvider, this,
         [this](const LocaleState &state) { applyLocale(state.locale); });
 
+    bindKitchenCard(_container);
     bindAppRouter(_container);
     _router = _container.read(appRouterProvider);
     auto *layout = new QVBoxLayout(this);

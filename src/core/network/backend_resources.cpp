@@ -70,6 +70,10 @@ const std::vector<PathResources> &table()
         { { u"activities"_s, u"*"_s, u"folders"_s }, { res::files, res::activities } },
         { { u"pieces"_s, u"*"_s, u"files"_s }, { res::files } },
         { { u"projects"_s, u"*"_s, u"checklist"_s }, { res::checklists, res::projects } },
+        { { u"projects"_s, u"*"_s, u"layout"_s }, { res::layouts } },
+        // An import only reads the design file; the editor stores what the user keeps.
+        { { u"projects"_s, u"*"_s, u"layout"_s, u"import"_s }, {} },
+        { { u"projects"_s, u"*"_s, u"design-time"_s }, { res::designTime } },
         { { u"activity-photos"_s }, { res::activities } },
         { { u"checklist-items"_s }, { res::activities } },
         { { u"install-sign-offs"_s }, { res::activities } },

@@ -37,6 +37,10 @@ inline const QString departments = QStringLiteral("departments");
 inline const QString leadSources = QStringLiteral("lead-sources");
 // Projects' production checklists.
 inline const QString checklists = QStringLiteral("checklists");
+// Projects' kitchen layouts.
+inline const QString layouts = QStringLiteral("layouts");
+// The design time recorded on projects.
+inline const QString designTime = QStringLiteral("design-time");
 
 } // namespace backendresource
 

@@ -37,7 +37,6 @@ inline constexpr RouteId supportTicketDetail { u"/support-tickets/:id",
     u"/support-tickets/detail" };
 
 inline constexpr RouteId changePassword { u"/settings/profile/change-password" };
-inline constexpr RouteId designTimeSettings { u"/settings/design-time" };
 inline constexpr RouteId documentTemplateEditor { u"/settings/document-template-editor" };
 inline constexpr RouteId facilityForm { u"/settings/facilities/form" };
 inline constexpr RouteId serviceAreas { u"/settings/facilities/service-areas" };

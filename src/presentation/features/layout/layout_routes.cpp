@@ -1,7 +1,10 @@
 #include "presentation/features/layout/layout_routes.h"
 
+#include "core/route_ids/report_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
+#include "presentation/common/layout/design_time_tracker.h"
+#include "presentation/features/layout/design_time/design_time_report_screen.h"
 #include "presentation/features/layout/editor/layout_editor_screen.h"
 #include "presentation/features/layout/editor/layout_project_picker.h"
 
@@ -27,11 +30,15 @@ std::vector<router::Route> layoutRoutes(state::Container &container)
                 const std::optional<QString> projectId = queryText(route, u"projectId"_s);
                 if (!projectId)
                     return new LayoutProjectPicker(*scope);
-                return new LayoutEditorScreen(*scope,
+                auto *screen = new LayoutEditorScreen(*scope,
                     { .projectId = projectId,
                         .priceOnOpen = route.queryParameters.value(u"price"_s) == u"1",
                         .shape = queryText(route, u"shape"_s) });
+                new DesignTimeTracker(screen, *scope, projectId);
+                return screen;
             },
             true),
+        routes::page(routeids::designTimeSettings,
+            [scope](const router::RouteState &) { return new DesignTimeReportScreen(*scope); }),
     };
 }

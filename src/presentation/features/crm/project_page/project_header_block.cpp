@@ -1,30 +1,23 @@
 #include "presentation/features/crm/project_page/project_header_block.h"
 
-#include "core/navigation/push_page.h"
-#include "core/navigation/router_of.h"
-#include "core/route_ids/workspace_route_ids.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
-#include "l10n/texts/kitchen_3d_viewer.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/project_page.h"
+#include "presentation/common/layout/project_kitchen_card.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/theme_text.h"
-#include "presentation/features/crm/project_page/project_card_slot.h"
 #include "presentation/features/crm/project_page/project_dimensions.h"
 #include "presentation/features/crm/project_page/project_header_card.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QUrl>
-#include <QUrlQuery>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -96,27 +89,10 @@ void ProjectHeaderBlock::render()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
     column->addWidget(new ProjectHeaderCard(_scope, project, _actions));
-    column->addWidget(projectCardSlot(texts::layTitle(pageTexts(this)), u"architecture"_s,
-        u"projectKitchenCard"_s, kitchen3dButton()));
+    column->addWidget(new ProjectKitchenCard(_scope, _projectId, !bundle.value().quotes.isEmpty()));
     if (project.lengthCm || project.widthCm)
         column->addWidget(dimensions(project));
     _layout->addWidget(_content);
-}
-
-QWidget *ProjectHeaderBlock::kitchen3dButton()
-{
-    auto *button = new ui::Button(texts::lay3dOpen(pageTexts(this)), ui::Button::Variant::Text);
-    button->setObjectName(u"projectKitchen3d"_s);
-    button->setIconName(u"3d_rotation"_s);
-    connect(button, &QAbstractButton::clicked, this, [this] {
-        router::Router *router = routerOf(this);
-        if (!router)
-            return;
-        QUrl location(locationOf(routeids::layout3d));
-        location.setQuery(QUrlQuery { { u"projectId"_s, _projectId } });
-        pushPage(*router, location.toString());
-    });
-    return button;
 }
 
 bool ProjectHeaderBlock::metricUnits() const

@@ -27,7 +27,6 @@ public:
 private:
     void render();
     QWidget *dimensions(const Project &project);
-    QWidget *kitchen3dButton();
     [[nodiscard]] bool metricUnits() const;
 
     state::Scope &_scope;

@@ -5,11 +5,13 @@
 #include "features/layout/domain/wall_corners.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/layout_drawing_titles.h"
 #include "l10n/texts/layout_editor.h"
 #include "l10n/texts/layout_sheets_reports.h"
 #include "presentation/common/catalog/catalog_lines.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/features/layout/editor/layout_editor_state.h"
+#include "presentation/features/layout/editor/layout_editor_texts.h"
 #include "presentation/features/layout/editor/sku_search_field.h"
 
 #include "ui/button.h"
@@ -49,17 +51,6 @@ ui::SegmentedButton *heightChoice(QWidget *parent, const char *name, const QList
     return choice;
 }
 
-QString kindLabel(const AppLocalizations &l10n, const QString &kind)
-{
-    if (kind == u"base")
-        return texts::layKindBase(l10n);
-    if (kind == u"vanity")
-        return texts::layKindVanity(l10n);
-    if (kind == u"wall")
-        return texts::layKindWall(l10n);
-    return texts::layKindTall(l10n);
-}
-
 } // namespace
 
 EditorControls::EditorControls(LayoutEditorState &state, QWidget *parent)
@@ -71,6 +62,7 @@ EditorControls::EditorControls(LayoutEditorState &state, QWidget *parent)
     , _readyCatalog(new ui::Button(QString(), ui::Button::Variant::Text, _priceLinks))
     , _wallsTitle(controlsHeading(this, "layoutWallsTitle", ui::theme().text.titleMedium))
     , _walls(new QWidget(this))
+    , _import(new ui::Button(QString(), ui::Button::Variant::Text, this))
     , _tools(new QWidget(this))
     , _toolsTitle(controlsHeading(_tools, "layoutAddBoxesTitle", ui::theme().text.titleMedium))
     , _wallHeightLabel(controlsHeading(_tools, "layoutWallHeightLabel", ui::theme().text.bodySmall))
@@ -116,10 +108,14 @@ EditorControls::EditorControls(LayoutEditorState &state, QWidget *parent)
     layout->addWidget(_priceLinks);
     layout->addWidget(_wallsTitle);
     layout->addWidget(_walls);
+    layout->addWidget(_import, 0, Qt::AlignLeft);
     layout->addWidget(_tools);
 
     connect(_starterRates, &ui::Button::clicked, this, &EditorControls::starterRatesRequested);
     connect(_readyCatalog, &ui::Button::clicked, this, &EditorControls::readyCatalogRequested);
+    _import->setObjectName(u"layout-import-prokitchen-empty"_s);
+    _import->setIconName(u"upload"_s);
+    connect(_import, &QAbstractButton::clicked, this, &EditorControls::importRequested);
     connect(_search, &SkuSearchField::chosen, this,
         [this](const layout::CatalogItem &item) { _state.place(item); });
     connect(_line, &ui::Dropdown::currentIndexChanged, this, [this] {
@@ -151,6 +147,8 @@ void EditorControls::refresh()
         [](const layout::CatalogItem &item) { return item.listPrice.value_or(0) <= 0; }));
     _wallsTitle->setText(texts::layWalls(l10n));
     rebuildWalls();
+    _import->setText(texts::pkImport(l10n));
+    _import->setVisible(_state.doc().walls().isEmpty());
     _tools->setVisible(_state.areaId().has_value());
     _toolsTitle->setText(texts::layAddBoxes(l10n));
     _wallHeightLabel->setText(texts::layWallHeight(l10n));

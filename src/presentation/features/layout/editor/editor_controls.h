@@ -30,6 +30,8 @@ signals:
     void lineChosen(QString lineId);
     void starterRatesRequested();
     void readyCatalogRequested();
+    /// Bring in a ProKitchen design instead of drawing the walls.
+    void importRequested();
 
 private:
     void refreshLines();
@@ -44,6 +46,7 @@ private:
     ui::Button *_readyCatalog;
     QLabel *_wallsTitle;
     QWidget *_walls;
+    ui::Button *_import;
     QWidget *_tools;
     QLabel *_toolsTitle;
     QLabel *_wallHeightLabel;

@@ -24,6 +24,7 @@
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
+#include "presentation/features/layout/editor/design_import_flow.h"
 #include "presentation/features/layout/editor/editor_controls.h"
 #include "presentation/features/layout/editor/editor_drawings.h"
 #include "presentation/features/layout/editor/editor_pricing.h"
@@ -257,6 +258,7 @@ void LayoutEditorScreen::connectState()
     connect(
         _drawings, &EditorDrawings::templateChosen, this, &LayoutEditorScreen::startFromTemplate);
     connect(_controls, &EditorControls::wallEditRequested, this, &LayoutEditorScreen::editWall);
+    connect(_controls, &EditorControls::importRequested, this, &LayoutEditorScreen::importDesign);
     connect(_totals, &EditorTotals::addWallRequested, this, [this] { editWall(QString()); });
     connect(_totals, &EditorTotals::templateRequested, this, &LayoutEditorScreen::chooseTemplate);
     connect(_totals, &EditorTotals::areaChosen, this,
@@ -279,6 +281,11 @@ void LayoutEditorScreen::connectState()
                 state->undo();
         });
     });
+}
+
+void LayoutEditorScreen::importDesign()
+{
+    ::importDesign(this, _scope, *_state);
 }
 
 void LayoutEditorScreen::bindShortcuts()

@@ -60,6 +60,8 @@ public:
     /// Where the export menu of the drawing takes its place in the app bar.
     [[nodiscard]] QWidget *exportSlot() const { return _exportSlot; }
     bool mayClose() override;
+    /// Brings a ProKitchen design into the drawing (the export menu's first entry).
+    void importDesign();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

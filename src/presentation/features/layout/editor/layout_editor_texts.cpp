@@ -62,3 +62,14 @@ QString boxName(const layout::BoxPlacement &box, const QHash<QString, QString> &
     const QString sku = skuByItem.value(box.catalogItemId);
     return sku.isEmpty() ? box.kind : sku;
 }
+
+QString kindLabel(const AppLocalizations &l10n, const QString &kind)
+{
+    if (kind == u"base")
+        return texts::layKindBase(l10n);
+    if (kind == u"vanity")
+        return texts::layKindVanity(l10n);
+    if (kind == u"wall")
+        return texts::layKindWall(l10n);
+    return texts::layKindTall(l10n);
+}

@@ -18,3 +18,5 @@ QString areaName(
 QString refusalText(const AppLocalizations &l10n, EditorRefusal why);
 /// An appliance's label, else the SKU of its catalog item, else its kind.
 QString boxName(const layout::BoxPlacement &box, const QHash<QString, QString> &skuByItem);
+/// The name of a cabinet kind: base, vanity, wall, and tall for every other.
+QString kindLabel(const AppLocalizations &l10n, const QString &kind);

@@ -2,6 +2,7 @@
 
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
+#include "presentation/common/layout/design_time_tracker.h"
 #include "presentation/features/layout/three_d/layout_viewer_3d_screen.h"
 
 using namespace Qt::StringLiterals;
@@ -13,8 +14,10 @@ std::vector<router::Route> layout3dRoutes(state::Container &container)
         routes::keyedPage(
             routeids::layout3d,
             [scope](const router::RouteState &state) {
-                return new LayoutViewer3dScreen(
-                    *scope, state.queryParameters.value(u"projectId"_s));
+                const QString projectId = state.queryParameters.value(u"projectId"_s);
+                auto *screen = new LayoutViewer3dScreen(*scope, projectId);
+                new DesignTimeTracker(screen, *scope, projectId);
+                return screen;
             },
             true),
     };

@@ -1,6 +1,7 @@
 #include "presentation/features/settings/home/settings_catalogue.h"
 
 #include "core/route_ids/placeholder_route_ids.h"
+#include "core/route_ids/report_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"

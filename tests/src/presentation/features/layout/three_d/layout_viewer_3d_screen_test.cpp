@@ -8,6 +8,7 @@
 #include "ui/chip.h"
 #include "ui/dropdown.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QNetworkAccessManager>
@@ -124,7 +125,10 @@ TEST_F(LayoutViewer3d, TheProjectPagesKitchenCardOpensTheKitchenIn3d)
 {
     storeLayout(straightKitchen());
     open(u"/projects/detail/"_s + projectId, QLocale(QLocale::English), QSize(1280, 720));
-    click(u"projectKitchen3d"_s);
+    QAction *view3d = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (view3d = window->findChild<QAction *>(u"kitchen-more-3d"_s)) != nullptr; }));
+    view3d->trigger();
     ASSERT_TRUE(testsupport::waitUntil([this] { return shown<Kitchen3dView>({}); }));
     EXPECT_EQ(location(), u"/layout/3d?projectId="_s + projectId);
 }
