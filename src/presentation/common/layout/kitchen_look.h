@@ -4,6 +4,7 @@
 #include "features/layout/domain/catalog_item.h"
 #include "features/layout/domain/layout_document.h"
 #include "features/layout/domain/line_switch.h"
+#include "presentation/common/layout_pricing/line_move.h"
 
 #include <QList>
 #include <QString>
@@ -32,14 +33,7 @@ struct KitchenLookRequest {
 };
 
 /// A drawing moved to another cabinet line; `moved` is false when no box had to change.
-struct KitchenLineMove {
-    layout::LayoutDocument doc;
-    QList<layout::CatalogItem> items;
-    QString lineId;
-    QString lineName;
-    bool moved = false;
-    QList<layout::UnmatchedSku> unmatched;
-};
+using KitchenLineMove = LineSwitchResult;
 
 /// The pieces of the look change that the cabinet line pricing provides: the sheet that picks a
 /// look (nothing when dismissed), the move of a drawing to a line (given the old line's items,
