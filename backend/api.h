@@ -48,6 +48,7 @@
 #include "backend/project_records.h"
 #include "backend/project_uploads.h"
 #include "backend/punch_list.h"
+#include "backend/quote_delivery.h"
 #include "backend/quotes.h"
 #include "backend/records.h"
 #include "backend/reminders.h"
@@ -129,6 +130,7 @@ private:
     Messages _messages;
     ChangelogInteractions _changelogInteractions;
     Quotes _quotes;
+    QuoteDelivery _quoteDelivery;
     Orders _orders;
     Invoices _invoices;
     Payments _payments;

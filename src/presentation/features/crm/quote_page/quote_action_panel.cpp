@@ -165,9 +165,10 @@ std::function<void()> QuoteActionPanel::runner(QuoteAction action)
         return _callbacks.onDelete;
     case QuoteAction::Share:
         return [this] { showShareSheet(); };
-    // Accepting, sending and orders open their own flows, not yet on this page.
-    case QuoteAction::MarkAccepted:
     case QuoteAction::SendToClient:
+        return _callbacks.onSendToClient;
+    // Accepting and orders open their own flows, not yet on this page.
+    case QuoteAction::MarkAccepted:
     case QuoteAction::CreateOrder:
     case QuoteAction::CancelAcceptance:
         return {};
