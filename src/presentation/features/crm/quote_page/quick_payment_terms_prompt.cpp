@@ -168,8 +168,8 @@ QCoro::Task<std::optional<Quote>> ensureQuotePaymentTerms(
     scope.invalidate(quoteDetailProvider(quote.id));
     if (answer.remember) {
         // A refused save keeps the old defaults; the quote goes on with its terms.
-        co_await scope.notifier(pricingSettingsProvider)
-            ->updateSettings(companyDefaultTerms(fields, description));
+        nlohmann::ordered_json defaults = companyDefaultTerms(fields, description);
+        co_await scope.notifier(pricingSettingsProvider)->updateSettings(std::move(defaults));
     }
     if (!alive)
         co_return std::nullopt;

@@ -167,10 +167,12 @@ std::function<void()> QuoteActionPanel::runner(QuoteAction action)
         return [this] { showShareSheet(); };
     case QuoteAction::SendToClient:
         return _callbacks.onSendToClient;
-    // Accepting and orders open their own flows, not yet on this page.
     case QuoteAction::MarkAccepted:
-    case QuoteAction::CreateOrder:
+        return _callbacks.onMarkAccepted;
     case QuoteAction::CancelAcceptance:
+        return _callbacks.onCancelAcceptance;
+    // Orders open their own flow, not yet on this page.
+    case QuoteAction::CreateOrder:
         return {};
     }
     return {};

@@ -39,6 +39,7 @@
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
 #include "presentation/features/crm/quote_page/quick_payment_terms_prompt.h"
+#include "presentation/features/crm/quote_page/quote_acceptance_flow.h"
 #include "presentation/features/crm/quote_page/quote_action_panel.h"
 #include "presentation/features/crm/quote_page/quote_approval_flows.h"
 #include "presentation/features/crm/quote_page/quote_bill_to_card.h"
@@ -420,6 +421,8 @@ QWidget *QuoteDetailScreen::actionsBlock(const Quote &quote)
         { .onDelete = [this] { deleteQuote(); },
             .onExportPdf = [this] { chooseMenuEntry(u"pdf"_s); },
             .onSendToClient = [this] { sendToClient(); },
+            .onMarkAccepted = [this] { markAccepted(); },
+            .onCancelAcceptance = flow(cancelQuoteAcceptanceFromPage),
             .onSubmitForApproval = [this] { submitForApproval(); },
             .onApprove = flow(approveQuoteFromPage),
             .onReject = flow(rejectQuoteFromPage) });
@@ -590,6 +593,18 @@ void QuoteDetailScreen::sendToClient()
 void QuoteDetailScreen::submitForApproval()
 {
     afterPaymentTerms([this](Quote quote) { return submitQuoteFromPage(this, _scope, quote.id); });
+}
+
+void QuoteDetailScreen::markAccepted()
+{
+    const std::optional<Quote> quote = loadedQuote();
+    if (!quote)
+        return;
+    runForOwner(this, [this, quote = *quote] {
+        return markQuoteAcceptedFromPage(this, _scope, quote, [this](const QString &orderId) {
+            openLocation(locationOf(routeids::orderDetail, { { u"id", orderId } }));
+        });
+    });
 }
 
 void QuoteDetailScreen::afterPaymentTerms(std::function<QCoro::Task<void>(Quote)> next)

@@ -61,6 +61,7 @@ private:
     void launchLink(const QUrl &link);
     void sendToClient();
     void submitForApproval();
+    void markAccepted();
     /// Runs `next` with the quote once it states its payment terms.
     void afterPaymentTerms(std::function<QCoro::Task<void>(Quote)> next);
     QWidget *lineItemsBlock(const Quote &quote);

@@ -2,6 +2,7 @@
 
 #include "core/providers/shared_state_providers.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/utils/debug_log.h"
 #include "core/utils/email_rule.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -392,8 +393,9 @@ void QuoteSendDialog::loadPreview()
         std::optional<nlohmann::ordered_json> reply;
         try {
             reply = co_await notifier->quoteEmailPreview(quoteId, request);
-        } catch (...) {
-            reply.reset();
+        } catch (const std::exception &error) {
+            // The panel offers the empty preview; sending does not depend on it.
+            debugLog(u"No e-mail preview: "_s + QString::fromUtf8(error.what()));
         }
         if (!self)
             co_return;
@@ -448,8 +450,8 @@ QCoro::Task<std::optional<QuoteAttachedPdf>> QuoteSendDialog::attachedPdf()
         const QuotePdfBuildResult result = co_await generateQuotePdf(
             _scope, pageTexts(this), mode, _setup.quote, std::move(options));
         built = QuoteAttachedPdf { result.bytes, result.fileName, mode };
-    } catch (...) {
-        built.reset();
+    } catch (const std::exception &error) {
+        debugLog(u"Could not build the quote's PDF: "_s + QString::fromUtf8(error.what()));
     }
     if (!self)
         co_return std::nullopt;

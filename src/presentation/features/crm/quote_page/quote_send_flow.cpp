@@ -16,6 +16,7 @@
 #include "presentation/features/crm/providers/quotes_notifier.h"
 #include "presentation/features/crm/quote_page/quote_send_confirmations.h"
 #include "presentation/features/crm/quote_page/quote_send_dialog.h"
+#include "presentation/features/crm/quote_page/quote_supersede_terms.h"
 
 #include "state/container.h"
 
@@ -34,11 +35,7 @@ QCoro::Task<std::optional<Quote>> acceptedQuoteBeside(state::Scope &scope, Quote
     QuoteFilters filters;
     filters.projectId = quote.projectId;
     const QuoteList list = co_await scope.read(crmRepositoryProvider)->getQuotes(filters);
-    for (const Quote &other : list.quotes) {
-        if (other.id != quote.id && other.status == QuoteStatus::Accepted)
-            co_return other;
-    }
-    co_return std::nullopt;
+    co_return acceptedQuoteReplacedBy(quote, list.quotes);
 }
 
 QCoro::Task<QuotePdfSettings> sendingPdfSettings(state::Scope &scope)

@@ -453,4 +453,37 @@ TEST_F(QuoteDetailScreens, AQuoteBilledToAnAccountShowsItsCard)
     ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/accounts/detail/42"_s; }));
 }
 
+TEST_F(QuoteDetailScreens, AcceptingBesideAnAcceptedQuoteSupersedesItAndCarriesItsPayment)
+{
+    Json lines = Json::array();
+    lines.push_back(line("Kitchen - Base 30", 1, 1000));
+    const QString earlier = idText(post(u"/quotes"_s,
+        Json { { "project_id", projectId.toStdString() }, { "status", "sent" },
+            { "line_items", lines } }));
+    post(u"/quotes/"_s + earlier + u"/mark-accepted"_s, Json::object());
+    post(u"/quotes/"_s + earlier + u"/record-deposit"_s,
+        Json { { "payment_method", "cash" }, { "payment_date", "2026-03-05" }, { "amount", 300 } });
+    openQuote();
+    clickCard(u"quoteAction_markAccepted"_s);
+    click(u"markAcceptedConfirm"_s);
+    click(u"moveStageConfirm"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return shown<QWidget>(u"supersedeQuoteDialog"_s); }));
+    EXPECT_EQ(shown<QLabel>(u"supersedePaymentSummary"_s)->text(),
+        u"Already paid $300.00. New total $1,890.00. Remaining $1,590.00."_s);
+    renderDialog(u"supersedeQuoteDialog"_s, u"quote-supersede-dialog"_s);
+    click(u"supersedeConfirm"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return fetchQuote()["status"] == "accepted"; }));
+    const Json replaced
+        = testsupport::awaitTask(container.read(apiClientProvider)
+                                     ->get(u"/quotes/"_s + earlier, {}, http::RequestOptions {}))
+              .data["data"];
+    EXPECT_EQ(replaced["status"], "superseded");
+    EXPECT_EQ(replaced["superseded_by_id"], quoteId.toStdString());
+    ASSERT_TRUE(testsupport::waitUntil([this] { return notice() == u"Quote Accepted"_s; }));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return shown<QWidget>(u"quoteAction_cancelAcceptance"_s); }));
+    renderSettled(u"quote-page-accepted-1280"_s);
+}
+
 } // namespace quotedetailscreentest

@@ -1,10 +1,12 @@
 #include "core/utils/opaque_json.h"
+#include "data/models/quotes/quote.h"
 #include "data/models/quotes/quote_line_item.h"
 #include "l10n/app_localizations.h"
 #include "presentation/features/crm/quote_page/quick_payment_terms.h"
 #include "presentation/features/crm/quote_page/quote_bill_to_card.h"
 #include "presentation/features/crm/quote_page/quote_cents.h"
 #include "presentation/features/crm/quote_page/quote_client_map.h"
+#include "presentation/features/crm/quote_page/quote_supersede_terms.h"
 #include "presentation/features/crm/quote_page/quote_unpriced_banner.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +118,73 @@ TEST(ClientMapSearchLink, WritesTheShortestExactCoordinates)
         EXPECT_EQ(link.path(), u"/maps/search/"_s);
         EXPECT_EQ(link.query(), u"api=1&query="_s + QString::fromUtf8(query));
     }
+}
+
+TEST(SupersedePayment, OffersCreditOrRefundForWhatWasPaid)
+{
+    struct Case {
+        const char *name;
+        nlohmann::ordered_json existing;
+        bool hasAmounts;
+        bool overpaid;
+        double overpayment;
+        double remaining;
+    };
+    const std::vector<Case> cases {
+        { "overpaid", { { "net_paid", 1200 }, { "new_total", 1000 } }, true, true, 200, 0 },
+        { "part paid", { { "net_paid", 300 }, { "new_total", 1000 } }, true, false, 0, 700 },
+        { "numbers as text", { { "net_paid", "300.10" }, { "new_total", "1000" } }, true, false, 0,
+            699.9 },
+        { "no total", { { "net_paid", 300 } }, false, false, 0, 0 },
+        { "nothing", nullptr, false, false, 0, 0 },
+    };
+    for (const Case &c : cases) {
+        const SupersedePayment payment
+            = supersedePaymentFrom(c.existing.is_null() ? std::nullopt : std::optional(c.existing));
+        EXPECT_EQ(payment.hasAmounts(), c.hasAmounts) << c.name;
+        EXPECT_EQ(payment.overpaid(), c.overpaid) << c.name;
+        EXPECT_DOUBLE_EQ(payment.overpayment(), c.overpayment) << c.name;
+        EXPECT_DOUBLE_EQ(payment.remaining(), c.remaining) << c.name;
+    }
+}
+
+Quote projectQuote(const char *id, const char *project, QuoteStatus status)
+{
+    Quote quote;
+    quote.id = QString::fromUtf8(id);
+    quote.projectId = QString::fromUtf8(project);
+    quote.status = status;
+    return quote;
+}
+
+TEST(AcceptedQuoteReplacedBy, FindsTheFirstOtherAcceptedQuoteOfTheProject)
+{
+    const QList<Quote> quotes { projectQuote("1", "p", QuoteStatus::Sent),
+        projectQuote("2", "other", QuoteStatus::Accepted),
+        projectQuote("3", "p", QuoteStatus::Accepted),
+        projectQuote("4", "p", QuoteStatus::Accepted) };
+    struct Case {
+        Quote quote;
+        std::optional<QString> replaced;
+    };
+    const std::vector<Case> cases {
+        { projectQuote("1", "p", QuoteStatus::Draft), u"3"_s },
+        { projectQuote("1", "p", QuoteStatus::Sent), u"3"_s },
+        { projectQuote("1", "p", QuoteStatus::Superseded), u"3"_s },
+        { projectQuote("3", "p", QuoteStatus::Accepted), std::nullopt },
+        { projectQuote("1", "p", QuoteStatus::Rejected), std::nullopt },
+        { projectQuote("1", "p", QuoteStatus::Expired), std::nullopt },
+        { projectQuote("9", "none", QuoteStatus::Draft), std::nullopt },
+    };
+    for (const Case &c : cases) {
+        const std::optional<Quote> replaced = acceptedQuoteReplacedBy(c.quote, quotes);
+        EXPECT_EQ(replaced ? std::optional(replaced->id) : std::nullopt, c.replaced)
+            << c.quote.id.toStdString();
+    }
+    // The only accepted quote of the project being the quote itself replaces nothing.
+    EXPECT_EQ(acceptedQuoteReplacedBy(projectQuote("3", "p", QuoteStatus::Sent),
+                  { projectQuote("3", "p", QuoteStatus::Accepted) }),
+        std::nullopt);
 }
 
 } // namespace quotesendingrulestest
