@@ -240,11 +240,22 @@ TEST_F(QuoteDetailScreens, ShowsTheQuoteGroupedByAreaWithItsTotals)
 
 TEST_F(QuoteDetailScreens, ReadsInEachLanguage)
 {
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/quotes/"_s + quoteId, Json { { "payment_terms", "cash" } }));
     for (const char *language : { "pt_BR", "es" }) {
         delete window;
         window = nullptr;
-        openQuote(1280, 720, QLocale(QString::fromLatin1(language)));
-        renderSettled(u"quote-page-draft-1280-"_s + QString::fromLatin1(language));
+        const QString suffix = QString::fromLatin1(language);
+        openQuote(1280, 720, QLocale(suffix));
+        renderSettled(u"quote-page-draft-1280-"_s + suffix);
+        clickCard(u"quoteAction_sendToClient"_s);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [this] { return shown<QLabel>(u"sendQuotePreviewSubject"_s) != nullptr; }));
+        renderDialog(u"sendQuoteDialog"_s, u"quote-send-dialog-1280-"_s + suffix);
+        click(u"sendQuoteCancel"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return !shown<QWidget>(u"sendQuoteDialog"_s); }));
     }
 }
 
