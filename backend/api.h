@@ -5,8 +5,8 @@
 #include "backend/accounts.h"
 #include "backend/admin.h"
 #include "backend/calendar.h"
-#include "backend/catalog_library.h"
 #include "backend/card_preferences.h"
+#include "backend/catalog_library.h"
 #include "backend/catalog_multipliers.h"
 #include "backend/changelog_interactions.h"
 #include "backend/chat_widget.h"
@@ -35,8 +35,8 @@
 #include "backend/invoices.h"
 #include "backend/kanban_stages.h"
 #include "backend/layout_shares.h"
-#include "backend/line_pricing.h"
 #include "backend/lead_sources.h"
+#include "backend/line_pricing.h"
 #include "backend/member_accounts.h"
 #include "backend/messages.h"
 #include "backend/orders.h"
@@ -53,6 +53,7 @@
 #include "backend/project_records.h"
 #include "backend/project_uploads.h"
 #include "backend/punch_list.h"
+#include "backend/quote_delivery.h"
 #include "backend/quotes.h"
 #include "backend/records.h"
 #include "backend/reminders.h"
@@ -134,6 +135,7 @@ private:
     Messages _messages;
     ChangelogInteractions _changelogInteractions;
     Quotes _quotes;
+    QuoteDelivery _quoteDelivery;
     Orders _orders;
     Invoices _invoices;
     Payments _payments;

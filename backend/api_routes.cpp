@@ -108,6 +108,11 @@ std::vector<Route<Api::Call>> Api::openRoutes()
                 return replyOrPass(
                     call.respond, _layoutShares.handleLink(call.request, call.request.segments));
             } },
+        { "GET", u"/quote-links/*"_s,
+            [this](const Call &call, const PathMatch &) {
+                return replyOrPass(
+                    call.respond, _quoteDelivery.handleLink(call.request, call.request.segments));
+            } },
         { "GET", u"/file-links/:token"_s,
             [this](const Call &call, const PathMatch &path) {
                 return reply(call.respond, _ownerFiles.serveLink(path.parameter(u"token"_s)));
@@ -306,6 +311,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                     _quotes.setFollowUpsStopped(
                         call.session, path.parameter(u"id"_s), call.request));
             } },
+        family(u"/quotes/*"_s, _quoteDelivery),
         family(u"/quotes/*"_s, _quotes),
         family(u"/orders/*"_s, _orders),
         family(u"/invoices/*"_s, _invoices),

@@ -28,6 +28,9 @@ public:
     /// clears it; the other follow-up settings are kept. Answers the quote.
     Response setFollowUpsStopped(
         const Session &session, const QString &quoteId, const Request &request);
+    /// Adds an entry to the quote's history, as the member of the session.
+    void log(const Session &session, std::int64_t quoteId, const char *action, const Json &comment,
+        const std::string &label = {}, Json metadata = nullptr);
 
 private:
     /// GET /quotes/{id}: the quote with its project, and the project's client, embedded.
@@ -47,8 +50,6 @@ private:
 
     void supersede(const Session &session, const Json &previous, std::int64_t quoteId,
         const Json &body, double netPaid, double newTotal);
-    void log(const Session &session, std::int64_t quoteId, const char *action, const Json &comment,
-        const std::string &label = {}, Json metadata = nullptr);
     Json update(std::int64_t companyId, std::int64_t quoteId, const Json &changes);
 
     Database &_db;

@@ -1,6 +1,8 @@
 #include "backend/sending.h"
 
 #include "backend/json_text.h"
+#include "backend/quote_delivery.h"
+#include "backend/sales_support.h"
 #include "backend/session.h"
 
 #include <QDateTime>
@@ -108,22 +110,31 @@ Response Sending::sendDocument(
     }
     if (!looksLikeEmail(recipient))
         throw ApiError::validation({ { "email", "Give the address to send to." } });
+    const bool quote = kind == "quotes";
+    // A quote goes to nobody while one of its copies has no valid address.
+    for (const Json &copy : body.value("cc", Json::array())) {
+        if (quote && (!copy.is_string() || !looksLikeEmail(copy.get<std::string>())))
+            throw ApiError::validation({ { "cc", "Every copy needs a valid address." } });
+    }
     const std::string singular = kind.substr(0, kind.size() - 1);
     const std::string number = textField(*document, (singular + "_number").c_str());
+    const std::string text = textField(body, "custom_message")
+        + (quote ? _quotes.linksOfSending(
+               companyId, *document, flagOf(body, "send_link"), flagOf(body, "send_pdf"))
+                 : std::string());
     _outbox.send(companyId,
         OutgoingMail { singular, recipient,
-            "Your " + singular + (number.empty() ? "" : " " + number),
-            textField(body, "custom_message"), document->value("project_id", Json()),
-            clientId.empty() ? Json() : Json(clientId) });
+            "Your " + singular + (number.empty() ? "" : " " + number), text,
+            document->value("project_id", Json()), clientId.empty() ? Json() : Json(clientId) });
     for (const Json &copy : body.value("cc", Json::array())) {
         if (copy.is_string() && looksLikeEmail(copy.get<std::string>())) {
             _outbox.send(companyId,
-                OutgoingMail { singular, copy.get<std::string>(), "Copy: your " + singular,
-                    textField(body, "custom_message"), document->value("project_id", Json()),
+                OutgoingMail { singular, copy.get<std::string>(), "Copy: your " + singular, text,
+                    document->value("project_id", Json()),
                     clientId.empty() ? Json() : Json(clientId) });
         }
     }
-    Response response = Response::ok(*document);
+    Response response = Response::ok(quote ? _quotes.recordSent(session, id, body) : *document);
     response.body["message"] = kNotDelivered;
     return response;
 }

@@ -10,6 +10,7 @@
 
 namespace backend {
 
+class QuoteDelivery;
 struct Session;
 
 /// The actions that send something: quotes and invoices to their clients, custom e-mails,
@@ -18,10 +19,11 @@ struct Session;
 /// and no reply says otherwise.
 class Sending {
 public:
-    Sending(Database &db, Records &records, Outbox &outbox, Outbox::Log log)
+    Sending(Database &db, Records &records, Outbox &outbox, QuoteDelivery &quotes, Outbox::Log log)
         : _db(db)
         , _records(records)
         , _outbox(outbox)
+        , _quotes(quotes)
         , _log(std::move(log))
     { }
 
@@ -46,6 +48,7 @@ private:
     Database &_db;
     Records &_records;
     Outbox &_outbox;
+    QuoteDelivery &_quotes;
     Outbox::Log _log;
 };
 

@@ -144,7 +144,7 @@ TEST_F(CrmStateEndToEnd, QuotesCreatedChangedAndDeletedReachTheLists)
         projectQuotes, [&](const QList<Quote> &list) { return !containsId(list, created.id); }));
 }
 
-TEST_F(CrmStateEndToEnd, QuoteActionsTheBackendCannotDoFail)
+TEST_F(CrmStateEndToEnd, TheApprovalLinkIsGivenAndTheDepositPreviewRefused)
 {
     NewProject draft;
     draft.fields.title = u"Pantry"_s;
@@ -155,7 +155,9 @@ TEST_F(CrmStateEndToEnd, QuoteActionsTheBackendCannotDoFail)
     settled(quotesProvider);
     const auto quotes = container.notifier(quotesProvider);
     const Quote created = awaitTask(quotes->createQuote(quote));
-    EXPECT_ANY_THROW(awaitTask(quotes->getQuoteAcceptLink(created.id)));
+    // The approval link opens the quote without a session.
+    EXPECT_TRUE(
+        awaitTask(quotes->getQuoteAcceptLink(created.id)).contains(u"/quote-links/view/"_s));
     EXPECT_ANY_THROW(awaitTask(quotes->depositRequestPreview(created.id)));
 }
 

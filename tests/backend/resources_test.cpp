@@ -246,8 +246,7 @@ TEST_P(UnimplementedAction, Answers501NeverAPretendedSuccess)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, UnimplementedAction,
-    testing::Values(ActionCase { "previewQuoteEmail", "POST", "/quotes/12/email-preview" },
-        ActionCase { "duplicateProject", "POST", "/projects/{project}/duplicate" },
+    testing::Values(ActionCase { "duplicateProject", "POST", "/projects/{project}/duplicate" },
         ActionCase { "clientExport", "GET", "/clients/export" },
         ActionCase { "socialLogin", "POST", "/auth/social/login" },
         ActionCase { "tooDeep", "GET", "/projects/{project}/files/1/versions" }),

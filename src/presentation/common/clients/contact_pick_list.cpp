@@ -50,7 +50,7 @@ QWidget *contactRow(const RecipientContact &contact, const QString &to, const QS
     if (!contact.contactTypeLabel.trimmed().isEmpty())
         first += u" — "_s + contact.contactTypeLabel.trimmed();
     auto *name = elidedContactLine(first, ui::theme().text.bodyMedium.withWeight(600), row);
-    setTextColor(name, ui::theme().colors.onSurface);
+    keepTextColor(name, [] { return ui::theme().colors.onSurface; });
     texts->addWidget(name);
     auto *email = elidedContactLine(contact.email, ui::theme().text.bodySmall, row);
     keepMutedText(email);

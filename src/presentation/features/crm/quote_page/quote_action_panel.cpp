@@ -165,11 +165,14 @@ std::function<void()> QuoteActionPanel::runner(QuoteAction action)
         return _callbacks.onDelete;
     case QuoteAction::Share:
         return [this] { showShareSheet(); };
-    // Accepting, sending and orders open their own flows, not yet on this page.
-    case QuoteAction::MarkAccepted:
     case QuoteAction::SendToClient:
-    case QuoteAction::CreateOrder:
+        return _callbacks.onSendToClient;
+    case QuoteAction::MarkAccepted:
+        return _callbacks.onMarkAccepted;
     case QuoteAction::CancelAcceptance:
+        return _callbacks.onCancelAcceptance;
+    // Orders open their own flow, not yet on this page.
+    case QuoteAction::CreateOrder:
         return {};
     }
     return {};

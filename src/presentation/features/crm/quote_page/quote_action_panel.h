@@ -18,6 +18,9 @@ using Scope = Container;
 struct QuoteActionPanelCallbacks {
     std::function<void()> onDelete;
     std::function<void()> onExportPdf;
+    std::function<void()> onSendToClient;
+    std::function<void()> onMarkAccepted;
+    std::function<void()> onCancelAcceptance;
     std::function<void()> onSubmitForApproval;
     std::function<void()> onApprove;
     std::function<void()> onReject;

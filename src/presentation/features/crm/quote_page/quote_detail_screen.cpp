@@ -2,9 +2,11 @@
 
 #include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
+#include "core/providers/platform_providers.h"
 #include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/utils/contact_launcher.h"
 #include "core/utils/icu_text.h"
 #include "data/models/quotes/quote.h"
 #include "l10n/app_localizations.h"
@@ -29,19 +31,32 @@
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
+#include "presentation/common/shell/workspace_tabs_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
+#include "presentation/features/crm/quote_page/quick_payment_terms_prompt.h"
+#include "presentation/features/crm/quote_page/quote_acceptance_flow.h"
 #include "presentation/features/crm/quote_page/quote_action_panel.h"
 #include "presentation/features/crm/quote_page/quote_approval_flows.h"
+#include "presentation/features/crm/quote_page/quote_bill_to_card.h"
 #include "presentation/features/crm/quote_page/quote_client_card.h"
+#include "presentation/features/crm/quote_page/quote_client_map.h"
 #include "presentation/features/crm/quote_page/quote_header_card.h"
 #include "presentation/features/crm/quote_page/quote_history_card.h"
 #include "presentation/features/crm/quote_page/quote_line_items_card.h"
+#include "presentation/features/crm/quote_page/quote_related_cards.h"
+#include "presentation/features/crm/quote_page/quote_send_bar.h"
+#include "presentation/features/crm/quote_page/quote_send_flow.h"
 #include "presentation/features/crm/quote_page/quote_totals_card.h"
+#include "presentation/features/crm/quote_page/quote_unpriced_banner.h"
+
+#include "plugins/names.h"
+#include "plugins/registry.h"
+#include "plugins/url_launcher.h"
 
 #include "router/router.h"
 #include "state/container.h"
@@ -59,6 +74,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedLayout>
+#include <QUrl>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -162,6 +178,7 @@ void QuoteDetailScreen::render()
     if (hasData) {
         const int scrolled = _scroll ? _scroll->verticalScrollBar()->value() : 0;
         showBody(pageView(value.value()));
+        showSendBar(sendBar(value.value()));
         _scroll->verticalScrollBar()->setValue(scrolled);
         return;
     }
@@ -169,6 +186,7 @@ void QuoteDetailScreen::render()
     if (_scroll && value.isLoading())
         return;
     _scroll = nullptr;
+    showSendBar(nullptr);
     if (value.hasError() && !value.isLoading()) {
         auto *failure = new ErrorState(
             { .message = friendlyErrorMessage(value.error()), .onRetry = [this] { reload(); } });
@@ -189,6 +207,24 @@ void QuoteDetailScreen::showBody(QWidget *body)
     _body = body;
     _stack->addWidget(_body);
     _stack->setCurrentWidget(_body);
+}
+
+void QuoteDetailScreen::showSendBar(QWidget *bar)
+{
+    delete _sendBar;
+    _sendBar = bar;
+    if (_sendBar)
+        static_cast<QVBoxLayout *>(layout())->addWidget(_sendBar);
+}
+
+QWidget *QuoteDetailScreen::sendBar(const Quote &quote)
+{
+    _tabsFit = workspaceTabsFit(this);
+    const bool sendable
+        = quote.status == QuoteStatus::Draft || quote.status == QuoteStatus::Superseded;
+    if (!sendable || _tabsFit)
+        return nullptr;
+    return new QuoteSendBar(quote, moneyFormat(quote), [this] { sendToClient(); });
 }
 
 QWidget *QuoteDetailScreen::pageView(const Quote &quote)
@@ -212,7 +248,10 @@ QWidget *QuoteDetailScreen::arrangedBlocks(const Quote &quote, QuotePageLayout l
     column->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
     column->setSpacing(kQuoteBlockGap);
     QWidget *header = headerBlock(quote);
+    QWidget *unpriced = unpricedBlock(quote);
     QWidget *party = partyBlock(quote);
+    QWidget *map = mapBlock(quote);
+    const QList<QWidget *> related = relatedBlocks(quote);
     QWidget *lines = lineItemsBlock(quote);
     QWidget *totals = totalsBlock(quote);
     QWidget *exporting = exportButton();
@@ -220,20 +259,26 @@ QWidget *QuoteDetailScreen::arrangedBlocks(const Quote &quote, QuotePageLayout l
     QWidget *history = quote.approvalStatus ? new QuoteHistoryCard(_scope, quote.id) : nullptr;
     QWidget *actions = actionsBlock(quote);
     if (layout == QuotePageLayout::Narrow) {
-        column->addWidget(
-            blockColumn({ header, party, lines, totals, exporting, notes, history }, actions));
+        column->addWidget(blockColumn(QList<QWidget *> { header, unpriced, party, map, lines,
+                                          totals, exporting, notes, history }
+                + related,
+            actions));
         return page;
     }
     column->addWidget(header);
+    if (unpriced)
+        column->addWidget(unpriced);
     auto *columns = new QHBoxLayout;
     columns->setSpacing(kQuoteBlockGap);
     if (layout == QuotePageLayout::Wide) {
-        columns->addWidget(blockColumn({ lines, totals, exporting }), 4);
-        columns->addWidget(blockColumn({ party, notes, history }), 3);
+        columns->addWidget(blockColumn(QList<QWidget *> { lines, totals, exporting } + related), 4);
+        columns->addWidget(blockColumn({ party, map, notes, history }), 3);
         columns->addWidget(blockColumn({}, actions), 2);
     } else {
-        columns->addWidget(blockColumn({ lines, totals, exporting, notes, history }), 3);
-        columns->addWidget(blockColumn({ party }, actions), 2);
+        columns->addWidget(
+            blockColumn(QList<QWidget *> { lines, totals, exporting, notes, history } + related),
+            3);
+        columns->addWidget(blockColumn({ party, map }, actions), 2);
     }
     column->addLayout(columns, 1);
     return page;
@@ -254,8 +299,20 @@ QWidget *QuoteDetailScreen::headerBlock(const Quote &quote)
             .pickValidUntil = [this] { pickValidUntil(); } });
 }
 
+QWidget *QuoteDetailScreen::unpricedBlock(const Quote &quote)
+{
+    return quoteUnpricedBanner(pageTexts(this), quote.lineItems, [this, id = quote.id] {
+        pushAndReload(locationOf(routeids::catalogQuote) + u"?quoteId="_s + id, {}, false);
+    });
+}
+
 QWidget *QuoteDetailScreen::partyBlock(const Quote &quote)
 {
+    if (quote.billToType == u"account" && quote.billToAccount) {
+        return quoteBillToCard(pageTexts(this), *quote.billToAccount,
+            { .open = [this](const QString &location) { openLocation(location); },
+                .launch = [this](const QUrl &link) { launchLink(link); } });
+    }
     if (!quote.project || !quote.project->client)
         return nullptr;
     return quoteClientCard(
@@ -265,16 +322,59 @@ QWidget *QuoteDetailScreen::partyBlock(const Quote &quote)
         });
 }
 
+QWidget *QuoteDetailScreen::mapBlock(const Quote &quote)
+{
+    if (quote.billToType == u"account" || !quote.project || !quote.project->client)
+        return nullptr;
+    return quoteClientMap(
+        pageTexts(this), *quote.project->client, [this](const QUrl &link) { launchLink(link); });
+}
+
+QList<QWidget *> QuoteDetailScreen::relatedBlocks(const Quote &quote)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const QuoteRelatedContext context { .l10n = l10n,
+        .money = moneyFormat(quote),
+        .open = [this](const QString &location) { openLocation(location); } };
+    QList<QWidget *> blocks;
+    if (!quote.orders.isEmpty())
+        blocks.append(quoteRelatedOrdersCard(quote.orders, context));
+    if (!quote.payments.isEmpty())
+        blocks.append(quoteRelatedPaymentsCard(quote.payments, context));
+    if (!quote.contracts.isEmpty())
+        blocks.append(quoteRelatedContractsCard(quote.contracts, context));
+    return blocks;
+}
+
+QuoteMoneyFormat QuoteDetailScreen::moneyFormat(const Quote &quote) const
+{
+    const AppLocalizations l10n = pageTexts(this);
+    return { .currency = quote.currency,
+        .localeTag = icutext::languageTag({ l10n.languageCode(), l10n.countryCode() }),
+        .visible = _scope.read(financialVisibilityProvider) };
+}
+
+void QuoteDetailScreen::openLocation(const QString &location)
+{
+    if (router::Router *router = routerOf(this))
+        pushFromEmbedded(this, *router, location);
+}
+
+void QuoteDetailScreen::launchLink(const QUrl &link)
+{
+    const plugins::Registry *registry = _scope.read(pluginRegistryProvider);
+    launchContactUri(
+        registry ? registry->get<plugins::UrlLauncher>(plugins::names::kUrlLauncher) : nullptr,
+        link);
+}
+
 QWidget *QuoteDetailScreen::lineItemsBlock(const Quote &quote)
 {
     if (quote.lineItems.isEmpty())
         return nullptr;
     const auto settings = _scope.read(userSettingsProvider).valueOrNull();
-    const bool showMoney = _scope.read(financialVisibilityProvider);
-    const AppLocalizations l10n = pageTexts(this);
-    const QuoteMoneyFormat money { .currency = quote.currency,
-        .localeTag = icutext::languageTag({ l10n.languageCode(), l10n.countryCode() }),
-        .visible = showMoney };
+    const QuoteMoneyFormat money = moneyFormat(quote);
+    const bool showMoney = money.visible;
     const QuoteLineRowOptions rows { .money = money,
         .showMoney = showMoney,
         .metric = settings && settings->measurementUnit == u"metric",
@@ -284,12 +384,8 @@ QWidget *QuoteDetailScreen::lineItemsBlock(const Quote &quote)
 
 QWidget *QuoteDetailScreen::totalsBlock(const Quote &quote)
 {
-    const AppLocalizations l10n = pageTexts(this);
-    const QuoteMoneyFormat money { .currency = quote.currency,
-        .localeTag = icutext::languageTag({ l10n.languageCode(), l10n.countryCode() }),
-        .visible = _scope.read(financialVisibilityProvider) };
-    return new QuoteTotalsCard(
-        quote, money, taxLabelOf(l10n, _scope.read(signedInCompanyProvider)));
+    return new QuoteTotalsCard(quote, moneyFormat(quote),
+        taxLabelOf(pageTexts(this), _scope.read(signedInCompanyProvider)));
 }
 
 QWidget *QuoteDetailScreen::exportButton()
@@ -324,7 +420,10 @@ QWidget *QuoteDetailScreen::actionsBlock(const Quote &quote)
     return new QuoteActionPanel(_scope, quote,
         { .onDelete = [this] { deleteQuote(); },
             .onExportPdf = [this] { chooseMenuEntry(u"pdf"_s); },
-            .onSubmitForApproval = flow(submitQuoteFromPage),
+            .onSendToClient = [this] { sendToClient(); },
+            .onMarkAccepted = [this] { markAccepted(); },
+            .onCancelAcceptance = flow(cancelQuoteAcceptanceFromPage),
+            .onSubmitForApproval = [this] { submitForApproval(); },
             .onApprove = flow(approveQuoteFromPage),
             .onReject = flow(rejectQuoteFromPage) });
 }
@@ -334,7 +433,7 @@ bool QuoteDetailScreen::eventFilter(QObject *watched, QEvent *event)
     if (_scroll && watched == _scroll->viewport() && event->type() == QEvent::Resize) {
         const QuotePageLayout layout
             = quotePageLayoutFor(_scroll->viewport()->width() - 2 * kPageMargin);
-        if (layout != _layout)
+        if (layout != _layout || workspaceTabsFit(this) != _tabsFit)
             QMetaObject::invokeMethod(this, &QuoteDetailScreen::render, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
@@ -484,6 +583,43 @@ void QuoteDetailScreen::deleteQuote()
             popAfterEmbeddedAction(
                 self, *router, locationOf(routeids::quotes), self->_args.embedded);
     });
+}
+
+void QuoteDetailScreen::sendToClient()
+{
+    afterPaymentTerms([this](Quote quote) { return sendQuoteToClient(this, _scope, quote); });
+}
+
+void QuoteDetailScreen::submitForApproval()
+{
+    afterPaymentTerms([this](Quote quote) { return submitQuoteFromPage(this, _scope, quote.id); });
+}
+
+void QuoteDetailScreen::markAccepted()
+{
+    const std::optional<Quote> quote = loadedQuote();
+    if (!quote)
+        return;
+    runForOwner(this, [this, quote = *quote] {
+        return markQuoteAcceptedFromPage(this, _scope, quote, [this](const QString &orderId) {
+            openLocation(locationOf(routeids::orderDetail, { { u"id", orderId } }));
+        });
+    });
+}
+
+void QuoteDetailScreen::afterPaymentTerms(std::function<QCoro::Task<void>(Quote)> next)
+{
+    const std::optional<Quote> quote = loadedQuote();
+    if (!quote)
+        return;
+    runForOwner(this,
+        [self = QPointer(this), quote = *quote, next = std::move(next)]() -> QCoro::Task<void> {
+            const std::optional<Quote> ready
+                = co_await ensureQuotePaymentTerms(self, self->_scope, quote);
+            if (!self || !ready)
+                co_return;
+            co_await next(*ready);
+        });
 }
 
 void QuoteDetailScreen::reload()

@@ -1,15 +1,20 @@
 #pragma once
 
 #include "presentation/features/crm/quote_page/quote_page_layout.h"
+#include "presentation/features/crm/quote_page/quote_totals.h"
 
 #include "state/subscription.h"
 
 #include <QString>
 #include <QWidget>
 
+#include <qcoro/qcorofwd.h>
+
+#include <functional>
 #include <optional>
 
 class QScrollArea;
+class QUrl;
 class QStackedLayout;
 struct Quote;
 
@@ -42,10 +47,23 @@ private:
     QWidget *titleBar();
     void render();
     void showBody(QWidget *body);
+    void showSendBar(QWidget *bar);
     QWidget *pageView(const Quote &quote);
     QWidget *arrangedBlocks(const Quote &quote, QuotePageLayout layout);
     QWidget *headerBlock(const Quote &quote);
+    QWidget *unpricedBlock(const Quote &quote);
     QWidget *partyBlock(const Quote &quote);
+    QWidget *mapBlock(const Quote &quote);
+    QList<QWidget *> relatedBlocks(const Quote &quote);
+    QWidget *sendBar(const Quote &quote);
+    [[nodiscard]] QuoteMoneyFormat moneyFormat(const Quote &quote) const;
+    void openLocation(const QString &location);
+    void launchLink(const QUrl &link);
+    void sendToClient();
+    void submitForApproval();
+    void markAccepted();
+    /// Runs `next` with the quote once it states its payment terms.
+    void afterPaymentTerms(std::function<QCoro::Task<void>(Quote)> next);
     QWidget *lineItemsBlock(const Quote &quote);
     QWidget *totalsBlock(const Quote &quote);
     QWidget *exportButton();
@@ -64,9 +82,11 @@ private:
     QuoteDetailArgs _args;
     QStackedLayout *_stack = nullptr;
     QWidget *_body = nullptr;
+    QWidget *_sendBar = nullptr;
     QScrollArea *_scroll = nullptr;
     ui::IconButton *_dashboard = nullptr;
     ui::IconButton *_menu = nullptr;
     std::optional<QuotePageLayout> _layout;
+    bool _tabsFit = true;
     state::Subscription _quote;
 };

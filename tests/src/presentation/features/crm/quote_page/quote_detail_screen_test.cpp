@@ -8,16 +8,21 @@
 
 #include "support/when_shown.h"
 
+#include "http/request_options.h"
+
 #include "ui/card.h"
 #include "ui/popup_menu.h"
 #include "ui/switch.h"
 #include "ui/text_area.h"
+#include "ui/text_field.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryFile>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -61,10 +66,12 @@ protected:
             .data["data"];
     }
 
+    /// The quote as the stand-in holds it now: a plain read, not one the client remembers.
     Json fetchQuote()
     {
         return testsupport::awaitTask(
-            container.read(apiClientProvider)->get(u"/quotes/"_s + quoteId))
+            container.read(apiClientProvider)
+                ->get(u"/quotes/"_s + quoteId, {}, http::RequestOptions {}))
             .data["data"];
     }
 
@@ -174,6 +181,27 @@ protected:
         poll->start();
     }
 
+    /// Saves the dialog `name` (a window of its own), light and dark, and checks its texts can
+    /// be read.
+    void renderDialog(const QString &name, const QString &file)
+    {
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
+        QWidget *dialog = shown<QWidget>(name);
+        ASSERT_TRUE(dialog) << name.toStdString();
+        for (const bool dark : { false, true }) {
+            ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
+            QCoreApplication::processEvents();
+            const QString saved = file + (dark ? u"-dark.png"_s : u"-light.png"_s);
+            EXPECT_TRUE(
+                dialog->grab().save(QDir(testsupport::renderFolder()).absoluteFilePath(saved)));
+            const QStringList unreadable = testsupport::unreadableTexts(dialog);
+            EXPECT_TRUE(unreadable.isEmpty()) << saved.toStdString() << ":\n"
+                                              << unreadable.join(u'\n').toStdString();
+        }
+        ui::applyTheme(ui::Theme::light());
+    }
+
     void renderSettled(const QString &name)
     {
         ASSERT_TRUE(
@@ -212,11 +240,22 @@ TEST_F(QuoteDetailScreens, ShowsTheQuoteGroupedByAreaWithItsTotals)
 
 TEST_F(QuoteDetailScreens, ReadsInEachLanguage)
 {
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/quotes/"_s + quoteId, Json { { "payment_terms", "cash" } }));
     for (const char *language : { "pt_BR", "es" }) {
         delete window;
         window = nullptr;
-        openQuote(1280, 720, QLocale(QString::fromLatin1(language)));
-        renderSettled(u"quote-page-draft-1280-"_s + QString::fromLatin1(language));
+        const QString suffix = QString::fromLatin1(language);
+        openQuote(1280, 720, QLocale(suffix));
+        renderSettled(u"quote-page-draft-1280-"_s + suffix);
+        clickCard(u"quoteAction_sendToClient"_s);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [this] { return shown<QLabel>(u"sendQuotePreviewSubject"_s) != nullptr; }));
+        renderDialog(u"sendQuoteDialog"_s, u"quote-send-dialog-1280-"_s + suffix);
+        click(u"sendQuoteCancel"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return !shown<QWidget>(u"sendQuoteDialog"_s); }));
     }
 }
 
@@ -336,6 +375,126 @@ TEST_F(QuoteDetailScreens, AMissingQuoteShowsTheFailureWithRetry)
     open(u"/quotes/detail/"_s + quoteId, QLocale(QLocale::English), QSize(1280, 720));
     ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"quoteLoadError"_s); }));
     EXPECT_FALSE(shown<QWidget>(u"quoteDetailMenu"_s));
+}
+
+TEST_F(QuoteDetailScreens, TheNarrowSendBarAsksForTermsThenSendsTheQuoteWithItsPdf)
+{
+    openQuote(800, 900);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"quote-send-bar"_s); }));
+    EXPECT_EQ(shown<QLabel>(u"quoteSendBarTotal"_s)->text(), u"$1,890.00"_s);
+    renderSettled(u"quote-page-send-bar-800"_s);
+    click(u"quoteSendBarSend"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return shown<QWidget>(u"quick-terms-deposit50"_s); }));
+    renderDialog(u"quickPaymentTermsDialog"_s, u"quote-terms-prompt"_s);
+    QTest::mouseClick(shown<QWidget>(u"quick-terms-deposit50"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"sendQuoteDialog"_s); }));
+    auto *recipient = shown<ui::TextField>(u"sendQuoteRecipient"_s);
+    ASSERT_TRUE(recipient);
+    EXPECT_EQ(recipient->text(), u"ann@lee.com"_s);
+    EXPECT_EQ(fetchQuote()["deposit_amount"], 945.0);
+    // The e-mail as the stand-in renders it, then the document as it is attached.
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return shown<QLabel>(u"sendQuotePreviewSubject"_s) != nullptr; }));
+    renderDialog(u"sendQuoteDialog"_s, u"quote-send-dialog-800"_s);
+    click(u"sendQuoteSend"_s);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return fetchQuote()["status"] == "sent"; }, std::chrono::seconds(60)));
+    const Json sent = fetchQuote();
+    EXPECT_FALSE(sent["sent_at"].is_null());
+    EXPECT_EQ(sent["payment_terms"], "custom");
+    const QString log = backend->log();
+    EXPECT_TRUE(log.contains(u"quote to ann@lee.com"_s));
+    EXPECT_TRUE(log.contains(u"/quote-links/pdf/"_s));
+    // The document kept for the link is one a PDF checker accepts.
+    QNetworkAccessManager network;
+    QNetworkReply *reply = network.get(
+        QNetworkRequest(QUrl(QString::fromStdString(sent["pdf_share"]["url"].get<std::string>()))));
+    ASSERT_TRUE(testsupport::waitUntil([reply] { return reply->isFinished(); }));
+    const QByteArray pdf = reply->readAll();
+    reply->deleteLater();
+    ASSERT_TRUE(pdf.startsWith("%PDF-"));
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    file.write(pdf);
+    file.flush();
+    QProcess check;
+    check.start(u"qpdf"_s, { u"--check"_s, file.fileName() });
+    ASSERT_TRUE(check.waitForFinished(30000));
+    EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
+    // Opening the shared document counted as a view of the quote.
+    EXPECT_EQ(fetchQuote()["view_count"], 1);
+}
+
+TEST_F(QuoteDetailScreens, SendingStopsOnAnInvalidRecipient)
+{
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/quotes/"_s + quoteId, Json { { "payment_terms", "cash" } }));
+    openQuote();
+    clickCard(u"quoteAction_sendToClient"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"sendQuoteDialog"_s); }));
+    shown<ui::TextField>(u"sendQuoteRecipient"_s)->setText(u"ann at home"_s);
+    click(u"sendQuoteSend"_s);
+    // The dialog stays with its message; nothing went out.
+    EXPECT_TRUE(shown<QWidget>(u"sendQuoteDialog"_s));
+    EXPECT_EQ(shown<ui::TextField>(u"sendQuoteRecipient"_s)->errorText(),
+        u"Please enter a valid email"_s);
+    click(u"sendQuoteCancel"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !shown<QWidget>(u"sendQuoteDialog"_s); }));
+    EXPECT_EQ(fetchQuote()["status"], "draft");
+}
+
+TEST_F(QuoteDetailScreens, AQuoteBilledToAnAccountShowsItsCard)
+{
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/quotes/"_s + quoteId,
+                Json { { "bill_to_type", "account" },
+                    { "bill_to_account",
+                        { { "id", 42 }, { "name", "Acme Builders" }, { "email", "" },
+                            { "phone", "555 0101" }, { "city", "Austin" } } } }));
+    openQuote();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"quoteBillToCard"_s); }));
+    EXPECT_FALSE(shown<QWidget>(u"quoteClientCard"_s));
+    EXPECT_FALSE(shown<QWidget>(u"quoteBillToEmail"_s));
+    EXPECT_FALSE(shown<QWidget>(u"quoteBillToAddress"_s));
+    EXPECT_TRUE(shown<QWidget>(u"quoteBillToPhone"_s));
+    QTest::mouseClick(shown<QWidget>(u"quoteBillToName"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/accounts/detail/42"_s; }));
+}
+
+TEST_F(QuoteDetailScreens, AcceptingBesideAnAcceptedQuoteSupersedesItAndCarriesItsPayment)
+{
+    Json lines = Json::array();
+    lines.push_back(line("Kitchen - Base 30", 1, 1000));
+    const QString earlier = idText(post(u"/quotes"_s,
+        Json { { "project_id", projectId.toStdString() }, { "status", "sent" },
+            { "line_items", lines } }));
+    post(u"/quotes/"_s + earlier + u"/mark-accepted"_s, Json::object());
+    post(u"/quotes/"_s + earlier + u"/record-deposit"_s,
+        Json { { "payment_method", "cash" }, { "payment_date", "2026-03-05" }, { "amount", 300 } });
+    openQuote();
+    clickCard(u"quoteAction_markAccepted"_s);
+    click(u"markAcceptedConfirm"_s);
+    click(u"moveStageConfirm"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return shown<QWidget>(u"supersedeQuoteDialog"_s); }));
+    EXPECT_EQ(shown<QLabel>(u"supersedePaymentSummary"_s)->text(),
+        u"Already paid $300.00. New total $1,890.00. Remaining $1,590.00."_s);
+    renderDialog(u"supersedeQuoteDialog"_s, u"quote-supersede-dialog"_s);
+    click(u"supersedeConfirm"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return fetchQuote()["status"] == "accepted"; }));
+    const Json replaced
+        = testsupport::awaitTask(container.read(apiClientProvider)
+                                     ->get(u"/quotes/"_s + earlier, {}, http::RequestOptions {}))
+              .data["data"];
+    EXPECT_EQ(replaced["status"], "superseded");
+    EXPECT_EQ(replaced["superseded_by_id"], quoteId.toStdString());
+    ASSERT_TRUE(testsupport::waitUntil([this] { return notice() == u"Quote Accepted"_s; }));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return shown<QWidget>(u"quoteAction_cancelAcceptance"_s); }));
+    renderSettled(u"quote-page-accepted-1280"_s);
 }
 
 } // namespace quotedetailscreentest

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "data/datasources/quotes/quote_requests.h"
+#include "data/models/quotes/quote.h"
+#include "data/models/quotes/quote_pdf_settings.h"
+#include "presentation/common/clients/contact_pick_list.h"
+
+#include "ui/dialog.h"
+
+#include <QByteArray>
+#include <QSet>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+class HtmlPreviewWidget;
+class LivePdfPreview;
+class QLabel;
+class QStackedLayout;
+class QVBoxLayout;
+
+namespace state {
+class Container;
+using Scope = Container;
+} // namespace state
+
+namespace ui {
+class Button;
+class TextArea;
+class TextField;
+} // namespace ui
+
+/// What the send dialog starts from: the quote, the company's document settings and the
+/// accepted quote of the same project this one goes out as an alternative to, if any.
+struct QuoteSendSetup {
+    Quote quote;
+    QuotePdfSettings settings;
+    std::optional<Quote> alternativeTo;
+};
+
+/// The document attached to the e-mail and how it was priced.
+struct QuoteAttachedPdf {
+    QByteArray bytes;
+    QString fileName;
+    QString pricingMode;
+};
+
+/// The choices of sending a quote by e-mail: recipient, copies, message, PDF and its pricing,
+/// view link; beside them the e-mail as the backend renders it and the PDF as it is attached.
+/// Send closes it only with a valid recipient and valid copies.
+class QuoteSendDialog : public ui::Dialog {
+    Q_OBJECT
+public:
+    static constexpr int Send = 1;
+
+    QuoteSendDialog(state::Scope &scope, QuoteSendSetup setup, QWidget *parent = nullptr);
+
+    /// The request the chosen options make.
+    [[nodiscard]] QuoteSending sending() const;
+    [[nodiscard]] bool attachesPdf() const { return _attachPdf; }
+    /// The document as previewed; built when none is held. None when it could not be made.
+    QCoro::Task<std::optional<QuoteAttachedPdf>> attachedPdf();
+
+protected:
+    QRect surfaceGeometry(const QSize &overlay) const override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *optionsPanel();
+    QWidget *recipientBlock();
+    QWidget *pdfOptions();
+    QWidget *previewPanel();
+    void refreshContacts();
+    void refreshOptions();
+    void dropPreview();
+    void dropPdf();
+    void loadPreview();
+    void showPreview();
+    void trySend();
+    [[nodiscard]] QString alternativeLabel() const;
+
+    state::Scope &_scope;
+    QuoteSendSetup _setup;
+    bool _attachPdf = true;
+    bool _includeLink = true;
+    QString _pricingMode;
+    bool _showQuantities = true;
+    bool _showSignature = false;
+    QStringList _cc;
+    QList<RecipientContact> _contacts;
+    std::optional<nlohmann::ordered_json> _preview;
+    bool _previewLoading = false;
+    std::optional<QuoteAttachedPdf> _pdf;
+
+    ui::TextField *_recipient = nullptr;
+    ui::TextArea *_message = nullptr;
+    QWidget *_ccHolder = nullptr;
+    QVBoxLayout *_ccBox = nullptr;
+    QWidget *_pdfOptions = nullptr;
+    QLabel *_noOption = nullptr;
+    ui::Button *_send = nullptr;
+    QStackedLayout *_emailStack = nullptr;
+    QLabel *_subject = nullptr;
+    HtmlPreviewWidget *_html = nullptr;
+    LivePdfPreview *_pdfPreview = nullptr;
+};

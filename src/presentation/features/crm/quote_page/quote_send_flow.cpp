@@ -1,0 +1,133 @@
+#include "presentation/features/crm/quote_page/quote_send_flow.h"
+
+#include "core/errors/error_messages.h"
+#include "core/utils/debug_log.h"
+#include "core/utils/provider_future.h"
+#include "data/repositories/projects/crm_repository_provider.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/quote_page_project_form.h"
+#include "l10n/texts/quote_pdf_settings_hub.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/quotes/quote_lookups_provider.h"
+#include "presentation/common/settings/company_settings_holders.h"
+#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/status/loading_overlay.h"
+#include "presentation/features/crm/providers/quotes_notifier.h"
+#include "presentation/features/crm/quote_page/quote_send_confirmations.h"
+#include "presentation/features/crm/quote_page/quote_send_dialog.h"
+#include "presentation/features/crm/quote_page/quote_supersede_terms.h"
+
+#include "state/container.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// The accepted quote of the same project a draft goes out as an alternative to. Throws when
+/// the project's quotes cannot be read.
+QCoro::Task<std::optional<Quote>> acceptedQuoteBeside(state::Scope &scope, Quote quote)
+{
+    if (quote.status != QuoteStatus::Draft || quote.projectId.isEmpty())
+        co_return std::nullopt;
+    QuoteFilters filters;
+    filters.projectId = quote.projectId;
+    const QuoteList list = co_await scope.read(crmRepositoryProvider)->getQuotes(filters);
+    co_return acceptedQuoteReplacedBy(quote, list.quotes);
+}
+
+QCoro::Task<QuotePdfSettings> sendingPdfSettings(state::Scope &scope)
+{
+    try {
+        co_return co_await readProviderFuture(scope, quotePdfSettingsProvider);
+    } catch (const std::exception &error) {
+        debugLog(u"Could not read the PDF settings, sending with defaults: "_s
+            + QString::fromUtf8(error.what()));
+    }
+    co_return QuotePdfSettings {};
+}
+
+/// Uploads the attached document when there is one, then sends. Throws on a refusal.
+QCoro::Task<Quote> deliver(
+    state::Scope &scope, QString quoteId, QuoteSending sending, std::optional<QuoteAttachedPdf> pdf)
+{
+    const auto notifier = scope.notifier(quotesProvider);
+    if (pdf) {
+        QuotePdfShare share;
+        share.fileName = pdf->fileName;
+        share.pdf = pdf->bytes;
+        share.pricingMode = pdf->pricingMode;
+        co_await notifier->shareQuotePdf(quoteId, std::move(share));
+    }
+    co_return co_await notifier->sendQuote(quoteId, std::move(sending));
+}
+
+} // namespace
+
+QCoro::Task<void> sendQuoteToClient(QWidget *page, state::Scope &scope, Quote quote)
+{
+    const QPointer<QWidget> alive(page);
+    if (!co_await confirmSendUnpriced(page, quote.id, quote.lineItems)) {
+        scope.invalidate(quoteDetailProvider(quote.id));
+        co_return;
+    }
+    if (!alive)
+        co_return;
+    std::optional<Quote> alternative;
+    try {
+        alternative = co_await acceptedQuoteBeside(scope, quote);
+    } catch (...) {
+        if (alive)
+            SnackBarHelper::showApiError(page, std::current_exception());
+        co_return;
+    }
+    const QuotePdfSettings settings = co_await sendingPdfSettings(scope);
+    if (!alive)
+        co_return;
+    QPointer<QuoteSendDialog> dialog
+        = new QuoteSendDialog(scope, { quote, settings, alternative }, page->window());
+    dialog->open();
+    auto closing = DialogClosed(dialog.data());
+    co_await std::move(closing);
+    if (!dialog)
+        co_return;
+    const bool send = dialog->result() == QuoteSendDialog::Send;
+    dialog->hide();
+    if (!send || !alive) {
+        dialog->deleteLater();
+        co_return;
+    }
+    const AppLocalizations l10n = pageTexts(page);
+    const auto closeOverlay = showLoadingOverlay(page);
+    std::optional<QuoteAttachedPdf> pdf;
+    if (dialog->attachesPdf()) {
+        pdf = co_await dialog->attachedPdf();
+        if (!pdf) {
+            closeOverlay();
+            if (alive)
+                SnackBarHelper::showError(page, texts::errorGeneratingPdf(l10n));
+            if (dialog)
+                dialog->deleteLater();
+            co_return;
+        }
+    }
+    const QuoteSending sending = dialog->sending();
+    dialog->deleteLater();
+    std::exception_ptr failure;
+    try {
+        co_await deliver(scope, quote.id, sending, std::move(pdf));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    closeOverlay();
+    if (!alive)
+        co_return;
+    if (failure) {
+        SnackBarHelper::showError(page, friendlyErrorMessage(failure));
+        co_return;
+    }
+    scope.invalidate(quoteDetailProvider(quote.id));
+    showQuoteSentConfirmation(page, scope, texts::quoteSentSuccessfully(l10n));
+}

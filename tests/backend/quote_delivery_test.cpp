@@ -1,0 +1,148 @@
+#include "backend_process.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using backendtest::BackendProcess;
+using backendtest::FilePart;
+using backendtest::Json;
+using backendtest::Reply;
+
+namespace {
+
+const QByteArray kSmallPdf = "%PDF-1.4\n1 0 obj<<>>endobj\ntrailer<<>>\n%%EOF\n";
+
+QString textId(const Json &record)
+{
+    return QString::fromStdString(record["id"].get<std::string>());
+}
+
+// Ann owns "Oak": a client with an address, his project and a draft quote on it.
+class QuoteDelivery : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+        const QString client = textId(
+            backend
+                .json("POST", u"/clients"_s,
+                    Json { { "name", "Tom <b>Hill</b>" }, { "email", "tom@example.com" } }, ann)
+                .data());
+        const QString project = textId(
+            backend
+                .json("POST", u"/projects"_s,
+                    Json { { "title", "Kitchen" }, { "client_id", client.toStdString() } }, ann)
+                .data());
+        quote = textId(backend
+                           .json("POST", u"/quotes"_s,
+                               Json { { "project_id", project.toStdString() },
+                                   { "client_id", client.toStdString() }, { "status", "draft" } },
+                               ann)
+                           .data());
+    }
+
+    Reply sharePdf(const QByteArray &bytes, const QString &field = u"pdf"_s)
+    {
+        return backend.form(u"/quotes/"_s + quote + u"/share-pdf"_s,
+            { { u"pricing_mode"_s, u"detailed"_s } },
+            { FilePart { field, u"quote.pdf"_s, "application/pdf", bytes } }, ann);
+    }
+
+    Json storedQuote() { return backend.get(u"/quotes/"_s + quote, ann).data(); }
+
+    BackendProcess backend;
+    QString ann, quote;
+};
+
+TEST_F(QuoteDelivery, ASharedPdfIsServedWithoutASessionAndEachOpeningCounts)
+{
+    const Reply shared = sharePdf(kSmallPdf);
+    ASSERT_EQ(shared.status, 201) << shared.bytes.toStdString();
+    const QString url = QString::fromStdString(shared.data()["url"].get<std::string>());
+    EXPECT_TRUE(url.contains(u"/quote-links/pdf/"_s));
+    EXPECT_EQ(storedQuote()["pdf_share"]["url"], shared.data()["url"]);
+
+    const Reply opened = backend.getUrl(url, {});
+    ASSERT_EQ(opened.status, 200);
+    EXPECT_EQ(opened.bytes, kSmallPdf);
+    backend.getUrl(url, {});
+    const Json counted = storedQuote();
+    EXPECT_EQ(counted["view_count"], 2);
+    EXPECT_EQ(counted["views"][0]["source"], "pdf");
+    EXPECT_FALSE(counted["viewed_at"].is_null());
+
+    QString forged = url;
+    forged.chop(2);
+    EXPECT_EQ(backend.getUrl(forged + u"xx"_s, {}).status, 404);
+}
+
+TEST_F(QuoteDelivery, OnlyAPdfInThePdfFieldIsKept)
+{
+    EXPECT_EQ(sharePdf("<html>not a pdf</html>").status, 422);
+    EXPECT_EQ(sharePdf(kSmallPdf, u"file"_s).status, 422);
+    const Reply plain = backend.json(
+        "POST", u"/quotes/"_s + quote + u"/share-pdf"_s, Json { { "pdf", "x" } }, ann);
+    EXPECT_EQ(plain.status, 422);
+    EXPECT_FALSE(storedQuote().contains("pdf_share"));
+}
+
+TEST_F(QuoteDelivery, TheApprovalLinkOpensOnlyItsQuote)
+{
+    const Reply link
+        = backend.json("POST", u"/quotes/"_s + quote + u"/share-link"_s, Json::object(), ann);
+    ASSERT_EQ(link.status, 201) << link.bytes.toStdString();
+    const QString url = QString::fromStdString(link.data()["url"].get<std::string>());
+    const Reply opened = backend.getUrl(url, {});
+    ASSERT_EQ(opened.status, 200) << opened.bytes.toStdString();
+    EXPECT_EQ(opened.data()["status"], "draft");
+    EXPECT_EQ(storedQuote()["views"][0]["source"], "link");
+
+    const QString cat = backend.ownerWithCompany(u"cat@example.com"_s, u"Elm"_s);
+    EXPECT_EQ(
+        backend.json("POST", u"/quotes/"_s + quote + u"/share-link"_s, Json::object(), cat).status,
+        404);
+}
+
+TEST_F(QuoteDelivery, ThePreviewEscapesWhatItQuotes)
+{
+    const Reply preview = backend.json("POST", u"/quotes/"_s + quote + u"/email-preview"_s,
+        Json { { "type", "send_to_client" }, { "send_pdf", true },
+            { "custom_message", "See <script>x</script>" } },
+        ann);
+    ASSERT_EQ(preview.status, 200) << preview.bytes.toStdString();
+    const std::string html = preview.data()["html"].get<std::string>();
+    EXPECT_EQ(html.find("<script>"), std::string::npos);
+    EXPECT_EQ(html.find("<b>"), std::string::npos);
+    EXPECT_NE(html.find("&lt;script&gt;"), std::string::npos);
+    EXPECT_EQ(preview.data()["contacts"][0]["email"], "tom@example.com");
+}
+
+TEST_F(QuoteDelivery, SendingADraftMakesItSentWithItsLinksLogged)
+{
+    ASSERT_EQ(sharePdf(kSmallPdf).status, 201);
+    const Reply sent = backend.json("POST", u"/quotes/"_s + quote + u"/send"_s,
+        Json { { "send_pdf", true }, { "send_link", true }, { "custom_message", "Hello" } }, ann);
+    ASSERT_EQ(sent.status, 200) << sent.bytes.toStdString();
+    EXPECT_EQ(sent.data()["status"], "sent");
+    const Json stored = storedQuote();
+    EXPECT_EQ(stored["status"], "sent");
+    EXPECT_FALSE(stored["sent_at"].is_null());
+    EXPECT_TRUE(stored["follow_up_settings"].contains("next_follow_up_at"));
+    const Json history = backend.get(u"/quotes/"_s + quote + u"/approval-history"_s, ann).data();
+    EXPECT_EQ(history["history"][0]["action"], "sent");
+    const std::string body
+        = backend.get(u"/email-logs"_s, ann).data()[0]["body_html"].get<std::string>();
+    EXPECT_NE(body.find("/quote-links/pdf/"), std::string::npos);
+    EXPECT_NE(body.find("/quote-links/view/"), std::string::npos);
+}
+
+TEST_F(QuoteDelivery, AnInvalidCopyStopsTheSending)
+{
+    const Reply sent = backend.json("POST", u"/quotes/"_s + quote + u"/send"_s,
+        Json { { "send_link", true }, { "cc", { "boss at home" } } }, ann);
+    EXPECT_EQ(sent.status, 422);
+    EXPECT_TRUE(backend.get(u"/email-logs"_s, ann).data().empty());
+    EXPECT_EQ(storedQuote()["status"], "draft");
+}
+
+} // namespace
