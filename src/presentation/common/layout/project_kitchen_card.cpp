@@ -57,7 +57,7 @@ namespace {
 enum KitchenView { elevationView, planView };
 
 constexpr int kLoadingBand = 160;
-constexpr int kLineSwatch = 28;
+constexpr int kCardLineSwatch = 28;
 constexpr int kBusySpinner = 16;
 
 QLabel *cardLine(const QString &text, const QString &name, QWidget *parent)
@@ -205,7 +205,7 @@ QWidget *ProjectKitchenCard::lineRow(const ProjectKitchen &kitchen)
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(ui::theme().spacing.md);
-    auto *swatch = new ColorSwatch(kitchencard::doorColor(doc, line), kLineSwatch, false, row);
+    auto *swatch = new ColorSwatch(kitchencard::doorColor(doc, line), kCardLineSwatch, false, row);
     swatch->setObjectName(u"kitchen-door-color"_s);
     layout->addWidget(swatch, 0, Qt::AlignTop);
 

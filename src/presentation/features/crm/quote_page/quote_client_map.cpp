@@ -19,8 +19,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kClientMapHeight = 200;
-constexpr double kClientMapZoom = 15;
+constexpr int kQuoteMapHeight = 200;
+constexpr double kQuoteMapZoom = 15;
 
 /// The shortest digits that read back as the same number, with ".0" after a whole one.
 QString shortestCoordinate(double value)
@@ -57,7 +57,7 @@ QWidget *quoteClientMap(const AppLocalizations &l10n, const Client &client,
     card->contentLayout()->addLayout(header);
     auto *map = new UniversalMap({ .latitude = latitude,
         .longitude = longitude,
-        .zoom = kClientMapZoom,
+        .zoom = kQuoteMapZoom,
         .markers = { ui::MapMarkerData { .id = client.id,
             .position = { latitude, longitude },
             .title = client.name,
@@ -67,7 +67,7 @@ QWidget *quoteClientMap(const AppLocalizations &l10n, const Client &client,
         .onTap
         = [launch, latitude, longitude] { launch(clientMapSearchLink(latitude, longitude)); } });
     map->setObjectName(u"quoteClientMapView"_s);
-    map->setFixedHeight(kClientMapHeight);
+    map->setFixedHeight(kQuoteMapHeight);
     card->contentLayout()->addWidget(map);
     if (client.formattedAddress) {
         auto *address = new QLabel(*client.formattedAddress);
