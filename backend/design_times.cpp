@@ -21,15 +21,6 @@ RecordScope windowsOf(std::int64_t companyId)
     return { companyId, "design-time", std::nullopt };
 }
 
-std::string textOf(const Json &value)
-{
-    if (value.is_string())
-        return value.get<std::string>();
-    if (value.is_number_integer())
-        return std::to_string(value.get<std::int64_t>());
-    return {};
-}
-
 // The first ten characters of an ISO time are its calendar day in UTC.
 bool within(const std::string &startedAt, const QString &from, const QString &to)
 {
@@ -74,14 +65,14 @@ Response DesignTimes::record(
         throw ApiError::notFound();
     requireRecord(_records, scopeOf(companyId, "projects"), *project);
     const Json body = parseObjectBody(request.body);
-    if (body.contains("user_id") && textOf(body.at("user_id")) != std::to_string(session.userId))
+    if (body.contains("user_id") && idText(body.at("user_id")) != std::to_string(session.userId))
         throw refusal("user_id", "A window counts only for the signed-in user.");
     const Json &seconds = body.contains("seconds") ? body.at("seconds") : Json();
     if (!seconds.is_number_integer() || seconds.get<std::int64_t>() < 1
         || seconds.get<std::int64_t>() > kLongestWindow)
         throw refusal("seconds", "Give the whole seconds of the window, at least 1.");
-    const std::string sessionId = textOf(body.value("client_session_id", Json()));
-    const std::string startedAt = textOf(body.value("started_at", Json()));
+    const std::string sessionId = idText(body.value("client_session_id", Json()));
+    const std::string startedAt = idText(body.value("started_at", Json()));
     if (sessionId.empty())
         throw refusal("client_session_id", "Name the session the window belongs to.");
     if (startedAt.size() < 10)
@@ -117,13 +108,13 @@ Response DesignTimes::report(const Session &session, const Request &request)
     std::map<std::string, Sum> byProject;
     Sum total;
     for (const Json &window : _records.list(windowsOf(companyId), all).items) {
-        if (!within(textOf(window.value("started_at", Json())), from, to))
+        if (!within(idText(window.value("started_at", Json())), from, to))
             continue;
         const std::int64_t seconds = window.value("seconds", std::int64_t { 0 });
-        const std::string sessionId = textOf(window.value("client_session_id", Json()));
+        const std::string sessionId = idText(window.value("client_session_id", Json()));
         for (auto [sums, key] :
-            { std::pair { &byDesigner, textOf(window.value("user_id", Json())) },
-                std::pair { &byProject, textOf(window.value("project_id", Json())) } }) {
+            { std::pair { &byDesigner, idText(window.value("user_id", Json())) },
+                std::pair { &byProject, idText(window.value("project_id", Json())) } }) {
             Sum &sum = (*sums)[key];
             sum.seconds += seconds;
             sum.sessions.insert(sessionId);

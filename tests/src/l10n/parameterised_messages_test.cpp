@@ -7,6 +7,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/company_roles_schedules.h"
+#include "l10n/texts/design_import.h"
 #include "l10n/texts/layout_sheets_reports.h"
 #include "l10n/texts/network_and_sign_in.h"
 #include "l10n/texts/pipeline_project_page.h"

@@ -4,6 +4,7 @@
 #include "features/layout/drawing/plan_geometry.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/kitchen_card.h"
 #include "l10n/texts/layout_editor.h"
 #include "l10n/texts/layout_sheets_reports.h"
 #include "presentation/common/layout_pricing/line_swatch.h"

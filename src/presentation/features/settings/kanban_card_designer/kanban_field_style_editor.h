@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <qcoro/qcorotask.h>
+
 #include <functional>
 
 class QVBoxLayout;

@@ -89,13 +89,18 @@ TEST_F(ChatWidgetTest, TextsColourAndAssigneesAreSavedAndTheEscapedSnippetCopied
     const QString userId = container.read(authProvider).user->id;
     auto *screen = openWidget();
     ASSERT_TRUE(waitUntil([screen] { return screen->isLoaded(); }));
-    ASSERT_TRUE(waitUntil([this, userId] {
-        return window->findChild<QWidget *>(u"chatWidgetAssignee_"_s + userId) != nullptr;
-    }));
+    const auto assigneeBox = [this, userId] {
+        auto *box = window->findChild<ui::Checkbox *>(u"chatWidgetAssignee_"_s + userId);
+        return box && box->isVisible() && box->isEnabled() ? box : nullptr;
+    };
+    ASSERT_TRUE(waitUntil([&] { return assigneeBox() != nullptr; }));
     auto *title = find<ui::TextField>("chatWidgetWelcomeTitle");
     QTest::keyClicks(title->lineEdit(), u"Hi <b>\"there\"</b>"_s);
-    auto *assignee = window->findChild<ui::Checkbox *>(u"chatWidgetAssignee_"_s + userId);
+    testsupport::settleLayouts();
+    ui::Checkbox *assignee = assigneeBox();
+    ASSERT_NE(assignee, nullptr);
     QTest::mouseClick(assignee, Qt::LeftButton, {}, assignee->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return assigneeBox() && assigneeBox()->isChecked(); }));
     QTest::mouseClick(find<QAbstractButton>("chatWidgetEnabledSwitch"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([this] { return saveButton() && saveButton()->isEnabled(); }));
     QTest::mouseClick(saveButton(), Qt::LeftButton);
