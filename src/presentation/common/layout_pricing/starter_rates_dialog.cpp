@@ -27,6 +27,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The unit a rate is given per: a metre of run, or a linear foot.
+QString perRunLength(bool metric)
+{
+    return QLatin1Char('/') + (metric ? u"m"_s : u"lf"_s);
+}
+
 QString titleText(const AppLocalizations &l10n)
 {
     return layout::ShopUnits::current().metric ? texts::starterRatesActionMetric(l10n)
@@ -79,7 +85,7 @@ StarterRatesDialog::StarterRatesDialog(std::shared_ptr<CatalogDataSource> catalo
     _typicalLink->hide();
     content->addWidget(_typicalLink);
     const QString unit = AppCurrency::fromCode(layout::ShopUnits::current().currencyCode).symbol()
-        + (metric ? u"/m"_s : u"/lf"_s);
+        + perRunLength(metric);
     for (const QString &kind : kRateKinds) {
         auto *field = new ui::TextField(texts::starterRateField(l10n, kind, unit), this);
         field->setObjectName(u"starter-rate-"_s + kind);
@@ -234,7 +240,8 @@ QString StarterRatesDialog::warningText() const
         const double rate = rates.of(kind).value_or(0);
         const double usual = typicalValue(_typical, kind).value_or(0);
         lines.append(texts::starterRatesLow(l10n, texts::starterRateKind(l10n, kind),
-            money(rate) + u"/lf"_s, money(rate * 3), money(usual) + u"/lf"_s));
+            money(rate) + perRunLength(false), money(rate * 3),
+            money(usual) + perRunLength(false)));
     }
     return lines.join(u'\n');
 }
