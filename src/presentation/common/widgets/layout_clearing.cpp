@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QLayout>
+#include <QStackedLayout>
 #include <QWidget>
 
 void deleteLayoutItems(QLayout *layout)
@@ -26,5 +27,17 @@ QWidget *swapLayoutWidget(QBoxLayout *layout, QWidget *current, QWidget *next, i
     layout->replaceWidget(current, next);
     current->hide();
     current->deleteLater();
+    return next;
+}
+
+QWidget *swapStackedPage(QStackedLayout *stack, QWidget *current, QWidget *next)
+{
+    if (current) {
+        stack->removeWidget(current);
+        current->hide();
+        current->deleteLater();
+    }
+    stack->addWidget(next);
+    stack->setCurrentWidget(next);
     return next;
 }

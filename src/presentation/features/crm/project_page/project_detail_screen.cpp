@@ -25,6 +25,7 @@
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/detail_layout_provider.h"
 #include "presentation/common/widgets/cards/lazy_section.h"
+#include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/features/crm/project_page/customize_cards_dialog.h"
@@ -179,14 +180,7 @@ void ProjectDetailScreen::render()
 
 void ProjectDetailScreen::showBody(QWidget *body)
 {
-    if (_body) {
-        _stack->removeWidget(_body);
-        _body->hide();
-        _body->deleteLater();
-    }
-    _body = body;
-    _stack->addWidget(_body);
-    _stack->setCurrentWidget(_body);
+    _body = swapStackedPage(_stack, _body, body);
 }
 
 QWidget *ProjectDetailScreen::failureView(const std::exception_ptr &failure)

@@ -34,6 +34,7 @@
 #include "presentation/common/shell/workspace_tabs_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/theme_text.h"
@@ -199,14 +200,7 @@ void QuoteDetailScreen::render()
 
 void QuoteDetailScreen::showBody(QWidget *body)
 {
-    if (_body) {
-        _stack->removeWidget(_body);
-        _body->hide();
-        _body->deleteLater();
-    }
-    _body = body;
-    _stack->addWidget(_body);
-    _stack->setCurrentWidget(_body);
+    _body = swapStackedPage(_stack, _body, body);
 }
 
 void QuoteDetailScreen::showSendBar(QWidget *bar)

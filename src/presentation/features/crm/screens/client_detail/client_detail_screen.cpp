@@ -30,6 +30,7 @@
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/theme_text.h"
@@ -167,14 +168,7 @@ void ClientDetailScreen::render()
         next = new AppLoader(40);
     }
     _menu->setVisible(client.hasValue());
-    if (_page) {
-        _stack->removeWidget(_page);
-        _page->hide();
-        _page->deleteLater();
-    }
-    _page = next;
-    _stack->addWidget(_page);
-    _stack->setCurrentWidget(_page);
+    _page = swapStackedPage(_stack, _page, next);
 }
 
 int ClientDetailScreen::shownColumns() const
