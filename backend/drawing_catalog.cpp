@@ -92,19 +92,7 @@ std::int64_t itemsPerPage(const Request &request)
 
 Response pageOfItems(std::vector<Json> items, const Request &request)
 {
-    const std::int64_t page = pageNumber(request);
-    const std::int64_t perPage = itemsPerPage(request);
-    const auto total = std::int64_t(items.size());
-    Json data = Json::array();
-    for (std::int64_t i = (page - 1) * perPage; i < std::min(total, page * perPage); ++i)
-        data.push_back(std::move(items[std::size_t(i)]));
-    Response response;
-    response.body = Json { { "success", true }, { "data", std::move(data) },
-        { "meta",
-            { { "current_page", page },
-                { "last_page", std::max<std::int64_t>(1, (total + perPage - 1) / perPage) },
-                { "per_page", perPage }, { "total", total } } } };
-    return response;
+    return onePage(std::move(items), pageNumber(request), itemsPerPage(request));
 }
 
 bool mentions(const Json &item, const QString &query)

@@ -219,6 +219,11 @@ Response pageOf(std::vector<Json> items, const Request &request)
     const std::int64_t page = std::max<qlonglong>(1, request.queryValue(u"page"_s).toLongLong(&ok));
     std::int64_t perPage = request.queryValue(u"per_page"_s).toLongLong(&ok);
     perPage = ok ? std::clamp<std::int64_t>(perPage, 1, 100) : 15;
+    return onePage(std::move(items), page, perPage);
+}
+
+Response onePage(std::vector<Json> items, std::int64_t page, std::int64_t perPage)
+{
     const auto total = std::int64_t(items.size());
     Json data = Json::array();
     for (std::int64_t i = (page - 1) * perPage; i < std::min(total, page * perPage); ++i)

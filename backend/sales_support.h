@@ -86,6 +86,8 @@ DocumentNumber nextDocumentNumber(Database &db, std::int64_t companyId, const Do
 /// One page of `items` as the collections answer it: `page` and `per_page` from the query
 /// (15 a page unless asked, at most 100), with `meta`.
 Response pageOf(std::vector<Json> items, const Request &request);
+/// The items of one page (counted from 1) with the paging reply's meta.
+Response onePage(std::vector<Json> items, std::int64_t page, std::int64_t perPage);
 
 /// A 422 refusal with one field error.
 ApiError refusal(const std::string &field, const std::string &message);
