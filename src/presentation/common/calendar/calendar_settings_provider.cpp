@@ -15,14 +15,58 @@ const ProviderRegistration kCalendarSettingsRegistration(
 
 } // namespace
 
-QCoro::Task<CalendarSettings> loadCalendarSettings(state::Ref &ref, QString companyId)
+std::optional<QString> CalendarSettingsNotifier::facility() const
+{
+    if (_facilityId.isEmpty())
+        return std::nullopt;
+    return _facilityId;
+}
+
+QCoro::Task<CalendarSettings> CalendarSettingsNotifier::build()
 {
     // The calendar settings are written below the company's own path.
-    ref.reads({ backendresource::company });
-    if (companyId.isEmpty())
-        companyId = ref.watch(currentCompanyIdProvider).value_or(QString());
-    if (companyId.isEmpty())
+    reads({ backendresource::company });
+    const std::optional<QString> companyId = watch(currentCompanyIdProvider);
+    if (!companyId)
         co_return CalendarSettings::defaults();
-    const auto repository = ref.watch(settingsRepositoryProvider);
-    co_return co_await repository->getCalendarSettings(companyId);
+    const auto repository = watch(settingsRepositoryProvider);
+    co_return co_await repository->getCalendarSettings(*companyId, facility());
+}
+
+QCoro::Task<void> CalendarSettingsNotifier::save(CalendarSettings settings)
+{
+    const std::optional<QString> companyId = read(currentCompanyIdProvider);
+    if (!companyId)
+        co_return;
+    setState(state().asLoading());
+    try {
+        const auto repository = read(settingsRepositoryProvider);
+        CalendarSettings stored
+            = co_await repository->updateCalendarSettings(*companyId, settings, facility());
+        if (mounted())
+            setData(std::move(stored));
+    } catch (...) {
+        if (mounted())
+            setError(std::current_exception());
+    }
+}
+
+QCoro::Task<void> CalendarSettingsNotifier::addHoliday(Holiday holiday)
+{
+    const std::optional<QString> companyId = read(currentCompanyIdProvider);
+    if (!companyId)
+        co_return;
+    const auto repository = read(settingsRepositoryProvider);
+    co_await repository->addHoliday(*companyId, holiday, facility());
+    invalidateSelf();
+}
+
+QCoro::Task<void> CalendarSettingsNotifier::removeHoliday(QString date)
+{
+    const std::optional<QString> companyId = read(currentCompanyIdProvider);
+    if (!companyId)
+        co_return;
+    const auto repository = read(settingsRepositoryProvider);
+    co_await repository->removeHoliday(*companyId, date, facility());
+    invalidateSelf();
 }

@@ -6,11 +6,33 @@
 
 #include <QString>
 
+#include <optional>
+
 #include <qcoro/qcorotask.h>
 
-/// A company's calendar settings, keyed by company id; an empty id reads the signed-in company's,
-/// and the built-in defaults stand in while no company is signed in.
-QCoro::Task<CalendarSettings> loadCalendarSettings(state::Ref &ref, QString companyId);
+/// The signed-in company's calendar settings for one facility; the empty key holds the
+/// company's own settings. The built-in defaults stand in while no company is signed in, and
+/// every write without a company does nothing.
+class CalendarSettingsNotifier final : public state::AsyncNotifier<CalendarSettings> {
+public:
+    explicit CalendarSettingsNotifier(QString facilityId)
+        : _facilityId(std::move(facilityId))
+    { }
+
+    QCoro::Task<CalendarSettings> build() override;
+    /// Guarded: the state becomes the stored settings, or an error carrying the failure; nothing
+    /// is thrown.
+    QCoro::Task<void> save(CalendarSettings settings);
+    /// Writes, then loads the settings again; a failure reaches the caller and keeps the state.
+    QCoro::Task<void> addHoliday(Holiday holiday);
+    QCoro::Task<void> removeHoliday(QString date);
+
+private:
+    std::optional<QString> facility() const;
+
+    QString _facilityId;
+};
 
 inline const auto calendarSettingsProvider
-    = state::futureProviderFamily<QString>(loadCalendarSettings);
+    = state::asyncNotifierProviderFamily<CalendarSettingsNotifier, QString>(
+        state::Lifetime::KeepAlive);

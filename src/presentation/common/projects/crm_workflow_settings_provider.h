@@ -8,6 +8,13 @@
 
 /// The active company's CRM workflow settings; the built-in defaults while no company is
 /// signed in.
-QCoro::Task<CrmWorkflowSettings> loadCrmWorkflowSettings(state::Ref &ref);
+class CrmWorkflowSettingsNotifier : public state::AsyncNotifier<CrmWorkflowSettings> {
+public:
+    QCoro::Task<CrmWorkflowSettings> build() override;
+    /// Stores the record as given (its flags are not merged with the stored ones). A failed save
+    /// puts the previous state back and throws the failure on; without a company nothing happens.
+    QCoro::Task<void> save(CrmWorkflowSettings settings);
+};
 
-inline const auto crmWorkflowSettingsProvider = state::futureProvider(loadCrmWorkflowSettings);
+inline const auto crmWorkflowSettingsProvider
+    = state::asyncNotifierProvider<CrmWorkflowSettingsNotifier>();

@@ -2,7 +2,9 @@
 
 #include "data/repositories/company/settings_repository.h"
 #include "data/repositories/company/settings_repository_provider.h"
+#include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"
+#include "presentation/common/projects/crm_workflow_settings_provider.h"
 
 #include "../../../core/network/network_fixture.h"
 
@@ -121,6 +123,88 @@ TEST_F(CompanySettingsHolders, ARefusedJobWorkflowSaveLeavesAnErrorWithoutThrowi
     EXPECT_NO_THROW(
         awaitTask(container.notifier(jobWorkflowSettingsProvider)->save(JobWorkflowSettings {})));
     EXPECT_TRUE(container.read(jobWorkflowSettingsProvider).hasError());
+}
+
+TEST_F(CompanySettingsHolders, AFacilitysCalendarSettingsNameTheFacilityInEveryRequest)
+{
+    CalendarSettings stored = CalendarSettings::defaults();
+    stored.timeSlotDuration = 15;
+    const Json settings = Json { { "data", stored.toJson() } };
+    server.script("GET", kSettings + u"calendar"_s, ScriptedReply::json(200, settings));
+    server.script("PUT", kSettings + u"calendar"_s, ScriptedReply::json(200, settings));
+    server.script("POST", kSettings + u"calendar/holidays"_s, ScriptedReply::json(201, Json {}));
+    server.script(
+        "DELETE", kSettings + u"calendar/holidays/2026-12-25"_s, ScriptedReply::json(200, Json {}));
+    const auto facility = calendarSettingsProvider(u"f9"_s);
+    const std::optional<CalendarSettings> loaded = settled(facility).valueOrNull();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->timeSlotDuration, 15);
+    const auto notifier = container.notifier(facility);
+    awaitTask(notifier->save(*loaded));
+    Holiday holiday;
+    holiday.date = u"2026-12-25"_s;
+    holiday.name = u"Christmas"_s;
+    awaitTask(notifier->addHoliday(holiday));
+    awaitTask(notifier->removeHoliday(u"2026-12-25"_s));
+    // Load, save, add and its reload, remove and its reload.
+    ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 6; }));
+    for (const auto &request : server.requests()) {
+        // Reads and removals name it in the query, writes in the body.
+        const bool inBody = request.method == "PUT" || request.method == "POST";
+        const QString named = inBody
+            ? QString::fromStdString(request.json().value("facility_id", std::string()))
+            : request.query.queryItemValue(u"facility_id"_s);
+        EXPECT_EQ(named, u"f9"_s) << request.method.toStdString();
+    }
+}
+
+TEST_F(CompanySettingsHolders, ARefusedCalendarSaveLeavesAnErrorUntilTheNextLoad)
+{
+    server.script("GET", kSettings + u"calendar"_s,
+        ScriptedReply::json(200, Json { { "data", CalendarSettings::defaults().toJson() } }));
+    server.script(
+        "PUT", kSettings + u"calendar"_s, ScriptedReply::json(500, Json { { "message", "Boom" } }));
+    const auto own = calendarSettingsProvider(QString());
+    settled(own);
+    EXPECT_NO_THROW(awaitTask(container.notifier(own)->save(CalendarSettings::defaults())));
+    EXPECT_TRUE(container.read(own).hasError());
+    EXPECT_TRUE(server.requests().first().query.isEmpty());
+}
+
+TEST_F(CompanySettingsHolders, ACrmWorkflowSaveSendsTheFlagsAsGivenAndARefusalPutsTheStateBack)
+{
+    server.script("GET", kSettings + u"crm-workflow"_s,
+        ScriptedReply::json(200, Json { { "data", Json { { "hide_project_values", true } } } }));
+    const std::optional<CrmWorkflowSettings> before
+        = settled(crmWorkflowSettingsProvider).valueOrNull();
+    ASSERT_TRUE(before);
+    CrmWorkflowSettings changed = *before;
+    changed.hideProjectValues = false;
+    changed.accountFirstProjects = true;
+    server.script("PUT", kSettings + u"crm-workflow"_s, ScriptedReply::json(200, Json {}));
+    awaitTask(container.notifier(crmWorkflowSettingsProvider)->save(changed));
+    const Json sent = server.requests().last().json();
+    EXPECT_EQ(sent.at("hide_project_values"), false);
+    EXPECT_EQ(sent.at("account_first_projects"), true);
+    EXPECT_EQ(container.read(crmWorkflowSettingsProvider).valueOrNull(), changed);
+
+    server.script("PUT", kSettings + u"crm-workflow"_s,
+        ScriptedReply::json(500, Json { { "message", "Boom" } }));
+    CrmWorkflowSettings refused = changed;
+    refused.restrictSalespersonPmRoles = !changed.restrictSalespersonPmRoles;
+    EXPECT_ANY_THROW(awaitTask(container.notifier(crmWorkflowSettingsProvider)->save(refused)));
+    EXPECT_EQ(container.read(crmWorkflowSettingsProvider).valueOrNull(), changed);
+}
+
+TEST_F(CompanySettingsHolders, WithoutACompanyTheCalendarAndCrmWritesSendNothing)
+{
+    hasCompany = false;
+    const auto own = calendarSettingsProvider(QString());
+    EXPECT_EQ(settled(own).valueOrNull(), CalendarSettings::defaults());
+    awaitTask(container.notifier(own)->save(CalendarSettings::defaults()));
+    awaitTask(container.notifier(own)->removeHoliday(u"2026-12-25"_s));
+    awaitTask(container.notifier(crmWorkflowSettingsProvider)->save(CrmWorkflowSettings {}));
+    EXPECT_EQ(server.requests().size(), 0);
 }
 
 } // namespace companysettingsholderstest

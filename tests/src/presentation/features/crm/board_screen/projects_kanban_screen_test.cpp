@@ -60,6 +60,18 @@ private:
     KanbanCardFieldPref _field;
 };
 
+// The company's CRM workflow as the backend holds it.
+class FixedCrmWorkflow : public CrmWorkflowSettingsNotifier {
+public:
+    explicit FixedCrmWorkflow(CrmWorkflowSettings settings)
+        : _settings(std::move(settings))
+    { }
+    QCoro::Task<CrmWorkflowSettings> build() override { co_return _settings; }
+
+private:
+    CrmWorkflowSettings _settings;
+};
+
 class FixedCardStyles : public KanbanCardStyles {
 public:
     explicit FixedCardStyles(KanbanFieldStyle name)
@@ -194,7 +206,8 @@ TEST_P(SummaryMoney, TheValueChipFollowsTheCompanySettingWhileCountsStay)
 {
     CrmWorkflowSettings settings;
     settings.hideProjectValues = GetParam().companyHidesValues;
-    container.overrideWithValue(crmWorkflowSettingsProvider, settings);
+    container.overrideWith(crmWorkflowSettingsProvider,
+        [settings] { return std::make_shared<FixedCrmWorkflow>(settings); });
     open();
     ASSERT_TRUE(testsupport::waitUntil([&] { return shown<QLabel>(u"summaryProjectsText"_s); }));
     EXPECT_EQ(shown<QLabel>(u"summaryProjectsText"_s)->text(), u"2 projects"_s);
