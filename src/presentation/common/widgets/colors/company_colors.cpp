@@ -19,7 +19,44 @@ std::optional<QString> portalColor(const OpaqueJson &settings, const char *key)
     return value.get<QString>();
 }
 
+QString textOr(const nlohmann::ordered_json &object, const char *key, const char *fallback)
+{
+    const auto entry = object.find(key);
+    if (entry == object.end() || !entry->is_string())
+        return QString::fromUtf8(fallback);
+    return entry->get<QString>();
+}
+
 } // namespace
+
+QList<CompanyColor> companyColorsOf(const OpaqueJson &portalSettings)
+{
+    QList<CompanyColor> colors;
+    if (!portalSettings.isObject())
+        return colors;
+    const nlohmann::ordered_json &brand = portalSettings.at("brand_colors");
+    if (brand.is_array() && !brand.empty()) {
+        for (const nlohmann::ordered_json &entry : brand) {
+            if (!entry.is_object())
+                continue;
+            CompanyColor color { textOr(entry, "hex", "#000000"), textOr(entry, "label", "") };
+            if (!color.hex.isEmpty())
+                colors.append(color);
+        }
+        return colors;
+    }
+    // The labels are the portal's own words, the same in every language.
+    const std::array<std::pair<const char *, QString>, 2> portal {
+        { { "primary_color", QStringLiteral("Primary") },
+            { "accent_color", QStringLiteral("Accent") } }
+    };
+    for (const auto &[key, label] : portal) {
+        const std::optional<QString> hex = portalColor(portalSettings, key);
+        if (hex && !hex->isEmpty())
+            colors.append({ *hex, label });
+    }
+    return colors;
+}
 
 nlohmann::ordered_json brandColorsUpdate(const QList<CompanyColor> &colors)
 {

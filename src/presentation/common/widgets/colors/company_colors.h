@@ -17,6 +17,9 @@ struct CompanyColor {
 /// A company keeps at most this many colours of its own.
 constexpr int kMaxCompanyColors = 20;
 
+/// The colours a company offers in the colour pickers: its brand colours when it keeps any (those
+/// without a hex text left out), else its portal's "Primary" and "Accent" colours.
+QList<CompanyColor> companyColorsOf(const OpaqueJson &portalSettings);
 /// The company change that stores the whole list of colours.
 nlohmann::ordered_json brandColorsUpdate(const QList<CompanyColor> &colors);
 /// Whether the portal's primary, accent or background colour is this one.

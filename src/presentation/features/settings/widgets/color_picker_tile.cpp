@@ -3,6 +3,8 @@
 #include "data/repositories/company/company_repository_provider.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
+#include "presentation/common/company/company_colors_provider.h"
+#include "presentation/common/company/company_details_provider.h"
 #include "presentation/common/company/unified_color_picker_dialog.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/colors/color_from_hex.h"
@@ -88,8 +90,14 @@ void openSettingsColorDialog(state::Scope &scope, QWidget *context, const QStrin
             onChosen(hex);
     };
     const AuthState &session = scope.read(authProvider);
-    if (session.user && session.user->company)
+    if (session.user && session.user->company) {
         options.companyId = session.user->company->id;
+        const std::optional<Company> company
+            = scope.read(companyDetailsProvider(*options.companyId)).valueOrNull();
+        if (company && company->portalSettings)
+            options.portalSettings = *company->portalSettings;
+    }
+    options.companyColors = scope.read(companyColorsProvider);
     options.repository = scope.read(companyRepositoryProvider);
     UnifiedColorPickerDialog::show(context, l10n, std::move(options));
 }

@@ -29,6 +29,35 @@ TEST(CompanyColors, TheWholeListIsStoredUnderThePortalSettings)
         Json::parse(R"({"portal_settings":{"brand_colors":[{"label":"Navy","hex":"#123456"}]}})"));
 }
 
+struct OfferedCase {
+    const char *name;
+    const char *settings;
+    QList<CompanyColor> colors;
+};
+
+class OfferedColorsTest : public testing::TestWithParam<OfferedCase> { };
+
+TEST_P(OfferedColorsTest, AreTheBrandColoursElseThePortalsOwn)
+{
+    EXPECT_EQ(companyColorsOf(OpaqueJson(Json::parse(GetParam().settings))), GetParam().colors);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, OfferedColorsTest,
+    testing::Values(OfferedCase { "missingHexIsBlack",
+                        R"({"brand_colors":[{"hex":"#112233","label":"Navy"},{"label":"Ink"}]})",
+                        { { u"#112233"_s, u"Navy"_s }, { u"#000000"_s, u"Ink"_s } } },
+        OfferedCase { "emptyHexDroppedPortalNotAsked",
+            R"({"brand_colors":[{"hex":""}],"primary_color":"#AA0000"})", {} },
+        OfferedCase { "emptyListFallsBackToPortal",
+            R"({"brand_colors":[],"primary_color":"#AA0000"})",
+            { { u"#AA0000"_s, u"Primary"_s } } },
+        OfferedCase { "primaryAndAccent", R"({"primary_color":"#AA0000","accent_color":"#00BB00"})",
+            { { u"#AA0000"_s, u"Primary"_s }, { u"#00BB00"_s, u"Accent"_s } } },
+        OfferedCase { "nonObjectsSkipped", R"({"brand_colors":[3,{"hex":"#010101"}]})",
+            { { u"#010101"_s, QString() } } },
+        OfferedCase { "noSettings", "null", {} }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 struct ReplacementCase {
     const char *name;
     const char *settings;
