@@ -1,4 +1,4 @@
-#include "presentation/features/dashboard/providers/dashboard_preferences.h"
+#include "presentation/common/shell/dashboard_preferences.h"
 
 #include "prefs/preferences.h"
 

@@ -1,4 +1,4 @@
-#include "presentation/features/dashboard/providers/dashboard_preferences_provider.h"
+#include "presentation/common/shell/dashboard_preferences_provider.h"
 
 #include "core/errors/failure_log.h"
 #include "core/providers/shared_state_providers.h"

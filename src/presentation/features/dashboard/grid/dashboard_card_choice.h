@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/features/dashboard/providers/dashboard_preferences.h"
+#include "presentation/common/shell/dashboard_preferences.h"
 
 #include <QList>
 #include <QString>

@@ -7,7 +7,7 @@
 #include "presentation/features/dashboard/grid/dashboard_card_slot.h"
 #include "presentation/features/dashboard/grid/dashboard_masonry.h"
 #include "presentation/features/dashboard/providers/dashboard_edit_mode_provider.h"
-#include "presentation/features/dashboard/providers/dashboard_preferences_provider.h"
+#include "presentation/common/shell/dashboard_preferences_provider.h"
 #include "presentation/features/dashboard/providers/dashboard_summary_provider.h"
 
 #include "state/widgets.h"

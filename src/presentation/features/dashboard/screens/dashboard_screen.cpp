@@ -19,7 +19,7 @@
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/features/dashboard/grid/dashboard_card_grid.h"
 #include "presentation/features/dashboard/providers/dashboard_edit_mode_provider.h"
-#include "presentation/features/dashboard/providers/dashboard_preferences_provider.h"
+#include "presentation/common/shell/dashboard_preferences_provider.h"
 #include "presentation/features/dashboard/providers/dashboard_summary_provider.h"
 #include "presentation/features/dashboard/providers/overdue_invoices_provider.h"
 #include "presentation/features/dashboard/providers/recent_payments_provider.h"

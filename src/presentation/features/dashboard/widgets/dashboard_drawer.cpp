@@ -12,7 +12,7 @@
 #include "presentation/common/shell/app_scaffold.h"
 #include "presentation/common/shell/shell_target_router.h"
 #include "presentation/common/support/support_fab_visible_provider.h"
-#include "presentation/features/dashboard/providers/dashboard_preferences_provider.h"
+#include "presentation/common/shell/dashboard_preferences_provider.h"
 #include "presentation/features/dashboard/providers/quickbooks_connection_provider.h"
 #include "presentation/features/dashboard/providers/sidebar_counters_provider.h"
 #include "presentation/features/dashboard/widgets/permission_dialog.h"

@@ -4,7 +4,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/dashboard_tasks_import_report.h"
 #include "l10n/texts/project_client_sections.h"
-#include "presentation/features/dashboard/providers/dashboard_preferences_provider.h"
+#include "presentation/common/shell/dashboard_preferences_provider.h"
 #include "presentation/features/dashboard/widgets/dashboard_card_surface.h"
 
 #include "state/widgets.h"

@@ -1,5 +1,6 @@
 #include "presentation/features/settings/preferences/appearance_card.h"
 
+#include "core/errors/failure_log.h"
 #include "core/route_ids/placeholder_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/theme_presets.h"
@@ -15,17 +16,20 @@
 #include "presentation/common/providers/theme_provider.h"
 #include "presentation/common/settings/settings_nav_tile.h"
 #include "presentation/common/settings/user_settings_provider.h"
+#include "presentation/common/shell/dashboard_preferences_provider.h"
 #include "presentation/common/widgets/colors/color_swatch_tile.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/settings/preferences/preference_options.h"
 #include "presentation/features/settings/preferences/scale_row.h"
 #include "presentation/features/settings/preferences/theme_preview_card.h"
 #include "presentation/features/settings/settings_colors.h"
+#include "presentation/features/settings/widgets/settings_switch_row.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/divider.h"
 #include "ui/flow_layout.h"
+#include "ui/switch.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -153,6 +157,8 @@ AppearanceCard::AppearanceCard(state::Scope &scope, const QString &themeCode,
     themeRow->setObjectName(u"preferencesThemeRow"_s);
     column->addWidget(themeRow);
     column->addWidget(new ui::Divider(Qt::Horizontal, this));
+    column->addWidget(buildMonochromeRow());
+    column->addWidget(new ui::Divider(Qt::Horizontal, this));
     auto *columnsRow = new SettingsNavTile(scope,
         { .icon = u"view_column"_s,
             .title = texts::customizeProjectColumns(l10n),
@@ -186,6 +192,30 @@ AppearanceCard::AppearanceCard(state::Scope &scope, const QString &themeCode,
 }
 
 AppearanceCard::~AppearanceCard() = default;
+
+// A local look of the side menu: it is stored on this machine only and takes effect at once,
+// whatever the saving of the user's settings is doing.
+QWidget *AppearanceCard::buildMonochromeRow()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *toggle = new ui::Switch;
+    toggle->setObjectName(u"preferencesMonochromeSidebarSwitch"_s);
+    connect(toggle, &QAbstractButton::clicked, this, [this, toggle](bool on) {
+        try {
+            _scope.notifier(dashboardPreferencesProvider)->setSidebarMonochrome(on);
+        } catch (const std::exception &) {
+            // The store kept the old look; so does the switch.
+            logIgnoredFailure(u"side menu look"_s, std::current_exception());
+            toggle->setChecked(_scope.read(dashboardPreferencesProvider).sidebarMonochrome);
+        }
+    });
+    _monochrome = state::watch(_scope, dashboardPreferencesProvider, toggle,
+        [toggle](const DashboardPreferences &preferences) {
+            toggle->setChecked(preferences.sidebarMonochrome);
+        });
+    return settingsSwitchRow(texts::monochromeSidebar(l10n),
+        texts::monochromeSidebarDescription(l10n), toggle, u"format_color_reset"_s, this);
+}
 
 QWidget *AppearanceCard::buildColorBlock()
 {

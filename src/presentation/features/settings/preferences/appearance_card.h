@@ -38,6 +38,7 @@ public:
     ~AppearanceCard() override;
 
 private:
+    QWidget *buildMonochromeRow();
     QWidget *buildColorBlock();
     QWidget *buildPresetStrip();
     QWidget *buildPalette();
@@ -53,6 +54,7 @@ private:
     QList<ScaleRow *> _scales;
     ThemePreviewCard *_preview = nullptr;
     state::Subscription _theme;
+    state::Subscription _monochrome;
     // Stores go one at a time; the newest waiting look is sent once the one in flight ends, so
     // an earlier look's late reply never outlives a later one.
     bool _storing = false;

@@ -1,4 +1,4 @@
-#include "presentation/features/dashboard/providers/dashboard_preferences_provider.h"
+#include "presentation/common/shell/dashboard_preferences_provider.h"
 
 #include "../../../core/providers/scratch_container.h"
 

@@ -5,10 +5,12 @@
 #include "presentation/common/providers/theme_provider.h"
 #include "presentation/common/settings/settings_nav_tile.h"
 #include "presentation/common/settings/user_settings_provider.h"
+#include "presentation/common/shell/dashboard_preferences_provider.h"
 #include "presentation/features/settings/preferences/scale_row.h"
 #include "presentation/features/settings/screens/preferences_screen.h"
 
 #include "ui/slider.h"
+#include "ui/switch.h"
 
 #include <QTest>
 
@@ -118,6 +120,21 @@ TEST_F(PreferencesScreenTest, TheLookFollowsEverySliderStepAndTheLastStepIsStore
             && settings->customTheme->json() == Json { { "font_scale", 1.3 } };
     }));
     EXPECT_EQ(server.requests().back().json()["custom_theme"]["font_scale"], 1.3);
+}
+
+TEST_F(PreferencesScreenTest, TheSingleColourSideMenuIsAMachinePreferenceWithNoBackendWrite)
+{
+    signInScripted();
+    openPreferences();
+    auto *toggle = find<ui::Switch>("preferencesMonochromeSidebarSwitch");
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_TRUE(waitUntil([toggle] { return toggle->isVisible(); }));
+    EXPECT_TRUE(toggle->isChecked());
+    const qsizetype requestsBefore = server.requests().size();
+    QTest::mouseClick(toggle, Qt::LeftButton, {}, toggle->rect().center());
+    EXPECT_FALSE(container.read(dashboardPreferencesProvider).sidebarMonochrome);
+    EXPECT_FALSE(toggle->isChecked());
+    EXPECT_EQ(server.requests().size(), requestsBefore);
 }
 
 } // namespace preferencesscreentest
