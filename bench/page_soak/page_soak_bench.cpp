@@ -4,31 +4,15 @@
 // the container holds; then a verdict: the memory after the last round within 10% of after the
 // first, and no page class alive once its page was closed.
 
-#include "app/app_route_table.h"
-#include "core/navigation/router_of.h"
-#include "core/providers/dio_provider.h"
-#include "core/providers/shared_state_providers.h"
-#include "core/router/app_router.h"
-#include "core/storage/preferences_source.h"
-#include "core/storage/secure_storage_service.h"
-#include "l10n/localization_scope.h"
-#include "presentation/common/session/auth_provider.h"
-
-#include "prefs/preferences.h"
-#include "router/router.h"
-#include "secure_storage/memory_backend.h"
-#include "secure_storage/secure_storage.h"
+#include "signed_in_window.h"
 #include "stand_in_shop.h"
+
+#include "router/router.h"
 #include "state/container.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QHash>
-#include <QTemporaryDir>
-#include <QVBoxLayout>
 #include <QWidget>
-
-#include <qcoro/qcorotask.h>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -44,7 +28,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kRounds = 50;
-constexpr qint64 kPageSettleMs = 20000;
 
 // The pages that render a real screen without records of their own.
 const std::vector<QString> kBuiltPages = {
@@ -85,41 +68,6 @@ std::map<std::string, int> liveWidgetsByClass()
     return counts;
 }
 
-/// Runs the event loop until `done` holds or `limitMs` passes; whether it held.
-template <typename F> bool runUntil(F done, qint64 limitMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < limitMs)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
-/// Lets the deferred deletes and the container's disposals of a closed page run.
-void drain(state::Container &container)
-{
-    for (int pass = 0; pass < 3; ++pass) {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        container.settle();
-    }
-}
-
-/// Shows `location` and waits for its page; the page's class, or empty when it did not show.
-QString open(router::Router &router, const QString &location)
-{
-    router.go(location);
-    const bool shown = runUntil(
-        [&router, &location] {
-            return router.currentPage() != nullptr && router.state().uri.path() == location;
-        },
-        kPageSettleMs);
-    if (!shown)
-        return {};
-    QApplication::processEvents();
-    return QString::fromLatin1(router.currentPage()->metaObject()->className());
-}
-
 struct Snapshot {
     double residentMiB = 0;
     std::map<std::string, int> widgets;
@@ -152,17 +100,6 @@ void printGrowth(const Snapshot &first, const Snapshot &last)
     }
 }
 
-/// Signs the shop's owner in through the application's own session.
-bool signIn(state::Container &container)
-{
-    const auto auth = container.notifier(authProvider);
-    if (!QCoro::waitFor(auth->login(u"bench@example.com"_s, u"bench-pass-1"_s)))
-        return false;
-    QCoro::waitFor(auth->refreshUserSilently());
-    return container.read(authProvider).user.has_value()
-        && container.read(authProvider).user->company.has_value();
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -175,35 +112,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the backend stand-in did not start\n");
         return 1;
     }
-    QTemporaryDir folder;
-    prefs::Preferences store(folder.filePath(u"prefs.ini"_s));
-    state::Container container;
-    container.overrideWithValue(preferencesSourceProvider,
-        std::make_shared<PreferencesSource>([&store]() -> prefs::Preferences & { return store; }));
-    container.read(secureStorageServiceProvider)
-        ->attach(std::make_shared<securestorage::SecureStorage>(
-            std::make_shared<securestorage::MemoryBackend>()));
-    container.overrideWithValue(
-        dioProvider, makeSharedClient(shop.apiUrl(), container.read(requestContextProvider)));
-    if (!signIn(container)) {
+    SignedInWindow shown(shop, kAway, QSize(1280, 800));
+    if (!shown.signedIn()) {
         std::fprintf(stderr, "signing in at the backend stand-in failed\n");
         return 1;
     }
-
-    router::RouterOptions options;
-    options.initialLocation = kAway;
-    auto appRouter = std::make_shared<router::Router>(buildAppRoutes(container, {}), options);
-    attachRouter(*appRouter);
-    container.overrideWithValue(appRouterProvider, appRouter);
-
-    QWidget window;
-    LocalizationScope language(&window, QLocale(QLocale::English));
-    window.resize(1280, 800);
-    auto *layout = new QVBoxLayout(&window);
-    layout->setContentsMargins({});
-    layout->addWidget(appRouter->view());
-    window.show();
-    drain(container);
+    state::Container &container = shown.container();
 
     // The locations given on the command line replace the built pages, to soak a few alone.
     std::vector<QString> pages = kBuiltPages;
@@ -217,15 +131,15 @@ int main(int argc, char **argv)
     Snapshot last;
     for (int round = 1; round <= kRounds; ++round) {
         for (const QString &location : pages) {
-            const QString pageClass = open(*appRouter, location);
+            const QString pageClass = shown.open(location);
             if (pageClass.isEmpty()) {
                 std::fprintf(stderr, "%s did not show\n", qPrintable(location));
                 return 1;
             }
             if (round == 1)
                 pageClasses.push_back(pageClass);
-            appRouter->go(kAway);
-            drain(container);
+            shown.router().go(kAway);
+            shown.drain();
         }
         if (round == 1 || round % 10 == 0)
             std::printf("round %2d: RSS %.1f MiB, heap in use %.1f MiB, provider states %zu\n",

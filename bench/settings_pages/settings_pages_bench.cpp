@@ -1,17 +1,25 @@
 // Prints the frame times of the card designer's live preview while fields are switched on and
 // off (the longest and the median of 100 toggles, each from the new field list to the repainted
-// card), and the time from a reply of 50 departments to the painted departments page (median and
-// p95 of 20 pages).
+// card), the time from a reply of 50 departments to the painted departments page (median and
+// p95 of 20 pages), and the client portal page from asking for it to its painted frame with the
+// backend stand-in's settings loaded (20 openings).
+
+#include "signed_in_window.h"
+#include "stand_in_shop.h"
+
+#include "bench_timing.h"
 
 #include "presentation/common/projects/kanban_card_field_order.h"
 #include "presentation/common/projects/kanban_card_fields_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/common/team/departments_provider.h"
 #include "presentation/features/settings/company/departments/departments_screen.h"
+#include "presentation/features/settings/company/portal/client_portal_settings_screen.h"
 #include "presentation/features/settings/kanban_card_designer/kanban_card_preview.h"
 
 #include "l10n/localization_scope.h"
 
+#include "router/router.h"
 #include "state/container.h"
 
 #include <QApplication>
@@ -28,12 +36,6 @@ namespace {
 constexpr int kToggles = 100;
 constexpr int kDepartments = 50;
 constexpr int kPages = 20;
-
-double percentile(std::vector<double> values, double p)
-{
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
-}
 
 // The field list as a store would answer it, changed by the bench itself.
 class BenchCardFields : public KanbanCardFields {
@@ -91,7 +93,7 @@ void benchPreviewToggles()
         frames.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     std::printf("card designer preview per toggle: median %.2f ms, longest %.2f ms (budget 16.7)\n",
-        percentile(frames, 0.5), *std::max_element(frames.begin(), frames.end()));
+        bench::percentile(frames, 0.5), *std::max_element(frames.begin(), frames.end()));
 }
 
 void benchDepartments()
@@ -125,15 +127,44 @@ void benchDepartments()
         pages.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     std::printf("50 departments painted: median %.1f ms, p95 %.1f ms (budget 150)\n",
-        percentile(pages, 0.5), percentile(pages, 0.95));
+        bench::percentile(pages, 0.5), bench::percentile(pages, 0.95));
+}
+
+void benchPortalPage()
+{
+    StandInShop shop;
+    if (!shop.started()) {
+        std::printf("the backend stand-in did not start\n");
+        return;
+    }
+    const QString away = u"/orders"_s;
+    const QString portal = u"/settings/client-portal"_s;
+    SignedInWindow shown(shop, away, QSize(1280, 720));
+    if (!shown.signedIn()) {
+        std::printf("signing in at the backend stand-in failed\n");
+        return;
+    }
+    const bench::Figures figures = bench::timed(kPages, [&](int) {
+        shown.router().go(away);
+        shown.drain();
+        shown.open(portal);
+        auto *screen = shown.window().findChild<ClientPortalSettingsScreen *>();
+        while (screen != nullptr && !screen->isLoaded())
+            QCoreApplication::processEvents();
+        shown.window().repaint();
+    });
+    bench::report("client portal page painted from the reply", figures, 100);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchPreviewToggles();
     benchDepartments();
+    benchPortalPage();
     return 0;
 }
