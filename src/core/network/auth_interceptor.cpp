@@ -25,6 +25,12 @@ namespace {
 
 constexpr std::array kSessionlessPaths { u"/auth/login", u"/auth/register", u"/auth/social/login" };
 constexpr std::array kUnreportedStatuses { 502, 503, 504, 521, 522, 523 };
+const QString kOwnTokenKey = QStringLiteral("own_token");
+
+bool hasOwnToken(const http::RequestOptions &options)
+{
+    return options.extra.value(kOwnTokenKey).toBool();
+}
 
 QByteArray fixedPoint(double value, int decimals)
 {
@@ -167,7 +173,8 @@ AuthInterceptor::AuthInterceptor(RequestContext context)
 QCoro::Task<http::RequestStep> AuthInterceptor::onRequest(http::RequestOptions options)
 {
     http::Headers &headers = options.headers;
-    if (const std::optional<QString> token = _context.tokens->currentToken())
+    const std::optional<QString> token = _context.tokens->currentToken();
+    if (token && !hasOwnToken(options))
         headers.set("Authorization", "Bearer " + token->toUtf8());
     const ScreenTracker &tracker = *_context.screens;
     if (const std::optional<QString> screen = tracker.currentScreen())
@@ -189,7 +196,7 @@ QCoro::Task<http::FailureStep> AuthInterceptor::onError(http::Failure failure)
     const std::optional<http::Response> &response = failure.response();
     const int status = response ? response->statusCode : 0;
     const http::RequestOptions &request = failure.request();
-    if (status == 401 && !isSessionlessPath(request.path)
+    if (status == 401 && !isSessionlessPath(request.path) && !hasOwnToken(request)
         && request.headers.contains("Authorization") && !_context.tokens->isInGracePeriod()) {
         resolveRejectedOrLog(
             _context.credentials, _context.tokens, request.headers.value("Authorization"));
@@ -199,6 +206,14 @@ QCoro::Task<http::FailureStep> AuthInterceptor::onError(http::Failure failure)
     if (response && isReportedServerError(status, request.path, response->data))
         _context.unexpectedErrors->notify(contextOf(failure));
     co_return http::FailureStep::next(std::move(failure));
+}
+
+http::RequestOptions requestWithOwnToken(const QString &token)
+{
+    http::RequestOptions options;
+    options.headers.set("Authorization", "Bearer " + token.toUtf8());
+    options.extra.insert(kOwnTokenKey, true);
+    return options;
 }
 
 bool AuthInterceptor::sameUser(

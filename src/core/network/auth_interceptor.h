@@ -29,6 +29,11 @@ private:
     RequestContext _context;
 };
 
+/// Options for a request that speaks for `token` instead of the session's (checking the token a
+/// browser hand-shake brought back): the session's token is not stamped on it, and its refusal
+/// does not count as a refusal of the session.
+[[nodiscard]] http::RequestOptions requestWithOwnToken(const QString &token);
+
 /// Every character outside printable ASCII becomes "-", so that any text can travel in a header.
 [[nodiscard]] QByteArray headerSafe(const QString &text);
 

@@ -2,6 +2,7 @@
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
+#include "core/network/auth_interceptor.h"
 #include "core/utils/json_io.h"
 #include "data/wire/reply_shapes.h"
 
@@ -104,6 +105,16 @@ QCoro::Task<AuthUserStatus> AuthDataSource::getCurrentUser()
             .needsName = jsonio::isTrue(reply, "needs_name"),
             .needsSettingsConfirmation = jsonio::isTrue(reply, "needs_settings_confirmation"),
         };
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<AuthUser> AuthDataSource::getUserOfToken(QString token)
+{
+    auto call = apiCall([this, token]() -> QCoro::Task<AuthUser> {
+        auto fetching = _client->get(u"/auth/user"_s, {}, requestWithOwnToken(token));
+        const http::Response response = co_await std::move(fetching);
+        co_return readUser(replyshape::envelopeDataOrBody(response.data));
     });
     co_return co_await std::move(call);
 }
@@ -225,6 +236,17 @@ QCoro::Task<> AuthDataSource::logout()
         qDebug().noquote() << u"API logout error (ignored): "_s + failure.message();
     } catch (const std::exception &failure) {
         qDebug().noquote() << u"Logout error: "_s + QString::fromUtf8(failure.what());
+    }
+}
+
+QCoro::Task<> AuthDataSource::logoutToken(QString token)
+{
+    try {
+        auto posting = _client->post(u"/auth/logout"_s, {}, {}, requestWithOwnToken(token));
+        co_await std::move(posting);
+    } catch (const std::exception &failure) {
+        qDebug().noquote() << u"Ending another token's session failed (ignored): "_s
+                + QString::fromUtf8(failure.what());
     }
 }
 

@@ -46,6 +46,8 @@ public:
     [[nodiscard]] std::exception_ptr mapDioError(const http::Failure &failure) const override;
 
     QCoro::Task<AuthUserStatus> getCurrentUser();
+    /// The user a token other than the session's belongs to, asked with that token.
+    QCoro::Task<AuthUser> getUserOfToken(QString token);
     QCoro::Task<Json> getSettings();
     QCoro::Task<Json> updateSettings(Json settings);
     QCoro::Task<AuthResponse> login(QString email, QString password);
@@ -54,6 +56,8 @@ public:
     QCoro::Task<SocialAuthResult> socialLogin(QString idToken, QString nonce);
     /// Never fails: the local session ends whatever the backend says.
     QCoro::Task<> logout();
+    /// Ends the backend session of a token other than the session's; never fails either.
+    QCoro::Task<> logoutToken(QString token);
     QCoro::Task<> forgotPassword(QString email);
     QCoro::Task<> resetPassword(
         QString email, QString token, QString password, QString passwordConfirmation);

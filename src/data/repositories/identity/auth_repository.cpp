@@ -119,6 +119,16 @@ QCoro::Task<AuthUserStatus> AuthRepository::getCurrentUser()
     co_return co_await _dataSource->getCurrentUser();
 }
 
+QCoro::Task<AuthUser> AuthRepository::getUserOfToken(QString token)
+{
+    co_return co_await _dataSource->getUserOfToken(token);
+}
+
+QCoro::Task<> AuthRepository::logoutToken(QString token)
+{
+    co_await _dataSource->logoutToken(token);
+}
+
 QCoro::Task<AuthUser> AuthRepository::updateProfile(
     QString name, QString email, std::optional<QString> phone, std::optional<QString> avatar)
 {

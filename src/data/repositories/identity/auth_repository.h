@@ -55,6 +55,10 @@ public:
     virtual QCoro::Task<> changePassword(
         QString currentPassword, QString newPassword, QString newPasswordConfirmation);
     virtual QCoro::Task<AuthUserStatus> getCurrentUser();
+    /// The user a token from a browser hand-shake belongs to; the stored session is untouched.
+    virtual QCoro::Task<AuthUser> getUserOfToken(QString token);
+    /// Ends a token's backend session without touching the stored one; never fails.
+    virtual QCoro::Task<> logoutToken(QString token);
     virtual QCoro::Task<AuthUser> updateProfile(
         QString name, QString email, std::optional<QString> phone, std::optional<QString> avatar);
     virtual QCoro::Task<AuthUser> updateUserType(UserType userType);

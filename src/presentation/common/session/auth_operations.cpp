@@ -170,6 +170,32 @@ QCoro::Task<> AuthNotifier::completeOAuthLogin(QString token, bool skipPushSync)
     std::rethrow_exception(failure);
 }
 
+QCoro::Task<bool> AuthNotifier::completeAccountLink(QString token)
+{
+    const auto self = shared_from_this();
+    if (!_browserSignInPending || !_browserSignInToken || *_browserSignInToken != token)
+        throw AppException(u"No browser sign-in is waiting for this token."_s);
+    const std::optional<AuthUser> signedIn = state().user;
+    const auto repo = repository();
+    std::optional<AuthUser> owner;
+    try {
+        owner = co_await repo->getUserOfToken(token);
+    } catch (...) {
+        _browserSignInPending = false;
+        _browserSignInToken.reset();
+        throw;
+    }
+    if (!signedIn || owner->id != signedIn->id) {
+        // Another account came back from the browser: its session ends, ours stays.
+        _browserSignInPending = false;
+        _browserSignInToken.reset();
+        co_await repo->logoutToken(token);
+        co_return false;
+    }
+    co_await completeOAuthLogin(token);
+    co_return true;
+}
+
 QCoro::Task<bool> AuthNotifier::forgotPassword(QString email)
 {
     const auto self = shared_from_this();

@@ -58,6 +58,10 @@ public:
     /// Adopts the token of the browser sign-in this run started; any other token is refused with
     /// an `AppException`. Failures reach the caller.
     QCoro::Task<> completeOAuthLogin(QString token, bool skipPushSync = false);
+    /// Links the browser sign-in's account to the signed-in user: its token is adopted only
+    /// when it belongs to that user. The token of anyone else is signed out at the backend and
+    /// the answer is false, the session as it was. Failures reach the caller.
+    QCoro::Task<bool> completeAccountLink(QString token);
 
     QCoro::Task<bool> forgotPassword(QString email);
     /// Failures reach the caller.

@@ -15,6 +15,7 @@
 #include "ui/icons.h"
 #include "ui/painting.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -135,6 +136,8 @@ SettingsNavTile::SettingsNavTile(state::Scope &state, Options options, QWidget *
     if (_options.trailing)
         _options.trailing->setParent(this);
     // Drawn once shown: the scope chip reads the texts of the window the row is placed in.
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+        [this] { refresh(); });
 }
 
 bool SettingsNavTile::isLocked() const

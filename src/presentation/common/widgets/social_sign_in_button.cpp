@@ -18,27 +18,6 @@ constexpr int kHeight = 48;
 constexpr int kMaxWidth = 480;
 constexpr int kMarkSize = 20;
 
-// The four-colour "G": a ring open on the right, each quarter in its colour, and the blue bar.
-void paintGoogleMark(QPainter &painter, const QRectF &box)
-{
-    const qreal unit = box.width() / 48.0;
-    const qreal stroke = 9.5 * unit;
-    const QRectF ring = box.adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
-    const std::pair<QColor, std::pair<int, int>> arcs[] { { argb(partnercolors::kGoogleRed),
-                                                              { 40, 110 } },
-        { argb(partnercolors::kGoogleYellow), { 150, 60 } },
-        { argb(partnercolors::kGoogleGreen), { 210, 100 } },
-        { argb(partnercolors::kGoogleBlue), { 310, 50 } } };
-    for (const auto &[color, span] : arcs) {
-        painter.setPen(QPen(color, stroke, Qt::SolidLine, Qt::FlatCap));
-        painter.drawArc(ring, span.first * 16, span.second * 16);
-    }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(argb(partnercolors::kGoogleBlue));
-    painter.drawRect(
-        QRectF(box.center().x(), box.center().y() - stroke / 2, box.width() / 2, stroke));
-}
-
 // An apple: a rounded body with a bite on the right and a leaf above.
 void paintAppleMark(QPainter &painter, const QRectF &box, const QColor &color)
 {
@@ -58,6 +37,27 @@ void paintAppleMark(QPainter &painter, const QRectF &box, const QColor &color)
 }
 
 } // namespace
+
+// A ring open on the right, each quarter in its colour, and the blue bar.
+void paintGoogleMark(QPainter &painter, const QRectF &box)
+{
+    const qreal unit = box.width() / 48.0;
+    const qreal stroke = 9.5 * unit;
+    const QRectF ring = box.adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
+    const std::pair<QColor, std::pair<int, int>> arcs[] { { argb(partnercolors::kGoogleRed),
+                                                              { 40, 110 } },
+        { argb(partnercolors::kGoogleYellow), { 150, 60 } },
+        { argb(partnercolors::kGoogleGreen), { 210, 100 } },
+        { argb(partnercolors::kGoogleBlue), { 310, 50 } } };
+    for (const auto &[color, span] : arcs) {
+        painter.setPen(QPen(color, stroke, Qt::SolidLine, Qt::FlatCap));
+        painter.drawArc(ring, span.first * 16, span.second * 16);
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(argb(partnercolors::kGoogleBlue));
+    painter.drawRect(
+        QRectF(box.center().x(), box.center().y() - stroke / 2, box.width() / 2, stroke));
+}
 
 SocialSignInButton::SocialSignInButton(Args args, QWidget *parent)
     : ui::StateButton(parent)

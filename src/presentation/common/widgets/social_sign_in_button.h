@@ -2,7 +2,13 @@
 
 #include "ui/state_button.h"
 
+class QPainter;
+class QRectF;
+
 enum class SocialProvider { google, apple };
+
+/// Google's four-colour "G", filling `box` (a square).
+void paintGoogleMark(QPainter &painter, const QRectF &box);
 
 /// A sign-in button of Google or Apple in the providers' black-and-white look: 48 high, at most
 /// 480 wide, the provider's mark and the label on one line. Compact, it says only the provider's

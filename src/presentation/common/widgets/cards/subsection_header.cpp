@@ -25,7 +25,12 @@ SubsectionHeader::SubsectionHeader(SubsectionHeaderOptions options, QWidget *par
     title->setTextFormat(Qt::PlainText);
     title->setFont(
         options.font ? *options.font : theme.font(theme.text.titleSmall.withWeight(600)));
-    setTextColor(title, color);
+    // The theme's primary follows a change of theme; a colour of the caller's own is kept
+    // readable on the theme in force.
+    if (options.color.isValid())
+        keepAccentText(title, options.color);
+    else
+        keepTextColor(title, [] { return ui::theme().colors.primary; });
     row->addWidget(title, options.scopeChip ? 1 : 0);
     if (options.scopeChip)
         row->addWidget(options.scopeChip);

@@ -8,6 +8,7 @@
 #include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/services/image_picker_service.h"
+#include "core/services/social_auth_service.h"
 #include "core/services/storage_service.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/tasks/run_for_owner.h"
@@ -27,6 +28,7 @@
 #include "presentation/common/settings/settings_nav_tile.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
+#include "presentation/common/widgets/social_sign_in_button.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/common/widgets/user_avatar.h"
 #include "presentation/features/settings/profile/deletion_date.h"
@@ -38,10 +40,13 @@
 #include "state/widgets.h"
 #include "ui/button.h"
 #include "ui/icons.h"
+#include "ui/page_scroll.h"
 #include "ui/theme.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -80,6 +85,41 @@ void clear(QVBoxLayout *layout)
     }
 }
 
+// Google's mark at the start of the connected-account row.
+class ProfileGoogleMark final : public QWidget {
+public:
+    explicit ProfileGoogleMark(QWidget *parent)
+        : QWidget(parent)
+    {
+        setFixedSize(20, 20);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintGoogleMark(painter, QRectF(rect()));
+    }
+};
+
+// The framed row of an account that is linked already.
+QWidget *connectedAccountTile(const QString &text, QWidget *parent)
+{
+    const ui::Theme &theme = ui::theme();
+    auto *tile = new QFrame(parent);
+    tile->setObjectName(u"profileGoogleConnected"_s);
+    tile->setFrameShape(QFrame::StyledPanel);
+    auto *row = new QHBoxLayout(tile);
+    row->setContentsMargins(theme.spacing.md, theme.spacing.sm, theme.spacing.md, theme.spacing.sm);
+    row->addWidget(new ProfileGoogleMark(tile));
+    row->addWidget(new QLabel(text, tile), 1);
+    auto *check = new QLabel(tile);
+    check->setPixmap(ui::icon(u"check_circle"_s, theme.colors.primary, 20).pixmap(20, 20));
+    row->addWidget(check);
+    return tile;
+}
+
 // Asks before a step of the account's deletion is requested or withdrawn.
 bool confirmedDeletionStep(QWidget *parent, ConfirmationDialogType type, const QString &icon,
     const QString &title, const QString &question)
@@ -100,6 +140,7 @@ ProfileEditScreen::ProfileEditScreen(
     , _picker(std::move(picker))
     , _avatarSlot(new QVBoxLayout)
     , _deletionSlot(new QVBoxLayout)
+    , _googleSlot(new QVBoxLayout)
 {
     setObjectName(u"profileEditScreen"_s);
     const AppLocalizations l10n = pageTexts(this);
@@ -162,8 +203,11 @@ ProfileEditScreen::ProfileEditScreen(
     });
     column->addWidget(password, 0, Qt::AlignLeft);
 
+    column->addWidget(pageHeading(texts::connectedAccounts(l10n), content));
+    column->addLayout(_googleSlot);
+
     QLabel *danger = pageHeading(texts::dangerZone(l10n), content);
-    setTextColor(danger, QColor::fromRgba(kSettingsDangerRed));
+    keepAccentText(danger, QColor::fromRgba(kSettingsDangerRed));
     column->addWidget(danger);
     column->addLayout(_deletionSlot);
     column->addStretch(1);
@@ -171,7 +215,7 @@ ProfileEditScreen::ProfileEditScreen(
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
+    ui::setScrolledPage(scroll, content);
     layout->addWidget(scroll, 1);
 
     _save = new ui::Button(texts::save(l10n), ui::Button::Variant::Filled, this);
@@ -183,6 +227,7 @@ ProfileEditScreen::ProfileEditScreen(
     _session = state::watch(scope, authProvider, this, [this](const auto &) {
         clear(_avatarSlot);
         _avatarSlot->addWidget(buildAvatar(), 0, Qt::AlignHCenter);
+        showGoogleRow();
         showDeletionSection();
     });
 }
@@ -211,7 +256,12 @@ QWidget *ProfileEditScreen::buildAvatar()
         inner->addWidget(UserAvatar::xl(user ? user->avatar.value_or(QString()) : QString(),
             user ? user->name : u"U"_s, button));
     }
-    button->setFixedSize(inner->sizeHint());
+    // The picture is the button: none of the style's fill, padding or smallest height.
+    const QSize size = inner->sizeHint();
+    button->setStyleSheet(u"QPushButton { background: transparent; padding: 0px; border: none; "
+                          "min-width: %1px; min-height: %2px; }"_s.arg(size.width())
+                              .arg(size.height()));
+    button->setFixedSize(size);
     connect(button, &QPushButton::clicked, this, [this] { pickImage(); });
     return button;
 }
@@ -255,6 +305,69 @@ void ProfileEditScreen::showDeletionSection()
     cancel->setContentColor(QColor::fromRgba(kCancelOrange));
     connect(cancel, &QAbstractButton::clicked, this, [this] { cancelDeletion(); });
     _deletionSlot->addWidget(cancel, 0, Qt::AlignLeft);
+}
+
+void ProfileEditScreen::showGoogleRow()
+{
+    clear(_googleSlot);
+    const AppLocalizations l10n = pageTexts(this);
+    const std::optional<AuthUser> &user = _scope.read(authProvider).user;
+    if (user && user->hasGoogleConnected) {
+        _googleSlot->addWidget(connectedAccountTile(texts::googleConnected(l10n), this));
+        return;
+    }
+    auto *connect = new GoogleSignInButton(texts::connectGoogle(l10n), this);
+    connect->setObjectName(u"profileConnectGoogleButton"_s);
+    connect->setHasAction(true);
+    connect->setLoading(_linking);
+    QObject::connect(connect, &QAbstractButton::clicked, this, [this] { linkGoogle(); });
+    _googleSlot->addWidget(connect, 0, Qt::AlignLeft);
+}
+
+// The account that comes back from the browser is linked only when it is the signed-in user's
+// own; any other is refused and the session stays as it was.
+void ProfileEditScreen::linkGoogle()
+{
+    if (_linking)
+        return;
+    _linking = true;
+    showGoogleRow();
+    QPointer self(this);
+    const auto session = _scope.notifier(authProvider);
+    state::Scope *scope = &_scope;
+    runForOwner(this, [self, session, scope]() -> QCoro::Task<void> {
+        std::optional<QString> message;
+        bool linked = false;
+        try {
+            const OAuthCallbackResult result = co_await session->startBrowserSignIn();
+            if (!self)
+                co_return;
+            if (!result.isSuccess()) {
+                message = result.error.value_or(texts::authenticationFailed(pageTexts(self)));
+            } else {
+                const QString token = *result.token;
+                const bool sameUser = co_await session->completeAccountLink(token);
+                if (!self)
+                    co_return;
+                const std::optional<AuthUser> &user = scope->read(authProvider).user;
+                linked = sameUser && user && user->hasGoogleConnected;
+                if (!linked)
+                    message = texts::failedToLinkAccount(pageTexts(self));
+            }
+        } catch (...) {
+            if (!self)
+                co_return;
+            message = friendlyErrorMessage(std::current_exception());
+        }
+        if (!self)
+            co_return;
+        self->_linking = false;
+        self->showGoogleRow();
+        if (linked)
+            SnackBarHelper::showSuccess(self, texts::accountLinkedSuccess(pageTexts(self)));
+        else
+            SnackBarHelper::showError(self, message.value_or(QString()));
+    });
 }
 
 void ProfileEditScreen::setSaving(bool saving)

@@ -23,7 +23,8 @@ class Button;
 }
 
 /// The signed-in user's own profile: picture, name, e-mail and phone, the way to the
-/// preferences and the password change, and the request to delete the account.
+/// preferences and the password change, the link of a Google account, and the request to delete
+/// the account.
 class ProfileEditScreen : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +37,8 @@ public:
 private:
     QWidget *buildAvatar();
     void showDeletionSection();
+    void showGoogleRow();
+    void linkGoogle();
     void pickImage();
     void saveChanges();
     void requestDeletion();
@@ -51,7 +54,9 @@ private:
     std::optional<QByteArray> _picked;
     QVBoxLayout *_avatarSlot;
     QVBoxLayout *_deletionSlot;
+    QVBoxLayout *_googleSlot;
     ui::Button *_save;
     bool _saving = false;
+    bool _linking = false;
     state::Subscription _session;
 };

@@ -2,6 +2,7 @@
 
 #include "core/providers/shared_state_providers.h"
 #include "core/router/router_session_provider.h"
+#include "core/services/social_auth_service_provider.h"
 #include "data/repositories/identity/auth_repository_provider.h"
 #include "fake_auth_repository.h"
 
@@ -14,6 +15,15 @@
 #include "presentation/common/session/session_services.h"
 #include "src/core/utils/captured_log.h"
 #include "support/wait.h"
+
+#include "plugins/names.h"
+#include "plugins/registry.h"
+#include "plugins/url_launcher.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -414,6 +424,68 @@ TEST_F(Session, ABrowserTokenIsAdoptedOnlyFromThisRunsOwnSignIn)
     EXPECT_THROW(awaitTask(notifier()->completeOAuthLogin(kUserToken)), AppException);
     EXPECT_EQ(state().status, AuthStatus::unauthenticated);
     EXPECT_FALSE(repo->stored.contains(u"auth_token"_s));
+}
+
+// The browser hand-shake of a Google link, whose listener a scripted browser answers with the
+// token of `returnedToken`.
+class AccountLink : public Session {
+protected:
+    AccountLink()
+    {
+        registry.add(QString::fromLatin1(plugins::names::kUrlLauncher), &launcher);
+        container->overrideWithValue(
+            socialAuthServiceProvider, std::make_shared<SocialAuthService>(&registry));
+    }
+
+    // The page the browser was sent to sends it back to the listener with the token.
+    bool answer(const QUrl &opened)
+    {
+        const QUrl back(QUrlQuery(opened).queryItemValue(u"redirect_to"_s, QUrl::FullyDecoded));
+        QUrl callback = back;
+        QUrlQuery query(back);
+        query.addQueryItem(u"token"_s, returnedToken);
+        callback.setQuery(query);
+        QTimer::singleShot(0, &browser, [this, callback] {
+            QNetworkReply *reply = browser.get(QNetworkRequest(callback));
+            QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+        });
+        return true;
+    }
+
+    bool linked()
+    {
+        const OAuthCallbackResult result = awaitTask(notifier()->startBrowserSignIn());
+        return awaitTask(notifier()->completeAccountLink(*result.token));
+    }
+
+    QString returnedToken;
+    QNetworkAccessManager browser;
+    plugins::UrlLauncher launcher { [this](const QUrl &url) { return answer(url); } };
+    plugins::Registry registry;
+};
+
+TEST_F(AccountLink, AnotherUsersTokenIsSignedOutAndTheSessionStaysAsItWas)
+{
+    startWith(kUserToken);
+    returnedToken = kOperatorToken;
+    EXPECT_FALSE(linked());
+    EXPECT_EQ(state().user->name, u"Uma"_s);
+    EXPECT_EQ(repo->stored.value(u"auth_token"_s), kUserToken);
+    EXPECT_EQ(repo->loggedOutTokens, QStringList { kOperatorToken });
+    EXPECT_FALSE(notifier()->isBrowserSignInPending());
+    EXPECT_THROW(awaitTask(notifier()->completeOAuthLogin(kOperatorToken)), AppException);
+}
+
+TEST_F(AccountLink, TheSignedInUsersOwnTokenIsAdopted)
+{
+    startWith(kUserToken);
+    const QString secondToken = u"uma-second-token"_s;
+    repo->usersByToken.insert(secondToken, repo->usersByToken.value(kUserToken));
+    returnedToken = secondToken;
+    EXPECT_TRUE(linked());
+    EXPECT_EQ(repo->stored.value(u"auth_token"_s), secondToken);
+    EXPECT_EQ(state().user->name, u"Uma"_s);
+    EXPECT_TRUE(repo->loggedOutTokens.isEmpty());
 }
 
 // An operator's impersonation, and every step at which it can fail.

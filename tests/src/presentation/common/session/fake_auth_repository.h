@@ -38,6 +38,8 @@ public:
 
     QHash<QString, QString> stored;
     QHash<QString, AuthUserStatus> usersByToken;
+    // The tokens whose backend sessions were ended apart from the stored one.
+    QStringList loggedOutTokens;
     UserSettings settings;
     QSet<QString> failing;
     std::exception_ptr failure
@@ -125,6 +127,18 @@ public:
         }
         const AuthUserStatus status = usersByToken.value(*token);
         co_return status;
+    }
+    QCoro::Task<AuthUser> getUserOfToken(QString token) override
+    {
+        co_await step(QStringLiteral("getUserOfToken"));
+        if (!usersByToken.contains(token))
+            throw UnauthorizedException();
+        co_return usersByToken.value(token).user;
+    }
+    QCoro::Task<> logoutToken(QString token) override
+    {
+        co_await step(QStringLiteral("logoutToken"));
+        loggedOutTokens.append(token);
     }
     QCoro::Task<UserSettings> getSettings() override
     {

@@ -5,6 +5,8 @@
 #include "presentation/features/settings/screens/change_password_screen.h"
 #include "presentation/features/settings/screens/settings_screen.h"
 
+#include "router/router.h"
+#include "support/wait.h"
 #include "ui/text_field.h"
 
 #include <QLabel>
@@ -160,6 +162,32 @@ TEST_F(SettingsHomeTest, AWrongCurrentPasswordIsRefusedThenTheChangeEndsOtherSes
         200);
     EXPECT_EQ(container.read(authProvider).status, AuthStatus::authenticated)
         << "this session goes on";
+}
+
+// The personal pages as a company's owner sees them, wide and narrow, light and dark, in the
+// three languages; every text readable.
+TEST_F(SettingsHomeTest, ThePersonalPagesRenderReadably)
+{
+    signInToBackend(true);
+    const std::pair<QString, const char *> pages[] { { u"/settings"_s, "home" },
+        { u"/settings/preferences"_s, "preferences" }, { u"/settings/profile"_s, "profile" },
+        { u"/settings/profile/change-password"_s, "password" } };
+    for (const QLocale &locale : { QLocale(QLocale::English),
+             QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish) }) {
+        for (const auto &[location, name] : pages) {
+            for (const QSize size : { QSize(1280, 720), QSize(700, 720) }) {
+                delete window;
+                open(location, locale, size);
+                ASSERT_TRUE(waitUntil([this, &location] {
+                    return appRouter->state().uri.path() == location && appRouter->currentPage()
+                        && appRouter->currentPage()->isVisible();
+                }));
+                waitUntil([this] { return testsupport::animationsEnded(*window); });
+                render(u"settings-%1-%2-%3"_s.arg(QString::fromLatin1(name), locale.name().left(2),
+                    QString::number(size.width())));
+            }
+        }
+    }
 }
 
 } // namespace settingshometest
