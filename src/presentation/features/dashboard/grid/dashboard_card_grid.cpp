@@ -2,12 +2,12 @@
 
 #include "data/models/identity/permission_dependencies.h"
 #include "presentation/common/session/session_user_provider.h"
+#include "presentation/common/shell/dashboard_preferences_provider.h"
 #include "presentation/features/dashboard/grid/dashboard_card_builders.h"
 #include "presentation/features/dashboard/grid/dashboard_card_choice.h"
 #include "presentation/features/dashboard/grid/dashboard_card_slot.h"
 #include "presentation/features/dashboard/grid/dashboard_masonry.h"
 #include "presentation/features/dashboard/providers/dashboard_edit_mode_provider.h"
-#include "presentation/common/shell/dashboard_preferences_provider.h"
 #include "presentation/features/dashboard/providers/dashboard_summary_provider.h"
 
 #include "state/widgets.h"

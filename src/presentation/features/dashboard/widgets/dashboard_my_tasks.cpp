@@ -1,7 +1,7 @@
 #include "presentation/features/dashboard/widgets/dashboard_my_tasks.h"
 
-#include "presentation/common/tasks/my_tasks_card.h"
 #include "presentation/common/shell/dashboard_preferences_provider.h"
+#include "presentation/common/tasks/my_tasks_card.h"
 
 #include "state/widgets.h"
 

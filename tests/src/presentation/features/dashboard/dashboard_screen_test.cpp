@@ -1,7 +1,7 @@
 #include "core/network/api_client.h"
+#include "presentation/common/shell/dashboard_preferences_provider.h"
 #include "presentation/features/dashboard/grid/dashboard_card_builders.h"
 #include "presentation/features/dashboard/grid/dashboard_card_grid.h"
-#include "presentation/common/shell/dashboard_preferences_provider.h"
 #include "presentation/features/dashboard/widgets/brief_chip.h"
 #include "presentation/features/dashboard/widgets/dashboard_hero.h"
 #include "presentation/features/dashboard/widgets/dashboard_kpi_cards.h"

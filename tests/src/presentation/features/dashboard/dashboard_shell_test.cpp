@@ -1,6 +1,6 @@
+#include "presentation/common/shell/dashboard_preferences_provider.h"
 #include "presentation/common/shell/shell_navigation_bar.h"
 #include "presentation/common/shell/workspace_tab_scope.h"
-#include "presentation/common/shell/dashboard_preferences_provider.h"
 #include "presentation/features/dashboard/widgets/dashboard_drawer.h"
 #include "presentation/features/dashboard/widgets/dashboard_sidebar.h"
 #include "presentation/features/dashboard/widgets/permission_dialog.h"
