@@ -11,9 +11,7 @@
 #include "data/datasources/catalog/catalog_datasource_provider.h"
 #include "data/datasources/layout/layout_datasource_provider.h"
 #include "features/layout/domain/box_fronts.h"
-#include "features/layout/domain/inch_notation.h"
 #include "features/layout/domain/layout_planner.h"
-#include "features/layout/domain/shop_units.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -35,7 +33,7 @@
 #include "presentation/features/layout/editor/layout_editor_texts.h"
 #include "presentation/features/layout/editor/layout_notes_section.h"
 #include "presentation/features/layout/editor/layout_shape_menu.h"
-#include "presentation/features/layout/editor/template_lengths_dialog.h"
+#include "presentation/features/layout/editor/templates_sheet.h"
 #include "presentation/features/layout/editor/wall_length_dialog.h"
 #include "presentation/features/layout/shop/layout_export_menu.h"
 
@@ -498,26 +496,13 @@ void LayoutEditorScreen::chooseTemplate()
 void LayoutEditorScreen::startFromTemplate(layout::KitchenTemplate shape)
 {
     QPointer self(this);
-    const std::optional<QList<double>> lengths = TemplateLengthsDialog::ask(this, shape);
-    if (!self || !lengths)
-        return;
-    const layout::TemplateDrawing drawing = _state->drawTemplate(shape, *lengths);
-    const AppLocalizations l10n = pageTexts(this);
-    QStringList gaps;
-    const QString height
-        = layout::formatInches(_state->wallHeight(), false, layout::ShopUnits::current());
-    const auto parts = [&](const QList<layout::TemplatePart> &set) {
-        QStringList names;
-        for (const layout::TemplatePart part : set)
-            names.append(texts::tplPart(l10n, layout::textForm(part).section(u'.', 1), height));
-        return names.join(u", "_s);
-    };
-    if (!drawing.missing.isEmpty())
-        gaps.append(texts::tplGapsMissing(l10n, parts(drawing.missing)));
-    if (!drawing.noRoom.isEmpty())
-        gaps.append(texts::tplGapsNoRoom(l10n, parts(drawing.noRoom)));
-    const QString drawn = texts::tplDrawn(l10n);
-    SnackBarHelper::showInfo(this, gaps.isEmpty() ? drawn : drawn + u' ' + gaps.join(u' '));
+    const std::optional<layout::LayoutDocument> drawn = pickKitchenTemplate(this, shape,
+        { .planner = _state->planner(),
+            .doc = _state->doc(),
+            .items = _state->items(),
+            .wallHeightIn = _state->wallHeight() });
+    if (self && drawn)
+        _state->replaceDrawing(*drawn);
 }
 
 void LayoutEditorScreen::followOpeningRequest()

@@ -700,15 +700,6 @@ void LayoutEditorState::fillWalls()
     set(filled, lineItems);
 }
 
-layout::TemplateDrawing LayoutEditorState::drawTemplate(
-    layout::KitchenTemplate shape, const QList<double> &lengthsIn)
-{
-    const layout::TemplateDrawing drawing = layout::KitchenTemplates(_planner).drawTemplate(
-        shape, _doc, items(), lengthsIn, _wallHeight);
-    replaceDrawing(drawing.doc);
-    return drawing;
-}
-
 void LayoutEditorState::dragStart(const QString &boxId, double grabOffsetIn)
 {
     if (!editable())

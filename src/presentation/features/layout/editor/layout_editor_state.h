@@ -141,9 +141,6 @@ public:
     /// Makes the box and its wall the selection at once.
     void selectBoxOn(const QString &areaId, const QString &boxId);
     void fillWalls();
-    /// Draws the template over the whole drawing; gives what it had to leave out.
-    layout::TemplateDrawing drawTemplate(
-        layout::KitchenTemplate shape, const QList<double> &lengthsIn);
 
     void dragStart(const QString &boxId, double grabOffsetIn);
     void dragUpdate(double pointerIn);

@@ -203,8 +203,9 @@ void TakeoffPanel::addMolding(MoldingKind kind, const layout::LayoutTakeoff &tak
     connect(toggle, &ui::Switch::toggled, this, [set, chosenId](bool checked) {
         set(layout::MoldingChoice { .catalogItemId = chosenId, .enabled = checked });
     });
+    _column->addWidget(row);
     if (!moldings.isEmpty()) {
-        auto *sku = new ui::Dropdown(QString(), row);
+        auto *sku = new ui::Dropdown(QString(), this);
         sku->setObjectName(u"takeoffSku-"_s + name);
         sku->setHint(texts::toSkuHint(l10n));
         for (const layout::CatalogItem &item : moldings)
@@ -213,13 +214,12 @@ void TakeoffPanel::addMolding(MoldingKind kind, const layout::LayoutTakeoff &tak
             moldings, [&](const layout::CatalogItem &item) { return chosenId == item.id; });
         sku->setCurrentIndex(chosen == moldings.end() ? -1 : int(chosen - moldings.begin()));
         sku->setEnabled(on);
-        line->addWidget(sku);
+        _column->addWidget(sku);
         connect(sku, &ui::Dropdown::currentIndexChanged, this, [set, sku](int index) {
             if (index >= 0)
                 set(layout::MoldingChoice { .catalogItemId = sku->currentValue().toString() });
         });
     }
-    _column->addWidget(row);
     const auto stretches = takeoff.moldings.find(kind);
     const QString note = moldingNote(l10n, choice, moldings,
         stretches != takeoff.moldings.end() ? stretches->second : QList<layout::MoldingStretch> {});

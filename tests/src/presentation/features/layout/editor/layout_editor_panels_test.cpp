@@ -1,5 +1,6 @@
 #include "layout_editor_fixture.h"
 
+#include "features/layout/domain/layout_notes.h"
 #include "features/layout/domain/layout_planner.h"
 #include "features/layout/domain/mirror_layout.h"
 #include "presentation/features/layout/editor/layout_editor_screen.h"
@@ -14,12 +15,15 @@
 #include "ui/segmented_button.h"
 #include "ui/switch.h"
 #include "ui/text_area.h"
+#include "ui/text_field.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -345,5 +349,141 @@ TEST_F(LayoutEditorPanels, TheShapeMenuMirrorsTheKitchenAsOneStepAndNarrowWindow
     narrowMirror->trigger();
     EXPECT_DOUBLE_EQ(boxes(state.doc()).first().xIn, 96);
 }
+
+TEST_F(LayoutEditorPanels, TheTemplatesSheetPreviewsTheTypedLengthsAndDrawsOnlyValidOnes)
+{
+    LayoutEditorScreen *screen = openEditor(projectId);
+    ASSERT_TRUE(screen);
+    LayoutEditorState &state = screen->state();
+    struct Seen {
+        layout::KitchenTemplate opened = layout::KitchenTemplate::straight;
+        QStringList openedLengths;
+        int straightFields = 0;
+        QString uFirstAfterBack;
+        bool tooLongDisables = false;
+        bool limitAccepted = false;
+        bool justOverRefused = false;
+        bool clearedDisables = false;
+        bool sameLengthsCached = false;
+        QString galleyEndWall;
+        QString count;
+        QString createLabel;
+    } seen;
+    const auto visibleTexts = [](TemplatesSheet *sheet) {
+        QStringList texts;
+        for (ui::TextField *field : sheet->fields()) {
+            if (!field->isHidden())
+                texts.append(field->text());
+        }
+        return texts;
+    };
+    layouteditorfixture::whenTemplatesShown([&](TemplatesSheet *sheet) {
+        seen.opened = sheet->shape();
+        seen.openedLengths = visibleTexts(sheet);
+        auto *create = sheet->findChild<QWidget *>(u"tpl-create"_s);
+        seen.createLabel = qobject_cast<ui::Button *>(create)->text();
+        QTest::mouseClick(sheet->findChild<QWidget *>(u"tpl-u"_s), Qt::LeftButton);
+        sheet->fields().at(0)->setText(u"7'"_s);
+        QTest::mouseClick(sheet->findChild<QWidget *>(u"tpl-straight"_s), Qt::LeftButton);
+        seen.straightFields = int(visibleTexts(sheet).size());
+        QTest::mouseClick(sheet->findChild<QWidget *>(u"tpl-u"_s), Qt::LeftButton);
+        seen.uFirstAfterBack = sheet->fields().at(0)->text();
+
+        sheet->fields().at(0)->setText(u"41'"_s);
+        seen.tooLongDisables = !create->isEnabled() && !sheet->preview();
+        sheet->fields().at(0)->setText(u"480"_s);
+        seen.limitAccepted = create->isEnabled();
+        sheet->fields().at(0)->setText(u"480 1/16"_s);
+        seen.justOverRefused = !create->isEnabled();
+        sheet->fields().at(0)->setText({});
+        seen.clearedDisables = !create->isEnabled();
+        sheet->fields().at(0)->setText(u"10'"_s);
+        const int drawings = sheet->drawings();
+        sheet->fields().at(0)->setText(u"120"_s);
+        seen.sameLengthsCached = sheet->drawings() == drawings;
+
+        QTest::mouseClick(sheet->findChild<QWidget *>(u"tpl-galley"_s), Qt::LeftButton);
+        seen.galleyEndWall = sheet->fields().at(1)->label();
+        QTest::mouseClick(sheet->findChild<QWidget *>(u"tpl-l10x10"_s), Qt::LeftButton);
+        seen.count = sheet->findChild<QLabel *>(u"tpl-count"_s)->text();
+        QTest::mouseClick(create, Qt::LeftButton);
+    });
+    QAction *templates = shown<QToolButton>(u"layout-shape-menu"_s)
+                             ->menu()
+                             ->findChild<QAction *>(u"layout-template"_s);
+    ASSERT_TRUE(templates);
+    templates->trigger();
+    ASSERT_TRUE(waitUntil([&] { return state.doc().walls().size() == 2; }));
+    EXPECT_EQ(seen.opened, layout::KitchenTemplate::l10x10) << "no shape asked: the L";
+    EXPECT_EQ(seen.openedLengths, (QStringList { u"10′"_s, u"10′"_s }));
+    EXPECT_EQ(seen.createLabel, u"Draw it"_s);
+    EXPECT_EQ(seen.straightFields, 1);
+    EXPECT_NE(seen.uFirstAfterBack, u"7'"_s) << "choosing a shape again refills its lengths";
+    EXPECT_TRUE(seen.tooLongDisables);
+    EXPECT_TRUE(seen.limitAccepted);
+    EXPECT_TRUE(seen.justOverRefused);
+    EXPECT_TRUE(seen.clearedDisables);
+    EXPECT_TRUE(seen.sameLengthsCached) << "10' and 120 are the same wall";
+    EXPECT_EQ(seen.galleyEndWall, u"Wall 2 (end wall, no cabinets)"_s);
+    EXPECT_TRUE(seen.count.endsWith(u" cabinets from your line"_s)) << seen.count.toStdString();
+    EXPECT_EQ(seen.count.section(u' ', 0, 0).toInt(), [&] {
+        return int(std::ranges::count_if(state.doc().placements(), [](const auto &box) {
+            return !box.appliance && !layout::LayoutPlanner::isFiller(box);
+        }));
+    }()) << "the preview counts what is drawn";
+
+    QString replaceLabel;
+    layouteditorfixture::whenTemplatesShown([&](TemplatesSheet *sheet) {
+        replaceLabel
+            = qobject_cast<ui::Button *>(sheet->findChild<QWidget *>(u"tpl-create"_s))->text();
+        QTest::mouseClick(sheet->findChild<QWidget *>(u"tplCancel"_s), Qt::LeftButton);
+    });
+    const std::string drawn = state.doc().encoded();
+    templates->trigger();
+    ASSERT_TRUE(waitUntil([&] { return !replaceLabel.isEmpty(); }));
+    EXPECT_EQ(replaceLabel, u"Replace the current drawing"_s);
+    EXPECT_EQ(state.doc().encoded(), drawn) << "cancel changes nothing";
+}
+
+struct LanguageCase {
+    const char *name;
+    QLocale::Language language;
+    int width;
+    const char *notesTitle;
+};
+
+class LayoutEditorPanelTexts : public LayoutEditorPanels,
+                               public testing::WithParamInterface<LanguageCase> { };
+
+TEST_P(LayoutEditorPanelTexts, ThePanelsSpeakTheLanguageAndReadOnBothThemes)
+{
+    const LanguageCase &c = GetParam();
+    LayoutEditorScreen *screen = openEditor(projectId, QSize(c.width, 720), QLocale(c.language));
+    ASSERT_TRUE(screen);
+    LayoutEditorState &state = screen->state();
+    state.editWall(std::nullopt, 120);
+    state.editWall(std::nullopt, 96);
+    state.selectArea(state.doc().walls().first().id);
+    state.place(item(state, u"B24"_s));
+    state.set(layout::setLayoutNote(
+        state.doc(), u"Scribe 1/8 to the wall"_s, std::nullopt, *state.selectedId()));
+    ASSERT_TRUE(waitUntil([&] { return shown<QWidget>(u"layoutCorner-0-LS36"_s); }));
+    ASSERT_TRUE(waitUntil([&] { return shown<QWidget>(u"takeoffSku-crown"_s); }));
+    bool titled = false;
+    for (QLabel *label : window->findChild<QWidget *>(u"layoutNotes"_s)->findChildren<QLabel *>())
+        titled = titled || label->text() == QString::fromUtf8(c.notesTitle);
+    EXPECT_TRUE(titled);
+    render(u"layout-editor-panels-"_s + QString::fromLatin1(c.name));
+    // The panels under the drawings, as the user scrolls to them.
+    auto *column = window->findChild<QScrollArea *>(u"layoutMainColumn"_s);
+    column->verticalScrollBar()->setValue(column->verticalScrollBar()->maximum());
+    render(u"layout-editor-panels-scrolled-"_s + QString::fromLatin1(c.name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LayoutEditorPanelTexts,
+    testing::Values(LanguageCase { "en1280", QLocale::English, 1280, "Notes" },
+        LanguageCase { "pt900", QLocale::Portuguese, 900, "Notas" },
+        LanguageCase { "es899", QLocale::Spanish, 899, "Notas" }),
+    [](const testing::TestParamInfo<LanguageCase> &info) { return std::string(info.param.name); });
 
 } // namespace layouteditorpanelstest
