@@ -10,6 +10,7 @@
 #include "l10n/texts/layout_editor.h"
 #include "l10n/texts/layout_editor_panels.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/layout/kitchen_card_figures.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 
 #include "ui/bottom_sheet.h"
@@ -43,15 +44,6 @@ QString templateName(KitchenTemplate shape)
     return layout::textForm(shape).section(u'.', 1);
 }
 
-QString templateLabel(const AppLocalizations &l10n, KitchenTemplate shape)
-{
-    const layout::ShopUnits &units = layout::ShopUnits::current();
-    QStringList lengths;
-    for (const double length : layout::wallsIn(shape, units))
-        lengths.append(layout::formatInches(length, true, units));
-    return texts::tplLabel(l10n, templateName(shape), lengths.join(u" × "_s), lengths.first());
-}
-
 qsizetype mostWalls()
 {
     qsizetype most = 0;
@@ -60,7 +52,7 @@ qsizetype mostWalls()
     return most;
 }
 
-QLabel *sheetText(QWidget *parent, const char *name, const ui::TextStyle &style)
+QLabel *templatesText(QWidget *parent, const char *name, const ui::TextStyle &style)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -70,14 +62,16 @@ QLabel *sheetText(QWidget *parent, const char *name, const ui::TextStyle &style)
     return label;
 }
 
-int cabinetCount(const layout::LayoutDocument &doc)
-{
-    return int(std::ranges::count_if(doc.placements(), [](const layout::BoxPlacement &box) {
-        return !box.appliance && !layout::LayoutPlanner::isFiller(box);
-    }));
-}
-
 } // namespace
+
+QString templateLabel(const AppLocalizations &l10n, KitchenTemplate shape)
+{
+    const layout::ShopUnits &units = layout::ShopUnits::current();
+    QStringList lengths;
+    for (const double length : layout::wallsIn(shape, units))
+        lengths.append(layout::formatInches(length, true, units));
+    return texts::tplLabel(l10n, templateName(shape), lengths.join(u" × "_s), lengths.first());
+}
 
 QString templateGaps(
     const AppLocalizations &l10n, const layout::TemplateDrawing &drawing, double wallHeightIn)
@@ -102,10 +96,10 @@ TemplatesSheet::TemplatesSheet(KitchenTemplate shape, TemplateInputs inputs, QWi
     , _shape(shape)
     , _inputs(std::move(inputs))
     , _chips(new QWidget(this))
-    , _hint(sheetText(this, "tplHint", ui::theme().text.bodyMedium))
-    , _islandNote(sheetText(this, "tplIslandNote", ui::theme().text.bodySmall))
-    , _count(sheetText(this, "tpl-count", ui::theme().text.labelLarge))
-    , _gaps(sheetText(this, "tpl-gaps", ui::theme().text.bodySmall))
+    , _hint(templatesText(this, "tplHint", ui::theme().text.bodyMedium))
+    , _islandNote(templatesText(this, "tplIslandNote", ui::theme().text.bodySmall))
+    , _count(templatesText(this, "tpl-count", ui::theme().text.labelLarge))
+    , _gaps(templatesText(this, "tpl-gaps", ui::theme().text.bodySmall))
     , _create(new ui::Button(QString(), ui::Button::Variant::Filled, this))
 {
     setObjectName(u"layoutTemplatesSheet"_s);
@@ -114,7 +108,7 @@ TemplatesSheet::TemplatesSheet(KitchenTemplate shape, TemplateInputs inputs, QWi
     const layout::ShopUnits &units = layout::ShopUnits::current();
     auto *column = new QVBoxLayout(this);
     column->setSpacing(theme.spacing.md);
-    QLabel *title = sheetText(this, "tplTitle", theme.text.titleLarge);
+    QLabel *title = templatesText(this, "tplTitle", theme.text.titleLarge);
     title->setText(texts::tplStart(l10n));
     column->addWidget(title);
     column->addWidget(_hint);
@@ -141,7 +135,7 @@ TemplatesSheet::TemplatesSheet(KitchenTemplate shape, TemplateInputs inputs, QWi
     column->addWidget(_gaps);
     const bool replacing = !_inputs.doc.walls().isEmpty() || !_inputs.doc.placements().isEmpty();
     if (replacing) {
-        QLabel *replace = sheetText(this, "tplReplaceNote", theme.text.bodySmall);
+        QLabel *replace = templatesText(this, "tplReplaceNote", theme.text.bodySmall);
         replace->setText(texts::pkReplaceNote(l10n));
         column->addWidget(replace);
     }
@@ -236,7 +230,7 @@ void TemplatesSheet::refreshPreview()
     _gaps->setText(gaps);
     _gaps->setVisible(!gaps.isEmpty());
     if (_preview)
-        _count->setText(texts::tplCabinets(l10n, cabinetCount(_preview->doc)));
+        _count->setText(texts::tplCabinets(l10n, kitchencard::cabinetCount(_preview->doc)));
 }
 
 std::optional<layout::LayoutDocument> pickKitchenTemplate(

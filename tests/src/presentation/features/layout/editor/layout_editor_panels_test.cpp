@@ -124,6 +124,25 @@ TEST_F(LayoutEditorPanels, TheCornersOfTheCurrentWallAreJoinedOpenedAndFilled)
     ASSERT_TRUE(waitUntil([&] { return shown<QWidget>(u"layoutJoin-0"_s); }))
         << "the last wall offers its corner with the previous one";
     render(u"layout-editor-corners"_s);
+
+    // A base box pushed into the same corner from the other wall collides with the lazy susan.
+    QList<layout::BoxPlacement> placed = state.doc().placements();
+    placed.append(layout::BoxPlacement { .id = u"bClash"_s,
+        .wallId = state.doc().walls().at(1).id,
+        .catalogItemId = item(state, u"B24"_s).id,
+        .kind = u"base"_s,
+        .widthIn = 24,
+        .heightIn = 34.5,
+        .depthIn = 24.0 });
+    state.set(state.doc().withPlacements(placed));
+    state.selectBox(u"bClash"_s);
+    const QString link = u"layoutCornerConflict-"_s + state.doc().walls().at(0).id;
+    ASSERT_TRUE(waitUntil([&] { return shown<QWidget>(link); }));
+    EXPECT_EQ(qobject_cast<ui::Button *>(shown<QWidget>(link))->text(),
+        u"Corner conflict Wall 1 / Wall 2: two boxes in the same corner"_s);
+    click(link);
+    EXPECT_EQ(state.areaId(), state.doc().walls().at(0).id) << "the corner's first wall";
+    EXPECT_FALSE(state.selectedId().has_value());
 }
 
 TEST_F(LayoutEditorPanels, TheHingeAndFinishedEndsChangeTheSelectedBoxOneUndoStepEach)
