@@ -268,6 +268,12 @@ TEST_F(LayoutEditorPanels, AGeneralNoteIsAddedOnlyWhenNotBlankAndStopsAtFiveHund
 
 TEST_F(LayoutEditorPanels, TheTakeoffPanelStoresMoldingsRateAndBacksplashInTheDocument)
 {
+    post(u"/catalog/labor-rates"_s,
+        Json { { "name", "Install" }, { "unit", "each" }, { "rate", 80 }, { "kind", "install" } });
+    const std::string quartz = post(u"/catalog/labor-rates"_s,
+        Json { { "name", "Quartz" }, { "unit", "sqft" }, { "rate", 45 },
+            { "kind", "countertop" } })["id"]
+                                   .dump();
     LayoutEditorScreen *screen = editorWithWalls({ 120 });
     ASSERT_TRUE(screen);
     LayoutEditorState &state = screen->state();
@@ -303,20 +309,28 @@ TEST_F(LayoutEditorPanels, TheTakeoffPanelStoresMoldingsRateAndBacksplashInTheDo
         return picker && !picker->isEnabled() && !shown<QLabel>(u"takeoffNote-crown"_s);
     }));
 
-    auto *panel = window->findChild<TakeoffPanel *>(u"layoutTakeoffPanel"_s);
-    panel->setRates(
-        { LaborRate { .id = u"r1"_s, .name = u"Install"_s, .unit = u"each"_s, .rate = 80 },
-            LaborRate { .id = u"r2"_s, .name = u"Quartz"_s, .unit = u"sqft"_s, .rate = 45 } });
-    auto *rate = waitShown<ui::Dropdown>(u"takeoffRate"_s);
-    ASSERT_TRUE(rate);
-    ASSERT_EQ(rate->comboBox()->count(), 2) << "only the rates per square foot";
+    // A stick of another line: named as such, and the picker shows none of this line's.
+    state.set(state.doc().withTakeoff(state.doc().takeoff().withMolding(
+        layout::MoldingKind::lightRail, layout::MoldingChoice { .catalogItemId = u"999999"_s })));
+    ASSERT_TRUE(waitUntil([&] {
+        QLabel *note = shown<QLabel>(u"takeoffNote-light_rail"_s);
+        return note && note->text() == u"The SKU picked is not in this line: pick one of it"_s;
+    }));
+    EXPECT_EQ(shown<ui::Dropdown>(u"takeoffSku-light_rail"_s)->currentIndex(), -1);
+
+    const QString quartzId = QString::fromStdString(quartz).remove(u'"');
+    ASSERT_TRUE(waitUntil([&] {
+        auto *rate = shown<ui::Dropdown>(u"takeoffRate"_s);
+        return rate && rate->comboBox()->count() == 2;
+    })) << "the rates per square foot, once they have come";
+    auto *rate = shown<ui::Dropdown>(u"takeoffRate"_s);
     EXPECT_EQ(rate->comboBox()->itemText(1), u"Quartz · $45.00 / sq ft"_s);
     rate->setCurrentIndex(1);
-    EXPECT_EQ(state.doc().takeoff().countertop->laborRateId, u"r2"_s);
+    EXPECT_EQ(state.doc().takeoff().countertop->laborRateId, quartzId);
     ASSERT_TRUE(waitUntil([&] { return shown<ui::SegmentedButton>(u"takeoffBacksplash"_s); }));
     pickSegment(u"takeoffBacksplash"_s, 1);
     EXPECT_EQ(state.doc().takeoff().countertop->backsplash, u"4in"_s);
-    EXPECT_EQ(state.doc().takeoff().countertop->laborRateId, u"r2"_s) << "the rate stays";
+    EXPECT_EQ(state.doc().takeoff().countertop->laborRateId, quartzId) << "the rate stays";
     ASSERT_TRUE(waitUntil([&] {
         QLabel *summary = shown<QLabel>(u"layoutTakeoffSummary"_s);
         return summary && summary->text().contains(u"(1 piece) + 4″ backsplash "_s);
