@@ -37,6 +37,14 @@ namespace {
 constexpr double kPanelSplashIn = 4;
 const QStringList kBacksplashes { u"none"_s, u"4in"_s, u"full"_s };
 
+// A picker that fits the side column whatever the length of its entries.
+void fitToColumn(ui::Dropdown *picker)
+{
+    picker->comboBox()->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    picker->comboBox()->setMinimumContentsLength(8);
+    picker->setSizePolicy(QSizePolicy::Ignored, picker->sizePolicy().verticalPolicy());
+}
+
 QLabel *takeoffText(QWidget *parent, const QString &text, const ui::TextStyle &style)
 {
     auto *label = new QLabel(text, parent);
@@ -208,6 +216,7 @@ void TakeoffPanel::addMolding(MoldingKind kind, const layout::LayoutTakeoff &tak
         auto *sku = new ui::Dropdown(QString(), this);
         sku->setObjectName(u"takeoffSku-"_s + name);
         sku->setHint(texts::toSkuHint(l10n));
+        fitToColumn(sku);
         for (const layout::CatalogItem &item : moldings)
             sku->addItem(item.sku, item.id);
         const auto chosen = std::ranges::find_if(
@@ -266,6 +275,7 @@ void TakeoffPanel::addCountertop(const layout::LayoutTakeoff &takeoff)
 
     auto *rate = new ui::Dropdown(texts::toRate(l10n), this);
     rate->setObjectName(u"takeoffRate"_s);
+    fitToColumn(rate);
     rate->addItem(texts::toNoRate(l10n), QString());
     int chosen = 0;
     for (const LaborRate &labor : std::as_const(_rates)) {
@@ -297,7 +307,9 @@ void TakeoffPanel::addCountertop(const layout::LayoutTakeoff &takeoff)
     splash->addSegment(height);
     splash->addSegment(texts::toSplashFull(l10n));
     splash->setSelected({ int(std::max<qsizetype>(0, kBacksplashes.indexOf(top.backsplash))) });
-    _column->addWidget(splash, 0, Qt::AlignLeft);
+    // Shares out the column's width: the longest label must not widen the column.
+    splash->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    _column->addWidget(splash);
     connect(splash, &ui::SegmentedButton::selectionChanged, this,
         [this, top](const QSet<int> &selected) {
             if (selected.isEmpty())

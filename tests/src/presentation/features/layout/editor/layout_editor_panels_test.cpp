@@ -186,6 +186,8 @@ TEST_F(LayoutEditorPanels, TheHingeAndFinishedEndsChangeTheSelectedBoxOneUndoSte
     ASSERT_TRUE(waitUntil([&] { return shown<ui::Chip>(u"layoutHinge-both"_s); }));
     EXPECT_EQ(shown<ui::Chip>(u"layoutHinge-both"_s)->text(), u"Both"_s);
     EXPECT_FALSE(shown<ui::Chip>(u"layoutHinge-L"_s));
+    window->findChild<QScrollArea *>(u"layoutMainColumn"_s)
+        ->ensureWidgetVisible(waitShown<QWidget>(u"layoutBoxNote"_s));
     render(u"layout-editor-box-options"_s);
 }
 
@@ -337,6 +339,9 @@ TEST_F(LayoutEditorPanels, TheTakeoffPanelStoresMoldingsRateAndBacksplashInTheDo
     }));
     EXPECT_FALSE(shown<QLabel>(u"layoutTakeoffSummary"_s)->text().contains(u"Crown"_s))
         << "a molding switched off is left out of the summary";
+    testsupport::settleLayouts();
+    window->findChild<QScrollArea *>(u"layoutSideColumn"_s)
+        ->ensureWidgetVisible(shown<QWidget>(u"takeoffBacksplash"_s));
     render(u"layout-editor-takeoff"_s);
 
     ASSERT_TRUE(afterAutosaveDelay([&] { return !state.dirty(); }));
@@ -508,6 +513,7 @@ TEST_P(LayoutEditorPanelTexts, ThePanelsSpeakTheLanguageAndReadOnBothThemes)
     EXPECT_TRUE(titled);
     render(u"layout-editor-panels-"_s + QString::fromLatin1(c.name));
     // The panels under the drawings, as the user scrolls to them.
+    testsupport::settleLayouts();
     auto *column = window->findChild<QScrollArea *>(u"layoutMainColumn"_s);
     column->verticalScrollBar()->setValue(column->verticalScrollBar()->maximum());
     render(u"layout-editor-panels-scrolled-"_s + QString::fromLatin1(c.name));
