@@ -36,6 +36,9 @@ void EditorPanels::refresh()
 {
     const QList<layout::CatalogItem> items = _state.items();
     _corners->setContent(_state.doc(), _state.areaId(), _state.paletteItems());
+    // A drag repaints at every step; the takeoff follows once the box is dropped.
+    if (_state.dragging())
+        return;
     QList<layout::CatalogItem> lineItems;
     for (const layout::CatalogItem &item : items) {
         if (_state.lineId() == item.lineId)
