@@ -8,6 +8,8 @@
 #include "l10n/texts/layout_editor.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/layout/editor/box_note_button.h"
+#include "presentation/features/layout/editor/box_options_panel.h"
 #include "presentation/features/layout/editor/layout_editor_state.h"
 #include "presentation/features/layout/editor/layout_editor_texts.h"
 
@@ -53,12 +55,26 @@ std::optional<layout::BoxPlacement> shownBox(const LayoutEditorState &state)
 BoxPanel::BoxPanel(LayoutEditorState &state, QWidget *parent)
     : QWidget(parent)
     , _state(state)
+    , _content(new QVBoxLayout)
+    , _options(new BoxOptionsPanel(
+          [&state](const BoxOptionChange &change) {
+              state.setSelectedOptions(
+                  change.hinge, change.finishedEndLeft, change.finishedEndRight);
+          },
+          this))
+    , _note(
+          new BoxNoteButton([&state](const layout::LayoutDocument &doc) { state.set(doc); }, this))
 {
     setObjectName(u"layoutBoxPanel"_s);
     auto *layout = new QVBoxLayout(this);
     const int gap = ui::theme().spacing.md;
     layout->setContentsMargins(gap, gap, gap, gap);
     layout->setSpacing(ui::theme().spacing.sm);
+    _content->setContentsMargins({});
+    _content->setSpacing(ui::theme().spacing.sm);
+    layout->addLayout(_content);
+    layout->addWidget(_options);
+    layout->addWidget(_note);
 }
 
 void BoxPanel::paintEvent(QPaintEvent *)
@@ -81,6 +97,8 @@ void BoxPanel::refresh()
     QHash<QString, QString> skus;
     for (const layout::CatalogItem &item : items)
         skus.insert(item.id, item.sku);
+    _options->setBox(*box);
+    _note->setBox(_state.doc(), box->id, skus.value(box->catalogItemId, box->kind));
     const QList<layout::CatalogItem> sizes
         = layout::LayoutPlanner::sizeOptions(items, box->kind, box->corner);
     const double room = _state.planner().room(_state.doc(), box->id).endIn - box->xIn;
@@ -90,7 +108,7 @@ void BoxPanel::refresh()
     if (key == _shown)
         return;
     _shown = key;
-    deleteLayoutItems(layout());
+    deleteLayoutItems(_content);
 
     auto *name = new QLabel(boxName(*box, skus), this);
     name->setObjectName(u"layoutBoxName"_s);
@@ -103,13 +121,13 @@ void BoxPanel::refresh()
             this);
     size->setObjectName(u"layoutBoxSize"_s);
     size->setFont(ui::theme().font(ui::theme().text.bodySmall));
-    layout()->addWidget(name);
-    layout()->addWidget(size);
+    _content->addWidget(name);
+    _content->addWidget(size);
 
     if (sizes.size() > 1) {
         auto *title = new QLabel(texts::laySize(l10n), this);
         title->setFont(ui::theme().font(ui::theme().text.labelLarge));
-        layout()->addWidget(title);
+        _content->addWidget(title);
         auto *row = new QWidget(this);
         new ui::FlowLayout(row, ui::theme().spacing.xs);
         for (const layout::CatalogItem &item : sizes) {
@@ -124,7 +142,7 @@ void BoxPanel::refresh()
             connect(chip, &ui::Chip::clicked, this, [this, item] { _state.swap(item); });
             row->layout()->addWidget(chip);
         }
-        layout()->addWidget(row);
+        _content->addWidget(row);
     }
 
     const QString half = layout::formatInches(0.5, false, units);
@@ -150,7 +168,7 @@ void BoxPanel::refresh()
     remove->setDestructive(true);
     for (QWidget *control : QList<QWidget *> { pushLeft, left, right, pushRight, copy, remove })
         add(control);
-    layout()->addWidget(moves);
+    _content->addWidget(moves);
     connect(pushLeft, &ui::IconButton::clicked, this, [this] { _state.slide(-1); });
     connect(left, &ui::IconButton::clicked, this, [this] { _state.nudge(-0.5); });
     connect(right, &ui::IconButton::clicked, this, [this] { _state.nudge(0.5); });

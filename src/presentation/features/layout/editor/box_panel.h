@@ -2,10 +2,13 @@
 
 #include <QWidget>
 
+class BoxNoteButton;
+class BoxOptionsPanel;
 class LayoutEditorState;
+class QVBoxLayout;
 
-/// The selected box: its name, size and place on the wall, the other sizes of its kind, and the
-/// moves and edits of the box.
+/// The selected box: its name, size and place on the wall, the other sizes of its kind, the
+/// moves and edits of the box, its options and its note.
 class BoxPanel : public QWidget {
     Q_OBJECT
 
@@ -20,5 +23,8 @@ protected:
 
 private:
     LayoutEditorState &_state;
+    QVBoxLayout *_content;
+    BoxOptionsPanel *_options;
+    BoxNoteButton *_note;
     QString _shown;
 };

@@ -15,6 +15,7 @@
 #include "presentation/features/layout/editor/layout_editor_texts.h"
 #include "presentation/features/layout/editor/plan_canvas.h"
 #include "presentation/features/layout/editor/sku_search.h"
+#include "presentation/features/layout/editor/templates_sheet.h"
 #include "presentation/features/layout/editor/wall_features_panel.h"
 
 #include "ui/chip.h"
@@ -170,14 +171,8 @@ void EditorDrawings::rebuildShapes()
     const AppLocalizations l10n = pageTexts(this);
     _shapeAsk->setText(texts::tplShapeAsk(l10n));
     deleteLayoutItems(_shapeRow->layout());
-    const layout::ShopUnits &units = layout::ShopUnits::current();
     for (const KitchenTemplate shape : kShapes) {
-        QStringList lengths;
-        for (const double length : layout::wallsIn(shape, units))
-            lengths.append(layout::formatInches(length, true, units));
-        auto *chip = new ui::Chip(
-            texts::tplLabel(l10n, shapeName(shape), lengths.join(u" × "_s), lengths.first()),
-            ui::Chip::Kind::Action, _shapeRow);
+        auto *chip = new ui::Chip(templateLabel(l10n, shape), ui::Chip::Kind::Action, _shapeRow);
         chip->setObjectName(u"layoutEmptyShape"_s + shapeName(shape));
         _shapeRow->layout()->addWidget(chip);
         connect(chip, &ui::Chip::clicked, this, [this, shape] { emit templateChosen(shape); });

@@ -6,12 +6,16 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/layout_editor.h"
 #include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/layout/editor/corner_conflict_line.h"
 #include "presentation/features/layout/editor/layout_editor_state.h"
 #include "presentation/features/layout/editor/layout_editor_texts.h"
+#include "presentation/features/layout/editor/takeoff_summary.h"
 
 #include "ui/button.h"
 #include "ui/flow_layout.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,6 +58,9 @@ EditorTotals::EditorTotals(LayoutEditorState &state, QWidget *parent)
     , _totals(new QLabel(this))
     , _hint(totalsText(this, "layoutFirstCabinetHint"))
     , _gaps(new QWidget(this))
+    , _takeoff(totalsText(this, "layoutTakeoffSummary"))
+    , _corners(new CornerConflictLine(
+          [&state](const QString &wallId) { state.selectArea(wallId); }, this))
     , _fill(totalsButton(
           this, "layoutFillWalls", ui::Button::Variant::Filled, u"auto_awesome_mosaic"_s))
     , _price(totalsButton(this, "layoutPriceIt", ui::Button::Variant::Filled, u"request_quote"_s))
@@ -77,6 +84,8 @@ EditorTotals::EditorTotals(LayoutEditorState &state, QWidget *parent)
     summary->addWidget(_totals);
     summary->addWidget(_hint);
     summary->addWidget(_gaps);
+    summary->addWidget(_takeoff);
+    summary->addWidget(_corners);
     auto *actions = new QHBoxLayout;
     actions->addWidget(_template);
     actions->addWidget(_addWall);
@@ -89,6 +98,10 @@ EditorTotals::EditorTotals(LayoutEditorState &state, QWidget *parent)
     layout->addLayout(summary, 1);
     layout->addLayout(actions);
 
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, [this] {
+        for (ui::Button *link : _gaps->findChildren<ui::Button *>())
+            link->setContentColor(readableAccent(ui::theme().colors.error));
+    });
     connect(_fill, &ui::Button::clicked, this, [this] { _state.fillWalls(); });
     connect(_price, &ui::Button::clicked, this, &EditorTotals::priceRequested);
     connect(_compare, &ui::Button::clicked, this, &EditorTotals::compareRequested);
@@ -130,6 +143,9 @@ void EditorTotals::refresh()
         button->setEnabled(!_state.saving());
     _gaps->setVisible(walls && summary.boxCount > 0);
     rebuildGaps();
+    _takeoff->setText(takeoffSummary(l10n, doc));
+    _takeoff->setVisible(!_takeoff->text().isEmpty());
+    _corners->setContent(doc, summary);
 }
 
 void EditorTotals::rebuildGaps()
@@ -162,7 +178,7 @@ void EditorTotals::rebuildGaps()
     for (const QString &entry : std::as_const(entries)) {
         auto *link = new ui::Button(entry.section(u'|', 1), ui::Button::Variant::Text, _gaps);
         link->setObjectName(u"layoutOpenGap-"_s + entry.section(u'|', 0, 0));
-        link->setContentColor(ui::theme().colors.error);
+        link->setContentColor(readableAccent(ui::theme().colors.error));
         const QString areaId = entry.section(u'|', 0, 0);
         connect(link, &ui::Button::clicked, this, [this, areaId] { emit areaChosen(areaId); });
         layout->addWidget(link);

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class CornerConflictLine;
 class LayoutEditorState;
 class QLabel;
 
@@ -36,6 +37,8 @@ private:
     QLabel *_totals;
     QLabel *_hint;
     QWidget *_gaps;
+    QLabel *_takeoff;
+    CornerConflictLine *_corners;
     ui::Button *_fill;
     ui::Button *_price;
     ui::Button *_compare;

@@ -11,13 +11,12 @@
 #include "data/datasources/catalog/catalog_datasource_provider.h"
 #include "data/datasources/layout/layout_datasource_provider.h"
 #include "features/layout/domain/box_fronts.h"
-#include "features/layout/domain/inch_notation.h"
 #include "features/layout/domain/layout_planner.h"
-#include "features/layout/domain/shop_units.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/layout_editor.h"
+#include "l10n/texts/layout_editor_panels.h"
 #include "l10n/texts/project_page.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/layout_pricing/line_move.h"
@@ -27,11 +26,14 @@
 #include "presentation/features/layout/editor/design_import_flow.h"
 #include "presentation/features/layout/editor/editor_controls.h"
 #include "presentation/features/layout/editor/editor_drawings.h"
+#include "presentation/features/layout/editor/editor_panels.h"
 #include "presentation/features/layout/editor/editor_pricing.h"
 #include "presentation/features/layout/editor/editor_totals.h"
 #include "presentation/features/layout/editor/layout_editor_state.h"
 #include "presentation/features/layout/editor/layout_editor_texts.h"
-#include "presentation/features/layout/editor/template_lengths_dialog.h"
+#include "presentation/features/layout/editor/layout_notes_section.h"
+#include "presentation/features/layout/editor/layout_shape_menu.h"
+#include "presentation/features/layout/editor/templates_sheet.h"
 #include "presentation/features/layout/editor/wall_length_dialog.h"
 #include "presentation/features/layout/shop/layout_export_menu.h"
 
@@ -130,6 +132,12 @@ LayoutEditorScreen::LayoutEditorScreen(
     , _controls(new EditorControls(*_state))
     , _totals(new EditorTotals(*_state, this))
     , _pricing(new EditorPricing(scope, *_state, this))
+    , _panels(new EditorPanels(*_state, scope.read(catalogDataSourceProvider)))
+    , _notes(new LayoutNotesSection(
+          { .change = [this](const layout::LayoutDocument &doc) { _state->set(doc); },
+              .select = [this](const QString &wallId,
+                            const QString &boxId) { _state->selectBoxOn(wallId, boxId); } }))
+    , _shapeMenu(nullptr)
 {
     setObjectName(u"layoutEditorScreen"_s);
     setFocusPolicy(Qt::StrongFocus);
@@ -170,6 +178,8 @@ QWidget *LayoutEditorScreen::buildAppBar()
     _back = barIcon(bar, "layoutBack", u"arrow_back"_s);
     _undo = barIcon(bar, "layoutUndo", u"undo"_s);
     _redo = barIcon(bar, "layoutRedo", u"redo"_s);
+    _shapeMenu
+        = new LayoutShapeMenu([this] { startFromTemplate(layout::KitchenTemplate::l10x10); }, bar);
     _saveIcon = barIcon(bar, "layoutSaveIcon", u"save"_s);
     _save->setParent(bar);
     _save->setObjectName(u"layoutSave"_s);
@@ -188,6 +198,7 @@ QWidget *LayoutEditorScreen::buildAppBar()
     row->addWidget(_title, 1);
     row->addWidget(_undo);
     row->addWidget(_redo);
+    row->addWidget(_shapeMenu);
     row->addWidget(_exportSlot);
     row->addWidget(_saveIcon);
     row->addWidget(_save);
@@ -225,6 +236,7 @@ QWidget *LayoutEditorScreen::buildEditing()
         theme.spacing.lg, theme.spacing.lg, theme.spacing.lg, theme.spacing.lg);
     _mainLayout->setSpacing(theme.spacing.lg);
     _mainLayout->addWidget(_drawings);
+    _mainLayout->addWidget(_notes);
     _mainLayout->addStretch();
     _main = scrollOf(mainColumn, _editing, "layoutMainColumn");
     auto *row = new QHBoxLayout(_editing);
@@ -234,6 +246,7 @@ QWidget *LayoutEditorScreen::buildEditing()
     row->addWidget(new ui::Divider(Qt::Vertical, _editing));
     row->addWidget(_main, 1);
     _sideLayout->insertWidget(0, _controls);
+    _sideLayout->insertWidget(1, _panels);
     return _editing;
 }
 
@@ -330,6 +343,9 @@ void LayoutEditorScreen::refreshAppBar()
     _undo->setEnabled(_state->canUndo());
     _redo->setToolTip(texts::layRedo(l10n));
     _redo->setEnabled(_state->canRedo());
+    _shapeMenu->setVisible(!narrow);
+    _shapeMenu->setMirror(
+        _state->doc().walls().isEmpty() ? LayoutShapeMenu::Action() : [this] { _state->mirror(); });
     const bool mayPress = !_state->saving() && _state->dirty();
     _save->setText(texts::laySave(l10n));
     _save->setVisible(!narrow);
@@ -373,6 +389,12 @@ void LayoutEditorScreen::refreshBody()
     refreshExportMenu();
     _drawings->refresh();
     _controls->refresh();
+    _panels->refresh();
+    QHash<QString, QString> skus;
+    for (const layout::CatalogItem &item : _state->items())
+        skus.insert(item.id, item.sku);
+    _notes->setContent(_state->doc(), skus);
+    _notes->setVisible(!_state->doc().walls().isEmpty());
     _totals->refresh();
     arrange();
 }
@@ -385,10 +407,14 @@ void LayoutEditorScreen::arrange()
     _wide = wide;
     if (wide) {
         _mainLayout->removeWidget(_controls);
+        _mainLayout->removeWidget(_panels);
         _sideLayout->insertWidget(0, _controls);
+        _sideLayout->insertWidget(1, _panels);
     } else {
         _sideLayout->removeWidget(_controls);
+        _sideLayout->removeWidget(_panels);
         _mainLayout->insertWidget(1, _controls);
+        _mainLayout->insertWidget(2, _panels);
     }
     _side->setVisible(wide);
     _controls->setCompact(!wide);
@@ -398,6 +424,8 @@ void LayoutEditorScreen::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     refreshAppBar();
+    if (_body->currentWidget() == _editing)
+        refreshExportMenu();
     arrange();
 }
 
@@ -462,32 +490,19 @@ void LayoutEditorScreen::editWall(const QString &wallId)
 
 void LayoutEditorScreen::chooseTemplate()
 {
-    startFromTemplate(layout::KitchenTemplate::lIsland);
+    startFromTemplate(layout::KitchenTemplate::l10x10);
 }
 
 void LayoutEditorScreen::startFromTemplate(layout::KitchenTemplate shape)
 {
     QPointer self(this);
-    const std::optional<QList<double>> lengths = TemplateLengthsDialog::ask(this, shape);
-    if (!self || !lengths)
-        return;
-    const layout::TemplateDrawing drawing = _state->drawTemplate(shape, *lengths);
-    const AppLocalizations l10n = pageTexts(this);
-    QStringList gaps;
-    const QString height
-        = layout::formatInches(_state->wallHeight(), false, layout::ShopUnits::current());
-    const auto parts = [&](const QList<layout::TemplatePart> &set) {
-        QStringList names;
-        for (const layout::TemplatePart part : set)
-            names.append(texts::tplPart(l10n, layout::textForm(part).section(u'.', 1), height));
-        return names.join(u", "_s);
-    };
-    if (!drawing.missing.isEmpty())
-        gaps.append(texts::tplGapsMissing(l10n, parts(drawing.missing)));
-    if (!drawing.noRoom.isEmpty())
-        gaps.append(texts::tplGapsNoRoom(l10n, parts(drawing.noRoom)));
-    const QString drawn = texts::tplDrawn(l10n);
-    SnackBarHelper::showInfo(this, gaps.isEmpty() ? drawn : drawn + u' ' + gaps.join(u' '));
+    const std::optional<layout::LayoutDocument> drawn = pickKitchenTemplate(this, shape,
+        { .planner = _state->planner(),
+            .doc = _state->doc(),
+            .items = _state->items(),
+            .wallHeightIn = _state->wallHeight() });
+    if (self && drawn)
+        _state->replaceDrawing(*drawn);
 }
 
 void LayoutEditorScreen::followOpeningRequest()
@@ -542,7 +557,10 @@ void LayoutEditorScreen::useReadyCatalog()
 void LayoutEditorScreen::refreshExportMenu()
 {
     const QList<layout::CatalogItem> items = _state->items();
-    const QString key = _state->lineId().value_or(QString()) + u'#' + QString::number(items.size());
+    const bool narrow = width() < kNarrowWindow;
+    const bool walls = !_state->doc().walls().isEmpty();
+    const QString key = _state->lineId().value_or(QString()) + u'#' + QString::number(items.size())
+        + u'#' + QString::number(narrow) + QString::number(walls);
     const std::optional<QColor> doorColor = _state->doorColor();
     if (_exportMenu && key == _exportKey) {
         _exportMenu->setDocument(_state->doc());
@@ -554,10 +572,26 @@ void LayoutEditorScreen::refreshExportMenu()
         LayoutExportSource { .doc = _state->doc(),
             .specs = layout::boxSpecs(items),
             .projectId = _args.projectId.value_or(QString()),
-            .doorColor = doorColor },
+            .doorColor = doorColor,
+            .importDesign = [this] { importDesign(); },
+            .extras = narrow ? narrowEntries() : QList<LayoutMenuEntry> {} },
         _exportSlot);
     _exportMenu->setObjectName(u"layoutExportMenu"_s);
     _exportSlot->layout()->addWidget(_exportMenu);
+}
+
+QList<LayoutMenuEntry> LayoutEditorScreen::narrowEntries()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const bool walls = !_state->doc().walls().isEmpty();
+    return {
+        { .key = u"layout-mirror"_s,
+            .label = texts::tplMirror(l10n),
+            .action = walls ? std::function<void()>([this] { _state->mirror(); }) : nullptr },
+        { .key = u"layout-template"_s,
+            .label = texts::tplStart(l10n),
+            .action = [this] { startFromTemplate(layout::KitchenTemplate::l10x10); } },
+    };
 }
 
 bool LayoutEditorScreen::mayClose()

@@ -11,6 +11,10 @@ class EditorControls;
 class EditorPricing;
 class EditorDrawings;
 class EditorTotals;
+class EditorPanels;
+class LayoutNotesSection;
+class LayoutShapeMenu;
+struct LayoutMenuEntry;
 class EmptyState;
 class LayoutExportMenu;
 class ErrorState;
@@ -86,8 +90,10 @@ private:
     void compareLines();
     void priceByRun();
     void useReadyCatalog();
-    /// The shop export menu in its slot, for the drawing as it is now.
+    /// The shop export menu in its slot, for the drawing as it is now; on a narrow window it
+    /// also holds the entries of the shape menu.
     void refreshExportMenu();
+    [[nodiscard]] QList<LayoutMenuEntry> narrowEntries();
     void retryLoad();
     /// Once the first load has ended: the pricing or the template the location asked for.
     void followOpeningRequest();
@@ -120,6 +126,9 @@ private:
     EditorControls *_controls;
     EditorTotals *_totals;
     EditorPricing *_pricing;
+    EditorPanels *_panels;
+    LayoutNotesSection *_notes;
+    LayoutShapeMenu *_shapeMenu;
     LayoutExportMenu *_exportMenu = nullptr;
     QString _exportKey;
     bool _wide = true;

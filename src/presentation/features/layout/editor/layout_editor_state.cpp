@@ -6,6 +6,8 @@
 #include "data/datasources/catalog/catalog_datasource.h"
 #include "data/datasources/layout/layout_datasource.h"
 #include "features/layout/domain/box_fronts.h"
+#include "features/layout/domain/corner_planning.h"
+#include "features/layout/domain/mirror_layout.h"
 #include "features/layout/domain/wall_layout_engine.h"
 #include "features/layout/drawing/plan_geometry.h"
 #include "presentation/common/catalog/catalog_lines.h"
@@ -644,6 +646,47 @@ void LayoutEditorState::place(const layout::CatalogItem &item)
     emit changed();
 }
 
+void LayoutEditorState::setJoin(const layout::Corner &corner, layout::WallJoin join)
+{
+    set(layout::setJoin(layout::LayoutPlanner::withoutFillers(_doc), corner, join));
+}
+
+void LayoutEditorState::placeCorner(const layout::Corner &corner, const layout::CatalogItem &item)
+{
+    if (!_areaId || !editable())
+        return;
+    const QString id = newId(u"b"_s);
+    const std::optional<LayoutDocument> placed
+        = layout::placeCorner(_planner, _doc, item, corner, id, *_areaId, _wallHeight, _tallHeight);
+    if (!placed) {
+        emit refused(EditorRefusal::cornerTaken);
+        return;
+    }
+    set(*placed);
+    _selectedId = id;
+    emit changed();
+}
+
+void LayoutEditorState::setSelectedOptions(const std::optional<QString> &hinge,
+    std::optional<bool> finishedEndLeft, std::optional<bool> finishedEndRight)
+{
+    if (_selectedId && hasBox(_doc, _selectedId))
+        set(layout::setBoxOptions(_doc, *_selectedId, hinge, finishedEndLeft, finishedEndRight));
+}
+
+void LayoutEditorState::mirror()
+{
+    if (!_doc.walls().isEmpty())
+        replaceDrawing(layout::mirrorLayout(_doc));
+}
+
+void LayoutEditorState::selectBoxOn(const QString &areaId, const QString &boxId)
+{
+    _areaId = areaId;
+    _selectedId = boxId;
+    emit changed();
+}
+
 void LayoutEditorState::fillWalls()
 {
     const QList<layout::CatalogItem> lineItems = items();
@@ -655,15 +698,6 @@ void LayoutEditorState::fillWalls()
         return;
     }
     set(filled, lineItems);
-}
-
-layout::TemplateDrawing LayoutEditorState::drawTemplate(
-    layout::KitchenTemplate shape, const QList<double> &lengthsIn)
-{
-    const layout::TemplateDrawing drawing = layout::KitchenTemplates(_planner).drawTemplate(
-        shape, _doc, items(), lengthsIn, _wallHeight);
-    replaceDrawing(drawing.doc);
-    return drawing;
 }
 
 void LayoutEditorState::dragStart(const QString &boxId, double grabOffsetIn)

@@ -129,10 +129,18 @@ public:
     void editWall(const std::optional<QString> &wallId, double lengthIn);
     void deleteWall(const QString &wallId);
     void place(const layout::CatalogItem &item);
+    /// Joins the corner's two walls, or leaves both ends open.
+    void setJoin(const layout::Corner &corner, layout::WallJoin join);
+    /// Puts a corner box of the current wall into that corner; refused when the corner is taken.
+    void placeCorner(const layout::Corner &corner, const layout::CatalogItem &item);
+    /// Changes the hinge or a finished end of the selected box; the rest stays.
+    void setSelectedOptions(const std::optional<QString> &hinge,
+        std::optional<bool> finishedEndLeft, std::optional<bool> finishedEndRight);
+    /// The kitchen with left and right exchanged, as one undo step.
+    void mirror();
+    /// Makes the box and its wall the selection at once.
+    void selectBoxOn(const QString &areaId, const QString &boxId);
     void fillWalls();
-    /// Draws the template over the whole drawing; gives what it had to leave out.
-    layout::TemplateDrawing drawTemplate(
-        layout::KitchenTemplate shape, const QList<double> &lengthsIn);
 
     void dragStart(const QString &boxId, double grabOffsetIn);
     void dragUpdate(double pointerIn);

@@ -6,6 +6,7 @@
 #include "data/datasources/layout/layout_datasource_provider.h"
 #include "presentation/features/layout/editor/layout_editor_screen.h"
 #include "presentation/features/layout/editor/layout_editor_state.h"
+#include "presentation/features/layout/editor/templates_sheet.h"
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -21,6 +23,25 @@ namespace layouteditorfixture {
 
 using Json = nlohmann::ordered_json;
 using layout::LayoutDocument;
+
+/// Runs `action` on the templates sheet once it shows, as a click is about to open it.
+inline void whenTemplatesShown(std::function<void(TemplatesSheet *)> action)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(30);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, action] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *sheet = top->findChild<TemplatesSheet *>();
+            if (sheet && sheet->isVisible()) {
+                poll->deleteLater();
+                poll->stop();
+                action(sheet);
+                return;
+            }
+        }
+    });
+    poll->start();
+}
 
 /// A signed-in company owner at the backend stand-in, with the starter catalog and a project
 /// without a drawing.

@@ -5,7 +5,6 @@
 #include "presentation/features/layout/editor/elevation_canvas.h"
 #include "presentation/features/layout/editor/layout_editor_screen.h"
 #include "presentation/features/layout/editor/opening_dialog.h"
-#include "presentation/features/layout/editor/template_lengths_dialog.h"
 #include "presentation/features/layout/editor/wall_length_dialog.h"
 
 #include "support/when_shown.h"
@@ -66,13 +65,12 @@ protected:
     // Draws the L template with walls typed in feet and inches.
     void drawL(LayoutEditorScreen *screen)
     {
-        whenShown<TemplateLengthsDialog>([](TemplateLengthsDialog *dialog) {
-            dialog->grab().save(QDir(testsupport::renderFolder())
-                                    .absoluteFilePath(u"layout-template-dialog.png"_s));
-            dialog->fields().at(0)->setText(u"12' 6\""_s);
-            dialog->fields().at(1)->setText(u"9' 10 1/2"_s);
-            QTest::mouseClick(
-                dialog->findChild<QWidget *>(u"layoutTemplateDraw"_s), Qt::LeftButton);
+        layouteditorfixture::whenTemplatesShown([](TemplatesSheet *sheet) {
+            sheet->window()->grab().save(QDir(testsupport::renderFolder())
+                                             .absoluteFilePath(u"layout-templates-sheet.png"_s));
+            sheet->fields().at(0)->setText(u"12' 6\""_s);
+            sheet->fields().at(1)->setText(u"9' 10 1/2"_s);
+            QTest::mouseClick(sheet->findChild<QWidget *>(u"tpl-create"_s), Qt::LeftButton);
         });
         auto *shape = find<ui::Chip>("layoutEmptyShapel10x10");
         ASSERT_TRUE(shape);
@@ -251,9 +249,9 @@ TEST_F(LayoutEditorScreenTest, ABoxDraggedOntoADoorIsRefusedAndOntoFreeWallSnapp
 TEST_F(LayoutEditorScreenTest, AShapeInTheLocationOpensItsTemplateOnAnEmptyDrawing)
 {
     QString title;
-    whenShown<TemplateLengthsDialog>([&title](TemplateLengthsDialog *dialog) {
-        title = dialog->fields().size() == 3 ? u"three walls"_s : QString();
-        dialog->reject();
+    layouteditorfixture::whenTemplatesShown([&title](TemplatesSheet *sheet) {
+        title = sheet->shape() == layout::KitchenTemplate::galley ? u"galley"_s : QString();
+        QTest::mouseClick(sheet->findChild<QWidget *>(u"tplCancel"_s), Qt::LeftButton);
     });
     open(u"/layout?projectId="_s + projectId + u"&shape=galley"_s);
     ASSERT_TRUE(waitUntil([&] { return !title.isEmpty(); }));

@@ -1,0 +1,528 @@
+#include "layout_editor_fixture.h"
+
+#include "features/layout/domain/layout_notes.h"
+#include "features/layout/domain/layout_planner.h"
+#include "features/layout/domain/mirror_layout.h"
+#include "presentation/features/layout/editor/layout_editor_screen.h"
+#include "presentation/features/layout/editor/layout_note_dialog.h"
+#include "presentation/features/layout/editor/takeoff_panel.h"
+
+#include "support/when_shown.h"
+
+#include "ui/button.h"
+#include "ui/chip.h"
+#include "ui/dropdown.h"
+#include "ui/segmented_button.h"
+#include "ui/switch.h"
+#include "ui/text_area.h"
+#include "ui/text_field.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+using layout::LayoutDocument;
+using testsupport::waitUntil;
+using testsupport::whenShown;
+
+namespace layouteditorpanelstest {
+
+class LayoutEditorPanels : public layouteditorfixture::LayoutEditorTest {
+protected:
+    // The editor of the project with walls of these lengths, the first one current.
+    LayoutEditorScreen *editorWithWalls(const QList<double> &lengths, QSize size = { 1280, 720 })
+    {
+        LayoutEditorScreen *screen = openEditor(projectId, size);
+        if (!screen)
+            return nullptr;
+        for (const double length : lengths)
+            screen->state().editWall(std::nullopt, length);
+        screen->state().selectArea(screen->state().doc().walls().first().id);
+        return screen;
+    }
+
+    template <typename T> T *shown(const QString &name) const
+    {
+        T *found = window->findChild<T *>(name);
+        return found && found->isVisible() ? found : nullptr;
+    }
+
+    // The widget once it shows: panels put their new rows up when the event loop is back.
+    template <typename T> T *waitShown(const QString &name) const
+    {
+        waitUntil([&] { return shown<T>(name) != nullptr; });
+        T *found = shown<T>(name);
+        EXPECT_TRUE(found) << name.toStdString();
+        return found;
+    }
+
+    void pickSegment(const QString &name, int index) const
+    {
+        if (auto *segments = waitShown<ui::SegmentedButton>(name))
+            QTest::mouseClick(segments, Qt::LeftButton, {}, segments->itemRect(index).center());
+    }
+
+    void click(const QString &name) const
+    {
+        if (auto *target = waitShown<QWidget>(name))
+            QTest::mouseClick(target, Qt::LeftButton);
+    }
+
+    static QList<layout::BoxPlacement> boxes(const LayoutDocument &doc)
+    {
+        return layout::LayoutPlanner::withoutFillers(doc).placements();
+    }
+};
+
+TEST_F(LayoutEditorPanels, TheCornersOfTheCurrentWallAreJoinedOpenedAndFilled)
+{
+    LayoutEditorScreen *screen = editorWithWalls({ 120 });
+    ASSERT_TRUE(screen);
+    LayoutEditorState &state = screen->state();
+    EXPECT_FALSE(shown<QWidget>(u"layoutCornerPanel"_s)) << "one wall has no corner";
+
+    state.editWall(std::nullopt, 96);
+    state.selectArea(state.doc().walls().first().id);
+    ASSERT_TRUE(waitUntil([&] { return shown<QWidget>(u"layoutCorner-0-LS36"_s); }));
+    EXPECT_TRUE(shown<QWidget>(u"layoutJoin-0"_s));
+    EXPECT_FALSE(window->findChild<QWidget *>(u"layoutJoin--1"_s));
+    QStringList chips;
+    for (ui::Chip *chip : window->findChildren<ui::Chip *>()) {
+        if (chip->objectName().startsWith(u"layoutCorner-0-") && chip->isVisible())
+            chips.append(chip->text());
+    }
+    EXPECT_FALSE(chips.isEmpty());
+    EXPECT_TRUE(std::ranges::is_sorted(chips)) << chips.join(u", ").toStdString();
+    EXPECT_EQ(chips.first().left(3), u"BBC"_s);
+
+    pickSegment(u"layoutJoin-0"_s, 1);
+    EXPECT_EQ(state.doc().walls().at(0).endJoin, layout::WallJoin::open);
+    EXPECT_EQ(state.doc().walls().at(1).startJoin, layout::WallJoin::open);
+    ASSERT_TRUE(waitUntil([&] { return !shown<ui::Chip>(u"layoutCorner-0-LS36"_s); }))
+        << "an open end offers no corner boxes";
+    pickSegment(u"layoutJoin-0"_s, 0);
+    ASSERT_TRUE(waitUntil([&] { return shown<ui::Chip>(u"layoutCorner-0-LS36"_s); }));
+
+    click(u"layoutCorner-0-LS36"_s);
+    ASSERT_EQ(boxes(state.doc()).size(), 1);
+    const layout::BoxPlacement corner = boxes(state.doc()).first();
+    EXPECT_EQ(corner.corner, layout::CornerType::lazySusan);
+    EXPECT_DOUBLE_EQ(corner.xIn, 120 - 36) << "at the end of the wall, in its corner";
+    EXPECT_EQ(state.selectedId(), corner.id);
+    ASSERT_TRUE(waitUntil([&] { return shown<ui::Chip>(u"layoutCorner-0-BBC42"_s); }));
+    click(u"layoutCorner-0-BBC42"_s);
+    EXPECT_EQ(boxes(state.doc()).size(), 1);
+    EXPECT_TRUE(notice().startsWith(u"That corner is taken"_s));
+
+    state.selectArea(state.doc().walls().at(1).id);
+    ASSERT_TRUE(waitUntil([&] { return shown<QWidget>(u"layoutJoin-0"_s); }))
+        << "the last wall offers its corner with the previous one";
+    render(u"layout-editor-corners"_s);
+
+    // A base box pushed into the same corner from the other wall collides with the lazy susan.
+    QList<layout::BoxPlacement> placed = state.doc().placements();
+    placed.append(layout::BoxPlacement { .id = u"bClash"_s,
+        .wallId = state.doc().walls().at(1).id,
+        .catalogItemId = item(state, u"B24"_s).id,
+        .kind = u"base"_s,
+        .widthIn = 24,
+        .heightIn = 34.5,
+        .depthIn = 24.0 });
+    state.set(state.doc().withPlacements(placed));
+    state.selectBox(u"bClash"_s);
+    const QString link = u"layoutCornerConflict-"_s + state.doc().walls().at(0).id;
+    ASSERT_TRUE(waitUntil([&] { return shown<QWidget>(link); }));
+    EXPECT_EQ(qobject_cast<ui::Button *>(shown<QWidget>(link))->text(),
+        u"Corner conflict Wall 1 / Wall 2: two boxes in the same corner"_s);
+    click(link);
+    EXPECT_EQ(state.areaId(), state.doc().walls().at(0).id) << "the corner's first wall";
+    EXPECT_FALSE(state.selectedId().has_value());
+}
+
+TEST_F(LayoutEditorPanels, TheHingeAndFinishedEndsChangeTheSelectedBoxOneUndoStepEach)
+{
+    LayoutEditorScreen *screen = editorWithWalls({ 120 });
+    ASSERT_TRUE(screen);
+    LayoutEditorState &state = screen->state();
+    state.place(item(state, u"B24"_s));
+    const QString id = *state.selectedId();
+    ASSERT_TRUE(waitUntil([&] { return shown<ui::Chip>(u"layoutHinge-R"_s); }));
+    EXPECT_TRUE(shown<ui::Chip>(u"layoutHinge-L"_s));
+    EXPECT_FALSE(window->findChild<ui::Chip *>(u"layoutHinge-both"_s));
+    const LayoutDocument placed = state.doc();
+
+    click(u"layoutHinge-R"_s);
+    EXPECT_EQ(layout::findPlacement(state.doc(), id).hinge, u"R"_s);
+    ASSERT_TRUE(waitUntil([&] {
+        auto *chip = shown<ui::Chip>(u"layoutHinge-R"_s);
+        return chip && chip->isChecked();
+    }));
+    const std::string hinged = state.doc().encoded();
+    click(u"layoutHinge-R"_s);
+    EXPECT_EQ(state.doc().encoded(), hinged) << "the chosen hinge again changes nothing";
+
+    click(u"layoutFinishedLeft"_s);
+    EXPECT_TRUE(layout::findPlacement(state.doc(), id).finishedEndLeft);
+    ASSERT_TRUE(waitUntil([&] {
+        auto *chip = shown<ui::Chip>(u"layoutFinishedLeft"_s);
+        return chip && chip->isChecked();
+    }));
+    click(u"layoutFinishedLeft"_s);
+    EXPECT_EQ(state.doc().encoded(), hinged) << "off again restores the document";
+    state.undo();
+    EXPECT_TRUE(layout::findPlacement(state.doc(), id).finishedEndLeft);
+    state.undo();
+    EXPECT_EQ(state.doc().encoded(), hinged);
+    state.undo();
+    EXPECT_EQ(state.doc().encoded(), placed.encoded()) << "the repeated hinge added no step";
+
+    state.place(item(state, u"B36"_s));
+    ASSERT_TRUE(waitUntil([&] { return shown<ui::Chip>(u"layoutHinge-both"_s); }));
+    EXPECT_EQ(shown<ui::Chip>(u"layoutHinge-both"_s)->text(), u"Both"_s);
+    EXPECT_FALSE(shown<ui::Chip>(u"layoutHinge-L"_s));
+    window->findChild<QScrollArea *>(u"layoutMainColumn"_s)
+        ->ensureWidgetVisible(waitShown<QWidget>(u"layoutBoxNote"_s));
+    render(u"layout-editor-box-options"_s);
+}
+
+TEST_F(LayoutEditorPanels, ABoxNoteIsWrittenListedNumberedAndDeleted)
+{
+    LayoutEditorScreen *screen = editorWithWalls({ 120 });
+    ASSERT_TRUE(screen);
+    LayoutEditorState &state = screen->state();
+    state.place(item(state, u"B24"_s));
+    const QString id = *state.selectedId();
+    ASSERT_TRUE(waitUntil([&] { return shown<QWidget>(u"layoutNotesHint"_s); }));
+
+    bool offeredDelete = true;
+    QString title;
+    whenShown<LayoutNoteDialog>([&](LayoutNoteDialog *dialog) {
+        offeredDelete = dialog->findChild<QWidget *>(u"layoutNoteDelete"_s) != nullptr;
+        title = dialog->windowTitle();
+        dialog->grab().save(
+            QDir(testsupport::renderFolder()).absoluteFilePath(u"layout-note-dialog.png"_s));
+        QTest::keyClicks(dialog->field()->textEdit(), u"  Scribe <b>left</b>  "_s);
+        QTest::mouseClick(dialog->findChild<QWidget *>(u"layoutNoteSave"_s), Qt::LeftButton);
+    });
+    ui::Button *noteButton = shown<ui::Button>(u"layoutBoxNote"_s);
+    ASSERT_TRUE(noteButton);
+    EXPECT_EQ(noteButton->text(), u"Add a note"_s);
+    QTest::mouseClick(noteButton, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return state.doc().noteOf(id).has_value(); }));
+    EXPECT_FALSE(offeredDelete) << "a new note has nothing to delete";
+    EXPECT_EQ(state.doc().noteOf(id)->text, u"Scribe <b>left</b>"_s);
+    const QString noteId = state.doc().noteOf(id)->id;
+    ASSERT_TRUE(waitUntil([&] { return shown<QWidget>(u"layoutNote-"_s + noteId); }));
+    EXPECT_FALSE(shown<QWidget>(u"layoutNotesHint"_s));
+    render(u"layout-editor-notes"_s);
+
+    // Another box is selected; the note's tile selects its own box before the dialog opens.
+    state.place(item(state, u"B12"_s));
+    ASSERT_NE(state.selectedId(), id);
+    std::optional<QString> selectedWhileOpen;
+    whenShown<LayoutNoteDialog>([&](LayoutNoteDialog *dialog) {
+        selectedWhileOpen = state.selectedId();
+        QWidget *remove = dialog->findChild<QWidget *>(u"layoutNoteDelete"_s);
+        offeredDelete = remove != nullptr;
+        if (remove)
+            QTest::mouseClick(remove, Qt::LeftButton);
+        else
+            dialog->reject();
+    });
+    QTest::mouseClick(window->findChild<QWidget *>(u"layoutNoteTile-"_s + noteId), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !state.doc().noteOf(id).has_value(); }));
+    EXPECT_TRUE(offeredDelete);
+    EXPECT_EQ(selectedWhileOpen, id);
+    ASSERT_TRUE(waitUntil([&] { return shown<QWidget>(u"layoutNotesHint"_s); }));
+}
+
+TEST_F(LayoutEditorPanels, AGeneralNoteIsAddedOnlyWhenNotBlankAndStopsAtFiveHundredCharacters)
+{
+    LayoutEditorScreen *screen = editorWithWalls({ 120 });
+    ASSERT_TRUE(screen);
+    LayoutEditorState &state = screen->state();
+    whenShown<LayoutNoteDialog>([](LayoutNoteDialog *dialog) {
+        QTest::keyClicks(dialog->field()->textEdit(), u"   "_s);
+        QTest::mouseClick(dialog->findChild<QWidget *>(u"layoutNoteSave"_s), Qt::LeftButton);
+    });
+    click(u"layoutAddNote"_s);
+    ASSERT_TRUE(waitUntil([] { return !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(state.doc().notes().isEmpty());
+
+    whenShown<LayoutNoteDialog>([](LayoutNoteDialog *dialog) {
+        QPlainTextEdit *edit = dialog->field()->textEdit();
+        edit->insertPlainText(QString(499, u'a'));
+        edit->insertPlainText(u"bcdef"_s);
+        QTest::keyClicks(edit, u"g"_s);
+        QTest::mouseClick(dialog->findChild<QWidget *>(u"layoutNoteSave"_s), Qt::LeftButton);
+    });
+    click(u"layoutAddNote"_s);
+    ASSERT_TRUE(waitUntil([&] { return state.doc().notes().size() == 1; }));
+    EXPECT_EQ(state.doc().notes().first().text, QString(499, u'a') + u'b');
+    EXPECT_FALSE(state.doc().notes().first().placementId.has_value());
+}
+
+TEST_F(LayoutEditorPanels, TheTakeoffPanelStoresMoldingsRateAndBacksplashInTheDocument)
+{
+    post(u"/catalog/labor-rates"_s,
+        Json { { "name", "Install" }, { "unit", "each" }, { "rate", 80 }, { "kind", "install" } });
+    const std::string quartz = post(u"/catalog/labor-rates"_s,
+        Json { { "name", "Quartz" }, { "unit", "sqft" }, { "rate", 45 },
+            { "kind", "countertop" } })["id"]
+                                   .dump();
+    LayoutEditorScreen *screen = editorWithWalls({ 120 });
+    ASSERT_TRUE(screen);
+    LayoutEditorState &state = screen->state();
+    EXPECT_FALSE(shown<QWidget>(u"layoutTakeoffPanel"_s)) << "nothing to take off yet";
+    state.place(item(state, u"B24"_s));
+    state.place(item(state, u"W3030"_s));
+    ASSERT_TRUE(waitUntil([&] { return shown<QWidget>(u"layoutTakeoffPanel"_s); }));
+    QLabel *crownNote = waitShown<QLabel>(u"takeoffNote-crown"_s);
+    ASSERT_TRUE(crownNote);
+    EXPECT_EQ(crownNote->text(), u"Pick the stick SKU to price it"_s);
+
+    auto *crown = waitShown<ui::Dropdown>(u"takeoffSku-crown"_s);
+    ASSERT_TRUE(crown);
+    EXPECT_EQ(crown->currentIndex(), -1);
+    const int cm8 = crown->comboBox()->findText(u"CM8"_s);
+    ASSERT_GE(cm8, 0);
+    crown->setCurrentIndex(cm8);
+    const layout::CatalogItem stick = item(state, u"CM8"_s);
+    ASSERT_TRUE(state.doc().takeoff().moldings.contains(layout::MoldingKind::crown));
+    EXPECT_EQ(
+        state.doc().takeoff().moldings.at(layout::MoldingKind::crown).catalogItemId, stick.id);
+    ASSERT_TRUE(waitUntil([&] {
+        QLabel *note = shown<QLabel>(u"takeoffNote-crown"_s);
+        return note && note->text().startsWith(u"1 × CM8 ("_s);
+    }));
+
+    click(u"takeoffOn-crown"_s);
+    const layout::MoldingChoice off = state.doc().takeoff().moldings.at(layout::MoldingKind::crown);
+    EXPECT_FALSE(off.enabled);
+    EXPECT_EQ(off.catalogItemId, stick.id) << "switching off keeps the SKU";
+    ASSERT_TRUE(waitUntil([&] {
+        auto *picker = shown<ui::Dropdown>(u"takeoffSku-crown"_s);
+        return picker && !picker->isEnabled() && !shown<QLabel>(u"takeoffNote-crown"_s);
+    }));
+
+    // A stick of another line: named as such, and the picker shows none of this line's.
+    state.set(state.doc().withTakeoff(state.doc().takeoff().withMolding(
+        layout::MoldingKind::lightRail, layout::MoldingChoice { .catalogItemId = u"999999"_s })));
+    ASSERT_TRUE(waitUntil([&] {
+        QLabel *note = shown<QLabel>(u"takeoffNote-light_rail"_s);
+        return note && note->text() == u"The SKU picked is not in this line: pick one of it"_s;
+    }));
+    EXPECT_EQ(shown<ui::Dropdown>(u"takeoffSku-light_rail"_s)->currentIndex(), -1);
+
+    const QString quartzId = QString::fromStdString(quartz).remove(u'"');
+    ASSERT_TRUE(waitUntil([&] {
+        auto *rate = shown<ui::Dropdown>(u"takeoffRate"_s);
+        return rate && rate->comboBox()->count() == 2;
+    })) << "the rates per square foot, once they have come";
+    auto *rate = shown<ui::Dropdown>(u"takeoffRate"_s);
+    EXPECT_EQ(rate->comboBox()->itemText(1), u"Quartz · $45.00 / sq ft"_s);
+    rate->setCurrentIndex(1);
+    EXPECT_EQ(state.doc().takeoff().countertop->laborRateId, quartzId);
+    ASSERT_TRUE(waitUntil([&] { return shown<ui::SegmentedButton>(u"takeoffBacksplash"_s); }));
+    pickSegment(u"takeoffBacksplash"_s, 1);
+    EXPECT_EQ(state.doc().takeoff().countertop->backsplash, u"4in"_s);
+    EXPECT_EQ(state.doc().takeoff().countertop->laborRateId, quartzId) << "the rate stays";
+    ASSERT_TRUE(waitUntil([&] {
+        QLabel *summary = shown<QLabel>(u"layoutTakeoffSummary"_s);
+        return summary && summary->text().contains(u"(1 piece) + 4″ backsplash "_s);
+    }));
+    EXPECT_FALSE(shown<QLabel>(u"layoutTakeoffSummary"_s)->text().contains(u"Crown"_s))
+        << "a molding switched off is left out of the summary";
+    testsupport::settleLayouts();
+    window->findChild<QScrollArea *>(u"layoutSideColumn"_s)
+        ->ensureWidgetVisible(shown<QWidget>(u"takeoffBacksplash"_s));
+    render(u"layout-editor-takeoff"_s);
+
+    ASSERT_TRUE(afterAutosaveDelay([&] { return !state.dirty(); }));
+    EXPECT_EQ(stored()->takeoff().countertop->backsplash, u"4in"_s);
+}
+
+TEST_F(LayoutEditorPanels, TheShapeMenuMirrorsTheKitchenAsOneStepAndNarrowWindowsMoveItsEntries)
+{
+    LayoutEditorScreen *screen = openEditor(projectId);
+    ASSERT_TRUE(screen);
+    LayoutEditorState &state = screen->state();
+    auto *menuButton = shown<QToolButton>(u"layout-shape-menu"_s);
+    ASSERT_TRUE(menuButton);
+    EXPECT_EQ(menuButton->toolTip(), u"Mirror and templates"_s);
+    QAction *mirror = menuButton->menu()->findChild<QAction *>(u"layout-mirror"_s);
+    QAction *templates = menuButton->menu()->findChild<QAction *>(u"layout-template"_s);
+    ASSERT_TRUE(mirror && templates);
+    EXPECT_FALSE(mirror->isEnabled()) << "nothing to mirror without walls";
+    EXPECT_TRUE(templates->isEnabled());
+
+    state.editWall(std::nullopt, 120);
+    state.place(item(state, u"B24"_s));
+    const LayoutDocument before = state.doc();
+    ASSERT_TRUE(mirror->isEnabled());
+    mirror->trigger();
+    EXPECT_DOUBLE_EQ(boxes(state.doc()).first().xIn, 96);
+    EXPECT_DOUBLE_EQ(boxes(layout::mirrorLayout(before)).first().xIn, 96);
+    state.undo();
+    EXPECT_EQ(state.doc().encoded(), before.encoded());
+
+    window->resize(599, 720);
+    ASSERT_TRUE(waitUntil([&] { return !shown<QToolButton>(u"layout-shape-menu"_s); }));
+    auto *more = window->findChild<QToolButton *>(u"layoutExportMenu"_s);
+    ASSERT_TRUE(more && more->menu());
+    QAction *narrowMirror = more->menu()->findChild<QAction *>(u"layout-mirror"_s);
+    if (!narrowMirror) {
+        emit more->menu()->aboutToShow();
+        narrowMirror = more->menu()->findChild<QAction *>(u"layout-mirror"_s);
+    }
+    ASSERT_TRUE(narrowMirror);
+    EXPECT_TRUE(narrowMirror->isEnabled());
+    EXPECT_TRUE(more->menu()->findChild<QAction *>(u"layout-template"_s));
+    narrowMirror->trigger();
+    EXPECT_DOUBLE_EQ(boxes(state.doc()).first().xIn, 96);
+}
+
+TEST_F(LayoutEditorPanels, TheTemplatesSheetPreviewsTheTypedLengthsAndDrawsOnlyValidOnes)
+{
+    LayoutEditorScreen *screen = openEditor(projectId);
+    ASSERT_TRUE(screen);
+    LayoutEditorState &state = screen->state();
+    struct Seen {
+        layout::KitchenTemplate opened = layout::KitchenTemplate::straight;
+        QStringList openedLengths;
+        int straightFields = 0;
+        QString uFirstAfterBack;
+        bool tooLongDisables = false;
+        bool limitAccepted = false;
+        bool justOverRefused = false;
+        bool clearedDisables = false;
+        bool sameLengthsCached = false;
+        QString galleyEndWall;
+        QString count;
+        QString createLabel;
+    } seen;
+    const auto visibleTexts = [](TemplatesSheet *sheet) {
+        QStringList texts;
+        for (ui::TextField *field : sheet->fields()) {
+            if (!field->isHidden())
+                texts.append(field->text());
+        }
+        return texts;
+    };
+    layouteditorfixture::whenTemplatesShown([&](TemplatesSheet *sheet) {
+        seen.opened = sheet->shape();
+        seen.openedLengths = visibleTexts(sheet);
+        auto *create = sheet->findChild<QWidget *>(u"tpl-create"_s);
+        seen.createLabel = qobject_cast<ui::Button *>(create)->text();
+        QTest::mouseClick(sheet->findChild<QWidget *>(u"tpl-u"_s), Qt::LeftButton);
+        sheet->fields().at(0)->setText(u"7'"_s);
+        QTest::mouseClick(sheet->findChild<QWidget *>(u"tpl-straight"_s), Qt::LeftButton);
+        seen.straightFields = int(visibleTexts(sheet).size());
+        QTest::mouseClick(sheet->findChild<QWidget *>(u"tpl-u"_s), Qt::LeftButton);
+        seen.uFirstAfterBack = sheet->fields().at(0)->text();
+
+        sheet->fields().at(0)->setText(u"41'"_s);
+        seen.tooLongDisables = !create->isEnabled() && !sheet->preview();
+        sheet->fields().at(0)->setText(u"480"_s);
+        seen.limitAccepted = create->isEnabled();
+        sheet->fields().at(0)->setText(u"480 1/16"_s);
+        seen.justOverRefused = !create->isEnabled();
+        sheet->fields().at(0)->setText({});
+        seen.clearedDisables = !create->isEnabled();
+        sheet->fields().at(0)->setText(u"10'"_s);
+        const int drawings = sheet->drawings();
+        sheet->fields().at(0)->setText(u"120"_s);
+        seen.sameLengthsCached = sheet->drawings() == drawings;
+
+        QTest::mouseClick(sheet->findChild<QWidget *>(u"tpl-galley"_s), Qt::LeftButton);
+        seen.galleyEndWall = sheet->fields().at(1)->label();
+        QTest::mouseClick(sheet->findChild<QWidget *>(u"tpl-l10x10"_s), Qt::LeftButton);
+        seen.count = sheet->findChild<QLabel *>(u"tpl-count"_s)->text();
+        QTest::mouseClick(create, Qt::LeftButton);
+    });
+    QAction *templates = shown<QToolButton>(u"layout-shape-menu"_s)
+                             ->menu()
+                             ->findChild<QAction *>(u"layout-template"_s);
+    ASSERT_TRUE(templates);
+    templates->trigger();
+    ASSERT_TRUE(waitUntil([&] { return state.doc().walls().size() == 2; }));
+    EXPECT_EQ(seen.opened, layout::KitchenTemplate::l10x10) << "no shape asked: the L";
+    EXPECT_EQ(seen.openedLengths, (QStringList { u"10′"_s, u"10′"_s }));
+    EXPECT_EQ(seen.createLabel, u"Draw it"_s);
+    EXPECT_EQ(seen.straightFields, 1);
+    EXPECT_NE(seen.uFirstAfterBack, u"7'"_s) << "choosing a shape again refills its lengths";
+    EXPECT_TRUE(seen.tooLongDisables);
+    EXPECT_TRUE(seen.limitAccepted);
+    EXPECT_TRUE(seen.justOverRefused);
+    EXPECT_TRUE(seen.clearedDisables);
+    EXPECT_TRUE(seen.sameLengthsCached) << "10' and 120 are the same wall";
+    EXPECT_EQ(seen.galleyEndWall, u"Wall 2 (end wall, no cabinets)"_s);
+    EXPECT_TRUE(seen.count.endsWith(u" cabinets from your line"_s)) << seen.count.toStdString();
+    EXPECT_EQ(seen.count.section(u' ', 0, 0).toInt(), [&] {
+        return int(std::ranges::count_if(state.doc().placements(), [](const auto &box) {
+            return !box.appliance && !layout::LayoutPlanner::isFiller(box);
+        }));
+    }()) << "the preview counts what is drawn";
+
+    QString replaceLabel;
+    layouteditorfixture::whenTemplatesShown([&](TemplatesSheet *sheet) {
+        replaceLabel
+            = qobject_cast<ui::Button *>(sheet->findChild<QWidget *>(u"tpl-create"_s))->text();
+        QTest::mouseClick(sheet->findChild<QWidget *>(u"tplCancel"_s), Qt::LeftButton);
+    });
+    const std::string drawn = state.doc().encoded();
+    templates->trigger();
+    ASSERT_TRUE(waitUntil([&] { return !replaceLabel.isEmpty(); }));
+    EXPECT_EQ(replaceLabel, u"Replace the current drawing"_s);
+    EXPECT_EQ(state.doc().encoded(), drawn) << "cancel changes nothing";
+}
+
+struct LanguageCase {
+    const char *name;
+    QLocale::Language language;
+    int width;
+    const char *notesTitle;
+};
+
+class LayoutEditorPanelTexts : public LayoutEditorPanels,
+                               public testing::WithParamInterface<LanguageCase> { };
+
+TEST_P(LayoutEditorPanelTexts, ThePanelsSpeakTheLanguageAndReadOnBothThemes)
+{
+    const LanguageCase &c = GetParam();
+    LayoutEditorScreen *screen = openEditor(projectId, QSize(c.width, 720), QLocale(c.language));
+    ASSERT_TRUE(screen);
+    LayoutEditorState &state = screen->state();
+    state.editWall(std::nullopt, 120);
+    state.editWall(std::nullopt, 96);
+    state.selectArea(state.doc().walls().first().id);
+    state.place(item(state, u"B24"_s));
+    state.set(layout::setLayoutNote(
+        state.doc(), u"Scribe 1/8 to the wall"_s, std::nullopt, *state.selectedId()));
+    ASSERT_TRUE(waitUntil([&] { return shown<QWidget>(u"layoutCorner-0-LS36"_s); }));
+    ASSERT_TRUE(waitUntil([&] { return shown<QWidget>(u"takeoffSku-crown"_s); }));
+    bool titled = false;
+    for (QLabel *label : window->findChild<QWidget *>(u"layoutNotes"_s)->findChildren<QLabel *>())
+        titled = titled || label->text() == QString::fromUtf8(c.notesTitle);
+    EXPECT_TRUE(titled);
+    render(u"layout-editor-panels-"_s + QString::fromLatin1(c.name));
+    // The panels under the drawings, as the user scrolls to them.
+    testsupport::settleLayouts();
+    auto *column = window->findChild<QScrollArea *>(u"layoutMainColumn"_s);
+    column->verticalScrollBar()->setValue(column->verticalScrollBar()->maximum());
+    render(u"layout-editor-panels-scrolled-"_s + QString::fromLatin1(c.name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LayoutEditorPanelTexts,
+    testing::Values(LanguageCase { "en1280", QLocale::English, 1280, "Notes" },
+        LanguageCase { "pt900", QLocale::Portuguese, 900, "Notas" },
+        LanguageCase { "es899", QLocale::Spanish, 899, "Notas" }),
+    [](const testing::TestParamInfo<LanguageCase> &info) { return std::string(info.param.name); });
+
+} // namespace layouteditorpanelstest
