@@ -57,6 +57,7 @@ const std::vector<PathResources> &table()
         { { u"access-requests"_s }, { res::notifications } },
         { { u"activities"_s }, { res::activities } },
         { { u"tasks"_s }, { res::tasks } },
+        { { u"schedule-templates"_s }, { res::scheduleTemplates } },
         { { u"reminders"_s }, { res::reminders } },
         { { u"daily-routes"_s }, { res::dailyRoutes } },
         // Stored files and folders, also counted by their owner's views.
