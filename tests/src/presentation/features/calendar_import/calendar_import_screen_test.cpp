@@ -81,6 +81,8 @@ TEST_F(CalendarImportScreenTest, APdfIsReviewedCorrectedImportedAndThenSkipped)
     click(u"calendarImportChoose"_s);
     ASSERT_TRUE(testsupport::waitUntil([&] { return cards().size() == 3; }));
     EXPECT_EQ(shownText(u"calendarImportFound"_s), u"3 appointments found"_s);
+    window->resize(900, 720);
+    render(u"calendar-import-review"_s);
 
     QTest::mouseClick(
         cards().at(2)->findChild<ui::Checkbox *>(u"importSelected"_s), Qt::LeftButton);
