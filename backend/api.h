@@ -5,6 +5,7 @@
 #include "backend/accounts.h"
 #include "backend/admin.h"
 #include "backend/calendar.h"
+#include "backend/calendar_import.h"
 #include "backend/card_preferences.h"
 #include "backend/catalog_library.h"
 #include "backend/catalog_multipliers.h"
@@ -131,6 +132,7 @@ private:
     MemberAccounts _memberAccounts;
     FieldWork _fieldWork;
     Calendar _calendar;
+    CalendarImport _calendarImport;
     Settings _settings;
     Messages _messages;
     ChangelogInteractions _changelogInteractions;

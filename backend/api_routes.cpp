@@ -239,6 +239,14 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         family(u"/*"_s, _sending),
         family(u"/*"_s, _fieldWork),
         family(u"/*"_s, _calendar),
+        { "POST", u"/imports/calendar/parse"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _calendarImport.parse(call.session, call.request));
+            } },
+        { "POST", u"/imports/calendar/commit"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _calendarImport.commit(call.session, call.request));
+            } },
         family(u"/*"_s, _settings),
         family(u"/*"_s, _messages),
         family(u"/*"_s, _changelogInteractions),

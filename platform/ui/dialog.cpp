@@ -6,6 +6,7 @@
 #include "ui/surface_frame.h"
 #include "ui/theme_controller.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -23,6 +24,7 @@ Dialog::Dialog(const QString &title, QWidget *parent)
     , _card(new SurfaceFrame(surface()))
     , _icon(new QLabel)
     , _title(new QLabel(title))
+    , _titleRow(new QHBoxLayout)
     , _message(new QLabel)
     , _content(new QVBoxLayout)
     , _actions(new ActionRowLayout)
@@ -38,7 +40,9 @@ Dialog::Dialog(const QString &title, QWidget *parent)
     layout->addWidget(_icon);
     _title->setObjectName(u"dialogTitle"_s);
     _title->setWordWrap(true);
-    layout->addWidget(_title);
+    _titleRow->setContentsMargins(0, 0, 0, 0);
+    _titleRow->addWidget(_title, 1);
+    layout->addLayout(_titleRow);
     _message->setObjectName(u"dialogMessage"_s);
     _message->setWordWrap(true);
     _message->setVisible(false);
@@ -79,6 +83,11 @@ void Dialog::setMessage(const QString &message)
 {
     _message->setText(message);
     _message->setVisible(!message.isEmpty());
+}
+
+void Dialog::setTitleTrailing(QWidget *widget)
+{
+    _titleRow->addWidget(widget, 0, Qt::AlignVCenter);
 }
 
 Button *Dialog::addAction(const QString &label, ActionRole role, int result)

@@ -2,6 +2,7 @@
 
 #include "ui/modal_overlay.h"
 
+class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 
@@ -31,6 +32,9 @@ public:
 
     void setIconName(const QString &name, const QColor &color = {});
     void setMessage(const QString &message);
+    /// Puts `widget` at the end of the title row (a menu button, for instance); the dialog
+    /// owns it.
+    void setTitleTrailing(QWidget *widget);
     /// Where callers put their own content, between the title and the actions.
     [[nodiscard]] QVBoxLayout *contentLayout() const { return _content; }
     /// Adds an action button; Primary and Destructive are filled, the others outlined. The
@@ -46,6 +50,7 @@ private:
     SurfaceFrame *_card;
     QLabel *_icon;
     QLabel *_title;
+    QHBoxLayout *_titleRow;
     QLabel *_message;
     QVBoxLayout *_content;
     ActionRowLayout *_actions;

@@ -7,6 +7,7 @@
 #include "presentation/common/navigation/placeholder_routes.h"
 #include "presentation/features/auth/auth_routes.h"
 #include "presentation/features/calendar/calendar_routes.h"
+#include "presentation/features/calendar_import/calendar_import_routes.h"
 #include "presentation/features/changelog/changelog_routes.h"
 #include "presentation/features/company/company_pages_routes.h"
 #include "presentation/features/company/company_routes.h"
@@ -48,6 +49,7 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace, crmRoutes(container));
     append(workspace, settingsRoutes(container));
     append(workspace, calendarRoutes(container));
+    append(workspace, calendarImportRoutes(container));
     append(workspace, schedulingRoutes(container));
     append(workspace, taskRoutes(container));
     append(workspace, reminderRoutes(container));

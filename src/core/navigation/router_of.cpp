@@ -1,4 +1,5 @@
 #include "core/navigation/router_of.h"
+#include "core/navigation/router_sharing.h"
 
 #include "router/router.h"
 
@@ -14,6 +15,12 @@ constexpr const char *kRouterProperty = "torvanelRouter";
 void attachRouter(router::Router &router)
 {
     router.view()->setProperty(kRouterProperty, QVariant::fromValue(QPointer<QObject>(&router)));
+}
+
+void shareRouterOf(const QWidget *opener, QWidget *holder)
+{
+    if (router::Router *router = routerOf(opener))
+        holder->setProperty(kRouterProperty, QVariant::fromValue(QPointer<QObject>(router)));
 }
 
 router::Router *routerOf(const QWidget *widget)

@@ -57,6 +57,9 @@ const std::vector<PathResources> &table()
         { { u"access-requests"_s }, { res::notifications } },
         { { u"activities"_s }, { res::activities } },
         { { u"tasks"_s }, { res::tasks } },
+        { { u"schedule-templates"_s }, { res::scheduleTemplates } },
+        // Reading an imported calendar stores nothing; its import books activities.
+        { { u"imports"_s, u"calendar"_s, u"commit"_s }, { res::activities } },
         { { u"reminders"_s }, { res::reminders } },
         { { u"daily-routes"_s }, { res::dailyRoutes } },
         // Stored files and folders, also counted by their owner's views.

@@ -24,6 +24,8 @@ inline const QString company = QStringLiteral("company");
 inline const QString notifications = QStringLiteral("notifications");
 inline const QString activities = QStringLiteral("activities");
 inline const QString tasks = QStringLiteral("tasks");
+// The company's schedule templates.
+inline const QString scheduleTemplates = QStringLiteral("schedule-templates");
 inline const QString reminders = QStringLiteral("reminders");
 // The crews' daily routes and their stops.
 inline const QString dailyRoutes = QStringLiteral("daily-routes");

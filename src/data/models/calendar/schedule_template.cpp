@@ -74,6 +74,25 @@ std::size_t qHash(const ScheduleTemplateItem &value, std::size_t seed)
     return recordfields::hashFields(value, seed, templateItemFields());
 }
 
+Json scheduleTemplateItemPayload(const ScheduleTemplateItem &item)
+{
+    Json body = Json::object();
+    body["activity_type"] = item.activityType.toStdString();
+    body["offset_days"] = item.offsetDays;
+    if (item.startTime)
+        body["start_time"] = item.startTime->toStdString();
+    if (item.durationMinutes)
+        body["duration_minutes"] = *item.durationMinutes;
+    Json participants = Json::array();
+    for (const qint64 id : item.participantIds)
+        participants.push_back(id);
+    body["participant_ids"] = std::move(participants);
+    if (item.notes)
+        body["notes"] = item.notes->toStdString();
+    body["sync_to_google"] = item.syncToGoogle;
+    return body;
+}
+
 qint64 ScheduleTemplate::spanDays() const
 {
     qint64 span = 0;

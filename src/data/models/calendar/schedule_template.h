@@ -28,6 +28,10 @@ struct ScheduleTemplateItem {
 
 std::size_t qHash(const ScheduleTemplateItem &value, std::size_t seed = 0);
 
+// An item as a template write sends it: no id or sort order (the order of the list is the
+// order), and the start time, duration and notes only when set.
+[[nodiscard]] nlohmann::ordered_json scheduleTemplateItemPayload(const ScheduleTemplateItem &item);
+
 // A named set of activities that the company schedules together.
 struct ScheduleTemplate {
     QString id;

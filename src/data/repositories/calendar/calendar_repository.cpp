@@ -56,6 +56,17 @@ RepositoryRequest activityPost(const QString &activityId, const QString &action,
     return { "POST", ApiConstants::activityAction(activityId, action), std::move(body) };
 }
 
+Json scheduleTemplateBody(const QString &name, const QList<ScheduleTemplateItem> &items)
+{
+    Json body = Json::object();
+    body["name"] = name.toStdString();
+    Json list = Json::array();
+    for (const ScheduleTemplateItem &item : items)
+        list.push_back(scheduleTemplateItemPayload(item));
+    body["items"] = std::move(list);
+    return body;
+}
+
 } // namespace
 
 CalendarRepository::CalendarRepository(std::shared_ptr<http::Client> client)
@@ -122,6 +133,22 @@ QCoro::Task<QList<ScheduleTemplate>> CalendarRepository::getScheduleTemplates()
         { { u"per_page"_s, u"100"_s } } };
     const Json body = co_await send(request);
     co_return replyshape::readEach<ScheduleTemplate>(replyshape::pageDataList(body));
+}
+
+QCoro::Task<> CalendarRepository::createScheduleTemplate(
+    QString name, QList<ScheduleTemplateItem> items)
+{
+    const RepositoryRequest request { "POST", u"/schedule-templates"_s,
+        scheduleTemplateBody(name, items) };
+    co_await send(request);
+}
+
+QCoro::Task<> CalendarRepository::updateScheduleTemplate(
+    QString templateId, QString name, QList<ScheduleTemplateItem> items)
+{
+    const RepositoryRequest request { "PATCH", u"/schedule-templates/"_s + pathSegment(templateId),
+        scheduleTemplateBody(name, items) };
+    co_await send(request);
 }
 
 QCoro::Task<> CalendarRepository::batchReschedule(Json updates)

@@ -26,6 +26,7 @@ struct ProjectActivityPhotoGroup;
 struct RepositoryRequest;
 struct ScheduledActivity;
 struct ScheduleTemplate;
+struct ScheduleTemplateItem;
 
 // Which activities a list asks for; each value is sent only when given.
 struct ActivityListFilter {
@@ -91,6 +92,10 @@ public:
 
     QCoro::Task<ScheduledActivity> createActivity(Json fields);
     QCoro::Task<QList<ScheduleTemplate>> getScheduleTemplates();
+    // A new template, or the new name and items of an existing one.
+    QCoro::Task<> createScheduleTemplate(QString name, QList<ScheduleTemplateItem> items);
+    QCoro::Task<> updateScheduleTemplate(
+        QString templateId, QString name, QList<ScheduleTemplateItem> items);
     // One update object per moved activity, sent as they are.
     QCoro::Task<> batchReschedule(Json updates);
     QCoro::Task<ScheduledActivity> startTravel(QString activityId);

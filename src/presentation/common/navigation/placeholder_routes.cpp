@@ -111,7 +111,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::companyNotificationSettings),
         keyedPlaceholder(routeids::projectEstimateDetail),
         placeholder(routeids::csvImport),
-        placeholder(routeids::calendarImport),
         placeholder(routeids::importHistory),
         placeholder(routeids::teamMap),
         placeholder(routeids::invoiceCreate),

@@ -1,6 +1,7 @@
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
 
 #include "core/errors/error_messages.h"
+#include "core/navigation/router_sharing.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/provider_future.h"
 #include "data/labels/project_labels.h"
@@ -12,6 +13,7 @@
 #include "data/repositories/calendar/calendar_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/calendar_scheduling.h"
+#include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "presentation/common/calendar/activity_type_field.h"
@@ -20,6 +22,7 @@
 #include "presentation/common/calendar/forms/activity_form_setup.h"
 #include "presentation/common/calendar/forms/calendar_warnings.h"
 #include "presentation/common/calendar/forms/create_failure.h"
+#include "presentation/common/calendar/forms/schedule_template_form.h"
 #include "presentation/common/calendar/forms/schedule_template_plan.h"
 #include "presentation/common/calendar/forms/schedule_templates_provider.h"
 #include "presentation/common/calendar/forms/schedule_warning_dialog.h"
@@ -28,6 +31,7 @@
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/maps/address_autocomplete_field.h"
+#include "presentation/common/settings/related_settings_menu_button.h"
 #include "presentation/common/team/member_day_overrides_provider.h"
 #include "presentation/common/team/participants_selector_field.h"
 #include "presentation/common/team/team_members_provider.h"
@@ -48,7 +52,9 @@
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -78,7 +84,21 @@ ActivityDraft draftFrom(const CreateActivityDialogArgs &args)
     if (args.initialAssignedTo)
         draft.participantIds.append(*args.initialAssignedTo);
     draft.clientId = args.clientId;
+    if (args.templateMode) {
+        // A template has days after its start, not dates: its first step stands on today.
+        draft.date = QDate::currentDate();
+        if (args.scheduleTemplate)
+            loadScheduleTemplate(draft, *args.scheduleTemplate);
+    }
     return draft;
+}
+
+QString dialogTitle(const AppLocalizations &l10n, const CreateActivityDialogArgs &args)
+{
+    if (!args.templateMode)
+        return texts::newActivity(l10n);
+    return args.scheduleTemplate ? texts::scheduleTemplates(l10n)
+                                 : texts::newScheduleTemplate(l10n);
 }
 
 DropdownItem typeChrome(
@@ -113,14 +133,38 @@ QCoro::Task<bool> showCreateActivityDialog(
     co_return *created;
 }
 
+QCoro::Task<bool> showScheduleTemplateDialog(
+    QWidget *context, state::Scope &scope, std::optional<ScheduleTemplate> edited)
+{
+    CreateActivityDialogArgs args;
+    args.templateMode = true;
+    args.scheduleTemplate = std::move(edited);
+    co_return co_await showCreateActivityDialog(context, scope, std::move(args));
+}
+
 CreateActivityDialog::CreateActivityDialog(
     state::Scope &scope, const CreateActivityDialogArgs &args, QWidget *parent)
-    : ui::Dialog(texts::newActivity(AppLocalizations::of(parent)), parent)
+    : ui::Dialog(dialogTitle(AppLocalizations::of(parent), args), parent)
     , _scope(scope)
+    , _templateMode(args.templateMode)
+    , _editedTemplate(args.scheduleTemplate)
     , _draft(draftFrom(args))
 {
     const AppLocalizations l10n = AppLocalizations::of(parent);
     setObjectName(u"createActivityDialog"_s);
+    if (_templateMode) {
+        _templateName = new ui::TextField(texts::name(l10n), this);
+        _templateName->setObjectName(u"scheduleTemplateName"_s);
+        _templateName->setText(_editedTemplate ? _editedTemplate->name : QString());
+        contentLayout()->addWidget(_templateName);
+    } else {
+        // The settings open on the page below, so the dialog goes first.
+        shareRouterOf(parent, this);
+        auto *related = new RelatedSettingsMenuButton(
+            _scope, RelatedSettingsScreen::createActivity, [this] { reject(); });
+        related->setObjectName(u"createActivityRelatedSettings"_s);
+        setTitleTrailing(related);
+    }
     _strip = new QWidget(this);
     _strip->setObjectName(u"createActivityTabs"_s);
     // Many tabs wrap onto a second row rather than hide behind a scroll bar.
@@ -137,11 +181,18 @@ CreateActivityDialog::CreateActivityDialog(
     contentLayout()->addWidget(_scroll, 1);
     addAction(texts::cancel(l10n), ActionRole::Secondary, QDialog::Rejected)
         ->setObjectName(u"createActivityCancel"_s);
-    _createButton = addAction(texts::create(l10n), ActionRole::Primary);
+    _createButton
+        = addAction(_templateMode ? texts::save(l10n) : texts::create(l10n), ActionRole::Primary);
     _createButton->setObjectName(u"createActivityCreate"_s);
     connect(_createButton, &ui::Button::clicked, this, [this] {
-        if (!_busy)
-            runForOwner(this, [this]() -> QCoro::Task<> { co_await create(false); });
+        if (_busy)
+            return;
+        runForOwner(this, [this]() -> QCoro::Task<> {
+            if (_templateMode)
+                co_await saveAsTemplate();
+            else
+                co_await create(false);
+        });
     });
     _types = state::watch(_scope, companyActivityTypesProvider, this,
         [this](const state::AsyncValue<QList<CompanyActivityType>> &) { rebuildSoon(); });
@@ -151,6 +202,8 @@ CreateActivityDialog::CreateActivityDialog(
         [this](const state::AsyncValue<CalendarSettings> &) { rebuildSoon(); });
     watchWarningInputs();
     render();
+    if (_templateName)
+        _templateName->lineEdit()->setFocus(Qt::OtherFocusReason);
 }
 
 void CreateActivityDialog::watchWarningInputs()
@@ -252,14 +305,16 @@ QWidget *CreateActivityDialog::tabStrip()
         _stripRow->addWidget(button);
         button->show();
     }
-    auto *templates
-        = new ui::Button(texts::applyScheduleTemplate(l10n), ui::Button::Variant::Text, _strip);
-    templates->setObjectName(u"createActivityApplyTemplate"_s);
-    templates->setIconName(u"event_repeat"_s);
-    connect(templates, &ui::Button::clicked, this,
-        [this] { runForOwner(this, [this]() -> QCoro::Task<> { co_await applyTemplate(); }); });
-    _stripRow->addWidget(templates);
-    templates->show();
+    if (!_templateMode) {
+        auto *templates
+            = new ui::Button(texts::applyScheduleTemplate(l10n), ui::Button::Variant::Text, _strip);
+        templates->setObjectName(u"createActivityApplyTemplate"_s);
+        templates->setIconName(u"event_repeat"_s);
+        connect(templates, &ui::Button::clicked, this,
+            [this] { runForOwner(this, [this]() -> QCoro::Task<> { co_await applyTemplate(); }); });
+        _stripRow->addWidget(templates);
+        templates->show();
+    }
     if (_draft.linked.size() < kMaxLinkedActivities) {
         auto *add = new ui::Button(texts::addActivityTab(l10n), ui::Button::Variant::Text, _strip);
         add->setObjectName(u"createActivityAddTab"_s);
@@ -339,6 +394,8 @@ QWidget *CreateActivityDialog::googleBox(bool sync, std::function<void(bool)> on
 
 QWidget *CreateActivityDialog::warningsBox()
 {
+    if (_templateMode)
+        return nullptr;
     const auto settings = _scope.read(calendarSettingsProvider(QString()));
     if (!settings.hasValue())
         return nullptr;
@@ -394,27 +451,29 @@ QWidget *CreateActivityDialog::mainForm()
     const bool twoColumns = wide();
     auto *outer = new QVBoxLayout(form);
 
-    outer->addWidget(activityProjectBlock(_scope, l10n,
-        { .project = { .projectId = _draft.projectId,
-              .projectName = _draft.projectLabel,
-              .onChanged =
-                  [this, l10n](const std::optional<Project> &picked) {
-                      _draft.projectId = picked ? std::optional(picked->id) : std::nullopt;
-                      _draft.projectLabel
-                          = picked ? std::optional(getDisplayLabel(*picked, l10n)) : std::nullopt;
-                      if (picked && _draft.address.trimmed().isEmpty())
-                          _draft.address = picked->fullAddress().value_or(QString());
-                      rebuildSoon();
-                  },
-              .label = texts::projectOptional(l10n),
-              .helperText = texts::projectFieldHint(l10n),
-              .clientId = _draft.clientId },
-            .areas = { _draft.areaIds, _draft.phaseId },
-            .onAreas = [this](const AreaPhaseSelection &next) {
-                _draft.areaIds = next.areaIds;
-                _draft.phaseId = next.phaseId;
-                rebuildSoon();
-            } }));
+    if (!_templateMode)
+        outer->addWidget(activityProjectBlock(_scope, l10n,
+            { .project = { .projectId = _draft.projectId,
+                  .projectName = _draft.projectLabel,
+                  .onChanged =
+                      [this, l10n](const std::optional<Project> &picked) {
+                          _draft.projectId = picked ? std::optional(picked->id) : std::nullopt;
+                          _draft.projectLabel = picked
+                              ? std::optional(getDisplayLabel(*picked, l10n))
+                              : std::nullopt;
+                          if (picked && _draft.address.trimmed().isEmpty())
+                              _draft.address = picked->fullAddress().value_or(QString());
+                          rebuildSoon();
+                      },
+                  .label = texts::projectOptional(l10n),
+                  .helperText = texts::projectFieldHint(l10n),
+                  .clientId = _draft.clientId },
+                .areas = { _draft.areaIds, _draft.phaseId },
+                .onAreas = [this](const AreaPhaseSelection &next) {
+                    _draft.areaIds = next.areaIds;
+                    _draft.phaseId = next.phaseId;
+                    rebuildSoon();
+                } }));
     if (twoColumns) {
         columns->addLayout(left, 1);
         columns->addLayout(right, 1);
@@ -426,7 +485,10 @@ QWidget *CreateActivityDialog::mainForm()
 
     left->addWidget(
         typeSection(_draft.typeKey, [this](const QString &key) { _draft.typeKey = key; }));
-    if (_draft.linked.isEmpty()) {
+    if (_templateMode)
+        left->addWidget(activityFormSection(texts::scheduleTemplateDayOffset(l10n),
+            texts::scheduleTemplateFirstStepHint(l10n), nullptr));
+    if (_draft.linked.isEmpty() && !_templateMode) {
         auto *later = new ui::Checkbox(texts::scheduleLaterToggle(l10n));
         later->setObjectName(u"createActivityScheduleLater"_s);
         later->setCheckState(_draft.scheduleLater ? Qt::Checked : Qt::Unchecked);
@@ -438,9 +500,10 @@ QWidget *CreateActivityDialog::mainForm()
         left->addWidget(activityHintText(texts::scheduleLaterHint(l10n)));
     }
     if (!_draft.scheduleLater) {
-        left->addWidget(activityFormSection(texts::date(l10n), texts::dateFieldHint(l10n),
-            dateSection(_draft.date, u"ddd, d MMM yyyy"_s,
-                [this](QDate day) { moveMainDay(_draft, day); })));
+        if (!_templateMode)
+            left->addWidget(activityFormSection(texts::date(l10n), texts::dateFieldHint(l10n),
+                dateSection(_draft.date, u"ddd, d MMM yyyy"_s,
+                    [this](QDate day) { moveMainDay(_draft, day); })));
         left->addWidget(activityFormSection(texts::timeOptional(l10n), texts::timeFieldHint(l10n),
             activityTimeBox(
                 u"createActivityTime"_s, l10n, _draft.time, [this](std::optional<QTime> time) {
@@ -458,14 +521,16 @@ QWidget *CreateActivityDialog::mainForm()
                 _draft.durationInHours = value.inHours;
                 _draft.durationMinutes = value.minutes;
             })));
-    auto *address = AddressAutocompleteField::forScope(
-        _scope, l10n, { .label = QString(), .hint = texts::activityAddressHint(l10n) });
-    address->setObjectName(u"createActivityAddress"_s);
-    address->textField()->setText(_draft.address);
-    connect(address->textField(), &ui::TextField::textChanged, this,
-        [this](const QString &text) { _draft.address = text; });
-    right->addWidget(activityFormSection(
-        texts::activityAddressOptional(l10n), texts::activityAddressHint(l10n), address));
+    if (!_templateMode) {
+        auto *address = AddressAutocompleteField::forScope(
+            _scope, l10n, { .label = QString(), .hint = texts::activityAddressHint(l10n) });
+        address->setObjectName(u"createActivityAddress"_s);
+        address->textField()->setText(_draft.address);
+        connect(address->textField(), &ui::TextField::textChanged, this,
+            [this](const QString &text) { _draft.address = text; });
+        right->addWidget(activityFormSection(
+            texts::activityAddressOptional(l10n), texts::activityAddressHint(l10n), address));
+    }
     right->addWidget(activityFormSection(texts::notesOptional(l10n), texts::notesFieldHint(l10n),
         activityNotesField(u"createActivityNotes"_s, l10n, _draft.notes,
             [this](const QString &text) { _draft.notes = text; })));
@@ -520,9 +585,7 @@ QWidget *CreateActivityDialog::linkedForm(int index)
     };
     left->addWidget(typeSection(linked.type,
         edit([](LinkedActivityDraft &draft, const QString &key) { draft.type = key; })));
-    left->addWidget(activityFormSection(texts::date(l10n), QString(),
-        dateSection(linked.date, u"ddd, MMM d, yyyy"_s,
-            edit([](LinkedActivityDraft &draft, QDate day) { draft.date = day; }))));
+    left->addWidget(linkedDaySection(index));
     left->addWidget(activityFormSection(texts::timeOptional(l10n), QString(),
         activityTimeBox(
             u"linkedActivityTime"_s, l10n, linked.time, [this, index](std::optional<QTime> time) {
@@ -549,6 +612,68 @@ QWidget *CreateActivityDialog::linkedForm(int index)
         right->addWidget(google);
     right->addStretch(1);
     return form;
+}
+
+QWidget *CreateActivityDialog::linkedDaySection(int index)
+{
+    const AppLocalizations l10n = AppLocalizations::of(this);
+    const LinkedActivityDraft &linked = _draft.linked.at(index);
+    if (!_templateMode)
+        return activityFormSection(texts::date(l10n), QString(),
+            dateSection(linked.date, u"ddd, MMM d, yyyy"_s, [this, index](QDate day) {
+                if (index < _draft.linked.size())
+                    _draft.linked[index].date = day;
+            }));
+    auto *offset = new ui::TextField;
+    offset->setObjectName(u"linkedActivityOffsetDays"_s);
+    offset->setPrefixIcon(u"today"_s);
+    offset->setHint(u"7"_s);
+    offset->setSuffixText(texts::days(l10n));
+    offset->lineEdit()->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(u"\\d*"_s), offset));
+    offset->setText(linked.offsetDaysText);
+    // The typed offset moves the step's day without rebuilding the form under the cursor.
+    connect(offset, &ui::TextField::textChanged, this, [this, index](const QString &text) {
+        if (index < _draft.linked.size())
+            setLinkedOffsetText(_draft.linked[index], _draft.date, text);
+    });
+    return activityFormSection(
+        texts::scheduleTemplateDayOffset(l10n), texts::scheduleTemplateDayOffsetHint(l10n), offset);
+}
+
+QCoro::Task<> CreateActivityDialog::saveAsTemplate()
+{
+    QPointer<CreateActivityDialog> self(this);
+    const AppLocalizations l10n = AppLocalizations::of(this);
+    const QString name = _templateName->text().trimmed();
+    if (name.isEmpty()) {
+        SnackBarHelper::showError(this, texts::name(l10n));
+        co_return;
+    }
+    const QList<ScheduleTemplateItem> items = scheduleTemplateItems(_draft);
+    setBusy(true);
+    std::exception_ptr failure;
+    try {
+        const auto repository = _scope.read(calendarRepositoryProvider);
+        if (_editedTemplate)
+            co_await repository->updateScheduleTemplate(_editedTemplate->id, name, items);
+        else
+            co_await repository->createScheduleTemplate(name, items);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    setBusy(false);
+    if (failure) {
+        SnackBarHelper::showError(this, createFailureOf(failure, l10n).message);
+        co_return;
+    }
+    _created = true;
+    QWidget *host = parentWidget();
+    accept();
+    if (host)
+        SnackBarHelper::showSuccess(host, texts::savedSuccessfully(l10n));
 }
 
 QCoro::Task<> CreateActivityDialog::applyTemplate()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/models/calendar/schedule_template.h"
 #include "presentation/common/calendar/forms/activity_draft.h"
 
 #include "state/subscription.h"
@@ -19,7 +20,8 @@ using Scope = Container;
 } // namespace state
 namespace ui {
 class Button;
-}
+class TextField;
+} // namespace ui
 
 // What an opener of the create dialog presets.
 struct CreateActivityDialogArgs {
@@ -30,11 +32,19 @@ struct CreateActivityDialogArgs {
     std::optional<QTime> initialTime;
     std::optional<QString> initialType;
     std::optional<QString> projectId;
+    // The dialog edits a schedule template (`scheduleTemplate`, none for a new one) instead
+    // of booking activities.
+    bool templateMode = false;
+    std::optional<ScheduleTemplate> scheduleTemplate;
 };
 
 // The one way to open the create dialog: true once the activity (and its linked ones) exist.
 QCoro::Task<bool> showCreateActivityDialog(
     QWidget *context, state::Scope &scope, CreateActivityDialogArgs args = {});
+
+// The create dialog editing a schedule template (none for a new one): true once it is saved.
+QCoro::Task<bool> showScheduleTemplateDialog(
+    QWidget *context, state::Scope &scope, std::optional<ScheduleTemplate> edited);
 
 // Schedules a new activity with up to ten linked ones, each on its own tab, sent in one request.
 class CreateActivityDialog : public ui::Dialog {
@@ -46,6 +56,7 @@ public:
     [[nodiscard]] const ActivityDraft &draft() const { return _draft; }
     [[nodiscard]] int activeTab() const { return _activeTab; }
     [[nodiscard]] bool created() const { return _created; }
+    [[nodiscard]] bool templateMode() const { return _templateMode; }
     void selectTab(int tab);
 
 protected:
@@ -63,14 +74,18 @@ private:
         const QList<int> &ids, const QString &type, std::function<void(QList<int>)> onChanged);
     QWidget *googleBox(bool sync, std::function<void(bool)> onChanged);
     QWidget *warningsBox();
+    QWidget *linkedDaySection(int index);
     [[nodiscard]] QStringList companyTypeKeys() const;
     [[nodiscard]] bool wide() const;
     void watchWarningInputs();
     QCoro::Task<> create(bool force);
     QCoro::Task<> applyTemplate();
+    QCoro::Task<> saveAsTemplate();
     void setBusy(bool busy);
 
     state::Scope &_scope;
+    bool _templateMode = false;
+    std::optional<ScheduleTemplate> _editedTemplate;
     ActivityDraft _draft;
     int _activeTab = 0;
     bool _created = false;
@@ -80,6 +95,7 @@ private:
     QScrollArea *_scroll = nullptr;
     QLayout *_stripRow = nullptr;
     ui::Button *_createButton = nullptr;
+    ui::TextField *_templateName = nullptr;
     QPointer<QWidget> _warnings;
     state::Subscription _settings;
     state::Subscription _members;

@@ -26,14 +26,6 @@ QDate searchWorkingDay(const std::optional<CalendarSettings> &settings, QDate da
     return day;
 }
 
-QList<int> templateParticipantIds(const QList<qint64> &ids)
-{
-    QList<int> out;
-    for (const qint64 id : ids)
-        out.append(int(id));
-    return out;
-}
-
 } // namespace
 
 bool isWorkingDay(const CalendarSettings &settings, QDate day)
@@ -116,6 +108,14 @@ QList<PlannedTemplateStep> planTemplate(const QList<ScheduleTemplateItem> &items
     return steps;
 }
 
+QList<int> templateParticipantIds(const QList<qint64> &ids)
+{
+    QList<int> out;
+    for (const qint64 id : ids)
+        out.append(int(id));
+    return out;
+}
+
 QTime templateStepTime(const std::optional<QString> &startTime)
 {
     if (!startTime || !startTime->contains(u':'))
@@ -127,6 +127,24 @@ QTime templateStepTime(const std::optional<QString> &startTime)
     const int minute = parts.at(1).toInt(&minuteOk);
     const QTime time(hourOk ? hour : 8, minuteOk ? minute : 0);
     return time.isValid() ? time : QTime(8, 0);
+}
+
+LinkedActivityDraft linkedFromTemplateItem(
+    const ScheduleTemplateItem &item, QDate date, QDate mainDay)
+{
+    LinkedActivityDraft linked;
+    linked.type = item.activityType;
+    linked.date = date;
+    linked.time = templateStepTime(item.startTime);
+    if (item.durationMinutes) {
+        linked.durationMinutes = int(*item.durationMinutes);
+        linked.durationText = QString::number(*item.durationMinutes);
+    }
+    linked.syncToGoogle = item.syncToGoogle;
+    linked.participantIds = templateParticipantIds(item.participantIds);
+    linked.notes = item.notes.value_or(QString());
+    linked.offsetDaysText = QString::number(offsetDaysFrom(mainDay, date));
+    return linked;
 }
 
 void applyTemplateSteps(ActivityDraft &draft, const QList<PlannedTemplateStep> &steps)
@@ -148,19 +166,6 @@ void applyTemplateSteps(ActivityDraft &draft, const QList<PlannedTemplateStep> &
     if (main.notes && !main.notes->isEmpty())
         draft.notes = *main.notes;
     for (qsizetype i = 1; i < steps.size(); ++i) {
-        const ScheduleTemplateItem &item = steps.at(i).item;
-        LinkedActivityDraft linked;
-        linked.type = item.activityType;
-        linked.date = steps.at(i).date;
-        linked.time = templateStepTime(item.startTime);
-        if (item.durationMinutes) {
-            linked.durationMinutes = int(*item.durationMinutes);
-            linked.durationText = QString::number(*item.durationMinutes);
-        }
-        linked.syncToGoogle = item.syncToGoogle;
-        linked.participantIds = templateParticipantIds(item.participantIds);
-        linked.notes = item.notes.value_or(QString());
-        linked.offsetDaysText = QString::number(offsetDaysFrom(draft.date, linked.date));
-        draft.linked.append(linked);
+        draft.linked.append(linkedFromTemplateItem(steps.at(i).item, steps.at(i).date, draft.date));
     }
 }

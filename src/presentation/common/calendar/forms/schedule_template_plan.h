@@ -10,6 +10,7 @@
 #include <optional>
 
 struct ActivityDraft;
+struct LinkedActivityDraft;
 struct CalendarSettings;
 
 // One step of a template with the day it is planned for.
@@ -43,6 +44,12 @@ using DaySnap = std::function<QDate(QDate)>;
 
 // A step's start: "HH:mm" read leniently, 08:00 without one.
 [[nodiscard]] QTime templateStepTime(const std::optional<QString> &startTime);
+// A step's participants as the forms hold them.
+[[nodiscard]] QList<int> templateParticipantIds(const QList<qint64> &ids);
+
+// The linked activity a step becomes on `date`, its offset text counted from `mainDay`.
+[[nodiscard]] LinkedActivityDraft linkedFromTemplateItem(
+    const ScheduleTemplateItem &item, QDate date, QDate mainDay);
 
 // Fills the draft from the steps: the first is the main activity, the rest replace the linked
 // activities. Nothing happens without steps.

@@ -1,5 +1,6 @@
 #include "presentation/common/calendar/forms/schedule_templates_provider.h"
 
+#include "core/network/backend_resources.h"
 #include "data/repositories/calendar/calendar_repository.h"
 #include "data/repositories/calendar/calendar_repository_provider.h"
 
@@ -7,6 +8,7 @@
 
 QCoro::Task<QList<ScheduleTemplate>> loadActiveScheduleTemplates(state::Ref &ref)
 {
+    ref.reads({ backendresource::scheduleTemplates });
     const auto repository = ref.watch(calendarRepositoryProvider);
     QList<ScheduleTemplate> templates = co_await repository->getScheduleTemplates();
     std::stable_sort(templates.begin(), templates.end(),

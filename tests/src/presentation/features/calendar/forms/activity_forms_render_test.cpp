@@ -80,6 +80,15 @@ TEST_P(ActivityFormsRender, FormsIntoPngFilesWithReadableTexts)
     ASSERT_TRUE(
         testsupport::waitUntil([&] { return !window->findChild<CreateActivityDialog *>(); }));
 
+    auto editing = showScheduleTemplateDialog(screen, container, std::nullopt);
+    auto *templateDialog = waitForChild<CreateActivityDialog>(u"createActivityDialog"_s);
+    ASSERT_NE(templateDialog, nullptr);
+    QTest::mouseClick(waitForChild<QAbstractButton>(u"createActivityAddTab"_s), Qt::LeftButton);
+    ASSERT_NE(waitForChild<QWidget>(u"linkedActivityOffsetDays"_s), nullptr);
+    save(templateDialog, u"template-linked"_s);
+    templateDialog->reject();
+    EXPECT_FALSE(testsupport::awaitTask(std::move(editing)));
+
     CascadeRequest request { day(1), u"09:00"_s, u"preserve_gaps"_s, true, {} };
     const auto plan = testsupport::awaitTask(rescheduleCascadePreview(container, moved, request));
     ASSERT_TRUE(plan);

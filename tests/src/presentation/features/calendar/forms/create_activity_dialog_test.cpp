@@ -2,6 +2,12 @@
 
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
 
+#include "presentation/common/settings/related_settings_menu_button.h"
+
+#include "ui/text_field.h"
+
+#include <QLineEdit>
+
 namespace createactivitydialogtest {
 
 using authtest::Json;
@@ -141,6 +147,85 @@ TEST_F(CreateActivityDialogTest, ADoubleClickOnCreateMakesOneActivity)
     QTest::mouseClick(create, Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog || !dialog->isVisible(); }));
     EXPECT_EQ(storedCount(), 1u);
+}
+
+TEST_F(CreateActivityDialogTest, ATemplateIsSavedWithItsDayOffsetsAndNeedsAName)
+{
+    signIn();
+    openCalendar();
+    auto saved = showScheduleTemplateDialog(screen, container, std::nullopt);
+    auto *dialog = waitForChild<CreateActivityDialog>(u"createActivityDialog"_s);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(waitForChild<QWidget>(u"createActivityApplyTemplate"_s), nullptr);
+    EXPECT_EQ(dialog->findChild<QWidget *>(u"createActivityAddress"_s), nullptr);
+    click(u"createActivityAddTab"_s);
+    auto *offset = waitForChild<ui::TextField>(u"linkedActivityOffsetDays"_s);
+    ASSERT_NE(offset, nullptr);
+    offset->lineEdit()->clear();
+    QTest::keyClicks(offset->lineEdit(), u"3"_s);
+    EXPECT_EQ(dialog->draft().linked.first().date, dialog->draft().date.addDays(3));
+
+    click(u"createActivityCreate"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        const ui::SnackBar *bar = ui::SnackBar::current(dialog);
+        return bar && bar->message() == u"Name"_s;
+    }));
+    EXPECT_EQ(
+        testsupport::awaitTask(client()->get(u"/schedule-templates"_s)).data["data"].size(), 0u);
+    auto *name = waitForChild<ui::TextField>(u"scheduleTemplateName"_s);
+    QTest::keyClicks(name->lineEdit(), u"  Kitchen install  "_s);
+    click(u"createActivityCreate"_s);
+    EXPECT_TRUE(testsupport::awaitTask(std::move(saved)));
+    const Json stored
+        = testsupport::awaitTask(client()->get(u"/schedule-templates"_s)).data["data"];
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0]["name"], "Kitchen install");
+    ASSERT_EQ(stored[0]["items"].size(), 2u);
+    EXPECT_EQ(stored[0]["items"][0]["offset_days"], 0);
+    EXPECT_EQ(stored[0]["items"][1]["offset_days"], 3);
+    EXPECT_EQ(stored[0]["items"][1]["start_time"], "08:00");
+    EXPECT_FALSE(stored[0]["items"][0].contains("sort_order"));
+}
+
+TEST_F(CreateActivityDialogTest, AnEditedTemplateIsLoadedAndItsChangesReplaceIt)
+{
+    signIn();
+    const Json items
+        = Json::array({ Json { { "id", "a" }, { "activity_type", "measurement" },
+                            { "offset_days", 2 }, { "sort_order", 0 }, { "start_time", "14:30" } },
+            Json { { "id", "b" }, { "activity_type", "install" }, { "offset_days", 9 },
+                { "sort_order", 1 } } });
+    const Json created = testsupport::awaitTask(
+        client()->post(u"/schedule-templates"_s,
+            Json { { "name", "Full job" }, { "is_active", true }, { "items", items } }))
+                             .data["data"];
+    openCalendar();
+    auto saved = showScheduleTemplateDialog(screen, container, ScheduleTemplate::fromJson(created));
+    auto *dialog = waitForChild<CreateActivityDialog>(u"createActivityDialog"_s);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(waitForChild<ui::TextField>(u"scheduleTemplateName"_s)->text(), u"Full job"_s);
+    ASSERT_EQ(dialog->draft().linked.size(), 1);
+    EXPECT_EQ(dialog->draft().time, QTime(14, 30));
+    EXPECT_EQ(dialog->draft().linked.first().date, dialog->draft().date.addDays(7));
+    click(u"createActivityCreate"_s);
+    EXPECT_TRUE(testsupport::awaitTask(std::move(saved)));
+    const Json stored
+        = testsupport::awaitTask(client()->get(u"/schedule-templates/"_s + text(created["id"])))
+              .data["data"];
+    EXPECT_EQ(stored["items"][0]["start_time"], "14:30");
+    EXPECT_EQ(stored["items"][1]["offset_days"], 7);
+}
+
+TEST_F(CreateActivityDialogTest, ARelatedSettingClosesTheDialogAndOpensOnThePage)
+{
+    signIn();
+    openCalendar();
+    auto created = showCreateActivityDialog(screen, container);
+    auto *related = waitForChild<RelatedSettingsMenuButton>(u"createActivityRelatedSettings"_s);
+    ASSERT_NE(related, nullptr);
+    ASSERT_FALSE(related->offered().isEmpty());
+    related->open(related->offered().first().route);
+    EXPECT_FALSE(testsupport::awaitTask(std::move(created)));
 }
 
 } // namespace createactivitydialogtest
