@@ -13,6 +13,7 @@ class EditorDrawings;
 class EditorTotals;
 class EmptyState;
 class LayoutExportMenu;
+class CountertopSheetButton;
 class ErrorState;
 class LayoutEditorState;
 class QHBoxLayout;
@@ -121,6 +122,7 @@ private:
     EditorTotals *_totals;
     EditorPricing *_pricing;
     LayoutExportMenu *_exportMenu = nullptr;
+    CountertopSheetButton *_countertopButton = nullptr;
     QString _exportKey;
     bool _wide = true;
     bool _leaving = false;
