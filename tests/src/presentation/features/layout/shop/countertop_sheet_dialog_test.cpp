@@ -3,9 +3,13 @@
 #include "../../../../features/layout/shop/kitchen_fixtures.h"
 #include "../editor/layout_editor_fixture.h"
 #include "presentation/common/media/pdf_preview_dialog.h"
+#include "support/render_folder.h"
+#include "support/text_contrast.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
+#include "ui/theme_controller.h"
 
+#include <QDir>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -141,6 +145,33 @@ TEST_F(CountertopSheetDialogTest, PreviewThenSendMailsTheStoredPdfAndRemembers)
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return field(again, "cts-email")->text() == u"fab@stone.com"_s; }));
     EXPECT_EQ(field(again, "cts-setback")->text(), u"12″"_s);
+}
+
+TEST_F(CountertopSheetDialogTest, ReadsInEveryLanguageAndTheme)
+{
+    const std::vector<std::pair<const char *, QLocale>> languages {
+        { "en", QLocale(QLocale::English) },
+        { "pt", QLocale(QLocale::Portuguese, QLocale::Brazil) }, { "es", QLocale(QLocale::Spanish) }
+    };
+    for (const auto &[name, locale] : languages) {
+        openEditor(projectId, QSize(1280, 800), locale);
+        CountertopSheetDialog *dialog = openDialog();
+        ASSERT_NE(dialog, nullptr) << name;
+        for (const bool dark : { false, true }) {
+            ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
+            testsupport::settleLayouts();
+            const QString file = u"countertop-sheet-"_s + QString::fromLatin1(name)
+                + (dark ? u"-dark"_s : u"-light"_s);
+            EXPECT_TRUE(
+                dialog->grab().save(QDir(testsupport::renderFolder()).filePath(file + u".png"_s)));
+            EXPECT_EQ(testsupport::unreadableTexts(dialog->surface()), QStringList())
+                << file.toStdString();
+        }
+        ui::applyTheme(ui::Theme::light());
+        dialog->reject();
+        delete window;
+        window = nullptr;
+    }
 }
 
 } // namespace
