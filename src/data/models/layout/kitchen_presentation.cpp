@@ -9,7 +9,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // A text shown only when the value is one; any other kind leaves the row out.
-std::optional<QString> shownText(const Json &object, std::string_view key)
+std::optional<QString> presentationText(const Json &object, std::string_view key)
 {
     const auto found = object.find(key);
     if (found == object.end() || !found->is_string())
@@ -46,10 +46,10 @@ QList<const Json *> objectsOf(const Json &object, std::string_view key)
 PresentationArea areaOf(const Json &json)
 {
     PresentationArea area { .id = jsonio::textFormOrEmpty(json, "id"),
-        .name = shownText(json, "name").value_or(QString()) };
+        .name = presentationText(json, "name").value_or(QString()) };
     for (const Json *item : objectsOf(json, "items"))
         area.items.append({ jsonio::textFormOrEmpty(*item, "sku"),
-            shownText(*item, "description").value_or(QString()),
+            presentationText(*item, "description").value_or(QString()),
             jsonio::textFormOrEmpty(*item, "qty") });
     for (const Json *appliance : objectsOf(json, "appliances")) {
         const Json *qty = jsonio::find(*appliance, "qty");
@@ -64,19 +64,20 @@ PresentationArea areaOf(const Json &json)
 
 PresentationSelections selectionsOf(const Json &json)
 {
-    PresentationSelections selections { .doorColor = shownText(json, "door_color"),
-        .wallColor = shownText(json, "wall_color") };
+    PresentationSelections selections { .doorColor = presentationText(json, "door_color"),
+        .wallColor = presentationText(json, "wall_color") };
     if (const Json *line = optionalObject(json, "line"))
-        selections.line = PresentationLine { shownText(*line, "manufacturer"),
-            shownText(*line, "name"), shownText(*line, "door_style"), shownText(*line, "finish"),
-            shownText(*line, "swatch_image_url") };
+        selections.line = PresentationLine { presentationText(*line, "manufacturer"),
+            presentationText(*line, "name"), presentationText(*line, "door_style"),
+            presentationText(*line, "finish"), presentationText(*line, "swatch_image_url") };
     if (const Json *countertop = optionalObject(json, "countertop")) {
-        selections.countertopName = shownText(*countertop, "name");
-        selections.backsplash = shownText(*countertop, "backsplash");
+        selections.countertopName = presentationText(*countertop, "name");
+        selections.backsplash = presentationText(*countertop, "backsplash");
     }
     for (const Json *molding : objectsOf(json, "moldings"))
-        selections.moldings.append({ shownText(*molding, "kind"), shownText(*molding, "name"),
-            shownText(*molding, "sku"), shownText(*molding, "description") });
+        selections.moldings.append(
+            { presentationText(*molding, "kind"), presentationText(*molding, "name"),
+                presentationText(*molding, "sku"), presentationText(*molding, "description") });
     for (const Json *area : objectsOf(json, "areas"))
         selections.areas.append(areaOf(*area));
     return selections;

@@ -40,7 +40,7 @@ QString pieceSize(const SheetPiece &piece)
     return inch16(piece.piece.lengthIn) + u" × "_s + inch16(piece.piece.depthIn);
 }
 
-QString sideName(PieceSide side)
+QString sheetSideName(PieceSide side)
 {
     switch (side) {
     case PieceSide::back:
@@ -116,7 +116,7 @@ pdf::BlockPtr tableCell(const QString &text, const pdf::TextStyle &style)
             pdf::fixed(pdf::gap(0), 1) });
 }
 
-pdf::BlockPtr tableRow(
+pdf::BlockPtr sheetTableRow(
     const QStringList &cells, const QHash<int, double> &widths, const pdf::TextStyle &style)
 {
     QList<pdf::RowItem> items;
@@ -132,11 +132,11 @@ pdf::BlockPtr tableRow(
 QList<pdf::BlockPtr> table(
     const QStringList &heads, const QList<QStringList> &rows, const QHash<int, double> &widths)
 {
-    QList<pdf::BlockPtr> blocks { tableRow(heads, widths, sheetStyle(8, true)),
+    QList<pdf::BlockPtr> blocks { sheetTableRow(heads, widths, sheetStyle(8, true)),
         pdf::rule(sheetink::navy, 1.5) };
     for (const QStringList &cells : rows)
-        blocks.append(
-            pdf::column({ tableRow(cells, widths, kCellStyle), pdf::rule(sheetink::sand, 0.5) }));
+        blocks.append(pdf::column(
+            { sheetTableRow(cells, widths, kCellStyle), pdf::rule(sheetink::sand, 0.5) }));
     return blocks;
 }
 
@@ -264,7 +264,7 @@ void paintPlanPiece(const SheetDrawingPen &pen, const PlanBounds &b, const Sheet
         { .color = sheetink::white, .size = 8, .strong = true });
 }
 
-pdf::BlockPtr plan(const CountertopSheet &sheet)
+pdf::BlockPtr piecesPlan(const CountertopSheet &sheet)
 {
     const std::optional<PlanBounds> bounds = planBounds(sheet);
     if (!bounds)
@@ -293,7 +293,7 @@ QStringList pieceRow(const SheetPiece &piece)
         sqFt(piece.piece.areaSqIn), inch16(finished), cutouts.join(u", "_s) };
 }
 
-QList<pdf::BlockPtr> cover(const CountertopSheet &sheet, const CountertopSheetInfo &info)
+QList<pdf::BlockPtr> sheetCover(const CountertopSheet &sheet, const CountertopSheetInfo &info)
 {
     QList<pdf::BlockPtr> right { field(u"Material"_s, info.material.value_or(u"Not selected"_s)),
         field(u"Edge profile"_s, info.edgeProfile),
@@ -312,8 +312,8 @@ QList<pdf::BlockPtr> cover(const CountertopSheet &sheet, const CountertopSheetIn
                   field(u"Client"_s, info.client), field(u"Address"_s, info.address) })),
                 pdf::flex(pdf::column(right)) },
             16),
-        pdf::gap(8), pdf::text(summaryLine(sheet), sheetStyle(10, true)), pdf::gap(8), plan(sheet),
-        pdf::gap(8) };
+        pdf::gap(8), pdf::text(summaryLine(sheet), sheetStyle(10, true)), pdf::gap(8),
+        piecesPlan(sheet), pdf::gap(8) };
     blocks.append(table(
         { u"#"_s, u"Location"_s, u"Size (L × D)"_s, u"Area"_s, u"Finished edge"_s, u"Cutouts"_s },
         rows, { { 0, 20 }, { 3, 62 }, { 4, 70 } }));
@@ -352,7 +352,7 @@ QList<pdf::BlockPtr> piecePage(
         pieceDrawing(sheet, piece), pdf::gap(10) };
     QList<QStringList> edges;
     for (const SheetEdge &edge : piece.edges)
-        edges.append({ sideName(edge.side), inch16(edge.from), inch16(edge.to - edge.from),
+        edges.append({ sheetSideName(edge.side), inch16(edge.from), inch16(edge.to - edge.from),
             edgeWhat(sheet, edge) });
     blocks.append(table({ u"Edge"_s, u"From"_s, u"Length"_s, u"Treatment"_s }, edges,
         { { 0, 70 }, { 1, 56 }, { 2, 56 } }));
@@ -364,7 +364,7 @@ QList<pdf::BlockPtr> piecePage(
     if (!piece.splashes.isEmpty()) {
         QList<QStringList> splashes;
         for (const SheetSplash &splash : piece.splashes)
-            splashes.append({ sideName(splash.side), inch16(splash.from),
+            splashes.append({ sheetSideName(splash.side), inch16(splash.from),
                 inch16(splash.to - splash.from), inch16(splash.heightIn),
                 QString::number((splash.to - splash.from) * splash.heightIn / 144, 'f', 2)
                     + u" sq ft"_s });
@@ -383,7 +383,7 @@ QByteArray buildCountertopSheetPdf(
     const auto pageFooter = [](const pdf::PageInfo &) { return footer(); };
     pdf::Document document(theme);
     document.setTitle(u"Countertop sheet"_s);
-    document.addSection({ pdf::PageFormat::letter(36), {}, pageFooter, cover(sheet, info) });
+    document.addSection({ pdf::PageFormat::letter(36), {}, pageFooter, sheetCover(sheet, info) });
     for (const SheetPiece &piece : sheet.pieces)
         document.addSection(
             { pdf::PageFormat::letter(36), {}, pageFooter, piecePage(sheet, piece, info) });

@@ -37,7 +37,7 @@ pdf::PageFormat landscapeLetter()
     return { QSizeF(792, 612), kPresMargin };
 }
 
-QList<pdf::BlockPtr> cover(
+QList<pdf::BlockPtr> presentationCover(
     const PresentationInputs &inputs, const PdfImage &view, const AppLocalizations &l10n)
 {
     const KitchenPresentation &p = inputs.presentation;
@@ -286,7 +286,7 @@ QByteArray buildPresentationPdf(
     pdf::Document document(theme);
     document.setTitle(texts::presTitle(l10n) + u" - "_s + p.title.value_or(QString()));
     document.addSection({ landscapeLetter(), {}, footer,
-        cover(inputs, pdfImageFromBytes(images.first().bytes), l10n) });
+        presentationCover(inputs, pdfImageFromBytes(images.first().bytes), l10n) });
     for (qsizetype i = 1; i < images.size() && i - 1 < captions.size(); ++i)
         document.addSection({ landscapeLetter(), {}, footer,
             plate(captions[i - 1], pdfImageFromBytes(images[i].bytes), false, l10n) });

@@ -65,7 +65,7 @@ QString unitOf(const QString &key, const AppLocalizations &l10n)
     return texts::matCostPerEach(l10n);
 }
 
-QLabel *smallText(const QString &text)
+QLabel *costSmallText(const QString &text)
 {
     auto *label = new QLabel(text);
     label->setFont(ui::theme().font(ui::theme().text.bodySmall));
@@ -173,14 +173,14 @@ QWidget *MaterialCostDialog::rowOf(const layout::CutTotal &total)
     line->setContentsMargins(0, 4, 0, 4);
     auto *text = new QVBoxLayout;
     text->addWidget(new QLabel(layout::shortTotalLabel(total.label)));
-    QLabel *figures = smallText(QString());
+    QLabel *figures = costSmallText(QString());
     figures->setObjectName(u"matcost-line-"_s + total.key);
     _lines.insert(total.key, figures);
     text->addWidget(figures);
     line->addLayout(text, 1);
     auto *price = new QVBoxLayout;
     price->addWidget(fieldOf(total.key));
-    price->addWidget(smallText(unitOf(total.key, l10n)), 0, Qt::AlignRight);
+    price->addWidget(costSmallText(unitOf(total.key, l10n)), 0, Qt::AlignRight);
     line->addLayout(price);
     return row;
 }

@@ -28,7 +28,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr std::chrono::seconds kPictureTimeout(30);
-constexpr int kSpinnerSize = 16;
+constexpr int kPresentationSpinnerSize = 16;
 
 // A photo that could not be had stops the document with its own message.
 struct PresentationPhotoMissing : std::runtime_error {
@@ -84,7 +84,7 @@ PresentationPdfButton::PresentationPdfButton(state::Container &scope, QString pr
 {
     setObjectName(u"layoutViewer3dPresentation"_s);
     setIconName(u"picture_as_pdf"_s);
-    _spinner->setDiameter(kSpinnerSize);
+    _spinner->setDiameter(kPresentationSpinnerSize);
     _spinner->setStrokeWidth(2);
     _spinner->hide();
     setIconCover(_spinner);
