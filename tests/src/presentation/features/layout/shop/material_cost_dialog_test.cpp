@@ -113,7 +113,7 @@ TEST_F(MaterialCostDialogTest, PricesAreStoredForTheProjectAndQuoted)
     EXPECT_EQ(prices["sheet_carcass"], 60);
     EXPECT_EQ(prices["hinge"], 2.5);
     EXPECT_EQ(prices["markup"], 10);
-    EXPECT_TRUE(prices["banding"].is_null());
+    EXPECT_TRUE(prices.value("banding", layouteditorfixture::Json()).is_null());
 
     // The next opening shows what was stored, then the quote leaves for the catalog quote.
     dialog = openDialog();
