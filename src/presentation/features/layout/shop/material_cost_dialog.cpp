@@ -189,7 +189,8 @@ ui::TextField *MaterialCostDialog::fieldOf(const QString &key)
 {
     if (ui::TextField *field = _fields.value(key))
         return field;
-    auto *field = new ui::TextField;
+    // Parented at once: a price of a key this drawing does not show keeps a hidden field.
+    auto *field = new ui::TextField(QString(), this);
     field->setObjectName(u"matcost-"_s + key);
     field->setFixedWidth(kPriceFieldWidth);
     field->lineEdit()->setAlignment(Qt::AlignRight);
@@ -214,8 +215,10 @@ void MaterialCostDialog::load()
                 co_return;
             const bool comma = shopCurrency().usesCommaDecimal();
             for (const auto &[key, price] : stored.entries()) {
+                const bool shown = self->_fields.contains(key);
                 ui::TextField *field = self->fieldOf(key);
                 field->setText(layout::priceText(price, comma));
+                field->setVisible(shown);
             }
         } catch (...) {
             qDebug().noquote() << u"material prices: "_s

@@ -85,9 +85,14 @@ protected:
 
 TEST_F(MaterialCostDialogTest, PricesAreStoredForTheProjectAndQuoted)
 {
+    // A price of a material this drawing does not take stays out of sight.
+    testsupport::awaitTask(api()->put(u"/projects/"_s + projectId + u"/layout/material-prices"_s,
+        layouteditorfixture::Json { { "sheet_plywood", 9 } }));
     openEditor(projectId);
     MaterialCostDialog *dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(priceField(dialog, u"sheet_plywood"_s), nullptr);
+    EXPECT_FALSE(priceField(dialog, u"sheet_plywood"_s)->isVisibleTo(dialog));
     ASSERT_NE(priceField(dialog, u"sheet_carcass"_s), nullptr);
     EXPECT_FALSE(button(dialog, "matcost-quote")->isEnabled());
     EXPECT_TRUE(textOf(dialog, u"matcost-line-sheet_carcass"_s).endsWith(u" · Not priced"_s));
@@ -113,6 +118,7 @@ TEST_F(MaterialCostDialogTest, PricesAreStoredForTheProjectAndQuoted)
     EXPECT_EQ(prices["sheet_carcass"], 60);
     EXPECT_EQ(prices["hinge"], 2.5);
     EXPECT_EQ(prices["markup"], 10);
+    EXPECT_EQ(prices["sheet_plywood"], 9); // not part of the save
     EXPECT_TRUE(prices.value("banding", layouteditorfixture::Json()).is_null());
 
     // The next opening shows what was stored, then the quote leaves for the catalog quote.
