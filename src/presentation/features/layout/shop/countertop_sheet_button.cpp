@@ -21,8 +21,9 @@ CountertopSheetButton::CountertopSheetButton(
     _button->setObjectName(u"layout-countertop-sheet"_s);
     _button->setIconName(u"countertops"_s);
     layout->addWidget(_button);
+    // Over the window: the editor replaces this button when its catalogue changes.
     connect(_button, &QAbstractButton::clicked, this,
-        [this] { CountertopSheetDialog::ask(_scope, _inputs, this); });
+        [this] { CountertopSheetDialog::ask(_scope, _inputs, window()); });
     follow();
 }
 

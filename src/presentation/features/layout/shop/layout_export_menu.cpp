@@ -202,8 +202,9 @@ void LayoutExportMenu::rebuild()
 void LayoutExportMenu::openMaterialCost()
 {
     const AppLocalizations l10n = pageTexts(this);
+    // Over the window: the editor replaces this menu when its catalogue changes.
     MaterialCostDialog::ask(_scope, layout::cutList(_source.doc, _source.specs, l10n),
-        _source.projectId, this,
+        _source.projectId, window(),
         [menu = QPointer(this), projectId = _source.projectId](
             const layout::CatalogQuoteDraft &draft) {
             router::Router *router = menu ? routerOf(menu) : nullptr;
