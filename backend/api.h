@@ -35,6 +35,7 @@
 #include "backend/http_types.h"
 #include "backend/invoices.h"
 #include "backend/kanban_stages.h"
+#include "backend/layout_presentation.h"
 #include "backend/layout_shares.h"
 #include "backend/lead_sources.h"
 #include "backend/line_pricing.h"
@@ -169,6 +170,7 @@ private:
     ChatWidget _chatWidget;
     CompanyForms _companyForms;
     ProjectLayouts _projectLayouts;
+    LayoutPresentation _layoutPresentation;
     DrawingCatalog _drawingCatalog;
     ProjectUploads _projectUploads;
     OwnerFiles _ownerFiles;

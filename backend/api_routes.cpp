@@ -437,6 +437,11 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             } },
         { {}, u"/projects/:project/layout"_s,
             [](const SignedInCall &, const PathMatch &) -> bool { refuseMethod(); } },
+        { "GET", u"/projects/:project/layout/presentation"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _layoutPresentation.show(call.session, path.parameter(u"project"_s)));
+            } },
         { "POST", u"/projects/:project/layout/copy"_s,
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,

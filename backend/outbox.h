@@ -17,6 +17,7 @@ struct OutgoingMail {
     std::string body;
     Json projectId; // text or null
     Json clientId; // text or null
+    Json attachmentIds = Json::array(); // ids of the project's files sent with it
 };
 
 /// Where the stand-in's outgoing mail goes instead of a mail server: one line in the log and one

@@ -159,12 +159,33 @@ Response Sending::custom(const Session &session, const Request &request)
         if (!id || !_records.find({ companyId, collection, std::nullopt }, *id))
             throw ApiError::validation({ { key, "The selected record does not exist." } });
     }
+    const Json attachments = checkedAttachments(companyId, body);
     Json entry = _outbox.send(companyId,
         OutgoingMail { "custom", *recipient, *subject, *text, body.value("project_id", Json()),
-            body.value("client_id", Json()) });
+            body.value("client_id", Json()), attachments });
     Response response = Response::ok(entry, 201);
     response.body["message"] = kNotDelivered;
     return response;
+}
+
+Json Sending::checkedAttachments(std::int64_t companyId, const Json &body)
+{
+    const Json given = body.value("attachment_ids", Json::array());
+    if (!given.is_array())
+        throw ApiError::validation({ { "attachment_ids", "Give the files as a list." } });
+    if (given.empty())
+        return given;
+    // Only files of the project the mail is about may go with it.
+    const auto project = parseId(fromStd(textField(body, "project_id")));
+    for (const Json &id : given) {
+        const auto file = id.is_string() ? parseId(fromStd(id.get<std::string>()))
+            : id.is_number_integer()     ? std::optional(id.get<std::int64_t>())
+                                         : std::nullopt;
+        if (!project || !file || !_records.find({ companyId, "projects/files", *project }, *file))
+            throw ApiError::validation(
+                { { "attachment_ids", "Every attachment must be one of the project's files." } });
+    }
+    return given;
 }
 
 Response Sending::resend(const Session &session, std::int64_t id)
@@ -176,7 +197,8 @@ Response Sending::resend(const Session &session, std::int64_t id)
     Json copy = _outbox.send(companyId,
         OutgoingMail { textField(*entry, "type"), textField(*entry, "recipient_email"),
             textField(*entry, "subject"), textField(*entry, "body_html"),
-            entry->value("project_id", Json()), entry->value("client_id", Json()) });
+            entry->value("project_id", Json()), entry->value("client_id", Json()),
+            entry->value("attachment_ids", Json::array()) });
     Response response = Response::ok(copy, 201);
     response.body["message"] = kNotDelivered;
     return response;

@@ -36,6 +36,8 @@ private:
         const Session &session, const std::string &kind, std::int64_t id, const Request &request);
     Response custom(const Session &session, const Request &request);
     Response resend(const Session &session, std::int64_t id);
+    // The attachment ids of a mail, refused unless each is a file of the mail's project.
+    Json checkedAttachments(std::int64_t companyId, const Json &body);
     Response companySetting(
         std::int64_t companyId, const Request &request, const QStringList &rest);
     Response requestCode(std::int64_t companyId, const Request &request);

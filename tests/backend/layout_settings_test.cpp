@@ -1,6 +1,9 @@
 #include "live_client.h"
 
 #include "data/datasources/layout/cut_list_prices_datasource.h"
+#include "data/datasources/layout/layout_datasource.h"
+
+#include "../src/features/layout/domain/layout_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +52,44 @@ TEST_F(LayoutSettingsLive, CountertopSheetSettingsStartEmptyAndKeepWhatIsPut)
     EXPECT_EQ(kept["fabricator_email"], "cut@stone.example");
     EXPECT_EQ(kept["sink_setback_in"], 2.5);
     EXPECT_EQ(backend.get(u"/projects/999999/layout/countertop-sheet"_s, ownerToken).status, 404);
+}
+
+TEST_F(LayoutSettingsLive, ThePresentationGathersTheProjectAndItsDrawing)
+{
+    using namespace layout::testing_support;
+    const std::string client
+        = backend.json("POST", u"/clients"_s, Json { { "name", "Ann Lee" } }, ownerToken)
+              .data()["id"]
+              .get<std::string>();
+    const QString project = QString::fromStdString(
+        backend
+            .json("POST", u"/projects"_s,
+                Json { { "title", "Lee kitchen" }, { "client_id", client } }, ownerToken)
+            .data()["id"]
+            .get<std::string>());
+    const QString path = u"/projects/"_s + project + u"/layout/presentation"_s;
+    const Json bare = backend.get(path, ownerToken).data();
+    EXPECT_EQ(bare["project"], Json({ { "title", "Lee kitchen" }, { "client", "Ann Lee" } }));
+    EXPECT_TRUE(bare["selections"].is_null()); // nothing drawn yet
+    EXPECT_EQ(bare["photos"], Json::array());
+
+    const layout::LayoutDocument doc(
+        layout::LayoutDocument::Fields { .walls = { wallOf(u"a"_s, 120), wallOf(u"b"_s, 96) },
+            .placements = { baseBox(u"b1"_s, u"a"_s, 0),
+                with(baseBox(u"b2"_s, u"a"_s, 24),
+                    [](layout::BoxPlacement &box) { box.catalogItemId = u"item-b1"_s; }),
+                layout::BoxPlacement::makeAppliance(
+                    u"range"_s, u"range"_s, u"a"_s, 48, 0, 30, 36, 25) } });
+    awaitTask(LayoutDataSource(apiClient()).save(project, doc));
+    const Json drawn = backend.get(path, ownerToken).data();
+    EXPECT_FALSE(drawn["company"]["name"].get<std::string>().empty());
+    const Json areas = drawn["selections"]["areas"];
+    ASSERT_EQ(areas.size(), 1u); // the second wall holds nothing
+    EXPECT_EQ(areas[0]["id"], "a");
+    ASSERT_EQ(areas[0]["items"].size(), 1u); // both boxes are of one catalog item
+    EXPECT_EQ(areas[0]["items"][0]["qty"], 2);
+    EXPECT_EQ(areas[0]["appliances"][0]["type"], "range");
+    EXPECT_EQ(backend.get(u"/projects/999999/layout/presentation"_s, ownerToken).status, 404);
 }
 
 } // namespace layoutsettingstest

@@ -85,11 +85,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedSends,
             422 },
         RefusedSend { "CustomWithoutSubject", "/email-logs/send",
             Json { { "recipient_email", "a@example.com" }, { "body", "b" } }, false, 422 },
+        RefusedSend { "CustomWithAFileOfNoProject", "/email-logs/send",
+            Json { { "recipient_email", "a@example.com" }, { "subject", "s" }, { "body", "b" },
+                { "attachment_ids", { "1" } } },
+            false, 422 },
         RefusedSend { "CustomAboutAnotherCompanysProject", "/email-logs/send",
             Json { { "project_id", "999" }, { "recipient_email", "a@example.com" },
                 { "subject", "s" }, { "body", "b" } },
             false, 422 }),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Sending, ACustomMailCarriesOnlyItsProjectsFiles)
+{
+    const auto projectOf = [&](const QString &token) {
+        return createdId(
+            backend.json("POST", u"/projects"_s, Json { { "title", "Kitchen" } }, token));
+    };
+    const QString project = projectOf(ann);
+    const QString otherProject = projectOf(ann);
+    const Reply upload = backend.form(u"/projects/"_s + project + u"/files"_s, {},
+        { { u"files[]"_s, u"sheet.pdf"_s, "application/pdf", "%PDF-1.4 sheet" } }, ann);
+    ASSERT_EQ(upload.status, 200) << upload.bytes.toStdString();
+    const Json file = upload.data()["files"][0]["id"];
+    const auto mail = [&](const QString &about) {
+        return backend.json("POST", u"/email-logs/send"_s,
+            Json { { "recipient_email", "fab@example.com" }, { "subject", "Sheet" },
+                { "body", "<p>Hi</p>" }, { "project_id", about.toStdString() },
+                { "attachment_ids", { file } } },
+            ann);
+    };
+    EXPECT_EQ(mail(otherProject).status, 422);
+    EXPECT_TRUE(emailLog(ann).empty());
+    ASSERT_EQ(mail(project).status, 201);
+    EXPECT_EQ(emailLog(ann)[0]["attachment_ids"], Json::array({ file }));
+}
 
 TEST_F(Sending, ATestMessageSaysItWasNotDelivered)
 {

@@ -114,6 +114,8 @@ QByteArray Document::write(const std::function<void()> &betweenPages)
     writer.setResolution(kPointsPerInch);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setCreator(QStringLiteral("Torvanel"));
+    if (!_title.isEmpty())
+        writer.setTitle(_title);
 
     Canvas canvas { &writer, &_theme, nullptr };
     QList<Page> pages;

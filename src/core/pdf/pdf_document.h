@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QSizeF>
+#include <QString>
 
 #include <functional>
 
@@ -42,6 +43,8 @@ public:
     explicit Document(PdfTheme theme);
 
     void addSection(Section section);
+    /// The title readers show for the document.
+    void setTitle(QString title) { _title = std::move(title); }
     /// Lays out every section, then draws each page; `betweenPages` runs after each page.
     [[nodiscard]] QByteArray write(const std::function<void()> &betweenPages = {});
     /// Pages of the last write.
@@ -49,6 +52,7 @@ public:
 
 private:
     PdfTheme _theme;
+    QString _title;
     QList<Section> _sections;
     int _pageCount = 0;
 };

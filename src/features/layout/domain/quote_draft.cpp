@@ -63,6 +63,13 @@ CatalogQuoteDraft CatalogQuoteDraft::addItem(const CatalogItem &item, int qty,
     return copy;
 }
 
+CatalogQuoteDraft CatalogQuoteDraft::addCustom(DraftCustom line) const
+{
+    CatalogQuoteDraft copy = *this;
+    copy._custom.append(std::move(line));
+    return copy;
+}
+
 CatalogQuoteDraft CatalogQuoteDraft::setDiscount(double percentage) const
 {
     CatalogQuoteDraft copy = *this;

@@ -56,6 +56,7 @@ public:
         std::optional<QString> area = std::nullopt, std::optional<QString> wallRef = std::nullopt,
         std::optional<int> position = std::nullopt) const;
     [[nodiscard]] CatalogQuoteDraft setDiscount(double percentage) const;
+    [[nodiscard]] CatalogQuoteDraft addCustom(DraftCustom line) const;
     // Without the labour lines of that rate; with one line of the quantity when it is above 0.
     [[nodiscard]] CatalogQuoteDraft setLabor(
         const QString &laborRateId, const QString &name, double qty) const;

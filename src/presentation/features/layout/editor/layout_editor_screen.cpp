@@ -35,6 +35,7 @@
 #include "presentation/features/layout/editor/layout_shape_menu.h"
 #include "presentation/features/layout/editor/templates_sheet.h"
 #include "presentation/features/layout/editor/wall_length_dialog.h"
+#include "presentation/features/layout/shop/countertop_sheet_button.h"
 #include "presentation/features/layout/shop/layout_export_menu.h"
 
 #include "router/router.h"
@@ -564,10 +565,21 @@ void LayoutEditorScreen::refreshExportMenu()
     const std::optional<QColor> doorColor = _state->doorColor();
     if (_exportMenu && key == _exportKey) {
         _exportMenu->setDocument(_state->doc());
+        _countertopButton->setDocument(_state->doc());
         return;
     }
     _exportKey = key;
     delete _exportMenu;
+    delete _countertopButton;
+    QHash<QString, QString> skuById;
+    for (const layout::CatalogItem &item : items)
+        skuById.insert(item.id, item.sku);
+    _countertopButton = new CountertopSheetButton(_scope,
+        CountertopSheetInputs { .doc = _state->doc(),
+            .skuById = skuById,
+            .projectId = _args.projectId.value_or(QString()) },
+        _exportSlot);
+    _exportSlot->layout()->addWidget(_countertopButton);
     _exportMenu = new LayoutExportMenu(_scope,
         LayoutExportSource { .doc = _state->doc(),
             .specs = layout::boxSpecs(items),

@@ -17,6 +17,7 @@ class LayoutShapeMenu;
 struct LayoutMenuEntry;
 class EmptyState;
 class LayoutExportMenu;
+class CountertopSheetButton;
 class ErrorState;
 class LayoutEditorState;
 class QHBoxLayout;
@@ -130,6 +131,7 @@ private:
     LayoutNotesSection *_notes;
     LayoutShapeMenu *_shapeMenu;
     LayoutExportMenu *_exportMenu = nullptr;
+    CountertopSheetButton *_countertopButton = nullptr;
     QString _exportKey;
     bool _wide = true;
     bool _leaving = false;

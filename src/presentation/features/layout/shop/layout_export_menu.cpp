@@ -1,8 +1,11 @@
 #include "presentation/features/layout/shop/layout_export_menu.h"
 
 #include "core/errors/failure_log.h"
+#include "core/navigation/router_of.h"
 #include "core/providers/shared_state_providers.h"
+#include "core/route_ids/placeholder_route_ids.h"
 #include "core/storage/preferences_source.h"
+#include "core/tasks/run_for_owner.h"
 #include "core/utils/file_download_helper.h"
 #include "data/datasources/layout/cut_list_prices_datasource_provider.h"
 #include "data/repositories/projects/crm_repository_provider.h"
@@ -14,7 +17,9 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/files/stored_file_fetch.h"
 #include "presentation/features/layout/shop/cut_prefs_provider.h"
+#include "presentation/features/layout/shop/material_cost_dialog.h"
 #include "presentation/features/layout/shop/sheet_size_dialog.h"
+#include "router/router.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
@@ -23,6 +28,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QUrlQuery>
 
 #include <qcoro/qcorotask.h>
 
@@ -187,6 +193,31 @@ void LayoutExportMenu::rebuild()
     sheet->setEnabled(cabinets);
     addExport(u"cnc"_s, texts::layExportCncDxf(l10n), u"layout-export-cnc"_s, cabinets);
     addExport(u"labels"_s, texts::layExportLabels(l10n), u"layout-export-labels"_s, cabinets);
+    QAction *cost
+        = _menu->addAction(texts::layMaterialCost(l10n), this, [this] { openMaterialCost(); });
+    cost->setObjectName(u"layout-material-cost"_s);
+    cost->setEnabled(cabinets);
+}
+
+void LayoutExportMenu::openMaterialCost()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    // Over the window: the editor replaces this menu when its catalogue changes.
+    MaterialCostDialog::ask(_scope, layout::cutList(_source.doc, _source.specs, l10n),
+        _source.projectId, window(),
+        [menu = QPointer(this), projectId = _source.projectId](
+            const layout::CatalogQuoteDraft &draft) {
+            router::Router *router = menu ? routerOf(menu) : nullptr;
+            if (!router)
+                return;
+            QUrlQuery query;
+            query.addQueryItem(u"projectId"_s, projectId);
+            runForOwner(menu, [router, draft, query]() -> QCoro::Task<> {
+                co_await router->push(
+                    locationOf(routeids::catalogQuote) + u'?' + query.toString(QUrl::FullyEncoded),
+                    QVariant::fromValue(draft));
+            });
+        });
 }
 
 void LayoutExportMenu::runExport(const QString &kind)

@@ -48,6 +48,7 @@ private:
     void rebuild();
     void addExport(const QString &kind, const QString &label, const QString &key, bool enabled);
     void runExport(const QString &kind);
+    void openMaterialCost();
 
     state::Container &_scope;
     LayoutExportSource _source;

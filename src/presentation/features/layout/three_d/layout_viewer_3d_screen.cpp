@@ -20,6 +20,7 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/layout/shop/presentation_pdf_button.h"
 #include "presentation/features/layout/three_d/ai_render_sheet.h"
 #include "presentation/features/layout/three_d/kitchen_3d_view.h"
 #include "presentation/features/layout/three_d/send_design_to_client.h"
@@ -280,6 +281,14 @@ QWidget *LayoutViewer3dScreen::buildViewer()
         });
         flow->addWidget(render);
     }
+    flow->addWidget(new PresentationPdfButton(
+        _scope, _projectId,
+        [this]() -> std::optional<PresentationDrawing> {
+            if (!_doc || !_view)
+                return std::nullopt;
+            return PresentationDrawing { *_doc, _specs, _view->camera() };
+        },
+        actions));
 
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);

@@ -12,6 +12,7 @@ struct PdfReading {
     int checkExit = -1;
     int pages = 0;
     QString pageSize; // "612 x 792 pts (letter)"
+    QString title;
     QString text;
 };
 
@@ -30,6 +31,10 @@ inline PdfReading readPdf(const QByteArray &bytes)
                            .match(info)
                            .captured(1)
                            .trimmed();
+    reading.title = QRegularExpression(QStringLiteral("Title:\\s+([^\\n]+)"))
+                        .match(info)
+                        .captured(1)
+                        .trimmed();
     reading.text = testsupport::runProgram(
         QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") })
                        .out;

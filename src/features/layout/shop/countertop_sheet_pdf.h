@@ -1,0 +1,31 @@
+#pragma once
+
+#include "features/layout/shop/countertop_sheet.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+struct PdfTheme;
+
+namespace layout {
+
+// The header of a fabrication sheet.
+struct CountertopSheetInfo {
+    QDateTime date {};
+    std::optional<QString> dealer {};
+    std::optional<QString> job {};
+    std::optional<QString> client {};
+    std::optional<QString> address {};
+    std::optional<QString> material {}; // the countertop's material
+    std::optional<QString> edgeProfile {};
+};
+
+// The fabrication sheet for the stone shop, always in English: a cover with the job, a plan of
+// the pieces and their table, then a section a piece with its drawing and its tables.
+QByteArray buildCountertopSheetPdf(
+    const CountertopSheet &sheet, const CountertopSheetInfo &info, const PdfTheme &theme);
+
+} // namespace layout

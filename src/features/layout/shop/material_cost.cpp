@@ -1,0 +1,58 @@
+#include "features/layout/shop/material_cost.h"
+
+#include "features/layout/domain/shop_units.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace layout {
+
+namespace {
+
+double cents(double value)
+{
+    return std::round(value * 100) / 100;
+}
+
+} // namespace
+
+std::optional<double> typedPrice(const QString &text)
+{
+    const QString trimmed = text.trimmed().replace(u',', u'.');
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const double value = trimmed.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+QString priceText(double price, bool decimalComma)
+{
+    return ShopUnits { .decimalComma = decimalComma }.number(price, 2);
+}
+
+QString shortTotalLabel(const QString &label)
+{
+    if (!label.endsWith(u')'))
+        return label;
+    const qsizetype open = label.indexOf(u'(');
+    return open < 0 ? label : label.left(open).trimmed();
+}
+
+CatalogQuoteDraft materialQuoteDraft(
+    const QList<CutTotal> &totals, const QHash<QString, double> &prices)
+{
+    const double markup = prices.value(u"markup"_s, 0);
+    CatalogQuoteDraft draft;
+    for (const CutCostLine &line : cutListCost(totals, prices).lines)
+        draft = draft.addCustom(DraftCustom { .name = shortTotalLabel(line.total.label),
+            .qty = cents(line.total.qty),
+            .unitPrice = cents(line.price * (1 + markup / 100)),
+            .isTaxable = true });
+    return draft;
+}
+
+} // namespace layout

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "features/layout/domain/quote_draft.h"
+#include "features/layout/shop/cut_totals.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace layout {
+
+// A typed price: "12,5" and "12.5" alike; none for an empty text or one that is no number.
+std::optional<double> typedPrice(const QString &text);
+// A remembered price as the user would type it: 12.5, 100, or 12,5 for a comma currency.
+QString priceText(double price, bool decimalComma);
+// A totals label without its closing remark: "Sheets 0.75 in (cutting plan)" → "Sheets 0.75 in".
+QString shortTotalLabel(const QString &label);
+// One taxable custom line a priced row, at its price plus the markup (a percentage).
+CatalogQuoteDraft materialQuoteDraft(
+    const QList<CutTotal> &totals, const QHash<QString, double> &prices);
+
+} // namespace layout
