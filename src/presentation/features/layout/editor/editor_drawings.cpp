@@ -11,6 +11,7 @@
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/layout/editor/box_panel.h"
 #include "presentation/features/layout/editor/elevation_canvas.h"
+#include "presentation/features/layout/editor/island_plan_drag.h"
 #include "presentation/features/layout/editor/layout_editor_state.h"
 #include "presentation/features/layout/editor/layout_editor_texts.h"
 #include "presentation/features/layout/editor/plan_canvas.h"
@@ -163,6 +164,11 @@ EditorDrawings::EditorDrawings(LayoutEditorState &state, QWidget *parent)
     connect(_elevation, &ElevationCanvas::dragMoved, this,
         [this](double at) { _state.dragUpdate(at); });
     connect(_elevation, &ElevationCanvas::dragEnded, this, [this] { _state.dragEnd(); });
+    _islandDrag = new IslandPlanDrag(_plan);
+    connect(_islandDrag, &IslandPlanDrag::moved, this,
+        [this](const layout::LayoutDocument &moved) { _state.showRunMove(moved); });
+    connect(_islandDrag, &IslandPlanDrag::finished, this,
+        [this](const layout::LayoutDocument &start) { _state.endRunMove(start); });
 }
 
 void EditorDrawings::rebuildShapes()
@@ -195,6 +201,7 @@ void EditorDrawings::refresh()
     _plan->setDrawing(doc,
         layout::PlanPainter(doc, specs, ink, _state.doorColor(),
             { .wallId = _state.areaId(), .boxId = _state.selectedId() }));
+    _islandDrag->setDocument(doc, _state.planner());
     const bool empty = doc.walls().isEmpty();
     _shapes->setVisible(empty);
     if (empty && _shapes->findChildren<ui::Chip *>().isEmpty())

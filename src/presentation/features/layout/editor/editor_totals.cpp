@@ -6,6 +6,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/layout_editor.h"
 #include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/features/layout/editor/island_summary_line.h"
 #include "presentation/features/layout/editor/layout_editor_state.h"
 #include "presentation/features/layout/editor/layout_editor_texts.h"
 
@@ -54,6 +55,7 @@ EditorTotals::EditorTotals(LayoutEditorState &state, QWidget *parent)
     , _totals(new QLabel(this))
     , _hint(totalsText(this, "layoutFirstCabinetHint"))
     , _gaps(new QWidget(this))
+    , _islandLine(new IslandSummaryLine(state, this))
     , _fill(totalsButton(
           this, "layoutFillWalls", ui::Button::Variant::Filled, u"auto_awesome_mosaic"_s))
     , _price(totalsButton(this, "layoutPriceIt", ui::Button::Variant::Filled, u"request_quote"_s))
@@ -76,6 +78,7 @@ EditorTotals::EditorTotals(LayoutEditorState &state, QWidget *parent)
     summary->setSpacing(theme.spacing.xs);
     summary->addWidget(_totals);
     summary->addWidget(_hint);
+    summary->addWidget(_islandLine);
     summary->addWidget(_gaps);
     auto *actions = new QHBoxLayout;
     actions->addWidget(_template);
@@ -94,6 +97,7 @@ EditorTotals::EditorTotals(LayoutEditorState &state, QWidget *parent)
     connect(_compare, &ui::Button::clicked, this, &EditorTotals::compareRequested);
     connect(_template, &ui::Button::clicked, this, &EditorTotals::templateRequested);
     connect(_addWall, &ui::Button::clicked, this, &EditorTotals::addWallRequested);
+    connect(_islandLine, &IslandSummaryLine::areaChosen, this, &EditorTotals::areaChosen);
 }
 
 void EditorTotals::paintEvent(QPaintEvent *)
@@ -130,6 +134,7 @@ void EditorTotals::refresh()
         button->setEnabled(!_state.saving());
     _gaps->setVisible(walls && summary.boxCount > 0);
     rebuildGaps();
+    _islandLine->refresh();
 }
 
 void EditorTotals::rebuildGaps()

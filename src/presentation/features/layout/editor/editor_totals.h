@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class IslandSummaryLine;
 class LayoutEditorState;
 class QLabel;
 
@@ -36,6 +37,7 @@ private:
     QLabel *_totals;
     QLabel *_hint;
     QWidget *_gaps;
+    IslandSummaryLine *_islandLine;
     ui::Button *_fill;
     ui::Button *_price;
     ui::Button *_compare;

@@ -29,8 +29,10 @@
 #include "presentation/features/layout/editor/editor_drawings.h"
 #include "presentation/features/layout/editor/editor_pricing.h"
 #include "presentation/features/layout/editor/editor_totals.h"
+#include "presentation/features/layout/editor/island_panel.h"
 #include "presentation/features/layout/editor/layout_editor_state.h"
 #include "presentation/features/layout/editor/layout_editor_texts.h"
+#include "presentation/features/layout/editor/run_look.h"
 #include "presentation/features/layout/editor/template_lengths_dialog.h"
 #include "presentation/features/layout/editor/wall_length_dialog.h"
 #include "presentation/features/layout/shop/layout_export_menu.h"
@@ -128,6 +130,7 @@ LayoutEditorScreen::LayoutEditorScreen(
     , _mainLayout(nullptr)
     , _drawings(new EditorDrawings(*_state))
     , _controls(new EditorControls(*_state))
+    , _islands(new IslandPanel(*_state))
     , _totals(new EditorTotals(*_state, this))
     , _pricing(new EditorPricing(scope, *_state, this))
 {
@@ -234,6 +237,7 @@ QWidget *LayoutEditorScreen::buildEditing()
     row->addWidget(new ui::Divider(Qt::Vertical, _editing));
     row->addWidget(_main, 1);
     _sideLayout->insertWidget(0, _controls);
+    _sideLayout->insertWidget(1, _islands);
     return _editing;
 }
 
@@ -259,6 +263,12 @@ void LayoutEditorScreen::connectState()
         _drawings, &EditorDrawings::templateChosen, this, &LayoutEditorScreen::startFromTemplate);
     connect(_controls, &EditorControls::wallEditRequested, this, &LayoutEditorScreen::editWall);
     connect(_controls, &EditorControls::importRequested, this, &LayoutEditorScreen::importDesign);
+    connect(_islands, &IslandPanel::lookRequested, this, [this](const QString &runId) {
+        runForOwner(this, [self = QPointer(this), runId]() -> QCoro::Task<> {
+            if (self)
+                co_await changeRunLook(self, *self->_state, runId);
+        });
+    });
     connect(_totals, &EditorTotals::addWallRequested, this, [this] { editWall(QString()); });
     connect(_totals, &EditorTotals::templateRequested, this, &LayoutEditorScreen::chooseTemplate);
     connect(_totals, &EditorTotals::areaChosen, this,
@@ -373,6 +383,7 @@ void LayoutEditorScreen::refreshBody()
     refreshExportMenu();
     _drawings->refresh();
     _controls->refresh();
+    _islands->refresh();
     _totals->refresh();
     arrange();
 }
@@ -385,10 +396,14 @@ void LayoutEditorScreen::arrange()
     _wide = wide;
     if (wide) {
         _mainLayout->removeWidget(_controls);
+        _mainLayout->removeWidget(_islands);
         _sideLayout->insertWidget(0, _controls);
+        _sideLayout->insertWidget(1, _islands);
     } else {
         _sideLayout->removeWidget(_controls);
+        _sideLayout->removeWidget(_islands);
         _mainLayout->insertWidget(1, _controls);
+        _mainLayout->insertWidget(2, _islands);
     }
     _side->setVisible(wide);
     _controls->setCompact(!wide);

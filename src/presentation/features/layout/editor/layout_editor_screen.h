@@ -14,6 +14,7 @@ class EditorTotals;
 class EmptyState;
 class LayoutExportMenu;
 class ErrorState;
+class IslandPanel;
 class LayoutEditorState;
 class QHBoxLayout;
 class QLabel;
@@ -118,6 +119,7 @@ private:
     QVBoxLayout *_mainLayout;
     EditorDrawings *_drawings;
     EditorControls *_controls;
+    IslandPanel *_islands;
     EditorTotals *_totals;
     EditorPricing *_pricing;
     LayoutExportMenu *_exportMenu = nullptr;
