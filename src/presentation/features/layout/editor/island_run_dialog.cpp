@@ -105,19 +105,20 @@ double IslandRunDialog::read(const QString &key, double fallback) const
 
 layout::FreestandingRun IslandRunDialog::edited() const
 {
-    layout::FreestandingRun::Changes changes {
-        .backDepthIn = read(u"back"_s, _run.backDepthIn),
-        .depthIn = read(u"depth"_s, _run.depthIn),
-        .lengthIn = read(u"length"_s, _run.lengthIn),
-        .overhangIn = read(u"overhang"_s, _run.overhangIn),
-    };
+    // Field by field rather than through copyWith, which refuses bad values: the caller checks
+    // the whole run and says what is wrong.
+    layout::FreestandingRun edited = _run;
+    edited.lengthIn = read(u"length"_s, _run.lengthIn);
+    edited.depthIn = read(u"depth"_s, _run.depthIn);
+    edited.backDepthIn = read(u"back"_s, _run.backDepthIn);
+    edited.overhangIn = read(u"overhang"_s, _run.overhangIn);
     if (_run.type == layout::RunType::island) {
-        changes.xIn = read(u"x"_s, _run.xIn.value_or(0));
-        changes.yIn = read(u"y"_s, _run.yIn.value_or(0));
+        edited.xIn = read(u"x"_s, _run.xIn.value_or(0));
+        edited.yIn = read(u"y"_s, _run.yIn.value_or(0));
     } else if (_end) {
-        changes.atEnd = _end->selected().contains(1);
+        edited.atEnd = _end->selected().contains(1);
     }
-    return _run.copyWith(changes);
+    return edited;
 }
 
 std::optional<layout::FreestandingRun> IslandRunDialog::ask(
