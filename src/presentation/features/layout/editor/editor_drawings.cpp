@@ -11,12 +11,12 @@
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/layout/editor/box_panel.h"
 #include "presentation/features/layout/editor/elevation_canvas.h"
-#include "presentation/features/layout/editor/island_plan_drag.h"
 #include "presentation/features/layout/editor/layout_editor_state.h"
 #include "presentation/features/layout/editor/layout_editor_texts.h"
 #include "presentation/features/layout/editor/plan_canvas.h"
 #include "presentation/features/layout/editor/sku_search.h"
 #include "presentation/features/layout/editor/wall_features_panel.h"
+#include "presentation/features/layout/islands/island_plan_drag.h"
 
 #include "ui/chip.h"
 #include "ui/flow_layout.h"

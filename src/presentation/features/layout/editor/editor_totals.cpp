@@ -6,9 +6,9 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/layout_editor.h"
 #include "presentation/common/widgets/layout_clearing.h"
-#include "presentation/features/layout/editor/island_summary_line.h"
 #include "presentation/features/layout/editor/layout_editor_state.h"
 #include "presentation/features/layout/editor/layout_editor_texts.h"
+#include "presentation/features/layout/islands/island_summary_line.h"
 
 #include "ui/button.h"
 #include "ui/flow_layout.h"

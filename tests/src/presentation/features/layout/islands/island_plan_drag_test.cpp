@@ -1,8 +1,8 @@
-#include "layout_editor_fixture.h"
+#include "../editor/layout_editor_fixture.h"
 
 #include "features/layout/domain/island_planning.h"
 #include "features/layout/drawing/plan_geometry.h"
-#include "presentation/features/layout/editor/island_plan_drag.h"
+#include "presentation/features/layout/islands/island_plan_drag.h"
 
 using namespace Qt::StringLiterals;
 using layout::FreestandingRun;

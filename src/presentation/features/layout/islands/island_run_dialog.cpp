@@ -1,4 +1,4 @@
-#include "presentation/features/layout/editor/island_run_dialog.h"
+#include "presentation/features/layout/islands/island_run_dialog.h"
 
 #include "features/layout/domain/inch_notation.h"
 #include "features/layout/domain/shop_units.h"

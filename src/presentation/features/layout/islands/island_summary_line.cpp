@@ -1,4 +1,4 @@
-#include "presentation/features/layout/editor/island_summary_line.h"
+#include "presentation/features/layout/islands/island_summary_line.h"
 
 #include "features/layout/domain/inch_notation.h"
 #include "features/layout/domain/shop_units.h"

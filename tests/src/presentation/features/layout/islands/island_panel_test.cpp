@@ -1,11 +1,11 @@
-#include "layout_editor_fixture.h"
+#include "../editor/layout_editor_fixture.h"
 
 #include "features/layout/domain/inch_notation.h"
 #include "features/layout/domain/island_planning.h"
 #include "features/layout/domain/shop_units.h"
-#include "presentation/features/layout/editor/island_run_dialog.h"
+#include "presentation/features/layout/islands/island_run_dialog.h"
 
-#include "../../../../../support/when_shown.h"
+#include "support/when_shown.h"
 
 #include "ui/button.h"
 #include "ui/snack_bar.h"

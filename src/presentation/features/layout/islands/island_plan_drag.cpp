@@ -1,4 +1,4 @@
-#include "presentation/features/layout/editor/island_plan_drag.h"
+#include "presentation/features/layout/islands/island_plan_drag.h"
 
 #include "features/layout/domain/island_planning.h"
 #include "features/layout/domain/layout_errors.h"

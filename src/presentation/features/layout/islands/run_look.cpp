@@ -1,4 +1,4 @@
-#include "presentation/features/layout/editor/run_look.h"
+#include "presentation/features/layout/islands/run_look.h"
 
 #include "features/layout/domain/line_switch.h"
 #include "features/layout/drawing/plan_geometry.h"

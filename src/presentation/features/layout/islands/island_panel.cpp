@@ -1,4 +1,4 @@
-#include "presentation/features/layout/editor/island_panel.h"
+#include "presentation/features/layout/islands/island_panel.h"
 
 #include "features/layout/domain/inch_notation.h"
 #include "features/layout/domain/island_planning.h"
@@ -13,9 +13,9 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/theme_text.h"
-#include "presentation/features/layout/editor/island_run_dialog.h"
 #include "presentation/features/layout/editor/layout_editor_state.h"
 #include "presentation/features/layout/editor/layout_editor_texts.h"
+#include "presentation/features/layout/islands/island_run_dialog.h"
 
 #include "ui/button.h"
 #include "ui/card.h"
