@@ -6,6 +6,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/layout_editor.h"
 #include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/features/layout/design_checks/guidelines_line.h"
 #include "presentation/features/layout/editor/layout_editor_state.h"
 #include "presentation/features/layout/editor/layout_editor_texts.h"
 #include "presentation/features/layout/islands/island_summary_line.h"
@@ -56,6 +57,7 @@ EditorTotals::EditorTotals(LayoutEditorState &state, QWidget *parent)
     , _hint(totalsText(this, "layoutFirstCabinetHint"))
     , _gaps(new QWidget(this))
     , _islandLine(new IslandSummaryLine(state, this))
+    , _guidelines(new GuidelinesLine(state, this))
     , _fill(totalsButton(
           this, "layoutFillWalls", ui::Button::Variant::Filled, u"auto_awesome_mosaic"_s))
     , _price(totalsButton(this, "layoutPriceIt", ui::Button::Variant::Filled, u"request_quote"_s))
@@ -79,6 +81,7 @@ EditorTotals::EditorTotals(LayoutEditorState &state, QWidget *parent)
     summary->addWidget(_totals);
     summary->addWidget(_hint);
     summary->addWidget(_islandLine);
+    summary->addWidget(_guidelines);
     summary->addWidget(_gaps);
     auto *actions = new QHBoxLayout;
     actions->addWidget(_template);
@@ -135,6 +138,7 @@ void EditorTotals::refresh()
     _gaps->setVisible(walls && summary.boxCount > 0);
     rebuildGaps();
     _islandLine->refresh();
+    _guidelines->refresh();
 }
 
 void EditorTotals::rebuildGaps()

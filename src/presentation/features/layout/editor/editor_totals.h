@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class GuidelinesLine;
 class IslandSummaryLine;
 class LayoutEditorState;
 class QLabel;
@@ -38,6 +39,7 @@ private:
     QLabel *_hint;
     QWidget *_gaps;
     IslandSummaryLine *_islandLine;
+    GuidelinesLine *_guidelines;
     ui::Button *_fill;
     ui::Button *_price;
     ui::Button *_compare;
