@@ -11,6 +11,7 @@
 
 #include "ui/button.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -54,6 +55,8 @@ GuidelinesLine::GuidelinesLine(LayoutEditorState &state, QWidget *parent)
     row->setContentsMargins({});
     row->addWidget(_count, 0, Qt::AlignLeft);
     connect(_count, &ui::Button::clicked, this, &GuidelinesLine::openSheet);
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+        &GuidelinesLine::refresh);
 }
 
 void GuidelinesLine::refresh()

@@ -23,6 +23,7 @@
 #include "ui/flow_layout.h"
 #include "ui/icon_button.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -98,6 +99,10 @@ IslandPanel::IslandPanel(LayoutEditorState &state, QWidget *parent)
 
     connect(_addIsland, &ui::Chip::clicked, this, &IslandPanel::addIsland);
     connect(_addPeninsula, &ui::Chip::clicked, this, &IslandPanel::addPeninsula);
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, [this] {
+        _shown.clear();
+        refresh();
+    });
 }
 
 void IslandPanel::refresh()

@@ -13,6 +13,7 @@
 #include "ui/button.h"
 #include "ui/flow_layout.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 using namespace Qt::StringLiterals;
 
@@ -57,6 +58,10 @@ IslandSummaryLine::IslandSummaryLine(LayoutEditorState &state, QWidget *parent)
 {
     setObjectName(u"layout-island-warnings"_s);
     new ui::FlowLayout(this, ui::theme().spacing.xs);
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, [this] {
+        _shown.clear();
+        refresh();
+    });
 }
 
 void IslandSummaryLine::refresh()
