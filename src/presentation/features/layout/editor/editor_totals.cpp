@@ -14,6 +14,7 @@
 #include "ui/button.h"
 #include "ui/flow_layout.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -101,6 +102,10 @@ EditorTotals::EditorTotals(LayoutEditorState &state, QWidget *parent)
     connect(_template, &ui::Button::clicked, this, &EditorTotals::templateRequested);
     connect(_addWall, &ui::Button::clicked, this, &EditorTotals::addWallRequested);
     connect(_islandLine, &IslandSummaryLine::areaChosen, this, &EditorTotals::areaChosen);
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, [this] {
+        _shownGaps.clear();
+        rebuildGaps();
+    });
 }
 
 void EditorTotals::paintEvent(QPaintEvent *)

@@ -3,9 +3,13 @@
 #include "core/theme/tv_colors.h"
 #include "presentation/features/layout/design_checks/guidelines_sheet.h"
 
+#include "support/render_folder.h"
+#include "support/text_contrast.h"
+
 #include "ui/button.h"
 #include "ui/theme.h"
 
+#include <QDir>
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
@@ -76,6 +80,33 @@ TEST_F(GuidelinesLineTest, ShowsNothingWithoutBoxesThenOpensTheFindingsAndGoesTo
     ASSERT_TRUE(waitUntil([&] { return state.areaId().has_value(); }));
     EXPECT_EQ(state.areaId(), wall);
     EXPECT_TRUE(state.selectedId().has_value());
+}
+
+TEST_F(GuidelinesLineTest, TheSheetReadsInLightAndDark)
+{
+    LayoutEditorState &state = screen->state();
+    state.place(item(state, u"SB36"_s));
+    state.place(item(state, u"B12"_s));
+    for (const bool dark : { false, true }) {
+        ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
+        QTest::mouseClick(count(), Qt::LeftButton);
+        QWidget *first = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            first = screen->window()->findChild<QWidget *>(u"layout-check-0"_s);
+            return first && first->isVisible();
+        }));
+        QWidget *sheet = first->window();
+        testsupport::settleLayouts();
+        const QString name
+            = dark ? u"layout-design-checks-dark.png"_s : u"layout-design-checks-light.png"_s;
+        sheet->grab().save(QDir(testsupport::renderFolder()).absoluteFilePath(name));
+        const QStringList unreadable = testsupport::unreadableTexts(sheet);
+        EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u'\n').toStdString();
+        QTest::mouseClick(first, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil(
+            [&] { return !screen->window()->findChild<QWidget *>(u"layout-check-0"_s); }));
+    }
+    ui::applyTheme(ui::Theme::light());
 }
 
 } // namespace guidelinessheettest

@@ -12,6 +12,7 @@
 #include "ui/text_field.h"
 
 #include <QLabel>
+#include <QScrollArea>
 
 using namespace Qt::StringLiterals;
 using layout::FreestandingRun;
@@ -131,6 +132,10 @@ TEST_F(IslandPanelTest, AnAddedRunTakesItsKitchenSideAndAPeninsulaJoinsTheLastWa
     EXPECT_TRUE(waitUntil([seat] { return seat->isVisible(); }));
     click(u"layout-run-1-seat"_s);
     EXPECT_EQ(state().areaId(), run(1).sideId(layout::RunSide::seat));
+    auto *side = screen->findChild<QScrollArea *>(u"layoutSideColumn"_s);
+    ASSERT_TRUE(side);
+    side->ensureWidgetVisible(control(u"layout-run-2"_s));
+    render(u"layout-islands-panel"_s);
 }
 
 TEST_F(IslandPanelTest, RotatingAQuarterTurnPastThreeQuartersComesBackToZero)
