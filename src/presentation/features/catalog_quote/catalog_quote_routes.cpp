@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::optional<QString> queryValue(const router::RouteState &route, const QString &key)
+std::optional<QString> catalogQuery(const router::RouteState &route, const QString &key)
 {
     const QString value = route.queryParameters.value(key);
     return value.isEmpty() ? std::nullopt : std::optional(value);
@@ -23,9 +23,9 @@ std::vector<router::Route> catalogQuoteRoutes(state::Container &container)
         routes::keyedPage(
             routeids::catalogQuote,
             [scope](const router::RouteState &route) -> QWidget * {
-                CatalogQuoteArgs args { .quoteId = queryValue(route, u"quoteId"_s),
-                    .projectId = queryValue(route, u"projectId"_s),
-                    .lineId = queryValue(route, u"lineId"_s) };
+                CatalogQuoteArgs args { .quoteId = catalogQuery(route, u"quoteId"_s),
+                    .projectId = catalogQuery(route, u"projectId"_s),
+                    .lineId = catalogQuery(route, u"lineId"_s) };
                 if (!args.quoteId && route.extra.canConvert<layout::CatalogQuoteDraft>())
                     args.draft = route.extra.value<layout::CatalogQuoteDraft>();
                 return new CatalogQuoteScreen(*scope, std::move(args));

@@ -15,6 +15,7 @@
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/layout_pricing/money_text.h"
+#include "presentation/common/widgets/plain_text_label.h"
 #include "presentation/common/widgets/theme_text.h"
 
 #include "router/router.h"
@@ -37,17 +38,7 @@ namespace {
 
 enum ItemColumn { itemColumn, qtyColumn, areaColumn, columnCount };
 
-QLabel *quoteText(QWidget *parent, const char *name, const ui::TextStyle &style)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(ui::theme().font(style));
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QTableWidgetItem *cell(const QString &text)
+QTableWidgetItem *itemCell(const QString &text)
 {
     auto *item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -62,11 +53,11 @@ CatalogQuoteScreen::CatalogQuoteScreen(
     , _scope(scope)
     , _args(std::move(args))
     , _draft(_args.draft.value_or(layout::CatalogQuoteDraft {}))
-    , _title(quoteText(this, "catalogQuoteTitle", ui::theme().text.titleLarge))
-    , _empty(quoteText(this, "catalogQuoteEmpty", ui::theme().text.bodyMedium))
+    , _title(plainTextLabel(this, "catalogQuoteTitle", ui::theme().text.titleLarge))
+    , _empty(plainTextLabel(this, "catalogQuoteEmpty", ui::theme().text.bodyMedium))
     , _items(new QTableWidget(0, columnCount, this))
-    , _unpriced(quoteText(this, "catalogQuoteUnpriced", ui::theme().text.bodySmall))
-    , _totals(quoteText(this, "catalogQuoteTotals", ui::theme().text.titleSmall))
+    , _unpriced(plainTextLabel(this, "catalogQuoteUnpriced", ui::theme().text.bodySmall))
+    , _totals(plainTextLabel(this, "catalogQuoteTotals", ui::theme().text.titleSmall))
     , _save(new ui::Button(QString(), ui::Button::Variant::Filled, this))
 {
     setObjectName(u"catalogQuoteScreen"_s);
@@ -124,9 +115,9 @@ void CatalogQuoteScreen::fillItems()
     _items->setRowCount(int(items.size()));
     for (int row = 0; row < items.size(); ++row) {
         const layout::DraftItem &item = items.at(row);
-        _items->setItem(row, itemColumn, cell(item.label));
-        _items->setItem(row, qtyColumn, cell(QString::number(item.qty)));
-        _items->setItem(row, areaColumn, cell(item.areaName.value_or(QString())));
+        _items->setItem(row, itemColumn, itemCell(item.label));
+        _items->setItem(row, qtyColumn, itemCell(QString::number(item.qty)));
+        _items->setItem(row, areaColumn, itemCell(item.areaName.value_or(QString())));
     }
     _items->resizeColumnToContents(qtyColumn);
     _items->resizeColumnToContents(areaColumn);

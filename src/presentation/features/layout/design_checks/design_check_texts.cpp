@@ -21,7 +21,7 @@ bool isTriangle(GuidelineCode code)
     return code == GuidelineCode::triangleLeg || code == GuidelineCode::triangleTotal;
 }
 
-const layout::FreestandingRun *runWithId(
+const layout::FreestandingRun *runOfFinding(
     const layout::LayoutDocument &doc, const std::optional<QString> &id)
 {
     for (const layout::FreestandingRun &run : doc.runs()) {
@@ -58,7 +58,7 @@ CheckPieces piecesOf(const AppLocalizations &l10n, const layout::GuidelineFindin
     const layout::LayoutDocument &doc, const QHash<QString, QString> &skuByItemId)
 {
     const bool feet = isTriangle(finding.code);
-    const layout::FreestandingRun *run = runWithId(doc, finding.otherId);
+    const layout::FreestandingRun *run = runOfFinding(doc, finding.otherId);
     return {
         .m = checkLength(finding.m.value_or(0), feet),
         .r = checkLength(finding.r.value_or(0), feet),
@@ -73,7 +73,7 @@ CheckPieces piecesOf(const AppLocalizations &l10n, const layout::GuidelineFindin
 QString aisleSentence(const AppLocalizations &l10n, const layout::GuidelineFinding &finding,
     const layout::LayoutDocument &doc, const CheckPieces &p)
 {
-    const bool acrossRun = runWithId(doc, finding.otherId) != nullptr;
+    const bool acrossRun = runOfFinding(doc, finding.otherId) != nullptr;
     if (finding.code == GuidelineCode::walkway) {
         return acrossRun ? texts::layIslandClearance(l10n, p.run, p.m, p.wall, checkLength(36))
                          : texts::checkWalkway(l10n, p.wall, p.other, p.m, p.r);

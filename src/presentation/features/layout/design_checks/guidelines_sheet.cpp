@@ -7,6 +7,7 @@
 #include "l10n/texts/layout_islands_checks.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/plain_text_label.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/layout/design_checks/design_check_texts.h"
 
@@ -30,16 +31,6 @@ namespace {
 
 constexpr int kEntryIcon = 20;
 
-QLabel *sheetText(QWidget *parent, const char *name, const ui::TextStyle &style)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(ui::theme().font(style));
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 QUrl guideAddress()
 {
     return QUrl(OutsideServices::productSite() + u"/guides/nkba-kitchen-guidelines/"_s);
@@ -56,9 +47,9 @@ GuidelinesSheet::GuidelinesSheet(const layout::LayoutDocument &doc,
     const AppLocalizations l10n = pageTexts(parent);
     const ui::Theme &theme = ui::theme();
     const TvColors &colors = TvColors::of(theme);
-    QLabel *title = sheetText(this, "layoutChecksTitle", theme.text.titleMedium);
+    QLabel *title = plainTextLabel(this, "layoutChecksTitle", theme.text.titleMedium);
     title->setText(texts::layChecks(l10n));
-    QLabel *source = sheetText(this, "layoutChecksSource", theme.text.bodySmall);
+    QLabel *source = plainTextLabel(this, "layoutChecksSource", theme.text.bodySmall);
     source->setText(texts::layChecksSource(l10n));
     keepMutedText(source);
     auto *guide = new ui::Button(texts::layChecksGuide(l10n), ui::Button::Variant::Text, this);
@@ -125,11 +116,11 @@ QWidget *GuidelinesSheet::entry(int index, const QString &icon, const QColor &co
     mark->setPixmap(ui::icon(icon, color, kEntryIcon).pixmap(kEntryIcon, kEntryIcon));
     row->addWidget(mark, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
-    QLabel *heading = sheetText(card, "layoutCheckTitle", theme.text.bodyMedium);
+    QLabel *heading = plainTextLabel(card, "layoutCheckTitle", theme.text.bodyMedium);
     heading->setText(title);
     texts->addWidget(heading);
     if (!subtitle.isEmpty()) {
-        QLabel *rule = sheetText(card, "layoutCheckRule", theme.text.bodySmall);
+        QLabel *rule = plainTextLabel(card, "layoutCheckRule", theme.text.bodySmall);
         rule->setText(subtitle);
         keepMutedText(rule);
         texts->addWidget(rule);

@@ -12,6 +12,7 @@
 #include "l10n/texts/layout_islands_checks.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/common/widgets/plain_text_label.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/layout/editor/layout_editor_state.h"
 #include "presentation/features/layout/editor/layout_editor_texts.h"
@@ -37,16 +38,6 @@ namespace {
 
 constexpr auto kRunNotice = 4s;
 
-QLabel *islandText(QWidget *parent, const char *name, const ui::TextStyle &style)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(ui::theme().font(style));
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 ui::IconButton *cardAction(
     QWidget *parent, const QString &name, const QString &icon, const QString &tip)
 {
@@ -67,11 +58,11 @@ bool hasIsland(const layout::LayoutDocument &doc)
 IslandPanel::IslandPanel(LayoutEditorState &state, QWidget *parent)
     : QWidget(parent)
     , _state(state)
-    , _title(islandText(this, "layoutIslandsTitle", ui::theme().text.titleMedium))
+    , _title(plainTextLabel(this, "layoutIslandsTitle", ui::theme().text.titleMedium))
     , _addIsland(new ui::Chip(QString(), ui::Chip::Kind::Action, this))
     , _addPeninsula(new ui::Chip(QString(), ui::Chip::Kind::Action, this))
     , _runs(new QWidget(this))
-    , _dragHint(islandText(this, "layoutIslandDragHint", ui::theme().text.bodySmall))
+    , _dragHint(plainTextLabel(this, "layoutIslandDragHint", ui::theme().text.bodySmall))
 {
     setObjectName(u"layoutIslandPanel"_s);
     const ui::Theme &theme = ui::theme();
@@ -157,7 +148,7 @@ QWidget *IslandPanel::runCard(int index, const layout::FreestandingRun &run)
     card->setObjectName(prefix);
 
     auto *header = new QHBoxLayout;
-    QLabel *title = islandText(card, "layoutRunTitle", ui::theme().text.labelLarge);
+    QLabel *title = plainTextLabel(card, "layoutRunTitle", ui::theme().text.labelLarge);
     title->setText(texts::layRunTitle(l10n, runLabel(l10n, doc, run),
         layout::formatInches(run.lengthIn, true, units),
         layout::formatInches(run.bodyDepthIn(), false, units)));

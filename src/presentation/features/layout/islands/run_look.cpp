@@ -20,7 +20,7 @@ namespace {
 
 constexpr auto kLookNotice = 4s;
 
-std::optional<layout::FreestandingRun> runWithId(
+std::optional<layout::FreestandingRun> runToLook(
     const layout::LayoutDocument &doc, const QString &runId)
 {
     for (const layout::FreestandingRun &run : doc.runs()) {
@@ -74,7 +74,7 @@ QCoro::Task<void> changeRunLook(QWidget *view, LayoutEditorState &state, QString
 {
     QPointer guard(view);
     QPointer editor(&state);
-    const std::optional<layout::FreestandingRun> run = runWithId(state.doc(), runId);
+    const std::optional<layout::FreestandingRun> run = runToLook(state.doc(), runId);
     if (!run)
         co_return;
     const AppLocalizations l10n = pageTexts(view);
@@ -100,7 +100,7 @@ QCoro::Task<void> changeRunLook(QWidget *view, LayoutEditorState &state, QString
             SnackBarHelper::showApiError(guard, std::current_exception());
         co_return;
     }
-    if (!guard || !editor || !runWithId(editor->doc(), runId))
+    if (!guard || !editor || !runToLook(editor->doc(), runId))
         co_return;
     const layout::LineSwitch switched
         = layout::switchLine(editor->doc(), editor->items(), *target, targetItems, runId);

@@ -1,8 +1,9 @@
 #include "presentation/features/layout/design_checks/design_check_texts.h"
 
-#include "data/models/identity/user_settings.h"
 #include "features/layout/domain/shop_units.h"
 #include "l10n/app_localizations.h"
+
+#include "../../../../features/layout/metric_shop.h"
 
 #include <gtest/gtest.h>
 
@@ -139,16 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Findings, DesignCheckSentence,
             "combustible (24″ si está protegida)" }),
     [](const auto &info) { return std::string(info.param.name); });
 
-// The shop measures in metres while it lives.
-struct MetricShop {
-    MetricShop()
-    {
-        UserSettings settings;
-        settings.measurementUnit = u"metric"_s;
-        layout::ShopUnits::sync(settings);
-    }
-    ~MetricShop() { layout::ShopUnits::sync(UserSettings {}); }
-};
+using layout::testing_support::MetricShop;
 
 TEST(DesignCheckTexts, AMetricShopReadsEveryLengthInCentimetresTheFixedOnesToo)
 {
