@@ -13,6 +13,7 @@
 
 #include "router/router.h"
 #include "ui/button.h"
+#include "ui/flow_layout.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
@@ -76,16 +77,16 @@ LinePriceNotice::LinePriceNotice(LayoutEditorState &state, QWidget *parent)
     _more->setIcon(ui::icon(u"more_horiz"_s, theme.colors.onSurfaceVariant));
     _browse->setObjectName(u"layout-browse-catalogs"_s);
 
-    auto *links = new QHBoxLayout;
-    links->setContentsMargins({});
-    links->addWidget(_starterRates);
-    links->addWidget(_readyCatalog);
-    links->addWidget(_more);
-    links->addStretch();
+    // The links wrap in the narrow side column rather than push the menu out of sight.
+    auto *links = new QWidget(_notice);
+    auto *linkRow = new ui::FlowLayout(links, theme.spacing.xs);
+    linkRow->addWidget(_starterRates);
+    linkRow->addWidget(_readyCatalog);
+    linkRow->addWidget(_more);
     auto *column = new QVBoxLayout;
     column->setContentsMargins({});
     column->addWidget(_text);
-    column->addLayout(links);
+    column->addWidget(links);
     auto *row = new QHBoxLayout(_notice);
     row->setContentsMargins({});
     row->addWidget(_icon, 0, Qt::AlignTop);

@@ -134,6 +134,7 @@ TEST_F(IslandPanelTest, AnAddedRunTakesItsKitchenSideAndAPeninsulaJoinsTheLastWa
     EXPECT_EQ(state().areaId(), run(1).sideId(layout::RunSide::seat));
     auto *side = screen->findChild<QScrollArea *>(u"layoutSideColumn"_s);
     ASSERT_TRUE(side);
+    testsupport::settleLayouts();
     side->ensureWidgetVisible(control(u"layout-run-2"_s));
     render(u"layout-islands-panel"_s);
 }
@@ -222,5 +223,41 @@ TEST_F(IslandPanelTest, AnIslandTooCloseToAWallIsWarnedAndItsWarningSelectsTheWa
     QTest::mouseClick(link, Qt::LeftButton);
     EXPECT_EQ(state().areaId(), warnings.first().wallId);
 }
+
+struct PanelLook {
+    const char *name;
+    QLocale::Language language;
+    int width;
+};
+
+class IslandPanelLooks : public layouteditorfixture::LayoutEditorTest,
+                         public testing::WithParamInterface<PanelLook> { };
+
+TEST_P(IslandPanelLooks, ReadsInEveryLanguageAndWidth)
+{
+    const PanelLook &c = GetParam();
+    LayoutEditorScreen *screen = openEditor(projectId, QSize(c.width, 720), QLocale(c.language));
+    ASSERT_TRUE(screen);
+    screen->state().editWall(std::nullopt, 144);
+    screen->state().editWall(std::nullopt, 144);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::mouseClick(screen->findChild<QWidget *>(u"layout-add-island"_s), Qt::LeftButton);
+    QTest::mouseClick(screen->findChild<QWidget *>(u"layout-add-peninsula"_s), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QWidget *last = screen->findChild<QWidget *>(u"layout-run-1"_s);
+    ASSERT_TRUE(last);
+    testsupport::settleLayouts();
+    for (auto *scroll : screen->findChildren<QScrollArea *>()) {
+        if (scroll->isVisible() && scroll->widget() && scroll->widget()->isAncestorOf(last))
+            scroll->ensureWidgetVisible(last);
+    }
+    render(u"layout-islands-"_s + QString::fromLatin1(c.name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, IslandPanelLooks,
+    testing::Values(PanelLook { "en", QLocale::English, 1280 },
+        PanelLook { "pt", QLocale::Portuguese, 1280 }, PanelLook { "es", QLocale::Spanish, 1280 },
+        PanelLook { "pt800", QLocale::Portuguese, 800 }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace islandpaneltest
