@@ -473,6 +473,10 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return reply(call.respond,
                     _linePricing.priceByRun(call.session, call.request, path.parameter(u"line"_s)));
             } },
+        { "POST", u"/catalog/price"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _linePricing.price(call.session, call.request));
+            } },
         { "POST", u"/catalog/price-compare"_s,
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _linePricing.compare(call.session, call.request));

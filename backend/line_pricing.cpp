@@ -307,20 +307,11 @@ Response LinePricing::priceByRun(
     return Response::ok(Json { { "priced", priced } });
 }
 
-Response LinePricing::saveToQuote(
-    const Session &session, const QString &quoteId, const Request &request)
+Json LinePricing::pricedQuote(std::int64_t companyId, const Json &body, Json quote, Json *unpriced)
 {
-    const std::int64_t companyId = requireCompany(session);
-    const auto id = parseId(quoteId);
-    if (!id)
-        throw ApiError::notFound();
-    const RecordScope quotes = scopeOf(companyId, "quotes");
-    Json quote = requireRecord(_records, quotes, *id);
-    const Json body = parseObjectBody(request.body);
     const RecordScope items = scopeOf(companyId, "catalog/items");
     const RecordScope lines = scopeOf(companyId, "catalog/lines");
     Json lineItems = Json::array();
-    Json unpriced = Json::array();
     for (const Json &entry : requestItems(body)) {
         const auto itemId = idOf(entry, "catalog_item_id");
         const auto item = itemId ? _records.find(items, *itemId) : std::nullopt;
@@ -328,7 +319,7 @@ Response LinePricing::saveToQuote(
             continue;
         const double list = amountOf(*item, "list_price");
         if (list <= 0) {
-            unpriced.push_back(Json { { "catalog_item_id", item->at("id") },
+            unpriced->push_back(Json { { "catalog_item_id", item->at("id") },
                 { "line_id", item->value("line_id", Json()) },
                 { "sku", item->value("sku", Json("")) } });
             continue;
@@ -350,14 +341,11 @@ Response LinePricing::saveToQuote(
     }
     for (auto &[key, value] : changes.items())
         quote[key] = value;
-    quote = withQuoteFigures(std::move(quote));
-    Json stored { { "line_items", quote.at("line_items") }, { "catalog_input", body } };
-    for (const char *key :
-        { "discount_type", "discount_value", "discount_amount", "subtotal", "tax", "total" }) {
-        if (quote.contains(key))
-            stored[key] = quote.at(key);
-    }
-    _records.update(quotes, *id, stored);
+    return withQuoteFigures(std::move(quote));
+}
+
+Json LinePricing::pricingOf(const Json &quote, Json unpriced)
+{
     Json priced = Json::array();
     for (const Json &line : quote.at("line_items"))
         priced.push_back(Json { { "type", line.value("type", Json("custom")) },
@@ -365,11 +353,42 @@ Response LinePricing::saveToQuote(
             { "catalog_item_id", line.value("catalog_item_id", Json()) },
             { "unit", line.value("unit", Json("each")) },
             { "total", line.value("total", Json(0)) } });
-    return Response::ok(Json { { "pricing",
-        { { "line_items", std::move(priced) }, { "subtotal", quote.value("subtotal", Json(0)) },
-            { "discount_amount", quote.value("discount_amount", Json(0)) },
-            { "tax", quote.value("tax", Json(0)) }, { "total", quote.value("total", Json(0)) },
-            { "unpriced", std::move(unpriced) } } } });
+    return Json { { "line_items", std::move(priced) },
+        { "subtotal", quote.value("subtotal", Json(0)) },
+        { "discount_amount", quote.value("discount_amount", Json(0)) },
+        { "tax", quote.value("tax", Json(0)) }, { "total", quote.value("total", Json(0)) },
+        { "unpriced", std::move(unpriced) } };
+}
+
+Response LinePricing::price(const Session &session, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const Json body = parseObjectBody(request.body);
+    Json unpriced = Json::array();
+    const Json quote = pricedQuote(companyId, body, Json::object(), &unpriced);
+    return Response::ok(pricingOf(quote, std::move(unpriced)));
+}
+
+Response LinePricing::saveToQuote(
+    const Session &session, const QString &quoteId, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const auto id = parseId(quoteId);
+    if (!id)
+        throw ApiError::notFound();
+    const RecordScope quotes = scopeOf(companyId, "quotes");
+    const Json body = parseObjectBody(request.body);
+    Json unpriced = Json::array();
+    const Json quote
+        = pricedQuote(companyId, body, requireRecord(_records, quotes, *id), &unpriced);
+    Json stored { { "line_items", quote.at("line_items") }, { "catalog_input", body } };
+    for (const char *key :
+        { "discount_type", "discount_value", "discount_amount", "subtotal", "tax", "total" }) {
+        if (quote.contains(key))
+            stored[key] = quote.at(key);
+    }
+    _records.update(quotes, *id, stored);
+    return Response::ok(Json { { "pricing", pricingOf(quote, std::move(unpriced)) } });
 }
 
 } // namespace backend

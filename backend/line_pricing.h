@@ -26,6 +26,8 @@ public:
     /// POST /catalog/starter/rates (no line: the starter line) and /catalog/lines/{id}/rates.
     Response priceByRun(
         const Session &session, const Request &request, std::optional<QString> lineId);
+    /// POST /catalog/price: the request priced as saving it onto a quote would; nothing stored.
+    Response price(const Session &session, const Request &request);
     /// PUT /quotes/{id}/catalog-pricing: the priced lines stored on the quote, its totals
     /// worked out again.
     Response saveToQuote(const Session &session, const QString &quoteId, const Request &request);
@@ -39,6 +41,10 @@ private:
     std::vector<Json> itemsOfLine(std::int64_t companyId, const std::string &lineId);
     Json compareLine(std::int64_t companyId, const Json &line, const Json &request,
         const std::vector<std::string> &keptLines);
+    /// The quote with the request's priced lines, discount and figures; the items without a
+    /// price go to `unpriced`.
+    Json pricedQuote(std::int64_t companyId, const Json &body, Json quote, Json *unpriced);
+    static Json pricingOf(const Json &quote, Json unpriced);
     double laborAndCustom(std::int64_t companyId, const Json &request, Json *lines);
 
     Records &_records;

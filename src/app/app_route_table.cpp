@@ -8,6 +8,7 @@
 #include "presentation/features/auth/auth_routes.h"
 #include "presentation/features/calendar/calendar_routes.h"
 #include "presentation/features/calendar_import/calendar_import_routes.h"
+#include "presentation/features/catalog_quote/catalog_quote_routes.h"
 #include "presentation/features/changelog/changelog_routes.h"
 #include "presentation/features/company/company_pages_routes.h"
 #include "presentation/features/company/company_routes.h"
@@ -56,6 +57,7 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace, searchRoutes(container));
     append(workspace, layout3dRoutes(container));
     append(workspace, layoutRoutes(container));
+    append(workspace, catalogQuoteRoutes(container));
     append(workspace,
         companyRoutes(container, [&container] { return companySetupDestination(container); }));
     append(workspace, buildPlaceholderWorkspaceRoutes(container, std::move(isOperator)));

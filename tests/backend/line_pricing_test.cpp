@@ -218,4 +218,15 @@ TEST_F(LinePricingLive, CatalogPricingIsStoredOnTheQuoteWithItsTotals)
         404);
 }
 
+TEST_F(LinePricingLive, APriceRequestIsPricedLikeASavedOneAndStoresNothing)
+{
+    Json body = request({ { itemId(starter, u"B30"_s), 2 }, { itemId(starter, u"CM8"_s), 1 } });
+    body["discount"] = Json { { "type", "percentage" }, { "value", 10 } };
+    const CatalogPricing pricing = awaitTask(catalog->price(body));
+    EXPECT_DOUBLE_EQ(pricing.total, 540);
+    ASSERT_EQ(pricing.unpriced.size(), 1);
+    EXPECT_EQ(pricing.unpriced[0].sku, u"CM8"_s);
+    EXPECT_TRUE(backend.get(u"/quotes"_s, ownerToken).data().empty());
+}
+
 } // namespace linepricingtest

@@ -8,16 +8,17 @@
 
 namespace {
 
-QCoro::Task<> pushIgnoringResult(router::Router *router, QString location)
+QCoro::Task<> pushIgnoringResult(router::Router *router, QString location, QVariant extra)
 {
-    QCoro::Task<QVariant> pushed = router->push(std::move(location));
+    QCoro::Task<QVariant> pushed = router->push(std::move(location), std::move(extra));
     co_await std::move(pushed);
 }
 
 } // namespace
 
-void pushPage(router::Router &router, const QString &location)
+void pushPage(router::Router &router, const QString &location, const QVariant &extra)
 {
-    runForOwner(
-        &router, [router = &router, location] { return pushIgnoringResult(router, location); });
+    runForOwner(&router, [router = &router, location, extra] {
+        return pushIgnoringResult(router, location, extra);
+    });
 }

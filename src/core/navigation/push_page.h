@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 namespace router {
 class Router;
@@ -8,4 +9,4 @@ class Router;
 
 /// Puts the location's page on top of the router's stack when nobody waits for the result it is
 /// popped with. The wait belongs to the router, which ends it when it goes.
-void pushPage(router::Router &router, const QString &location);
+void pushPage(router::Router &router, const QString &location, const QVariant &extra = {});

@@ -4,6 +4,7 @@
 #include "features/layout/domain/layout_document.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 #include <optional>
@@ -78,3 +79,6 @@ QList<std::pair<QString, int>> quoteQuantities(
 CatalogQuoteDraft quoteDraft(const LayoutDocument &doc, const QList<CatalogItem> &items);
 
 } // namespace layout
+
+// The draft travels to the catalog quote page as the navigation's extra value.
+Q_DECLARE_METATYPE(layout::CatalogQuoteDraft)

@@ -5,7 +5,6 @@
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/icu_text.h"
 #include "data/datasources/catalog/catalog_datasource.h"
 #include "data/datasources/quotes/quote_requests.h"
 #include "data/repositories/projects/crm_repository.h"
@@ -14,6 +13,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/layout_editor.h"
 #include "l10n/texts/layout_sheets_reports.h"
+#include "presentation/common/layout_pricing/money_text.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/layout_clearing.h"
@@ -57,13 +57,6 @@ QString quantityText(double qty)
     if (qty == std::floor(qty))
         return QString::number(qint64(qty));
     return QString::number(qty, 'g', 15);
-}
-
-QString moneyText(const QWidget *view, double amount)
-{
-    const AppLocalizations l10n = pageTexts(view);
-    return layout::ShopUnits::current().money(
-        amount, icutext::languageTag({ l10n.languageCode(), l10n.countryCode() }));
 }
 
 QString percentText(double pct)

@@ -75,7 +75,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
     return {
         placeholder(routeids::messages),
         placeholder(routeids::analytics),
-        placeholder(routeids::catalogQuote),
         withChildren(placeholder(routeids::catalog),
             { unnamedPlaceholder(routeids::catalog, routeids::catalogManufacturer),
                 unnamedPlaceholder(routeids::catalog, routeids::catalogLibrary),

@@ -13,6 +13,7 @@
 #include "presentation/features/layout/editor/layout_editor_state.h"
 #include "presentation/features/layout/editor/layout_editor_texts.h"
 #include "presentation/features/layout/editor/sku_search_field.h"
+#include "presentation/features/layout/line_prices/line_price_notice.h"
 
 #include "ui/button.h"
 #include "ui/chip.h"
@@ -57,9 +58,7 @@ EditorControls::EditorControls(LayoutEditorState &state, QWidget *parent)
     : QWidget(parent)
     , _state(state)
     , _line(new ui::Dropdown(QString(), this))
-    , _priceLinks(new QWidget(this))
-    , _starterRates(new ui::Button(QString(), ui::Button::Variant::Text, _priceLinks))
-    , _readyCatalog(new ui::Button(QString(), ui::Button::Variant::Text, _priceLinks))
+    , _prices(new LinePriceNotice(state, this))
     , _wallsTitle(controlsHeading(this, "layoutWallsTitle", ui::theme().text.titleMedium))
     , _walls(new QWidget(this))
     , _import(new ui::Button(QString(), ui::Button::Variant::Text, this))
@@ -75,14 +74,6 @@ EditorControls::EditorControls(LayoutEditorState &state, QWidget *parent)
     setObjectName(u"layoutControls"_s);
     const ui::Theme &theme = ui::theme();
     _line->setObjectName(u"layoutLine"_s);
-    _priceLinks->setObjectName(u"layoutPriceLinks"_s);
-    _starterRates->setObjectName(u"layoutStarterRates"_s);
-    _readyCatalog->setObjectName(u"layoutReadyCatalog"_s);
-    auto *links = new QHBoxLayout(_priceLinks);
-    links->setContentsMargins({});
-    links->addWidget(_starterRates);
-    links->addWidget(_readyCatalog);
-    links->addStretch();
     _walls->setObjectName(u"layoutWallChips"_s);
     new ui::FlowLayout(_walls, theme.spacing.xs);
     _palette->setObjectName(u"layoutPalette"_s);
@@ -105,14 +96,16 @@ EditorControls::EditorControls(LayoutEditorState &state, QWidget *parent)
     layout->setContentsMargins({});
     layout->setSpacing(theme.spacing.md);
     layout->addWidget(_line);
-    layout->addWidget(_priceLinks);
+    layout->addWidget(_prices);
     layout->addWidget(_wallsTitle);
     layout->addWidget(_walls);
     layout->addWidget(_import, 0, Qt::AlignLeft);
     layout->addWidget(_tools);
 
-    connect(_starterRates, &ui::Button::clicked, this, &EditorControls::starterRatesRequested);
-    connect(_readyCatalog, &ui::Button::clicked, this, &EditorControls::readyCatalogRequested);
+    connect(_prices, &LinePriceNotice::starterRatesRequested, this,
+        &EditorControls::starterRatesRequested);
+    connect(_prices, &LinePriceNotice::readyCatalogRequested, this,
+        &EditorControls::readyCatalogRequested);
     _import->setObjectName(u"layout-import-prokitchen-empty"_s);
     _import->setIconName(u"upload"_s);
     connect(_import, &QAbstractButton::clicked, this, &EditorControls::importRequested);
@@ -138,13 +131,7 @@ void EditorControls::refresh()
     const AppLocalizations l10n = pageTexts(this);
     _line->setLabel(texts::layLine(l10n));
     refreshLines();
-    _starterRates->setText(layout::ShopUnits::current().metric
-            ? texts::starterRatesActionMetric(l10n)
-            : texts::starterRatesAction(l10n));
-    _readyCatalog->setText(texts::readyCatalogShort(l10n));
-    const QList<layout::CatalogItem> lineItems = _state.paletteItems();
-    _priceLinks->setVisible(std::ranges::any_of(lineItems,
-        [](const layout::CatalogItem &item) { return item.listPrice.value_or(0) <= 0; }));
+    _prices->refresh();
     _wallsTitle->setText(texts::layWalls(l10n));
     rebuildWalls();
     _import->setText(texts::pkImport(l10n));

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class LayoutEditorState;
+class LinePriceNotice;
 class QLabel;
 class SkuSearchField;
 
@@ -40,10 +41,7 @@ private:
 
     LayoutEditorState &_state;
     ui::Dropdown *_line;
-    /// Ways to price the boxes of a line that lacks prices.
-    QWidget *_priceLinks;
-    ui::Button *_starterRates;
-    ui::Button *_readyCatalog;
+    LinePriceNotice *_prices;
     QLabel *_wallsTitle;
     QWidget *_walls;
     ui::Button *_import;

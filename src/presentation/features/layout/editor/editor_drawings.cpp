@@ -17,6 +17,7 @@
 #include "presentation/features/layout/editor/sku_search.h"
 #include "presentation/features/layout/editor/templates_sheet.h"
 #include "presentation/features/layout/editor/wall_features_panel.h"
+#include "presentation/features/layout/islands/island_plan_drag.h"
 
 #include "ui/chip.h"
 #include "ui/flow_layout.h"
@@ -164,6 +165,11 @@ EditorDrawings::EditorDrawings(LayoutEditorState &state, QWidget *parent)
     connect(_elevation, &ElevationCanvas::dragMoved, this,
         [this](double at) { _state.dragUpdate(at); });
     connect(_elevation, &ElevationCanvas::dragEnded, this, [this] { _state.dragEnd(); });
+    _islandDrag = new IslandPlanDrag(_plan);
+    connect(_islandDrag, &IslandPlanDrag::moved, this,
+        [this](const layout::LayoutDocument &moved) { _state.showRunMove(moved); });
+    connect(_islandDrag, &IslandPlanDrag::finished, this,
+        [this](const layout::LayoutDocument &start) { _state.endRunMove(start); });
 }
 
 void EditorDrawings::rebuildShapes()
@@ -190,6 +196,7 @@ void EditorDrawings::refresh()
     _plan->setDrawing(doc,
         layout::PlanPainter(doc, specs, ink, _state.doorColor(),
             { .wallId = _state.areaId(), .boxId = _state.selectedId() }));
+    _islandDrag->setDocument(doc, _state.planner());
     const bool empty = doc.walls().isEmpty();
     _shapes->setVisible(empty);
     if (empty && _shapes->findChildren<ui::Chip *>().isEmpty())

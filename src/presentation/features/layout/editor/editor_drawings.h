@@ -6,6 +6,7 @@
 
 class BoxPanel;
 class ElevationCanvas;
+class IslandPlanDrag;
 class LayoutEditorState;
 class PlanCanvas;
 class WallFeaturesPanel;
@@ -37,6 +38,7 @@ private:
     LayoutEditorState &_state;
     QLabel *_planTitle;
     PlanCanvas *_plan;
+    IslandPlanDrag *_islandDrag = nullptr;
     QWidget *_shapes;
     QLabel *_shapeAsk;
     QWidget *_shapeRow;

@@ -113,7 +113,8 @@ QCoro::Task<void> EditorPricing::price(bool askRates)
     query.addQueryItem(u"projectId"_s, *_state->projectId());
     if (router::Router *router = routerOf(_view))
         pushPage(*router,
-            locationOf(routeids::catalogQuote) + u'?' + query.toString(QUrl::FullyEncoded));
+            locationOf(routeids::catalogQuote) + u'?' + query.toString(QUrl::FullyEncoded),
+            QVariant::fromValue(*draft));
 }
 
 QCoro::Task<bool> EditorPricing::priceStarterByRun(bool beforeQuote)

@@ -7,10 +7,12 @@
 #include "l10n/texts/layout_editor.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/layout/design_checks/guidelines_line.h"
 #include "presentation/features/layout/editor/corner_conflict_line.h"
 #include "presentation/features/layout/editor/layout_editor_state.h"
 #include "presentation/features/layout/editor/layout_editor_texts.h"
 #include "presentation/features/layout/editor/takeoff_summary.h"
+#include "presentation/features/layout/islands/island_summary_line.h"
 
 #include "ui/button.h"
 #include "ui/flow_layout.h"
@@ -61,6 +63,8 @@ EditorTotals::EditorTotals(LayoutEditorState &state, QWidget *parent)
     , _takeoff(totalsText(this, "layoutTakeoffSummary"))
     , _corners(new CornerConflictLine(
           [&state](const QString &wallId) { state.selectArea(wallId); }, this))
+    , _islandLine(new IslandSummaryLine(state, this))
+    , _guidelines(new GuidelinesLine(state, this))
     , _fill(totalsButton(
           this, "layoutFillWalls", ui::Button::Variant::Filled, u"auto_awesome_mosaic"_s))
     , _price(totalsButton(this, "layoutPriceIt", ui::Button::Variant::Filled, u"request_quote"_s))
@@ -83,6 +87,8 @@ EditorTotals::EditorTotals(LayoutEditorState &state, QWidget *parent)
     summary->setSpacing(theme.spacing.xs);
     summary->addWidget(_totals);
     summary->addWidget(_hint);
+    summary->addWidget(_islandLine);
+    summary->addWidget(_guidelines);
     summary->addWidget(_gaps);
     summary->addWidget(_takeoff);
     summary->addWidget(_corners);
@@ -107,6 +113,11 @@ EditorTotals::EditorTotals(LayoutEditorState &state, QWidget *parent)
     connect(_compare, &ui::Button::clicked, this, &EditorTotals::compareRequested);
     connect(_template, &ui::Button::clicked, this, &EditorTotals::templateRequested);
     connect(_addWall, &ui::Button::clicked, this, &EditorTotals::addWallRequested);
+    connect(_islandLine, &IslandSummaryLine::areaChosen, this, &EditorTotals::areaChosen);
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, [this] {
+        _shownGaps.clear();
+        rebuildGaps();
+    });
 }
 
 void EditorTotals::paintEvent(QPaintEvent *)
@@ -146,6 +157,8 @@ void EditorTotals::refresh()
     _takeoff->setText(takeoffSummary(l10n, doc));
     _takeoff->setVisible(!_takeoff->text().isEmpty());
     _corners->setContent(doc, summary);
+    _islandLine->refresh();
+    _guidelines->refresh();
 }
 
 void EditorTotals::rebuildGaps()

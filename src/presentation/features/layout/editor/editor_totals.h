@@ -3,6 +3,8 @@
 #include <QWidget>
 
 class CornerConflictLine;
+class GuidelinesLine;
+class IslandSummaryLine;
 class LayoutEditorState;
 class QLabel;
 
@@ -39,6 +41,8 @@ private:
     QWidget *_gaps;
     QLabel *_takeoff;
     CornerConflictLine *_corners;
+    IslandSummaryLine *_islandLine;
+    GuidelinesLine *_guidelines;
     ui::Button *_fill;
     ui::Button *_price;
     ui::Button *_compare;

@@ -35,6 +35,8 @@
 #include "presentation/features/layout/editor/layout_shape_menu.h"
 #include "presentation/features/layout/editor/templates_sheet.h"
 #include "presentation/features/layout/editor/wall_length_dialog.h"
+#include "presentation/features/layout/islands/island_panel.h"
+#include "presentation/features/layout/islands/run_look.h"
 #include "presentation/features/layout/shop/countertop_sheet_button.h"
 #include "presentation/features/layout/shop/layout_export_menu.h"
 
@@ -131,6 +133,7 @@ LayoutEditorScreen::LayoutEditorScreen(
     , _mainLayout(nullptr)
     , _drawings(new EditorDrawings(*_state))
     , _controls(new EditorControls(*_state))
+    , _islands(new IslandPanel(*_state))
     , _totals(new EditorTotals(*_state, this))
     , _pricing(new EditorPricing(scope, *_state, this))
     , _panels(new EditorPanels(*_state, scope.read(catalogDataSourceProvider)))
@@ -247,7 +250,8 @@ QWidget *LayoutEditorScreen::buildEditing()
     row->addWidget(new ui::Divider(Qt::Vertical, _editing));
     row->addWidget(_main, 1);
     _sideLayout->insertWidget(0, _controls);
-    _sideLayout->insertWidget(1, _panels);
+    _sideLayout->insertWidget(1, _islands);
+    _sideLayout->insertWidget(2, _panels);
     return _editing;
 }
 
@@ -273,6 +277,12 @@ void LayoutEditorScreen::connectState()
         _drawings, &EditorDrawings::templateChosen, this, &LayoutEditorScreen::startFromTemplate);
     connect(_controls, &EditorControls::wallEditRequested, this, &LayoutEditorScreen::editWall);
     connect(_controls, &EditorControls::importRequested, this, &LayoutEditorScreen::importDesign);
+    connect(_islands, &IslandPanel::lookRequested, this, [this](const QString &runId) {
+        runForOwner(this, [self = QPointer(this), runId]() -> QCoro::Task<> {
+            if (self)
+                co_await changeRunLook(self, *self->_state, runId);
+        });
+    });
     connect(_totals, &EditorTotals::addWallRequested, this, [this] { editWall(QString()); });
     connect(_totals, &EditorTotals::templateRequested, this, &LayoutEditorScreen::chooseTemplate);
     connect(_totals, &EditorTotals::areaChosen, this,
@@ -390,6 +400,7 @@ void LayoutEditorScreen::refreshBody()
     refreshExportMenu();
     _drawings->refresh();
     _controls->refresh();
+    _islands->refresh();
     _panels->refresh();
     QHash<QString, QString> skus;
     for (const layout::CatalogItem &item : _state->items())
@@ -408,14 +419,18 @@ void LayoutEditorScreen::arrange()
     _wide = wide;
     if (wide) {
         _mainLayout->removeWidget(_controls);
+        _mainLayout->removeWidget(_islands);
         _mainLayout->removeWidget(_panels);
         _sideLayout->insertWidget(0, _controls);
-        _sideLayout->insertWidget(1, _panels);
+        _sideLayout->insertWidget(1, _islands);
+        _sideLayout->insertWidget(2, _panels);
     } else {
         _sideLayout->removeWidget(_controls);
+        _sideLayout->removeWidget(_islands);
         _sideLayout->removeWidget(_panels);
         _mainLayout->insertWidget(1, _controls);
-        _mainLayout->insertWidget(2, _panels);
+        _mainLayout->insertWidget(2, _islands);
+        _mainLayout->insertWidget(3, _panels);
     }
     _side->setVisible(wide);
     _controls->setCompact(!wide);

@@ -19,6 +19,7 @@ class EmptyState;
 class LayoutExportMenu;
 class CountertopSheetButton;
 class ErrorState;
+class IslandPanel;
 class LayoutEditorState;
 class QHBoxLayout;
 class QLabel;
@@ -125,6 +126,7 @@ private:
     QVBoxLayout *_mainLayout;
     EditorDrawings *_drawings;
     EditorControls *_controls;
+    IslandPanel *_islands;
     EditorTotals *_totals;
     EditorPricing *_pricing;
     EditorPanels *_panels;

@@ -231,9 +231,11 @@ QCoro::Task<void> LayoutEditorState::fetchItems(QString lineId)
 {
     if (_itemsByLine.contains(lineId))
         co_return;
+    QPointer self(this);
     auto fetching = _catalog->allItems(lineId, std::nullopt, std::nullopt);
     const QList<CatalogItem> fetched = co_await std::move(fetching);
-    _itemsByLine.insert(lineId, layoutItemsOf(fetched));
+    if (self)
+        _itemsByLine.insert(lineId, layoutItemsOf(fetched));
 }
 
 QCoro::Task<std::optional<QString>> LayoutEditorState::chooseLine(
@@ -751,4 +753,33 @@ void LayoutEditorState::dragCancel()
     _blockedX.reset();
     _dragX.reset();
     emit changed();
+}
+
+void LayoutEditorState::showRunMove(const LayoutDocument &doc)
+{
+    if (!editable())
+        return;
+    _doc = _planner.withFillers(doc, items(), _wallHeight);
+    emit changed();
+}
+
+void LayoutEditorState::endRunMove(const LayoutDocument &start)
+{
+    if (!editable() || start.encoded() == _doc.encoded())
+        return;
+    _history.record(start);
+    _dirty = true;
+    emit changed();
+    armAutosave();
+}
+
+QCoro::Task<QList<layout::CatalogItem>> LayoutEditorState::lineItems(QString lineId)
+{
+    QPointer self(this);
+    auto fetching = fetchItems(lineId);
+    co_await std::move(fetching);
+    if (!self)
+        co_return {};
+    const QList<layout::CatalogItem> fetched = _itemsByLine.value(lineId);
+    co_return fetched;
 }

@@ -147,6 +147,12 @@ public:
     void dragEnd();
     /// Puts the box back where the drag found it, with no undo step.
     void dragCancel();
+    /// Shows an island where a drag has it: no undo step, no autosave yet.
+    void showRunMove(const layout::LayoutDocument &doc);
+    /// Ends an island drag begun on `start`: one undo step when the drawing changed.
+    void endRunMove(const layout::LayoutDocument &start);
+    /// The items of one line, fetched when they are missing.
+    QCoro::Task<QList<layout::CatalogItem>> lineItems(QString lineId);
 
 signals:
     void changed();

@@ -4,6 +4,7 @@
 #include "core/storage/preferences_source.h"
 #include "features/layout/domain/shop_units.h"
 #include "features/layout/shop/cutting_plan.h"
+#include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/layout_export.h"

@@ -2,13 +2,13 @@
 
 #include "core/network/api_client.h"
 #include "data/datasources/catalog/catalog_datasource.h"
-#include "data/models/identity/user_settings.h"
 #include "features/layout/domain/shop_units.h"
 
 #include "ui/button.h"
 #include "ui/text_field.h"
 
 #include "../../../core/network/network_fixture.h"
+#include "../../../features/layout/metric_shop.h"
 #include "late_replies.h"
 
 #include <QLabel>
@@ -137,16 +137,7 @@ TEST_F(StarterRatesDialogTest, TheTypicalRatesFillTheFieldsAsSentAndALinePricesI
     EXPECT_EQ(sentRates(), QList<Json> { (Json { { "base", 100.0 }, { "wall", 95.5 } }) });
 }
 
-// The shop measures in metres while it lives.
-struct MetricShop {
-    MetricShop()
-    {
-        UserSettings settings;
-        settings.measurementUnit = u"metric"_s;
-        layout::ShopUnits::sync(settings);
-    }
-    ~MetricShop() { layout::ShopUnits::sync(UserSettings {}); }
-};
+using layout::testing_support::MetricShop;
 
 TEST_F(StarterRatesDialogTest, AMetricShopAsksForNoTypicalRates)
 {

@@ -2,6 +2,7 @@
 
 #include "core/network/api_client.h"
 #include "core/providers/dio_provider.h"
+#include "data/datasources/catalog/catalog_datasource.h"
 #include "data/datasources/catalog/catalog_datasource_provider.h"
 #include "data/datasources/layout/layout_datasource_provider.h"
 #include "presentation/features/layout/editor/layout_editor_screen.h"
@@ -128,6 +129,24 @@ protected:
         EXPECT_TRUE(screen);
         EXPECT_TRUE(testsupport::waitUntil([&] { return screen && !screen->state().loading(); }));
         return screen;
+    }
+
+    /// The id of the ready library line of that name, taken into the company's catalogue first
+    /// when `activate` is set.
+    QString libraryLine(const QString &name, bool activate)
+    {
+        const auto library = container.read(catalogDataSourceProvider);
+        for (const LibraryManufacturer &maker : testsupport::awaitTask(library->getLibrary())) {
+            for (const LibraryLine &line : maker.lines) {
+                if (line.name != name)
+                    continue;
+                if (activate)
+                    testsupport::awaitTask(library->setLibraryActivation(true, line.id, maker.id));
+                return line.id;
+            }
+        }
+        ADD_FAILURE() << name.toStdString();
+        return {};
     }
 
     std::string starterLineId;

@@ -40,21 +40,6 @@ protected:
 
     void priceStarter() { awaitTask(catalog->priceStarterByRun(120.0, std::nullopt, 240.0, 60.0)); }
 
-    QString libraryLine(const QString &name, bool activate)
-    {
-        for (const LibraryManufacturer &maker : awaitTask(catalog->getLibrary())) {
-            for (const LibraryLine &line : maker.lines) {
-                if (line.name != name)
-                    continue;
-                if (activate)
-                    awaitTask(catalog->setLibraryActivation(true, line.id, maker.id));
-                return line.id;
-            }
-        }
-        ADD_FAILURE() << name.toStdString();
-        return {};
-    }
-
     LayoutEditorScreen *editorWithBoxes()
     {
         LayoutEditorScreen *screen = openEditor(projectId);
@@ -250,7 +235,7 @@ TEST_F(LayoutEditorPricingTest, AReadyLineIsTakenIntoTheCatalogueAndTheDrawingMo
     const QString shaker = libraryLine(u"Shaker White"_s, false);
     LayoutEditorScreen *screen = editorWithBoxes();
     ASSERT_TRUE(screen);
-    click(find<QWidget>("layoutReadyCatalog"));
+    click(find<QWidget>("layout-starter-ready-catalog"));
     ASSERT_TRUE(waitUntil([&] { return shown<ReadyCatalogSheet>() != nullptr; }));
     ReadyCatalogSheet *sheet = shown<ReadyCatalogSheet>();
     ASSERT_TRUE(waitUntil([&] { return inside<QWidget>(sheet, u"ready-catalog-"_s + shaker); }));
