@@ -113,7 +113,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::csvImport),
         placeholder(routeids::calendarImport),
         placeholder(routeids::importHistory),
-        placeholder(routeids::teamMap),
         placeholder(routeids::invoiceCreate),
         keyedPlaceholder(routeids::invoiceEdit),
         keyedPlaceholder(routeids::payment),
