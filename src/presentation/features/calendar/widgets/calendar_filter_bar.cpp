@@ -69,6 +69,9 @@ void CalendarFilterBar::showFilters(const Shown &shown)
         [this] { emit allTypesChosen(); });
     addTypeChips(shown);
     _row->addStretch(1);
+    // The period on display with these filters, as pins on a map.
+    addChip(u"calendarMapChip"_s, texts::mapView(l10n), u"map"_s, false,
+        [this] { emit mapRequested(); });
 }
 
 void CalendarFilterBar::addTypeChips(const Shown &shown)
