@@ -8,6 +8,7 @@
 #include "core/services/geocoding_service_provider.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "data/labels/calendar_labels.h"
 #include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/app_localizations.h"
@@ -237,7 +238,7 @@ void ActivityMapScreen::showData(const CalendarDays &days)
                 .label = {},
                 .icon = activityTypeIcon(activity.type),
                 .badge = {},
-                .ringColor = ringed ? QColor(Qt::black) : QColor(Qt::white),
+                .ringColor = argb(ringed ? fixedcolors::kBlack : fixedcolors::kWhite),
                 .ringWidth = ringed ? 3.0 : 2.0 });
         }
         if (!_map) {

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDateTime kNow = QDateTime::fromString(u"2026-05-04T12:00:00Z"_s, Qt::ISODate);
+const QDateTime kTeamNow = QDateTime::fromString(u"2026-05-04T12:00:00Z"_s, Qt::ISODate);
 
 // A member seen `minutesAgo` minutes before now (never when negative), at a point when given.
 TeamMemberLocation member(const QString &userId, int minutesAgo,
@@ -16,7 +16,7 @@ TeamMemberLocation member(const QString &userId, int minutesAgo,
 {
     nlohmann::ordered_json json { { "user_id", userId.toStdString() } };
     if (minutesAgo >= 0)
-        json["located_at"] = kNow.addSecs(-60 * minutesAgo).toString(Qt::ISODate).toStdString();
+        json["located_at"] = kTeamNow.addSecs(-60 * minutesAgo).toString(Qt::ISODate).toStdString();
     if (at) {
         json["latitude"] = at->latitude;
         json["longitude"] = at->longitude;
@@ -63,20 +63,20 @@ TEST(TeamMapStrip, OrderByStatusThenLatestAndTheHeader)
     const QList<TeamMemberLocation> team { member(u"offline"_s, 120), member(u"never"_s, -1),
         member(u"idleOld"_s, 40), member(u"online"_s, 2), member(u"idleNew"_s, 10) };
     QStringList order;
-    for (const TeamMemberLocation &each : teamStripOrder(team, kNow))
+    for (const TeamMemberLocation &each : teamStripOrder(team, kTeamNow))
         order.append(each.userId);
     EXPECT_EQ(
         order, (QStringList { u"online"_s, u"idleNew"_s, u"idleOld"_s, u"offline"_s, u"never"_s }));
-    EXPECT_EQ(teamStripHeader(team, kNow), u"1 online · 5 total"_s);
-    EXPECT_EQ(teamStripHeader({ member(u"a"_s, 1) }, kNow), u"1 team member online"_s);
-    EXPECT_EQ(teamStripHeader({ member(u"a"_s, 1), member(u"b"_s, 0) }, kNow),
+    EXPECT_EQ(teamStripHeader(team, kTeamNow), u"1 online · 5 total"_s);
+    EXPECT_EQ(teamStripHeader({ member(u"a"_s, 1) }, kTeamNow), u"1 team member online"_s);
+    EXPECT_EQ(teamStripHeader({ member(u"a"_s, 1), member(u"b"_s, 0) }, kTeamNow),
         u"2 team members online"_s);
 }
 
 TEST(TeamMapMarker, ColourTooltipOpacityAndCaption)
 {
     const auto ago = [](const QDateTime &moment) {
-        return QString::number(moment.secsTo(kNow) / 60) + u" min ago"_s;
+        return QString::number(moment.secsTo(kTeamNow) / 60) + u" min ago"_s;
     };
     const ui::GeoPoint at { 1, 2 };
     TeamMemberLocation checkIn = member(u"c"_s, 3, at, u"activity_checkin"_s);
@@ -99,10 +99,10 @@ TEST(TeamMapMarker, ColourTooltipOpacityAndCaption)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const LocationStatus status = c.location.status(kNow);
+        const LocationStatus status = c.location.status(kTeamNow);
         EXPECT_EQ(teamStatusTooltip(status, c.mine), c.tooltip);
-        EXPECT_EQ(teamMarkerOpacity(c.location, kNow), c.opacity);
-        EXPECT_EQ(teamMarkerCaption(c.location, kNow, ago), c.caption);
+        EXPECT_EQ(teamMarkerOpacity(c.location, kTeamNow), c.opacity);
+        EXPECT_EQ(teamMarkerCaption(c.location, kTeamNow, ago), c.caption);
     }
     EXPECT_EQ(teamStatusColor(LocationStatus::offline, true), QColor(0xFF3B6E4D));
     EXPECT_EQ(teamStatusColor(LocationStatus::idle, false), QColor(0xFF8F5E0F));

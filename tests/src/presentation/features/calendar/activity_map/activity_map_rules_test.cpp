@@ -17,7 +17,7 @@ ScheduledActivity onMap(const std::string &fields)
         R"({"company_id":"c","scheduled_date":"2026-05-04",)" + fields + "}"));
 }
 
-QStringList idsOf(const QList<ScheduledActivity> &activities)
+QStringList mapIdsOf(const QList<ScheduledActivity> &activities)
 {
     QStringList ids;
     for (const ScheduledActivity &activity : activities)
@@ -58,7 +58,7 @@ TEST(MappableActivities, CancelledNeverTypeFilterExactGroupLowerCasedPlaceOrAddr
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(idsOf(mappableActivities(days, c.types, c.group)), c.ids);
+        EXPECT_EQ(mapIdsOf(mappableActivities(days, c.types, c.group)), c.ids);
     }
 }
 
