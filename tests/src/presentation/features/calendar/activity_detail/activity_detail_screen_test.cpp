@@ -24,6 +24,7 @@
 
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QTemporaryDir>
 
 namespace activitydetailscreentest {
@@ -330,6 +331,9 @@ TEST_F(ActivityDetailScreenTest, TheAddressCardDrawsTheDriveFromTheCompanyAndThe
     EXPECT_TRUE(ids.contains(u"company"_s));
     const QList<QWidget *> rows = window->findChildren<QWidget *>(u"activitySameDayRow"_s);
     ASSERT_EQ(rows.size(), 1);
+    if (auto *scroll = window->findChild<QScrollArea *>(u"activityDetailScroll"_s))
+        scroll->ensureWidgetVisible(map);
+    render(u"activity-route"_s);
 
     // The day's other appointment opens its own page.
     QTest::mouseClick(rows.first(), Qt::LeftButton);
