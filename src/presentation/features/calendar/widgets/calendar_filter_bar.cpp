@@ -62,6 +62,9 @@ void CalendarFilterBar::showFilters(const Shown &shown)
     salesperson->setClearable(true);
     connect(salesperson, &CalendarFilterChip::clearRequested, this,
         &CalendarFilterBar::salespersonCleared);
+    // The period on display with the people and types chosen, as pins on a map.
+    addChip(u"calendarMapChip"_s, texts::mapView(l10n), u"map"_s, false,
+        [this] { emit mapRequested(); });
     auto *divider = new ui::Divider(Qt::Vertical);
     divider->setFixedHeight(24);
     _row->addWidget(divider);
@@ -69,9 +72,6 @@ void CalendarFilterBar::showFilters(const Shown &shown)
         [this] { emit allTypesChosen(); });
     addTypeChips(shown);
     _row->addStretch(1);
-    // The period on display with these filters, as pins on a map.
-    addChip(u"calendarMapChip"_s, texts::mapView(l10n), u"map"_s, false,
-        [this] { emit mapRequested(); });
 }
 
 void CalendarFilterBar::addTypeChips(const Shown &shown)
