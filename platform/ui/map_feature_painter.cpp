@@ -79,15 +79,45 @@ void drawMarker(QPainter &painter, const MapMarkerData &marker, const QRectF &bo
     const bool picture = !marker.imageUrl.isEmpty();
     // A marker picture is drawn as its substitute: the shop icon on the marker's colour.
     painter.setBrush(marker.color);
-    painter.setPen(QPen(picture ? marker.color : t.colors.surface, 2));
-    painter.drawEllipse(circle.adjusted(1, 1, -1, -1));
+    const QColor ring = marker.ringColor.isValid() ? marker.ringColor
+                                                   : (picture ? marker.color : t.colors.surface);
+    const qreal ringWidth = marker.ringColor.isValid() ? marker.ringWidth : 2;
+    painter.setPen(QPen(ring, ringWidth));
+    painter.drawEllipse(
+        circle.adjusted(ringWidth / 2, ringWidth / 2, -ringWidth / 2, -ringWidth / 2));
     const qreal icon = picture ? 20 : 24;
     const QRectF iconBox(
         circle.center().x() - icon / 2, circle.center().y() - icon / 2, icon, icon);
-    paintIcon(painter, iconBox,
-        picture ? QStringLiteral("storefront") : QStringLiteral("location_on"), t.colors.onPrimary);
+    const QString glyph = !marker.icon.isEmpty()
+        ? marker.icon
+        : (picture ? QStringLiteral("storefront") : QStringLiteral("location_on"));
+    paintIcon(painter, iconBox, glyph, t.colors.onPrimary);
     if (!marker.label.isEmpty())
         paintCaption(painter, marker.label, box);
+}
+
+// The stop number: a pill of the marker's colour edged in white at the pin's lower right.
+void paintBadge(QPainter &painter, const MapMarkerData &marker, const QRectF &box)
+{
+    if (marker.badge.isEmpty())
+        return;
+    const QRectF circle(box.center().x() - kPinDiameter / 2, box.top(), kPinDiameter, kPinDiameter);
+    QFont font = theme().font(theme().text.labelSmall);
+    font.setPixelSize(10);
+    font.setBold(true);
+    const QFontMetricsF metrics(font);
+    const qreal height = 16;
+    const qreal width = std::max(height, metrics.horizontalAdvance(marker.badge) + 8);
+    const QRectF pill(circle.right() - width, circle.bottom() - height, width, height);
+    painter.save();
+    painter.setOpacity(std::clamp(marker.opacity, 0.0, 1.0));
+    painter.setPen(QPen(Qt::white, 1.5));
+    painter.setBrush(marker.color);
+    painter.drawRoundedRect(pill, height / 2, height / 2);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(pill, Qt::AlignCenter, marker.badge);
+    painter.restore();
 }
 
 // The loaded picture over the substitute: the surface-coloured circle, the picture covering it,
@@ -127,9 +157,10 @@ QPixmap markerSprite(const MapMarkerData &marker, qreal ratio)
     static QCache<QString, QPixmap> sprites(512);
     const Theme &t = theme();
     const QString key = marker.color.name(QColor::HexArgb) + u'|' + marker.label + u'|'
-        + QString::number(marker.imageUrl.isEmpty()) + u'|' + QString::number(marker.opacity) + u'|'
-        + QString::number(ratio) + u'|' + t.colors.surface.name() + t.colors.onPrimary.name()
-        + t.colors.onSurfaceVariant.name();
+        + marker.icon + u'|' + marker.badge + u'|' + marker.ringColor.name(QColor::HexArgb) + u'|'
+        + QString::number(marker.ringWidth) + u'|' + QString::number(marker.imageUrl.isEmpty())
+        + u'|' + QString::number(marker.opacity) + u'|' + QString::number(ratio) + u'|'
+        + t.colors.surface.name() + t.colors.onPrimary.name() + t.colors.onSurfaceVariant.name();
     if (const QPixmap *cached = sprites.object(key))
         return *cached;
     const QRectF box = markerBox(marker, {});
@@ -139,6 +170,7 @@ QPixmap markerSprite(const MapMarkerData &marker, qreal ratio)
     QPainter painter(&sprite);
     painter.setRenderHint(QPainter::Antialiasing);
     drawMarker(painter, marker, box.translated(-box.topLeft()));
+    paintBadge(painter, marker, box.translated(-box.topLeft()));
     painter.end();
     sprites.insert(key, new QPixmap(sprite));
     return sprite;
@@ -165,8 +197,14 @@ void paintMarker(QPainter &painter, const MapMarkerData &marker, QPointF at, con
     const QRectF box = markerBox(marker, at);
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     painter.drawPixmap(box.topLeft(), markerSprite(marker, ratio));
-    if (picture && !picture->isNull() && !marker.imageUrl.isEmpty())
+    if (picture && !picture->isNull() && !marker.imageUrl.isEmpty()) {
         paintMarkerPicture(painter, marker, box, *picture);
+        // The picture covers the pin, not its number.
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintBadge(painter, marker, box);
+        painter.restore();
+    }
 }
 
 void paintCircle(QPainter &painter, const MapCircleData &circle, QPointF at, qreal radiusPixels)
@@ -192,7 +230,14 @@ void paintPolyline(QPainter &painter, const MapPolylineData &line, const MapProj
     if (line.points.size() < 2 || line.width <= 0)
         return;
     const QPolygonF points = projected(line.points, project);
-    QPen pen(line.color, line.width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+    if (line.borderColor.isValid() && line.borderWidth > 0) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(line.borderColor, line.width + 2 * line.borderWidth, Qt::SolidLine,
+            Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(points);
+    }
+    QPen pen(line.color, line.width, Qt::SolidLine,
+        line.borderColor.isValid() ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin);
     if (line.dashed) {
         // QPen measures dashes in pen widths.
         QVector<qreal> pattern = dashPattern(lengthOf(points));

@@ -20,6 +20,13 @@ struct MapMarkerData {
     std::function<void()> onTap;
     double opacity = 1;
     QString label;
+    /// The glyph on the pin; the location pin (or, with a picture, the shop) when empty.
+    QString icon;
+    /// A short text in a pill of the marker's colour at the pin's lower right, as a stop number.
+    QString badge;
+    /// A ring around the pin in place of the surface-coloured one, when valid.
+    QColor ringColor;
+    double ringWidth = 2;
 };
 
 /// A line through points, solid or dashed.
@@ -28,6 +35,9 @@ struct MapPolylineData {
     QColor color;
     double width = 2;
     bool dashed = false;
+    /// Drawn under the line, `borderWidth` wider on each side, when valid; round caps and joins.
+    QColor borderColor;
+    double borderWidth = 0;
 };
 
 /// An area through points: filled with its colour at `fillOpacity`, bordered in it.

@@ -19,6 +19,7 @@
 #include "presentation/features/dashboard/tasks/task_routes.h"
 #include "presentation/features/layout/layout_routes.h"
 #include "presentation/features/layout/three_d/layout_3d_routes.h"
+#include "presentation/features/location_tracking/location_tracking_routes.h"
 #include "presentation/features/notifications/notification_routes.h"
 #include "presentation/features/onboarding/onboarding_routes.h"
 #include "presentation/features/permissions/permission_routes.h"
@@ -52,6 +53,7 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace, calendarRoutes(container));
     append(workspace, calendarImportRoutes(container));
     append(workspace, schedulingRoutes(container));
+    append(workspace, locationTrackingRoutes(container));
     append(workspace, taskRoutes(container));
     append(workspace, reminderRoutes(container));
     append(workspace, searchRoutes(container));

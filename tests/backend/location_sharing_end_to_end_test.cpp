@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 // Location sharing over the application's own client against the stand-in.
@@ -72,6 +74,19 @@ protected:
 private:
     std::unique_ptr<LocationTracker> _tracker;
 };
+
+TEST(LocationSharingHeading, OnlyANumberOfZeroOrMoreGoesOut)
+{
+    struct Case {
+        std::optional<double> reported;
+        std::optional<double> sent;
+    };
+    for (const Case &c : QList<Case> { { std::nullopt, std::nullopt }, { -1.0, std::nullopt },
+             { std::nan(""), std::nullopt }, { 0.0, 0.0 }, { 271.5, 271.5 } }) {
+        SCOPED_TRACE(c.reported.value_or(-999));
+        EXPECT_EQ(sentHeading(c.reported), c.sent);
+    }
+}
 
 TEST_F(LocationSharingEndToEnd, WithoutTheUsersYesNothingIsSent)
 {

@@ -63,6 +63,7 @@ inline constexpr RouteId calendar { u"/calendar" };
 inline constexpr RouteId calendarActivity { u"/calendar/activity/:id", u"/calendar/activity" };
 inline constexpr RouteId calendarSchedule { u"/calendar/schedule" };
 inline constexpr RouteId calendarWorkload { u"/calendar/workload" };
+inline constexpr RouteId calendarMap { u"/calendar/map" };
 inline constexpr RouteId calendarImport { u"/calendar-import" };
 inline constexpr RouteId importHistory { u"/import-history" };
 inline constexpr RouteId routePlanner { u"/route-planner" };

@@ -11,8 +11,13 @@ namespace {
 PositionFix positionFixOf(const QGeoPositionInfo &info)
 {
     const bool hasAccuracy = info.hasAttribute(QGeoPositionInfo::HorizontalAccuracy);
-    return { info.coordinate().latitude(), info.coordinate().longitude(),
+    PositionFix fix { info.coordinate().latitude(), info.coordinate().longitude(),
         hasAccuracy ? info.attribute(QGeoPositionInfo::HorizontalAccuracy) : 0.0 };
+    if (info.hasAttribute(QGeoPositionInfo::GroundSpeed))
+        fix.speed = info.attribute(QGeoPositionInfo::GroundSpeed);
+    if (info.hasAttribute(QGeoPositionInfo::Direction))
+        fix.heading = info.attribute(QGeoPositionInfo::Direction);
+    return fix;
 }
 
 // One answer of the source: a position or an error, whichever comes first.

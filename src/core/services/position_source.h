@@ -11,6 +11,8 @@ struct PositionFix {
     double latitude = 0;
     double longitude = 0;
     double accuracy = 0;
+    double speed = 0; // metres a second; 0 when the platform does not say
+    std::optional<double> heading; // degrees from north, when the platform says
 
     bool operator==(const PositionFix &) const = default;
 };

@@ -44,3 +44,12 @@ QString DistanceUtils::formatDistance(bool imperial, double kilometres)
         return whole(kilometres) + u" km"_s;
     return oneDecimal(kilometres) + u" km"_s;
 }
+
+QString DistanceUtils::formatDuration(qint64 minutes)
+{
+    if (minutes < 60)
+        return QString::number(minutes) + u" min"_s;
+    const qint64 rest = minutes % 60;
+    const QString hours = QString::number(minutes / 60) + u'h';
+    return rest == 0 ? hours : hours + u' ' + QString::number(rest) + u"min"_s;
+}

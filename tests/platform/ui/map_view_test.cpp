@@ -15,6 +15,7 @@
 #include "ui_test_host.h"
 
 #include <QBuffer>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -355,6 +356,43 @@ TEST_F(MapGesturesTest, ACircleIsDrawnAtItsRadiusInMetres)
     }
     // 500 m at the equator and zoom 15 is 104.7 px.
     EXPECT_NEAR(rightmost - map->width() / 2.0, 104.7, 2.0);
+}
+
+TEST(MapPainting, ABorderedLineShowsItsEdgeBesideTheLineAndANumberedPinItsPill)
+{
+    QImage image(120, 120, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        const ui::MapPolylineData line { .points = { { 0, 10 }, { 0, 110 } },
+            .color = Qt::red,
+            .width = 4,
+            .dashed = false,
+            .borderColor = Qt::white,
+            .borderWidth = 2 };
+        // Degrees straight onto pixels: a vertical line at x = 30.
+        ui::mappainting::paintPolyline(
+            painter, line, [](const GeoPoint &p) { return QPointF(30 + p.latitude, p.longitude); });
+    }
+    EXPECT_EQ(image.pixelColor(30, 60), QColor(Qt::red));
+    // 2 px from the centre is still the line's own 4; 3 px is the white edge; 6 px is clear.
+    EXPECT_EQ(image.pixelColor(33, 60), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(26, 60), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(36, 60), QColor(Qt::black));
+
+    QImage pin(120, 120, QImage::Format_ARGB32_Premultiplied);
+    pin.fill(Qt::black);
+    {
+        QPainter painter(&pin);
+        ui::MapMarkerData numbered { .id = u"s"_s, .position = {}, .color = Qt::blue };
+        numbered.badge = u"7"_s;
+        ui::mappainting::paintMarker(painter, numbered, { 60, 60 }, nullptr);
+    }
+    // The pill sits in the pin's lower right corner, edged in white over the dark ground.
+    bool edge = false;
+    for (int x = 62; x < 80 && !edge; ++x)
+        edge = pin.pixelColor(x, 79).lightness() > 200;
+    EXPECT_TRUE(edge);
 }
 
 } // namespace mapviewtest

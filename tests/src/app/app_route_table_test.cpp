@@ -152,7 +152,7 @@ TEST_F(AppRoutes, HoldsTheAgreedNumberOfEntries)
     EXPECT_EQ(count([&](const TableEntry &e) { return !e.inShell && redirectOnly(e); }), 14);
     EXPECT_EQ(count([](const TableEntry &e) { return e.inShell && !e.nested; }), 140);
     EXPECT_EQ(count([&](const TableEntry &e) { return e.inShell && redirectOnly(e); }), 3);
-    EXPECT_EQ(count([](const TableEntry &e) { return e.nested; }), 18);
+    EXPECT_EQ(count([](const TableEntry &e) { return e.nested; }), 19);
 }
 
 TEST_F(AppRoutes, NamesAreUnique)

@@ -84,7 +84,8 @@ QCoro::Task<void> LocationTrackingDataSource::stopSharing()
 QCoro::Task<QList<TeamMemberLocation>> LocationTrackingDataSource::getTeamLocations()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<TeamMemberLocation>> {
-        auto fetching = _client->get(u"/locations/team"_s);
+        // Positions are live: every poll asks the backend, never a read shared moments ago.
+        auto fetching = _client->get(u"/locations/team"_s, {}, http::RequestOptions {});
         const http::Response response = co_await std::move(fetching);
         co_return teamLocationsOf(response.data);
     });

@@ -100,6 +100,9 @@ QCoro::Task<CalendarDays> loadCalendarData(state::Ref &ref, CalendarDataKey key)
     ref.reads({ backendresource::activities });
     const auto repository = ref.watch(calendarRepositoryProvider);
     const auto &[assigned, start, end, salespeople] = key;
+    // The settings are watched before the first wait: watched only after it, they would be
+    // dropped between two builds, and each arrival of theirs would load the calendar again.
+    ref.watch(calendarSettingsProvider(QString()));
     const Json body = co_await repository->getCalendar(start, end, assigned, salespeople);
     const bool hideCancelled = co_await hidesCancelled(ref);
     co_return readCalendarDays(body, hideCancelled);

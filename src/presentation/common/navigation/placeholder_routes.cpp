@@ -111,7 +111,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         keyedPlaceholder(routeids::projectEstimateDetail),
         placeholder(routeids::csvImport),
         placeholder(routeids::importHistory),
-        placeholder(routeids::teamMap),
         placeholder(routeids::invoiceCreate),
         keyedPlaceholder(routeids::invoiceEdit),
         keyedPlaceholder(routeids::payment),

@@ -4,6 +4,8 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
 #include "presentation/features/calendar/activity_detail/activity_detail_screen.h"
+#include "presentation/features/calendar/activity_map/activity_map_link.h"
+#include "presentation/features/calendar/activity_map/activity_map_screen.h"
 #include "presentation/features/calendar/edit_activity/edit_activity_screen.h"
 #include "presentation/features/calendar/schedule/week_schedule_screen.h"
 #include "presentation/features/calendar/screens/calendar_screen.h"
@@ -38,6 +40,15 @@ router::Route dailyWorkload(state::Container *scope)
             const router::RouteState &) -> QWidget * { return new DailyWorkloadScreen(*scope); });
 }
 
+router::Route activityMap(state::Container *scope)
+{
+    const QString name = routeids::calendarMap.name.toString();
+    return routes::page(pathBelow(routeids::calendar, routeids::calendarMap), name,
+        [scope](const router::RouteState &state) -> QWidget * {
+            return new ActivityMapScreen(*scope, activityMapArgsOf(state.uri));
+        });
+}
+
 router::Route weekSchedule(state::Container *scope)
 {
     return routes::page(
@@ -59,7 +70,7 @@ std::vector<router::Route> calendarRoutes(state::Container &container)
                                      return new CalendarScreen(
                                          *scope, id.isEmpty() ? std::nullopt : std::optional(id));
                                  }),
-            { dailyWorkload(scope), activityDetail(scope) }),
+            { dailyWorkload(scope), activityDetail(scope), activityMap(scope) }),
         editActivity(scope),
         weekSchedule(scope),
     };

@@ -1,6 +1,7 @@
 #include "presentation/common/calendar/best_route/best_day_route.h"
 
 #include "core/services/route_optimizer_service.h"
+#include "core/utils/distance_utils.h"
 #include "data/models/calendar/google_calendar_event.h"
 #include "data/models/calendar/scheduled_activity.h"
 
@@ -48,12 +49,7 @@ QString BestDayRoute::formattedDistance() const
 
 QString BestDayRoute::formattedDuration() const
 {
-    const qint64 minutes = std::llround(estimatedMinutes);
-    if (minutes < 60)
-        return QString::number(minutes) + u" min"_s;
-    const qint64 rest = minutes % 60;
-    const QString hours = QString::number(minutes / 60) + u'h';
-    return rest == 0 ? hours : hours + u' ' + QString::number(rest) + u"min"_s;
+    return DistanceUtils::formatDuration(std::llround(estimatedMinutes));
 }
 
 QList<RouteStop> bestRouteStops(const QList<ScheduledActivity> &dayActivities,

@@ -26,6 +26,7 @@
 #include "presentation/features/calendar/activity_detail/customer_signature_card.h"
 
 #include "ui/checkbox.h"
+#include "ui/chip.h"
 #include "ui/icon_button.h"
 #include "ui/switch.h"
 #include "ui/theme.h"
@@ -254,6 +255,44 @@ QWidget *activityScheduleCard(
         texts::scheduleHeading(l10n), u"event"_s, body, u"activityScheduleCard"_s, trailing);
 }
 
+namespace {
+
+QWidget *activityAddressContent(const ActivityCardContext &context)
+{
+    const AppLocalizations &l10n = context.l10n;
+    QVBoxLayout *layout = nullptr;
+    QWidget *body = activityCardBody(layout);
+    layout->addWidget(textLine(context.activity.fullAddress(), u"activityFullAddress"_s));
+    if (context.makeRouteBlock)
+        layout->addWidget(context.makeRouteBlock());
+    auto *heading = new QLabel(texts::routeMap(l10n));
+    QFont semiBold = heading->font();
+    semiBold.setWeight(QFont::DemiBold);
+    heading->setFont(semiBold);
+    layout->addWidget(heading);
+    auto *chips = new QHBoxLayout;
+    chips->setSpacing(8);
+    const auto addChip = [chips](const QString &label, const QString &icon, const QString &name,
+                             const std::function<void()> &action) {
+        if (!action)
+            return;
+        auto *chip = new ui::Chip(label, ui::Chip::Kind::Action);
+        chip->setIconName(icon);
+        chip->setObjectName(name);
+        QObject::connect(chip, &ui::Chip::clicked, chip, action);
+        chips->addWidget(chip);
+    };
+    addChip(texts::openInGoogleMaps(l10n), u"directions"_s, u"activityOpenDirections"_s,
+        context.onOpenDirections);
+    addChip(texts::openInWaze(l10n), u"navigation"_s, u"activityOpenNavigation"_s,
+        context.onOpenNavigation);
+    chips->addStretch(1);
+    layout->addLayout(chips);
+    return body;
+}
+
+} // namespace
+
 QWidget *activityAddressCard(const ActivityCardContext &context)
 {
     const QString address = context.activity.fullAddress();
@@ -267,8 +306,8 @@ QWidget *activityAddressCard(const ActivityCardContext &context)
         QObject::connect(open, &ui::IconButton::clicked, open, context.onOpenInMaps);
         trailing = open;
     }
-    return section(texts::address(context.l10n), u"place"_s,
-        textLine(address, u"activityFullAddress"_s), u"activityAddressCard"_s, trailing);
+    return section(texts::address(context.l10n), u"place"_s, activityAddressContent(context),
+        u"activityAddressCard"_s, trailing);
 }
 
 QWidget *activityNotesCard(const ActivityCardContext &context)

@@ -35,6 +35,10 @@ struct ActivityCardContext {
     std::function<void(QString photoType)> onAddPhoto;
     std::function<void()> onEditNotes;
     std::function<void()> onOpenInMaps;
+    std::function<void()> onOpenDirections;
+    std::function<void()> onOpenNavigation;
+    // The map and drive under the address; none without one.
+    std::function<QWidget *()> makeRouteBlock;
     std::function<QCoro::Task<ApiActionResult>(QString dataUrl, QString name)> onSaveSignature;
 };
 

@@ -2,7 +2,6 @@
 
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
-#include "core/providers/platform_providers.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
@@ -15,6 +14,7 @@
 #include "presentation/common/calendar/activity_map_links.h"
 #include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/maps/outside_link.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/features/calendar/activity_detail/activity_detail_cards.h"
 #include "presentation/features/calendar/activity_detail/activity_internal_notes_card.h"
@@ -22,12 +22,10 @@
 #include "presentation/features/calendar/activity_detail/activity_page_rules.h"
 #include "presentation/features/calendar/activity_detail/activity_photo_upload.h"
 #include "presentation/features/calendar/activity_detail/activity_quick_edit.h"
+#include "presentation/features/calendar/activity_detail/activity_route_block.h"
 #include "presentation/features/calendar/activity_detail/activity_time_card.h"
 #include "presentation/features/calendar/activity_detail/customer_signature_card.h"
 
-#include "plugins/names.h"
-#include "plugins/registry.h"
-#include "plugins/url_launcher.h"
 #include "state/widgets.h"
 #include "ui/page_scroll.h"
 
@@ -127,14 +125,16 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
             [self, scope, activity] { return quickPickActivityDate(self, *scope, activity); });
     };
     if (const QString address = _activity.fullAddress(); !address.isEmpty()) {
-        context.onOpenInMaps = [scope, address] {
-            const plugins::Registry *registry = scope->read(pluginRegistryProvider);
-            auto *launcher = registry
-                ? registry->get<plugins::UrlLauncher>(plugins::names::kUrlLauncher)
-                : nullptr;
-            const QUrl link = mapSearchLinkFor(address);
-            if (launcher && launcher->canLaunch(link))
-                launcher->launch(link);
+        context.onOpenInMaps
+            = [scope, address] { openOutsideRouteLink(*scope, mapSearchLinkFor(address)); };
+        context.onOpenDirections
+            = [scope, address] { openOutsideRouteLink(*scope, directionsLinkFor(address)); };
+        context.onOpenNavigation
+            = [scope, address] { openOutsideRouteLink(*scope, navigationAppLinkFor(address)); };
+        context.makeRouteBlock = [this, layout]() -> QWidget * {
+            const bool capped
+                = layout == ActivityLayout::TwoColumns || layout == ActivityLayout::ThreeColumns;
+            return new ActivityRouteBlock(_scope, _activity, capped);
         };
     }
     context.onEditNotes = [self, scope, activity] {

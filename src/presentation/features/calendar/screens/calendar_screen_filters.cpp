@@ -10,6 +10,7 @@
 #include "presentation/common/calendar/calendar_type_filter_sheet.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/team/departments_provider.h"
+#include "presentation/features/calendar/activity_map/activity_map_link.h"
 #include "presentation/features/calendar/widgets/calendar_filter_bar.h"
 #include "presentation/features/calendar/widgets/calendar_people_filter_sheet.h"
 
@@ -66,6 +67,11 @@ void CalendarScreen::buildFilterBar(QVBoxLayout *layout)
             if (!filters.typeKeys.remove(key))
                 filters.typeKeys.insert(key);
         });
+    });
+    connect(_filterBar, &CalendarFilterBar::mapRequested, this, [this] {
+        const AppLocalizations l10n = AppLocalizations::of(this);
+        const QLocale locale(l10n.languageCode() + u'_' + l10n.countryCode());
+        push(activityMapLocation(activityMapArgsFor(_viewMode, _focusedDate, _filters, locale)));
     });
     connect(_filterBar, &CalendarFilterBar::presetChosen, this, [this](const Department &preset) {
         mutateFilters([preset](CalendarFilters &filters) {

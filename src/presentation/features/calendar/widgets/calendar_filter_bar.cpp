@@ -62,6 +62,9 @@ void CalendarFilterBar::showFilters(const Shown &shown)
     salesperson->setClearable(true);
     connect(salesperson, &CalendarFilterChip::clearRequested, this,
         &CalendarFilterBar::salespersonCleared);
+    // The period on display with the people and types chosen, as pins on a map.
+    addChip(u"calendarMapChip"_s, texts::mapView(l10n), u"map"_s, false,
+        [this] { emit mapRequested(); });
     auto *divider = new ui::Divider(Qt::Vertical);
     divider->setFixedHeight(24);
     _row->addWidget(divider);

@@ -35,6 +35,7 @@ signals:
     void presetChosen(const Department &preset);
     void typeSheetRequested();
     void typeToggled(const QString &key);
+    void mapRequested();
 
 private:
     CalendarFilterChip *addChip(const QString &name, const QString &label, const QString &icon,

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +29,13 @@ QString trackerFailureText(const std::exception_ptr &failure)
 }
 
 } // namespace
+
+std::optional<double> sentHeading(std::optional<double> reported)
+{
+    if (!reported || !std::isfinite(*reported) || *reported < 0)
+        return std::nullopt;
+    return reported;
+}
 
 LocationTracker::LocationTracker(Sources sources, QObject *parent)
     : QObject(parent)
@@ -102,8 +110,11 @@ QCoro::Task<> LocationTracker::sendPosition()
     _lastSend = sources.clock->now();
     sources.headers->setPosition(HeaderPosition { fix->latitude, fix->longitude, fix->accuracy });
     try {
-        co_await sources.datasource->updateLocation(DevicePosition {
-            .latitude = fix->latitude, .longitude = fix->longitude, .accuracy = fix->accuracy });
+        co_await sources.datasource->updateLocation(DevicePosition { .latitude = fix->latitude,
+            .longitude = fix->longitude,
+            .accuracy = fix->accuracy,
+            .speed = fix->speed,
+            .heading = sentHeading(fix->heading) });
         // Where the user is stays out of the log.
         debugLog(u"📍 Location sent"_s);
     } catch (...) {

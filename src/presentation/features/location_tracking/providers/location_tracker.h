@@ -19,6 +19,9 @@ class QTimer;
 /// Shares the signed-in user's position with the backend while the window is in front: one
 /// send when sharing starts, then one on a 30-second tick whenever the last is 30 s old. The
 /// last position rides on every request to the backend until sharing stops.
+/// The heading as it goes to the backend: only a number of 0 or more.
+[[nodiscard]] std::optional<double> sentHeading(std::optional<double> reported);
+
 class LocationTracker : public QObject {
     Q_OBJECT
 public:

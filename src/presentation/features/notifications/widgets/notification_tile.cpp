@@ -1,6 +1,7 @@
 #include "presentation/features/notifications/widgets/notification_tile.h"
 
 #include "core/utils/json_qstring.h"
+#include "core/utils/time_ago.h"
 #include "data/models/messaging/notification_action_label.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -9,7 +10,6 @@
 #include "presentation/common/widgets/pill_label.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/notifications/widgets/access_request_actions.h"
-#include "presentation/features/notifications/widgets/time_ago.h"
 
 #include "ui/theme.h"
 

@@ -45,7 +45,12 @@ ui::MapPolylineData routeLine(const PlannerRouteVm &vm, const QList<ui::GeoPoint
         points.append({ point.latitude, point.longitude });
     if (points.size() < 2)
         points = straight;
-    return { .points = points, .color = vm.color, .width = 4, .dashed = false };
+    return { .points = points,
+        .color = vm.color,
+        .width = 4,
+        .dashed = false,
+        .borderColor = argb(fixedcolors::kWhite),
+        .borderWidth = 2 };
 }
 
 QString stopCardFacts(const DailyRouteStop &stop)
@@ -207,7 +212,11 @@ QList<ui::MapMarkerData> PlannerMap::markers()
             .imageUrl = user ? user->avatarUrl.value_or(QString()) : QString(),
             .onTap = [this, stopId] { toggleStopCard(stopId); },
             .opacity = 1,
-            .label = pin.vm.letter + QString::number(pin.order) });
+            .label = {},
+            .icon = {},
+            .badge = QString::number(pin.order),
+            .ringColor = pin.vm.color,
+            .ringWidth = 2.5 });
     }
     for (const ScheduledActivity &activity : _features.unassignedPins) {
         const std::optional<Project> &project = activity.project;

@@ -6,6 +6,7 @@
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/route_ids/placeholder_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/date_format_context.h"
 #include "l10n/app_localizations.h"
@@ -13,6 +14,7 @@
 #include "l10n/texts/card_payment_reviews_routes.h"
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/auth_provider.h"
@@ -49,6 +51,7 @@ DailyRoutesScreen::DailyRoutesScreen(state::Scope &scope, QWidget *parent)
     , _title(new QLabel)
     , _filter(new ui::IconButton(u"filter_list"_s))
     , _create(new ui::IconButton(u"add"_s))
+    , _teamMap(new ui::IconButton(u"groups"_s))
     , _days(new RouteDayStrip(QDate::currentDate(), QDate::currentDate()))
     , _body(new QVBoxLayout)
 {
@@ -59,10 +62,17 @@ DailyRoutesScreen::DailyRoutesScreen(state::Scope &scope, QWidget *parent)
     _create->setObjectName(u"dailyRoutesCreate"_s);
     connect(_filter, &ui::IconButton::clicked, this, &DailyRoutesScreen::openUserFilter);
     connect(_create, &ui::IconButton::clicked, this, &DailyRoutesScreen::createRoute);
+    // Where the crews are now, until the team page offers it.
+    _teamMap->setObjectName(u"dailyRoutesTeamMap"_s);
+    connect(_teamMap, &ui::IconButton::clicked, this, [this] {
+        if (router::Router *router = routerOf(this))
+            pushPage(*router, locationOf(routeids::teamMap));
+    });
     connect(_days, &RouteDayStrip::daySelected, this, &DailyRoutesScreen::setSelectedDate);
     auto *header = new QHBoxLayout;
     header->setContentsMargins(16, 8, 8, 0);
     header->addWidget(_title, 1);
+    header->addWidget(_teamMap);
     header->addWidget(_filter);
     header->addWidget(_create);
     auto *layout = new QVBoxLayout(this);
@@ -120,6 +130,7 @@ void DailyRoutesScreen::retranslate()
     _title->setText(texts::dailyRoutes(l10n));
     _filter->setToolTip(texts::filter(l10n));
     _create->setToolTip(texts::createRoute(l10n));
+    _teamMap->setToolTip(texts::teamMap(l10n));
 }
 
 void DailyRoutesScreen::watchRoutes()

@@ -54,6 +54,7 @@ private:
     QLabel *_title;
     ui::IconButton *_filter;
     ui::IconButton *_create;
+    ui::IconButton *_teamMap;
     RouteDayStrip *_days;
     QVBoxLayout *_body;
     QWidget *_content = nullptr;

@@ -1,5 +1,5 @@
+#include "core/utils/time_ago.h"
 #include "presentation/features/notifications/widgets/notification_tile.h"
-#include "presentation/features/notifications/widgets/time_ago.h"
 
 #include "core/utils/opaque_json.h"
 

@@ -2,14 +2,20 @@
 #include "presentation/features/calendar/activity_detail/activity_detail_screen.h"
 #include "presentation/features/calendar/activity_detail/customer_signature_card.h"
 
+#include "core/providers/shared_state_providers.h"
+#include "core/services/geocoding_service.h"
+#include "core/services/geocoding_service_provider.h"
 #include "core/services/image_picker_service.h"
 #include "core/services/position_source.h"
 #include "core/services/position_source_provider.h"
+#include "presentation/common/maps/universal_map.h"
 #include "presentation/features/calendar/activity_detail/activity_photo_picker_provider.h"
 
 #include "../screens/calendar_screen_fixture.h"
 
+#include "http/client.h"
 #include "ui/checkbox.h"
+#include "ui/map_view.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 
@@ -18,6 +24,7 @@
 
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QTemporaryDir>
 
 namespace activitydetailscreentest {
@@ -288,6 +295,50 @@ TEST(SignedAt, IsShownInLocalTimeMonthFirstOnlyInEnglish)
         local.toString(u"MM/dd/yyyy"_s) + u" | "_s + local.toString(u"HH:mm"_s));
     EXPECT_EQ(signedAtText(utc, false, join),
         local.toString(u"dd/MM/yyyy"_s) + u" | "_s + local.toString(u"HH:mm"_s));
+}
+
+TEST_F(ActivityDetailScreenTest, TheAddressCardDrawsTheDriveFromTheCompanyAndTheDayAround)
+{
+    // Addresses stay off the public geocoder: it answers from nowhere here.
+    container.overrideWithValue(geocodingServiceProvider,
+        std::make_shared<GeocodingService>(std::make_shared<http::Client>(http::BaseOptions {
+                                               .baseUrl = u"http://127.0.0.1:9"_s }),
+            container.read(appClockProvider), u"crew@example.com"_s));
+    testsupport::awaitTask(client()->put(u"/companies/"_s + companyId,
+        Json { { "latitude", -23.40 }, { "longitude", -46.60 }, { "address", "1 Office Rd" } }));
+    Json located { { "address", "Rua Augusta 9" }, { "city", "Sao Paulo" }, { "latitude", -23.55 },
+        { "longitude", -46.65 } };
+    testsupport::awaitTask(client()->put(u"/activities/"_s + activity, located));
+    const QString other = addActivity(0, u"14:00"_s);
+    testsupport::awaitTask(
+        client()->put(u"/activities/"_s + other, Json { { "address", "Rua Oscar Freire 2" } }));
+    openPage(500, 1400);
+
+    QWidget *banner = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (banner = window->findChild<QWidget *>(u"activityTravelBanner"_s)); },
+        std::chrono::seconds(20)));
+    QStringList shown;
+    for (const QLabel *label : banner->findChildren<QLabel *>())
+        shown.append(label->text());
+    EXPECT_TRUE(shown.contains(u"Travel from company"_s)) << shown.join(u'|').toStdString();
+    auto *map = window->findChild<UniversalMap *>(u"activityRouteMap"_s);
+    ASSERT_NE(map, nullptr);
+    QStringList ids;
+    for (const ui::MapMarkerData &marker : map->mapView().features().markers)
+        ids.append(marker.id);
+    EXPECT_TRUE(ids.contains(u"destination"_s));
+    EXPECT_TRUE(ids.contains(u"company"_s));
+    const QList<QWidget *> rows = window->findChildren<QWidget *>(u"activitySameDayRow"_s);
+    ASSERT_EQ(rows.size(), 1);
+    if (auto *scroll = window->findChild<QScrollArea *>(u"activityDetailScroll"_s))
+        scroll->ensureWidgetVisible(map);
+    render(u"activity-route"_s);
+
+    // The day's other appointment opens its own page.
+    QTest::mouseClick(rows.first(), Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return appRouter->state().matchedLocation == u"/calendar/activity/"_s + other; }));
 }
 
 TEST_F(ActivityDetailScreenTest, ReadsInEachLanguageAtEachWidth)

@@ -1,4 +1,4 @@
-#include "presentation/features/notifications/widgets/time_ago.h"
+#include "core/utils/time_ago.h"
 
 #include <array>
 
