@@ -312,9 +312,6 @@ void CalendarScreen::showPage(int page)
         auto *day = new CalendarDayPage(_scope, _focusedDate, _filters, modeButton);
         connect(day, &CalendarDayPage::previousPeriod, this, [this] { navigateBy(-1); });
         connect(day, &CalendarDayPage::nextPeriod, this, [this] { navigateBy(1); });
-        connect(day, &CalendarDayPage::activityOpened, this, [this](const QString &id) {
-            push(locationOf(routeids::calendarActivity, { { u"id", id } }));
-        });
         connect(day, &CalendarDayPage::workloadOpened, this,
             [this] { push(locationOf(routeids::calendarWorkload)); });
         _pageWidget = day;
@@ -329,9 +326,6 @@ void CalendarScreen::showPage(int page)
         connect(week, &CalendarWeekPage::previousPeriod, this, [this] { navigateBy(-1); });
         connect(week, &CalendarWeekPage::nextPeriod, this, [this] { navigateBy(1); });
         connect(week, &CalendarWeekPage::dayOpened, this, [this](QDate day) { openDay(day); });
-        connect(week, &CalendarWeekPage::activityOpened, this, [this](const QString &id) {
-            push(locationOf(routeids::calendarActivity, { { u"id", id } }));
-        });
         _pageWidget = week;
     }
     _body->addWidget(_pageWidget, 1);

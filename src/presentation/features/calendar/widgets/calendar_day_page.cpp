@@ -12,6 +12,7 @@
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/info_banner.h"
+#include "presentation/features/calendar/quick_view/activity_quick_view.h"
 #include "presentation/features/calendar/screens/calendar_periods.h"
 #include "presentation/features/calendar/widgets/calendar_day_rules.h"
 #include "presentation/features/calendar/widgets/calendar_page_frame.h"
@@ -90,8 +91,10 @@ CalendarDayPage::CalendarDayPage(state::Container &scope, QDate day, CalendarFil
         &CalendarDayPage::previousPeriod);
     connect(
         _frame->bar(), &CalendarPeriodNavBar::nextRequested, this, &CalendarDayPage::nextPeriod);
-    connect(_board, &PersonBoardCanvas::stopOpened, this,
-        [this](const ScheduledActivity &activity) { emit activityOpened(activity.id); });
+    connect(
+        _board, &PersonBoardCanvas::stopOpened, this, [this](const ScheduledActivity &activity) {
+            ActivityQuickViewSheet::show(this, _scope, activity);
+        });
     watchMembersOff();
 }
 

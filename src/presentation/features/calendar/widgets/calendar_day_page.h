@@ -31,7 +31,6 @@ public:
 signals:
     void previousPeriod();
     void nextPeriod();
-    void activityOpened(const QString &activityId);
     void workloadOpened();
 
 private:

@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
+#include "presentation/features/calendar/quick_view/activity_quick_view.h"
 #include "presentation/features/calendar/screens/calendar_periods.h"
 #include "presentation/features/calendar/widgets/activity_hover_controller.h"
 #include "presentation/features/calendar/widgets/calendar_activity_reschedule.h"
@@ -96,8 +97,10 @@ void CalendarWeekPage::connectCanvas()
     auto *hover = new ActivityHoverController(_scope, this);
     connect(_canvas, &WeekGridCanvas::cardHovered, hover, &ActivityHoverController::cardEntered);
     connect(_canvas, &WeekGridCanvas::cardHoverEnded, hover, &ActivityHoverController::cardLeft);
-    connect(_canvas, &WeekGridCanvas::activityOpened, this,
-        [this](const ScheduledActivity &activity) { emit activityOpened(activity.id); });
+    connect(
+        _canvas, &WeekGridCanvas::activityOpened, this, [this](const ScheduledActivity &activity) {
+            ActivityQuickViewSheet::show(this, _scope, activity);
+        });
     connect(_canvas, &WeekGridCanvas::activityDropped, this,
         [this](const ScheduledActivity &activity, QDate day, const QString &time) {
             runForOwner(this, [this, activity, day, time]() -> QCoro::Task<> {

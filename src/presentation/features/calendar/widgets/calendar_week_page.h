@@ -30,7 +30,6 @@ signals:
     void previousPeriod();
     void nextPeriod();
     void dayOpened(QDate day);
-    void activityOpened(const QString &activityId);
 
 private:
     void connectCanvas();
