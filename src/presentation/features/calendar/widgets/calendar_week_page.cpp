@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
+#include "presentation/common/calendar/forms/create_activity_dialog.h"
 #include "presentation/features/calendar/quick_view/activity_quick_view.h"
 #include "presentation/features/calendar/screens/calendar_periods.h"
 #include "presentation/features/calendar/widgets/activity_hover_controller.h"
@@ -112,6 +113,16 @@ void CalendarWeekPage::connectCanvas()
             runForOwner(this, [this, activity, day, clearTime]() -> QCoro::Task<> {
                 co_await applyCalendarActivityReschedule(
                     this, _scope, activity, day, std::nullopt, clearTime);
+            });
+        });
+    connect(_canvas, &WeekGridCanvas::slotChosen, this,
+        [this](QDate day, const QTime &start, std::optional<int> minutes) {
+            runForOwner(this, [this, day, start, minutes]() -> QCoro::Task<> {
+                CreateActivityDialogArgs args;
+                args.initialDate = day;
+                args.initialTime = start;
+                args.initialDuration = minutes;
+                co_await showCreateActivityDialog(this, _scope, args);
             });
         });
     connect(_canvas, &WeekGridCanvas::activityResized, this,

@@ -515,6 +515,7 @@ void WeekGridCanvas::paintColumn(QPainter &painter, int day) const
         painter.drawEllipse(QRectF(0, y - 4.5, 9, 9));
         painter.fillRect(QRectF(9, y - 0.75, _dayWidth - 9, 1.5), brick);
     }
+    paintSelection(painter, day);
     const bool dropHere
         = _gesture == Gesture::Dragging && dayAtX(_pointer.x()) == day && _pointer.y() >= gridTop();
     if (dropHere) {
@@ -533,6 +534,32 @@ void WeekGridCanvas::paintColumn(QPainter &painter, int day) const
         painter.fillRect(
             QRectF(labelWidth, y - 2, _dayWidth - labelWidth, 2), theme.colors.secondary);
     }
+}
+
+void WeekGridCanvas::paintSelection(QPainter &painter, int day) const
+{
+    if (_gesture != Gesture::Selecting || _selectionDay != day || !selectionMoved())
+        return;
+    const ui::Theme &theme = ui::theme();
+    const double gridHeight = timegrid::kHourRows * _hourHeight;
+    const double top = std::min(_selectionStart, _selectionEnd);
+    const double height = std::clamp(std::abs(_selectionEnd - _selectionStart), 15.0, gridHeight);
+    const QRectF box(2, top, _dayWidth - 4, height);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(theme.colors.primary, 1.5));
+    painter.setBrush(ui::withAlpha(theme.colors.primary, 0.15));
+    painter.drawRoundedRect(box, 4, 4);
+    QFont bold = theme.font(theme.text.labelSmall);
+    bold.setBold(true);
+    painter.setFont(bold);
+    const QRectF labels = box.adjusted(4, 2, -4, -2);
+    painter.drawText(labels, Qt::AlignLeft | Qt::AlignTop,
+        timegrid::formatTime(timegrid::yToTime(top, _hourHeight)));
+    painter.drawText(labels, Qt::AlignLeft | Qt::AlignBottom,
+        timegrid::formatTime(
+            timegrid::yToTime(std::max(_selectionStart, _selectionEnd), _hourHeight)));
+    painter.restore();
 }
 
 void WeekGridCanvas::paintDragImage(QPainter &painter) const
@@ -567,8 +594,18 @@ void WeekGridCanvas::mousePressEvent(QMouseEvent *event)
         openChip(*hit.chip, hit.chipDay, event->globalPosition().toPoint());
         return;
     }
-    if (!hit.activity)
+    if (!hit.activity) {
+        const int day = dayAtX(event->position().x());
+        if (_canManage && day >= 0 && !hit.strip && event->position().y() >= gridTop()) {
+            _gesture = Gesture::Selecting;
+            _selectionDay = day;
+            _selectionStart
+                = std::clamp(gridY(event->position().y()), 0.0, timegrid::kHourRows * _hourHeight);
+            _selectionEnd = _selectionStart;
+            _hover.reset();
+        }
         return;
+    }
     _grabbed = *hit.activity;
     _grabbedFromStrip = hit.strip;
     if (_canManage && hit.resizeEdge && !hit.strip) {
@@ -613,6 +650,11 @@ void WeekGridCanvas::mouseMoveEvent(QMouseEvent *event)
         placeDays();
         update();
         break;
+    case Gesture::Selecting:
+        _selectionEnd
+            = std::clamp(gridY(event->position().y()), 0.0, timegrid::kHourRows * _hourHeight);
+        update();
+        break;
     }
 }
 
@@ -634,7 +676,32 @@ void WeekGridCanvas::mouseReleaseEvent(QMouseEvent *event)
         update();
         const int minutes = int(std::lround(delta / _hourHeight * 60));
         emit activityResized(_grabbed.id, _resizeMinutes, minutes);
+    } else if (gesture == Gesture::Selecting) {
+        finishSelection();
     }
+}
+
+bool WeekGridCanvas::selectionMoved() const
+{
+    return std::abs(_selectionEnd - _selectionStart) >= QApplication::startDragDistance();
+}
+
+void WeekGridCanvas::finishSelection()
+{
+    const int day = _selectionDay;
+    _selectionDay = -1;
+    update();
+    if (day < 0 || day >= _days.size())
+        return;
+    const QDate date = _days.at(day).date;
+    if (!selectionMoved()) {
+        const timegrid::TimeOfDay tapped = timegrid::yToTime(_selectionStart, _hourHeight);
+        emit slotChosen(date, QTime(tapped.hour, tapped.minute), std::nullopt);
+        return;
+    }
+    const timegrid::SlotSelection chosen
+        = timegrid::selectionFor(_selectionStart, _selectionEnd, _hourHeight);
+    emit slotChosen(date, QTime(chosen.start.hour, chosen.start.minute), chosen.minutes);
 }
 
 void WeekGridCanvas::finishDrag(const QPointF &point)
@@ -657,6 +724,7 @@ void WeekGridCanvas::finishDrag(const QPointF &point)
 void WeekGridCanvas::cancelGesture()
 {
     _gesture = Gesture::None;
+    _selectionDay = -1;
     _resizeDelta = 0;
     placeDays();
     update();

@@ -23,7 +23,7 @@ public:
     // Seven days from Monday.
     void setDays(QList<CalendarDay> days);
     void setCompanyCap(std::optional<int> cap);
-    // Only those who may manage the calendar move and resize cards.
+    // Only those who may manage the calendar move and resize cards and book empty time.
     void setCanManage(bool canManage);
     void setNow(const QDateTime &now);
 
@@ -47,6 +47,8 @@ signals:
     void activityDropped(const ScheduledActivity &activity, QDate day, const QString &time);
     void activityDroppedOnStrip(const ScheduledActivity &activity, QDate day, bool clearTime);
     void activityResized(const QString &activityId, int oldMinutes, int deltaMinutes);
+    // A click on empty time, or a drag over it: the day, the start and, for a drag, the length.
+    void slotChosen(QDate day, const QTime &start, std::optional<int> minutes);
     void activityOpened(const ScheduledActivity &activity);
     void dayOpened(QDate day);
     void windowChanged();
@@ -79,7 +81,7 @@ private:
         int chipDay = -1;
         const overlap::PlacedChip *chip = nullptr;
     };
-    enum class Gesture { None, Pressed, Dragging, Resizing };
+    enum class Gesture { None, Pressed, Dragging, Resizing, Selecting };
 
     void relayout();
     void placeDays();
@@ -100,6 +102,9 @@ private:
     void paintGrid(QPainter &painter) const;
     void paintColumn(QPainter &painter, int day) const;
     void paintDragImage(QPainter &painter) const;
+    void paintSelection(QPainter &painter, int day) const;
+    [[nodiscard]] bool selectionMoved() const;
+    void finishSelection();
     void finishDrag(const QPointF &point);
     void cancelGesture();
     void openChip(const overlap::PlacedChip &chip, int day, const QPoint &global);
@@ -126,6 +131,9 @@ private:
     QPointF _pointer;
     int _resizeMinutes = 0;
     double _resizeDelta = 0;
+    int _selectionDay = -1;
+    double _selectionStart = 0;
+    double _selectionEnd = 0;
     std::optional<QPointF> _hover;
     QString _hoveredCard;
 };
