@@ -1,0 +1,135 @@
+#include "calendar_screen_fixture.h"
+
+#include "core/providers/dio_provider.h"
+#include "data/repositories/calendar/google_calendar_repository_provider.h"
+#include "presentation/features/calendar/google/google_calendar_selector.h"
+
+#include "ui/icon_button.h"
+
+namespace calendarscreentest {
+
+using testsupport::ScriptedReply;
+
+/// The calendar over the stand-in, with its Google link answered by a scripted server: the
+/// stand-in keeps Google "not connected".
+class CalendarGoogleTest : public CalendarScreenTest {
+protected:
+    void linkGoogle()
+    {
+        container.overrideWithValue(googleCalendarRepositoryProvider(companyId),
+            std::make_shared<GoogleCalendarRepository>(
+                makeSharedClient(
+                    server.url(u"/api/v1"_s).toString(), container.read(requestContextProvider)),
+                companyId));
+        server.script("GET", u"/api/v1/google-calendar/status"_s,
+            ScriptedReply::json(200,
+                Json { { "connected", true },
+                    { "accounts", Json::array({ Json { { "email", "ana@gmail.com" } } }) } }));
+        server.script("GET", u"/api/v1/google-calendar/events"_s,
+            ScriptedReply::json(200, Json { { "events", Json::array() } }));
+        const Json shared { { "id", "shared" }, { "summary", "Crew" } };
+        server.script("GET", u"/api/v1/google-calendar/calendars"_s,
+            ScriptedReply::json(200,
+                Json { { "accounts",
+                    Json::array({ Json { { "account_id", "a1" },
+                                      { "calendars",
+                                          Json::array({ Json { { "id", "c1" }, { "summary", "Ana" },
+                                                            { "primary", true } },
+                                              shared }) },
+                                      { "selected", Json::array({ "c1" }) } },
+                        Json { { "account_id", "a2" }, { "calendars", Json::array({ shared }) },
+                            { "selected", Json::array() } } }) } }));
+        server.script("PUT", u"/api/v1/google-calendar/calendars"_s,
+            ScriptedReply::json(200, Json { { "success", true } }));
+        server.script("DELETE", u"/api/v1/google-calendar/disconnect"_s,
+            ScriptedReply::json(200, Json { { "success", true } }));
+    }
+
+    ui::IconButton *googleButton(const QString &tooltip)
+    {
+        ui::IconButton *found = nullptr;
+        testsupport::waitUntil([&] {
+            found = window->findChild<ui::IconButton *>(u"calendarGoogle"_s);
+            return found && found->isVisible() && found->toolTip() == tooltip;
+        });
+        return found;
+    }
+
+    QList<Json> bodiesOf(const QByteArray &method, const QString &path) const
+    {
+        QList<Json> bodies;
+        for (const testsupport::RecordedRequest &request : server.requests())
+            if (request.method == method && request.path == path)
+                bodies.append(Json::parse(request.body.toStdString()));
+        return bodies;
+    }
+};
+
+TEST_F(CalendarGoogleTest, TheChosenCalendarsAreSentPerAccountAndDisconnectingSaysSo)
+{
+    signIn();
+    linkGoogle();
+    openCalendar();
+    ui::IconButton *button = googleButton(u"Google Calendar: ana@gmail.com"_s);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    auto *select = waitForChild<QAbstractButton>(u"googleSelectCalendars"_s);
+    ASSERT_NE(select, nullptr);
+    QTest::mouseClick(select, Qt::LeftButton);
+    auto *selector = waitForChild<GoogleCalendarSelector>(u"googleCalendarSelector"_s);
+    ASSERT_NE(selector, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return selector->findChildren<QAbstractButton *>(u"googleCalendar:shared"_s).size() == 2;
+    }));
+    EXPECT_EQ(selector->selection(), QSet<QString> { u"c1"_s });
+    // One calendar in two accounts is ticked in both at once.
+    QTest::mouseClick(
+        selector->findChild<QAbstractButton *>(u"googleCalendar:shared"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const auto boxes = selector->findChildren<QAbstractButton *>(u"googleCalendar:shared"_s);
+        return boxes.size() == 2 && boxes.at(0)->isChecked() && boxes.at(1)->isChecked();
+    }));
+    QTest::mouseClick(
+        selector->findChild<QAbstractButton *>(u"googleCalendar:c1"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return selector->selection() == QSet<QString> { u"shared"_s }; }));
+    QTest::mouseClick(
+        selector->findChild<QAbstractButton *>(u"googleSelectorSave"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return bodiesOf("PUT", u"/api/v1/google-calendar/calendars"_s).size() == 2; }));
+    const QList<Json> saved = bodiesOf("PUT", u"/api/v1/google-calendar/calendars"_s);
+    EXPECT_EQ(saved.at(0)["account_id"], "a1");
+    EXPECT_EQ(saved.at(0)["calendars"], Json::array({ "shared" }));
+    EXPECT_EQ(saved.at(1)["account_id"], "a2");
+    EXPECT_EQ(saved.at(1)["calendars"], Json::array({ "shared" }));
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return window->findChild<GoogleCalendarSelector *>() == nullptr; }));
+
+    server.script("GET", u"/api/v1/google-calendar/status"_s,
+        ScriptedReply::json(200, Json { { "connected", false } }));
+    QTest::mouseClick(googleButton(u"Google Calendar: ana@gmail.com"_s), Qt::LeftButton);
+    auto *disconnect = waitForChild<QAbstractButton>(u"googleDisconnect"_s);
+    ASSERT_NE(disconnect, nullptr);
+    QTest::mouseClick(disconnect, Qt::LeftButton);
+    EXPECT_TRUE(waitForNotice(
+        [](const QString &notice) { return notice == u"Google Calendar disconnected"_s; }));
+    const QList<Json> gone = bodiesOf("DELETE", u"/api/v1/google-calendar/disconnect"_s);
+    ASSERT_EQ(gone.size(), 1);
+    EXPECT_EQ(gone.at(0)["remove_events"], false);
+    EXPECT_FALSE(gone.at(0).contains("account_id"));
+    EXPECT_NE(googleButton(u"Google Calendar"_s), nullptr);
+}
+
+TEST_F(CalendarGoogleTest, AnUnlinkedCompanyIsOfferedToConnect)
+{
+    signIn();
+    openCalendar();
+    // The stand-in keeps Google unlinked.
+    ui::IconButton *button = googleButton(u"Google Calendar"_s);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_NE(waitForChild<QAbstractButton>(u"googleConnect"_s), nullptr);
+    EXPECT_EQ(window->findChild<QAbstractButton *>(u"googleDisconnect"_s), nullptr);
+}
+
+} // namespace calendarscreentest
