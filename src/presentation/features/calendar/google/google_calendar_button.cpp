@@ -1,5 +1,7 @@
 #include "presentation/features/calendar/google/google_calendar_button.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/calendar_quick_view.h"
@@ -61,7 +63,7 @@ void GoogleCalendarButton::render()
     auto *button = new ui::IconButton(connected ? u"event_available"_s : u"event_busy"_s);
     button->setObjectName(u"calendarGoogle"_s);
     if (connected)
-        button->setContentColor(QColor::fromRgba(kGoogleConnectedGreen));
+        button->setContentColor(argb(fixedcolors::kForest));
     const QString title = texts::calendarGoogleCalendar(l10n);
     button->setToolTip(connected && email ? title + u": "_s + *email : title);
     connect(button, &ui::IconButton::clicked, this,

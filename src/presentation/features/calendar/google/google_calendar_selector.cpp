@@ -38,7 +38,7 @@ constexpr int kSelectorWideWidth = 680;
 constexpr int kSelectorNarrowWidth = 400;
 constexpr int kSelectorWideWindow = 600;
 constexpr int kSelectorLoaderHeight = 100;
-constexpr int kSwatchSize = 16;
+constexpr int kCalendarSwatchSize = 16;
 
 // A calendar's colour as a small rounded square.
 class CalendarSwatch : public QWidget {
@@ -46,7 +46,7 @@ public:
     explicit CalendarSwatch(const QColor &color)
         : _color(color)
     {
-        setFixedSize(kSwatchSize, kSwatchSize);
+        setFixedSize(kCalendarSwatchSize, kCalendarSwatchSize);
     }
 
 protected:

@@ -1,6 +1,8 @@
 #include "presentation/features/calendar/google/google_connect_sheet.h"
 
 #include "core/tasks/run_for_owner.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "data/repositories/calendar/google_calendar_repository.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -72,7 +74,7 @@ QCoro::Task<> disconnectGoogle(QPointer<QWidget> view, state::Container &scope)
 QWidget *titleRow(const AppLocalizations &l10n, bool connected)
 {
     const ui::Theme &theme = ui::theme();
-    const QColor green = QColor::fromRgba(kGoogleConnectedGreen);
+    const QColor green = argb(fixedcolors::kForest);
     auto *widget = new QWidget;
     auto *row = new QHBoxLayout(widget);
     row->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,8 @@
 #include "presentation/features/calendar/google/google_event_merge.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/partner_colors.h"
+
 #include <QHash>
 #include <QSet>
 #include <QUrl>
@@ -41,7 +44,7 @@ QColor parseGoogleColor(const QString &text)
     bool ok = false;
     const quint64 value = (u"FF"_s + digits).toULongLong(&ok, 16);
     if (!ok)
-        return QColor::fromRgba(kGoogleBlue);
+        return argb(partnercolors::kGoogleBlue);
     return QColor::fromRgba(QRgb(value & 0xFFFFFFFFu));
 }
 

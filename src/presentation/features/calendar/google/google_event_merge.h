@@ -20,9 +20,5 @@ struct GoogleDayMerge {
 // Google blue when the text is no hex number.
 [[nodiscard]] QColor parseGoogleColor(const QString &text);
 
-// Google's own blue, and the green of a connected calendar.
-inline constexpr QRgb kGoogleBlue = 0xFF4285F4;
-inline constexpr QRgb kGoogleConnectedGreen = 0xFF3B6E4D;
-
 // An event's or the sign-in page's address, when it is one the browser may be handed: https only.
 [[nodiscard]] bool isGoogleLinkSafe(const QString &address);

@@ -6,6 +6,7 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "data/labels/calendar_labels.h"
 #include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/app_localizations.h"
@@ -57,10 +58,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QRgb kQuickCancelRed = 0xFFA63A2B;
-constexpr QRgb kQuickCompleteGreen = 0xFF3B6E4D;
-constexpr QRgb kQuickConfirmGreen = 0xFF4CAF50;
-constexpr QRgb kQuickCancelMenuRed = 0xFFF44336;
 constexpr int kQuickMenuItemHeight = 48;
 constexpr qreal kQuickSheetShare = 0.8;
 
@@ -194,8 +191,8 @@ QWidget *ActivityQuickViewSheet::header()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     const QColor color = calendarcard::colorOf(_activity);
-    row->addWidget(rowPill(activityTypeLabel(l10n, _activity.type), color, Qt::white,
-        theme.text.labelMedium.withWeight(600), 4));
+    row->addWidget(rowPill(activityTypeLabel(l10n, _activity.type), color,
+        argb(fixedcolors::kWhite), theme.text.labelMedium.withWeight(600), 4));
     const ActivityCurrentState state = _activity.currentState(*_scope.read(appClockProvider));
     const bool menu = !quickStateActions(_activity, state).isEmpty();
     auto *chip = new QuickViewStateChip(
@@ -273,8 +270,8 @@ QWidget *ActivityQuickViewSheet::actionRow()
     row->addWidget(schedule, 1);
     if (!cancelled && _activity.canToggleConfirmation()) {
         auto *cancel = quickButton(texts::cancel(l10n), u"cancel"_s, u"quickViewCancel"_s);
-        cancel->setContentColor(
-            ui::theme().isDark() ? argb(kQuickCancelRed).lighter(170) : argb(kQuickCancelRed));
+        cancel->setContentColor(ui::theme().isDark() ? argb(fixedcolors::kBrick).lighter(170)
+                                                     : argb(fixedcolors::kBrick));
         connect(cancel, &QAbstractButton::clicked, this,
             [this] { runForOwner(this, [this] { return cancelFromQuickView(); }); });
         row->addWidget(cancel, 1);
@@ -351,17 +348,17 @@ void ActivityQuickViewSheet::openStateMenu(QWidget *chip)
         switch (action) {
         case QuickStateAction::Complete:
             menu.addItem(
-                u"task_alt"_s, texts::markAsCompleted(l10n), value, argb(kQuickCompleteGreen));
+                u"task_alt"_s, texts::markAsCompleted(l10n), value, argb(fixedcolors::kForest));
             break;
         case QuickStateAction::Confirm:
             menu.addItem(u"check_circle_outline"_s, texts::activityConfirm(l10n), value,
-                argb(kQuickConfirmGreen));
+                argb(fixedcolors::kGreen500));
             break;
         case QuickStateAction::Unconfirm:
             menu.addItem(u"undo"_s, texts::markAsUnconfirmed(l10n), value);
             break;
         case QuickStateAction::Cancel:
-            menu.addItem(u"cancel"_s, texts::cancel(l10n), value, argb(kQuickCancelMenuRed));
+            menu.addItem(u"cancel"_s, texts::cancel(l10n), value, argb(fixedcolors::kRed500));
             break;
         }
     }

@@ -56,7 +56,7 @@ protected:
     void paintEvent(QPaintEvent *) override { }
 };
 
-QString jsonText(const nlohmann::ordered_json &entry, const char *key)
+QString contactText(const nlohmann::ordered_json &entry, const char *key)
 {
     if (!entry.is_object() || !entry.contains(key) || !entry[key].is_string())
         return {};
@@ -159,8 +159,8 @@ QList<QWidget *> quickViewInfoRows(
     }
     if (project) {
         for (const OpaqueJson &contact : project->activitySiteContacts()) {
-            const QString name = jsonText(contact.json(), "name");
-            const QString phone = jsonText(contact.json(), "phone");
+            const QString name = contactText(contact.json(), "name");
+            const QString phone = contactText(contact.json(), "phone");
             if (name.isEmpty() && phone.isEmpty())
                 continue;
             const QString label = texts::activityContactOnSite(l10n);

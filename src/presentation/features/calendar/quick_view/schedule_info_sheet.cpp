@@ -50,7 +50,7 @@ ui::TextField *durationField(const QString &suffix, int value)
     return field;
 }
 
-ui::PickerTexts pickerTexts(const AppLocalizations &l10n, const QString &title)
+ui::PickerTexts scheduleInfoPickerTexts(const AppLocalizations &l10n, const QString &title)
 {
     return { title, texts::confirm(l10n), texts::cancel(l10n) };
 }
@@ -145,7 +145,7 @@ void ScheduleInfoSheet::pickDate()
 {
     const AppLocalizations l10n = pageTexts(this);
     QPointer<ScheduleInfoSheet> self = this;
-    ui::DatePicker picker(pickerTexts(l10n, texts::date(l10n)), _date, this);
+    ui::DatePicker picker(scheduleInfoPickerTexts(l10n, texts::date(l10n)), _date, this);
     picker.setObjectName(u"scheduleInfoDatePicker"_s);
     picker.setRange(kFirstPickableDay, kLastPickableDay);
     if (picker.exec() == QDialog::Accepted && self)
@@ -157,8 +157,8 @@ void ScheduleInfoSheet::pickTime()
     const AppLocalizations l10n = pageTexts(this);
     QPointer<ScheduleInfoSheet> self = this;
     const QTime shown = _start ? QTime(_start->hour, _start->minute) : QTime(8, 0);
-    const std::optional<QTime> picked = ui::TimePicker::pick(
-        this, pickerTexts(l10n, texts::time(l10n)), shown.isValid() ? shown : QTime(8, 0));
+    const std::optional<QTime> picked = ui::TimePicker::pick(this,
+        scheduleInfoPickerTexts(l10n, texts::time(l10n)), shown.isValid() ? shown : QTime(8, 0));
     if (picked && self)
         setStart(scheduleinfo::Start { picked->hour(), picked->minute() });
 }

@@ -6,6 +6,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "presentation/common/calendar/calendar_date_text.h"
+#include "presentation/features/calendar/google/google_event_card_painter.h"
 #include "presentation/features/calendar/widgets/calendar_card_painter.h"
 #include "presentation/features/calendar/widgets/time_grid_geometry.h"
 #include "presentation/features/calendar/widgets/week_window.h"
@@ -179,12 +180,25 @@ std::optional<QRectF> WeekGridCanvas::cardRect(const QString &activityId) const
     for (int day = 0; day < _placed.size(); ++day) {
         const PlacedDay &placed = _placed.at(day);
         for (const overlap::PlacedCard &card : placed.column.cards) {
-            if (placed.timed.at(card.index).id == activityId)
+            if (card.index < placed.timed.size() && placed.timed.at(card.index).id == activityId)
                 return card.rect.translated(columnLeft(day), gridTop() - _scrollY);
         }
         for (int i = 0; i < placed.untimed.size(); ++i) {
             if (placed.untimed.at(i).id == activityId && stripColumnRect(day))
                 return stripCardRect(*stripColumnRect(day), i);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QRectF> WeekGridCanvas::googleCardRect(const QString &eventId) const
+{
+    for (int day = 0; day < _placed.size(); ++day) {
+        const PlacedDay &placed = _placed.at(day);
+        for (const overlap::PlacedCard &card : placed.column.cards) {
+            const qsizetype google = card.index - placed.timed.size();
+            if (google >= 0 && placed.google.at(google).id == eventId)
+                return card.rect.translated(columnLeft(day), gridTop() - _scrollY);
         }
     }
     return std::nullopt;
@@ -235,6 +249,14 @@ void WeekGridCanvas::placeDays()
             placed.timed.append(activity);
             items.append(
                 { index, *start, *start + overlap::eventLength(activity.durationMinutes) });
+        }
+        for (const GoogleCalendarEvent &event : day.googleEvents) {
+            const auto start = timegrid::parseTimeToMinutes(event.startTime());
+            if (!start)
+                continue;
+            const int index = int(placed.timed.size() + placed.google.size());
+            placed.google.append(event);
+            items.append({ index, *start, *start + overlap::eventLength(event.durationMinutes()) });
         }
         overlap::Resize resize;
         if (_gesture == Gesture::Resizing) {
@@ -307,8 +329,19 @@ WeekGridCanvas::Hit WeekGridCanvas::hitAt(const QPointF &point) const
     for (auto card = placed.column.cards.crbegin(); card != placed.column.cards.crend(); ++card) {
         if (!card->rect.contains(local))
             continue;
+        if (card->index >= placed.timed.size()) {
+            hit.googleLink = placed.google.at(card->index - placed.timed.size()).htmlLink;
+            hit.google = true;
+            return hit;
+        }
         hit.activity = &placed.timed.at(card->index);
         hit.rect = card->rect.translated(columnLeft(day), gridTop() - _scrollY);
+        if (hit.activity->googleHtmlLink && googlecard::linkBadgeRect(card->rect).contains(local)) {
+            hit.googleLink = hit.activity->googleHtmlLink;
+            hit.activity = nullptr;
+            hit.google = true;
+            return hit;
+        }
         hit.resizeEdge = local.y() >= card->rect.bottom() - kResizeEdge;
         return hit;
     }
@@ -485,10 +518,18 @@ void WeekGridCanvas::paintColumn(QPainter &painter, int day) const
     if (day < _placed.size()) {
         const PlacedDay &placed = _placed.at(day);
         for (const overlap::PlacedCard &card : placed.column.cards) {
+            if (card.index >= placed.timed.size()) {
+                painter.setOpacity(1);
+                googlecard::paint(
+                    painter, card.rect, placed.google.at(card.index - placed.timed.size()), l10n);
+                continue;
+            }
             const ScheduledActivity &activity = placed.timed.at(card.index);
             const bool dragged = _gesture == Gesture::Dragging && activity.id == _grabbed.id;
             painter.setOpacity(dragged ? kDraggedOpacity : 1);
             calendarcard::paint(painter, card.rect, activity, l10n);
+            if (activity.googleHtmlLink)
+                googlecard::paintLinkBadge(painter, card.rect);
         }
         painter.setOpacity(1);
         for (const overlap::PlacedChip &chip : placed.column.chips) {
@@ -590,6 +631,11 @@ void WeekGridCanvas::mousePressEvent(QMouseEvent *event)
         return;
     }
     const Hit hit = hitAt(event->position());
+    if (hit.google) {
+        if (hit.googleLink)
+            emit googleLinkOpened(*hit.googleLink);
+        return;
+    }
     if (hit.chip) {
         openChip(*hit.chip, hit.chipDay, event->globalPosition().toPoint());
         return;
@@ -781,11 +827,23 @@ void WeekGridCanvas::openChip(const overlap::PlacedChip &chip, int day, const QP
     ui::PopupMenu menu(this);
     menu.setObjectName(u"calendarOverflowMenu"_s);
     menu.addSection(calendarDateText(l10n, _days.at(day).date, u"MMMMEEEEd"_s));
-    const QList<ScheduledActivity> &timed = _placed.at(day).timed;
-    for (const int index : chip.hidden)
-        menu.addItem(QString(), calendarcard::titleOf(l10n, timed.at(index)), index);
+    const PlacedDay &placed = _placed.at(day);
+    for (const int index : chip.hidden) {
+        if (index < placed.timed.size())
+            menu.addItem(QString(), calendarcard::titleOf(l10n, placed.timed.at(index)), index);
+        else
+            menu.addItem(u"event"_s, placed.google.at(index - placed.timed.size()).title, index);
+    }
     const auto chosen = menu.choose(global);
     // The days may have been replaced while the menu was open.
-    if (chosen && day < _placed.size() && chosen->toInt() < _placed.at(day).timed.size())
-        emit activityOpened(_placed.at(day).timed.at(chosen->toInt()));
+    if (!chosen || day >= _placed.size())
+        return;
+    const PlacedDay &now = _placed.at(day);
+    const int index = chosen->toInt();
+    if (index < now.timed.size())
+        emit activityOpened(now.timed.at(index));
+    else if (index - now.timed.size() < now.google.size()) {
+        if (const auto link = now.google.at(index - now.timed.size()).htmlLink)
+            emit googleLinkOpened(*link);
+    }
 }

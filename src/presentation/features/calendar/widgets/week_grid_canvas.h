@@ -42,6 +42,7 @@ public:
     [[nodiscard]] QPointF pointAt(int day, int minuteOfDay) const;
     [[nodiscard]] std::optional<QRectF> cardRect(const QString &activityId) const;
     [[nodiscard]] std::optional<QRectF> stripColumnRect(int day) const;
+    [[nodiscard]] std::optional<QRectF> googleCardRect(const QString &eventId) const;
 
 signals:
     void activityDropped(const ScheduledActivity &activity, QDate day, const QString &time);
@@ -50,6 +51,8 @@ signals:
     // A click on empty time, or a drag over it: the day, the start and, for a drag, the length.
     void slotChosen(QDate day, const QTime &start, std::optional<int> minutes);
     void activityOpened(const ScheduledActivity &activity);
+    // A Google event, or the mark of an activity that Google mirrors: the page to open.
+    void googleLinkOpened(const QString &address);
     void dayOpened(QDate day);
     void windowChanged();
     // The mouse came to rest on a card, or left the cards.
@@ -72,6 +75,8 @@ private:
         overlap::DayColumn column;
         QList<ScheduledActivity> timed;
         QList<ScheduledActivity> untimed;
+        // The timed Google events, numbered after the timed activities in the column.
+        QList<GoogleCalendarEvent> google;
     };
     struct Hit {
         const ScheduledActivity *activity = nullptr;
@@ -80,6 +85,9 @@ private:
         bool strip = false;
         int chipDay = -1;
         const overlap::PlacedChip *chip = nullptr;
+        // A Google event's page, or the page of the activity's mark under the pointer.
+        std::optional<QString> googleLink;
+        bool google = false;
     };
     enum class Gesture { None, Pressed, Dragging, Resizing, Selecting };
 

@@ -1,5 +1,7 @@
 #include "presentation/features/calendar/google/google_event_merge.h"
 
+#include "core/theme/partner_colors.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -90,7 +92,7 @@ TEST(GoogleEventMerge, CalendarColoursReadAsOpaqueOrWithTheirAlpha)
         { u"#16a765"_s, 0xFF16A765 },
         { u"16a765"_s, 0xFF16A765 },
         { u"#8016a765"_s, 0x8016A765 },
-        { u"#zz1234"_s, kGoogleBlue },
+        { u"#zz1234"_s, partnercolors::kGoogleBlue },
         { u""_s, 0xFFFFFFFF & 0x000000FF },
     };
     for (const auto &c : cases)

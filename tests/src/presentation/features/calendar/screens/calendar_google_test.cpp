@@ -6,6 +6,8 @@
 
 #include "ui/icon_button.h"
 
+#include <QSignalSpy>
+
 namespace calendarscreentest {
 
 using testsupport::ScriptedReply;
@@ -25,8 +27,6 @@ protected:
             ScriptedReply::json(200,
                 Json { { "connected", true },
                     { "accounts", Json::array({ Json { { "email", "ana@gmail.com" } } }) } }));
-        server.script("GET", u"/api/v1/google-calendar/events"_s,
-            ScriptedReply::json(200, Json { { "events", Json::array() } }));
         const Json shared { { "id", "shared" }, { "summary", "Crew" } };
         server.script("GET", u"/api/v1/google-calendar/calendars"_s,
             ScriptedReply::json(200,
@@ -118,6 +118,34 @@ TEST_F(CalendarGoogleTest, TheChosenCalendarsAreSentPerAccountAndDisconnectingSa
     EXPECT_EQ(gone.at(0)["remove_events"], false);
     EXPECT_FALSE(gone.at(0).contains("account_id"));
     EXPECT_NE(googleButton(u"Google Calendar"_s), nullptr);
+}
+
+TEST_F(CalendarGoogleTest, AGoogleEventTakesItsHourOnTheGridAndOpensItsPage)
+{
+    signIn();
+    linkGoogle();
+    const QString start = day(2) + u"T15:00:00"_s;
+    const QString end = day(2) + u"T16:30:00"_s;
+    server.script("GET", u"/api/v1/google-calendar/events"_s,
+        ScriptedReply::json(200,
+            Json { { "data",
+                Json { { "events",
+                    Json::array({ Json { { "id", "g1" }, { "title", "Dentist" },
+                        { "start", start.toStdString() }, { "end", end.toStdString() },
+                        { "html_link", "https://calendar.google.com/event?eid=g1" } } }) } } } }));
+    WeekGridCanvas *canvas = openCalendar();
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return canvas->googleCardRect(u"g1"_s).has_value(); }));
+    const QRectF card = *canvas->googleCardRect(u"g1"_s);
+    EXPECT_NEAR(card.top(), canvas->pointAt(2, 15 * 60).y(), 2);
+    EXPECT_NEAR(card.height(), 1.5 * canvas->hourHeight(), 3);
+    QSignalSpy opened(canvas, &WeekGridCanvas::googleLinkOpened);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, card.center().toPoint());
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.first().first().toString(), u"https://calendar.google.com/event?eid=g1"_s);
+    // Not a slot to book: no create dialog opens under the event.
+    EXPECT_EQ(window->findChild<QDialog *>(u"createActivityDialog"_s), nullptr);
 }
 
 TEST_F(CalendarGoogleTest, AnUnlinkedCompanyIsOfferedToConnect)
