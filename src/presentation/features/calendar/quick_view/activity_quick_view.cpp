@@ -49,6 +49,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -59,7 +60,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kQuickMenuItemHeight = 48;
-constexpr qreal kQuickSheetShare = 0.8;
+// The most of the window the sheet takes before its content scrolls.
+constexpr qreal kQuickSheetShare = 0.85;
+constexpr int kQuickSheetSlack = 48;
 
 ui::Button *quickButton(const QString &text, const QString &icon, const QString &name,
     ui::Button::Variant variant = ui::Button::Variant::Outlined)
@@ -67,6 +70,7 @@ ui::Button *quickButton(const QString &text, const QString &icon, const QString 
     auto *button = new ui::Button(text, variant);
     button->setIconName(icon);
     button->setObjectName(name);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return button;
 }
 
@@ -79,8 +83,6 @@ public:
         const ui::Theme &theme = ui::theme();
         setObjectName(u"quickViewNotes"_s);
         setCursor(Qt::PointingHandCursor);
-        setStyleSheet(u"QFrame#quickViewNotes { background: %1; border-radius: 8px; }"_s.arg(
-            theme.colors.surfaceContainerLow.name()));
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(12, 12, 12, 12);
         row->setSpacing(8);
@@ -93,6 +95,15 @@ public:
     }
 
 protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ui::theme().colors.surfaceContainerLow);
+        painter.drawRoundedRect(rect(), 8, 8);
+    }
+
     void mouseReleaseEvent(QMouseEvent *event) override
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
@@ -116,16 +127,17 @@ ActivityQuickViewSheet::ActivityQuickViewSheet(
     setObjectName(u"activityQuickView"_s);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _scroll = new QScrollArea;
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setWidgetResizable(true);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _body = new QWidget;
     _column = new QVBoxLayout(_body);
     _column->setContentsMargins(16, 0, 16, 16);
     _column->setSpacing(0);
-    scroll->setWidget(_body);
-    outer->addWidget(scroll);
+    _scroll->setWidget(_body);
+    _scroll->viewport()->setAutoFillBackground(false);
+    outer->addWidget(_scroll);
     rebuild();
     _detail = state::watch(_scope, activityDetailProvider(_activity.id), this,
         [this](const state::AsyncValue<ScheduledActivity> &detail) {
@@ -142,7 +154,7 @@ ActivityQuickViewSheet *ActivityQuickViewSheet::show(
     if (!context)
         return nullptr;
     auto *view = new ActivityQuickViewSheet(scope, activity, context);
-    ui::BottomSheet *sheet = AppBottomSheet::build(context->window(), view, kQuickSheetShare);
+    ui::BottomSheet *sheet = AppBottomSheet::build(context->window(), view, 0, false);
     sheet->setObjectName(u"activityQuickViewSheet"_s);
     connect(view, &ActivityQuickViewSheet::closeRequested, sheet, &QDialog::reject);
     sheet->open();
@@ -180,6 +192,12 @@ void ActivityQuickViewSheet::rebuild()
     _column->addSpacing(8);
     _column->addWidget(bottomRow());
     _column->addStretch(1);
+    // As tall as its content, up to most of the window, then it scrolls.
+    const QWidget *window = _opener ? _opener->window() : nullptr;
+    const int most = window ? int(window->height() * kQuickSheetShare) : _body->sizeHint().height();
+    // The hint is taken before the rows have their width; wrapped lines may add a little.
+    const int wanted = _body->sizeHint().height() + kQuickSheetSlack;
+    _scroll->setMinimumHeight(std::min(wanted, most));
 }
 
 QWidget *ActivityQuickViewSheet::header()
@@ -191,8 +209,8 @@ QWidget *ActivityQuickViewSheet::header()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     const QColor color = calendarcard::colorOf(_activity);
-    row->addWidget(rowPill(activityTypeLabel(l10n, _activity.type), color,
-        argb(fixedcolors::kWhite), theme.text.labelMedium.withWeight(600), 4));
+    row->addWidget(rowTag(activityTypeIcon(_activity.type), activityTypeLabel(l10n, _activity.type),
+        schedulechip::textColorOf(color), theme.text.labelMedium.withWeight(600), 0.15, 4));
     const ActivityCurrentState state = _activity.currentState(*_scope.read(appClockProvider));
     const bool menu = !quickStateActions(_activity, state).isEmpty();
     auto *chip = new QuickViewStateChip(
@@ -270,8 +288,8 @@ QWidget *ActivityQuickViewSheet::actionRow()
     row->addWidget(schedule, 1);
     if (!cancelled && _activity.canToggleConfirmation()) {
         auto *cancel = quickButton(texts::cancel(l10n), u"cancel"_s, u"quickViewCancel"_s);
-        cancel->setContentColor(ui::theme().isDark() ? argb(fixedcolors::kBrick).lighter(170)
-                                                     : argb(fixedcolors::kBrick));
+        // The error colour reads on both themes where the brick red falls short of it.
+        cancel->setDestructive(true);
         connect(cancel, &QAbstractButton::clicked, this,
             [this] { runForOwner(this, [this] { return cancelFromQuickView(); }); });
         row->addWidget(cancel, 1);

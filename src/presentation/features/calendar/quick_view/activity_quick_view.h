@@ -9,6 +9,7 @@
 
 #include <qcoro/qcorofwd.h>
 
+class QScrollArea;
 class QVBoxLayout;
 namespace state {
 class Container;
@@ -53,6 +54,7 @@ private:
     state::Container &_scope;
     ScheduledActivity _activity;
     QPointer<QWidget> _opener;
+    QScrollArea *_scroll = nullptr;
     QVBoxLayout *_column;
     QWidget *_body = nullptr;
     state::Subscription _detail;

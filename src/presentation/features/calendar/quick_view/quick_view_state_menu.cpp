@@ -1,12 +1,10 @@
 #include "presentation/features/calendar/quick_view/quick_view_state_menu.h"
 
-#include "presentation/common/widgets/fields/selector_row_parts.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/features/calendar/schedule/week_schedule_chip_painter.h"
 
+#include "ui/icons.h"
 #include "ui/theme.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
 
 using namespace Qt::StringLiterals;
@@ -15,6 +13,7 @@ namespace {
 
 constexpr qreal kStateChipRadius = 4;
 constexpr qreal kStateTint = 0.15;
+constexpr int kStateArrow = 16;
 
 } // namespace
 
@@ -41,32 +40,39 @@ QuickViewStateChip::QuickViewStateChip(
     const QString &label, const QColor &color, bool menu, QWidget *parent)
     : QAbstractButton(parent)
     , _color(color)
+    , _menu(menu)
 {
-    const ui::Theme &theme = ui::theme();
     setText(label);
+    setAccessibleName(label);
     setEnabled(menu);
     setCursor(menu ? Qt::PointingHandCursor : Qt::ArrowCursor);
     setFocusPolicy(menu ? Qt::StrongFocus : Qt::NoFocus);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(8, 4, 8, 4);
-    row->setSpacing(4);
-    row->addWidget(rowText(label, theme.text.labelMedium.withWeight(600), color));
-    if (menu)
-        row->addWidget(new IconView(u"arrow_drop_down"_s, 16, color));
+    const ui::Theme &theme = ui::theme();
+    setFont(theme.font(theme.text.labelMedium.withWeight(600)));
 }
 
 QSize QuickViewStateChip::sizeHint() const
 {
-    return layout()->sizeHint();
+    const QFontMetrics metrics(font());
+    const int arrow = _menu ? kStateArrow + 4 : 0;
+    return { metrics.horizontalAdvance(text()) + 16 + arrow, metrics.height() + 8 };
 }
 
 void QuickViewStateChip::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QColor tint = _color;
-    tint.setAlphaF(hasFocus() ? kStateTint * 2 : kStateTint);
+    const QColor ink = schedulechip::textColorOf(_color);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(tint);
+    painter.setBrush(ui::withAlpha(_color, hasFocus() ? kStateTint * 2 : kStateTint));
     painter.drawRoundedRect(rect(), kStateChipRadius, kStateChipRadius);
+    const QRectF inside = QRectF(rect()).adjusted(8, 0, -8, 0);
+    painter.setPen(ink);
+    painter.setFont(font());
+    painter.drawText(inside, Qt::AlignLeft | Qt::AlignVCenter, text());
+    if (_menu)
+        ui::paintIcon(painter,
+            QRectF(inside.right() - kStateArrow, (height() - kStateArrow) / 2.0, kStateArrow,
+                kStateArrow),
+            u"arrow_drop_down"_s, ink);
 }

@@ -5,8 +5,6 @@
 #include <QAbstractButton>
 #include <QList>
 
-class QLabel;
-
 // What the quick view's state chip offers, in the order it offers it.
 enum class QuickStateAction { Complete, Confirm, Unconfirm, Cancel };
 
@@ -29,4 +27,5 @@ protected:
 
 private:
     QColor _color;
+    bool _menu;
 };

@@ -2,6 +2,7 @@
 
 #include "presentation/common/widgets/fields/selector_row_parts.h"
 #include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/theme_text.h"
 
 #include "ui/icon_button.h"
 #include "ui/theme.h"
@@ -35,7 +36,11 @@ ScheduleFieldButton::ScheduleFieldButton(const QString &icon, const QString &lab
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     texts->addWidget(rowText(label, theme.text.labelSmall, theme.colors.onSurfaceVariant));
-    _value = rowText(QString(), theme.text.bodyMedium.withWeight(600), theme.colors.onSurface);
+    // Not elided by width: the value changes after the field is laid out.
+    _value = new QLabel;
+    _value->setTextFormat(Qt::PlainText);
+    _value->setFont(theme.font(theme.text.bodyMedium.withWeight(600)));
+    keepTextColor(_value, [] { return ui::theme().colors.onSurface; });
     texts->addWidget(_value);
     row->addLayout(texts, 1);
     _clear->setVisible(false);

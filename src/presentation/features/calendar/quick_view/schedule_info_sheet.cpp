@@ -11,6 +11,7 @@
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
+#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/calendar/quick_view/schedule_field_button.h"
 
 #include "ui/bottom_sheet.h"
@@ -101,7 +102,10 @@ ScheduleInfoSheet::ScheduleInfoSheet(QDate date, std::optional<int> durationMinu
     _minutes->setObjectName(u"scheduleInfoMinutes"_s);
     duration->addWidget(_hours);
     duration->addWidget(_minutes);
-    _end = rowText(QString(), theme.text.bodyMedium, theme.colors.onSurfaceVariant);
+    _end = new QLabel;
+    _end->setTextFormat(Qt::PlainText);
+    _end->setFont(theme.font(theme.text.bodyMedium));
+    keepMutedText(_end);
     _end->setObjectName(u"scheduleInfoEnds"_s);
     duration->addWidget(_end, 1);
     column->addLayout(duration);
@@ -114,8 +118,10 @@ ScheduleInfoSheet::ScheduleInfoSheet(QDate date, std::optional<int> durationMinu
     cancel->setObjectName(u"scheduleInfoCancel"_s);
     auto *save = new ui::Button(texts::save(l10n));
     save->setObjectName(u"scheduleInfoSave"_s);
-    actions->addWidget(cancel, 1);
-    actions->addWidget(save, 1);
+    for (ui::Button *button : { cancel, save }) {
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        actions->addWidget(button, 1);
+    }
     column->addSpacing(4);
     column->addLayout(actions);
     connect(cancel, &QAbstractButton::clicked, this, &ScheduleInfoSheet::cancelled);
