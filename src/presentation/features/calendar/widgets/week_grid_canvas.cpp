@@ -136,7 +136,7 @@ double WeekGridCanvas::stripHeight() const
 {
     int most = 0;
     for (int day = firstVisibleDay(); day <= lastVisibleDay() && day < _placed.size(); ++day)
-        most = std::max(most, int(_placed.at(day).untimed.size()));
+        most = std::max(most, int(_placed.at(day).stripCount()));
     if (most == 0)
         return 0;
     const double screen = window() ? window()->height() : height();
@@ -200,6 +200,10 @@ std::optional<QRectF> WeekGridCanvas::googleCardRect(const QString &eventId) con
             if (google >= 0 && placed.google.at(google).id == eventId)
                 return card.rect.translated(columnLeft(day), gridTop() - _scrollY);
         }
+        for (int i = 0; i < placed.allDayGoogle.size(); ++i) {
+            if (placed.allDayGoogle.at(i).id == eventId && stripColumnRect(day))
+                return stripCardRect(*stripColumnRect(day), int(placed.untimed.size()) + i);
+        }
     }
     return std::nullopt;
 }
@@ -252,8 +256,10 @@ void WeekGridCanvas::placeDays()
         }
         for (const GoogleCalendarEvent &event : day.googleEvents) {
             const auto start = timegrid::parseTimeToMinutes(event.startTime());
-            if (!start)
+            if (!start) {
+                placed.allDayGoogle.append(event);
                 continue;
+            }
             const int index = int(placed.timed.size() + placed.google.size());
             placed.google.append(event);
             items.append({ index, *start, *start + overlap::eventLength(event.durationMinutes()) });
@@ -314,6 +320,13 @@ WeekGridCanvas::Hit WeekGridCanvas::hitAt(const QPointF &point) const
             const QRectF rect = stripCardRect(*column, i);
             if (rect.contains(point))
                 return { &placed.untimed.at(i), rect, false, true };
+        }
+        for (int i = 0; column && i < placed.allDayGoogle.size(); ++i) {
+            if (stripCardRect(*column, int(placed.untimed.size()) + i).contains(point)) {
+                hit.googleLink = placed.allDayGoogle.at(i).htmlLink;
+                hit.google = true;
+                return hit;
+            }
         }
         return hit;
     }
@@ -451,6 +464,10 @@ void WeekGridCanvas::paintStrip(QPainter &painter) const
             calendarcard::paint(painter, stripCardRect(column, i), untimed.at(i), l10n);
         }
         painter.setOpacity(1);
+        const auto &google = _placed.at(day).allDayGoogle;
+        for (int i = 0; i < google.size(); ++i)
+            googlecard::paint(
+                painter, stripCardRect(column, int(untimed.size()) + i), google.at(i), l10n);
     }
     painter.restore();
     painter.setPen(theme.colors.outlineVariant);

@@ -77,6 +77,9 @@ private:
         QList<ScheduledActivity> untimed;
         // The timed Google events, numbered after the timed activities in the column.
         QList<GoogleCalendarEvent> google;
+        // The all-day Google events, in the strip after the untimed activities.
+        QList<GoogleCalendarEvent> allDayGoogle;
+        [[nodiscard]] qsizetype stripCount() const { return untimed.size() + allDayGoogle.size(); }
     };
     struct Hit {
         const ScheduledActivity *activity = nullptr;

@@ -120,7 +120,7 @@ TEST_F(CalendarGoogleTest, TheChosenCalendarsAreSentPerAccountAndDisconnectingSa
     EXPECT_NE(googleButton(u"Google Calendar"_s), nullptr);
 }
 
-TEST_F(CalendarGoogleTest, AGoogleEventTakesItsHourOnTheGridAndOpensItsPage)
+TEST_F(CalendarGoogleTest, GoogleEventsTakeTheirHourOrTheStripAndOpenTheirPage)
 {
     signIn();
     linkGoogle();
@@ -131,8 +131,11 @@ TEST_F(CalendarGoogleTest, AGoogleEventTakesItsHourOnTheGridAndOpensItsPage)
             Json { { "data",
                 Json { { "events",
                     Json::array({ Json { { "id", "g1" }, { "title", "Dentist" },
-                        { "start", start.toStdString() }, { "end", end.toStdString() },
-                        { "html_link", "https://calendar.google.com/event?eid=g1" } } }) } } } }));
+                                      { "start", start.toStdString() },
+                                      { "end", end.toStdString() },
+                                      { "html_link", "https://calendar.google.com/event?eid=g1" } },
+                        Json { { "id", "g2" }, { "title", "Holiday" },
+                            { "start", day(3).toStdString() }, { "all_day", true } } }) } } } }));
     WeekGridCanvas *canvas = openCalendar();
     ASSERT_NE(canvas, nullptr);
     ASSERT_TRUE(
@@ -144,6 +147,10 @@ TEST_F(CalendarGoogleTest, AGoogleEventTakesItsHourOnTheGridAndOpensItsPage)
     QTest::mouseClick(canvas, Qt::LeftButton, {}, card.center().toPoint());
     ASSERT_EQ(opened.count(), 1);
     EXPECT_EQ(opened.first().first().toString(), u"https://calendar.google.com/event?eid=g1"_s);
+    // The all-day event stands in the strip above its day.
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return canvas->googleCardRect(u"g2"_s).has_value(); }));
+    EXPECT_TRUE(canvas->stripColumnRect(3)->contains(canvas->googleCardRect(u"g2"_s)->center()));
     // Not a slot to book: no create dialog opens under the event.
     EXPECT_EQ(window->findChild<QDialog *>(u"createActivityDialog"_s), nullptr);
 }
