@@ -8,6 +8,7 @@
 #include "presentation/common/calendar/google_calendar_providers.h"
 #include "presentation/common/files/open_outside.h"
 #include "presentation/features/calendar/google/google_event_merge.h"
+#include "presentation/features/calendar/quick_view/activity_quick_edits.h"
 #include "presentation/features/calendar/quick_view/activity_quick_view.h"
 #include "presentation/features/calendar/screens/calendar_periods.h"
 #include "presentation/features/calendar/widgets/activity_hover_controller.h"
@@ -149,6 +150,12 @@ void CalendarWeekPage::connectCanvas()
             runForOwner(this, [this, activity, day, clearTime]() -> QCoro::Task<> {
                 co_await applyCalendarActivityReschedule(
                     this, _scope, activity, day, std::nullopt, clearTime);
+            });
+        });
+    connect(_canvas, &WeekGridCanvas::scheduleEditRequested, this,
+        [this](const ScheduledActivity &activity) {
+            runForOwner(this, [this, activity]() -> QCoro::Task<> {
+                co_await quickEditSchedule(this, _scope, activity);
             });
         });
     connect(_canvas, &WeekGridCanvas::googleLinkOpened, this, [this](const QString &address) {

@@ -671,6 +671,8 @@ void WeekGridCanvas::mousePressEvent(QMouseEvent *event)
     }
     _grabbed = *hit.activity;
     _grabbedFromStrip = hit.strip;
+    const auto time = calendarcard::timeRect(hit.rect, _grabbed);
+    _grabbedByTime = _canManage && time && time->contains(event->position());
     if (_canManage && hit.resizeEdge && !hit.strip) {
         _gesture = Gesture::Resizing;
         _resizeDelta = 0;
@@ -731,7 +733,10 @@ void WeekGridCanvas::mouseReleaseEvent(QMouseEvent *event)
     _resizeDelta = 0;
     if (gesture == Gesture::Pressed) {
         update();
-        emit activityOpened(_grabbed);
+        if (_grabbedByTime)
+            emit scheduleEditRequested(_grabbed);
+        else
+            emit activityOpened(_grabbed);
     } else if (gesture == Gesture::Dragging) {
         finishDrag(event->position());
     } else if (gesture == Gesture::Resizing) {

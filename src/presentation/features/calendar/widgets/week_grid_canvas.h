@@ -51,6 +51,8 @@ signals:
     // A click on empty time, or a drag over it: the day, the start and, for a drag, the length.
     void slotChosen(QDate day, const QTime &start, std::optional<int> minutes);
     void activityOpened(const ScheduledActivity &activity);
+    // A click on a card's time, by someone who may move the activity.
+    void scheduleEditRequested(const ScheduledActivity &activity);
     // A Google event, or the mark of an activity that Google mirrors: the page to open.
     void googleLinkOpened(const QString &address);
     void dayOpened(QDate day);
@@ -136,6 +138,7 @@ private:
     Gesture _gesture = Gesture::None;
     ScheduledActivity _grabbed;
     bool _grabbedFromStrip = false;
+    bool _grabbedByTime = false;
     QPointF _pressPoint;
     QPointF _grabOffset;
     QSizeF _grabSize;

@@ -2,6 +2,7 @@
 
 #include "presentation/features/calendar/quick_view/activity_quick_view.h"
 #include "presentation/features/calendar/quick_view/schedule_info_sheet.h"
+#include "presentation/features/calendar/widgets/calendar_card_painter.h"
 
 #include "ui/snack_bar.h"
 #include "ui/text_area.h"
@@ -60,6 +61,25 @@ TEST_F(CalendarQuickViewTest, ALengthChangedAloneIsSavedOnItsOwn)
         auto *button = window->findChild<QAbstractButton *>(u"quickViewSchedule"_s);
         return button && button->text().endsWith(u"105 min"_s);
     }));
+}
+
+TEST_F(CalendarQuickViewTest, AClickOnACardsTimeEditsTheScheduleInsteadOfOpeningTheQuickView)
+{
+    signIn();
+    const QString id = addActivity(1, u"09:00"_s, 60);
+    openCalendar();
+    WeekGridCanvas *canvas = canvasShowing(id);
+    ASSERT_NE(canvas, nullptr);
+    ScheduledActivity shown;
+    shown.scheduledTime = u"09:00"_s;
+    shown.durationMinutes = 60;
+    const auto time = calendarcard::timeRect(*canvas->cardRect(id), shown);
+    ASSERT_TRUE(time.has_value());
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, time->center().toPoint());
+    auto *sheet = waitForChild<ScheduleInfoSheet>(u"scheduleInfoSheet"_s);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(window->findChild<ActivityQuickViewSheet *>(), nullptr);
+    EXPECT_EQ(sheet->result().scheduledTime, u"09:00"_s);
 }
 
 TEST_F(CalendarQuickViewTest, ANewDayAndStartGoThroughTheReschedule)
