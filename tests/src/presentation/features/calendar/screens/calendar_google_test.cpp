@@ -7,6 +7,7 @@
 #include "ui/icon_button.h"
 
 #include <QSignalSpy>
+#include <QUrlQuery>
 
 namespace calendarscreentest {
 
@@ -153,6 +154,32 @@ TEST_F(CalendarGoogleTest, GoogleEventsTakeTheirHourOrTheStripAndOpenTheirPage)
     EXPECT_TRUE(canvas->stripColumnRect(3)->contains(canvas->googleCardRect(u"g2"_s)->center()));
     // Not a slot to book: no create dialog opens under the event.
     EXPECT_EQ(window->findChild<QDialog *>(u"createActivityDialog"_s), nullptr);
+}
+
+TEST_F(CalendarGoogleTest, TheDayViewListsTheDaysGoogleEventsAboveItsBoard)
+{
+    signIn();
+    linkGoogle();
+    const QString start = QDate::currentDate().toString(u"yyyy-MM-dd"_s) + u"T07:30:00"_s;
+    server.script("GET", u"/api/v1/google-calendar/events"_s,
+        ScriptedReply::json(200,
+            Json { { "data",
+                Json { { "events",
+                    Json::array({ Json { { "id", "g3" }, { "title", "Supplier call" },
+                        { "start", start.toStdString() } } }) } } } }));
+    openCalendar();
+    screen->openDay(QDate::currentDate());
+    auto *row = waitForChild<QAbstractButton>(u"googleDayEvent:g3"_s);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text(), u"Supplier call"_s);
+    // The day asks for its own day alone.
+    const QString today = QDate::currentDate().toString(u"yyyy-MM-dd"_s);
+    EXPECT_TRUE(std::any_of(server.requests().begin(), server.requests().end(),
+        [&](const testsupport::RecordedRequest &request) {
+            return request.path == u"/api/v1/google-calendar/events"_s
+                && request.query.queryItemValue(u"start_date"_s) == today
+                && request.query.queryItemValue(u"end_date"_s) == today;
+        }));
 }
 
 TEST_F(CalendarGoogleTest, AnUnlinkedCompanyIsOfferedToConnect)
