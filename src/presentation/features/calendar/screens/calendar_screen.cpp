@@ -13,6 +13,7 @@
 #include "data/repositories/calendar/calendar_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/calendar_quick_view.h"
 #include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
@@ -22,6 +23,7 @@
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/settings/related_settings_menu_button.h"
 #include "presentation/common/widgets/fields/search_filter_panel.h"
+#include "presentation/features/calendar/google/google_calendar_button.h"
 #include "presentation/features/calendar/widgets/calendar_day_page.h"
 #include "presentation/features/calendar/widgets/calendar_month_page.h"
 #include "presentation/features/calendar/widgets/calendar_search_results.h"
@@ -50,6 +52,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kCalendarSettingsEntry = QStringLiteral("calendarSettingsButton");
+const QString kCalendarGoogleEntry = QStringLiteral("google_calendar");
 
 constexpr int kCompactCalendarWidth = 600;
 constexpr int kCalendarSearchDelayMs = 500;
@@ -173,13 +176,18 @@ void CalendarScreen::buildHeader(QVBoxLayout *layout)
     if (canManage())
         _headerActions.append({ u"add_photo_alternate"_s, texts::importFromScreenshot(l10n),
             u"calendarImport"_s, [this] { push(locationOf(routeids::calendarImport)); } });
+    _headerActions.append({ u"event"_s, texts::calendarGoogleCalendar(l10n), kCalendarGoogleEntry,
+        [this] { GoogleCalendarButton::showConnectSheet(this, _scope); } });
     _headerActions.append({ u"settings"_s, texts::calendarSettings(l10n), kCalendarSettingsEntry,
         [this] { push(locationOf(routeids::calendarSettings)); } });
     // The settings entry is the narrow menu's; the wide header ends with the calendar's menu of
     // related settings instead.
     for (const HeaderAction &entry : std::as_const(_headerActions))
-        if (entry.name != kCalendarSettingsEntry)
+        if (entry.name != kCalendarSettingsEntry && entry.name != kCalendarGoogleEntry)
             _wideActions.append(button(entry.icon, entry.text, entry.name, entry.run));
+    auto *google = new GoogleCalendarButton(_scope);
+    header->addWidget(google);
+    _wideActions.append(google);
     auto *related = new QWidget;
     auto *relatedRow = new QHBoxLayout(related);
     relatedRow->setContentsMargins(0, 0, 0, 0);
@@ -312,9 +320,6 @@ void CalendarScreen::showPage(int page)
         auto *day = new CalendarDayPage(_scope, _focusedDate, _filters, modeButton);
         connect(day, &CalendarDayPage::previousPeriod, this, [this] { navigateBy(-1); });
         connect(day, &CalendarDayPage::nextPeriod, this, [this] { navigateBy(1); });
-        connect(day, &CalendarDayPage::activityOpened, this, [this](const QString &id) {
-            push(locationOf(routeids::calendarActivity, { { u"id", id } }));
-        });
         connect(day, &CalendarDayPage::workloadOpened, this,
             [this] { push(locationOf(routeids::calendarWorkload)); });
         _pageWidget = day;
@@ -329,9 +334,6 @@ void CalendarScreen::showPage(int page)
         connect(week, &CalendarWeekPage::previousPeriod, this, [this] { navigateBy(-1); });
         connect(week, &CalendarWeekPage::nextPeriod, this, [this] { navigateBy(1); });
         connect(week, &CalendarWeekPage::dayOpened, this, [this](QDate day) { openDay(day); });
-        connect(week, &CalendarWeekPage::activityOpened, this, [this](const QString &id) {
-            push(locationOf(routeids::calendarActivity, { { u"id", id } }));
-        });
         _pageWidget = week;
     }
     _body->addWidget(_pageWidget, 1);

@@ -14,6 +14,7 @@
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/calendar/widgets/period_summary_card.h"
 #include "presentation/features/calendar/widgets/workload_capacity.h"
 
 #include "state/widgets.h"
@@ -202,6 +203,7 @@ void DailyWorkloadScreen::render(const state::AsyncValue<CalendarDays> &days)
     auto *cards = new QVBoxLayout(list);
     cards->setContentsMargins(16, 8, 16, 16);
     cards->setSpacing(8);
+    cards->addWidget(new PeriodSummaryCard(busy, capacity));
     for (const DayWorkload &day : busy)
         cards->addWidget(dayCard(day.date, day.workload, capacity));
     cards->addStretch(1);

@@ -77,6 +77,23 @@ void paint(QPainter &painter, const QRectF &rect, const ScheduledActivity &activ
     painter.restore();
 }
 
+std::optional<QRectF> timeRect(const QRectF &rect, const ScheduledActivity &activity)
+{
+    const std::optional<QString> time = activityTimeRange(activity);
+    if (!time)
+        return std::nullopt;
+    const ui::Theme &theme = ui::theme();
+    QFont bold = theme.font(theme.text.labelMedium);
+    bold.setBold(true);
+    const QFontMetricsF small(theme.font(theme.text.labelSmall));
+    const QRectF text = rect.adjusted(kBar + kPad, 2, -kPad, -2);
+    const qreal y = text.top() + QFontMetricsF(bold).height();
+    if (y + small.height() > text.bottom() + 1)
+        return std::nullopt;
+    return QRectF(
+        text.left(), y, std::min(text.width(), small.horizontalAdvance(*time)), small.height());
+}
+
 void paintChip(QPainter &painter, const QRectF &rect, const ScheduledActivity &activity,
     const AppLocalizations &l10n)
 {

@@ -3,6 +3,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <optional>
+
 class AppLocalizations;
 class QColor;
 class QPainter;
@@ -17,6 +19,9 @@ namespace calendarcard {
 [[nodiscard]] QColor colorOf(const ScheduledActivity &activity);
 void paint(QPainter &painter, const QRectF &rect, const ScheduledActivity &activity,
     const AppLocalizations &l10n);
+// Where the card writes its start and end, which a click edits; none when the card shows no
+// time.
+[[nodiscard]] std::optional<QRectF> timeRect(const QRectF &rect, const ScheduledActivity &activity);
 // A one-line chip: the type's dot, the start time and the title.
 void paintChip(QPainter &painter, const QRectF &rect, const ScheduledActivity &activity,
     const AppLocalizations &l10n);

@@ -7,11 +7,16 @@
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/calendar_scheduling.h"
 #include "presentation/common/calendar/calendar_date_text.h"
+#include "presentation/common/calendar/google_calendar_providers.h"
+#include "presentation/common/files/open_outside.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/team/member_day_overrides_provider.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/info_banner.h"
+#include "presentation/features/calendar/google/google_day_section.h"
+#include "presentation/features/calendar/google/google_event_merge.h"
+#include "presentation/features/calendar/quick_view/activity_quick_view.h"
 #include "presentation/features/calendar/screens/calendar_periods.h"
 #include "presentation/features/calendar/widgets/calendar_day_rules.h"
 #include "presentation/features/calendar/widgets/calendar_page_frame.h"
@@ -56,6 +61,7 @@ CalendarDayPage::CalendarDayPage(state::Container &scope, QDate day, CalendarFil
     , _board(new PersonBoardCanvas)
     , _empty(nullptr)
     , _frame(nullptr)
+    , _googleRow(new QVBoxLayout)
 {
     setObjectName(u"calendarDayPage"_s);
     auto *column = new QVBoxLayout(_content);
@@ -65,6 +71,8 @@ CalendarDayPage::CalendarDayPage(state::Container &scope, QDate day, CalendarFil
     _banners->setSpacing(8);
     column->addWidget(_workload);
     connect(_workload, &DailyWorkloadStrip::opened, this, &CalendarDayPage::workloadOpened);
+    _googleRow->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(_googleRow);
     column->addLayout(_banners);
     column->addLayout(_bodyStack, 1);
     auto *scroll = new QScrollArea;
@@ -81,7 +89,8 @@ CalendarDayPage::CalendarDayPage(state::Container &scope, QDate day, CalendarFil
     _bodyStack->addWidget(_empty);
     _frame = new CalendarPageFrame(_scope, dayPageKey(day, _filters), _content, viewModeButton,
         [this](const CalendarDays &days) {
-            showActivities(days.value(_day.toString(u"yyyy-MM-dd"_s)));
+            _dayActivities = days.value(_day.toString(u"yyyy-MM-dd"_s));
+            render();
         });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -90,20 +99,53 @@ CalendarDayPage::CalendarDayPage(state::Container &scope, QDate day, CalendarFil
         &CalendarDayPage::previousPeriod);
     connect(
         _frame->bar(), &CalendarPeriodNavBar::nextRequested, this, &CalendarDayPage::nextPeriod);
-    connect(_board, &PersonBoardCanvas::stopOpened, this,
-        [this](const ScheduledActivity &activity) { emit activityOpened(activity.id); });
+    connect(
+        _board, &PersonBoardCanvas::stopOpened, this, [this](const ScheduledActivity &activity) {
+            ActivityQuickViewSheet::show(this, _scope, activity);
+        });
     watchMembersOff();
+    const QString key = _day.toString(u"yyyy-MM-dd"_s);
+    _google = state::watch(_scope, googleCalendarEventsProvider({ key, key }), this,
+        [this, key](const state::AsyncValue<QList<GoogleCalendarEvent>> &events) {
+            // While they load or after a failure, the day shows no Google events.
+            _dayEvents.clear();
+            for (const GoogleCalendarEvent &event :
+                events.hasValue() ? events.value() : QList<GoogleCalendarEvent> {})
+                if (event.startDate() == key)
+                    _dayEvents.append(event);
+            render();
+        });
+}
+
+void CalendarDayPage::render()
+{
+    QList<ScheduledActivity> shown;
+    for (const ScheduledActivity &activity : std::as_const(_dayActivities)) {
+        if (_filters.typeKeys.isEmpty() || _filters.typeKeys.contains(activity.typeKeyOrName()))
+            shown.append(activity);
+    }
+    const GoogleDayMerge merged = dedupeGoogleEvents(shown, _dayEvents);
+    showGoogleEvents(merged.events);
+    showActivities(merged.activities);
+}
+
+void CalendarDayPage::showGoogleEvents(const QList<GoogleCalendarEvent> &events)
+{
+    if (_googleSection)
+        _googleSection->deleteLater();
+    if (events.isEmpty())
+        return;
+    _googleSection = new GoogleDaySection(events, [this](const QString &address) {
+        if (isGoogleLinkSafe(address))
+            openOutside(_scope, address);
+    });
+    _googleRow->addWidget(_googleSection);
 }
 
 void CalendarDayPage::showActivities(const QList<ScheduledActivity> &activities)
 {
     const AppLocalizations l10n = pageTexts(this);
-    QList<ScheduledActivity> shown;
-    for (const ScheduledActivity &activity : activities) {
-        if (_filters.typeKeys.isEmpty() || _filters.typeKeys.contains(activity.typeKeyOrName()))
-            shown.append(activity);
-    }
-    shown = orderedDayActivities(shown);
+    const QList<ScheduledActivity> shown = orderedDayActivities(activities);
     const QString label = calendarDayLabel(l10n, _day, QDate::currentDate());
     const QString date = calendarDateText(l10n, _day, u"yMMMMEEEEd"_s);
     _frame->bar()->setTitle((label.isEmpty() ? date : label + u" · "_s + date) + u" · "_s

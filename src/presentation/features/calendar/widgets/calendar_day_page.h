@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/models/calendar/google_calendar_event.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "presentation/features/calendar/widgets/calendar_filters.h"
 
@@ -31,11 +32,12 @@ public:
 signals:
     void previousPeriod();
     void nextPeriod();
-    void activityOpened(const QString &activityId);
     void workloadOpened();
 
 private:
     void showActivities(const QList<ScheduledActivity> &activities);
+    void render();
+    void showGoogleEvents(const QList<GoogleCalendarEvent> &events);
     void showMembersOff();
     void watchMembersOff();
 
@@ -51,6 +53,11 @@ private:
     PersonBoardCanvas *_board;
     QWidget *_empty;
     CalendarPageFrame *_frame;
+    QVBoxLayout *_googleRow;
+    QPointer<QWidget> _googleSection;
+    QList<ScheduledActivity> _dayActivities;
+    QList<GoogleCalendarEvent> _dayEvents;
     state::Subscription _members;
     state::Subscription _overrides;
+    state::Subscription _google;
 };

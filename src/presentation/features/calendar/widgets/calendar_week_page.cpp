@@ -4,6 +4,12 @@
 #include "l10n/app_localizations.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
+#include "presentation/common/calendar/forms/create_activity_dialog.h"
+#include "presentation/common/calendar/google_calendar_providers.h"
+#include "presentation/common/files/open_outside.h"
+#include "presentation/features/calendar/google/google_event_merge.h"
+#include "presentation/features/calendar/quick_view/activity_quick_edits.h"
+#include "presentation/features/calendar/quick_view/activity_quick_view.h"
 #include "presentation/features/calendar/screens/calendar_periods.h"
 #include "presentation/features/calendar/widgets/activity_hover_controller.h"
 #include "presentation/features/calendar/widgets/calendar_activity_reschedule.h"
@@ -49,6 +55,23 @@ QList<CalendarDay> calendarDays(
     return shown;
 }
 
+QList<CalendarDay> withGoogleEvents(
+    QList<CalendarDay> days, const QList<GoogleCalendarEvent> &events)
+{
+    for (CalendarDay &day : days) {
+        const QString date = day.date.toString(u"yyyy-MM-dd"_s);
+        QList<GoogleCalendarEvent> ofDay;
+        for (const GoogleCalendarEvent &event : events) {
+            if (event.startDate() == date)
+                ofDay.append(event);
+        }
+        GoogleDayMerge merged = dedupeGoogleEvents(day.activities, ofDay);
+        day.activities = std::move(merged.activities);
+        day.googleEvents = std::move(merged.events);
+    }
+    return days;
+}
+
 CalendarWeekPage::CalendarWeekPage(state::Container &scope, QDate weekStart,
     CalendarFilters filters, bool canManage, QWidget *viewModeButton, QWidget *parent)
     : QWidget(parent)
@@ -58,8 +81,8 @@ CalendarWeekPage::CalendarWeekPage(state::Container &scope, QDate weekStart,
     , _canvas(new WeekGridCanvas)
     , _frame(new CalendarPageFrame(_scope, weekKey(weekStart, _filters), _canvas, viewModeButton,
           [this](const CalendarDays &days) {
-              _canvas->setDays(
-                  calendarDays(days, _weekStart, 7, _filters.typeKeys, QDate::currentDate()));
+              _shownDays = days;
+              showDays();
           }))
     , _clock(new QTimer(this))
 {
@@ -77,7 +100,23 @@ CalendarWeekPage::CalendarWeekPage(state::Container &scope, QDate weekStart,
             if (settings.hasValue() && settings.value().maxOverlapColumns)
                 _canvas->setCompanyCap(int(*settings.value().maxOverlapColumns));
         });
+    const CalendarRange range = calendarRangeFor(CalendarViewMode::Week, weekStart);
+    _google = state::watch(_scope,
+        googleCalendarEventsProvider(
+            { range.start.toString(u"yyyy-MM-dd"_s), range.end.toString(u"yyyy-MM-dd"_s) }),
+        this, [this](const state::AsyncValue<QList<GoogleCalendarEvent>> &events) {
+            // Events that fail to load are not shown.
+            _googleEvents = events.hasValue() ? events.value() : QList<GoogleCalendarEvent> {};
+            showDays();
+        });
     QTimer::singleShot(0, this, &CalendarWeekPage::updateTitle);
+}
+
+void CalendarWeekPage::showDays()
+{
+    _canvas->setDays(withGoogleEvents(
+        calendarDays(_shownDays, _weekStart, 7, _filters.typeKeys, QDate::currentDate()),
+        _googleEvents));
 }
 
 void CalendarWeekPage::connectCanvas()
@@ -96,8 +135,10 @@ void CalendarWeekPage::connectCanvas()
     auto *hover = new ActivityHoverController(_scope, this);
     connect(_canvas, &WeekGridCanvas::cardHovered, hover, &ActivityHoverController::cardEntered);
     connect(_canvas, &WeekGridCanvas::cardHoverEnded, hover, &ActivityHoverController::cardLeft);
-    connect(_canvas, &WeekGridCanvas::activityOpened, this,
-        [this](const ScheduledActivity &activity) { emit activityOpened(activity.id); });
+    connect(
+        _canvas, &WeekGridCanvas::activityOpened, this, [this](const ScheduledActivity &activity) {
+            ActivityQuickViewSheet::show(this, _scope, activity);
+        });
     connect(_canvas, &WeekGridCanvas::activityDropped, this,
         [this](const ScheduledActivity &activity, QDate day, const QString &time) {
             runForOwner(this, [this, activity, day, time]() -> QCoro::Task<> {
@@ -109,6 +150,26 @@ void CalendarWeekPage::connectCanvas()
             runForOwner(this, [this, activity, day, clearTime]() -> QCoro::Task<> {
                 co_await applyCalendarActivityReschedule(
                     this, _scope, activity, day, std::nullopt, clearTime);
+            });
+        });
+    connect(_canvas, &WeekGridCanvas::scheduleEditRequested, this,
+        [this](const ScheduledActivity &activity) {
+            runForOwner(this, [this, activity]() -> QCoro::Task<> {
+                co_await quickEditSchedule(this, _scope, activity);
+            });
+        });
+    connect(_canvas, &WeekGridCanvas::googleLinkOpened, this, [this](const QString &address) {
+        if (isGoogleLinkSafe(address))
+            openOutside(_scope, address);
+    });
+    connect(_canvas, &WeekGridCanvas::slotChosen, this,
+        [this](QDate day, const QTime &start, std::optional<int> minutes) {
+            runForOwner(this, [this, day, start, minutes]() -> QCoro::Task<> {
+                CreateActivityDialogArgs args;
+                args.initialDate = day;
+                args.initialTime = start;
+                args.initialDuration = minutes;
+                co_await showCreateActivityDialog(this, _scope, args);
             });
         });
     connect(_canvas, &WeekGridCanvas::activityResized, this,

@@ -30,21 +30,28 @@ signals:
     void previousPeriod();
     void nextPeriod();
     void dayOpened(QDate day);
-    void activityOpened(const QString &activityId);
 
 private:
     void connectCanvas();
     void updateTitle();
+    void showDays();
 
     state::Container &_scope;
     QDate _weekStart;
     CalendarFilters _filters;
+    // Before the frame, which may hand over cached days while it is built.
+    CalendarDays _shownDays;
+    QList<GoogleCalendarEvent> _googleEvents;
     WeekGridCanvas *_canvas;
     CalendarPageFrame *_frame;
     QTimer *_clock;
     state::Subscription _settings;
+    state::Subscription _google;
 };
 
 // The `count` days from `first` out of the calendar's days, with the type filter applied.
 [[nodiscard]] QList<CalendarDay> calendarDays(
     const CalendarDays &days, QDate first, int count, const QSet<QString> &typeKeys, QDate today);
+// Each day with the Google events that start on it and mirror none of its activities.
+[[nodiscard]] QList<CalendarDay> withGoogleEvents(
+    QList<CalendarDay> days, const QList<GoogleCalendarEvent> &events);

@@ -30,6 +30,13 @@ TimeOfDay yToTime(double y, double hourHeight)
     return { clamped / 60, clamped % 60 };
 }
 
+SlotSelection selectionFor(double fromY, double toY, double hourHeight)
+{
+    const TimeOfDay start = yToTime(std::min(fromY, toY), hourHeight);
+    const TimeOfDay end = yToTime(std::max(fromY, toY), hourHeight);
+    return { start, std::clamp(end.minutes() - start.minutes(), 15, 480) };
+}
+
 std::optional<int> parseTimeToMinutes(const std::optional<QString> &text)
 {
     if (!text || text->isEmpty())

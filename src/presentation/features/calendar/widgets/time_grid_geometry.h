@@ -28,6 +28,14 @@ struct TimeOfDay {
 [[nodiscard]] double topFor(int minuteOfDay, double hourHeight);
 // The time at a height of the grid, snapped to 15 minutes, from 06:00 to 21:45.
 [[nodiscard]] TimeOfDay yToTime(double y, double hourHeight);
+// What a drag over empty time books: from the time at its upper end for the minutes to the time
+// at its lower end, 15 minutes to 8 hours.
+struct SlotSelection {
+    TimeOfDay start;
+    int minutes = 15;
+    bool operator==(const SlotSelection &) const = default;
+};
+[[nodiscard]] SlotSelection selectionFor(double fromY, double toY, double hourHeight);
 // Minutes after midnight of "HH:mm" (minutes that do not read count 0); none when the hour
 // does not read.
 [[nodiscard]] std::optional<int> parseTimeToMinutes(const std::optional<QString> &text);

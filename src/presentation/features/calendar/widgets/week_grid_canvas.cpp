@@ -6,6 +6,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "presentation/common/calendar/calendar_date_text.h"
+#include "presentation/features/calendar/google/google_event_card_painter.h"
 #include "presentation/features/calendar/widgets/calendar_card_painter.h"
 #include "presentation/features/calendar/widgets/time_grid_geometry.h"
 #include "presentation/features/calendar/widgets/week_window.h"
@@ -135,7 +136,7 @@ double WeekGridCanvas::stripHeight() const
 {
     int most = 0;
     for (int day = firstVisibleDay(); day <= lastVisibleDay() && day < _placed.size(); ++day)
-        most = std::max(most, int(_placed.at(day).untimed.size()));
+        most = std::max(most, int(_placed.at(day).stripCount()));
     if (most == 0)
         return 0;
     const double screen = window() ? window()->height() : height();
@@ -179,12 +180,29 @@ std::optional<QRectF> WeekGridCanvas::cardRect(const QString &activityId) const
     for (int day = 0; day < _placed.size(); ++day) {
         const PlacedDay &placed = _placed.at(day);
         for (const overlap::PlacedCard &card : placed.column.cards) {
-            if (placed.timed.at(card.index).id == activityId)
+            if (card.index < placed.timed.size() && placed.timed.at(card.index).id == activityId)
                 return card.rect.translated(columnLeft(day), gridTop() - _scrollY);
         }
         for (int i = 0; i < placed.untimed.size(); ++i) {
             if (placed.untimed.at(i).id == activityId && stripColumnRect(day))
                 return stripCardRect(*stripColumnRect(day), i);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QRectF> WeekGridCanvas::googleCardRect(const QString &eventId) const
+{
+    for (int day = 0; day < _placed.size(); ++day) {
+        const PlacedDay &placed = _placed.at(day);
+        for (const overlap::PlacedCard &card : placed.column.cards) {
+            const qsizetype google = card.index - placed.timed.size();
+            if (google >= 0 && placed.google.at(google).id == eventId)
+                return card.rect.translated(columnLeft(day), gridTop() - _scrollY);
+        }
+        for (int i = 0; i < placed.allDayGoogle.size(); ++i) {
+            if (placed.allDayGoogle.at(i).id == eventId && stripColumnRect(day))
+                return stripCardRect(*stripColumnRect(day), int(placed.untimed.size()) + i);
         }
     }
     return std::nullopt;
@@ -235,6 +253,16 @@ void WeekGridCanvas::placeDays()
             placed.timed.append(activity);
             items.append(
                 { index, *start, *start + overlap::eventLength(activity.durationMinutes) });
+        }
+        for (const GoogleCalendarEvent &event : day.googleEvents) {
+            const auto start = timegrid::parseTimeToMinutes(event.startTime());
+            if (!start) {
+                placed.allDayGoogle.append(event);
+                continue;
+            }
+            const int index = int(placed.timed.size() + placed.google.size());
+            placed.google.append(event);
+            items.append({ index, *start, *start + overlap::eventLength(event.durationMinutes()) });
         }
         overlap::Resize resize;
         if (_gesture == Gesture::Resizing) {
@@ -293,6 +321,13 @@ WeekGridCanvas::Hit WeekGridCanvas::hitAt(const QPointF &point) const
             if (rect.contains(point))
                 return { &placed.untimed.at(i), rect, false, true };
         }
+        for (int i = 0; column && i < placed.allDayGoogle.size(); ++i) {
+            if (stripCardRect(*column, int(placed.untimed.size()) + i).contains(point)) {
+                hit.googleLink = placed.allDayGoogle.at(i).htmlLink;
+                hit.google = true;
+                return hit;
+            }
+        }
         return hit;
     }
     const QPointF local(point.x() - columnLeft(day), gridY(point.y()));
@@ -307,8 +342,19 @@ WeekGridCanvas::Hit WeekGridCanvas::hitAt(const QPointF &point) const
     for (auto card = placed.column.cards.crbegin(); card != placed.column.cards.crend(); ++card) {
         if (!card->rect.contains(local))
             continue;
+        if (card->index >= placed.timed.size()) {
+            hit.googleLink = placed.google.at(card->index - placed.timed.size()).htmlLink;
+            hit.google = true;
+            return hit;
+        }
         hit.activity = &placed.timed.at(card->index);
         hit.rect = card->rect.translated(columnLeft(day), gridTop() - _scrollY);
+        if (hit.activity->googleHtmlLink && googlecard::linkBadgeRect(card->rect).contains(local)) {
+            hit.googleLink = hit.activity->googleHtmlLink;
+            hit.activity = nullptr;
+            hit.google = true;
+            return hit;
+        }
         hit.resizeEdge = local.y() >= card->rect.bottom() - kResizeEdge;
         return hit;
     }
@@ -418,6 +464,10 @@ void WeekGridCanvas::paintStrip(QPainter &painter) const
             calendarcard::paint(painter, stripCardRect(column, i), untimed.at(i), l10n);
         }
         painter.setOpacity(1);
+        const auto &google = _placed.at(day).allDayGoogle;
+        for (int i = 0; i < google.size(); ++i)
+            googlecard::paint(
+                painter, stripCardRect(column, int(untimed.size()) + i), google.at(i), l10n);
     }
     painter.restore();
     painter.setPen(theme.colors.outlineVariant);
@@ -485,10 +535,18 @@ void WeekGridCanvas::paintColumn(QPainter &painter, int day) const
     if (day < _placed.size()) {
         const PlacedDay &placed = _placed.at(day);
         for (const overlap::PlacedCard &card : placed.column.cards) {
+            if (card.index >= placed.timed.size()) {
+                painter.setOpacity(1);
+                googlecard::paint(
+                    painter, card.rect, placed.google.at(card.index - placed.timed.size()), l10n);
+                continue;
+            }
             const ScheduledActivity &activity = placed.timed.at(card.index);
             const bool dragged = _gesture == Gesture::Dragging && activity.id == _grabbed.id;
             painter.setOpacity(dragged ? kDraggedOpacity : 1);
             calendarcard::paint(painter, card.rect, activity, l10n);
+            if (activity.googleHtmlLink)
+                googlecard::paintLinkBadge(painter, card.rect);
         }
         painter.setOpacity(1);
         for (const overlap::PlacedChip &chip : placed.column.chips) {
@@ -515,6 +573,7 @@ void WeekGridCanvas::paintColumn(QPainter &painter, int day) const
         painter.drawEllipse(QRectF(0, y - 4.5, 9, 9));
         painter.fillRect(QRectF(9, y - 0.75, _dayWidth - 9, 1.5), brick);
     }
+    paintSelection(painter, day);
     const bool dropHere
         = _gesture == Gesture::Dragging && dayAtX(_pointer.x()) == day && _pointer.y() >= gridTop();
     if (dropHere) {
@@ -533,6 +592,32 @@ void WeekGridCanvas::paintColumn(QPainter &painter, int day) const
         painter.fillRect(
             QRectF(labelWidth, y - 2, _dayWidth - labelWidth, 2), theme.colors.secondary);
     }
+}
+
+void WeekGridCanvas::paintSelection(QPainter &painter, int day) const
+{
+    if (_gesture != Gesture::Selecting || _selectionDay != day || !selectionMoved())
+        return;
+    const ui::Theme &theme = ui::theme();
+    const double gridHeight = timegrid::kHourRows * _hourHeight;
+    const double top = std::min(_selectionStart, _selectionEnd);
+    const double height = std::clamp(std::abs(_selectionEnd - _selectionStart), 15.0, gridHeight);
+    const QRectF box(2, top, _dayWidth - 4, height);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(theme.colors.primary, 1.5));
+    painter.setBrush(ui::withAlpha(theme.colors.primary, 0.15));
+    painter.drawRoundedRect(box, 4, 4);
+    QFont bold = theme.font(theme.text.labelSmall);
+    bold.setBold(true);
+    painter.setFont(bold);
+    const QRectF labels = box.adjusted(4, 2, -4, -2);
+    painter.drawText(labels, Qt::AlignLeft | Qt::AlignTop,
+        timegrid::formatTime(timegrid::yToTime(top, _hourHeight)));
+    painter.drawText(labels, Qt::AlignLeft | Qt::AlignBottom,
+        timegrid::formatTime(
+            timegrid::yToTime(std::max(_selectionStart, _selectionEnd), _hourHeight)));
+    painter.restore();
 }
 
 void WeekGridCanvas::paintDragImage(QPainter &painter) const
@@ -563,14 +648,31 @@ void WeekGridCanvas::mousePressEvent(QMouseEvent *event)
         return;
     }
     const Hit hit = hitAt(event->position());
+    if (hit.google) {
+        if (hit.googleLink)
+            emit googleLinkOpened(*hit.googleLink);
+        return;
+    }
     if (hit.chip) {
         openChip(*hit.chip, hit.chipDay, event->globalPosition().toPoint());
         return;
     }
-    if (!hit.activity)
+    if (!hit.activity) {
+        const int day = dayAtX(event->position().x());
+        if (_canManage && day >= 0 && !hit.strip && event->position().y() >= gridTop()) {
+            _gesture = Gesture::Selecting;
+            _selectionDay = day;
+            _selectionStart
+                = std::clamp(gridY(event->position().y()), 0.0, timegrid::kHourRows * _hourHeight);
+            _selectionEnd = _selectionStart;
+            _hover.reset();
+        }
         return;
+    }
     _grabbed = *hit.activity;
     _grabbedFromStrip = hit.strip;
+    const auto time = calendarcard::timeRect(hit.rect, _grabbed);
+    _grabbedByTime = _canManage && time && time->contains(event->position());
     if (_canManage && hit.resizeEdge && !hit.strip) {
         _gesture = Gesture::Resizing;
         _resizeDelta = 0;
@@ -613,6 +715,11 @@ void WeekGridCanvas::mouseMoveEvent(QMouseEvent *event)
         placeDays();
         update();
         break;
+    case Gesture::Selecting:
+        _selectionEnd
+            = std::clamp(gridY(event->position().y()), 0.0, timegrid::kHourRows * _hourHeight);
+        update();
+        break;
     }
 }
 
@@ -626,7 +733,10 @@ void WeekGridCanvas::mouseReleaseEvent(QMouseEvent *event)
     _resizeDelta = 0;
     if (gesture == Gesture::Pressed) {
         update();
-        emit activityOpened(_grabbed);
+        if (_grabbedByTime)
+            emit scheduleEditRequested(_grabbed);
+        else
+            emit activityOpened(_grabbed);
     } else if (gesture == Gesture::Dragging) {
         finishDrag(event->position());
     } else if (gesture == Gesture::Resizing) {
@@ -634,7 +744,32 @@ void WeekGridCanvas::mouseReleaseEvent(QMouseEvent *event)
         update();
         const int minutes = int(std::lround(delta / _hourHeight * 60));
         emit activityResized(_grabbed.id, _resizeMinutes, minutes);
+    } else if (gesture == Gesture::Selecting) {
+        finishSelection();
     }
+}
+
+bool WeekGridCanvas::selectionMoved() const
+{
+    return std::abs(_selectionEnd - _selectionStart) >= QApplication::startDragDistance();
+}
+
+void WeekGridCanvas::finishSelection()
+{
+    const int day = _selectionDay;
+    _selectionDay = -1;
+    update();
+    if (day < 0 || day >= _days.size())
+        return;
+    const QDate date = _days.at(day).date;
+    if (!selectionMoved()) {
+        const timegrid::TimeOfDay tapped = timegrid::yToTime(_selectionStart, _hourHeight);
+        emit slotChosen(date, QTime(tapped.hour, tapped.minute), std::nullopt);
+        return;
+    }
+    const timegrid::SlotSelection chosen
+        = timegrid::selectionFor(_selectionStart, _selectionEnd, _hourHeight);
+    emit slotChosen(date, QTime(chosen.start.hour, chosen.start.minute), chosen.minutes);
 }
 
 void WeekGridCanvas::finishDrag(const QPointF &point)
@@ -657,6 +792,7 @@ void WeekGridCanvas::finishDrag(const QPointF &point)
 void WeekGridCanvas::cancelGesture()
 {
     _gesture = Gesture::None;
+    _selectionDay = -1;
     _resizeDelta = 0;
     placeDays();
     update();
@@ -713,11 +849,23 @@ void WeekGridCanvas::openChip(const overlap::PlacedChip &chip, int day, const QP
     ui::PopupMenu menu(this);
     menu.setObjectName(u"calendarOverflowMenu"_s);
     menu.addSection(calendarDateText(l10n, _days.at(day).date, u"MMMMEEEEd"_s));
-    const QList<ScheduledActivity> &timed = _placed.at(day).timed;
-    for (const int index : chip.hidden)
-        menu.addItem(QString(), calendarcard::titleOf(l10n, timed.at(index)), index);
+    const PlacedDay &placed = _placed.at(day);
+    for (const int index : chip.hidden) {
+        if (index < placed.timed.size())
+            menu.addItem(QString(), calendarcard::titleOf(l10n, placed.timed.at(index)), index);
+        else
+            menu.addItem(u"event"_s, placed.google.at(index - placed.timed.size()).title, index);
+    }
     const auto chosen = menu.choose(global);
     // The days may have been replaced while the menu was open.
-    if (chosen && day < _placed.size() && chosen->toInt() < _placed.at(day).timed.size())
-        emit activityOpened(_placed.at(day).timed.at(chosen->toInt()));
+    if (!chosen || day >= _placed.size())
+        return;
+    const PlacedDay &now = _placed.at(day);
+    const int index = chosen->toInt();
+    if (index < now.timed.size())
+        emit activityOpened(now.timed.at(index));
+    else if (index - now.timed.size() < now.google.size()) {
+        if (const auto link = now.google.at(index - now.timed.size()).htmlLink)
+            emit googleLinkOpened(*link);
+    }
 }

@@ -23,7 +23,7 @@ public:
     // Seven days from Monday.
     void setDays(QList<CalendarDay> days);
     void setCompanyCap(std::optional<int> cap);
-    // Only those who may manage the calendar move and resize cards.
+    // Only those who may manage the calendar move and resize cards and book empty time.
     void setCanManage(bool canManage);
     void setNow(const QDateTime &now);
 
@@ -42,12 +42,19 @@ public:
     [[nodiscard]] QPointF pointAt(int day, int minuteOfDay) const;
     [[nodiscard]] std::optional<QRectF> cardRect(const QString &activityId) const;
     [[nodiscard]] std::optional<QRectF> stripColumnRect(int day) const;
+    [[nodiscard]] std::optional<QRectF> googleCardRect(const QString &eventId) const;
 
 signals:
     void activityDropped(const ScheduledActivity &activity, QDate day, const QString &time);
     void activityDroppedOnStrip(const ScheduledActivity &activity, QDate day, bool clearTime);
     void activityResized(const QString &activityId, int oldMinutes, int deltaMinutes);
+    // A click on empty time, or a drag over it: the day, the start and, for a drag, the length.
+    void slotChosen(QDate day, const QTime &start, std::optional<int> minutes);
     void activityOpened(const ScheduledActivity &activity);
+    // A click on a card's time, by someone who may move the activity.
+    void scheduleEditRequested(const ScheduledActivity &activity);
+    // A Google event, or the mark of an activity that Google mirrors: the page to open.
+    void googleLinkOpened(const QString &address);
     void dayOpened(QDate day);
     void windowChanged();
     // The mouse came to rest on a card, or left the cards.
@@ -70,6 +77,11 @@ private:
         overlap::DayColumn column;
         QList<ScheduledActivity> timed;
         QList<ScheduledActivity> untimed;
+        // The timed Google events, numbered after the timed activities in the column.
+        QList<GoogleCalendarEvent> google;
+        // The all-day Google events, in the strip after the untimed activities.
+        QList<GoogleCalendarEvent> allDayGoogle;
+        [[nodiscard]] qsizetype stripCount() const { return untimed.size() + allDayGoogle.size(); }
     };
     struct Hit {
         const ScheduledActivity *activity = nullptr;
@@ -78,8 +90,11 @@ private:
         bool strip = false;
         int chipDay = -1;
         const overlap::PlacedChip *chip = nullptr;
+        // A Google event's page, or the page of the activity's mark under the pointer.
+        std::optional<QString> googleLink;
+        bool google = false;
     };
-    enum class Gesture { None, Pressed, Dragging, Resizing };
+    enum class Gesture { None, Pressed, Dragging, Resizing, Selecting };
 
     void relayout();
     void placeDays();
@@ -100,6 +115,9 @@ private:
     void paintGrid(QPainter &painter) const;
     void paintColumn(QPainter &painter, int day) const;
     void paintDragImage(QPainter &painter) const;
+    void paintSelection(QPainter &painter, int day) const;
+    [[nodiscard]] bool selectionMoved() const;
+    void finishSelection();
     void finishDrag(const QPointF &point);
     void cancelGesture();
     void openChip(const overlap::PlacedChip &chip, int day, const QPoint &global);
@@ -120,12 +138,16 @@ private:
     Gesture _gesture = Gesture::None;
     ScheduledActivity _grabbed;
     bool _grabbedFromStrip = false;
+    bool _grabbedByTime = false;
     QPointF _pressPoint;
     QPointF _grabOffset;
     QSizeF _grabSize;
     QPointF _pointer;
     int _resizeMinutes = 0;
     double _resizeDelta = 0;
+    int _selectionDay = -1;
+    double _selectionStart = 0;
+    double _selectionEnd = 0;
     std::optional<QPointF> _hover;
     QString _hoveredCard;
 };

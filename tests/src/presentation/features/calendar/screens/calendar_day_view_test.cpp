@@ -1,5 +1,6 @@
 #include "calendar_screen_fixture.h"
 
+#include "presentation/features/calendar/quick_view/activity_quick_view.h"
 #include "presentation/features/calendar/widgets/calendar_day_page.h"
 #include "presentation/features/calendar/widgets/person_board_canvas.h"
 
@@ -58,11 +59,11 @@ TEST_F(CalendarDayViewTest, TheDayShowsItsStopsByPersonWithConflictsAndWhoIsOff)
     EXPECT_EQ(screen->viewMode(), CalendarViewMode::Day);
     EXPECT_NE(waitForChild<QWidget>(u"calendarConflictBanner"_s), nullptr);
     EXPECT_NE(waitForChild<QWidget>(u"calendarMembersOffBanner"_s), nullptr);
-    // A click on a stop opens its activity.
-    QSignalSpy opened(window->findChild<CalendarDayPage *>(), &CalendarDayPage::activityOpened);
+    // A click on a stop opens its quick view.
     QTest::mouseClick(board, Qt::LeftButton, {}, board->chipRect(first, me)->center().toPoint());
-    ASSERT_EQ(opened.count(), 1);
-    EXPECT_EQ(opened.first().first().toString(), first);
+    auto *quick = waitForChild<ActivityQuickViewSheet>(u"activityQuickView"_s);
+    ASSERT_NE(quick, nullptr);
+    EXPECT_EQ(quick->activity().id, first);
 }
 
 TEST_F(CalendarDayViewTest, ADayWithoutStopsSaysSo)

@@ -66,6 +66,25 @@ TEST(TimeGridGeometry, hourHeightFillsTallViewports)
     EXPECT_EQ(timegrid::hourHeightFor(std::numeric_limits<double>::quiet_NaN()), 100);
 }
 
+TEST(TimeGridGeometry, aDragOverEmptyTimeBooksAQuarterToEightHours)
+{
+    using timegrid::SlotSelection;
+    using timegrid::TimeOfDay;
+    const struct {
+        const char *name;
+        double from;
+        double to;
+        SlotSelection chosen;
+    } cases[] = {
+        { "one pixel", 200, 201, { TimeOfDay { 8, 0 }, 15 } },
+        { "upwards", 450, 200, { TimeOfDay { 8, 0 }, 150 } },
+        { "ten hours", 0, 1000, { TimeOfDay { 6, 0 }, 480 } },
+        { "to the grid's bottom", 1500, 1600, { TimeOfDay { 21, 0 }, 45 } },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(timegrid::selectionFor(c.from, c.to, 100), c.chosen) << c.name;
+}
+
 struct LayoutCase {
     const char *name;
     QList<Item> items;

@@ -1,0 +1,230 @@
+#include "presentation/features/calendar/google/google_calendar_selector.h"
+
+#include "core/errors/error_messages.h"
+#include "core/tasks/run_for_owner.h"
+#include "data/repositories/calendar/google_calendar_repository.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/common_actions.h"
+#include "presentation/common/calendar/google_calendar_providers.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/widgets/check_row.h"
+#include "presentation/common/widgets/fields/selector_row_parts.h"
+#include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/features/calendar/google/google_event_merge.h"
+
+#include "state/widgets.h"
+#include "ui/button.h"
+#include "ui/checkbox.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <qcoro/qcorotask.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kSelectorWideWidth = 680;
+constexpr int kSelectorNarrowWidth = 400;
+constexpr int kSelectorWideWindow = 600;
+constexpr int kSelectorLoaderHeight = 100;
+constexpr int kCalendarSwatchSize = 16;
+
+// A calendar's colour as a small rounded square.
+class CalendarSwatch : public QWidget {
+public:
+    explicit CalendarSwatch(const QColor &color)
+        : _color(color)
+    {
+        setFixedSize(kCalendarSwatchSize, kCalendarSwatchSize);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(_color);
+        painter.drawRoundedRect(rect(), 4, 4);
+    }
+
+private:
+    QColor _color;
+};
+
+} // namespace
+
+GoogleCalendarSelector::GoogleCalendarSelector(state::Container &scope, QWidget *parent)
+    : ui::Dialog(texts::selectCalendars(pageTexts(parent)), parent)
+    , _scope(scope)
+    , _list(nullptr)
+{
+    setObjectName(u"googleCalendarSelector"_s);
+    const AppLocalizations l10n = pageTexts(parent);
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *body = new QWidget;
+    _list = new QVBoxLayout(body);
+    _list->setContentsMargins(0, 0, 0, 0);
+    _list->setSpacing(2);
+    scroll->setWidget(body);
+    contentLayout()->addWidget(scroll, 1);
+    addAction(texts::cancel(l10n), ActionRole::Secondary, 0)
+        ->setObjectName(u"googleSelectorCancel"_s);
+    ui::Button *saveButton = addAction(texts::save(l10n), ActionRole::Primary);
+    saveButton->setObjectName(u"googleSelectorSave"_s);
+    connect(saveButton, &QAbstractButton::clicked, this,
+        [this] { runForOwner(this, [this] { return save(); }); });
+    _calendars
+        = state::watch(_scope, googleCalendarsProvider, this, [this](const auto &) { render(); });
+}
+
+QRect GoogleCalendarSelector::surfaceGeometry(const QSize &overlay) const
+{
+    const int width
+        = overlay.width() >= kSelectorWideWindow ? kSelectorWideWidth : kSelectorNarrowWidth;
+    QRect surface = ui::Dialog::surfaceGeometry(overlay);
+    const int shown = std::min(width, overlay.width() - 32);
+    surface.setLeft((overlay.width() - shown) / 2);
+    surface.setWidth(shown);
+    return surface;
+}
+
+void GoogleCalendarSelector::toggle(const QString &calendarId, bool ticked)
+{
+    if (ticked)
+        _selection.insert(calendarId);
+    else
+        _selection.remove(calendarId);
+    render();
+}
+
+void GoogleCalendarSelector::render()
+{
+    deleteLayoutItems(_list);
+    const AppLocalizations l10n = pageTexts(this);
+    const ui::Theme &theme = ui::theme();
+    const auto accounts = _scope.read(googleCalendarsProvider);
+    if (!accounts.hasValue() && accounts.hasError()) {
+        ErrorStateOptions options;
+        options.title = texts::errorOccurred(l10n);
+        options.message = friendlyErrorMessage(accounts.error());
+        options.compact = true;
+        _list->addWidget(new ErrorState(options));
+        return;
+    }
+    if (!accounts.hasValue()) {
+        auto *slot = new QWidget;
+        slot->setFixedHeight(kSelectorLoaderHeight);
+        auto *centre = new QHBoxLayout(slot);
+        centre->addWidget(new AppLoader(40), 0, Qt::AlignCenter);
+        _list->addWidget(slot);
+        return;
+    }
+    if (!_selectionTaken) {
+        _selectionTaken = true;
+        for (const GoogleCalendarAccountCalendars &account : accounts.value())
+            for (const QString &id : account.selected)
+                _selection.insert(id);
+    }
+    bool any = false;
+    for (const GoogleCalendarAccountCalendars &account : accounts.value())
+        for (const GoogleCalendar &calendar : account.calendars) {
+            _list->addWidget(calendarRow(calendar));
+            any = true;
+        }
+    if (!any)
+        _list->addWidget(
+            rowText(texts::noCalendarsFound(l10n), theme.text.bodyMedium, theme.colors.onSurface));
+    _list->addStretch(1);
+}
+
+QWidget *GoogleCalendarSelector::calendarRow(const GoogleCalendar &calendar)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const ui::Theme &theme = ui::theme();
+    auto *box = new ui::Checkbox;
+    box->setObjectName(u"googleCalendar:"_s + calendar.id);
+    box->setChecked(_selection.contains(calendar.id));
+    auto *row = new CheckRow(box);
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(4, 4, 4, 4);
+    line->setSpacing(10);
+    line->addWidget(box);
+    line->addWidget(new CalendarSwatch(parseGoogleColor(calendar.backgroundColor)));
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(1);
+    texts->addWidget(rowText(calendar.summary,
+        calendar.primary ? theme.text.bodyMedium.withWeight(700) : theme.text.bodyMedium,
+        theme.colors.onSurface));
+    if (calendar.primary)
+        texts->addWidget(
+            rowText(texts::primaryCalendarLabel(l10n), theme.text.bodySmall, theme.colors.primary));
+    else if (!calendar.description.isEmpty())
+        texts->addWidget(
+            rowText(calendar.description, theme.text.bodySmall, theme.colors.onSurfaceVariant));
+    line->addLayout(texts, 1);
+    const QString id = calendar.id;
+    connect(box, &QAbstractButton::toggled, this, [this, id](bool ticked) {
+        // A redraw replaces the row that sent this; let it finish first.
+        QMetaObject::invokeMethod(
+            this, [this, id, ticked] { toggle(id, ticked); }, Qt::QueuedConnection);
+    });
+    return row;
+}
+
+QCoro::Task<> GoogleCalendarSelector::save()
+{
+    if (_saving)
+        co_return;
+    _saving = true;
+    QPointer<GoogleCalendarSelector> self = this;
+    const auto accounts = _scope.read(googleCalendarsProvider);
+    const auto repository = _scope.read(googleCalendarRepositoryProvider(
+        _scope.read(googlecalendarproviders::currentCompanyIdProvider)));
+    const QList<GoogleCalendarAccountCalendars> list
+        = accounts.hasValue() ? accounts.value() : QList<GoogleCalendarAccountCalendars> {};
+    for (const GoogleCalendarAccountCalendars &account : list) {
+        QStringList chosen;
+        for (const GoogleCalendar &calendar : account.calendars)
+            if (_selection.contains(calendar.id))
+                chosen.append(calendar.id);
+        try {
+            co_await repository->updateSelectedCalendars(account.accountId, chosen);
+        } catch (...) {
+            if (self) {
+                _saving = false;
+                SnackBarHelper::showApiError(this, std::current_exception());
+            }
+            co_return;
+        }
+        if (!self)
+            co_return;
+    }
+    _scope.invalidate(googleCalendarsProvider);
+    _scope.invalidate(googleCalendarEventsProvider);
+    _saving = false;
+    accept();
+}
+
+void showGoogleCalendarSelector(QWidget *context, state::Container &scope)
+{
+    if (!context)
+        return;
+    auto *dialog = new GoogleCalendarSelector(scope, context);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}

@@ -1,0 +1,156 @@
+#include "presentation/features/calendar/google/google_connect_sheet.h"
+
+#include "core/tasks/run_for_owner.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+#include "data/repositories/calendar/google_calendar_repository.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/calendar_quick_view.h"
+#include "presentation/common/calendar/google_calendar_providers.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/files/open_outside.h"
+#include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
+#include "presentation/common/widgets/fields/selector_row_parts.h"
+#include "presentation/common/widgets/icon_view.h"
+#include "presentation/features/calendar/google/google_calendar_selector.h"
+#include "presentation/features/calendar/google/google_event_merge.h"
+
+#include "state/container.h"
+#include "ui/bottom_sheet.h"
+#include "ui/button.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <qcoro/qcorotask.h>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qreal kConnectedPillOpacity = 0.15;
+
+std::shared_ptr<GoogleCalendarRepository> googleRepository(state::Container &scope)
+{
+    return scope.read(googleCalendarRepositoryProvider(
+        scope.read(googlecalendarproviders::currentCompanyIdProvider)));
+}
+
+QCoro::Task<> connectGoogle(QPointer<QWidget> view, state::Container &scope)
+{
+    try {
+        const QString address = co_await googleRepository(scope)->getAuthUrl();
+        if (!isGoogleLinkSafe(address) || !openOutside(scope, address))
+            throw std::runtime_error("the sign-in address could not be opened");
+    } catch (...) {
+        if (view)
+            SnackBarHelper::showApiError(view, std::current_exception());
+    }
+}
+
+QCoro::Task<> disconnectGoogle(QPointer<QWidget> view, state::Container &scope)
+{
+    try {
+        co_await googleRepository(scope)->disconnect();
+    } catch (...) {
+        if (view)
+            SnackBarHelper::showApiError(view, std::current_exception());
+        co_return;
+    }
+    scope.invalidate(googleCalendarStatusProvider);
+    scope.invalidate(googleCalendarEventsProvider);
+    if (view)
+        SnackBarHelper::showSuccess(
+            view, texts::googleCalendarDisconnected(AppLocalizations::of(view)));
+}
+
+QWidget *titleRow(const AppLocalizations &l10n, bool connected)
+{
+    const ui::Theme &theme = ui::theme();
+    const QColor green = argb(fixedcolors::kForest);
+    auto *widget = new QWidget;
+    auto *row = new QHBoxLayout(widget);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    row->addWidget(new IconView(u"event"_s, 22, connected ? green : theme.colors.outline));
+    row->addWidget(rowText(texts::calendarGoogleCalendar(l10n),
+                       theme.text.titleMedium.withWeight(600), theme.colors.onSurface),
+        1);
+    if (connected) {
+        QWidget *pill
+            = rowTag(QString(), texts::connected(l10n), theme.isDark() ? green.lighter(170) : green,
+                theme.text.labelSmall.withWeight(700), kConnectedPillOpacity, 12);
+        pill->setObjectName(u"googleConnectedPill"_s);
+        row->addWidget(pill);
+    }
+    return widget;
+}
+
+} // namespace
+
+void showGoogleConnectSheet(
+    QWidget *context, state::Container &scope, bool connected, const std::optional<QString> &email)
+{
+    if (!context)
+        return;
+    const AppLocalizations l10n = pageTexts(context);
+    const ui::Theme &theme = ui::theme();
+    auto *content = new QWidget;
+    content->setObjectName(u"googleConnectSheet"_s);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(20, 4, 20, 20);
+    column->setSpacing(12);
+    column->addWidget(titleRow(l10n, connected));
+    ui::BottomSheet *sheet = AppBottomSheet::build(context->window(), content, 0, false);
+    QPointer<QWidget> view = context;
+    const auto closeThen = [sheet](std::function<void()> next) {
+        return [sheet, next = std::move(next)] {
+            sheet->reject();
+            next();
+        };
+    };
+    if (connected) {
+        if (email)
+            column->addWidget(rowText(*email, theme.text.bodySmall, theme.colors.outline));
+        auto *select = new ui::Button(texts::selectCalendars(l10n), ui::Button::Variant::Outlined);
+        select->setObjectName(u"googleSelectCalendars"_s);
+        select->setIconName(u"checklist"_s);
+        select->setDestructive(true);
+        QObject::connect(select, &QAbstractButton::clicked, sheet, closeThen([view, &scope] {
+            if (view)
+                showGoogleCalendarSelector(view, scope);
+        }));
+        column->addWidget(select);
+        auto *disconnect = new ui::Button(texts::disconnect(l10n), ui::Button::Variant::Text);
+        disconnect->setObjectName(u"googleDisconnect"_s);
+        disconnect->setIconName(u"link_off"_s);
+        disconnect->setDestructive(true);
+        QObject::connect(disconnect, &QAbstractButton::clicked, sheet, closeThen([view, &scope] {
+            if (view)
+                runForOwner(view, [view, &scope] { return disconnectGoogle(view, scope); });
+        }));
+        column->addWidget(disconnect);
+    } else {
+        QLabel *hint = rowText(texts::connectGoogleCalendarHint(l10n), theme.text.bodyMedium,
+            theme.colors.onSurfaceVariant);
+        hint->setWordWrap(true);
+        column->addWidget(hint);
+        auto *link = new ui::Button(texts::connectGoogleCalendar(l10n));
+        link->setObjectName(u"googleConnect"_s);
+        link->setIconName(u"link"_s);
+        QObject::connect(link, &QAbstractButton::clicked, sheet, closeThen([view, &scope] {
+            if (view)
+                runForOwner(view, [view, &scope] { return connectGoogle(view, scope); });
+        }));
+        column->addWidget(link);
+    }
+    sheet->setObjectName(u"googleConnectBottomSheet"_s);
+    sheet->open();
+}

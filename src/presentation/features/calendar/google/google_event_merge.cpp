@@ -1,0 +1,55 @@
+#include "presentation/features/calendar/google/google_event_merge.h"
+
+#include "core/theme/argb.h"
+#include "core/theme/partner_colors.h"
+
+#include <QHash>
+#include <QSet>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+GoogleDayMerge dedupeGoogleEvents(
+    const QList<ScheduledActivity> &activities, const QList<GoogleCalendarEvent> &events)
+{
+    QHash<QString, QString> links;
+    for (const GoogleCalendarEvent &event : events) {
+        if (!event.htmlLink.value_or(QString()).isEmpty())
+            links.insert(event.id, *event.htmlLink);
+    }
+    QSet<QString> mirrored;
+    GoogleDayMerge merged;
+    for (const ScheduledActivity &activity : activities) {
+        std::optional<QString> link;
+        for (const QString &id : activity.googleEventIds()) {
+            mirrored.insert(id);
+            if (!link && links.contains(id))
+                link = links.value(id);
+        }
+        merged.activities.append(link
+                ? activity.copyWith([&](ScheduledActivity &copy) { copy.googleHtmlLink = link; })
+                : activity);
+    }
+    for (const GoogleCalendarEvent &event : events) {
+        if (!mirrored.contains(event.id))
+            merged.events.append(event);
+    }
+    return merged;
+}
+
+QColor parseGoogleColor(const QString &text)
+{
+    QString digits = text;
+    digits.remove(u'#');
+    bool ok = false;
+    const quint64 value = (u"FF"_s + digits).toULongLong(&ok, 16);
+    if (!ok)
+        return argb(partnercolors::kGoogleBlue);
+    return QColor::fromRgba(QRgb(value & 0xFFFFFFFFu));
+}
+
+bool isGoogleLinkSafe(const QString &address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    return url.isValid() && url.scheme() == u"https" && !url.host().isEmpty();
+}
