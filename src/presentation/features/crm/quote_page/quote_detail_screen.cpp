@@ -17,6 +17,7 @@
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/contracts_projects_quote_page.h"
 #include "l10n/texts/invoices_payments_plans.h"
+#include "l10n/texts/order_screens_quote_link.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/quote_detail_page.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
@@ -52,6 +53,7 @@
 #include "presentation/features/crm/quote_page/quote_related_cards.h"
 #include "presentation/features/crm/quote_page/quote_send_bar.h"
 #include "presentation/features/crm/quote_page/quote_send_flow.h"
+#include "presentation/features/crm/quote_page/quote_share_link_dialog.h"
 #include "presentation/features/crm/quote_page/quote_totals_card.h"
 #include "presentation/features/crm/quote_page/quote_unpriced_banner.h"
 
@@ -414,6 +416,7 @@ QWidget *QuoteDetailScreen::actionsBlock(const Quote &quote)
     return new QuoteActionPanel(_scope, quote,
         { .onDelete = [this] { deleteQuote(); },
             .onExportPdf = [this] { chooseMenuEntry(u"pdf"_s); },
+            .onShareLink = [this] { chooseMenuEntry(u"share"_s); },
             .onSendToClient = [this] { sendToClient(); },
             .onMarkAccepted = [this] { markAccepted(); },
             .onCancelAcceptance = flow(cancelQuoteAcceptanceFromPage),
@@ -441,6 +444,7 @@ void QuoteDetailScreen::openMenu()
     menu.addItem(u"edit"_s, texts::editQuote(l10n), u"edit"_s);
     menu.addItem(u"kitchen"_s, texts::quotePageCatalogQuote(l10n), u"catalog"_s);
     menu.addItem(u"picture_as_pdf"_s, texts::exportPdf(l10n), u"pdf"_s);
+    menu.addItem(u"share"_s, texts::shareQuoteTitle(l10n), u"share"_s);
     menu.addItem(u"payments"_s, texts::recordPayment(l10n), u"payment"_s);
     const QPointer<QuoteDetailScreen> alive(this);
     const auto chosen = menu.choose(_menu->mapToGlobal(QPoint(0, _menu->height())));
@@ -464,6 +468,9 @@ void QuoteDetailScreen::chooseMenuEntry(const QString &value)
         pushAndReload(locationOf(routeids::quickPayment), extra, true);
     } else if (value == u"pdf") {
         runForOwner(this, [this, id = quote->id] { return exportQuotePdf(this, _scope, id); });
+    } else if (value == u"share") {
+        runForOwner(
+            this, [this, quote = *quote] { return showQuoteShareLinkDialog(this, _scope, quote); });
     }
 }
 

@@ -50,7 +50,6 @@ namespace {
 
 constexpr int kSendWideFrom = 1100;
 constexpr int kMessageLimit = 2000;
-const QStringList kSendPricingModes { u"detailed"_s, u"per_area"_s, u"total_only"_s };
 
 QLabel *sendHint(const QString &text)
 {
@@ -235,8 +234,8 @@ QWidget *QuoteSendDialog::pdfOptions()
         texts::pdfPricingTotalOnly(l10n) };
     const QStringList notes { texts::pdfPricingDetailedDescription(l10n),
         texts::pdfPricingPerAreaDescription(l10n), texts::pdfPricingTotalOnlyDescription(l10n) };
-    for (qsizetype i = 0; i < kSendPricingModes.size(); ++i) {
-        const QString mode = kSendPricingModes.at(i);
+    for (qsizetype i = 0; i < pdfPricingModes().size(); ++i) {
+        const QString mode = pdfPricingModes().at(i);
         auto *radio = new ui::RadioButton(titles.at(i));
         radio->setObjectName(u"sendQuotePricing_"_s + mode);
         radio->setAutoExclusive(true);

@@ -12,6 +12,7 @@
 
 #include "ui/card.h"
 #include "ui/popup_menu.h"
+#include "ui/segmented_button.h"
 #include "ui/switch.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
@@ -207,6 +208,36 @@ protected:
         ASSERT_TRUE(
             testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
         render(name);
+    }
+
+    /// Chooses the page's menu entry `value`.
+    void chooseMenuEntry(const QString &value)
+    {
+        testsupport::whenShown<ui::PopupMenu>([value](ui::PopupMenu *menu) {
+            for (QAction *action : menu->actions()) {
+                if (action->data().toString() == value)
+                    menu->setActiveAction(action);
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        click(u"quoteDetailMenu"_s);
+    }
+
+    /// The share dialog's link as it would be copied.
+    QString shownLink() const
+    {
+        return shown<QLabel>(u"quoteShareLinkText"_s)->text().remove(QChar(0x200B));
+    }
+
+    /// Reads `link` as a visitor without a session would.
+    static QByteArray openAsVisitor(const QString &link)
+    {
+        QNetworkAccessManager network;
+        QNetworkReply *reply = network.get(QNetworkRequest(QUrl(link)));
+        testsupport::waitUntil([reply] { return reply->isFinished(); });
+        const QByteArray bytes = reply->readAll();
+        reply->deleteLater();
+        return bytes;
     }
 
     QString projectId;
@@ -495,6 +526,52 @@ TEST_F(QuoteDetailScreens, AcceptingBesideAnAcceptedQuoteSupersedesItAndCarriesI
     ASSERT_TRUE(testsupport::waitUntil(
         [this] { return shown<QWidget>(u"quoteAction_cancelAcceptance"_s); }));
     renderSettled(u"quote-page-accepted-1280"_s);
+}
+
+TEST_F(QuoteDetailScreens, TheShareDialogMakesAnApprovalLinkAndADocumentLinkThatCountViews)
+{
+    openQuote();
+    chooseMenuEntry(u"share"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return shown<QWidget>(u"quoteShareLinkDialog"_s); }));
+    EXPECT_FALSE(shown<QWidget>(u"quoteShareLinkBox"_s));
+    click(u"shareLinkGenerate"_s);
+    // Every control waits while the link is made.
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        auto *close = shown<QWidget>(u"shareLinkClose"_s);
+        return close && !close->isEnabled() && shown<QLabel>(u"quoteSharePhrase"_s);
+    }));
+    EXPECT_FALSE(shown<QWidget>(u"quoteShareLinkType"_s)->isEnabled());
+    EXPECT_FALSE(shown<QWidget>(u"quoteSharePricing"_s)->isEnabled());
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return shown<QLabel>(u"quoteShareLinkText"_s); }, std::chrono::seconds(60)));
+    const QString approval = shownLink();
+    EXPECT_TRUE(approval.contains(u"/quote-links/view/"_s)) << approval.toStdString();
+    renderDialog(u"quoteShareLinkDialog"_s, u"quote-share-dialog"_s);
+    // A quote without a validity day gets the dialog's, 30 days on.
+    EXPECT_EQ(fetchQuote()["valid_until"].get<std::string>().substr(0, 10),
+        QDate::currentDate().addDays(30).toString(Qt::ISODate).toStdString());
+    EXPECT_FALSE(openAsVisitor(approval).isEmpty());
+    ASSERT_TRUE(testsupport::waitUntil([this] { return fetchQuote()["view_count"] == 1; }));
+
+    // The document link is the other type's own; the approval link stays.
+    auto *type = shown<ui::SegmentedButton>(u"quoteShareLinkType"_s);
+    QTest::mouseClick(type, Qt::LeftButton, {}, type->itemRect(1).center());
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"shareLinkGenerate"_s); }));
+    EXPECT_TRUE(shown<QWidget>(u"quoteShareValidUntil"_s));
+    click(u"shareLinkGenerate"_s);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return shown<QLabel>(u"quoteShareLinkText"_s); }, std::chrono::seconds(60)));
+    const QString pdf = shownLink();
+    EXPECT_NE(pdf, approval);
+    EXPECT_TRUE(openAsVisitor(pdf).startsWith("%PDF-"));
+    ASSERT_TRUE(testsupport::waitUntil([this] { return fetchQuote()["view_count"] == 2; }));
+    QTest::mouseClick(type, Qt::LeftButton, {}, type->itemRect(0).center());
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return shown<QLabel>(u"quoteShareLinkText"_s) && shownLink() == approval; }));
+    click(u"shareLinkClose"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return !shown<QWidget>(u"quoteShareLinkDialog"_s); }));
 }
 
 } // namespace quotedetailscreentest
