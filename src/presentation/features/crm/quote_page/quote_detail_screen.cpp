@@ -9,6 +9,7 @@
 #include "core/utils/contact_launcher.h"
 #include "core/utils/icu_text.h"
 #include "data/models/quotes/quote.h"
+#include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
@@ -74,11 +75,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedLayout>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <qcoro/qcorotask.h>
 
 using namespace Qt::StringLiterals;
 
@@ -292,7 +295,11 @@ QWidget *QuoteDetailScreen::headerBlock(const Quote &quote)
                         pushFromEmbedded(this, *router,
                             locationOf(routeids::projectDetail, { { u"id", projectId } }));
                 },
-            .pickValidUntil = [this] { pickValidUntil(); } });
+            .pickValidUntil = [this] { pickValidUntil(); },
+            .setFollowUpsStopped
+            = [scope = &_scope, id = quote.id](bool stopped) -> QCoro::Task<void> {
+                co_await scope->read(crmRepositoryProvider)->setQuoteFollowUpsStopped(id, stopped);
+            } });
 }
 
 QWidget *QuoteDetailScreen::unpricedBlock(const Quote &quote)

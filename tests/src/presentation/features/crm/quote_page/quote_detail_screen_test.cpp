@@ -18,6 +18,7 @@
 #include "ui/text_field.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -572,6 +573,54 @@ TEST_F(QuoteDetailScreens, TheShareDialogMakesAnApprovalLinkAndADocumentLinkThat
     click(u"shareLinkClose"_s);
     ASSERT_TRUE(
         testsupport::waitUntil([this] { return !shown<QWidget>(u"quoteShareLinkDialog"_s); }));
+}
+
+TEST_F(QuoteDetailScreens, ASentQuoteShowsItsViewsAndItsFollowUpsStopAndResume)
+{
+    post(u"/quotes/"_s + quoteId + u"/send"_s,
+        Json { { "email", "ann@lee.com" }, { "send_link", true } });
+    const Json link = testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->post(u"/quotes/"_s + quoteId + u"/share-link"_s, Json::object()))
+                          .data["data"];
+    EXPECT_FALSE(openAsVisitor(QString::fromStdString(link["url"].get<std::string>())).isEmpty());
+    openQuote();
+    EXPECT_EQ(shownTexts(u"quoteViewState"_s), QStringList { u"Viewed by client"_s });
+    EXPECT_EQ(shown<StatusBadge>(u"quoteViewCount"_s)->text(), u"1 view"_s);
+    EXPECT_TRUE(shownTexts(u"quoteFollowUpText"_s)
+                    .value(0)
+                    .startsWith(u"Client follow-ups: 0 of 3 sent · next on "_s))
+        << shownTexts(u"quoteFollowUpText"_s).join(u'|').toStdString();
+    renderSettled(u"quote-page-sent-1280"_s);
+
+    // Every view, by its source.
+    bool listed = false;
+    testsupport::whenShown<QDialog>([&listed](QDialog *sheet) {
+        auto *source = sheet->findChild<QLabel *>(u"quoteViewSource"_s);
+        listed = source && source->text() == u"Direct link"_s
+            && sheet->findChild<QLabel *>(u"quoteViewTime"_s);
+        sheet->reject();
+    });
+    QTest::mouseClick(shown<QWidget>(u"quoteViewHistoryLink"_s), Qt::LeftButton);
+    EXPECT_TRUE(listed);
+
+    click(u"quoteFollowUpToggle"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return shownTexts(u"quoteFollowUpText"_s)
+            == QStringList { u"Client follow-ups stopped for this quote"_s };
+    }));
+    EXPECT_FALSE(fetchQuote()["follow_up_settings"]["stopped_at"].is_null());
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        auto *toggle = shown<QAbstractButton>(u"quoteFollowUpToggle"_s);
+        return toggle && toggle->text() == u"Resume"_s;
+    }));
+    click(u"quoteFollowUpToggle"_s);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return !fetchQuote()["follow_up_settings"].contains("stopped_at"); }));
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        auto *toggle = shown<QAbstractButton>(u"quoteFollowUpToggle"_s);
+        return toggle && toggle->text() == u"Stop"_s;
+    }));
 }
 
 } // namespace quotedetailscreentest
