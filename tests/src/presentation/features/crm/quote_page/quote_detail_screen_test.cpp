@@ -288,6 +288,17 @@ TEST_F(QuoteDetailScreens, ReadsInEachLanguage)
         click(u"sendQuoteCancel"_s);
         ASSERT_TRUE(
             testsupport::waitUntil([this] { return !shown<QWidget>(u"sendQuoteDialog"_s); }));
+        chooseMenuEntry(u"share"_s);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [this] { return shown<ui::SegmentedButton>(u"quoteShareLinkType"_s); }));
+        auto *type = shown<ui::SegmentedButton>(u"quoteShareLinkType"_s);
+        QTest::mouseClick(type, Qt::LeftButton, {}, type->itemRect(1).center());
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"quoteShareValidUntil"_s); }));
+        renderDialog(u"quoteShareLinkDialog"_s, u"quote-share-dialog-"_s + suffix);
+        click(u"shareLinkClose"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return !shown<QWidget>(u"quoteShareLinkDialog"_s); }));
     }
 }
 
