@@ -48,6 +48,7 @@
 #include "presentation/features/crm/quote_page/quote_bill_to_card.h"
 #include "presentation/features/crm/quote_page/quote_client_card.h"
 #include "presentation/features/crm/quote_page/quote_client_map.h"
+#include "presentation/features/crm/quote_page/quote_discount_flow.h"
 #include "presentation/features/crm/quote_page/quote_header_card.h"
 #include "presentation/features/crm/quote_page/quote_history_card.h"
 #include "presentation/features/crm/quote_page/quote_line_items_card.h"
@@ -388,7 +389,12 @@ QWidget *QuoteDetailScreen::lineItemsBlock(const Quote &quote)
 QWidget *QuoteDetailScreen::totalsBlock(const Quote &quote)
 {
     return new QuoteTotalsCard(quote, moneyFormat(quote),
-        taxLabelOf(pageTexts(this), _scope.read(signedInCompanyProvider)));
+        taxLabelOf(pageTexts(this), _scope.read(signedInCompanyProvider)),
+        [this, quote, money = moneyFormat(quote)] {
+            runForOwner(this, [this, quote, money] {
+                return editQuoteDiscountFromPage(this, _scope, quote, money);
+            });
+        });
 }
 
 QWidget *QuoteDetailScreen::exportButton()

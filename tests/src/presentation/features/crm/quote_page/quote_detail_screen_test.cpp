@@ -634,4 +634,38 @@ TEST_F(QuoteDetailScreens, ASentQuoteShowsItsViewsAndItsFollowUpsStopAndResume)
     }));
 }
 
+TEST_F(QuoteDetailScreens, TheDiscountIsChangedAndRemovedWithTheTotalsItGives)
+{
+    // Subtotal 2100 before the 10 % discount; no tax.
+    openQuote();
+    click(u"quoteEditDiscount"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return shown<QWidget>(u"quoteDiscountDialog"_s); }));
+    auto *value = shown<ui::TextField>(u"quoteDiscountValue"_s);
+    EXPECT_EQ(value->text(), u"10"_s);
+    value->lineEdit()->selectAll();
+    QTest::keyClicks(value->lineEdit(), u"150"_s);
+    EXPECT_FALSE(shown<QAbstractButton>(u"quoteDiscountSave"_s)->isEnabled());
+    value->lineEdit()->selectAll();
+    QTest::keyClicks(value->lineEdit(), u"12.5"_s);
+    EXPECT_EQ(shown<QLabel>(u"quoteDiscountNewTotal"_s)->text(), u"$1,837.50"_s);
+    renderDialog(u"quoteDiscountDialog"_s, u"quote-discount-dialog"_s);
+    click(u"quoteDiscountSave"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return fetchQuote()["discount_amount"] == 262.5; }));
+    Json saved = fetchQuote();
+    EXPECT_EQ(saved["discount_value"], 12.5);
+    EXPECT_EQ(saved["subtotal"], 1837.5);
+    EXPECT_EQ(saved["total"], 1837.5);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return notice() == u"Discount updated"_s; }));
+
+    click(u"quoteEditDiscount"_s);
+    click(u"quoteDiscountRemove"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return fetchQuote()["subtotal"] == 2100.0; }));
+    saved = fetchQuote();
+    EXPECT_TRUE(saved["discount_type"].is_null() || saved["discount_type"] == "none");
+    EXPECT_EQ(saved["total"], 2100.0);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"quoteAddDiscount"_s); }));
+}
+
 } // namespace quotedetailscreentest
