@@ -138,11 +138,14 @@ TEST_F(QuoteDelivery, SendingADraftMakesItSentWithItsLinksLogged)
     EXPECT_NE(body.find("/quote-links/view/"), std::string::npos);
 }
 
-TEST_F(QuoteDelivery, AnInvalidCopyStopsTheSending)
+TEST_F(QuoteDelivery, AnInvalidCopyOrAnotherCompanysFormStopsTheSending)
 {
-    const Reply sent = backend.json("POST", u"/quotes/"_s + quote + u"/send"_s,
-        Json { { "send_link", true }, { "cc", { "boss at home" } } }, ann);
-    EXPECT_EQ(sent.status, 422);
+    // A form id that is none of this company's forms.
+    for (const Json &body : { Json { { "send_link", true }, { "cc", { "boss at home" } } },
+             Json { { "send_link", true }, { "form_document_ids", { "999" } } } }) {
+        const Reply sent = backend.json("POST", u"/quotes/"_s + quote + u"/send"_s, body, ann);
+        EXPECT_EQ(sent.status, 422) << body.dump();
+    }
     EXPECT_TRUE(backend.get(u"/email-logs"_s, ann).data().empty());
     EXPECT_EQ(storedQuote()["status"], "draft");
 }

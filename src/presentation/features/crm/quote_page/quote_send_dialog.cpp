@@ -13,6 +13,7 @@
 #include "l10n/texts/quote_pdf_settings_hub.h"
 #include "presentation/common/email/email_cc_field.h"
 #include "presentation/common/html/html_preview_widget.h"
+#include "presentation/common/quotes/form_documents_checklist.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/quotes/pdf/quote_pdf_export.h"
 #include "presentation/common/quotes/pdf/quote_pdf_generator.h"
@@ -178,6 +179,13 @@ QWidget *QuoteSendDialog::optionsPanel()
             refreshOptions();
         })
         ->setObjectName(u"sendQuoteIncludeLink"_s);
+    column->addWidget(new FormDocumentsChecklist(
+        _scope, _formDocumentIds, [this](const QString &id, bool checked) {
+            if (checked)
+                _formDocumentIds.insert(id);
+            else
+                _formDocumentIds.remove(id);
+        }));
     _noOption = new QLabel(texts::selectAtLeastOneOption(l10n));
     _noOption->setObjectName(u"sendQuoteNoOption"_s);
     keepTextColor(_noOption, [] { return ui::theme().colors.error; });
@@ -495,6 +503,8 @@ QuoteSending QuoteSendDialog::sending() const
     sending.cc = _cc;
     sending.customMessage = _message->text().trimmed();
     sending.sendAsAlternative = _setup.alternativeTo.has_value();
+    sending.formDocumentIds = QStringList(_formDocumentIds.begin(), _formDocumentIds.end());
+    sending.formDocumentIds.sort();
     return sending;
 }
 

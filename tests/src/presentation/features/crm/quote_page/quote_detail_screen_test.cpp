@@ -1,5 +1,6 @@
 #include "core/network/api_client.h"
 #include "core/providers/dio_provider.h"
+#include "presentation/common/company/company_form_documents_provider.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/status/status_badge.h"
@@ -11,6 +12,7 @@
 #include "http/request_options.h"
 
 #include "ui/card.h"
+#include "ui/checkbox.h"
 #include "ui/popup_menu.h"
 #include "ui/segmented_button.h"
 #include "ui/switch.h"
@@ -666,6 +668,30 @@ TEST_F(QuoteDetailScreens, TheDiscountIsChangedAndRemovedWithTheTotalsItGives)
     EXPECT_TRUE(saved["discount_type"].is_null() || saved["discount_type"] == "none");
     EXPECT_EQ(saved["total"], 2100.0);
     ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"quoteAddDiscount"_s); }));
+}
+
+TEST_F(QuoteDetailScreens, ACheckedCompanyFormGoesWithTheQuote)
+{
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/quotes/"_s + quoteId, Json { { "payment_terms", "cash" } }));
+    testsupport::awaitTask(CompanyFormDocumentsActions(container.read(apiClientProvider))
+                               .upload(QByteArray("%PDF-1.4\n%%EOF\n"), u"Warranty.pdf"_s));
+    openQuote();
+    clickCard(u"quoteAction_sendToClient"_s);
+    ui::Checkbox *form = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        for (auto *box : window->findChildren<ui::Checkbox *>())
+            if (box->isVisible() && box->objectName().startsWith(u"formDocument_"_s))
+                form = box;
+        return form != nullptr;
+    }));
+    EXPECT_EQ(form->text(), u"Warranty.pdf"_s);
+    QTest::mouseClick(form, Qt::LeftButton);
+    QTest::mouseClick(shown<QAbstractButton>(u"sendQuoteAttachPdf"_s), Qt::LeftButton);
+    click(u"sendQuoteSend"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return fetchQuote()["status"] == "sent"; }));
+    EXPECT_TRUE(backend->log().contains(u"Attached forms: Warranty.pdf"_s));
 }
 
 } // namespace quotedetailscreentest
