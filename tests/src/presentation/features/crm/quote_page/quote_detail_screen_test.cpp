@@ -301,6 +301,13 @@ TEST_F(QuoteDetailScreens, ReadsInEachLanguage)
         click(u"shareLinkClose"_s);
         ASSERT_TRUE(
             testsupport::waitUntil([this] { return !shown<QWidget>(u"quoteShareLinkDialog"_s); }));
+        click(u"quoteEditDiscount"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"quoteDiscountDialog"_s); }));
+        renderDialog(u"quoteDiscountDialog"_s, u"quote-discount-dialog-"_s + suffix);
+        click(u"quoteDiscountCancel"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return !shown<QWidget>(u"quoteDiscountDialog"_s); }));
     }
 }
 
