@@ -22,6 +22,7 @@ const char *const kViewLinkKind = "quote-view";
 constexpr std::int64_t kDaySeconds = 24 * 3600;
 constexpr std::int64_t kLinkDays = 30;
 constexpr std::int64_t kFollowUpDays = 3;
+constexpr int kFollowUpsAtMost = 3;
 // A quote's document stays far below this; a bigger upload is refused.
 constexpr qsizetype kPdfLimit = 20 * 1024 * 1024;
 
@@ -183,7 +184,8 @@ std::optional<Response> QuoteDelivery::handleLink(const Request &request, const 
     if (request.method != "GET")
         throw ApiError(405, "method_not_allowed", "This method is not allowed.");
     const Link link = liveLink(pdf ? kPdfLinkKind : kViewLinkKind, path.at(2));
-    countView(link, pdf ? "pdf" : "link");
+    // Both are direct links, as the page names the sources of views.
+    countView(link, "api");
     if (pdf) {
         const Json share = link.quote.value("pdf_share", Json::object());
         return _uploads.serve(link.companyId, QString::fromStdString(textOf(share, "stored_name")));
@@ -255,7 +257,9 @@ Json QuoteDelivery::recordSent(const Session &session, std::int64_t quoteId, con
         followUps = Json::object();
     if (!followUps.contains("stopped_at")) {
         followUps["enabled"] = true;
-        followUps["next_follow_up_at"]
+        followUps["sent"] = followUps.value("sent", 0);
+        followUps["max"] = kFollowUpsAtMost;
+        followUps["next_at"]
             = epochText(QDateTime::currentSecsSinceEpoch() + kFollowUpDays * kDaySeconds);
     }
     changes["follow_up_settings"] = followUps;

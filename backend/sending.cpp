@@ -120,7 +120,8 @@ Response Sending::sendDocument(
     const std::string number = textField(*document, (singular + "_number").c_str());
     const std::string text = textField(body, "custom_message")
         + (quote ? _quotes.linksOfSending(
-               companyId, *document, flagOf(body, "send_link"), flagOf(body, "send_pdf"))
+                       companyId, *document, flagOf(body, "send_link"), flagOf(body, "send_pdf"))
+                    + attachedForms(companyId, body)
                  : std::string());
     _outbox.send(companyId,
         OutgoingMail { singular, recipient,
@@ -137,6 +138,24 @@ Response Sending::sendDocument(
     Response response = Response::ok(quote ? _quotes.recordSent(session, id, body) : *document);
     response.body["message"] = kNotDelivered;
     return response;
+}
+
+std::string Sending::attachedForms(std::int64_t companyId, const Json &body)
+{
+    const Json ids = body.value("form_document_ids", Json::array());
+    if (!ids.is_array() || ids.empty())
+        return {};
+    std::string names;
+    for (const Json &each : ids) {
+        const auto id = each.is_string() ? parseId(fromStd(each.get<std::string>())) : std::nullopt;
+        const auto form
+            = id ? _records.find(scopeOf(companyId, "company-form-documents"), *id) : std::nullopt;
+        // Only the company's own forms go out.
+        if (!form)
+            throw ApiError::validation({ { "form_document_ids", "Choose forms of the company." } });
+        names += (names.empty() ? "" : ", ") + textField(*form, "name");
+    }
+    return "\nAttached forms: " + names;
 }
 
 Response Sending::custom(const Session &session, const Request &request)

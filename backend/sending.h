@@ -34,6 +34,9 @@ public:
 private:
     Response sendDocument(
         const Session &session, const std::string &kind, std::int64_t id, const Request &request);
+    /// The names of the company's forms the body attaches, as a line of the mail; refuses an
+    /// id that is not one of them.
+    std::string attachedForms(std::int64_t companyId, const Json &body);
     Response custom(const Session &session, const Request &request);
     Response resend(const Session &session, std::int64_t id);
     // The attachment ids of a mail, refused unless each is a file of the mail's project.

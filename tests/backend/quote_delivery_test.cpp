@@ -68,7 +68,7 @@ TEST_F(QuoteDelivery, ASharedPdfIsServedWithoutASessionAndEachOpeningCounts)
     backend.getUrl(url, {});
     const Json counted = storedQuote();
     EXPECT_EQ(counted["view_count"], 2);
-    EXPECT_EQ(counted["views"][0]["source"], "pdf");
+    EXPECT_EQ(counted["views"][0]["source"], "api");
     EXPECT_FALSE(counted["viewed_at"].is_null());
 
     QString forged = url;
@@ -95,7 +95,7 @@ TEST_F(QuoteDelivery, TheApprovalLinkOpensOnlyItsQuote)
     const Reply opened = backend.getUrl(url, {});
     ASSERT_EQ(opened.status, 200) << opened.bytes.toStdString();
     EXPECT_EQ(opened.data()["status"], "draft");
-    EXPECT_EQ(storedQuote()["views"][0]["source"], "link");
+    EXPECT_EQ(storedQuote()["views"][0]["source"], "api");
 
     const QString cat = backend.ownerWithCompany(u"cat@example.com"_s, u"Elm"_s);
     EXPECT_EQ(
@@ -127,7 +127,9 @@ TEST_F(QuoteDelivery, SendingADraftMakesItSentWithItsLinksLogged)
     const Json stored = storedQuote();
     EXPECT_EQ(stored["status"], "sent");
     EXPECT_FALSE(stored["sent_at"].is_null());
-    EXPECT_TRUE(stored["follow_up_settings"].contains("next_follow_up_at"));
+    EXPECT_TRUE(stored["follow_up_settings"].contains("next_at"));
+    EXPECT_EQ(stored["follow_up_settings"]["sent"], 0);
+    EXPECT_EQ(stored["follow_up_settings"]["max"], 3);
     const Json history = backend.get(u"/quotes/"_s + quote + u"/approval-history"_s, ann).data();
     EXPECT_EQ(history["history"][0]["action"], "sent");
     const std::string body
@@ -136,11 +138,14 @@ TEST_F(QuoteDelivery, SendingADraftMakesItSentWithItsLinksLogged)
     EXPECT_NE(body.find("/quote-links/view/"), std::string::npos);
 }
 
-TEST_F(QuoteDelivery, AnInvalidCopyStopsTheSending)
+TEST_F(QuoteDelivery, AnInvalidCopyOrAnotherCompanysFormStopsTheSending)
 {
-    const Reply sent = backend.json("POST", u"/quotes/"_s + quote + u"/send"_s,
-        Json { { "send_link", true }, { "cc", { "boss at home" } } }, ann);
-    EXPECT_EQ(sent.status, 422);
+    // A form id that is none of this company's forms.
+    for (const Json &body : { Json { { "send_link", true }, { "cc", { "boss at home" } } },
+             Json { { "send_link", true }, { "form_document_ids", { "999" } } } }) {
+        const Reply sent = backend.json("POST", u"/quotes/"_s + quote + u"/send"_s, body, ann);
+        EXPECT_EQ(sent.status, 422) << body.dump();
+    }
     EXPECT_TRUE(backend.get(u"/email-logs"_s, ann).data().empty());
     EXPECT_EQ(storedQuote()["status"], "draft");
 }

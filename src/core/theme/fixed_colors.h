@@ -61,6 +61,7 @@ inline constexpr QRgb kTeal500 = 0xFF009688;
 inline constexpr QRgb kTeal600 = 0xFF00897B;
 inline constexpr QRgb kTeal700 = 0xFF00796B;
 inline constexpr QRgb kGreen100 = 0xFFC8E6C9;
+inline constexpr QRgb kGreen300 = 0xFF81C784;
 inline constexpr QRgb kGreen500 = 0xFF4CAF50;
 inline constexpr QRgb kGreen600 = 0xFF43A047;
 inline constexpr QRgb kGreen700 = 0xFF388E3C;

@@ -33,6 +33,12 @@ PdfExportChoices PdfExportChoices::fromTemplate(const DocumentTemplate &document
         .documentTitle = settings.documentTitle };
 }
 
+const QStringList &pdfPricingModes()
+{
+    static const QStringList modes { u"detailed"_s, u"per_area"_s, u"total_only"_s };
+    return modes;
+}
+
 QString describeDocumentTemplate(
     const AppLocalizations &l10n, const DocumentTemplate &documentTemplate)
 {

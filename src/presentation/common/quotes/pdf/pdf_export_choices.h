@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -33,6 +34,9 @@ struct PdfExportChoices {
     static PdfExportChoices fromTemplate(const DocumentTemplate &documentTemplate);
     bool operator==(const PdfExportChoices &) const = default;
 };
+
+/// The pricing modes a document offers, in the order the choices show them.
+const QStringList &pdfPricingModes();
 
 /// A template's summary beside its preset: "Total per Area · Show Quantities".
 QString describeDocumentTemplate(

@@ -50,7 +50,6 @@ namespace {
 
 constexpr int kExportOptionsWidth = 400;
 constexpr int kExportDialogMaxWidth = 1200;
-const QStringList kPricingModes { u"detailed"_s, u"per_area"_s, u"total_only"_s };
 
 QLabel *optionHeading(const QString &text)
 {
@@ -315,8 +314,8 @@ void PdfExportOptionsDialog::addPricing(QVBoxLayout *column)
     const QStringList notes { texts::pdfPricingDetailedDescription(l10n),
         texts::pdfPricingPerAreaDescription(l10n), texts::pdfPricingTotalOnlyDescription(l10n) };
     QList<ui::RadioButton *> radios;
-    for (qsizetype i = 0; i < kPricingModes.size(); ++i) {
-        const QString &mode = kPricingModes.at(i);
+    for (qsizetype i = 0; i < pdfPricingModes().size(); ++i) {
+        const QString &mode = pdfPricingModes().at(i);
         QString title = titles.at(i);
         if (mode == _args.defaultPricingMode)
             title += u" ("_s + texts::fontSizeDefault(l10n) + u")"_s;
@@ -336,7 +335,7 @@ void PdfExportOptionsDialog::addPricing(QVBoxLayout *column)
             previous();
         for (qsizetype i = 0; i < radios.size(); ++i) {
             const QSignalBlocker block(radios.at(i));
-            radios.at(i)->setChecked(kPricingModes.at(i) == _choices.pricingMode);
+            radios.at(i)->setChecked(pdfPricingModes().at(i) == _choices.pricingMode);
         }
     };
 }

@@ -37,8 +37,9 @@ namespace {
 
 const QColor kAcceptGreen(fixedcolors::kGreen600);
 const QColor kApprovalOrange(fixedcolors::kOrange700);
-// The share sheet's answer when the PDF row was chosen.
+// The share sheet's answers by the row chosen.
 constexpr int kExportPdfChosen = 100;
+constexpr int kShareLinkChosen = 101;
 
 struct ActionLook {
     QString icon;
@@ -186,17 +187,28 @@ void QuoteActionPanel::showShareSheet()
     auto *heading = new QLabel(texts::shareQuoteTitle(l10n));
     heading->setFont(ui::theme().font(ui::theme().text.titleMedium.withWeight(600)));
     column->addWidget(heading);
-    auto *pdf = new ui::ListTile(texts::exportPdf(l10n));
-    pdf->setObjectName(u"quoteShareExportPdf"_s);
-    pdf->setLeadingIcon(u"picture_as_pdf"_s);
-    pdf->setSubtitle(texts::exportPdfQuoteDescription(l10n));
-    column->addWidget(pdf);
-    connect(pdf, &ui::ListTile::clicked, content, [content] {
-        if (auto *sheet = qobject_cast<QDialog *>(content->window()))
-            sheet->done(kExportPdfChosen);
-    });
+    const auto addRow = [column, content](const QString &name, const QString &icon,
+                            const QString &title, const QString &subtitle, int answer) {
+        auto *row = new ui::ListTile(title);
+        row->setObjectName(name);
+        row->setLeadingIcon(icon);
+        row->setSubtitle(subtitle);
+        column->addWidget(row);
+        connect(row, &ui::ListTile::clicked, content, [content, answer] {
+            if (auto *sheet = qobject_cast<QDialog *>(content->window()))
+                sheet->done(answer);
+        });
+    };
+    addRow(u"quoteShareLink"_s, u"link"_s, texts::shareLink(l10n),
+        texts::shareLinkQuoteDescription(l10n), kShareLinkChosen);
+    addRow(u"quoteShareExportPdf"_s, u"picture_as_pdf"_s, texts::exportPdf(l10n),
+        texts::exportPdfQuoteDescription(l10n), kExportPdfChosen);
     const QPointer<QuoteActionPanel> self(this);
     const int answer = AppBottomSheet::showSimple(this, content);
-    if (self && answer == kExportPdfChosen && _callbacks.onExportPdf)
+    if (!self)
+        return;
+    if (answer == kShareLinkChosen && _callbacks.onShareLink)
+        _callbacks.onShareLink();
+    else if (answer == kExportPdfChosen && _callbacks.onExportPdf)
         _callbacks.onExportPdf();
 }

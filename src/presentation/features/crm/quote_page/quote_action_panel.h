@@ -18,6 +18,7 @@ using Scope = Container;
 struct QuoteActionPanelCallbacks {
     std::function<void()> onDelete;
     std::function<void()> onExportPdf;
+    std::function<void()> onShareLink;
     std::function<void()> onSendToClient;
     std::function<void()> onMarkAccepted;
     std::function<void()> onCancelAcceptance;

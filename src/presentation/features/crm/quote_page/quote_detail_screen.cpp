@@ -9,6 +9,7 @@
 #include "core/utils/contact_launcher.h"
 #include "core/utils/icu_text.h"
 #include "data/models/quotes/quote.h"
+#include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
@@ -17,6 +18,7 @@
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/contracts_projects_quote_page.h"
 #include "l10n/texts/invoices_payments_plans.h"
+#include "l10n/texts/order_screens_quote_link.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/quote_detail_page.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
@@ -46,12 +48,14 @@
 #include "presentation/features/crm/quote_page/quote_bill_to_card.h"
 #include "presentation/features/crm/quote_page/quote_client_card.h"
 #include "presentation/features/crm/quote_page/quote_client_map.h"
+#include "presentation/features/crm/quote_page/quote_discount_flow.h"
 #include "presentation/features/crm/quote_page/quote_header_card.h"
 #include "presentation/features/crm/quote_page/quote_history_card.h"
 #include "presentation/features/crm/quote_page/quote_line_items_card.h"
 #include "presentation/features/crm/quote_page/quote_related_cards.h"
 #include "presentation/features/crm/quote_page/quote_send_bar.h"
 #include "presentation/features/crm/quote_page/quote_send_flow.h"
+#include "presentation/features/crm/quote_page/quote_share_link_dialog.h"
 #include "presentation/features/crm/quote_page/quote_totals_card.h"
 #include "presentation/features/crm/quote_page/quote_unpriced_banner.h"
 
@@ -72,11 +76,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedLayout>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <qcoro/qcorotask.h>
 
 using namespace Qt::StringLiterals;
 
@@ -290,7 +296,11 @@ QWidget *QuoteDetailScreen::headerBlock(const Quote &quote)
                         pushFromEmbedded(this, *router,
                             locationOf(routeids::projectDetail, { { u"id", projectId } }));
                 },
-            .pickValidUntil = [this] { pickValidUntil(); } });
+            .pickValidUntil = [this] { pickValidUntil(); },
+            .setFollowUpsStopped
+            = [scope = &_scope, id = quote.id](bool stopped) -> QCoro::Task<void> {
+                co_await scope->read(crmRepositoryProvider)->setQuoteFollowUpsStopped(id, stopped);
+            } });
 }
 
 QWidget *QuoteDetailScreen::unpricedBlock(const Quote &quote)
@@ -379,7 +389,12 @@ QWidget *QuoteDetailScreen::lineItemsBlock(const Quote &quote)
 QWidget *QuoteDetailScreen::totalsBlock(const Quote &quote)
 {
     return new QuoteTotalsCard(quote, moneyFormat(quote),
-        taxLabelOf(pageTexts(this), _scope.read(signedInCompanyProvider)));
+        taxLabelOf(pageTexts(this), _scope.read(signedInCompanyProvider)),
+        [this, quote, money = moneyFormat(quote)] {
+            runForOwner(this, [this, quote, money] {
+                return editQuoteDiscountFromPage(this, _scope, quote, money);
+            });
+        });
 }
 
 QWidget *QuoteDetailScreen::exportButton()
@@ -414,6 +429,7 @@ QWidget *QuoteDetailScreen::actionsBlock(const Quote &quote)
     return new QuoteActionPanel(_scope, quote,
         { .onDelete = [this] { deleteQuote(); },
             .onExportPdf = [this] { chooseMenuEntry(u"pdf"_s); },
+            .onShareLink = [this] { chooseMenuEntry(u"share"_s); },
             .onSendToClient = [this] { sendToClient(); },
             .onMarkAccepted = [this] { markAccepted(); },
             .onCancelAcceptance = flow(cancelQuoteAcceptanceFromPage),
@@ -441,6 +457,7 @@ void QuoteDetailScreen::openMenu()
     menu.addItem(u"edit"_s, texts::editQuote(l10n), u"edit"_s);
     menu.addItem(u"kitchen"_s, texts::quotePageCatalogQuote(l10n), u"catalog"_s);
     menu.addItem(u"picture_as_pdf"_s, texts::exportPdf(l10n), u"pdf"_s);
+    menu.addItem(u"share"_s, texts::shareQuoteTitle(l10n), u"share"_s);
     menu.addItem(u"payments"_s, texts::recordPayment(l10n), u"payment"_s);
     const QPointer<QuoteDetailScreen> alive(this);
     const auto chosen = menu.choose(_menu->mapToGlobal(QPoint(0, _menu->height())));
@@ -464,6 +481,9 @@ void QuoteDetailScreen::chooseMenuEntry(const QString &value)
         pushAndReload(locationOf(routeids::quickPayment), extra, true);
     } else if (value == u"pdf") {
         runForOwner(this, [this, id = quote->id] { return exportQuotePdf(this, _scope, id); });
+    } else if (value == u"share") {
+        runForOwner(
+            this, [this, quote = *quote] { return showQuoteShareLinkDialog(this, _scope, quote); });
     }
 }
 

@@ -15,6 +15,7 @@
 #include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/quote_page/quote_acceptance.h"
+#include "presentation/features/crm/quote_page/quote_view_tracker.h"
 
 #include "ui/theme.h"
 
@@ -97,6 +98,9 @@ QuoteHeaderCard::QuoteHeaderCard(const Quote &quote, QuoteHeaderOptions options,
         contentLayout()->addWidget(validityRow(quote));
     if (quote.sentAt)
         contentLayout()->addWidget(sentBox(quote));
+    if (quote.status == QuoteStatus::Sent)
+        contentLayout()->addWidget(
+            new QuoteFollowUpRow(quote, _options.timeZone, _options.setFollowUpsStopped, this));
     if (quoteAcceptanceShown(quote))
         contentLayout()->addWidget(acceptanceBox(quote));
 }
@@ -211,6 +215,7 @@ QWidget *QuoteHeaderCard::sentBox(const Quote &quote)
     auto *on = new QLabel(texts::sentOn(l10n) + u": "_s + sentOn);
     on->setObjectName(u"quoteSentOn"_s);
     lines->addWidget(on);
+    lines->addWidget(new QuoteViewTracker(quote, _options.timeZone, box));
     row->addLayout(lines, 1);
     box->contentLayout()->addLayout(row);
     return box;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/features/crm/quote_page/quote_follow_up_row.h"
+
 #include "ui/card.h"
 
 #include <QString>
@@ -15,10 +17,12 @@ struct QuoteHeaderOptions {
     bool narrow = false;
     std::function<void()> openProject;
     std::function<void()> pickValidUntil;
+    SetQuoteFollowUpsStopped setFollowUpsStopped;
 };
 
 /// Which quote this is and where it stands: number, name, project, status, validity, currency,
-/// when it was sent and who accepted or declined it.
+/// when it was sent, whether the client has viewed it, its follow-ups, and who accepted or
+/// declined it.
 class QuoteHeaderCard : public ui::Card {
     Q_OBJECT
 public:

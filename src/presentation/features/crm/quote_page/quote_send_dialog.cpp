@@ -13,6 +13,7 @@
 #include "l10n/texts/quote_pdf_settings_hub.h"
 #include "presentation/common/email/email_cc_field.h"
 #include "presentation/common/html/html_preview_widget.h"
+#include "presentation/common/quotes/form_documents_checklist.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/quotes/pdf/quote_pdf_export.h"
 #include "presentation/common/quotes/pdf/quote_pdf_generator.h"
@@ -50,7 +51,6 @@ namespace {
 
 constexpr int kSendWideFrom = 1100;
 constexpr int kMessageLimit = 2000;
-const QStringList kSendPricingModes { u"detailed"_s, u"per_area"_s, u"total_only"_s };
 
 QLabel *sendHint(const QString &text)
 {
@@ -179,6 +179,13 @@ QWidget *QuoteSendDialog::optionsPanel()
             refreshOptions();
         })
         ->setObjectName(u"sendQuoteIncludeLink"_s);
+    column->addWidget(new FormDocumentsChecklist(
+        _scope, _formDocumentIds, [this](const QString &id, bool checked) {
+            if (checked)
+                _formDocumentIds.insert(id);
+            else
+                _formDocumentIds.remove(id);
+        }));
     _noOption = new QLabel(texts::selectAtLeastOneOption(l10n));
     _noOption->setObjectName(u"sendQuoteNoOption"_s);
     keepTextColor(_noOption, [] { return ui::theme().colors.error; });
@@ -235,8 +242,8 @@ QWidget *QuoteSendDialog::pdfOptions()
         texts::pdfPricingTotalOnly(l10n) };
     const QStringList notes { texts::pdfPricingDetailedDescription(l10n),
         texts::pdfPricingPerAreaDescription(l10n), texts::pdfPricingTotalOnlyDescription(l10n) };
-    for (qsizetype i = 0; i < kSendPricingModes.size(); ++i) {
-        const QString mode = kSendPricingModes.at(i);
+    for (qsizetype i = 0; i < pdfPricingModes().size(); ++i) {
+        const QString mode = pdfPricingModes().at(i);
         auto *radio = new ui::RadioButton(titles.at(i));
         radio->setObjectName(u"sendQuotePricing_"_s + mode);
         radio->setAutoExclusive(true);
@@ -496,6 +503,8 @@ QuoteSending QuoteSendDialog::sending() const
     sending.cc = _cc;
     sending.customMessage = _message->text().trimmed();
     sending.sendAsAlternative = _setup.alternativeTo.has_value();
+    sending.formDocumentIds = QStringList(_formDocumentIds.begin(), _formDocumentIds.end());
+    sending.formDocumentIds.sort();
     return sending;
 }
 

@@ -88,6 +88,7 @@ private:
     bool _showQuantities = true;
     bool _showSignature = false;
     QStringList _cc;
+    QSet<QString> _formDocumentIds;
     QList<RecipientContact> _contacts;
     std::optional<nlohmann::ordered_json> _preview;
     bool _previewLoading = false;

@@ -6,11 +6,14 @@
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/contracts_projects_quote_page.h"
+#include "l10n/texts/departments_discounts_numbering.h"
 #include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/quote_page/quote_line_texts.h"
 
+#include "ui/button.h"
 #include "ui/divider.h"
+#include "ui/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -53,8 +56,8 @@ QString optionLineText(const QuoteMaterialOptionLine &line, const QuoteMoneyForm
 
 } // namespace
 
-QuoteTotalsCard::QuoteTotalsCard(
-    const Quote &quote, QuoteMoneyFormat money, const QString &taxName, QWidget *parent)
+QuoteTotalsCard::QuoteTotalsCard(const Quote &quote, QuoteMoneyFormat money, const QString &taxName,
+    std::function<void()> onEditDiscount, QWidget *parent)
     : ui::Card(ui::Card::Variant::Filled, parent)
     , _money(std::move(money))
 {
@@ -62,10 +65,13 @@ QuoteTotalsCard::QuoteTotalsCard(
     const AppLocalizations l10n = pageTexts(this);
     contentLayout()->setSpacing(6);
     addRow(u"quoteSubtotal"_s, texts::subtotal(l10n), _money(quoteSubtotalBeforeDiscount(quote)));
+    QWidget *discountRow = nullptr;
     if (quote.discountAmount > 0) {
-        addRow(u"quoteDiscount"_s, quoteDiscountLabel(l10n, quote),
+        discountRow = addRow(u"quoteDiscount"_s, quoteDiscountLabel(l10n, quote),
             u"-"_s + _money(quote.discountAmount));
     }
+    if (onEditDiscount && _money.visible && quote.orders.isEmpty())
+        addDiscountButton(discountRow != nullptr, discountRow, onEditDiscount);
     addRow(
         u"quoteTax"_s, quote.taxInclusive ? texts::taxIncluded(l10n) : taxName, _money(quote.tax));
     contentLayout()->addWidget(new ui::Divider);
@@ -94,7 +100,7 @@ void QuoteTotalsCard::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(rect(), 12, 12);
 }
 
-void QuoteTotalsCard::addRow(const QString &name, const QString &label, const QString &value)
+QWidget *QuoteTotalsCard::addRow(const QString &name, const QString &label, const QString &value)
 {
     auto *line = new QWidget;
     line->setObjectName(name);
@@ -107,6 +113,26 @@ void QuoteTotalsCard::addRow(const QString &name, const QString &label, const QS
         keepTextColor(amount, [] { return ui::theme().colors.error; });
     row->addWidget(amount);
     contentLayout()->addWidget(line);
+    return line;
+}
+
+void QuoteTotalsCard::addDiscountButton(
+    bool editing, QWidget *discountRow, const std::function<void()> &edit)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    if (editing) {
+        auto *button = new ui::IconButton(u"edit"_s);
+        button->setObjectName(u"quoteEditDiscount"_s);
+        button->setToolTip(texts::editDiscount(l10n));
+        connect(button, &ui::IconButton::clicked, this, edit);
+        qobject_cast<QHBoxLayout *>(discountRow->layout())->insertWidget(1, button);
+        return;
+    }
+    auto *button = new ui::Button(texts::addDiscount(l10n), ui::Button::Variant::Text);
+    button->setObjectName(u"quoteAddDiscount"_s);
+    button->setIconName(u"add"_s);
+    connect(button, &ui::Button::clicked, this, edit);
+    contentLayout()->addWidget(button, 0, Qt::AlignLeft);
 }
 
 void QuoteTotalsCard::addMaterialOptions(const Quote &quote)

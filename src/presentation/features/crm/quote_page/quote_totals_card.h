@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 struct Quote;
 struct QuoteMaterialOption;
 
@@ -14,14 +16,16 @@ struct QuoteMaterialOption;
 class QuoteTotalsCard : public ui::Card {
     Q_OBJECT
 public:
+    /// `onEditDiscount`, when given, is offered beside the discount row (or as adding one).
     QuoteTotalsCard(const Quote &quote, QuoteMoneyFormat money, const QString &taxName,
-        QWidget *parent = nullptr);
+        std::function<void()> onEditDiscount = {}, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void addRow(const QString &name, const QString &label, const QString &value);
+    QWidget *addRow(const QString &name, const QString &label, const QString &value);
+    void addDiscountButton(bool editing, QWidget *discountRow, const std::function<void()> &edit);
     void addMaterialOptions(const Quote &quote);
     void addOption(const QuoteMaterialOption &option, double quoteTotal);
 

@@ -2,6 +2,7 @@
 
 #include "core/navigation/router_of.h"
 #include "core/route_ids/placeholder_route_ids.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "features/layout/domain/shop_units.h"
 #include "l10n/app_localizations.h"

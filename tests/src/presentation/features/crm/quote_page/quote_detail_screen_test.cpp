@@ -1,5 +1,6 @@
 #include "core/network/api_client.h"
 #include "core/providers/dio_provider.h"
+#include "presentation/common/company/company_form_documents_provider.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/status/status_badge.h"
@@ -11,12 +12,15 @@
 #include "http/request_options.h"
 
 #include "ui/card.h"
+#include "ui/checkbox.h"
 #include "ui/popup_menu.h"
+#include "ui/segmented_button.h"
 #include "ui/switch.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -209,6 +213,36 @@ protected:
         render(name);
     }
 
+    /// Chooses the page's menu entry `value`.
+    void chooseMenuEntry(const QString &value)
+    {
+        testsupport::whenShown<ui::PopupMenu>([value](ui::PopupMenu *menu) {
+            for (QAction *action : menu->actions()) {
+                if (action->data().toString() == value)
+                    menu->setActiveAction(action);
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        click(u"quoteDetailMenu"_s);
+    }
+
+    /// The share dialog's link as it would be copied.
+    QString shownLink() const
+    {
+        return shown<QLabel>(u"quoteShareLinkText"_s)->text().remove(QChar(0x200B));
+    }
+
+    /// Reads `link` as a visitor without a session would.
+    static QByteArray openAsVisitor(const QString &link)
+    {
+        QNetworkAccessManager network;
+        QNetworkReply *reply = network.get(QNetworkRequest(QUrl(link)));
+        testsupport::waitUntil([reply] { return reply->isFinished(); });
+        const QByteArray bytes = reply->readAll();
+        reply->deleteLater();
+        return bytes;
+    }
+
     QString projectId;
     QString quoteId;
 };
@@ -256,6 +290,24 @@ TEST_F(QuoteDetailScreens, ReadsInEachLanguage)
         click(u"sendQuoteCancel"_s);
         ASSERT_TRUE(
             testsupport::waitUntil([this] { return !shown<QWidget>(u"sendQuoteDialog"_s); }));
+        chooseMenuEntry(u"share"_s);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [this] { return shown<ui::SegmentedButton>(u"quoteShareLinkType"_s); }));
+        auto *type = shown<ui::SegmentedButton>(u"quoteShareLinkType"_s);
+        QTest::mouseClick(type, Qt::LeftButton, {}, type->itemRect(1).center());
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"quoteShareValidUntil"_s); }));
+        renderDialog(u"quoteShareLinkDialog"_s, u"quote-share-dialog-"_s + suffix);
+        click(u"shareLinkClose"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return !shown<QWidget>(u"quoteShareLinkDialog"_s); }));
+        click(u"quoteEditDiscount"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"quoteDiscountDialog"_s); }));
+        renderDialog(u"quoteDiscountDialog"_s, u"quote-discount-dialog-"_s + suffix);
+        click(u"quoteDiscountCancel"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return !shown<QWidget>(u"quoteDiscountDialog"_s); }));
     }
 }
 
@@ -495,6 +547,158 @@ TEST_F(QuoteDetailScreens, AcceptingBesideAnAcceptedQuoteSupersedesItAndCarriesI
     ASSERT_TRUE(testsupport::waitUntil(
         [this] { return shown<QWidget>(u"quoteAction_cancelAcceptance"_s); }));
     renderSettled(u"quote-page-accepted-1280"_s);
+}
+
+TEST_F(QuoteDetailScreens, TheShareDialogMakesAnApprovalLinkAndADocumentLinkThatCountViews)
+{
+    openQuote();
+    chooseMenuEntry(u"share"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return shown<QWidget>(u"quoteShareLinkDialog"_s); }));
+    EXPECT_FALSE(shown<QWidget>(u"quoteShareLinkBox"_s));
+    click(u"shareLinkGenerate"_s);
+    // Every control waits while the link is made.
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        auto *close = shown<QWidget>(u"shareLinkClose"_s);
+        return close && !close->isEnabled() && shown<QLabel>(u"quoteSharePhrase"_s);
+    }));
+    EXPECT_FALSE(shown<QWidget>(u"quoteShareLinkType"_s)->isEnabled());
+    EXPECT_FALSE(shown<QWidget>(u"quoteSharePricing"_s)->isEnabled());
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return shown<QLabel>(u"quoteShareLinkText"_s); }, std::chrono::seconds(60)));
+    const QString approval = shownLink();
+    EXPECT_TRUE(approval.contains(u"/quote-links/view/"_s)) << approval.toStdString();
+    renderDialog(u"quoteShareLinkDialog"_s, u"quote-share-dialog"_s);
+    // A quote without a validity day gets the dialog's, 30 days on.
+    EXPECT_EQ(fetchQuote()["valid_until"].get<std::string>().substr(0, 10),
+        QDate::currentDate().addDays(30).toString(Qt::ISODate).toStdString());
+    EXPECT_FALSE(openAsVisitor(approval).isEmpty());
+    ASSERT_TRUE(testsupport::waitUntil([this] { return fetchQuote()["view_count"] == 1; }));
+
+    // The document link is the other type's own; the approval link stays.
+    auto *type = shown<ui::SegmentedButton>(u"quoteShareLinkType"_s);
+    QTest::mouseClick(type, Qt::LeftButton, {}, type->itemRect(1).center());
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"shareLinkGenerate"_s); }));
+    EXPECT_TRUE(shown<QWidget>(u"quoteShareValidUntil"_s));
+    click(u"shareLinkGenerate"_s);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return shown<QLabel>(u"quoteShareLinkText"_s); }, std::chrono::seconds(60)));
+    const QString pdf = shownLink();
+    EXPECT_NE(pdf, approval);
+    EXPECT_TRUE(openAsVisitor(pdf).startsWith("%PDF-"));
+    ASSERT_TRUE(testsupport::waitUntil([this] { return fetchQuote()["view_count"] == 2; }));
+    QTest::mouseClick(type, Qt::LeftButton, {}, type->itemRect(0).center());
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return shown<QLabel>(u"quoteShareLinkText"_s) && shownLink() == approval; }));
+    click(u"shareLinkClose"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return !shown<QWidget>(u"quoteShareLinkDialog"_s); }));
+}
+
+TEST_F(QuoteDetailScreens, ASentQuoteShowsItsViewsAndItsFollowUpsStopAndResume)
+{
+    post(u"/quotes/"_s + quoteId + u"/send"_s,
+        Json { { "email", "ann@lee.com" }, { "send_link", true } });
+    const Json link = testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->post(u"/quotes/"_s + quoteId + u"/share-link"_s, Json::object()))
+                          .data["data"];
+    EXPECT_FALSE(openAsVisitor(QString::fromStdString(link["url"].get<std::string>())).isEmpty());
+    openQuote();
+    EXPECT_EQ(shownTexts(u"quoteViewState"_s), QStringList { u"Viewed by client"_s });
+    EXPECT_EQ(shown<StatusBadge>(u"quoteViewCount"_s)->text(), u"1 view"_s);
+    EXPECT_TRUE(shownTexts(u"quoteFollowUpText"_s)
+                    .value(0)
+                    .startsWith(u"Client follow-ups: 0 of 3 sent · next on "_s))
+        << shownTexts(u"quoteFollowUpText"_s).join(u'|').toStdString();
+    renderSettled(u"quote-page-sent-1280"_s);
+
+    // Every view, by its source.
+    bool listed = false;
+    testsupport::whenShown<QDialog>([&listed](QDialog *sheet) {
+        auto *source = sheet->findChild<QLabel *>(u"quoteViewSource"_s);
+        listed = source && source->text() == u"Direct link"_s
+            && sheet->findChild<QLabel *>(u"quoteViewTime"_s);
+        sheet->reject();
+    });
+    QTest::mouseClick(shown<QWidget>(u"quoteViewHistoryLink"_s), Qt::LeftButton);
+    EXPECT_TRUE(listed);
+
+    click(u"quoteFollowUpToggle"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return shownTexts(u"quoteFollowUpText"_s)
+            == QStringList { u"Client follow-ups stopped for this quote"_s };
+    }));
+    EXPECT_FALSE(fetchQuote()["follow_up_settings"]["stopped_at"].is_null());
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        auto *toggle = shown<QAbstractButton>(u"quoteFollowUpToggle"_s);
+        return toggle && toggle->text() == u"Resume"_s;
+    }));
+    click(u"quoteFollowUpToggle"_s);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return !fetchQuote()["follow_up_settings"].contains("stopped_at"); }));
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        auto *toggle = shown<QAbstractButton>(u"quoteFollowUpToggle"_s);
+        return toggle && toggle->text() == u"Stop"_s;
+    }));
+}
+
+TEST_F(QuoteDetailScreens, TheDiscountIsChangedAndRemovedWithTheTotalsItGives)
+{
+    // Subtotal 2100 before the 10 % discount; no tax.
+    openQuote();
+    click(u"quoteEditDiscount"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return shown<QWidget>(u"quoteDiscountDialog"_s); }));
+    auto *value = shown<ui::TextField>(u"quoteDiscountValue"_s);
+    EXPECT_EQ(value->text(), u"10"_s);
+    value->lineEdit()->selectAll();
+    QTest::keyClicks(value->lineEdit(), u"150"_s);
+    EXPECT_FALSE(shown<QAbstractButton>(u"quoteDiscountSave"_s)->isEnabled());
+    value->lineEdit()->selectAll();
+    QTest::keyClicks(value->lineEdit(), u"12.5"_s);
+    EXPECT_EQ(shown<QLabel>(u"quoteDiscountNewTotal"_s)->text(), u"$1,837.50"_s);
+    renderDialog(u"quoteDiscountDialog"_s, u"quote-discount-dialog"_s);
+    click(u"quoteDiscountSave"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return fetchQuote()["discount_amount"] == 262.5; }));
+    Json saved = fetchQuote();
+    EXPECT_EQ(saved["discount_value"], 12.5);
+    EXPECT_EQ(saved["subtotal"], 1837.5);
+    EXPECT_EQ(saved["total"], 1837.5);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return notice() == u"Discount updated"_s; }));
+
+    click(u"quoteEditDiscount"_s);
+    click(u"quoteDiscountRemove"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return fetchQuote()["subtotal"] == 2100.0; }));
+    saved = fetchQuote();
+    EXPECT_TRUE(saved["discount_type"].is_null() || saved["discount_type"] == "none");
+    EXPECT_EQ(saved["total"], 2100.0);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"quoteAddDiscount"_s); }));
+}
+
+TEST_F(QuoteDetailScreens, ACheckedCompanyFormGoesWithTheQuote)
+{
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/quotes/"_s + quoteId, Json { { "payment_terms", "cash" } }));
+    testsupport::awaitTask(CompanyFormDocumentsActions(container.read(apiClientProvider))
+                               .upload(QByteArray("%PDF-1.4\n%%EOF\n"), u"Warranty.pdf"_s));
+    openQuote();
+    clickCard(u"quoteAction_sendToClient"_s);
+    ui::Checkbox *form = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        for (auto *box : window->findChildren<ui::Checkbox *>())
+            if (box->isVisible() && box->objectName().startsWith(u"formDocument_"_s))
+                form = box;
+        return form != nullptr;
+    }));
+    EXPECT_EQ(form->text(), u"Warranty.pdf"_s);
+    QTest::mouseClick(form, Qt::LeftButton);
+    QTest::mouseClick(shown<QAbstractButton>(u"sendQuoteAttachPdf"_s), Qt::LeftButton);
+    click(u"sendQuoteSend"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return fetchQuote()["status"] == "sent"; }));
+    EXPECT_TRUE(backend->log().contains(u"Attached forms: Warranty.pdf"_s));
 }
 
 } // namespace quotedetailscreentest
