@@ -97,7 +97,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::teamRoles),
         placeholder(routeids::teamRoleForm),
         keyedPlaceholder(routeids::quickbooks, true),
-        keyedPlaceholder(routeids::clientFiles),
         placeholder(routeids::clientContactImport),
         placeholder(routeids::clientContactImportPreview),
         placeholder(routeids::documentTemplateEditor),
