@@ -36,6 +36,7 @@
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/widgets/client_page/client_addresses_section.h"
 #include "presentation/features/crm/widgets/client_page/client_contacts_card.h"
+#include "presentation/features/crm/widgets/client_page/client_documents_section.h"
 #include "presentation/features/crm/widgets/client_page/client_email_log_section.h"
 #include "presentation/features/crm/widgets/client_page/client_files_section.h"
 #include "presentation/features/crm/widgets/client_page/client_header_card.h"
@@ -263,6 +264,7 @@ void ClientDetailScreen::addSections(QVBoxLayout *layout, const Client &client)
     if (!client.isLocked)
         addProject = [this] { openNewProject(); };
     layout->addWidget(new ClientProjectsSection(_scope, _id, addProject));
+    layout->addWidget(new ClientDocumentsSection(_scope, _id));
     layout->addWidget(new ClientFilesSection(_scope, _id, !client.isLocked));
     layout->addWidget(new ClientEmailLogSection(_scope, _id));
     layout->addWidget(new ClientReviewsSection(_scope, _id));

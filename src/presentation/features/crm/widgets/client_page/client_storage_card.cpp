@@ -85,7 +85,7 @@ QWidget *storageStat(
     row->addWidget(new IconView(icon, 20, color, box));
     auto *texts = new QVBoxLayout;
     auto *number = storageText(QString::number(value), ui::theme().text.titleSmall, true);
-    setTextColor(number, readableAccent(color));
+    keepAccentText(number, color);
     texts->addWidget(number);
     auto *caption = storageText(label, ui::theme().text.bodySmall);
     keepMutedText(caption);
@@ -131,7 +131,11 @@ void ClientStorageCard::render()
 {
     const auto storage = _scope.read(clientStorageProvider(_clientId));
     const bool failed = storage.hasError() && !storage.isLoading();
-    setVisible(!failed);
+    // Shown again only once placed: a widget without a parent would open as a window.
+    if (failed)
+        hide();
+    else if (isHidden() && parentWidget())
+        show();
     _tappable = storage.hasValue() && bool(_onTap);
     setCursor(_tappable ? Qt::PointingHandCursor : Qt::ArrowCursor);
     if (failed)
@@ -189,7 +193,10 @@ QWidget *ClientStorageCard::buildStorage(const ClientStorage &storage)
     titles->addWidget(title);
     auto *size = storageText(storage.humanSize, theme.text.titleLarge, true);
     size->setObjectName(u"clientStorageSize"_s);
-    setTextColor(size, color);
+    if (level.muted)
+        keepMutedText(size);
+    else
+        keepAccentText(size, QColor::fromRgba(level.color));
     titles->addWidget(size);
     header->addLayout(titles, 1);
     header->addWidget(new IconView(u"chevron_right"_s, 20, theme.colors.onSurfaceVariant, card));
