@@ -223,7 +223,7 @@ QString projectCodeOf(const std::optional<Project> &project)
     return project && project->code ? *project->code : QString();
 }
 
-QString jsonText(const std::optional<OpaqueJson> &object, const char *key)
+QString contractProjectText(const std::optional<OpaqueJson> &object, const char *key)
 {
     if (!object || !object->json().is_object())
         return {};
@@ -340,8 +340,8 @@ ClientDocumentsSection::ClientDocumentsSection(
     const std::function<DocumentRow(const Contract &)> row = [](const Contract &contract) {
         return DocumentRow { contract.id, u"description"_s, contractDocumentStatus(contract.status),
             contract.number && !contract.number->isEmpty() ? *contract.number : contract.title,
-            jsonText(contract.project, "title"), std::nullopt,
-            presentOrNone(jsonText(contract.project, "code")),
+            contractProjectText(contract.project, "title"), std::nullopt,
+            presentOrNone(contractProjectText(contract.project, "code")),
             locationOf(routeids::contractDetail) + u"?id="_s
                 + QString::fromUtf8(QUrl::toPercentEncoding(contract.id)) };
     };
