@@ -155,7 +155,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::discountPresetSettings),
         placeholder(routeids::auditLog),
         placeholder(routeids::trash),
-        placeholder(routeids::accountTypeSettings),
         placeholder(routeids::apiSettings),
         placeholder(routeids::webhookSettings),
         placeholder(routeids::contractTemplateSettings),

@@ -136,6 +136,7 @@ std::vector<router::Route> crmRoutes(state::Container &container)
         keyedPage(routeids::accountEdit, editWrapper<AccountEditWrapper>(scope)),
         accountCreateRoute(scope),
         accountsRoute(scope),
+        accountTypesRoute(scope),
         keyedPage(routeids::clientEdit, editWrapper<ClientEditWrapper>(scope)),
         keyedPage(routeids::clientCreate, clientCreatePage(scope), true),
         clientsRoute(scope),

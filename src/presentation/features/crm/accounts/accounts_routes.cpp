@@ -6,6 +6,7 @@
 #include "presentation/common/navigation/placeholder_page.h"
 #include "presentation/features/crm/accounts/account_detail_screen.h"
 #include "presentation/features/crm/accounts/account_form_screen.h"
+#include "presentation/features/crm/accounts/account_types_screen.h"
 #include "presentation/features/crm/accounts/accounts_list_screen.h"
 
 using namespace Qt::StringLiterals;
@@ -36,4 +37,10 @@ router::Route accountCreateRoute(state::Container *scope)
             args.prefill = state.extra.value<EntityPrefillData>();
         return new AccountFormScreen(*scope, std::move(args));
     });
+}
+
+router::Route accountTypesRoute(state::Container *scope)
+{
+    return routes::page(routeids::accountTypeSettings,
+        [scope](const router::RouteState &) { return new AccountTypesScreen(*scope); });
 }
