@@ -32,6 +32,7 @@ inline constexpr RouteId accounts { u"/accounts" };
 inline constexpr RouteId accountCreate { u"/accounts/create" };
 inline constexpr RouteId accountEdit { u"/accounts/edit/:id", u"/accounts/edit" };
 inline constexpr RouteId accountDetail { u"/accounts/detail/:id", u"/accounts/detail" };
+inline constexpr RouteId accountGroupContacts { u"/accounts/group-contacts" };
 
 inline constexpr RouteId projects { u"/projects" };
 inline constexpr RouteId projectDetail { u"/projects/detail/:id", u"/projects/detail" };
