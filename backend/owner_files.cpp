@@ -168,6 +168,8 @@ std::optional<OwnerFiles::Owner> OwnerFiles::ownerOf(
 std::optional<Response> OwnerFiles::handle(
     const Session &session, const Request &request, const QStringList &path)
 {
+    if (std::optional<Response> summary = clientSummary(session, request, path))
+        return summary;
     if (!session.companyId || path.size() < 3 || path.size() > 4 || !ownerKindOf(path.at(0)))
         return std::nullopt;
     const OwnerKind &kind = *ownerKindOf(path.at(0));
@@ -204,6 +206,79 @@ std::optional<Response> OwnerFiles::handle(
     if (folders && itemId && method == "DELETE")
         return removeFolder(*owner, *itemId);
     return std::nullopt;
+}
+
+std::optional<Response> OwnerFiles::clientSummary(
+    const Session &session, const Request &request, const QStringList &path)
+{
+    if (!session.companyId || request.method != "GET" || path.size() != 3
+        || path.at(0) != u"clients" || (path.at(2) != u"files" && path.at(2) != u"storage"))
+        return std::nullopt;
+    const auto clientId = parseId(path.at(1));
+    if (!clientId)
+        throw ApiError::notFound();
+    const std::int64_t companyId = *session.companyId;
+    requireRecord(_records, scopeOf(companyId, "clients"), *clientId);
+    ListQuery query;
+    query.limit = kWholeOwnerTree;
+    query.equals = { { "client_id", std::to_string(*clientId) } };
+    const std::vector<Json> projects = _records.list(scopeOf(companyId, "projects"), query).items;
+    return path.at(2) == u"files" ? clientFiles(companyId, projects)
+                                  : clientStorage(companyId, projects);
+}
+
+Response OwnerFiles::clientFiles(std::int64_t companyId, const std::vector<Json> &projects)
+{
+    Json groups = Json::array();
+    std::int64_t totalFiles = 0;
+    std::int64_t totalSize = 0;
+    for (const Json &project : projects) {
+        const Owner owner { ownerKindOf(u"projects"_s), companyId,
+            idOf(project, "id").value_or(0) };
+        Json files = Json::array();
+        std::int64_t size = 0;
+        for (Json &file : owner.all(owner.files(), _records)) {
+            size += file.value("size", std::int64_t(0));
+            files.push_back(listedFile(owner, std::move(file)));
+        }
+        if (files.empty())
+            continue;
+        totalFiles += std::int64_t(files.size());
+        totalSize += size;
+        groups.push_back(Json { { "project_id", recordIdText(project) },
+            { "project_title", project.value("title", Json()) }, { "files", std::move(files) },
+            { "total_size", size } });
+    }
+    return Response::ok(Json { { "total_files", totalFiles }, { "total_size", totalSize },
+        { "human_size", readableFileSize(totalSize) }, { "projects", std::move(groups) } });
+}
+
+Response OwnerFiles::clientStorage(std::int64_t companyId, const std::vector<Json> &projects)
+{
+    std::int64_t totalFiles = 0;
+    std::int64_t totalBytes = 0;
+    std::int64_t withFiles = 0;
+    Json byType = Json::object();
+    for (const Json &project : projects) {
+        const Owner owner { ownerKindOf(u"projects"_s), companyId,
+            idOf(project, "id").value_or(0) };
+        const std::vector<Json> files = owner.all(owner.files(), _records);
+        withFiles += files.empty() ? 0 : 1;
+        for (const Json &file : files) {
+            const std::int64_t size = file.value("size", std::int64_t(0));
+            const std::string kind = textOf(file, "file_type");
+            Json &type = byType[kind.empty() ? "other" : kind];
+            if (!type.is_object())
+                type = Json { { "count", 0 }, { "bytes", 0 } };
+            type["count"] = type["count"].get<std::int64_t>() + 1;
+            type["bytes"] = type["bytes"].get<std::int64_t>() + size;
+            ++totalFiles;
+            totalBytes += size;
+        }
+    }
+    return Response::ok(Json { { "total_bytes", totalBytes }, { "total_files", totalFiles },
+        { "human_size", readableFileSize(totalBytes) }, { "projects_with_files", withFiles },
+        { "files_by_type", std::move(byType) } });
 }
 
 QString OwnerFiles::linkFor(std::int64_t companyId, const QString &storedName)

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace backend {
 
@@ -27,6 +28,12 @@ public:
     /// `/{owner}/{id}/files/{fileId}`, and POST, PUT and DELETE of the owner's folders
     /// (`document-folders` for a client; pieces keep no folders); nothing for any other path.
     std::optional<Response> handle(
+        const Session &session, const Request &request, const QStringList &path);
+
+    /// GET `/clients/{id}/files`: the files of the client's projects, project by project; GET
+    /// `/clients/{id}/storage`: their total size, count and breakdown by type. Nothing for any
+    /// other path.
+    std::optional<Response> clientSummary(
         const Session &session, const Request &request, const QStringList &path);
 
     /// GET /file-links/{token}: the bytes of a listed file while its link lives.
@@ -56,6 +63,8 @@ private:
     std::optional<std::string> checkedFolder(
         const Owner &owner, const Json &value, const char *field);
     Json listedFile(const Owner &owner, Json file);
+    Response clientFiles(std::int64_t companyId, const std::vector<Json> &projects);
+    Response clientStorage(std::int64_t companyId, const std::vector<Json> &projects);
     QString linkFor(std::int64_t companyId, const QString &storedName);
 
     Records &_records;

@@ -59,6 +59,17 @@ Json *customItem(Json &checklist, const QString &id)
     throw ApiError::notFound();
 }
 
+// Whether the checklist already holds an item of this name in this category: a template adds
+// only what is missing.
+bool hasCustomItem(const Json &checklist, const std::string &name, const std::string &category)
+{
+    for (const Json &item : checklist.value("custom_items", Json::array())) {
+        if (textOf(item, "name") == name && textOf(item, "category") == category)
+            return true;
+    }
+    return false;
+}
+
 void addHistory(Json &checklist, const std::string &field, const std::string &label, bool value,
     const std::string &who)
 {
@@ -172,7 +183,7 @@ Response ProjectChecklists::change(
         int added = 0;
         for (const Json &item : body.value("items", Json::array())) {
             const std::string name = item.is_object() ? textOf(item, "name") : std::string();
-            if (name.empty())
+            if (name.empty() || hasCustomItem(checklist, name, textOf(item, "category")))
                 continue;
             checklist["custom_items"].push_back(
                 Json { { "id", toStd(QUuid::createUuid().toString(QUuid::WithoutBraces)) },

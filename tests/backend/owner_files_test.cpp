@@ -189,4 +189,34 @@ TEST_F(OwnerFilesLive, ABulkDeletionTakesFilesFromAnyFolderOrNoneWhenOneIsNotThe
     EXPECT_EQ(awaitTask(files.getProjectFiles(other)).totalFiles, 1);
 }
 
+TEST_F(OwnerFilesLive, AClientsFilesAreListedByProjectAndSummedByType)
+{
+    const QString client = create(u"/clients"_s, Json { { "name", "Rita" } });
+    const QString kitchen = create(
+        u"/projects"_s, Json { { "title", "Kitchen" }, { "client_id", client.toStdString() } });
+    create(u"/projects"_s, Json { { "title", "Laundry" }, { "client_id", client.toStdString() } });
+    create(u"/projects"_s, Json { { "title", "Someone else's" } });
+    ProjectFilesDataSource files(apiClient());
+    awaitTask(files.uploadProjectFiles(three(), { .projectId = kitchen }, std::nullopt));
+
+    const backendtest::Reply listed
+        = backend.get(u"/clients/"_s + client + u"/files"_s, ownerToken);
+    ASSERT_EQ(listed.status, 200) << listed.json.dump();
+    const Json byProject = listed.data();
+    EXPECT_EQ(byProject["total_files"], 3);
+    ASSERT_EQ(byProject["projects"].size(), 1u);
+    EXPECT_EQ(byProject["projects"][0]["project_title"], "Kitchen");
+    EXPECT_TRUE(byProject["projects"][0]["files"][0]["url"].is_string());
+
+    const backendtest::Reply summed
+        = backend.get(u"/clients/"_s + client + u"/storage"_s, ownerToken);
+    ASSERT_EQ(summed.status, 200) << summed.json.dump();
+    const Json storage = summed.data();
+    EXPECT_EQ(storage["total_files"], 3);
+    EXPECT_EQ(storage["projects_with_files"], 1);
+    EXPECT_EQ(storage["files_by_type"]["pdf"]["count"], 1);
+    EXPECT_EQ(storage["total_bytes"], byProject["total_size"]);
+    EXPECT_EQ(backend.get(u"/clients/999999/storage"_s, ownerToken).status, 404);
+}
+
 } // namespace ownerfilestest

@@ -2,8 +2,10 @@
 
 #include "core/providers/dio_provider.h"
 #include "l10n/localization_scope.h"
+#include "presentation/common/checklist/checklist_template_dialog.h"
 #include "presentation/common/checklist/project_checklist_card.h"
 #include "presentation/common/checklist/project_checklist_provider.h"
+#include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/settings/company_settings_holders.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/common/widgets/status/empty_state.h"
@@ -14,9 +16,12 @@
 
 #include "state/container.h"
 #include "ui/button.h"
+#include "ui/icon_button.h"
+#include "ui/snack_bar.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -67,6 +72,45 @@ protected:
         return backend.get(u"/projects/"_s + project + u"/checklist"_s, ownerToken).data();
     }
 
+    // The company's default checklist, and a created checklist, before the card opens.
+    void withTemplates(const Json &templates)
+    {
+        backend.json("PUT", u"/companies/"_s + companyId + u"/settings/job-workflow"_s,
+            Json { { "checklist_templates", templates } }, ownerToken);
+        backend.json(
+            "PUT", u"/projects/"_s + project + u"/checklist"_s, Json::object(), ownerToken);
+        container.overrideWith(currentCompanyIdProvider,
+            [company = companyId](state::Ref &) { return std::optional<QString>(company); });
+    }
+
+    ChecklistTemplateDialog *dialog()
+    {
+        auto *shown = window.findChild<ChecklistTemplateDialog *>();
+        return shown && shown->isVisible() ? shown : nullptr;
+    }
+
+    QStringList dialogLines()
+    {
+        QStringList lines;
+        for (auto *label : dialog()->findChildren<QLabel *>()) {
+            if (label->objectName().startsWith(u"checklistTemplate"_s))
+                lines.append(label->text());
+        }
+        return lines;
+    }
+
+    void answerDialog(const QString &button)
+    {
+        ASSERT_TRUE(waitUntil([&] { return dialog() != nullptr; }));
+        QTest::mouseClick(dialog()->findChild<QAbstractButton *>(button), Qt::LeftButton);
+    }
+
+    QString notice() const
+    {
+        ui::SnackBar *bar = ui::SnackBar::current(card);
+        return bar ? bar->message() : QString();
+    }
+
     QString project;
     QWidget window;
     LocalizationScope language { &window, QLocale(QLocale::English, QLocale::UnitedStates) };
@@ -83,15 +127,14 @@ TEST_F(ChecklistCardEndToEnd, CreatedThenAnItemIsAddedAndTickedAndKeptOnReload)
         create = button;
     ASSERT_NE(create, nullptr);
     QTest::mouseClick(create, Qt::LeftButton);
-    ASSERT_TRUE(
-        waitUntil([&] { return find<ui::Button>(u"projectChecklistAddItem"_s) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return find<ui::Button>(u"emptyChecklistAddItem"_s) != nullptr; }));
 
     testsupport::whenShown<TextPromptDialog>([](TextPromptDialog *dialog) {
         dialog->setText(u"Template approved"_s);
         QTest::mouseClick(
             dialog->findChild<QAbstractButton *>(u"textPromptConfirm"_s), Qt::LeftButton);
     });
-    QTest::mouseClick(find<ui::Button>(u"projectChecklistAddItem"_s), Qt::LeftButton);
+    QTest::mouseClick(find<ui::Button>(u"emptyChecklistAddItem"_s), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return stored()["custom_items"].size() == 1; }));
     const QString row = u"checklistItem_"_s
         + QString::fromStdString(stored()["custom_items"][0]["id"].get<std::string>());
@@ -115,6 +158,73 @@ TEST_F(ChecklistCardEndToEnd, AnUnreachableChecklistShowsTheErrorAndNeverTheCrea
     container.invalidate(projectChecklistProvider(project));
     ASSERT_TRUE(waitUntil([&] { return find<ErrorState>(u"projectChecklistError"_s) != nullptr; }));
     EXPECT_EQ(find<EmptyState>(u"projectChecklistEmpty"_s), nullptr);
+}
+
+TEST_F(ChecklistCardEndToEnd, TheDefaultChecklistIsAppliedOnceConfirmedAndOnlyWhatIsMissingAdded)
+{
+    withTemplates(Json { { "template", Json::array({ "Measure walls", "Check plumbing" }) },
+        { "fabrication", Json::array() }, { "plumbing", Json::array({ "Sink cut-out" }) } });
+    open();
+    ASSERT_TRUE(
+        waitUntil([&] { return find<ui::Button>(u"emptyChecklistApplyDefault"_s) != nullptr; }));
+    EXPECT_EQ(find<ui::Button>(u"emptyChecklistApplyDefault"_s)->text(),
+        u"Apply Default Checklist (3 items)"_s);
+    EXPECT_EQ(find<ui::IconButton>(u"projectChecklistSync"_s), nullptr);
+
+    QTest::mouseClick(find<ui::Button>(u"emptyChecklistApplyDefault"_s), Qt::LeftButton);
+    answerDialog(u"checklistTemplateCancel"_s);
+    ASSERT_TRUE(waitUntil([&] { return dialog() == nullptr; }));
+    EXPECT_EQ(stored()["custom_items"].size(), 0u);
+
+    QTest::mouseClick(find<ui::Button>(u"emptyChecklistApplyDefault"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return dialog() != nullptr; }));
+    EXPECT_EQ(dialogLines(),
+        (QStringList { u"Measure"_s, u"• Measure walls"_s, u"• Check plumbing"_s, u"Other"_s,
+            u"• Sink cut-out"_s }));
+    answerDialog(u"checklistTemplateApply"_s);
+    ASSERT_TRUE(waitUntil([&] { return stored()["custom_items"].size() == 3; }));
+    QStringList sent;
+    const Json items = stored()["custom_items"];
+    for (const Json &item : items)
+        sent.append(QString::fromStdString(
+            item["name"].get<std::string>() + "/" + item["category"].get<std::string>()));
+    EXPECT_EQ(sent,
+        (QStringList { u"Measure walls/template"_s, u"Check plumbing/template"_s,
+            u"Sink cut-out/plumbing"_s }));
+    EXPECT_TRUE(
+        waitUntil([&] { return notice() == u"Default checklist applied successfully!"_s; }));
+
+    ASSERT_TRUE(
+        waitUntil([&] { return find<ui::IconButton>(u"projectChecklistSync"_s) != nullptr; }));
+    QTest::mouseClick(find<ui::IconButton>(u"projectChecklistSync"_s), Qt::LeftButton);
+    answerDialog(u"checklistTemplateApply"_s);
+    EXPECT_TRUE(waitUntil(
+        [&] { return notice() == u"Checklist already matches the current template."_s; }));
+    EXPECT_EQ(stored()["custom_items"].size(), 3u);
+}
+
+TEST_F(ChecklistCardEndToEnd, AFailedApplyIsReportedAsAnError)
+{
+    withTemplates(Json { { "template", Json::array({ "Measure walls" }) } });
+    open();
+    ASSERT_TRUE(
+        waitUntil([&] { return find<ui::Button>(u"emptyChecklistApplyDefault"_s) != nullptr; }));
+    QTest::mouseClick(find<ui::Button>(u"emptyChecklistApplyDefault"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return dialog() != nullptr; }));
+    backend.stop();
+    answerDialog(u"checklistTemplateApply"_s);
+    EXPECT_TRUE(waitUntil([&] { return notice() == u"Error updating checklist"_s; }));
+}
+
+TEST_F(ChecklistCardEndToEnd, EmptyTemplatesOfferTheSettingsAndAPlainAdd)
+{
+    withTemplates(Json { { "template", Json::array() }, { "installation", Json::array() } });
+    open();
+    ASSERT_TRUE(
+        waitUntil([&] { return find<ui::Button>(u"emptyChecklistConfigure"_s) != nullptr; }));
+    EXPECT_NE(find<ui::Button>(u"emptyChecklistAddItem"_s), nullptr);
+    EXPECT_EQ(find<ui::Button>(u"emptyChecklistApplyDefault"_s), nullptr);
+    EXPECT_EQ(find<ui::Button>(u"projectChecklistAddItem"_s), nullptr);
 }
 
 } // namespace checklistcardendtoend

@@ -82,4 +82,20 @@ TEST_F(ProjectChecklistsLive, IgnoringTwiceRestoresAndCustomItemsKeepTheirOption
     EXPECT_EQ(read[0]["name"], "Template");
 }
 
+TEST_F(ProjectChecklistsLive, ATemplateAddsOnlyTheItemsTheChecklistLacks)
+{
+    call("PUT", {});
+    const Json items = Json::array({ { { "name", "Measure walls" }, { "category", "template" } },
+        { { "name", "Order doors" }, { "category", "fabrication" } } });
+    EXPECT_EQ(
+        call("POST", u"/apply-template"_s, Json { { "items", items } }).data()["items_added"], 2);
+    Json more = items;
+    more.push_back({ { "name", "Measure walls" }, { "category", "installation" } });
+    EXPECT_EQ(
+        call("POST", u"/apply-template"_s, Json { { "items", more } }).data()["items_added"], 1);
+    EXPECT_EQ(
+        call("POST", u"/apply-template"_s, Json { { "items", more } }).data()["items_added"], 0);
+    EXPECT_EQ(call("GET", {}).data()["custom_items"].size(), 3u);
+}
+
 } // namespace projectchecklisttest

@@ -7,8 +7,6 @@
 // does not name.
 namespace routeids {
 
-inline constexpr RouteId accountGroupContacts { u"/accounts/group-contacts" };
-inline constexpr RouteId clientFiles { u"/clients/files/:id", u"/clients/files" };
 inline constexpr RouteId clientContactImport { u"/clients/contact-import" };
 inline constexpr RouteId clientContactImportPreview { u"/clients/contact-import/preview" };
 inline constexpr RouteId punchList { u"/punch-list" };

@@ -26,10 +26,13 @@ inline constexpr RouteId clients { u"/clients" };
 inline constexpr RouteId clientCreate { u"/clients/create" };
 inline constexpr RouteId clientEdit { u"/clients/edit/:id", u"/clients/edit" };
 inline constexpr RouteId clientDetail { u"/clients/detail/:id", u"/clients/detail" };
+// Every file of a client's projects; the query `name` carries the client's name.
+inline constexpr RouteId clientFiles { u"/clients/files/:id", u"/clients/files" };
 inline constexpr RouteId accounts { u"/accounts" };
 inline constexpr RouteId accountCreate { u"/accounts/create" };
 inline constexpr RouteId accountEdit { u"/accounts/edit/:id", u"/accounts/edit" };
 inline constexpr RouteId accountDetail { u"/accounts/detail/:id", u"/accounts/detail" };
+inline constexpr RouteId accountGroupContacts { u"/accounts/group-contacts" };
 
 inline constexpr RouteId projects { u"/projects" };
 inline constexpr RouteId projectDetail { u"/projects/detail/:id", u"/projects/detail" };

@@ -114,3 +114,11 @@ QString stageDisplayName(const Project &project, const AppLocalizations &l10n)
         return *project.stageLabel;
     return getLabel(project.stage, l10n);
 }
+
+QString getCodedTitle(const Project &project, const AppLocalizations &l10n)
+{
+    const QString title = getLocalizedTitle(project, l10n);
+    if (!project.code || project.code->isEmpty())
+        return title;
+    return *project.code + QStringLiteral(" · ") + title;
+}

@@ -17,6 +17,8 @@ QString getLocalizedName(const ProjectType &type, const AppLocalizations &l10n);
 
 // The custom title, else the area names, else the types, else the project's name.
 QString getLocalizedTitle(const Project &project, const AppLocalizations &l10n);
+// "code · title" when the project has a code, else the localized title alone.
+QString getCodedTitle(const Project &project, const AppLocalizations &l10n);
 // "[code] title — client • account" for pickers and lists.
 QString getDisplayLabel(const Project &project, const AppLocalizations &l10n);
 QString stageDisplayName(const Project &project, const AppLocalizations &l10n);

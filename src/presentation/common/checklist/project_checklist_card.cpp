@@ -11,6 +11,7 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/workflow_checklists_transitions_diagnostics.h"
+#include "presentation/common/checklist/empty_checklist_items.h"
 #include "presentation/common/checklist/project_checklist_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/settings/company_settings_holders.h"
@@ -56,10 +57,14 @@ ProjectChecklistCard::ProjectChecklistCard(state::Scope &scope, QString projectI
     layout()->setContentsMargins(0, 0, 0, 0);
     _settingsWatch
         = state::watch(scope, jobWorkflowSettingsProvider, this, [this](const auto &settings) {
-              const bool show = settings.hasValue() && !settings.hasError()
-                  && settings.valueOrNull()->checklistSettings.showDefaultItems;
-              if (show != _showDefaultItems) {
+              const bool read = settings.hasValue() && !settings.hasError();
+              const bool show = read && settings.valueOrNull()->checklistSettings.showDefaultItems;
+              const ChecklistTemplates templates
+                  = read ? settings.valueOrNull()->checklistTemplates : ChecklistTemplates {};
+              if (read != _settingsRead || show != _showDefaultItems || templates != _templates) {
+                  _settingsRead = read;
                   _showDefaultItems = show;
+                  _templates = templates;
                   render();
               }
           });
@@ -119,6 +124,8 @@ void ProjectChecklistCard::buildContent(const ProjectChecklist &checklist, QVBox
         = checklist.customItems.value_or(QList<CustomChecklistItem> {});
     auto *header = new QHBoxLayout;
     header->addStretch();
+    if (!items.isEmpty() && !checklistTemplateItems(_templates).isEmpty())
+        header->addWidget(syncButton(page));
     if (_showDefaultItems || !items.isEmpty()) {
         auto *pill = new QLabel(
             QString::number(checklistCompletionPercentage(checklist, _showDefaultItems)) + u"%"_s,
@@ -169,15 +176,39 @@ void ProjectChecklistCard::buildContent(const ProjectChecklist &checklist, QVBox
                 return checklistops::ignoreCustomItem(*scope, projectId, id);
             }));
     }
-    auto *add = new ui::Button(texts::addChecklistItem(l10n), ui::Button::Variant::Text, page);
-    add->setObjectName(u"projectChecklistAddItem"_s);
-    add->setIconName(u"add"_s);
-    column->addWidget(add, 0, Qt::AlignLeft);
-    connect(add, &ui::Button::clicked, this, &ProjectChecklistCard::addItem);
+    // Without the company's settings the empty box shows nothing, so the plain add stays.
+    if (items.isEmpty() && _settingsRead) {
+        column->addWidget(new EmptyChecklistItems(
+            _scope, [this](const ChecklistTemplates &templates) { applyTemplates(templates); },
+            [this] { addItem(); }, page));
+    } else {
+        auto *add = new ui::Button(texts::addChecklistItem(l10n), ui::Button::Variant::Text, page);
+        add->setObjectName(u"projectChecklistAddItem"_s);
+        add->setIconName(u"add"_s);
+        column->addWidget(add, 0, Qt::AlignLeft);
+        connect(add, &ui::Button::clicked, this, &ProjectChecklistCard::addItem);
+    }
     if (checklist.notes && !checklist.notes->isEmpty()) {
         column->addWidget(checklistHeading(texts::notes(l10n), page));
         column->addWidget(new QLabel(*checklist.notes, page));
     }
+}
+
+QWidget *ProjectChecklistCard::syncButton(QWidget *page)
+{
+    auto *sync = new ui::IconButton(u"sync"_s, ui::IconButton::Variant::Standard, page);
+    sync->setObjectName(u"projectChecklistSync"_s);
+    sync->setToolTip(texts::syncChecklistWithTemplate(pageTexts(this)));
+    connect(sync, &ui::IconButton::clicked, this, [this] { applyTemplates(_templates); });
+    return sync;
+}
+
+void ProjectChecklistCard::applyTemplates(const ChecklistTemplates &templates)
+{
+    runForOwner(
+        this, [self = this, scope = &_scope, id = _projectId, templates]() -> QCoro::Task<> {
+            co_await confirmAndApplyChecklistTemplate(self, *scope, id, templates);
+        });
 }
 
 QWidget *ProjectChecklistCard::itemRow(const QString &name, const QString &title,

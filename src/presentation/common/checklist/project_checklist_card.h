@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/projects/project_checklist.h"
+#include "presentation/common/checklist/checklist_template.h"
 
 #include "state/async_value.h"
 #include "state/subscription.h"
@@ -20,7 +21,8 @@ using Scope = Container;
 } // namespace state
 
 /// A project's production checklist: the completion, the fixed items when the company shows
-/// them, the custom items, and the offer to create the checklist when the project has none. A
+/// them, the custom items (with the company's default checklist to apply while there are none),
+/// and the offer to create the checklist when the project has none. A
 /// checklist that could not be read shows the failure with a retry instead.
 class ProjectChecklistCard : public QWidget {
     Q_OBJECT
@@ -38,6 +40,8 @@ private:
 
     void render();
     void buildContent(const ProjectChecklist &checklist, QVBoxLayout *column);
+    QWidget *syncButton(QWidget *page);
+    void applyTemplates(const ChecklistTemplates &templates);
     QWidget *itemRow(const QString &name, const QString &title, const QString &subtitle, bool done,
         bool ignored, Change toggle, Change ignore);
     void run(const QString &busyName, Change change);
@@ -47,6 +51,8 @@ private:
     state::AsyncValue<std::optional<ProjectChecklist>> _state
         = state::AsyncValue<std::optional<ProjectChecklist>>::loading();
     bool _showDefaultItems = false;
+    ChecklistTemplates _templates;
+    bool _settingsRead = false;
     QString _busy;
     state::Subscription _checklistWatch;
     state::Subscription _settingsWatch;

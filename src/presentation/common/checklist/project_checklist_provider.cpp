@@ -66,11 +66,11 @@ Json templateBody(const QList<ChecklistTemplateItem> &items)
 }
 
 // The whole number of items a template added; 0 when the reply does not say.
-int itemsAddedOf(const std::optional<Json> &reply)
+int itemsAddedOf(const Json &reply)
 {
-    if (!reply || !reply->is_object() || !reply->contains("data") || !(*reply)["data"].is_object())
+    if (!reply.is_object() || !reply.contains("data") || !reply["data"].is_object())
         return 0;
-    const Json &added = (*reply)["data"].value("items_added", Json());
+    const Json &added = reply["data"].value("items_added", Json());
     return added.is_number() ? int(std::trunc(added.get<double>())) : 0;
 }
 
@@ -79,10 +79,12 @@ QCoro::Task<bool> succeeded(QCoro::Task<std::optional<Json>> change)
     co_return (co_await std::move(change)).has_value();
 }
 
-QCoro::Task<int> itemsAdded(QCoro::Task<std::optional<Json>> change)
+QCoro::Task<std::optional<int>> itemsAdded(QCoro::Task<std::optional<Json>> change)
 {
     const std::optional<Json> reply = co_await std::move(change);
-    co_return itemsAddedOf(reply);
+    if (!reply)
+        co_return std::nullopt;
+    co_return itemsAddedOf(*reply);
 }
 
 // The checklist a reply holds; none when it cannot be read, though the change was made.
@@ -126,7 +128,7 @@ QCoro::Task<std::optional<ProjectChecklist>> initializeChecklist(
         Json::object(), u"initializeChecklist"_s, Feedback::None));
 }
 
-QCoro::Task<int> applyDefaultChecklist(
+QCoro::Task<std::optional<int>> applyDefaultChecklist(
     state::Scope &scope, QString projectId, QList<ChecklistTemplateItem> items)
 {
     return itemsAdded(sendChecklistChange(scope, "POST",

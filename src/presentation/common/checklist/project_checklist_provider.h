@@ -27,12 +27,13 @@ struct ChecklistTemplateItem {
 
 /// The changes to a checklist. Each sends one request; the change notice then reloads the
 /// project's checklist. None throws: each answers whether it succeeded (the checklist or the
-/// count where it reads one), and the toggles and ignores say so through the auto-save feedback.
+/// count where it reads one, none on failure), and the toggles and ignores say so through the
+/// auto-save feedback.
 namespace checklistops {
 
 QCoro::Task<std::optional<ProjectChecklist>> initializeChecklist(
     state::Scope &scope, QString projectId);
-QCoro::Task<int> applyDefaultChecklist(
+QCoro::Task<std::optional<int>> applyDefaultChecklist(
     state::Scope &scope, QString projectId, QList<ChecklistTemplateItem> items);
 QCoro::Task<bool> toggleChecklistItem(state::Scope &scope, QString projectId, QString key);
 QCoro::Task<bool> ignoreFixedItem(state::Scope &scope, QString projectId, QString key);

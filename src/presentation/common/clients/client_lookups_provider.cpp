@@ -13,12 +13,14 @@ QCoro::Task<Client> loadClientDetail(state::Ref &ref, QString clientId)
 
 QCoro::Task<ClientStorage> loadClientStorage(state::Ref &ref, QString clientId)
 {
+    ref.reads({ backendresource::files, backendresource::projects });
     const auto repository = ref.watch(crmRepositoryProvider);
     co_return co_await repository->getClientStorage(clientId);
 }
 
 QCoro::Task<ClientFilesResponse> loadClientFiles(state::Ref &ref, QString clientId)
 {
+    ref.reads({ backendresource::files, backendresource::projects });
     const auto repository = ref.watch(crmRepositoryProvider);
     co_return co_await repository->getClientFiles(clientId);
 }

@@ -7,6 +7,7 @@
 #include "presentation/features/crm/project_page/project_detail_screen.h"
 #include "presentation/features/crm/quote_page/quote_detail_screen.h"
 #include "presentation/features/crm/screens/client_detail/client_detail_screen.h"
+#include "presentation/features/crm/screens/client_files/client_files_screen.h"
 #include "presentation/features/crm/screens/client_form/client_form_screen.h"
 #include "presentation/features/crm/screens/clients_list/clients_list_screen.h"
 #include "presentation/features/crm/screens/edit_wrappers/edit_wrappers.h"
@@ -135,9 +136,16 @@ std::vector<router::Route> crmRoutes(state::Container &container)
         keyedPage(routeids::accountEdit, editWrapper<AccountEditWrapper>(scope)),
         accountCreateRoute(scope),
         accountsRoute(scope),
+        accountTypesRoute(scope),
         keyedPage(routeids::clientEdit, editWrapper<ClientEditWrapper>(scope)),
         keyedPage(routeids::clientCreate, clientCreatePage(scope), true),
         clientsRoute(scope),
+        keyedPage(
+            routeids::clientFiles,
+            [scope](const router::RouteState &state) {
+                return new ClientFilesScreen(*scope, state.pathParameters.value(u"id"_s));
+            },
+            true),
         keyedPage(routeids::projectEdit, editWrapper<ProjectEditWrapper>(scope)),
         keyedPage(routeids::projectCreate, projectCreatePage(scope), true),
         keyedPage(routeids::projectDetail, projectDetailPage(scope), true),

@@ -21,7 +21,6 @@
 #include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/common/clients/accounts_notifier.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/files/project_files_section.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/info_row.h"
@@ -32,6 +31,7 @@
 #include "presentation/features/crm/accounts/account_badges.h"
 #include "presentation/features/crm/accounts/account_contacts_section.h"
 #include "presentation/features/crm/accounts/account_detail_texts.h"
+#include "presentation/features/crm/accounts/account_files_section.h"
 #include "presentation/features/crm/accounts/account_linked_clients.h"
 #include "presentation/features/crm/widgets/board_views/project_routes_navigation.h"
 
@@ -138,9 +138,7 @@ AccountDetailScreen::AccountDetailScreen(state::Scope &scope, QString accountId,
     _contentLayout->setContentsMargins(0, 0, 0, 0);
     _contentLayout->setSpacing(16);
     column->addWidget(_content);
-    auto *files = new ProjectFilesSection(scope, { .accountId = _accountId, .canEdit = true });
-    files->setObjectName(u"accountFiles"_s);
-    column->addWidget(files);
+    column->addWidget(new AccountFilesSection(scope, _accountId));
     column->addStretch(1);
     auto *scroll = new QScrollArea;
     scroll->setObjectName(u"accountDetailScroll"_s);

@@ -1,11 +1,11 @@
 #include "presentation/features/crm/accounts/accounts_routes.h"
 
-#include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
-#include "presentation/common/navigation/placeholder_page.h"
 #include "presentation/features/crm/accounts/account_detail_screen.h"
 #include "presentation/features/crm/accounts/account_form_screen.h"
+#include "presentation/features/crm/accounts/account_grouping_screen.h"
+#include "presentation/features/crm/accounts/account_types_screen.h"
 #include "presentation/features/crm/accounts/accounts_list_screen.h"
 
 using namespace Qt::StringLiterals;
@@ -19,9 +19,7 @@ router::Route accountsRoute(state::Container *scope)
     const QString groupingName = routeids::accountGroupContacts.name.toString();
     router::Route grouping
         = routes::page(pathBelow(routeids::accounts, routeids::accountGroupContacts), groupingName,
-            [groupingName](const router::RouteState &state) {
-                return new PlaceholderPage(groupingName, state);
-            });
+            [scope](const router::RouteState &) { return new AccountGroupingScreen(*scope); });
     return routes::withChildren(
         routes::page(routeids::accounts,
             [scope](const router::RouteState &) { return new AccountsListScreen(*scope); }),
@@ -36,4 +34,10 @@ router::Route accountCreateRoute(state::Container *scope)
             args.prefill = state.extra.value<EntityPrefillData>();
         return new AccountFormScreen(*scope, std::move(args));
     });
+}
+
+router::Route accountTypesRoute(state::Container *scope)
+{
+    return routes::page(routeids::accountTypeSettings,
+        [scope](const router::RouteState &) { return new AccountTypesScreen(*scope); });
 }

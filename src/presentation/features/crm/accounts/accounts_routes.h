@@ -10,3 +10,5 @@ class Container;
 router::Route accountsRoute(state::Container *scope);
 /// A new account, started from the record the navigation carries when it carries one.
 router::Route accountCreateRoute(state::Container *scope);
+/// The company's account types.
+router::Route accountTypesRoute(state::Container *scope);

@@ -36,7 +36,9 @@
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/widgets/client_page/client_addresses_section.h"
 #include "presentation/features/crm/widgets/client_page/client_contacts_card.h"
+#include "presentation/features/crm/widgets/client_page/client_documents_section.h"
 #include "presentation/features/crm/widgets/client_page/client_email_log_section.h"
+#include "presentation/features/crm/widgets/client_page/client_files_section.h"
 #include "presentation/features/crm/widgets/client_page/client_header_card.h"
 #include "presentation/features/crm/widgets/client_page/client_map_card.h"
 #include "presentation/features/crm/widgets/client_page/client_page_grid.h"
@@ -45,6 +47,7 @@
 #include "presentation/features/crm/widgets/client_page/client_quickbooks_card.h"
 #include "presentation/features/crm/widgets/client_page/client_reviews_section.h"
 #include "presentation/features/crm/widgets/client_page/client_statistics_card.h"
+#include "presentation/features/crm/widgets/client_page/client_storage_card.h"
 #include "presentation/features/crm/widgets/client_page/project_child_texts.h"
 #include "presentation/features/crm/widgets/clients/client_delete_dialog.h"
 #include "presentation/features/crm/widgets/clients/client_fields_dialog.h"
@@ -243,6 +246,12 @@ QList<QWidget *> ClientDetailScreen::cardsOf(const Client &client)
     if (_scope.read(quickBooksConnectionProvider).valueOr(std::nullopt))
         cards.append(new ClientQuickBooksCard(_scope, client));
     cards.append(new ClientContactsCard(_scope, client, clientUrlLauncher(_scope)));
+    cards.append(new ClientStorageCard(_scope, _id, [this, name = client.name] {
+        if (router::Router *router = routerOf(this))
+            pushPage(*router,
+                locationOf(routeids::clientFiles, { { u"id"_s, _id } }) + u"?name="_s
+                    + QString::fromUtf8(QUrl::toPercentEncoding(name)));
+    }));
     cards.append(buildCredit(client));
     if (QWidget *information = buildInformation(client))
         cards.append(information);
@@ -255,6 +264,8 @@ void ClientDetailScreen::addSections(QVBoxLayout *layout, const Client &client)
     if (!client.isLocked)
         addProject = [this] { openNewProject(); };
     layout->addWidget(new ClientProjectsSection(_scope, _id, addProject));
+    layout->addWidget(new ClientDocumentsSection(_scope, _id));
+    layout->addWidget(new ClientFilesSection(_scope, _id, !client.isLocked));
     layout->addWidget(new ClientEmailLogSection(_scope, _id));
     layout->addWidget(new ClientReviewsSection(_scope, _id));
     layout->addStretch(1);

@@ -1,0 +1,77 @@
+#include "presentation/common/checklist/checklist_template_dialog.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/project_files_checklist_phases_reminders.h"
+#include "presentation/common/widgets/dialogs/dialog_closed.h"
+
+#include "ui/button.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+ChecklistTemplateDialog::ChecklistTemplateDialog(
+    const ChecklistTemplates &templates, QWidget *parent)
+    : ui::Dialog(texts::applyDefaultChecklistTitle(AppLocalizations::of(parent)), parent)
+{
+    setObjectName(u"checklistTemplateDialog"_s);
+    const AppLocalizations l10n = AppLocalizations::of(parent);
+    auto *list = new QWidget;
+    list->setObjectName(u"checklistTemplateItems"_s);
+    auto *column = new QVBoxLayout(list);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(new QLabel(texts::applyDefaultChecklistDescription(l10n)));
+    for (const auto &[category, names] : templates.entries()) {
+        if (names.isEmpty())
+            continue;
+        auto *heading = new QLabel(checklistCategoryLabel(category, l10n));
+        heading->setObjectName(u"checklistTemplateCategory"_s);
+        QFont bold = heading->font();
+        bold.setWeight(QFont::DemiBold);
+        heading->setFont(bold);
+        column->addSpacing(8);
+        column->addWidget(heading);
+        for (const QString &name : names) {
+            auto *line = new QLabel(u"• "_s + name);
+            line->setObjectName(u"checklistTemplateItem"_s);
+            line->setContentsMargins(16, 0, 0, 0);
+            line->setWordWrap(true);
+            column->addWidget(line);
+        }
+    }
+    contentLayout()->addWidget(list);
+    addAction(texts::cancel(l10n), ActionRole::Secondary, kCancelled)
+        ->setObjectName(u"checklistTemplateCancel"_s);
+    addAction(texts::apply(l10n), ActionRole::Primary, kApplied)
+        ->setObjectName(u"checklistTemplateApply"_s);
+}
+
+std::optional<bool> ChecklistTemplateDialog::answer() const
+{
+    if (result() == kApplied)
+        return true;
+    if (result() == kCancelled)
+        return false;
+    return std::nullopt;
+}
+
+QCoro::Task<std::optional<bool>> ChecklistTemplateDialog::ask(
+    QWidget *context, ChecklistTemplates templates)
+{
+    if (!context)
+        co_return std::nullopt;
+    QPointer<ChecklistTemplateDialog> dialog = new ChecklistTemplateDialog(templates, context);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto answer = std::make_shared<std::optional<bool>>();
+    QObject::connect(dialog, &QDialog::finished, dialog,
+        [answer, view = dialog.data()] { *answer = view->answer(); });
+    dialog->open();
+    co_await DialogClosed(dialog);
+    co_return *answer;
+}

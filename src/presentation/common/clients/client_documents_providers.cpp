@@ -1,0 +1,40 @@
+#include "presentation/common/clients/client_documents_providers.h"
+
+#include "core/network/backend_resources.h"
+#include "data/repositories/billing/billing_repository.h"
+#include "data/repositories/billing/billing_repository_provider.h"
+#include "data/repositories/projects/crm_repository.h"
+#include "data/repositories/projects/crm_repository_provider.h"
+
+namespace {
+
+constexpr int kClientPaymentsPage = 100;
+
+} // namespace
+
+QCoro::Task<QList<Invoice>> loadClientInvoices(state::Ref &ref, QString clientId)
+{
+    ref.reads({ backendresource::invoices });
+    const auto repository = ref.watch(billingRepositoryProvider);
+    InvoiceFilter filter;
+    filter.clientId = clientId;
+    co_return co_await repository->getInvoices(filter);
+}
+
+QCoro::Task<QList<Order>> loadClientOrders(state::Ref &ref, QString clientId)
+{
+    ref.reads({ backendresource::orders });
+    const auto repository = ref.watch(crmRepositoryProvider);
+    OrderFilters filters;
+    filters.clientId = clientId;
+    co_return co_await repository->getOrders(filters);
+}
+
+QCoro::Task<QList<Payment>> loadClientPayments(state::Ref &ref, QString clientId)
+{
+    ref.reads({ backendresource::payments });
+    const auto repository = ref.watch(billingRepositoryProvider);
+    BillingRepository::PaymentFilter filter;
+    filter.clientId = clientId;
+    co_return co_await repository->getPayments(kClientPaymentsPage, filter);
+}
