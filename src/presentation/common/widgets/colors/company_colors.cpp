@@ -1,8 +1,11 @@
 #include "presentation/common/widgets/colors/company_colors.h"
 
+#include "core/theme/fixed_colors.h"
 #include "core/utils/json_io.h"
 #include "core/utils/opaque_json.h"
 #include "presentation/common/widgets/colors/color_from_hex.h"
+
+#include <QColor>
 
 namespace {
 
@@ -19,11 +22,11 @@ std::optional<QString> portalColor(const OpaqueJson &settings, const char *key)
     return value.get<QString>();
 }
 
-QString textOr(const nlohmann::ordered_json &object, const char *key, const char *fallback)
+QString textOr(const nlohmann::ordered_json &object, const char *key, const QString &fallback)
 {
     const auto entry = object.find(key);
     if (entry == object.end() || !entry->is_string())
-        return QString::fromUtf8(fallback);
+        return fallback;
     return entry->get<QString>();
 }
 
@@ -39,7 +42,9 @@ QList<CompanyColor> companyColorsOf(const OpaqueJson &portalSettings)
         for (const nlohmann::ordered_json &entry : brand) {
             if (!entry.is_object())
                 continue;
-            CompanyColor color { textOr(entry, "hex", "#000000"), textOr(entry, "label", "") };
+            // A colour stored without its hex text is black.
+            const QString black = QColor::fromRgba(fixedcolors::kBlack).name().toUpper();
+            CompanyColor color { textOr(entry, "hex", black), textOr(entry, "label", QString()) };
             if (!color.hex.isEmpty())
                 colors.append(color);
         }
