@@ -3,8 +3,10 @@
 #include "l10n/app_localizations.h"
 #include "presentation/common/projects/first_kitchen.h"
 #include "presentation/common/projects/kanban_board/kanban_board.h"
+#include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/common/shell/dashboard_preferences_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/features/dashboard/providers/dashboard_summary_provider.h"
 #include "presentation/features/dashboard/widgets/pipeline_columns.h"
 #include "presentation/features/dashboard/widgets/pipeline_more_menu.h"
 #include "presentation/features/dashboard/widgets/pipeline_preview.h"
@@ -273,9 +275,14 @@ protected:
 TEST_F(PipelinePreviewTest, TheEmptyBoardsDrawButtonCreatesAKitchenAndOpensTheEditor)
 {
     ASSERT_NO_FATAL_FAILURE(openDashboard());
-    ASSERT_TRUE(testsupport::waitUntil(
-        [this] { return window->findChild<QWidget *>(u"emptyDrawFirstKitchen"_s) != nullptr; }));
-    clickWhenEnabled("emptyDrawFirstKitchen");
+    // The grid settles its cards once the summary is in; the button is the settled card's.
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        const auto summary = container.read(dashboardSummaryProvider);
+        const auto board = container.read(projectsByKanbanStageProvider);
+        return summary.hasValue() && !summary.isLoading() && board.hasValue() && !board.isLoading()
+            && window->findChild<QWidget *>(u"emptyDrawFirstKitchen"_s) != nullptr;
+    }));
+    find<QAbstractButton>("emptyDrawFirstKitchen")->click();
     ASSERT_TRUE(testsupport::waitUntil([this] {
         return location().startsWith(u"/layout?projectId="_s);
     })) << location().toStdString();
