@@ -4,10 +4,10 @@
 // from a drop to the card painted in its new column; and the memory once painted, after scrolling
 // down every column, and at its peak over the whole run.
 
+#include "presentation/common/projects/kanban_board/kanban_board.h"
+#include "presentation/common/projects/kanban_board/kanban_column.h"
+#include "presentation/common/projects/kanban_board/kanban_column_view.h"
 #include "presentation/common/projects/kanban_grouping.h"
-#include "presentation/features/crm/widgets/kanban/kanban_board.h"
-#include "presentation/features/crm/widgets/kanban/kanban_column.h"
-#include "presentation/features/crm/widgets/kanban/kanban_column_view.h"
 
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"

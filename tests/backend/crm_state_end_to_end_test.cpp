@@ -6,8 +6,8 @@
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
+#include "presentation/common/projects/projects_provider.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
-#include "presentation/features/crm/providers/projects_provider.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
 
 #include "support/wait.h"

@@ -6,13 +6,13 @@
 #include "presentation/common/clients/clients_notifier.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/projects/project_selector_field.h"
+#include "presentation/common/projects/projects_notifier.h"
+#include "presentation/common/projects/projects_provider.h"
 #include "presentation/common/team/team_member_selector_field.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
 #include "presentation/common/widgets/fields/searchable_bottom_sheet.h"
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
-#include "presentation/features/crm/providers/projects_notifier.h"
-#include "presentation/features/crm/providers/projects_provider.h"
 
 #include "support/wait.h"
 

@@ -4,10 +4,10 @@
 #include "data/models/projects/stage_update_result.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/company/current_company_id_provider.h"
+#include "presentation/common/projects/board_moves/kanban_move_helper.h"
 #include "presentation/common/projects/kanban_pending_moves_provider.h"
 #include "presentation/common/projects/kanban_stages_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
-#include "presentation/features/crm/providers/kanban_move_helper.h"
 
 #include "support/wait.h"
 #include "ui/snack_bar.h"

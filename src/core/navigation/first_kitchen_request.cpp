@@ -17,7 +17,7 @@ void raiseFirstKitchenRequest()
     kitchenRequestRaised() = true;
 }
 
-bool takeFirstKitchenRequest()
+bool takeFirstKitchenRequest(bool boardHasProjects)
 {
-    return std::exchange(kitchenRequestRaised(), false);
+    return std::exchange(kitchenRequestRaised(), false) && !boardHasProjects;
 }

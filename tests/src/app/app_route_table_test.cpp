@@ -364,12 +364,20 @@ TEST_F(AppRoutesPages, UnknownLocationsReachTheNotFoundPage)
 
 TEST_F(AppRoutesPages, DashboardRaisesTheFirstKitchenRequestOnlyForKitchen)
 {
-    takeFirstKitchenRequest();
+    takeFirstKitchenRequest(false);
     tabRouter()->go(u"/dashboard?start=other"_s);
-    EXPECT_FALSE(takeFirstKitchenRequest());
+    EXPECT_FALSE(takeFirstKitchenRequest(false));
     tabRouter()->go(u"/dashboard?start=kitchen"_s);
-    EXPECT_TRUE(takeFirstKitchenRequest());
-    EXPECT_FALSE(takeFirstKitchenRequest());
+    EXPECT_TRUE(takeFirstKitchenRequest(false));
+    EXPECT_FALSE(takeFirstKitchenRequest(false));
+}
+
+TEST_F(AppRoutesPages, FirstKitchenRequestIsTakenEvenWhenTheBoardHasProjects)
+{
+    takeFirstKitchenRequest(false);
+    tabRouter()->go(u"/dashboard?start=kitchen"_s);
+    EXPECT_FALSE(takeFirstKitchenRequest(true));
+    EXPECT_FALSE(takeFirstKitchenRequest(false));
 }
 
 TEST_F(AppRoutesPages, TwoTablesShareNoShell)

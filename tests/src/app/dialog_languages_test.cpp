@@ -21,6 +21,8 @@
 #include "presentation/common/payments/record_manual_deposit_dialog.h"
 #include "presentation/common/payments/refund_payment_dialog.h"
 #include "presentation/common/phone/country_picker_dialog.h"
+#include "presentation/common/projects/stage_move/action_results_dialog.h"
+#include "presentation/common/projects/stage_move/move_stage_dialog.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/shell/shortcuts_help_dialog.h"
 #include "presentation/common/shell/workspace_tab_dialogs.h"
@@ -31,8 +33,6 @@
 #include "presentation/common/widgets/tables/bulk_delete.h"
 #include "presentation/features/company/widgets/profile/company_preview_dialog.h"
 #include "presentation/features/crm/widgets/clients/client_delete_dialog.h"
-#include "presentation/features/crm/widgets/stage_move/action_results_dialog.h"
-#include "presentation/features/crm/widgets/stage_move/move_stage_dialog.h"
 #include "presentation/features/dashboard/widgets/permission_dialog.h"
 
 #include "../core/network/network_fixture.h"

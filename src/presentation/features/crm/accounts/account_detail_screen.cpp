@@ -21,6 +21,7 @@
 #include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/common/clients/accounts_notifier.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/projects/board_views/project_routes_navigation.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/info_row.h"
@@ -33,7 +34,6 @@
 #include "presentation/features/crm/accounts/account_detail_texts.h"
 #include "presentation/features/crm/accounts/account_files_section.h"
 #include "presentation/features/crm/accounts/account_linked_clients.h"
-#include "presentation/features/crm/widgets/board_views/project_routes_navigation.h"
 
 #include "router/router.h"
 #include "state/container.h"

@@ -20,6 +20,7 @@
 #include "presentation/common/chat/floating_project_chat_provider.h"
 #include "presentation/common/checklist/project_checklist_card.h"
 #include "presentation/common/files/project_files_section.h"
+#include "presentation/common/projects/contract_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/session/signed_in_right.h"
@@ -40,7 +41,6 @@
 #include "presentation/features/crm/project_page/project_stage_indicator.h"
 #include "presentation/features/crm/project_page/stage_warnings_banner.h"
 #include "presentation/features/crm/providers/communication_logs_provider.h"
-#include "presentation/features/crm/providers/contract_provider.h"
 #include "presentation/features/crm/providers/project_children_provider.h"
 
 #include "router/router.h"

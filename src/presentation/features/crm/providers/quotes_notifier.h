@@ -4,7 +4,7 @@
 #include "data/datasources/quotes/quote_acceptance_requests.h"
 #include "data/datasources/quotes/quote_requests.h"
 #include "data/models/quotes/quote.h"
-#include "presentation/features/crm/providers/api_result.h"
+#include "presentation/common/projects/api_result.h"
 #include "presentation/features/crm/providers/quotes_filter.h"
 
 #include "state/state.h"

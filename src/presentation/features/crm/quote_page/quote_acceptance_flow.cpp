@@ -16,6 +16,7 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/kanban_stages_provider.h"
+#include "presentation/common/projects/stage_move/move_stage_dialog.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/status/info_banner.h"
@@ -23,7 +24,6 @@
 #include "presentation/features/crm/providers/quotes_notifier.h"
 #include "presentation/features/crm/quote_page/quote_supersede_dialog.h"
 #include "presentation/features/crm/quote_page/quote_supersede_terms.h"
-#include "presentation/features/crm/widgets/stage_move/move_stage_dialog.h"
 
 #include "state/container.h"
 #include "ui/button.h"

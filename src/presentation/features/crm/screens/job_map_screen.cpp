@@ -6,6 +6,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/maps/universal_map.h"
+#include "presentation/common/projects/board_views/project_routes_navigation.h"
 #include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
@@ -13,7 +14,6 @@
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/crm/widgets/board_views/job_map_content.h"
 #include "presentation/features/crm/widgets/board_views/job_map_views.h"
-#include "presentation/features/crm/widgets/board_views/project_routes_navigation.h"
 
 #include "state/widgets.h"
 #include "ui/icon_button.h"

@@ -2,7 +2,7 @@
 
 #include "data/models/projects/kanban_stage.h"
 #include "data/models/projects/project.h"
-#include "presentation/features/crm/providers/kanban_move_helper.h"
+#include "presentation/common/projects/board_moves/kanban_move_helper.h"
 
 #include "state/subscription.h"
 #include "ui/next_turn_call.h"

@@ -5,6 +5,7 @@
 #include "presentation/features/dashboard/widgets/dashboard_overdue_invoices.h"
 #include "presentation/features/dashboard/widgets/dashboard_recent_payments.h"
 #include "presentation/features/dashboard/widgets/dashboard_recent_quotes.h"
+#include "presentation/features/dashboard/widgets/pipeline_preview.h"
 
 DashboardCardBuilders dashboardCardBuilders()
 {
@@ -15,6 +16,8 @@ DashboardCardBuilders dashboardCardBuilders()
             [](state::Scope &scope) -> QWidget * { return new DashboardRecentQuotes(scope); } },
         { DashboardCardId::overdueInvoices,
             [](state::Scope &scope) -> QWidget * { return new DashboardOverdueInvoices(scope); } },
+        { DashboardCardId::kanban,
+            [](state::Scope &scope) -> QWidget * { return new PipelinePreview(scope); } },
         { DashboardCardId::myTasks, dashboardMyTasks },
         { DashboardCardId::recentPayments,
             [](state::Scope &scope) -> QWidget * { return new DashboardRecentPayments(scope); } },

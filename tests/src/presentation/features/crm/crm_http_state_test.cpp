@@ -1,11 +1,11 @@
 #include "../../../core/network/network_fixture.h"
 
 #include "presentation/common/company/current_company_id_provider.h"
+#include "presentation/common/projects/contract_provider.h"
+#include "presentation/common/projects/projects_provider.h"
 #include "presentation/features/crm/providers/communication_logs_provider.h"
 #include "presentation/features/crm/providers/contacts_notifiers.h"
-#include "presentation/features/crm/providers/contract_provider.h"
 #include "presentation/features/crm/providers/pricing_settings_provider.h"
-#include "presentation/features/crm/providers/projects_provider.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
 
 #include "support/scripted_server.h"

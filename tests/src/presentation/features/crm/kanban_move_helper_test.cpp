@@ -1,9 +1,9 @@
 #include "../../common/projects/crm_state_fixture.h"
 
+#include "presentation/common/projects/board_moves/kanban_move_helper.h"
 #include "presentation/common/projects/kanban_pending_moves_provider.h"
+#include "presentation/common/projects/project_phase_actions_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
-#include "presentation/features/crm/providers/kanban_move_helper.h"
-#include "presentation/features/crm/providers/project_phase_actions_provider.h"
 
 #include "data/models/projects/stage_update_result.h"
 #include "l10n/localization_scope.h"

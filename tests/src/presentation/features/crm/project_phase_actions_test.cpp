@@ -2,8 +2,8 @@
 
 #include "core/providers/dio_provider.h"
 #include "presentation/common/projects/kanban_pending_moves_provider.h"
+#include "presentation/common/projects/project_phase_actions_provider.h"
 #include "presentation/common/projects/project_phases_provider.h"
-#include "presentation/features/crm/providers/project_phase_actions_provider.h"
 
 #include "support/scripted_server.h"
 #include "support/wait.h"

@@ -3,7 +3,7 @@
 #include "presentation/common/clients/client_lookups_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
-#include "presentation/features/crm/providers/projects_provider.h"
+#include "presentation/common/projects/projects_provider.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;

@@ -42,6 +42,8 @@ protected:
     {
         DashboardCardBuilders builders = dashboardCardBuilders();
         builders[Card::myTasks] = standInTasksCard;
+        // The pipeline has its own tests; these cards' places are counted without it.
+        builders.erase(Card::kanban);
         container.overrideWithValue(dashboardCardBuildersProvider,
             std::make_shared<const DashboardCardBuilders>(std::move(builders)));
         ASSERT_TRUE(useBackend());

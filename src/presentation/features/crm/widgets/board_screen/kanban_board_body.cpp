@@ -1,11 +1,11 @@
 #include "presentation/features/crm/widgets/board_screen/kanban_board_body.h"
 
+#include "presentation/common/projects/board_views/project_search_band.h"
+#include "presentation/common/projects/kanban_board/kanban_board.h"
+#include "presentation/common/projects/kanban_board/top_scroll_indicator.h"
 #include "presentation/features/crm/widgets/board_screen/kanban_summary_bar.h"
 #include "presentation/features/crm/widgets/board_views/kanban_filters_panel.h"
-#include "presentation/features/crm/widgets/board_views/project_search_band.h"
 #include "presentation/features/crm/widgets/board_views/project_selection_bar.h"
-#include "presentation/features/crm/widgets/kanban/kanban_board.h"
-#include "presentation/features/crm/widgets/kanban/top_scroll_indicator.h"
 
 #include <QVBoxLayout>
 

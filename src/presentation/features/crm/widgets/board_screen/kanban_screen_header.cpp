@@ -7,10 +7,10 @@
 #include "l10n/texts/contracts_projects_quote_page.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/projects/board_views/kanban_user_filter_button.h"
+#include "presentation/common/projects/board_views/project_routes_navigation.h"
 #include "presentation/common/shell/app_scaffold.h"
 #include "presentation/features/crm/widgets/board_views/kanban_more_menu.h"
-#include "presentation/features/crm/widgets/board_views/kanban_user_filter_button.h"
-#include "presentation/features/crm/widgets/board_views/project_routes_navigation.h"
 
 #include "ui/icon_button.h"
 #include "ui/theme.h"

@@ -14,17 +14,6 @@ QList<KanbanStage> visibleKanbanStages(const QList<KanbanStage> &stages, bool sh
     return visible;
 }
 
-QList<KanbanStage> kanbanMoveTargets(
-    const QList<KanbanStage> &visibleStages, const QString &columnSlug)
-{
-    QList<KanbanStage> targets;
-    for (const KanbanStage &stage : visibleStages) {
-        if (stage.slug != columnSlug && stage.isActive && stage.slug != u"_orphaned"_s)
-            targets.append(stage);
-    }
-    return targets;
-}
-
 bool showsNewProjectButton(const NewProjectButtonInputs &inputs)
 {
     if (inputs.selectionMode || !inputs.canCreate)

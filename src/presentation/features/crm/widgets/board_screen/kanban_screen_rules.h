@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/projects/kanban_stage.h"
+#include "presentation/common/projects/kanban_board/kanban_board_rules.h"
 #include "presentation/common/projects/kanban_grouping.h"
 #include "presentation/common/settings/screen_view_preferences.h"
 
@@ -10,11 +11,6 @@
 /// The stages that get a column: active and shown on the board, and cancelled ones only while
 /// cancelled projects are shown; in the stage list's order.
 QList<KanbanStage> visibleKanbanStages(const QList<KanbanStage> &stages, bool showCancelled);
-
-/// Where a card of the `columnSlug` column may be sent from its menu: every other visible stage
-/// that is active and is not the "_orphaned" pseudo-column, in board order.
-QList<KanbanStage> kanbanMoveTargets(
-    const QList<KanbanStage> &visibleStages, const QString &columnSlug);
 
 /// What decides whether the page offers its "New Project" button.
 struct NewProjectButtonInputs {

@@ -1,9 +1,9 @@
 #include "presentation/features/crm/widgets/board_screen/projects_flat_body.h"
 
+#include "presentation/common/projects/board_views/project_search_band.h"
 #include "presentation/common/widgets/tables/tabbed_list_card.h"
 #include "presentation/features/crm/widgets/board_screen/kanban_summary_bar.h"
 #include "presentation/features/crm/widgets/board_views/kanban_filters_panel.h"
-#include "presentation/features/crm/widgets/board_views/project_search_band.h"
 #include "presentation/features/crm/widgets/board_views/projects_board_views.h"
 
 #include "ui/divider.h"

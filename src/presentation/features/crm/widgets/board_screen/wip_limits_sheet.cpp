@@ -5,9 +5,9 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/pipeline_project_page.h"
+#include "presentation/common/projects/board_views/project_routes_navigation.h"
 #include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
-#include "presentation/features/crm/widgets/board_views/project_routes_navigation.h"
 
 #include "state/widgets.h"
 #include "ui/bottom_sheet.h"

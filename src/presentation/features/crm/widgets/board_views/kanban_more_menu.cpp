@@ -15,50 +15,28 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-BoardMenuEntry entry(const QString &key, const QString &text, const QString &icon, bool checked,
-    const QColor &iconColor = {})
-{
-    BoardMenuEntry row;
-    row.key = key;
-    row.text = text;
-    row.icon = icon;
-    row.checked = checked;
-    row.iconColor = iconColor;
-    return row;
-}
-
-BoardMenuEntry divider()
-{
-    BoardMenuEntry row;
-    row.divider = true;
-    return row;
-}
-
-} // namespace
-
 QList<BoardMenuEntry> moreMenuEntries(const KanbanFilters &filters, ProjectViewMode mode,
     bool filtersShown, const AppLocalizations &l10n)
 {
     const ui::Theme &theme = ui::theme();
-    BoardMenuEntry filterRow = entry(u"filters"_s, texts::filters(l10n),
+    BoardMenuEntry filterRow = boardMenuItem(u"filters"_s, texts::filters(l10n),
         filtersShown ? u"filter_alt"_s : u"filter_alt_off"_s, filtersShown);
     filterRow.iconBadge = filters.hasActiveFilters();
     return {
-        entry(u"view_kanban"_s, texts::kanbanView(l10n), u"view_kanban"_s,
+        boardMenuItem(u"view_kanban"_s, texts::kanbanView(l10n), u"view_kanban"_s,
             mode == ProjectViewMode::kanban),
-        entry(u"view_list"_s, texts::listView(l10n), u"view_list"_s, mode == ProjectViewMode::list),
-        entry(u"view_table"_s, texts::tableView(l10n), u"table_chart"_s,
+        boardMenuItem(
+            u"view_list"_s, texts::listView(l10n), u"view_list"_s, mode == ProjectViewMode::list),
+        boardMenuItem(u"view_table"_s, texts::tableView(l10n), u"table_chart"_s,
             mode == ProjectViewMode::table),
-        divider(),
+        boardMenuDivider(),
         filterRow,
-        entry(u"cancelled"_s, texts::showCancelled(l10n), u"cancel"_s, filters.showCancelled,
-            filters.showCancelled ? theme.colors.error : QColor()),
-        entry(u"wip"_s, texts::wipLimits(l10n), u"speed"_s, filters.wipLimitsEnabled,
+        boardMenuItem(u"cancelled"_s, texts::showCancelled(l10n), u"cancel"_s,
+            filters.showCancelled, filters.showCancelled ? theme.colors.error : QColor()),
+        boardMenuItem(u"wip"_s, texts::wipLimits(l10n), u"speed"_s, filters.wipLimitsEnabled,
             filters.wipLimitsEnabled ? theme.colors.primary : QColor()),
-        divider(),
-        entry(u"refresh"_s, texts::refresh(l10n), u"refresh"_s, false),
+        boardMenuDivider(),
+        boardMenuItem(u"refresh"_s, texts::refresh(l10n), u"refresh"_s, false),
     };
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "presentation/common/projects/board_views/board_menu.h"
 #include "presentation/common/projects/kanban_filters.h"
 #include "presentation/common/settings/screen_view_preferences.h"
-#include "presentation/features/crm/widgets/board_views/board_menu.h"
 
 #include <QWidget>
 

@@ -18,6 +18,7 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/clients/client_documents_providers.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
+#include "presentation/common/projects/contract_provider.h"
 #include "presentation/common/projects/project_code_badge.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/session/signed_in_right.h"
@@ -26,7 +27,6 @@
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/theme_text.h"
-#include "presentation/features/crm/providers/contract_provider.h"
 #include "presentation/features/crm/widgets/client_page/client_document_statuses.h"
 
 #include "router/router.h"

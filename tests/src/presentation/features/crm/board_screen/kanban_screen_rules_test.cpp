@@ -1,7 +1,7 @@
-#include "presentation/features/crm/widgets/board_screen/board_move_dialogs.h"
+#include "presentation/common/projects/board_moves/board_move_dialogs.h"
+#include "presentation/common/projects/stage_move/stage_automation_options.h"
 #include "presentation/features/crm/widgets/board_screen/kanban_screen_rules.h"
 #include "presentation/features/crm/widgets/board_screen/kanban_summary_bar.h"
-#include "presentation/features/crm/widgets/stage_move/stage_automation_options.h"
 
 #include <gtest/gtest.h>
 

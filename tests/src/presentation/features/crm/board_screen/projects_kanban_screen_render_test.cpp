@@ -3,8 +3,8 @@
 
 #include "projects_kanban_screen_fixture.h"
 
+#include "presentation/common/projects/kanban_board/kanban_board.h"
 #include "presentation/features/crm/widgets/board_screen/kanban_board_body.h"
-#include "presentation/features/crm/widgets/kanban/kanban_board.h"
 
 #include "core/theme/app_theme.h"
 

@@ -2,6 +2,10 @@
 // "New Project" button and shortcut, opening projects and the card menu's choices.
 
 #include "presentation/common/projects/crm_workflow_settings_provider.h"
+#include "presentation/common/projects/kanban_board/kanban_board.h"
+#include "presentation/common/projects/kanban_board/kanban_column.h"
+#include "presentation/common/projects/kanban_board/kanban_column_view.h"
+#include "presentation/common/projects/kanban_board/top_scroll_indicator.h"
 #include "presentation/common/projects/kanban_card_fields_provider.h"
 #include "presentation/common/projects/kanban_card_styles_provider.h"
 #include "presentation/common/projects/kanban_pending_moves_provider.h"
@@ -14,10 +18,6 @@
 #include "presentation/features/crm/widgets/board_screen/kanban_screen_header.h"
 #include "presentation/features/crm/widgets/board_screen/wip_limits_sheet.h"
 #include "presentation/features/crm/widgets/board_views/projects_board_views.h"
-#include "presentation/features/crm/widgets/kanban/kanban_board.h"
-#include "presentation/features/crm/widgets/kanban/kanban_column.h"
-#include "presentation/features/crm/widgets/kanban/kanban_column_view.h"
-#include "presentation/features/crm/widgets/kanban/top_scroll_indicator.h"
 #include "projects_kanban_screen_fixture.h"
 
 #include "ui/bottom_sheet.h"

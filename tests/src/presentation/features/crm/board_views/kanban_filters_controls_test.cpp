@@ -1,11 +1,11 @@
 #include "../../../common/projects/crm_state_fixture.h"
 
+#include "presentation/common/projects/board_views/kanban_user_filter_button.h"
 #include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/features/crm/providers/project_types_notifier.h"
 #include "presentation/features/crm/widgets/board_views/kanban_filter_chip.h"
 #include "presentation/features/crm/widgets/board_views/kanban_filters_panel.h"
 #include "presentation/features/crm/widgets/board_views/kanban_more_menu.h"
-#include "presentation/features/crm/widgets/board_views/kanban_user_filter_button.h"
 
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"

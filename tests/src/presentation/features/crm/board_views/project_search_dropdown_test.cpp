@@ -1,11 +1,11 @@
 #include "../../../common/projects/crm_state_fixture.h"
 
+#include "presentation/common/projects/board_views/project_search_dropdown.h"
+#include "presentation/common/projects/board_views/project_search_matching.h"
+#include "presentation/common/projects/board_views/project_search_result_row.h"
+#include "presentation/common/projects/board_views/project_search_results_layer.h"
 #include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/common/widgets/fields/search_field.h"
-#include "presentation/features/crm/widgets/board_views/project_search_dropdown.h"
-#include "presentation/features/crm/widgets/board_views/project_search_matching.h"
-#include "presentation/features/crm/widgets/board_views/project_search_result_row.h"
-#include "presentation/features/crm/widgets/board_views/project_search_results_layer.h"
 
 #include "l10n/localization_scope.h"
 

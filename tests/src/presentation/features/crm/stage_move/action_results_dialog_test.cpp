@@ -1,4 +1,4 @@
-#include "presentation/features/crm/widgets/stage_move/action_results_dialog.h"
+#include "presentation/common/projects/stage_move/action_results_dialog.h"
 
 #include "l10n/localization_scope.h"
 

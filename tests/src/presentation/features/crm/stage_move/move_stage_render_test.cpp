@@ -3,7 +3,7 @@
 
 #include "stage_move_fixture.h"
 
-#include "presentation/features/crm/widgets/stage_move/action_results_dialog.h"
+#include "presentation/common/projects/stage_move/action_results_dialog.h"
 
 #include "core/theme/app_theme.h"
 

@@ -6,9 +6,9 @@
 #include "data/models/projects/kanban_stage.h"
 #include "data/models/team/team_member.h"
 #include "l10n/localization_scope.h"
+#include "presentation/common/projects/stage_move/move_stage_dialog.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/team/team_members_provider.h"
-#include "presentation/features/crm/widgets/stage_move/move_stage_dialog.h"
 
 #include "../../../../core/network/network_fixture.h"
 

@@ -1,6 +1,6 @@
-#include "presentation/features/crm/widgets/stage_move/move_stage_choices.h"
-#include "presentation/features/crm/widgets/stage_move/stage_defaults.h"
-#include "presentation/features/crm/widgets/stage_move/stage_move_result.h"
+#include "presentation/common/projects/stage_move/move_stage_choices.h"
+#include "presentation/common/projects/stage_move/stage_defaults.h"
+#include "presentation/common/projects/stage_move/stage_move_result.h"
 
 #include "data/models/projects/stage_transition_preview.h"
 

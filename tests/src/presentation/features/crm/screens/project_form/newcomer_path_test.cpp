@@ -2,12 +2,12 @@
 #include "core/providers/dio_provider.h"
 #include "presentation/common/clients/client_selector_field.h"
 #include "presentation/common/clients/quick_client_create_dialog.h"
+#include "presentation/common/projects/kanban_board/kanban_board.h"
+#include "presentation/common/projects/kanban_board/kanban_column.h"
+#include "presentation/common/projects/kanban_board/kanban_column_view.h"
 #include "presentation/features/crm/screens/project_form/project_form_screen.h"
 #include "presentation/features/crm/screens/projects_kanban_screen.h"
 #include "presentation/features/crm/widgets/board_screen/kanban_board_body.h"
-#include "presentation/features/crm/widgets/kanban/kanban_board.h"
-#include "presentation/features/crm/widgets/kanban/kanban_column.h"
-#include "presentation/features/crm/widgets/kanban/kanban_column_view.h"
 
 #include "../../../auth/screens/auth_screen_fixture.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "presentation/features/crm/widgets/kanban/kanban_board.h"
-#include "presentation/features/crm/widgets/kanban/kanban_column.h"
-#include "presentation/features/crm/widgets/kanban/kanban_column_model.h"
-#include "presentation/features/crm/widgets/kanban/kanban_column_view.h"
+#include "presentation/common/projects/kanban_board/kanban_board.h"
+#include "presentation/common/projects/kanban_board/kanban_column.h"
+#include "presentation/common/projects/kanban_board/kanban_column_model.h"
+#include "presentation/common/projects/kanban_board/kanban_column_view.h"
 
 #include "l10n/app_localizations.h"
 

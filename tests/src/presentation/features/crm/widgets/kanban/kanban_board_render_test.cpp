@@ -3,7 +3,7 @@
 
 #include "kanban_board_fixture.h"
 
-#include "presentation/features/crm/widgets/kanban/top_scroll_indicator.h"
+#include "presentation/common/projects/kanban_board/top_scroll_indicator.h"
 
 #include "core/theme/app_theme.h"
 

@@ -1,4 +1,4 @@
-#include "presentation/features/crm/widgets/kanban/kanban_board_rules.h"
+#include "presentation/common/projects/kanban_board/kanban_board_rules.h"
 
 #include <gtest/gtest.h>
 

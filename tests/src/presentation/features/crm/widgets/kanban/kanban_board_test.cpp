@@ -1,8 +1,8 @@
 #include "kanban_board_fixture.h"
 
-#include "presentation/features/crm/widgets/kanban/kanban_column_header.h"
-#include "presentation/features/crm/widgets/kanban/kanban_drag_preview.h"
-#include "presentation/features/crm/widgets/kanban/scrollable_kanban_wrapper.h"
+#include "presentation/common/projects/kanban_board/kanban_column_header.h"
+#include "presentation/common/projects/kanban_board/kanban_drag_preview.h"
+#include "presentation/common/projects/kanban_board/scrollable_kanban_wrapper.h"
 
 #include "support/wait.h"
 

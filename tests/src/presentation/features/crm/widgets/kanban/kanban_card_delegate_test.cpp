@@ -1,6 +1,6 @@
-#include "presentation/features/crm/widgets/kanban/kanban_card_delegate.h"
-#include "presentation/features/crm/widgets/kanban/kanban_column_model.h"
-#include "presentation/features/crm/widgets/kanban/kanban_column_view.h"
+#include "presentation/common/projects/kanban_board/kanban_card_delegate.h"
+#include "presentation/common/projects/kanban_board/kanban_column_model.h"
+#include "presentation/common/projects/kanban_board/kanban_column_view.h"
 
 #include "l10n/app_localizations.h"
 

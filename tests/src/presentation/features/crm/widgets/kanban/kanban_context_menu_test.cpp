@@ -1,4 +1,4 @@
-#include "presentation/features/crm/widgets/kanban/kanban_context_menu.h"
+#include "presentation/common/projects/kanban_board/kanban_context_menu.h"
 
 #include "l10n/localization_scope.h"
 

@@ -1,4 +1,4 @@
-#include "presentation/features/crm/widgets/kanban/kanban_painted_cards.h"
+#include "presentation/common/projects/kanban_board/kanban_painted_cards.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "presentation/features/crm/widgets/kanban/kanban_pending_fade.h"
+#include "presentation/common/projects/kanban_board/kanban_pending_fade.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "presentation/features/crm/widgets/kanban/scrollable_kanban_wrapper.h"
-#include "presentation/features/crm/widgets/kanban/top_scroll_indicator.h"
+#include "presentation/common/projects/kanban_board/scrollable_kanban_wrapper.h"
+#include "presentation/common/projects/kanban_board/top_scroll_indicator.h"
 
 #include "support/wait.h"
 

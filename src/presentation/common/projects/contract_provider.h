@@ -1,0 +1,45 @@
+#pragma once
+
+#include "data/models/projects/contract.h"
+#include "data/models/projects/contract_template_option.h"
+#include "presentation/common/projects/api_result.h"
+
+#include "state/state.h"
+
+#include <QList>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+QCoro::Task<QList<Contract>> loadProjectContracts(state::Ref &ref, QString projectId);
+QCoro::Task<QList<Contract>> loadClientContracts(state::Ref &ref, QString clientId);
+QCoro::Task<Contract> loadContract(state::Ref &ref, QString contractId);
+QCoro::Task<QList<ContractTemplateOption>> loadContractTemplateOptions(state::Ref &ref);
+
+/// The contract actions. They never throw: a failure comes back inside the result.
+class ContractNotifier final : public state::Notifier<bool> {
+public:
+    bool build() override { return true; }
+
+    /// Generates a contract of the template for the project, then reloads the project's list.
+    QCoro::Task<ApiDataResult<Contract>> createContract(QString templateId, QString projectId);
+    QCoro::Task<ApiActionResult> sendContract(QString contractId, std::optional<QString> email);
+    QCoro::Task<ApiActionResult> resendContract(QString contractId, std::optional<QString> email);
+    QCoro::Task<ApiActionResult> deleteContract(QString contractId);
+
+private:
+    QCoro::Task<ApiActionResult> sendAction(
+        QString contractId, QString action, std::optional<QString> email);
+};
+
+inline const auto projectContractListProvider
+    = state::futureProviderFamily<QString>(loadProjectContracts, state::Lifetime::KeepAlive);
+inline const auto clientContractListProvider
+    = state::futureProviderFamily<QString>(loadClientContracts);
+inline const auto contractByIdProvider = state::futureProviderFamily<QString>(loadContract);
+inline const auto contractTemplateOptionsProvider
+    = state::futureProvider(loadContractTemplateOptions);
+inline const auto contractProvider
+    = state::notifierProvider<ContractNotifier>(state::Lifetime::KeepAlive);
