@@ -52,11 +52,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -191,6 +194,9 @@ QWidget *LayoutEditorScreen::buildAppBar()
     _title->setParent(bar);
     _title->setObjectName(u"layoutTitle"_s);
     _title->setFont(ui::theme().font(ui::theme().text.titleLarge));
+    // The title gives way to the bar's buttons, so that the window can narrow to where the bar
+    // folds them into its menu.
+    _title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     _exportSlot->setParent(bar);
     _exportSlot->setObjectName(u"layoutExportSlot"_s);
     auto *exportLayout = new QHBoxLayout(_exportSlot);
@@ -572,6 +578,10 @@ void LayoutEditorScreen::useReadyCatalog()
 
 void LayoutEditorScreen::refreshExportMenu()
 {
+    // Placing the new menu can resize the screen, which asks for this again: that nested call
+    // would find the old menu already deleted.
+    if (_rebuildingExport)
+        return;
     const QList<layout::CatalogItem> items = _state->items();
     const bool narrow = width() < kNarrowWindow;
     const bool walls = !_state->doc().walls().isEmpty();
@@ -584,8 +594,9 @@ void LayoutEditorScreen::refreshExportMenu()
         return;
     }
     _exportKey = key;
-    delete _exportMenu;
-    delete _countertopButton;
+    const QScopedValueRollback rebuilding(_rebuildingExport, true);
+    delete std::exchange(_exportMenu, nullptr);
+    delete std::exchange(_countertopButton, nullptr);
     QHash<QString, QString> skuById;
     for (const layout::CatalogItem &item : items)
         skuById.insert(item.id, item.sku);
@@ -594,6 +605,8 @@ void LayoutEditorScreen::refreshExportMenu()
             .skuById = skuById,
             .projectId = _args.projectId.value_or(QString()) },
         _exportSlot);
+    // A narrow window's bar has room for the one menu only.
+    _countertopButton->setVisible(!narrow);
     _exportSlot->layout()->addWidget(_countertopButton);
     _exportMenu = new LayoutExportMenu(_scope,
         LayoutExportSource { .doc = _state->doc(),

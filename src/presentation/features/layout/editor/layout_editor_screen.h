@@ -135,6 +135,7 @@ private:
     LayoutExportMenu *_exportMenu = nullptr;
     CountertopSheetButton *_countertopButton = nullptr;
     QString _exportKey;
+    bool _rebuildingExport = false;
     bool _wide = true;
     bool _leaving = false;
     bool _openingFollowed = false;

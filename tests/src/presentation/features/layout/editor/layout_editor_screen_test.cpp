@@ -112,8 +112,9 @@ TEST_F(LayoutEditorScreenTest, AKitchenIsDrawnDraggedUndoneAndAutosavedAsShown)
     // The first base box of the first wall, dragged into its neighbour, then onto free floor.
     state.selectArea(state.doc().walls().at(0).id);
     QList<layout::BoxPlacement> bases;
-    for (const layout::BoxPlacement &box :
-        layout::LayoutPlanner::withoutFillers(state.doc()).placements()) {
+    // The document without fillers is kept while its boxes are read.
+    const layout::LayoutDocument unfilled = layout::LayoutPlanner::withoutFillers(state.doc());
+    for (const layout::BoxPlacement &box : unfilled.placements()) {
         if (box.wallId == state.doc().walls().at(0).id && box.kind == u"base")
             bases.append(box);
     }
@@ -316,8 +317,9 @@ TEST_P(LayoutEditorLooks, ReadsInEveryLanguageAndWidth)
     press(Qt::Key_Y, Qt::ControlModifier);
     LayoutEditorState &state = screen->state();
     state.selectArea(state.doc().walls().first().id);
-    for (const layout::BoxPlacement &box :
-        layout::LayoutPlanner::withoutFillers(state.doc()).placements()) {
+    // The document without fillers is kept while its boxes are read.
+    const layout::LayoutDocument unfilled = layout::LayoutPlanner::withoutFillers(state.doc());
+    for (const layout::BoxPlacement &box : unfilled.placements()) {
         if (box.wallId == state.areaId() && !box.appliance) {
             state.selectBox(box.id);
             break;
