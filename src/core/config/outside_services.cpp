@@ -86,6 +86,11 @@ QString OutsideServices::productSite()
     return QStringLiteral(TORVANEL_PRODUCT_SITE);
 }
 
+QString OutsideServices::designGuidelinesPage()
+{
+    return productSite() + QStringLiteral("/guides/nkba-kitchen-guidelines/");
+}
+
 QString OutsideServices::termsOfUsePage()
 {
     return productSite() + QStringLiteral("/terms");

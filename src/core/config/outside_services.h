@@ -41,6 +41,8 @@ public:
     /// The terms of use and the privacy policy on the product's web site.
     static QString termsOfUsePage();
     static QString privacyPolicyPage();
+    /// The kitchen design guidelines the layout editor's design checks follow.
+    static QString designGuidelinesPage();
     static QString helpCenter();
     static QString webApp();
     static QString infoMailbox();

@@ -675,6 +675,21 @@ QString ApiConstants::pieceFileById(const QString &pieceId, const QString &fileI
     return u"/pieces/"_s + pathSegment(pieceId) + u"/files/"_s + pathSegment(fileId);
 }
 
+QString ApiConstants::quotes()
+{
+    return u"/quotes"_s;
+}
+
+QString ApiConstants::orders()
+{
+    return u"/orders"_s;
+}
+
+QString ApiConstants::invoices()
+{
+    return u"/invoices"_s;
+}
+
 QString ApiConstants::quoteById(const QString &quoteId)
 {
     return u"/quotes/"_s + pathSegment(quoteId);

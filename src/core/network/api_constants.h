@@ -165,6 +165,7 @@ public:
     static QString pieceFileById(const QString &pieceId, const QString &fileId);
 
     // Quotes
+    static QString quotes();
     static QString quoteById(const QString &quoteId);
     static QString quoteApprovalHistory(const QString &quoteId);
     static QString quoteSubmitForApproval(const QString &quoteId);
@@ -183,6 +184,8 @@ public:
     static QString discountPresetById(const QString &presetId);
 
     // Orders, invoices, commissions and payment gateways
+    static QString orders();
+    static QString invoices();
     static QString orderFromQuote(const QString &quoteId);
     static QString orderById(const QString &orderId);
     static QString orderCancel(const QString &orderId);

@@ -2,8 +2,8 @@
 
 #include "core/pdf/pdf_blocks.h"
 #include "core/pdf/pdf_document.h"
-#include "features/layout/shop/countertop_piece_drawing.h"
 #include "features/layout/shop/sheet_drawing_pen.h"
+#include "features/layout/shop/slab_outline.h"
 
 #include <QHash>
 

@@ -1,3 +1,4 @@
+#include "features/layout/domain/wall_corners.h"
 #include "features/layout/shop/counter_geometry.h"
 #include "features/layout/shop/layout_takeoff.h"
 

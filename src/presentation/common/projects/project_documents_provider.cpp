@@ -1,5 +1,6 @@
 #include "presentation/common/projects/project_documents_provider.h"
 
+#include "core/network/api_constants.h"
 #include "core/network/backend_resources.h"
 #include "core/providers/dio_provider.h"
 
@@ -79,9 +80,9 @@ QCoro::Task<ProjectDocumentHierarchy> loadProjectDocuments(state::Ref &ref, QStr
     ref.reads({ backendresource::quotes, backendresource::orders, backendresource::invoices });
     const auto client = ref.watch(dioProvider);
     // All three are under way before any is awaited.
-    auto quotes = settled(fetchDocuments(client, u"/quotes"_s, projectId, true));
-    auto orders = settled(fetchDocuments(client, u"/orders"_s, projectId, true));
-    auto invoices = settled(fetchDocuments(client, u"/invoices"_s, projectId, true));
+    auto quotes = settled(fetchDocuments(client, ApiConstants::quotes(), projectId, true));
+    auto orders = settled(fetchDocuments(client, ApiConstants::orders(), projectId, true));
+    auto invoices = settled(fetchDocuments(client, ApiConstants::invoices(), projectId, true));
     const DocumentsFetch quoted = co_await std::move(quotes);
     const DocumentsFetch ordered = co_await std::move(orders);
     const DocumentsFetch invoiced = co_await std::move(invoices);
@@ -99,6 +100,6 @@ QCoro::Task<QList<Quote>> loadProjectQuotesOnly(state::Ref &ref, QString project
 {
     ref.reads({ backendresource::quotes });
     const auto client = ref.watch(dioProvider);
-    const Json list = co_await fetchDocuments(client, u"/quotes"_s, projectId, false);
+    const Json list = co_await fetchDocuments(client, ApiConstants::quotes(), projectId, false);
     co_return documentsOf<Quote>(list);
 }

@@ -33,7 +33,7 @@ constexpr int kEntryIcon = 20;
 
 QUrl guideAddress()
 {
-    return QUrl(OutsideServices::productSite() + u"/guides/nkba-kitchen-guidelines/"_s);
+    return QUrl(OutsideServices::designGuidelinesPage());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "features/layout/shop/countertop_piece_drawing.h"
 #include "features/layout/shop/countertop_sheet_pdf.h"
 #include "features/layout/shop/sheet_drawing_pen.h"
+#include "features/layout/shop/slab_outline.h"
 
 #include "core/utils/pdf_fonts.h"
 #include "kitchen_fixtures.h"

@@ -1,4 +1,4 @@
-#include "features/layout/shop/countertop_piece_drawing.h"
+#include "features/layout/shop/slab_outline.h"
 
 #include "features/layout/shop/sheet_drawing_pen.h"
 
