@@ -31,6 +31,7 @@
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/widgets/project_form/account_contacts_picker_dialog.h"
+#include "presentation/features/crm/widgets/project_form/account_source_cards.h"
 #include "presentation/features/crm/widgets/project_form/default_deadline_dialog.h"
 #include "presentation/features/crm/widgets/project_form/project_types_field.h"
 
@@ -169,14 +170,8 @@ QWidget *ProjectFormScreen::buildClientCard()
     _clientHint->setObjectName(u"projectFormClientHint"_s);
     layout->addWidget(_clientHint);
 
-    _accountInfo = new QWidget;
+    _accountInfo = new AccountInfoCard;
     _accountInfo->setObjectName(u"projectFormAccountInfo"_s);
-    auto *info = formCardColumn(_accountInfo);
-    _accountInfoText = new QLabel;
-    _accountInfoText->setObjectName(u"projectFormAccountFacts"_s);
-    _accountInfoText->setWordWrap(true);
-    _accountInfoText->setTextFormat(Qt::PlainText);
-    info->addWidget(_accountInfoText);
     layout->addWidget(_accountInfo);
 
     _billTo = new BillToSelectorField(
@@ -187,17 +182,8 @@ QWidget *ProjectFormScreen::buildClientCard()
     _billTo->setObjectName(u"projectFormBillTo"_s);
     layout->addWidget(_billTo);
 
-    _commission = new QWidget;
+    _commission = new ClientCommissionCard(texts::commissionAmount(l10n));
     _commission->setObjectName(u"projectFormCommission"_s);
-    auto *commission = formCardColumn(_commission);
-    auto *heading = new QLabel(texts::commissionAmount(l10n));
-    heading->setFont(ui::theme().font(ui::theme().text.titleSmall));
-    commission->addWidget(heading);
-    _commissionText = new QLabel;
-    _commissionText->setObjectName(u"projectFormCommissionFacts"_s);
-    _commissionText->setWordWrap(true);
-    _commissionText->setTextFormat(Qt::PlainText);
-    commission->addWidget(_commissionText);
     layout->addWidget(_commission);
     return projectCard(texts::clientAccount(l10n), holder);
 }
@@ -258,86 +244,34 @@ void ProjectFormScreen::renderClientCard()
 void ProjectFormScreen::renderAccountInfo()
 {
     const AppLocalizations l10n = pageTexts(this);
-    const bool moneyShown = _scope.read(financialVisibilityProvider);
     const auto settings = _scope.read(userSettingsProvider);
     const DisplayCurrency currency
         = displayCurrencyOf(settings.hasValue() ? std::optional(settings.value()) : std::nullopt);
+    AccountFactSources sources;
+    sources.moneyShown = _scope.read(financialVisibilityProvider);
+    if (const std::optional<AuthCompany> company = _scope.read(signedInCompanyProvider)) {
+        if (_state.account && _state.account->defaultTaxRateId) {
+            const auto rates = _scope.read(companyTaxRatesProvider(company->id));
+            if (rates.hasValue())
+                sources.taxRates = rates.value();
+        }
+        if (_state.account && _state.account->defaultProjectManagerId) {
+            const auto members = _scope.read(teamMembersProvider(company->id));
+            if (members.hasValue())
+                sources.members = members.value();
+        }
+    }
+    const std::optional<CommissionFacts> commission
+        = clientCommissionFacts(_state.client, sources.moneyShown, currency, l10n);
+    _commission->setVisible(commission.has_value());
+    if (commission)
+        _commission->show(*commission);
     const bool clientHasAccount
         = _state.client && _state.client->accountId && !_state.client->accountId->isEmpty();
-    QStringList commissionLines;
-    if (_state.client && _state.client->commissionEnabled) {
-        const Client &client = *_state.client;
-        if (client.commissionType)
-            commissionLines.append(texts::commissionType(l10n) + u": "_s
-                + (*client.commissionType == CommissionType::Inclusive ? u"Inclusive"_s
-                                                                       : u"Deductive"_s));
-        if (client.commissionRateType) {
-            const CommissionRateType rate = *client.commissionRateType;
-            commissionLines.append(texts::commissionRateType(l10n) + u": "_s
-                + (rate == CommissionRateType::Percentage   ? u"Percentage"_s
-                        : rate == CommissionRateType::Fixed ? u"Fixed"_s
-                                                            : u"Both"_s));
-        }
-        if (client.commissionPercentage.value_or(0) > 0)
-            commissionLines.append(
-                moneyShown ? oneDecimalText(*client.commissionPercentage) + u"%"_s : u"***"_s);
-        if (client.commissionFixedAmount.value_or(0) > 0)
-            commissionLines.append(
-                moneyShown ? currency.format(*client.commissionFixedAmount) : u"***"_s);
-        if (client.commissionNotes && !client.commissionNotes->isEmpty())
-            commissionLines.append(*client.commissionNotes);
-    }
-    _commission->setVisible(_state.client && _state.client->commissionEnabled);
-    _commissionText->setText(commissionLines.join(u'\n'));
-
     _accountInfo->setVisible(clientHasAccount || _state.account);
-    QStringList lines;
-    lines.append(_state.client && _state.client->accountName ? *_state.client->accountName
-            : _state.account                                 ? _state.account->name
-                                                             : QString());
-    if (clientHasAccount && !commissionLines.isEmpty())
-        lines.append(commissionLines);
-    if (_state.account) {
-        const Account &account = *_state.account;
-        QString tax = texts::companyDefaultLabel(l10n);
-        if (account.taxExempt) {
-            tax = texts::taxExempt(l10n);
-        } else if (account.defaultTaxRateId) {
-            tax = *account.defaultTaxRateId;
-            const std::optional<AuthCompany> company = _scope.read(signedInCompanyProvider);
-            const auto rates = company ? _scope.read(companyTaxRatesProvider(company->id))
-                                       : state::AsyncValue<QList<TaxRate>>::loading();
-            for (const TaxRate &rate : rates.hasValue() ? rates.value() : QList<TaxRate>()) {
-                if (rate.id == *account.defaultTaxRateId)
-                    tax = rate.name + u" ("_s + oneDecimalText(rate.taxPercentage) + u"%)"_s;
-            }
-        }
-        lines.append(texts::defaultTaxRate(l10n) + u": "_s + tax);
-        if (account.discountPercentage.value_or(0) > 0)
-            lines.append(texts::defaultDiscountPercent(l10n) + u": "_s
-                + (moneyShown ? discountPercentText(*account.discountPercentage) + u"%"_s
-                              : u"***"_s));
-        lines.append(texts::paymentTerms(l10n) + u": "_s
-            + (account.paymentTerms && !account.paymentTerms->isEmpty() ? *account.paymentTerms
-                                                                        : texts::notSet(l10n)));
-        if (account.defaultProjectManagerId && !account.defaultProjectManagerId->isEmpty()) {
-            QString manager = *account.defaultProjectManagerId;
-            const std::optional<AuthCompany> company = _scope.read(signedInCompanyProvider);
-            const auto members = company ? _scope.read(teamMembersProvider(company->id))
-                                         : state::AsyncValue<QList<TeamMember>>::loading();
-            for (const TeamMember &member :
-                members.hasValue() ? members.value() : QList<TeamMember>()) {
-                if (member.userId == manager && member.user)
-                    manager = member.user->name;
-            }
-            lines.append(texts::responsibleProjectManager(l10n) + u": "_s + manager);
-        }
-        if (account.phone && !account.phone->isEmpty())
-            lines.append(u"☎ "_s + *account.phone);
-        if (account.email && !account.email->isEmpty())
-            lines.append(u"✉ "_s + *account.email);
-    }
-    _accountInfoText->setText(lines.join(u'\n'));
+    if (clientHasAccount || _state.account)
+        _accountInfo->show(
+            accountInfoFacts(_state.client, _state.account, sources, currency, l10n));
 }
 
 QWidget *ProjectFormScreen::buildTypesCard()

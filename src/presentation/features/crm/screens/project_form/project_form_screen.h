@@ -11,9 +11,11 @@
 
 #include <optional>
 
+class AccountInfoCard;
 class AddressAutocompleteField;
 class AppDropdownField;
 class BillToSelectorField;
+class ClientCommissionCard;
 class ClientSelectorField;
 class LocalFilesCard;
 class PhoneInputField;
@@ -138,11 +140,9 @@ private:
     ClientSelectorField *_clientSelector = nullptr;
     QString _selectorShows;
     QLabel *_clientHint = nullptr;
-    QWidget *_accountInfo = nullptr;
-    QLabel *_accountInfoText = nullptr;
+    AccountInfoCard *_accountInfo = nullptr;
     BillToSelectorField *_billTo = nullptr;
-    QWidget *_commission = nullptr;
-    QLabel *_commissionText = nullptr;
+    ClientCommissionCard *_commission = nullptr;
     ProjectTypesField *_types = nullptr;
     QList<ui::TextField *> _areaInputs;
 

@@ -529,18 +529,6 @@ QList<OpaqueJson> collectSiteContacts(const QList<SiteContactRow> &rows)
     return contacts;
 }
 
-QString discountPercentText(double value)
-{
-    if (value == static_cast<double>(static_cast<qint64>(value)))
-        return QString::number(static_cast<qint64>(value));
-    return QString::number(value, 'f', 2);
-}
-
-QString oneDecimalText(double value)
-{
-    return QString::number(value, 'f', 1);
-}
-
 void loadAreas(ProjectFormState &state, const std::optional<Project> &project)
 {
     if (!project || !project->latestCountertopDrawing

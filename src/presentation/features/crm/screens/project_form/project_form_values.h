@@ -165,12 +165,6 @@ QString accountContactName(const Contact &contact);
 void addPickedContacts(ProjectFormState &state, const QList<Contact> &contacts);
 QList<OpaqueJson> collectSiteContacts(const QList<SiteContactRow> &rows);
 
-// Account facts.
-/// A percentage without decimals when whole, else with two ("10", "12.50").
-QString discountPercentText(double value);
-/// One decimal ("7.0").
-QString oneDecimalText(double value);
-
 // Drawing areas.
 void loadAreas(ProjectFormState &state, const std::optional<Project> &project);
 /// The id of the drawing the areas were read from: the project's latest countertop drawing.

@@ -1,6 +1,7 @@
 #include "presentation/features/crm/widgets/project_form/account_contacts_picker_dialog.h"
 
 #include "core/errors/error_messages.h"
+#include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/quote_page_project_form.h"

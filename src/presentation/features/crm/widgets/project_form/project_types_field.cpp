@@ -13,6 +13,7 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/features/crm/providers/project_types_notifier.h"
+#include "presentation/features/crm/widgets/project_form/project_type_chip.h"
 #include "presentation/features/crm/widgets/project_form/project_type_dialog.h"
 
 #include "state/container.h"
@@ -46,31 +47,6 @@ int positionOf(const QList<ProjectType> &selection, const QString &id)
     }
     return -1;
 }
-
-/// A type's chip: filled with its colour and numbered while picked; a secondary click opens
-/// the menu of a company's own type.
-class TypeChip : public QPushButton {
-public:
-    TypeChip(const QString &text, std::function<void(const QPoint &)> onMenu)
-        : QPushButton(text)
-        , _onMenu(std::move(onMenu))
-    {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::RightButton && _onMenu) {
-            _onMenu(event->globalPosition().toPoint());
-            return;
-        }
-        QPushButton::mouseReleaseEvent(event);
-    }
-
-private:
-    std::function<void(const QPoint &)> _onMenu;
-};
 
 } // namespace
 
@@ -204,6 +180,16 @@ void ProjectTypesField::render()
 
 void ProjectTypesField::renderChips(const QList<ProjectType> &types)
 {
+    // The same list keeps its chips, so that a pick eases from one look to the other.
+    if (types == _chipTypes) {
+        for (ProjectTypeChip *chip :
+            _chips->findChildren<ProjectTypeChip *>(QString(), Qt::FindDirectChildrenOnly)) {
+            const int at = positionOf(_selected, chip->property("typeId").toString());
+            chip->setPosition(at >= 0 ? std::optional(at + 1) : std::nullopt);
+        }
+        return;
+    }
+    _chipTypes = types;
     while (QLayoutItem *item = _chipLayout->takeAt(0)) {
         if (QWidget *widget = item->widget())
             widget->deleteLater();
@@ -213,32 +199,21 @@ void ProjectTypesField::renderChips(const QList<ProjectType> &types)
         _chipLayout->addWidget(chipFor(type));
 }
 
-QWidget *ProjectTypesField::chipFor(const ProjectType &type)
+ProjectTypeChip *ProjectTypesField::chipFor(const ProjectType &type)
 {
     const int at = positionOf(_selected, type.id);
     const bool own = !type.isSystem;
-    QString label = getLocalizedName(type, _l10n);
-    if (at >= 0)
-        label = QString::number(at + 1) + u"  "_s + label;
-    else if (own)
-        label += u"  ⋮"_s;
-    auto *chip = new TypeChip(label,
+    auto *chip = new ProjectTypeChip({ .label = getLocalizedName(type, _l10n),
+                                         .icon = type.resolvedIcon().name,
+                                         .color = QColor::fromRgba(type.resolvedColor()),
+                                         .own = own },
         own ? std::function<void(const QPoint &)>(
             [this, type](const QPoint &point) { showChipMenu(type, point); })
             : std::function<void(const QPoint &)>());
     chip->setObjectName(u"projectTypeChip_"_s + type.id);
-    chip->setCheckable(true);
-    chip->setChecked(at >= 0);
-    const QColor color = QColor::fromRgba(type.resolvedColor());
-    const auto &colors = ui::theme().colors;
-    chip->setStyleSheet(at >= 0
-            ? u"QPushButton { background: %1; color: %2; font-weight: 700; border: none; "
-              u"border-radius: 8px; padding: 6px 12px; }"_s.arg(
-                  color.name(), QColor::fromRgb(fixedcolors::kWhite).name())
-            : u"QPushButton { background: %1; color: %2; border: 1px solid %3; "
-              u"border-radius: 8px; padding: 6px 12px; }"_s.arg(colors.surfaceContainerLow.name(),
-                  colors.onSurface.name(), colors.outlineVariant.name()));
-    connect(chip, &QPushButton::clicked, this, [this, type] { toggle(type); });
+    chip->setProperty("typeId", type.id);
+    chip->setPosition(at >= 0 ? std::optional(at + 1) : std::nullopt, false);
+    connect(chip, &QAbstractButton::clicked, this, [this, type] { toggle(type); });
     return chip;
 }
 

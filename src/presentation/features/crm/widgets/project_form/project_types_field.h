@@ -16,6 +16,7 @@
 class QLabel;
 class QVBoxLayout;
 class InfoBanner;
+class ProjectTypeChip;
 
 namespace state {
 class Container;
@@ -57,7 +58,7 @@ private:
     void render();
     void renderChips(const QList<ProjectType> &types);
     void renderSummary();
-    QWidget *chipFor(const ProjectType &type);
+    ProjectTypeChip *chipFor(const ProjectType &type);
     void showChipMenu(const ProjectType &type, const QPoint &at);
     void reportOneTimeName();
     void setOneTime(bool on);
@@ -70,6 +71,8 @@ private:
     AppLocalizations _l10n;
     Args _args;
     QList<ProjectType> _selected;
+    /// The types the chips show, in their order.
+    QList<ProjectType> _chipTypes;
     bool _oneTime = false;
     bool _busy = false;
     state::Subscription _types;

@@ -6,6 +6,7 @@
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
 #include "presentation/features/crm/screens/project_form/project_form_screen.h"
 #include "presentation/features/crm/widgets/project_form/local_files_card.h"
+#include "presentation/features/crm/widgets/project_form/project_type_chip.h"
 
 #include "../../../../common/widgets/fields/selector_field_fixture.h"
 #include "../../../auth/screens/auth_screen_fixture.h"
@@ -217,6 +218,31 @@ TEST_F(ProjectFormScreens, ANewProjectFromTheBoardIsStoredWithItsContactsTypesFo
     ASSERT_TRUE(testsupport::waitUntil([&] { return form() && !form()->createdProject(); }));
 }
 
+TEST_F(ProjectFormScreens, TypeChipsNumberThePicksAndKeepTheirPlaceWhileTheyChange)
+{
+    openAlone(QLocale(QLocale::English), QSize(1280, 720));
+    const auto chip = [&](const QString &id) {
+        return window->findChild<ProjectTypeChip *>(u"projectTypeChip_"_s + id);
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return chip(kitchen) && chip(bath); }));
+    ProjectTypeChip *kitchenChip = chip(kitchen);
+    click(u"projectTypeChip_"_s + bath);
+    click(u"projectTypeChip_"_s + kitchen);
+    EXPECT_EQ(chip(bath)->position(), 1);
+    EXPECT_EQ(kitchenChip->position(), 2);
+    // Dropping the first pick numbers the others again, on the same chips.
+    click(u"projectTypeChip_"_s + bath);
+    EXPECT_EQ(chip(kitchen), kitchenChip);
+    EXPECT_EQ(kitchenChip->position(), 1);
+    EXPECT_FALSE(chip(bath)->position());
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return kitchenChip->pickedShare() == 1.0 && chip(bath)->pickedShare() == 0.0; }));
+    EXPECT_EQ(form()->formState().projectTypes.size(), 1);
+    window->findChild<QScrollArea *>(u"projectFormScroll"_s)->ensureWidgetVisible(kitchenChip);
+    testsupport::runQueuedWork();
+    render(u"project-form-types"_s);
+}
+
 TEST_F(ProjectFormScreens, AnEditRenamesTheAreasOfTheLatestCountertopDrawing)
 {
     const QString project = idText(post(
@@ -268,6 +294,17 @@ TEST_F(ProjectFormScreens, RendersReadablyInEachLanguageWideAndNarrow)
     const std::pair<const char *, QLocale> languages[] = { { "en", QLocale(QLocale::English) },
         { "pt_BR", QLocale(QLocale::Portuguese, QLocale::Brazil) },
         { "es", QLocale(QLocale::Spanish) } };
+    // A trade client of an account with a commission, so the account facts and the commission
+    // card are on the pictures.
+    const QString account = idText(post(u"/accounts"_s,
+        Json { { "name", "Acme Builders" }, { "discount_percentage", 12.5 },
+            { "payment_terms", "Net 30" }, { "phone", "+1 555 0100" },
+            { "email", "orders@acme.test" } }));
+    clientId = idText(post(u"/clients"_s,
+        Json { { "name", "Bo Trade" }, { "account_id", account.toStdString() },
+            { "type", "dealer" }, { "dealer_type", "designer" }, { "commission_enabled", true },
+            { "commission_type", "inclusive" }, { "commission_percentage", 7.5 },
+            { "commission_notes", "Paid each quarter after the final invoice" } }));
     for (const auto &[code, locale] : languages) {
         for (const int width : { 1280, 700 }) {
             openAlone(locale, QSize(width, 720));

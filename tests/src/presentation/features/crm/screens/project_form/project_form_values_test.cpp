@@ -1,7 +1,10 @@
 #include "presentation/features/crm/screens/project_form/project_form_values.h"
+#include "presentation/features/crm/widgets/project_form/account_source_facts.h"
 
 #include "data/datasources/projects/project_bodies.h"
 #include "data/models/geocoding/address_details.h"
+#include "l10n/app_localizations.h"
+#include "presentation/common/payments/display_currency.h"
 
 #include <gtest/gtest.h>
 
@@ -454,6 +457,102 @@ TEST(ProjectFormAccountFacts, PercentagesAsTheCardWritesThem)
         EXPECT_EQ(discountPercentText(value), QString::fromLatin1(text)) << value;
     EXPECT_EQ(oneDecimalText(7), u"7.0"_s);
     EXPECT_EQ(oneDecimalText(12.25), u"12.3"_s);
+}
+
+TEST(ProjectFormAccountFacts, WhatTheAccountCardShows)
+{
+    const AppLocalizations l10n(u"en"_s);
+    const DisplayCurrency dollars;
+    TaxRate rate;
+    rate.id = u"t7"_s;
+    rate.name = u"State"_s;
+    rate.taxPercentage = 7;
+    TeamMember manager;
+    manager.userId = u"u9"_s;
+    manager.user = TeamMemberUser();
+    manager.user->name = u"Pat"_s;
+
+    Account plain = accountNamed("a1", "Acme");
+    Account full = plain;
+    full.defaultTaxRateId = u"t7"_s;
+    full.discountPercentage = 12.5;
+    full.paymentTerms = u"Net 30"_s;
+    full.defaultProjectManagerId = u"u9"_s;
+    full.phone = u"555"_s;
+    full.email = u"a@acme.test"_s;
+    Account exempt = plain;
+    exempt.taxExempt = true;
+
+    struct Case {
+        const char *name;
+        Account account;
+        AccountFactSources sources;
+        QStringList pricing;
+        QStringList contacts;
+    };
+    const Case cases[] = {
+        { "nothing set", plain, {},
+            { u"Default Tax Rate: Company Default"_s, u"Payment Terms: Not set"_s }, {} },
+        { "every fact, names read", full, { { { rate } }, { { manager } }, true },
+            { u"Default Tax Rate: State (7.0%)"_s, u"Default discount (%): 12.50%"_s,
+                u"Payment Terms: Net 30"_s, u"Responsible/Project Manager: Pat"_s },
+            { u"555"_s, u"a@acme.test"_s } },
+        { "names still loading, money hidden", full, { std::nullopt, std::nullopt, false },
+            { u"Default Tax Rate: t7"_s, u"Default discount (%): ***"_s, u"Payment Terms: Net 30"_s,
+                u"Responsible/Project Manager: u9"_s },
+            { u"555"_s, u"a@acme.test"_s } },
+        { "tax exempt", exempt, {},
+            { u"Default Tax Rate: Tax Exempt"_s, u"Payment Terms: Not set"_s }, {} },
+    };
+    for (const Case &c : cases) {
+        const AccountInfoFacts facts
+            = accountInfoFacts(std::nullopt, c.account, c.sources, dollars, l10n);
+        QStringList pricing;
+        for (const AccountFactLine &line : facts.pricing)
+            pricing.append(line.text);
+        QStringList contacts;
+        for (const AccountFactLine &line : facts.contacts)
+            contacts.append(line.text);
+        EXPECT_EQ(facts.accountName, u"Acme"_s) << c.name;
+        EXPECT_EQ(pricing, c.pricing) << c.name;
+        EXPECT_EQ(contacts, c.contacts) << c.name;
+        EXPECT_FALSE(facts.dealerChip) << c.name;
+        EXPECT_FALSE(facts.commission) << c.name;
+    }
+}
+
+TEST(ProjectFormAccountFacts, TradeClientOfAnAccount)
+{
+    const AppLocalizations l10n(u"en"_s);
+    Client client = clientNamed("c1", "Ann");
+    client.accountId = u"a1"_s;
+    client.accountName = u"Acme"_s;
+    client.type = ClientType::Dealer;
+    client.commissionEnabled = true;
+    client.commissionType = CommissionType::Inclusive;
+    client.commissionPercentage = 7.5;
+    client.commissionNotes = u"Paid quarterly"_s;
+
+    AccountInfoFacts facts = accountInfoFacts(client, std::nullopt, {}, DisplayCurrency(), l10n);
+    EXPECT_EQ(facts.accountName, u"Acme"_s);
+    EXPECT_EQ(facts.dealerChip, u"Dealer"_s);
+    ASSERT_TRUE(facts.commission);
+    EXPECT_EQ(
+        facts.commission->chips, (QStringList { u"Commission Type: Inclusive"_s, u"7.5%"_s }));
+    EXPECT_EQ(facts.commission->notes, u"Paid quarterly"_s);
+    // The same summary shows in the client's own commission card.
+    EXPECT_EQ(clientCommissionFacts(client, true, DisplayCurrency(), l10n), facts.commission);
+    EXPECT_TRUE(facts.pricing.isEmpty());
+
+    client.dealerType = DealerType::Designer;
+    EXPECT_EQ(accountInfoFacts(client, std::nullopt, {}, DisplayCurrency(), l10n).dealerChip,
+        u"Designer"_s);
+    client.accountId.reset();
+    facts = accountInfoFacts(client, std::nullopt, {}, DisplayCurrency(), l10n);
+    EXPECT_FALSE(facts.dealerChip);
+    EXPECT_FALSE(facts.commission);
+    client.commissionEnabled = false;
+    EXPECT_FALSE(clientCommissionFacts(client, true, DisplayCurrency(), l10n));
 }
 
 TEST(ProjectFormAreas, OnlyRenamedAreasWithAnIdAreSent)
