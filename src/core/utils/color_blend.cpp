@@ -7,3 +7,12 @@ QColor colorOver(const QColor &top, const QColor &bottom)
     return QColor::fromRgbF(float(mix(top.redF(), bottom.redF())),
         float(mix(top.greenF(), bottom.greenF())), float(mix(top.blueF(), bottom.blueF())));
 }
+
+QColor colorBetween(const QColor &from, const QColor &towards, double share)
+{
+    const auto step
+        = [share](qreal start, qreal end) { return float(start + (end - start) * share); };
+    return QColor::fromRgbF(step(from.redF(), towards.redF()),
+        step(from.greenF(), towards.greenF()), step(from.blueF(), towards.blueF()),
+        step(from.alphaF(), towards.alphaF()));
+}

@@ -2,6 +2,7 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
+#include "core/utils/color_blend.h"
 
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
@@ -32,13 +33,6 @@ double contrast(const QColor &first, const QColor &second)
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-QColor mixed(const QColor &from, const QColor &towards, double share)
-{
-    return QColor::fromRgbF(float(from.redF() + (towards.redF() - from.redF()) * share),
-        float(from.greenF() + (towards.greenF() - from.greenF()) * share),
-        float(from.blueF() + (towards.blueF() - from.blueF()) * share));
-}
-
 // Normal text needs 4.5:1; a little more leaves room for the surfaces around cards.
 constexpr double kReadable = 4.8;
 
@@ -59,7 +53,7 @@ QColor readableAccent(const QColor &accent)
         = ui::theme().isDark() ? argb(fixedcolors::kWhite) : argb(fixedcolors::kBlack);
     QColor shown = accent;
     for (double share = 0.1; contrast(shown, surface) < kReadable && share < 1.0; share += 0.1)
-        shown = mixed(accent, towards, share);
+        shown = colorBetween(accent, towards, share);
     return shown;
 }
 

@@ -52,7 +52,7 @@ private:
     QString _full;
 };
 
-QWidget *factRow(const AccountFactLine &line)
+QWidget *accountFactRow(const AccountFactLine &line)
 {
     auto *row = new QWidget;
     row->setObjectName(u"accountFactRow"_s);
@@ -74,7 +74,7 @@ void addFactRows(QVBoxLayout *layout, const QList<AccountFactLine> &lines)
         return;
     layout->addWidget(new ui::Divider);
     for (const AccountFactLine &line : lines)
-        layout->addWidget(factRow(line));
+        layout->addWidget(accountFactRow(line));
 }
 
 /// The commission's chips in a wrapping row, then its notes in two lines at most.

@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool given(const std::optional<QString> &text)
+bool filledIn(const std::optional<QString> &text)
 {
     return text && !text->isEmpty();
 }
@@ -54,8 +54,8 @@ QList<AccountFactLine> pricingFacts(
                                       : u"***"_s) });
     lines.append({ u"schedule"_s,
         texts::paymentTerms(l10n) + u": "_s
-            + (given(account.paymentTerms) ? *account.paymentTerms : texts::notSet(l10n)) });
-    if (given(account.defaultProjectManagerId))
+            + (filledIn(account.paymentTerms) ? *account.paymentTerms : texts::notSet(l10n)) });
+    if (filledIn(account.defaultProjectManagerId))
         lines.append({ u"person"_s,
             texts::responsibleProjectManager(l10n) + u": "_s
                 + managerName(*account.defaultProjectManagerId, sources) });
@@ -65,9 +65,9 @@ QList<AccountFactLine> pricingFacts(
 QList<AccountFactLine> contactFacts(const Account &account)
 {
     QList<AccountFactLine> lines;
-    if (given(account.phone))
+    if (filledIn(account.phone))
         lines.append({ u"phone"_s, *account.phone });
-    if (given(account.email))
+    if (filledIn(account.email))
         lines.append({ u"email"_s, *account.email });
     return lines;
 }
@@ -108,7 +108,7 @@ std::optional<CommissionFacts> clientCommissionFacts(const std::optional<Client>
             moneyShown ? oneDecimalText(*client->commissionPercentage) + u"%"_s : u"***"_s);
     if (client->commissionFixedAmount.value_or(0) > 0)
         facts.chips.append(moneyShown ? currency.format(*client->commissionFixedAmount) : u"***"_s);
-    if (given(client->commissionNotes))
+    if (filledIn(client->commissionNotes))
         facts.notes = *client->commissionNotes;
     return facts;
 }
@@ -117,7 +117,7 @@ AccountInfoFacts accountInfoFacts(const std::optional<Client> &client,
     const std::optional<Account> &account, const AccountFactSources &sources,
     const DisplayCurrency &currency, const AppLocalizations &l10n)
 {
-    const bool clientHasAccount = client && given(client->accountId);
+    const bool clientHasAccount = client && filledIn(client->accountId);
     AccountInfoFacts facts;
     facts.accountName = client && client->accountName ? *client->accountName
         : account                                     ? account->name

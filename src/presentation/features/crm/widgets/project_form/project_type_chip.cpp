@@ -1,6 +1,7 @@
 #include "presentation/features/crm/widgets/project_form/project_type_chip.h"
 
 #include "core/theme/fixed_colors.h"
+#include "core/utils/color_blend.h"
 
 #include "ui/icons.h"
 #include "ui/theme.h"
@@ -15,19 +16,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kPadX = 12;
-constexpr int kPadY = 6;
-constexpr int kLeading = 16;
-constexpr int kGap = 6;
-constexpr int kMark = 14;
-
-QColor mixed(const QColor &from, const QColor &to, qreal share)
-{
-    return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * share,
-        from.greenF() + (to.greenF() - from.greenF()) * share,
-        from.blueF() + (to.blueF() - from.blueF()) * share,
-        from.alphaF() + (to.alphaF() - from.alphaF()) * share);
-}
+constexpr int kChipPadX = 12;
+constexpr int kChipPadY = 6;
+constexpr int kChipLeading = 16;
+constexpr int kChipGap = 6;
+constexpr int kChipMark = 14;
 
 QFont chipFont(bool bold)
 {
@@ -86,10 +79,11 @@ QSize ProjectTypeChip::sizeHint() const
 {
     // Measured in bold so that picking a chip never moves the chips after it.
     const QFontMetrics metrics(chipFont(true));
-    int width = kPadX + kLeading + kGap + metrics.horizontalAdvance(_look.label) + kPadX;
+    int width
+        = kChipPadX + kChipLeading + kChipGap + metrics.horizontalAdvance(_look.label) + kChipPadX;
     if (_look.own)
-        width += kGap + kMark;
-    return { width, qMax(kLeading, metrics.height()) + 2 * kPadY };
+        width += kChipGap + kChipMark;
+    return { width, qMax(kChipLeading, metrics.height()) + 2 * kChipPadY };
 }
 
 void ProjectTypeChip::paintEvent(QPaintEvent *)
@@ -104,7 +98,7 @@ void ProjectTypeChip::paintEvent(QPaintEvent *)
     QColor border = colors.outlineVariant;
     border.setAlphaF(border.alphaF() * (1 - _share));
     painter.setPen(QPen(border, 1));
-    painter.setBrush(mixed(colors.surfaceContainerLow, _look.color, _share));
+    painter.setBrush(colorBetween(colors.surfaceContainerLow, _look.color, _share));
     painter.drawRoundedRect(box, 8, 8);
     if (hasFocus()) {
         painter.setPen(QPen(colors.primary, 2));
@@ -112,7 +106,7 @@ void ProjectTypeChip::paintEvent(QPaintEvent *)
         painter.drawRoundedRect(box.adjusted(1, 1, -1, -1), 7, 7);
     }
 
-    const QRectF leading(kPadX, (height() - kLeading) / 2.0, kLeading, kLeading);
+    const QRectF leading(kChipPadX, (height() - kChipLeading) / 2.0, kChipLeading, kChipLeading);
     const QColor iconColor = theme.isDark() ? colors.onSurfaceVariant : _look.color;
     if (_share < 0.5) {
         painter.setOpacity(1 - _share * 2);
@@ -135,13 +129,14 @@ void ProjectTypeChip::paintEvent(QPaintEvent *)
     painter.setOpacity(1);
 
     painter.setFont(chipFont(_share >= 0.5));
-    painter.setPen(mixed(colors.onSurface, white, _share));
-    const qreal textLeft = kPadX + kLeading + kGap;
-    const qreal textRight = width() - kPadX - (_look.own ? kGap + kMark : 0);
+    painter.setPen(colorBetween(colors.onSurface, white, _share));
+    const qreal textLeft = kChipPadX + kChipLeading + kChipGap;
+    const qreal textRight = width() - kChipPadX - (_look.own ? kChipGap + kChipMark : 0);
     painter.drawText(QRectF(textLeft, 0, textRight - textLeft, height()),
         Qt::AlignVCenter | Qt::AlignLeft, _look.label);
     if (showsMenuMark()) {
-        const QRectF mark(width() - kPadX - kMark, (height() - kMark) / 2.0, kMark, kMark);
+        const QRectF mark(
+            width() - kChipPadX - kChipMark, (height() - kChipMark) / 2.0, kChipMark, kChipMark);
         painter.setOpacity(1 - _share);
         ui::paintIcon(painter, mark, u"more_vert"_s, colors.onSurfaceVariant);
     }
