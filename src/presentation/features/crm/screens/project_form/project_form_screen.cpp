@@ -40,15 +40,19 @@
 #include "ui/theme.h"
 
 #include <QDebug>
+#include <QEasingCurve>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVBoxLayout>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -72,10 +76,25 @@ bool prefillHasValue(const std::optional<ConciergePrefill> &prefill)
         || prefill->description || prefill->clientName;
 }
 
-void scrollTo(QScrollArea *scroll, QWidget *target)
+/// Eases the target's top edge to the top of the view over 400 ms, then runs `then` (also when
+/// there is nothing to scroll).
+void scrollTo(QScrollArea *scroll, QWidget *target, std::function<void()> then = {})
 {
-    if (scroll && target && scroll->widget())
-        scroll->verticalScrollBar()->setValue(target->mapTo(scroll->widget(), QPoint(0, 0)).y());
+    if (!scroll || !target || !scroll->widget()) {
+        if (then)
+            then();
+        return;
+    }
+    QScrollBar *bar = scroll->verticalScrollBar();
+    auto *ease = new QPropertyAnimation(bar, "value", bar);
+    ease->setDuration(400);
+    ease->setEasingCurve(QEasingCurve::InOutCubic);
+    ease->setStartValue(bar->value());
+    ease->setEndValue(
+        qBound(bar->minimum(), target->mapTo(scroll->widget(), QPoint(0, 0)).y(), bar->maximum()));
+    if (then)
+        QObject::connect(ease, &QAbstractAnimation::finished, target, std::move(then));
+    ease->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 } // namespace
@@ -95,6 +114,7 @@ ProjectFormScreen::ProjectFormScreen(state::Scope &scope, ProjectFormArgs args, 
         _top->addWidget(new ConciergePrefillBanner(this));
     _clientCard = buildClientCard();
     _typesCard = buildTypesCard();
+    _typesCard->setObjectName(u"projectFormTypesCard"_s);
     _top->addWidget(_clientCard);
     _top->addWidget(_typesCard);
     _areasCard = buildAreasCard();
@@ -319,8 +339,11 @@ void ProjectFormScreen::submit()
         return;
     case SaveObstacle::noClient:
         SnackBarHelper::showWarning(this, texts::pleaseSelectClient(l10n));
-        scrollTo(_scroll, _clientCard);
-        _clientSelector->openPicker();
+        // The picker opens once the selector is in view, if the form is still open by then.
+        scrollTo(_scroll, _clientCard, [selector = QPointer(_clientSelector)] {
+            if (selector)
+                selector->openPicker();
+        });
         return;
     case SaveObstacle::invalidField:
         return;

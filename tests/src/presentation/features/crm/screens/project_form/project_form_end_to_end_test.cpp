@@ -243,6 +243,25 @@ TEST_F(ProjectFormScreens, TypeChipsNumberThePicksAndKeepTheirPlaceWhileTheyChan
     render(u"project-form-types"_s);
 }
 
+TEST_F(ProjectFormScreens, SavingWithoutATypeEasesTheTypesCardToTheTop)
+{
+    openAlone(QLocale(QLocale::English), QSize(1280, 720));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return form() && form()->formState().client; }));
+    type(u"projectFormTitleInput"_s, u"Untyped"_s);
+    QScrollBar *bar = window->findChild<QScrollArea *>(u"projectFormScroll"_s)->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    auto *card = window->findChild<QWidget *>(u"projectFormTypesCard"_s);
+    ASSERT_NE(card, nullptr);
+    const int top = qBound(bar->minimum(),
+        card->mapTo(window->findChild<QScrollArea *>(u"projectFormScroll"_s)->widget(), QPoint())
+            .y(),
+        bar->maximum());
+    ASSERT_NE(bar->value(), top);
+    click(u"saveButton"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return bar->value() == top; }));
+    EXPECT_TRUE(get(u"/projects"_s).empty());
+}
+
 TEST_F(ProjectFormScreens, AnEditRenamesTheAreasOfTheLatestCountertopDrawing)
 {
     const QString project = idText(post(
