@@ -12,12 +12,14 @@
 #include "ui/button.h"
 #include "ui/dialog.h"
 #include "ui/flow_layout.h"
-#include "ui/icon_button.h"
+#include "ui/icons.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -32,6 +34,122 @@ QColor lookColor(const QString &key)
     return QColor::fromRgba(projectTypeColorOf(key).value_or(*projectTypeColorOf(u"purple"_s)));
 }
 
+/// A round swatch of one colour, with a check mark while chosen.
+class TypeColorSwatch : public QAbstractButton {
+public:
+    explicit TypeColorSwatch(QColor color)
+        : _color(std::move(color))
+    {
+        setCheckable(true);
+        setFixedSize(32, 32);
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(rect()).adjusted(2, 2, -2, -2);
+        painter.setPen(hasFocus() ? QPen(ui::theme().colors.primary, 2) : Qt::NoPen);
+        painter.setBrush(_color);
+        painter.drawEllipse(box);
+        if (isChecked())
+            ui::paintIcon(painter, box.adjusted(6, 6, -6, -6), u"check"_s,
+                QColor::fromRgb(fixedcolors::kWhite));
+    }
+
+private:
+    QColor _color;
+};
+
+/// A square tile of one icon: outlined, or tinted with the chosen colour while chosen.
+class TypeIconTile : public QAbstractButton {
+public:
+    explicit TypeIconTile(QString glyph)
+        : _glyph(std::move(glyph))
+    {
+        setCheckable(true);
+        setFixedSize(40, 40);
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+    void setTint(const QColor &tint)
+    {
+        _tint = tint;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const auto &colors = ui::theme().colors;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
+        QColor fill = _tint;
+        fill.setAlphaF(0.2);
+        painter.setPen(isChecked() ? QPen(_tint, 2)
+                : hasFocus()       ? QPen(colors.primary, 2)
+                                   : QPen(colors.outlineVariant, 1));
+        painter.setBrush(isChecked() ? QBrush(fill) : QBrush(Qt::NoBrush));
+        painter.drawRoundedRect(box, 8, 8);
+        ui::paintIcon(painter, box.adjusted(9, 9, -9, -9), _glyph,
+            isChecked() ? _tint : colors.onSurfaceVariant);
+    }
+
+private:
+    QString _glyph;
+    QColor _tint;
+};
+
+/// The type as its chip will show it: the icon and the name in white on the colour.
+class TypeLookPreview : public QWidget {
+public:
+    TypeLookPreview() { setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); }
+
+    void show(const QString &glyph, const QString &name, const QColor &color)
+    {
+        _glyph = glyph;
+        _name = name;
+        _color = color;
+        updateGeometry();
+        update();
+    }
+
+    [[nodiscard]] QString name() const { return _name; }
+
+    QSize sizeHint() const override
+    {
+        const QFontMetrics metrics(font());
+        return { 16 + 18 + 8 + metrics.horizontalAdvance(_name) + 16,
+            qMax(18, metrics.height()) + 16 };
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const QColor white = QColor::fromRgb(fixedcolors::kWhite);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(_color);
+        painter.drawRoundedRect(QRectF(rect()), 12, 12);
+        ui::paintIcon(painter, QRectF(16, (height() - 18) / 2.0, 18, 18), _glyph, white);
+        painter.setPen(white);
+        painter.setFont(font());
+        painter.drawText(
+            QRectF(42, 0, width() - 58, height()), Qt::AlignVCenter | Qt::AlignLeft, _name);
+    }
+
+private:
+    QString _glyph;
+    QString _name;
+    QColor _color;
+};
+
 /// The dialog's content: it keeps the chosen keys and redraws the preview on each change.
 class TypeLookEditor : public QWidget {
 public:
@@ -39,9 +157,10 @@ public:
         : _look(std::move(look))
     {
         auto *layout = new QVBoxLayout(this);
-        _preview = new QLabel;
+        _preview = new TypeLookPreview;
         _preview->setObjectName(u"projectTypePreview"_s);
-        _preview->setAlignment(Qt::AlignCenter);
+        QFont bold = ui::theme().font(ui::theme().text.bodyMedium.withWeight(600));
+        _preview->setFont(bold);
         layout->addWidget(_preview, 0, Qt::AlignHCenter);
         _name = new ui::TextField(texts::name(l10n));
         _name->setObjectName(u"projectTypeName"_s);
@@ -57,10 +176,10 @@ public:
         auto *colors = new QWidget;
         auto *colorFlow = new ui::FlowLayout(colors, 8);
         for (const QString &key : projectTypeColorKeys()) {
-            auto *swatch = new ui::IconButton(QString(), ui::IconButton::Variant::Filled);
+            auto *swatch = new TypeColorSwatch(lookColor(key));
             swatch->setObjectName(u"projectTypeColor_"_s + key);
-            swatch->setFixedSize(32, 32);
-            QObject::connect(swatch, &ui::IconButton::clicked, this, [this, key] {
+            swatch->setToolTip(key);
+            QObject::connect(swatch, &QAbstractButton::clicked, this, [this, key] {
                 _look.color = key;
                 redraw();
             });
@@ -72,11 +191,10 @@ public:
         auto *icons = new QWidget;
         auto *iconFlow = new ui::FlowLayout(icons, 8);
         for (const QString &key : projectTypeIconKeys()) {
-            auto *tile = new ui::IconButton(
-                projectTypeIconOf(key).name, ui::IconButton::Variant::Outlined);
+            auto *tile = new TypeIconTile(projectTypeIconOf(key).name);
             tile->setObjectName(u"projectTypeIcon_"_s + key);
-            tile->setFixedSize(40, 40);
-            QObject::connect(tile, &ui::IconButton::clicked, this, [this, key] {
+            tile->setToolTip(key);
+            QObject::connect(tile, &QAbstractButton::clicked, this, [this, key] {
                 _look.icon = key;
                 redraw();
             });
@@ -94,28 +212,21 @@ private:
     {
         const QColor color = lookColor(_look.color);
         const QString shown = _look.name.trimmed().isEmpty() ? u"Preview"_s : _look.name;
-        _preview->setText(shown);
-        _preview->setStyleSheet(u"QLabel { background: %1; color: %2; border-radius: 12px; "
-                                u"padding: 8px 16px; font-weight: 600; }"_s.arg(
-                                    color.name(), QColor::fromRgb(fixedcolors::kWhite).name()));
-        for (const auto &[key, swatch] : _swatches) {
-            swatch->setIconName(key == _look.color ? u"check"_s : QString());
-            swatch->setStyleSheet(
-                u"background: %1; border-radius: 16px;"_s.arg(lookColor(key).name()));
-        }
+        const bool known = _look.icon && projectTypeIconKeys().contains(*_look.icon);
+        _preview->show(projectTypeIconOf(known ? *_look.icon : u"category"_s).name, shown, color);
+        for (const auto &[key, swatch] : _swatches)
+            swatch->setChecked(key == _look.color);
         for (const auto &[key, tile] : _tiles) {
-            const bool chosen = _look.icon && *_look.icon == key;
-            tile->setStyleSheet(chosen
-                    ? u"border: 2px solid %1; border-radius: 8px;"_s.arg(color.name())
-                    : QString());
+            tile->setChecked(_look.icon && *_look.icon == key);
+            tile->setTint(color);
         }
     }
 
     ProjectTypeLook _look;
-    QLabel *_preview;
+    TypeLookPreview *_preview;
     ui::TextField *_name;
-    QList<std::pair<QString, ui::IconButton *>> _swatches;
-    QList<std::pair<QString, ui::IconButton *>> _tiles;
+    QList<std::pair<QString, TypeColorSwatch *>> _swatches;
+    QList<std::pair<QString, TypeIconTile *>> _tiles;
 };
 
 } // namespace

@@ -241,6 +241,34 @@ TEST_F(ProjectFormScreens, TypeChipsNumberThePicksAndKeepTheirPlaceWhileTheyChan
     window->findChild<QScrollArea *>(u"projectFormScroll"_s)->ensureWidgetVisible(kitchenChip);
     testsupport::runQueuedWork();
     render(u"project-form-types"_s);
+
+    type(u"projectTypesInput"_s, u"Pantry"_s);
+    click(u"projectTypesAdd"_s);
+    const auto typeDialog = [] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == u"projectTypeDialog"_s && top->isVisible())
+                return top;
+        return static_cast<QWidget *>(nullptr);
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return typeDialog() != nullptr; }));
+    auto *swatch = qobject_cast<QAbstractButton *>(
+        typeDialog()->findChild<QWidget *>(u"projectTypeColor_teal"_s));
+    auto *tile = qobject_cast<QAbstractButton *>(
+        typeDialog()->findChild<QWidget *>(u"projectTypeIcon_kitchen"_s));
+    ASSERT_TRUE(swatch && tile);
+    swatch->click();
+    tile->click();
+    EXPECT_TRUE(swatch->isChecked());
+    EXPECT_TRUE(tile->isChecked());
+    renderTop(u"projectTypeDialog"_s, u"project-form-type-dialog"_s);
+    qobject_cast<QAbstractButton *>(typeDialog()->findChild<QWidget *>(u"projectTypeSave"_s))
+        ->click();
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        for (const Json &stored : get(u"/project-types"_s))
+            if (stored["name"] == "Pantry")
+                return stored["color"] == "teal" && stored["icon"] == "kitchen";
+        return false;
+    }));
 }
 
 TEST_F(ProjectFormScreens, SavingWithoutATypeEasesTheTypesCardToTheTop)
