@@ -49,16 +49,16 @@ EditWrapperPage::EditWrapperPage(
     setObjectName(u"editWrapperPage"_s);
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
-    auto *topBar = new QWidget;
-    topBar->setObjectName(u"editWrapperTopBar"_s);
-    auto *bar = new QHBoxLayout(topBar);
+    _topBar = new QWidget;
+    _topBar->setObjectName(u"editWrapperTopBar"_s);
+    auto *bar = new QHBoxLayout(_topBar);
     bar->setContentsMargins(
         ui::theme().spacing.page.left(), 12, ui::theme().spacing.page.right(), 12);
     _titleLabel = new QLabel;
     _titleLabel->setObjectName(u"editWrapperTitle"_s);
     _titleLabel->setFont(ui::theme().font(ui::theme().text.titleLarge));
     bar->addWidget(_titleLabel);
-    page->addWidget(topBar);
+    page->addWidget(_topBar);
     _body = new QStackedLayout;
     _body->addWidget(buildLoader());
     _failure = new ErrorState({ .iconSize = _iconSize });
@@ -81,6 +81,7 @@ QWidget *EditWrapperPage::buildLoader()
 
 void EditWrapperPage::showLoading()
 {
+    _topBar->show();
     _body->setCurrentIndex(0);
 }
 
@@ -95,6 +96,7 @@ void EditWrapperPage::showFailure(const std::exception_ptr &failure)
             _retry();
     };
     _failure->setOptions(std::move(options));
+    _topBar->show();
     _body->setCurrentWidget(_failure);
 }
 
@@ -104,6 +106,7 @@ void EditWrapperPage::showForm()
         _form = buildForm();
         _body->addWidget(_form);
     }
+    _topBar->setVisible(!formHasTitleBar());
     _body->setCurrentWidget(_form);
 }
 

@@ -45,6 +45,9 @@ protected:
     void changeEvent(QEvent *event) override;
     /// The record's form, built once the record is there; a placeholder until a form exists.
     virtual QWidget *buildForm();
+    /// True when the form brings its own title bar: the wrapper's bar then leaves with the
+    /// loader.
+    [[nodiscard]] virtual bool formHasTitleBar() const { return false; }
 
 private:
     void showLoading();
@@ -58,6 +61,7 @@ private:
     int _iconSize;
     router::RouteState _route;
     std::function<void()> _retry;
+    QWidget *_topBar = nullptr;
     QLabel *_titleLabel = nullptr;
     ErrorState *_failure = nullptr;
     QStackedLayout *_body = nullptr;

@@ -13,6 +13,7 @@ public:
 
 protected:
     QWidget *buildForm() override;
+    [[nodiscard]] bool formHasTitleBar() const override { return true; }
 
 private:
     state::Scope &_scope;
@@ -48,6 +49,7 @@ public:
 
 protected:
     QWidget *buildForm() override;
+    [[nodiscard]] bool formHasTitleBar() const override { return true; }
 
 private:
     state::Scope &_scope;

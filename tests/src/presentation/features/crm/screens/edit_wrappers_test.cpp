@@ -38,6 +38,7 @@ struct WrapperCase {
     int iconSize;
     // What stands in the page once the record is there.
     const char *form = "routePlaceholderPage";
+    bool formHasTitle = false;
 };
 
 template <typename W> auto wrapper()
@@ -121,6 +122,8 @@ TEST_P(EditWrappers, LoadFailRetryThenShowTheForm)
     EXPECT_TRUE(testsupport::waitUntil([&] { return shows("editWrapperLoader"); }));
     ASSERT_TRUE(testsupport::waitUntil([&] { return shows(c.form); }));
     EXPECT_EQ(source->count(QString::fromStdString(c.detailOperation)), 2);
+    // One title over the form: its own, or the wrapper's for a form without one.
+    EXPECT_EQ(find<QWidget>("editWrapperTopBar")->isVisible(), !c.formHasTitle);
 }
 
 Project someProject()
@@ -133,11 +136,11 @@ Project someProject()
 INSTANTIATE_TEST_SUITE_P(Wrappers, EditWrappers,
     testing::Values(
         WrapperCase { "project", "getProject", someProject(), wrapper<ProjectEditWrapper>(),
-            u"Edit Project"_s, "errorStateTitle", 64, "projectFormScreen" },
+            u"Edit Project"_s, "errorStateTitle", 64, "projectFormScreen", true },
         WrapperCase { "quote", "getQuote", Quote {}, wrapper<QuoteEditWrapper>(), u"Edit Quote"_s,
             "errorStateTitle", 64, "quoteFormScreen" },
         WrapperCase { "client", "getClient", Client {}, wrapper<ClientEditWrapper>(),
-            u"Edit Client"_s, "errorStateTitle", 64, "clientFormScreen" },
+            u"Edit Client"_s, "errorStateTitle", 64, "clientFormScreen", true },
         WrapperCase { "account", "getAccount", Account {}, wrapper<AccountEditWrapper>(),
             u"Edit Account"_s, "errorStateTitle", 48, "accountFormScreen" }),
     [](const testing::TestParamInfo<WrapperCase> &info) { return std::string(info.param.name); });

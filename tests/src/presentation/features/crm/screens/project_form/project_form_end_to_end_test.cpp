@@ -303,8 +303,14 @@ TEST_F(ProjectFormScreens, AnEditRenamesTheAreasOfTheLatestCountertopDrawing)
         post(u"/drawings"_s, Json { { "project_id", project.toStdString() }, { "areas", areas } }));
 
     open(u"/projects/edit/"_s + project);
-    window->resize(1280, 900);
+    window->resize(1280, 720);
     ASSERT_TRUE(testsupport::waitUntil([&] { return form() != nullptr; }));
+    testsupport::runQueuedWork();
+    render(u"project-form-edit-1280"_s);
+    window->resize(700, 720);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); }));
+    render(u"project-form-edit-700"_s);
+    window->resize(1280, 900);
     type(u"projectFormTitleInput"_s, u"Smith remodel"_s);
     type(u"projectFormArea1"_s, u"Back wall"_s);
     click(u"projectTypeChip_"_s + kitchen);
