@@ -78,12 +78,9 @@ CatalogQuoteDraft layoutQuoteDraft(
     if (doc.takeoff().isEmpty())
         return cabinets;
     QHash<QString, CatalogItem> byId;
-    QHash<QString, QString> skuById;
-    for (const CatalogItem &item : items) {
+    for (const CatalogItem &item : items)
         byId.insert(item.id, item);
-        skuById.insert(item.id, item.sku);
-    }
-    const LayoutTakeoff takeoff = measureTakeoff(doc, skuById);
+    const LayoutTakeoff takeoff = measureTakeoff(doc, skusByItemId(items));
     CatalogQuoteDraft draft
         = cabinets.withItems(mergedLines(cabinets.items(), moldingLines(doc, byId, takeoff)));
 

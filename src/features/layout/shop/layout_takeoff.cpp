@@ -301,6 +301,14 @@ CounterTakeoff measureCounter(const LayoutDocument &doc, const QHash<QString, QS
     return takeoff;
 }
 
+QHash<QString, QString> skusByItemId(const QList<CatalogItem> &items)
+{
+    QHash<QString, QString> skus;
+    for (const CatalogItem &item : items)
+        skus.insert(item.id, item.sku);
+    return skus;
+}
+
 LayoutTakeoff measureTakeoff(const LayoutDocument &doc, const QHash<QString, QString> &skuById)
 {
     LayoutTakeoff takeoff;

@@ -53,6 +53,9 @@ struct StickLength {
     double inches = 0;
 };
 
+/// The SKU of each catalogue item, by the item's id: what the takeoff names boxes by.
+QHash<QString, QString> skusByItemId(const QList<CatalogItem> &items);
+
 LayoutTakeoff measureTakeoff(
     const LayoutDocument &doc, const QHash<QString, QString> &skuById = {});
 // The length of one stick of a molding item: its width, else the feet its SKU ends with.

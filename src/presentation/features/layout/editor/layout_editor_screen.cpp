@@ -12,9 +12,11 @@
 #include "data/datasources/layout/layout_datasource_provider.h"
 #include "features/layout/domain/box_fronts.h"
 #include "features/layout/domain/layout_planner.h"
+#include "features/layout/shop/layout_takeoff.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/countertop_sheet.h"
 #include "l10n/texts/layout_editor.h"
 #include "l10n/texts/layout_editor_panels.h"
 #include "l10n/texts/project_page.h"
@@ -38,6 +40,7 @@
 #include "presentation/features/layout/islands/island_panel.h"
 #include "presentation/features/layout/islands/run_look.h"
 #include "presentation/features/layout/shop/countertop_sheet_button.h"
+#include "presentation/features/layout/shop/countertop_sheet_dialog.h"
 #include "presentation/features/layout/shop/layout_export_menu.h"
 
 #include "router/router.h"
@@ -585,8 +588,14 @@ void LayoutEditorScreen::refreshExportMenu()
     const QList<layout::CatalogItem> items = _state->items();
     const bool narrow = width() < kNarrowWindow;
     const bool walls = !_state->doc().walls().isEmpty();
+    const CountertopSheetInputs countertops { .doc = _state->doc(),
+        .skuById = layout::skusByItemId(items),
+        .projectId = _args.projectId.value_or(QString()) };
+    // Only the narrow menu's countertop entry follows the pieces; wide, the button does.
+    const bool pieces = narrow
+        && !layout::measureTakeoff(countertops.doc, countertops.skuById).counter.pieces.isEmpty();
     const QString key = _state->lineId().value_or(QString()) + u'#' + QString::number(items.size())
-        + u'#' + QString::number(narrow) + QString::number(walls);
+        + u'#' + QString::number(narrow) + QString::number(walls) + QString::number(pieces);
     const std::optional<QColor> doorColor = _state->doorColor();
     if (_exportMenu && key == _exportKey) {
         _exportMenu->setDocument(_state->doc());
@@ -597,16 +606,9 @@ void LayoutEditorScreen::refreshExportMenu()
     const QScopedValueRollback rebuilding(_rebuildingExport, true);
     delete std::exchange(_exportMenu, nullptr);
     delete std::exchange(_countertopButton, nullptr);
-    QHash<QString, QString> skuById;
-    for (const layout::CatalogItem &item : items)
-        skuById.insert(item.id, item.sku);
-    _countertopButton = new CountertopSheetButton(_scope,
-        CountertopSheetInputs { .doc = _state->doc(),
-            .skuById = skuById,
-            .projectId = _args.projectId.value_or(QString()) },
-        _exportSlot);
+    _countertopButton = new CountertopSheetButton(_scope, countertops, _exportSlot);
     // A narrow window's bar has room for the one menu only.
-    _countertopButton->setVisible(!narrow);
+    _countertopButton->setOffered(!narrow);
     _exportSlot->layout()->addWidget(_countertopButton);
     _exportMenu = new LayoutExportMenu(_scope,
         LayoutExportSource { .doc = _state->doc(),
@@ -614,13 +616,13 @@ void LayoutEditorScreen::refreshExportMenu()
             .projectId = _args.projectId.value_or(QString()),
             .doorColor = doorColor,
             .importDesign = [this] { importDesign(); },
-            .extras = narrow ? narrowEntries() : QList<LayoutMenuEntry> {} },
+            .extras = narrow ? narrowEntries(pieces) : QList<LayoutMenuEntry> {} },
         _exportSlot);
     _exportMenu->setObjectName(u"layoutExportMenu"_s);
     _exportSlot->layout()->addWidget(_exportMenu);
 }
 
-QList<LayoutMenuEntry> LayoutEditorScreen::narrowEntries()
+QList<LayoutMenuEntry> LayoutEditorScreen::narrowEntries(bool countertopPieces)
 {
     const AppLocalizations l10n = pageTexts(this);
     const bool walls = !_state->doc().walls().isEmpty();
@@ -631,7 +633,20 @@ QList<LayoutMenuEntry> LayoutEditorScreen::narrowEntries()
         { .key = u"layout-template"_s,
             .label = texts::tplStart(l10n),
             .action = [this] { startFromTemplate(layout::KitchenTemplate::l10x10); } },
+        { .key = u"layout-countertop-sheet-menu"_s,
+            .label = texts::ctsTitle(l10n),
+            .action = countertopPieces ? std::function<void()>([this] { openCountertopSheet(); })
+                                       : nullptr },
     };
+}
+
+void LayoutEditorScreen::openCountertopSheet()
+{
+    CountertopSheetDialog::ask(_scope,
+        { .doc = _state->doc(),
+            .skuById = layout::skusByItemId(_state->items()),
+            .projectId = _args.projectId.value_or(QString()) },
+        window());
 }
 
 bool LayoutEditorScreen::mayClose()

@@ -95,7 +95,8 @@ private:
     /// The shop export menu in its slot, for the drawing as it is now; on a narrow window it
     /// also holds the entries of the shape menu.
     void refreshExportMenu();
-    [[nodiscard]] QList<LayoutMenuEntry> narrowEntries();
+    [[nodiscard]] QList<LayoutMenuEntry> narrowEntries(bool countertopPieces);
+    void openCountertopSheet();
     void retryLoad();
     /// Once the first load has ended: the pricing or the template the location asked for.
     void followOpeningRequest();

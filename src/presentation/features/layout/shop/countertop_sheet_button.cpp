@@ -33,7 +33,14 @@ void CountertopSheetButton::setDocument(layout::LayoutDocument doc)
     follow();
 }
 
+void CountertopSheetButton::setOffered(bool offered)
+{
+    _offered = offered;
+    follow();
+}
+
 void CountertopSheetButton::follow()
 {
-    setVisible(!layout::measureTakeoff(_inputs.doc, _inputs.skuById).counter.pieces.isEmpty());
+    setVisible(_offered
+        && !layout::measureTakeoff(_inputs.doc, _inputs.skuById).counter.pieces.isEmpty());
 }

@@ -16,11 +16,15 @@ public:
         state::Container &scope, CountertopSheetInputs inputs, QWidget *parent = nullptr);
 
     void setDocument(layout::LayoutDocument doc);
+    /// Off: the button stays hidden whatever the drawing holds (a narrow bar offers the sheet
+    /// from its menu instead).
+    void setOffered(bool offered);
 
 private:
     void follow();
 
     state::Container &_scope;
     CountertopSheetInputs _inputs;
+    bool _offered = true;
     ui::Button *_button;
 };

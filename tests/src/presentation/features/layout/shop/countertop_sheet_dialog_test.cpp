@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,32 @@ TEST_F(CountertopSheetDialogTest, ReadsInEveryLanguageAndTheme)
         delete window;
         window = nullptr;
     }
+}
+
+TEST_F(CountertopSheetDialogTest, ANarrowWindowOpensTheSheetFromTheFileMenu)
+{
+    openEditor(projectId);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return shown<QAbstractButton>(u"layout-countertop-sheet"_s) != nullptr; }));
+    window->resize(599, 720);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return shown<QAbstractButton>(u"layout-countertop-sheet"_s) == nullptr; }));
+    QAction *entry = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *more = window->findChild<QToolButton *>(u"layoutExportMenu"_s);
+        if (!more || !more->menu())
+            return false;
+        emit more->menu()->aboutToShow();
+        entry = more->menu()->findChild<QAction *>(u"layout-countertop-sheet-menu"_s);
+        return entry != nullptr;
+    }));
+    EXPECT_EQ(entry->text(), u"Countertop sheet"_s);
+    ASSERT_TRUE(entry->isEnabled()) << "the drawing has countertop pieces";
+    entry->trigger();
+    CountertopSheetDialog *dialog = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (dialog = shown<CountertopSheetDialog>(u"countertopSheetDialog"_s)); }));
+    dialog->reject();
 }
 
 } // namespace
