@@ -16,11 +16,13 @@
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/calendar/best_route/best_day_route_provider.h"
+#include "presentation/common/calendar/best_route/best_route_person_sheet.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/maps/outside_link.h"
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/team/team_members_provider.h"
+#include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
@@ -30,11 +32,11 @@
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
+#include "ui/bottom_sheet.h"
 #include "ui/button.h"
 #include "ui/card.h"
 #include "ui/date_picker.h"
 #include "ui/icon_button.h"
-#include "ui/popup_menu.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -400,20 +402,16 @@ void BestDayRouteView::pickUser()
     const auto members = _scope.read(teamMembersProvider(*company));
     if (!members.hasValue())
         return;
-    const AppLocalizations l10n = pageTexts(this);
-    QPointer<BestDayRouteView> self(this);
-    ui::PopupMenu menu(window());
-    menu.addItem(u"group"_s, texts::allUsers(l10n), qint64(-1));
+    QList<TeamMemberUser> candidates;
     for (const TeamMember &member : members.value()) {
-        if (!member.user)
-            continue;
-        bool numeric = false;
-        const qint64 id = member.user->id.toLongLong(&numeric);
-        menu.addItem(u"person"_s, member.user->name, numeric ? id : qint64(-1));
+        if (member.user)
+            candidates.append(*member.user);
     }
-    const auto chosen = menu.choose(QCursor::pos());
-    if (!chosen || !self)
-        return;
-    const qint64 id = chosen->toLongLong();
-    setUser(id < 0 ? std::nullopt : std::optional<qint64>(id));
+    auto *content = new BestRoutePersonSheet(std::move(candidates), pageTexts(this));
+    ui::BottomSheet *sheet = AppBottomSheet::build(this, content, 0, false);
+    connect(content, &BestRoutePersonSheet::answered, this, [this, sheet](qint64 userId) {
+        sheet->accept();
+        setUser(userId < 0 ? std::nullopt : std::optional<qint64>(userId));
+    });
+    sheet->open();
 }

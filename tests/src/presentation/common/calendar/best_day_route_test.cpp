@@ -1,9 +1,14 @@
 #include "presentation/common/calendar/best_route/best_day_route.h"
+#include "presentation/common/calendar/best_route/best_route_person_sheet.h"
 
 #include "data/models/calendar/google_calendar_event.h"
 #include "data/models/calendar/scheduled_activity.h"
 
+#include "l10n/app_localizations.h"
 #include "support/wait.h"
+
+#include <QLineEdit>
+#include <QTest>
 
 #include <nlohmann/json.hpp>
 
@@ -140,6 +145,37 @@ TEST(BestDayRouteWording, MilesFeetHoursAndMinutes)
         EXPECT_EQ(route.formattedDistance(), QString::fromLatin1(c.distance)) << c.km;
         EXPECT_EQ(route.formattedDuration(), QString::fromLatin1(c.duration)) << c.minutes;
     }
+}
+
+TEST(BestRoutePersonPicker, SearchNarrowsTheMembersAndEachRowAnswers)
+{
+    const auto user = [](const char *id, const char *name) {
+        TeamMemberUser person;
+        person.id = QString::fromLatin1(id);
+        person.name = QString::fromUtf8(name);
+        return person;
+    };
+    BestRoutePersonSheet sheet(
+        { user("7", "Ann Lee"), user("x9", "Bo Smith"), user("12", "Cy Lee") },
+        AppLocalizations(u"en"_s));
+    sheet.show();
+    QList<qint64> answers;
+    QObject::connect(
+        &sheet, &BestRoutePersonSheet::answered, [&answers](qint64 id) { answers.append(id); });
+    EXPECT_EQ(sheet.listedNames(), (QStringList { u"Ann Lee"_s, u"Bo Smith"_s, u"Cy Lee"_s }));
+    sheet.searchBox()->setText(u"  LEE "_s);
+    EXPECT_EQ(sheet.listedNames(), (QStringList { u"Ann Lee"_s, u"Cy Lee"_s }));
+    sheet.searchBox()->setText(u"zed"_s);
+    EXPECT_TRUE(sheet.listedNames().isEmpty());
+    sheet.searchBox()->clear();
+
+    QTest::mouseClick(sheet.findChild<QWidget *>(u"bestRouteAllUsers"_s), Qt::LeftButton);
+    const QList<QWidget *> rows = sheet.findChildren<QWidget *>(u"bestRoutePersonRow"_s);
+    ASSERT_EQ(rows.size(), 3);
+    for (QWidget *row : rows)
+        QTest::mouseClick(row, Qt::LeftButton);
+    // A member whose account id is not a number stands for everyone.
+    EXPECT_EQ(answers, (QList<qint64> { -1, 7, -1, 12 }));
 }
 
 } // namespace
