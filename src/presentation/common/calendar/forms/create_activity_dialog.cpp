@@ -39,6 +39,7 @@
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
 #include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/scale_effect.h"
 #include "presentation/common/widgets/theme_text.h"
 
 #include "state/container.h"
@@ -50,6 +51,7 @@
 #include "ui/theme.h"
 
 #include <QDebug>
+#include <QEasingCurve>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +61,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 #include <nlohmann/json.hpp>
 
@@ -196,6 +199,7 @@ CreateActivityDialog::CreateActivityDialog(
     });
     _types = state::watch(_scope, companyActivityTypesProvider, this,
         [this](const state::AsyncValue<QList<CompanyActivityType>> &) { rebuildSoon(); });
+    startAddPulse();
     _google = state::watch(_scope, googleCalendarStatusProvider, this,
         [this](const state::AsyncValue<GoogleCalendarStatus> &) { rebuildSoon(); });
     _settings = state::watch(_scope, calendarSettingsProvider(QString()), this,
@@ -326,8 +330,40 @@ QWidget *CreateActivityDialog::tabStrip()
         });
         _stripRow->addWidget(add);
         add->show();
+        if (_addPulse && _addPulse->state() == QAbstractAnimation::Running)
+            applyAddPulse(_addPulse->currentValue().toReal());
     }
     return _strip;
+}
+
+void CreateActivityDialog::startAddPulse()
+{
+    // Three times out to 1.12 and back, 550 ms each way, eased at both ends; gone with the dialog.
+    _addPulse = new QVariantAnimation(this);
+    _addPulse->setDuration(1100);
+    _addPulse->setLoopCount(3);
+    _addPulse->setStartValue(0.0);
+    _addPulse->setEndValue(1.0);
+    connect(_addPulse, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        const qreal t = value.toReal();
+        const qreal way = t < 0.5 ? t * 2 : (1 - t) * 2;
+        applyAddPulse(1 + 0.12 * QEasingCurve(QEasingCurve::InOutQuad).valueForProgress(way));
+    });
+    connect(_addPulse, &QAbstractAnimation::finished, this, [this] { applyAddPulse(1); });
+    _addPulse->start();
+}
+
+void CreateActivityDialog::applyAddPulse(qreal scale)
+{
+    auto *add = _strip ? _strip->findChild<QWidget *>(u"createActivityAddTab"_s) : nullptr;
+    if (!add)
+        return;
+    auto *effect = qobject_cast<ScaleEffect *>(add->graphicsEffect());
+    if (!effect) {
+        effect = new ScaleEffect(add);
+        add->setGraphicsEffect(effect);
+    }
+    effect->setScale(scale);
 }
 
 QWidget *CreateActivityDialog::typeSection(

@@ -47,6 +47,8 @@ QCoro::Task<bool> showScheduleTemplateDialog(
     QWidget *context, state::Scope &scope, std::optional<ScheduleTemplate> edited);
 
 // Schedules a new activity with up to ten linked ones, each on its own tab, sent in one request.
+class QVariantAnimation;
+
 class CreateActivityDialog : public ui::Dialog {
     Q_OBJECT
 public:
@@ -82,6 +84,8 @@ private:
     QCoro::Task<> applyTemplate();
     QCoro::Task<> saveAsTemplate();
     void setBusy(bool busy);
+    void startAddPulse();
+    void applyAddPulse(qreal scale);
 
     state::Scope &_scope;
     bool _templateMode = false;
@@ -96,6 +100,7 @@ private:
     QLayout *_stripRow = nullptr;
     ui::Button *_createButton = nullptr;
     ui::TextField *_templateName = nullptr;
+    QVariantAnimation *_addPulse = nullptr;
     QPointer<QWidget> _warnings;
     state::Subscription _settings;
     state::Subscription _members;

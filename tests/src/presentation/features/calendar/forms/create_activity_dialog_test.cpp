@@ -3,6 +3,7 @@
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
 
 #include "presentation/common/settings/related_settings_menu_button.h"
+#include "presentation/common/widgets/scale_effect.h"
 
 #include "ui/text_field.h"
 
@@ -147,6 +148,33 @@ TEST_F(CreateActivityDialogTest, ADoubleClickOnCreateMakesOneActivity)
     QTest::mouseClick(create, Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog || !dialog->isVisible(); }));
     EXPECT_EQ(storedCount(), 1u);
+}
+
+TEST_F(CreateActivityDialogTest, TheAddActivityTabPulsesThreeTimesThenRests)
+{
+    signIn();
+    openCalendar();
+    click(u"calendarNewActivity"_s);
+    QPointer<CreateActivityDialog> dialog
+        = waitForChild<CreateActivityDialog>(u"createActivityDialog"_s);
+    ASSERT_NE(dialog, nullptr);
+    int peaks = 0;
+    bool high = false;
+    qreal largest = 1;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+            auto *add = dialog->findChild<QWidget *>(u"createActivityAddTab"_s);
+            auto *effect = add ? qobject_cast<ScaleEffect *>(add->graphicsEffect()) : nullptr;
+            if (!effect)
+                return false;
+            largest = std::max(largest, effect->scale());
+            if (!high && effect->scale() > 1.1)
+                ++peaks;
+            high = effect->scale() > 1.1;
+            return peaks == 3 && effect->scale() == 1.0;
+        },
+        std::chrono::seconds(10)));
+    EXPECT_LE(largest, 1.12 + 1e-9);
 }
 
 TEST_F(CreateActivityDialogTest, ATemplateIsSavedWithItsDayOffsetsAndNeedsAName)
