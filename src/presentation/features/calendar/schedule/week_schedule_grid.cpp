@@ -5,11 +5,13 @@
 #include "l10n/texts/project_client_sections.h"
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
 #include "presentation/common/calendar/calendar_date_text.h"
+#include "presentation/common/widgets/network_image_cache.h"
 #include "presentation/features/calendar/schedule/week_schedule_chip_painter.h"
 #include "presentation/features/calendar/schedule/week_schedule_geometry.h"
 
 #include "ui/avatar.h"
 #include "ui/icons.h"
+#include "ui/network_image_loader.h"
 #include "ui/painting.h"
 #include "ui/theme.h"
 
@@ -17,7 +19,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScrollBar>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +55,35 @@ WeekScheduleGrid::WeekScheduleGrid(StateOf stateOf, QWidget *parent)
     viewport()->setMouseTracking(true);
     verticalScrollBar()->setSingleStep(24);
     horizontalScrollBar()->setSingleStep(24);
+}
+
+bool WeekScheduleGrid::paintMemberPicture(
+    QPainter &painter, const QRectF &circle, const QString &url)
+{
+    ui::NetworkImageLoader &pictures = networkImageCache();
+    if (const std::optional<QImage> image = pictures.inMemory(url)) {
+        QPainterPath round;
+        round.addEllipse(circle);
+        painter.save();
+        painter.setClipPath(round, Qt::IntersectClip);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSizeF size
+            = QSizeF(image->size()).scaled(circle.size(), Qt::KeepAspectRatioByExpanding);
+        painter.drawImage(
+            QRectF(circle.center() - QPointF(size.width(), size.height()) / 2, size), *image);
+        painter.restore();
+        return true;
+    }
+    if (!_picturesAsked.contains(url) && !pictures.hasFailed(url)) {
+        if (_picturesAsked.isEmpty())
+            connect(&pictures, &ui::NetworkImageLoader::loaded, this, [this](const QString &key) {
+                if (_picturesAsked.contains(key))
+                    viewport()->update();
+            });
+        _picturesAsked.insert(url);
+        pictures.load(url, QUrl(url));
+    }
+    return false;
 }
 
 void WeekScheduleGrid::setContent(Content content)
@@ -345,12 +378,16 @@ void WeekScheduleGrid::paintMembers(QPainter &painter)
         const QPointF centre(box.center().x(), box.center().y() - 18);
         const QRectF avatar(centre - QPointF(kMemberAvatarRadius, kMemberAvatarRadius),
             QSizeF(2 * kMemberAvatarRadius, 2 * kMemberAvatarRadius));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(theme.colors.secondaryContainer);
-        painter.drawEllipse(avatar);
-        painter.setFont(name);
-        painter.setPen(theme.colors.onSecondaryContainer);
-        painter.drawText(avatar, Qt::AlignCenter, ui::Avatar::initialsOf(member.name));
+        const bool picture = member.avatar && !member.avatar->isEmpty()
+            && paintMemberPicture(painter, avatar, *member.avatar);
+        if (!picture) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(theme.colors.secondaryContainer);
+            painter.drawEllipse(avatar);
+            painter.setFont(name);
+            painter.setPen(theme.colors.onSecondaryContainer);
+            painter.drawText(avatar, Qt::AlignCenter, ui::Avatar::initialsOf(member.name));
+        }
         const QRectF text(box.left() + 4, avatar.bottom() + 4, box.width() - 8, 16);
         painter.setPen(theme.colors.onSurface);
         painter.drawText(text, Qt::AlignCenter,

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QPointF>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -86,12 +87,17 @@ private:
     void paintCells(QPainter &painter);
     void paintHeader(QPainter &painter);
     void paintMembers(QPainter &painter);
+    /// Paints the member's picture in `circle` once it has loaded; false until then (asking
+    /// for it the first time).
+    bool paintMemberPicture(QPainter &painter, const QRectF &circle, const QString &url);
     void paintCell(QPainter &painter, const Cell &cell, const AppLocalizations &l10n,
         const schedulechip::Fonts &fonts);
     void endDrag(const QPointF &at);
 
     StateOf _stateOf;
     Content _content;
+    /// Pictures asked for; the grid repaints when one of them arrives.
+    QSet<QString> _picturesAsked;
     // The activities of each cell, row by row.
     QList<QList<QList<ScheduledActivity>>> _cells;
     QList<HeaderText> _headerTexts;
