@@ -41,6 +41,6 @@ void CountertopSheetButton::setOffered(bool offered)
 
 void CountertopSheetButton::follow()
 {
-    setVisible(_offered
-        && !layout::measureTakeoff(_inputs.doc, _inputs.skuById).counter.pieces.isEmpty());
+    setVisible(
+        _offered && !layout::measureTakeoff(_inputs.doc, _inputs.skuById).counter.pieces.isEmpty());
 }
