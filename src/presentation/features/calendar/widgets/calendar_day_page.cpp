@@ -148,8 +148,7 @@ void CalendarDayPage::showActivities(const QList<ScheduledActivity> &activities)
     const QList<ScheduledActivity> shown = orderedDayActivities(activities);
     const QString label = calendarDayLabel(l10n, _day, QDate::currentDate());
     const QString date = calendarDateText(l10n, _day, u"yMMMMEEEEd"_s);
-    _frame->bar()->setTitle((label.isEmpty() ? date : label + u" · "_s + date) + u" · "_s
-        + texts::activitiesCount(l10n, int(shown.size())));
+    _frame->bar()->setDayTitle(label, date, texts::activitiesCount(l10n, int(shown.size())));
     _workload->setActivities(shown);
     const QSet<QString> conflicts = detectDayConflicts(shown);
     if (_conflictBanner)

@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
 
+#include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "ui/icon_button.h"
 #include "ui/theme.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -60,6 +62,9 @@ CalendarPeriodNavBar::CalendarPeriodNavBar(QWidget *viewModeButton, QWidget *par
     row->addWidget(_balance);
     row->addWidget(previous);
     row->addWidget(_title, 1);
+    _day = dayCentre();
+    _day->hide();
+    row->addWidget(_day, 1);
     row->addWidget(next);
     auto *modeBox = new QWidget;
     modeBox->setFixedWidth(kSideBox);
@@ -69,9 +74,63 @@ CalendarPeriodNavBar::CalendarPeriodNavBar(QWidget *viewModeButton, QWidget *par
     row->addWidget(modeBox);
 }
 
+QWidget *CalendarPeriodNavBar::dayCentre()
+{
+    const ui::Theme &theme = ui::theme();
+    auto *centre = new QWidget;
+    centre->setObjectName(u"calendarDayTitle"_s);
+    auto *row = new QHBoxLayout(centre);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    row->addStretch(1);
+    auto *icon = new IconView(u"calendar_today"_s, 20, theme.colors.onPrimary);
+    row->addWidget(icon);
+    auto *lines = new QVBoxLayout;
+    lines->setSpacing(0);
+    _dayLabel = new QLabel;
+    _dayLabel->setObjectName(u"calendarDayName"_s);
+    QFont bold = theme.font(theme.text.titleSmall);
+    bold.setWeight(QFont::DemiBold);
+    _dayLabel->setFont(bold);
+    _dayDate = new QLabel;
+    _dayDate->setObjectName(u"calendarDayDate"_s);
+    _dayDate->setFont(theme.font(theme.text.bodySmall));
+    for (QLabel *line : { _dayLabel, _dayDate }) {
+        line->setTextFormat(Qt::PlainText);
+        keepTextColor(line, [] { return ui::theme().colors.onPrimary; });
+        lines->addWidget(line);
+    }
+    row->addLayout(lines);
+    _dayCount = new QLabel;
+    _dayCount->setObjectName(u"calendarDayCount"_s);
+    _dayCount->setTextFormat(Qt::PlainText);
+    _dayCount->setFont(theme.font(theme.text.labelSmall));
+    _dayCount->setContentsMargins(8, 2, 8, 2);
+    _dayCount->setStyleSheet(
+        u"QLabel { border-radius: 10px; background: rgba(255,255,255,46); }"_s);
+    keepTextColor(_dayCount, [] { return ui::theme().colors.onPrimary; });
+    row->addWidget(_dayCount, 0, Qt::AlignVCenter);
+    row->addStretch(1);
+    return centre;
+}
+
 void CalendarPeriodNavBar::setTitle(const QString &title)
 {
     _title->setText(title);
+    _title->show();
+    _day->hide();
+}
+
+void CalendarPeriodNavBar::setDayTitle(
+    const QString &label, const QString &date, const QString &count)
+{
+    // The top line keeps its height when the day has no name, so the date stays in its place.
+    _dayLabel->setText(label.isEmpty() ? u" "_s : label);
+    _dayDate->setText(date);
+    _dayCount->setText(count);
+    _title->setText(label.isEmpty() ? date : label + u" · "_s + date);
+    _title->hide();
+    _day->show();
 }
 
 QString CalendarPeriodNavBar::title() const

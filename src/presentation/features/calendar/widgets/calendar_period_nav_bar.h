@@ -16,6 +16,9 @@ public:
 
     void setTitle(const QString &title);
     [[nodiscard]] QString title() const;
+    /// The day's own centre: a calendar icon, the day's name over its full date (an empty top
+    /// line when the day has no name), and a chip counting its activities.
+    void setDayTitle(const QString &label, const QString &date, const QString &count);
 
 signals:
     void previousRequested();
@@ -26,6 +29,12 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    QWidget *dayCentre();
+
     QWidget *_balance;
     QLabel *_title;
+    QWidget *_day = nullptr;
+    QLabel *_dayLabel = nullptr;
+    QLabel *_dayDate = nullptr;
+    QLabel *_dayCount = nullptr;
 };

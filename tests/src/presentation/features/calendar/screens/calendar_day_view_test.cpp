@@ -4,6 +4,7 @@
 #include "presentation/features/calendar/widgets/calendar_day_page.h"
 #include "presentation/features/calendar/widgets/person_board_canvas.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 
 namespace calendarscreentest {
@@ -59,6 +60,17 @@ TEST_F(CalendarDayViewTest, TheDayShowsItsStopsByPersonWithConflictsAndWhoIsOff)
     EXPECT_EQ(screen->viewMode(), CalendarViewMode::Day);
     EXPECT_NE(waitForChild<QWidget>(u"calendarConflictBanner"_s), nullptr);
     EXPECT_NE(waitForChild<QWidget>(u"calendarMembersOffBanner"_s), nullptr);
+    // The bar names the day over its date and counts its stops in a chip.
+    const auto barText = [&](const char *name) {
+        QLabel *label = nullptr;
+        for (auto *candidate : window->findChildren<QLabel *>(QString::fromLatin1(name)))
+            if (candidate->isVisible())
+                label = candidate;
+        return label ? label->text() : QString();
+    };
+    EXPECT_EQ(barText("calendarDayCount"), u"2 activities"_s);
+    EXPECT_TRUE(barText("calendarDayDate").contains(QString::number(monday.addDays(1).day())));
+    EXPECT_FALSE(barText("calendarDayName").isEmpty());
     // A click on a stop opens its quick view.
     QTest::mouseClick(board, Qt::LeftButton, {}, board->chipRect(first, me)->center().toPoint());
     auto *quick = waitForChild<ActivityQuickViewSheet>(u"activityQuickView"_s);
