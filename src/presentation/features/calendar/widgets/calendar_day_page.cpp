@@ -16,7 +16,9 @@
 #include "presentation/common/widgets/status/info_banner.h"
 #include "presentation/features/calendar/google/google_day_section.h"
 #include "presentation/features/calendar/google/google_event_merge.h"
+#include "presentation/features/calendar/quick_view/activity_quick_edits.h"
 #include "presentation/features/calendar/quick_view/activity_quick_view.h"
+#include "presentation/features/calendar/schedule/week_schedule_chip_painter.h"
 #include "presentation/features/calendar/screens/calendar_periods.h"
 #include "presentation/features/calendar/widgets/calendar_day_rules.h"
 #include "presentation/features/calendar/widgets/calendar_page_frame.h"
@@ -26,6 +28,7 @@
 
 #include "prefs/preferences.h"
 #include "state/widgets.h"
+#include "ui/theme.h"
 
 #include <QScrollArea>
 #include <QStackedLayout>
@@ -103,6 +106,10 @@ CalendarDayPage::CalendarDayPage(state::Container &scope, QDate day, CalendarFil
         _board, &PersonBoardCanvas::stopOpened, this, [this](const ScheduledActivity &activity) {
             ActivityQuickViewSheet::show(this, _scope, activity);
         });
+    connect(_board, &PersonBoardCanvas::assignRequested, this,
+        [this](const ScheduledActivity &activity) {
+            quickAssignParticipants(this, _scope, activity);
+        });
     watchMembersOff();
     const QString key = _day.toString(u"yyyy-MM-dd"_s);
     _google = state::watch(_scope, googleCalendarEventsProvider({ key, key }), this,
@@ -166,13 +173,14 @@ void CalendarDayPage::showActivities(const QList<ScheduledActivity> &activities)
         _conflictBanner = banner;
     }
     const auto clock = _scope.read(appClockProvider);
-    QSet<QString> overdue;
-    for (const ScheduledActivity &activity : shown) {
-        if (activity.isOverdue(*clock))
-            overdue.insert(activity.id);
-    }
+    // Each stop's dot: the error colour when late, else its current state's colour.
+    QHash<QString, QColor> dots;
+    for (const ScheduledActivity &activity : shown)
+        dots.insert(activity.id,
+            activity.isOverdue(*clock) ? ui::theme().colors.error
+                                       : schedulechip::stateColor(activity.currentState(*clock)));
     const QSet<QString> people(_filters.personIds.begin(), _filters.personIds.end());
-    _board->setBoard(buildPersonBoard(shown, people), conflicts, overdue);
+    _board->setBoard(buildPersonBoard(shown, people), conflicts, dots);
     _bodyStack->setCurrentIndex(shown.isEmpty() ? 1 : 0);
 }
 

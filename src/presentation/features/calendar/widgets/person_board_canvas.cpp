@@ -12,9 +12,11 @@
 #include "ui/painting.h"
 #include "ui/theme.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +32,9 @@ constexpr qreal kStopPad = 8;
 constexpr qreal kStopLine = 16;
 constexpr qreal kStopBadge = 18;
 constexpr QRgb kUnassignedColor = 0xFF8F5E0F;
+constexpr qreal kAssignIcon = 15;
+constexpr qreal kAssignButton = 26;
+constexpr qreal kAssignGap = 6;
 constexpr QRgb kOthersBadgeColor = 0xFF9C27B0;
 
 QFont stopFont(bool bold, bool italic = false)
@@ -70,11 +75,12 @@ PersonBoardCanvas::PersonBoardCanvas(QWidget *parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
-void PersonBoardCanvas::setBoard(PersonBoard board, QSet<QString> conflicts, QSet<QString> overdue)
+void PersonBoardCanvas::setBoard(
+    PersonBoard board, QSet<QString> conflicts, QHash<QString, QColor> dots)
 {
     _board = std::move(board);
     _conflicts = std::move(conflicts);
-    _overdue = std::move(overdue);
+    _dots = std::move(dots);
     _height = layOut(width());
     setMinimumHeight(_height);
     updateGeometry();
@@ -98,7 +104,7 @@ void PersonBoardCanvas::resizeEvent(QResizeEvent *event)
     setMinimumHeight(_height);
 }
 
-qreal PersonBoardCanvas::chipHeight(const ScheduledActivity &activity) const
+qreal PersonBoardCanvas::chipHeight(const ScheduledActivity &activity, bool unassigned) const
 {
     const PersonStopTexts stop = personStopTexts(pageTexts(this), activity);
     const qreal textWidth = kStopWidth - 2 * kStopPad;
@@ -117,6 +123,8 @@ qreal PersonBoardCanvas::chipHeight(const ScheduledActivity &activity) const
     if (!stop.squareFeet.isEmpty())
         height += kStopLine;
     height += lines(stop.notes, 2, stopFont(false, true));
+    if (unassigned)
+        height += kAssignGap + kAssignButton;
     return height;
 }
 
@@ -132,7 +140,7 @@ int PersonBoardCanvas::layOutChips(const QList<ScheduledActivity> &stops, const 
             y += lineHeight + kStopGap;
             lineHeight = 0;
         }
-        const qreal height = chipHeight(activity);
+        const qreal height = chipHeight(activity, personId.isEmpty());
         const int people = personId.isEmpty() ? 0 : int(activity.assignees().size()) - 1;
         _chips.append(
             { QRectF(x, y, kStopWidth, height), activity, personId, std::max(0, people) });
@@ -245,12 +253,21 @@ void PersonBoardCanvas::paintChip(QPainter &painter, const Chip &chip) const
     qreal y = column.top();
     // The time, the others on the stop and the state dot.
     qreal right = column.right();
-    const QColor dot = _overdue.contains(activity.id) ? theme.colors.error
-                                                      : argb(activityTypeColor(activity.type));
+    const QColor dot = _dots.value(activity.id, argb(activityTypeColor(activity.type)));
     painter.setPen(Qt::NoPen);
     painter.setBrush(dot);
     painter.drawEllipse(QRectF(right - 7, y + (kStopLine - 7) / 2, 7, 7));
     right -= 12;
+    const QRectF assign = assignRectOf(chip);
+    if (!chip.personId.isEmpty()) {
+        ui::paintIcon(painter, assign, u"manage_accounts"_s, theme.colors.primary);
+        right = assign.left() - 4;
+    } else {
+        painter.fillPath(ui::roundedPath(assign, 6), theme.colors.primary);
+        painter.setPen(theme.colors.onPrimary);
+        painter.setFont(stopFont(true));
+        painter.drawText(assign, Qt::AlignCenter, texts::assignTo(l10n));
+    }
     if (chip.others > 0) {
         const QString badge = u"+"_s + QString::number(chip.others);
         painter.setFont(stopFont(true));
@@ -311,6 +328,27 @@ std::optional<QRectF> PersonBoardCanvas::chipRect(
     return std::nullopt;
 }
 
+QRectF PersonBoardCanvas::assignRectOf(const Chip &chip)
+{
+    const QRectF column = chip.rect.adjusted(kStopPad, kStopPad, -kStopPad, -kStopPad);
+    if (chip.personId.isEmpty())
+        return { column.left(), column.bottom() - kAssignButton, column.width(), kAssignButton };
+    // Just left of the dot; the others' badge and the moved mark come before it.
+    const qreal right = column.right() - 12;
+    return { right - kAssignIcon, column.top() + (kStopLine - kAssignIcon) / 2, kAssignIcon,
+        kAssignIcon };
+}
+
+std::optional<QRectF> PersonBoardCanvas::assignRect(
+    const QString &activityId, const QString &personId) const
+{
+    for (const Chip &chip : _chips) {
+        if (chip.activity.id == activityId && chip.personId == personId)
+            return assignRectOf(chip);
+    }
+    return std::nullopt;
+}
+
 void PersonBoardCanvas::mouseMoveEvent(QMouseEvent *event)
 {
     setCursor(chipAt(event->position()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -320,8 +358,26 @@ void PersonBoardCanvas::mouseMoveEvent(QMouseEvent *event)
 void PersonBoardCanvas::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
-        if (const Chip *chip = chipAt(event->position()))
-            emit stopOpened(chip->activity);
+        if (const Chip *chip = chipAt(event->position())) {
+            if (assignRectOf(*chip).contains(event->position()))
+                emit assignRequested(chip->activity);
+            else
+                emit stopOpened(chip->activity);
+        }
     }
     QWidget::mouseReleaseEvent(event);
+}
+
+bool PersonBoardCanvas::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const Chip *chip = chipAt(help->pos());
+        if (chip && !chip->personId.isEmpty() && assignRectOf(*chip).contains(help->pos()))
+            QToolTip::showText(help->globalPos(), texts::assignTo(pageTexts(this)), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
 }

@@ -2,6 +2,8 @@
 
 #include "presentation/features/calendar/widgets/person_board.h"
 
+#include <QColor>
+#include <QHash>
 #include <QWidget>
 
 #include <optional>
@@ -13,10 +15,14 @@ class PersonBoardCanvas : public QWidget {
 public:
     explicit PersonBoardCanvas(QWidget *parent = nullptr);
 
-    // `overdue` holds the ids of the stops that are late.
-    void setBoard(PersonBoard board, QSet<QString> conflicts, QSet<QString> overdue);
+    // `dots` colours each stop's dot by id: late, else its current state.
+    void setBoard(PersonBoard board, QSet<QString> conflicts, QHash<QString, QColor> dots);
     // Where the stop's chip stands in the row of `personId` (empty for the unassigned row).
     [[nodiscard]] std::optional<QRectF> chipRect(
+        const QString &activityId, const QString &personId) const;
+    // Where the chip's "Assign to" stands: a small icon in a person's row, a button under the
+    // chip in the unassigned row.
+    [[nodiscard]] std::optional<QRectF> assignRect(
         const QString &activityId, const QString &personId) const;
     [[nodiscard]] const PersonBoard &board() const { return _board; }
 
@@ -26,12 +32,14 @@ public:
 
 signals:
     void stopOpened(const ScheduledActivity &activity);
+    void assignRequested(const ScheduledActivity &activity);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     struct Chip {
@@ -49,12 +57,13 @@ private:
         qreal top, qreal right);
     void paintCard(QPainter &painter, const Card &card) const;
     void paintChip(QPainter &painter, const Chip &chip) const;
-    [[nodiscard]] qreal chipHeight(const ScheduledActivity &activity) const;
+    [[nodiscard]] qreal chipHeight(const ScheduledActivity &activity, bool unassigned) const;
     [[nodiscard]] const Chip *chipAt(QPointF point) const;
+    [[nodiscard]] static QRectF assignRectOf(const Chip &chip);
 
     PersonBoard _board;
     QSet<QString> _conflicts;
-    QSet<QString> _overdue;
+    QHash<QString, QColor> _dots;
     QList<Card> _cards;
     QList<Chip> _chips;
     int _height = 0;

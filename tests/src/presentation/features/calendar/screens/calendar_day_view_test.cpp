@@ -71,6 +71,18 @@ TEST_F(CalendarDayViewTest, TheDayShowsItsStopsByPersonWithConflictsAndWhoIsOff)
     EXPECT_EQ(barText("calendarDayCount"), u"2 activities"_s);
     EXPECT_TRUE(barText("calendarDayDate").contains(QString::number(monday.addDays(1).day())));
     EXPECT_FALSE(barText("calendarDayName").isEmpty());
+    // The stop's "Assign to" opens the people picker instead of the quick view.
+    const std::optional<QRectF> assign = board->assignRect(first, me);
+    ASSERT_TRUE(assign && board->chipRect(first, me)->contains(*assign));
+    QTest::mouseClick(board, Qt::LeftButton, {}, assign->center().toPoint());
+    auto *picker = waitForChild<QWidget>(u"participantPickerSheet"_s);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(window->findChild<ActivityQuickViewSheet *>(u"activityQuickView"_s), nullptr);
+    QTest::keyClick(picker, Qt::Key_Escape);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *sheet = window->findChild<QWidget *>(u"participantPickerSheet"_s);
+        return !sheet || !sheet->isVisible();
+    }));
     // A click on a stop opens its quick view.
     QTest::mouseClick(board, Qt::LeftButton, {}, board->chipRect(first, me)->center().toPoint());
     auto *quick = waitForChild<ActivityQuickViewSheet>(u"activityQuickView"_s);
