@@ -184,6 +184,9 @@ QWidget *activityHeaderCard(const ActivityCardContext &context)
         QObject::connect(toggle, &ui::Switch::toggled, toggle, context.onConfirmationSwitched);
         row->addWidget(toggle);
         layout->addLayout(row);
+        if (!confirmed && context.makeConfirmationRequest)
+            if (QWidget *request = context.makeConfirmationRequest())
+                layout->addWidget(request);
     }
     if (activity.bumpCount > 0)
         layout->addWidget(secondaryLine(texts::activityAutoBumped(l10n, int(activity.bumpCount))));
@@ -201,6 +204,8 @@ QWidget *activityHeaderCard(const ActivityCardContext &context)
         row->addWidget(open);
         layout->addLayout(row);
     }
+    if (context.headerContacts)
+        layout->addWidget(context.headerContacts);
     return section({}, {}, body, u"activityHeaderCard"_s);
 }
 

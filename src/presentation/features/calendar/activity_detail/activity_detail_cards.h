@@ -39,6 +39,10 @@ struct ActivityCardContext {
     std::function<void()> onOpenNavigation;
     // The map and drive under the address; none without one.
     std::function<QWidget *()> makeRouteBlock;
+    // The offer to ask the client for a confirmation, under the confirmation switch.
+    std::function<QWidget *()> makeConfirmationRequest;
+    // The contacts card carried at the header's end (the rows layout has no card of its own).
+    QWidget *headerContacts = nullptr;
     std::function<QCoro::Task<ApiActionResult>(QString dataUrl, QString name)> onSaveSignature;
 };
 

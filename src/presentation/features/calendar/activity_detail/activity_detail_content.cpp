@@ -16,6 +16,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/maps/outside_link.h"
 #include "presentation/common/widgets/cards/section_card.h"
+#include "presentation/features/calendar/activity_detail/activity_contacts_card.h"
 #include "presentation/features/calendar/activity_detail/activity_detail_cards.h"
 #include "presentation/features/calendar/activity_detail/activity_internal_notes_card.h"
 #include "presentation/features/calendar/activity_detail/activity_notes_editor.h"
@@ -25,6 +26,7 @@
 #include "presentation/features/calendar/activity_detail/activity_route_block.h"
 #include "presentation/features/calendar/activity_detail/activity_time_card.h"
 #include "presentation/features/calendar/activity_detail/customer_signature_card.h"
+#include "presentation/features/calendar/activity_detail/related_checklist_section.h"
 
 #include "state/widgets.h"
 #include "ui/page_scroll.h"
@@ -191,6 +193,12 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
         if (widget)
             built.insert(card, widget);
     };
+    context.makeConfirmationRequest
+        = [scope, activity, l10n] { return activityConfirmationRequest(*scope, activity, l10n); };
+    QWidget *contacts = activityContactsCard(_scope, _activity, l10n);
+    if (layout == ActivityLayout::Rows)
+        context.headerContacts = std::exchange(contacts, nullptr);
+    put(ActivityCard::Contacts, contacts);
     put(ActivityCard::Header, activityHeaderCard(context));
     // The office's internal notes follow the notes everyone sees. They follow their own holder,
     // so one card serves every rebuild and a note being written survives them.
@@ -220,6 +228,7 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
     put(ActivityCard::CancellationReason,
         activityReasonCard(texts::cancellationReason(l10n), _activity.cancellationReason,
             u"activityCancellationReason"_s));
+    put(ActivityCard::RelatedChecklist, relatedChecklistCard(_scope, _activity, l10n));
     const auto checklist = _scope.read(activityChecklistProvider(_activity.id));
     if (checklist.hasValue())
         put(ActivityCard::Checklist, activityChecklistCard(context, checklist.value()));
