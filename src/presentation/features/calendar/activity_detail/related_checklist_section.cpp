@@ -206,8 +206,11 @@ private:
         scroll->setObjectName(u"relatedChecklistScroll"_s);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->viewport()->setAutoFillBackground(false);
         scroll->setWidget(rows);
-        scroll->setMaximumHeight(std::clamp(int(window()->height() * 0.55), 280, 640));
+        const int cap = std::clamp(int(window()->height() * 0.55), 280, 640);
+        scroll->setFixedHeight(std::min(rows->sizeHint().height(), cap));
         _column->addWidget(scroll);
     }
 
@@ -282,6 +285,7 @@ private:
         if (const QString detail = relatedChecklistDetail(item, l10n); !detail.isEmpty()) {
             auto *under = new QLabel(detail);
             under->setTextFormat(Qt::PlainText);
+            under->setWordWrap(true);
             under->setObjectName(u"relatedChecklistDetail"_s);
             QFont small = under->font();
             small.setPointSize(11);

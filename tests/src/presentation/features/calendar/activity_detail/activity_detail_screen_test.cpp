@@ -369,6 +369,54 @@ TEST_F(ActivityDetailScreenTest, ReadsInEachLanguageAtEachWidth)
     }
 }
 
+TEST_F(ActivityDetailScreenTest, TheProjectChecklistOfTheVisitIsCreatedAddedToAndTicked)
+{
+    openPage(900, 1400);
+    auto *empty = waitForChild<QLabel>(u"relatedChecklistEmpty"_s);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->text(), u"No custom items added yet"_s);
+    // The project's checklist as the stand-in holds it; none until it is created.
+    const auto projectChecklist = [&]() -> std::optional<Json> {
+        try {
+            const http::Response read = testsupport::awaitTask(
+                client()->get(u"/projects/"_s + project + u"/checklist"_s));
+            if (read.statusCode == 200)
+                return read.data["data"];
+        } catch (const std::exception &) { }
+        return std::nullopt;
+    };
+    EXPECT_FALSE(projectChecklist());
+
+    // A blank description is refused in the dialog; a real one creates the project's checklist
+    // and adds the item under the installation category.
+    press(u"relatedChecklistAdd"_s);
+    auto *name = waitForChild<ui::TextField>(u"relatedChecklistItemName"_s);
+    ASSERT_NE(name, nullptr);
+    name->lineEdit()->setText(u"   "_s);
+    press(u"relatedChecklistAddConfirm"_s);
+    ASSERT_NE(window->findChild<ui::TextField *>(u"relatedChecklistItemName"_s), nullptr);
+    name->lineEdit()->setText(u" Shim the uppers "_s);
+    press(u"relatedChecklistAddConfirm"_s);
+    Json items;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const std::optional<Json> read = projectChecklist();
+        items = read ? read->value("custom_items", Json::array()) : Json::array();
+        return items.size() == 1;
+    }));
+    EXPECT_EQ(items[0]["name"], "Shim the uppers");
+    EXPECT_EQ(items[0]["category"], "installation");
+
+    const QString row = u"relatedChecklistItem_"_s + text(items[0]["id"]);
+    auto *tile = waitForChild<QWidget>(row);
+    ASSERT_NE(tile, nullptr);
+    QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(60, tile->height() / 2));
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        auto *count = window->findChild<QLabel *>(u"relatedChecklistCount"_s);
+        return count && count->text() == u"1/1"_s;
+    }));
+    render(u"activity-related-checklist"_s);
+}
+
 struct ReasonCase {
     const char *name;
     QString typed;
