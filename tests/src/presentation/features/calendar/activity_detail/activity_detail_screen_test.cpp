@@ -1,6 +1,7 @@
 #include "presentation/features/calendar/activity_detail/activity_cancellation_dialog.h"
 #include "presentation/features/calendar/activity_detail/activity_detail_screen.h"
 #include "presentation/features/calendar/activity_detail/customer_signature_card.h"
+#include "presentation/features/calendar/activity_detail/same_day_activities_card.h"
 
 #include "core/providers/shared_state_providers.h"
 #include "core/services/geocoding_service.h"
@@ -8,12 +9,14 @@
 #include "core/services/image_picker_service.h"
 #include "core/services/position_source.h"
 #include "core/services/position_source_provider.h"
+#include "core/storage/preferences_source.h"
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/features/calendar/activity_detail/activity_photo_picker_provider.h"
 
 #include "../screens/calendar_screen_fixture.h"
 
 #include "http/client.h"
+#include "prefs/preferences.h"
 #include "ui/checkbox.h"
 #include "ui/map_view.h"
 #include "ui/text_area.h"
@@ -310,8 +313,9 @@ TEST_F(ActivityDetailScreenTest, TheAddressCardDrawsTheDriveFromTheCompanyAndThe
         { "longitude", -46.65 } };
     testsupport::awaitTask(client()->put(u"/activities/"_s + activity, located));
     const QString other = addActivity(0, u"14:00"_s);
-    testsupport::awaitTask(
-        client()->put(u"/activities/"_s + other, Json { { "address", "Rua Oscar Freire 2" } }));
+    testsupport::awaitTask(client()->put(u"/activities/"_s + other,
+        Json { { "address", "Rua Oscar Freire 2" }, { "latitude", -23.56 },
+            { "longitude", -46.67 } }));
     openPage(500, 1400);
 
     QWidget *banner = nullptr;
@@ -334,11 +338,42 @@ TEST_F(ActivityDetailScreenTest, TheAddressCardDrawsTheDriveFromTheCompanyAndThe
     if (auto *scroll = window->findChild<QScrollArea *>(u"activityDetailScroll"_s))
         scroll->ensureWidgetVisible(map);
     render(u"activity-route"_s);
+    if (auto *scroll = window->findChild<QScrollArea *>(u"activityDetailScroll"_s))
+        scroll->ensureWidgetVisible(rows.first());
+    render(u"activity-same-day"_s);
 
-    // The day's other appointment opens its own page.
+    EXPECT_EQ(rows.first()->findChild<QLabel *>(u"activitySameDayTitle"_s)->text(), u"Install"_s);
+    EXPECT_EQ(
+        rows.first()->findChild<QLabel *>(u"activitySameDayStatus"_s)->text(), u"Scheduled"_s);
+
+    // The day's other appointment opens its own page, whose list shows the first one; dismissed
+    // there, the list stays away on every activity of this device.
     QTest::mouseClick(rows.first(), Qt::LeftButton);
     EXPECT_TRUE(testsupport::waitUntil(
         [&] { return appRouter->state().matchedLocation == u"/calendar/activity/"_s + other; }));
+    QWidget *card = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+            for (QWidget *shown : window->findChildren<QWidget *>(u"activitySameDayCard"_s)) {
+                if (shown->isVisible())
+                    card = shown;
+            }
+            return card != nullptr;
+        },
+        std::chrono::seconds(20)));
+    QTest::mouseClick(
+        card->findChild<QAbstractButton *>(u"activitySameDayDismiss"_s), Qt::LeftButton);
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_EQ(container.read(preferencesSourceProvider)
+                  ->open()
+                  .getBool(QString::fromLatin1(SameDayActivitiesCard::kDismissedKey)),
+        true);
+    delete window;
+    openPage(500, 1400);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return window->findChild<QWidget *>(u"activityTravelBanner"_s) != nullptr; }));
+    for (QWidget *shown : window->findChildren<QWidget *>(u"activitySameDayCard"_s))
+        EXPECT_FALSE(shown->isVisible());
 }
 
 TEST_F(ActivityDetailScreenTest, ReadsInEachLanguageAtEachWidth)
