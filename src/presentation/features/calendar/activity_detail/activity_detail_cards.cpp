@@ -356,33 +356,6 @@ QWidget *activityReasonCard(
     return section(title, u"info"_s, textLine(reason->trimmed()), name);
 }
 
-QWidget *activityChecklistCard(const ActivityCardContext &context, const ChecklistPhases &phases)
-{
-    QVBoxLayout *layout = nullptr;
-    QWidget *body = activityCardBody(layout);
-    int count = 0;
-    for (const auto &[phase, items] : phases) {
-        for (const ActivityChecklistItem &item : items) {
-            auto *box = new ui::Checkbox(item.title);
-            box->setObjectName(u"checklistItem_"_s + item.id);
-            box->setChecked(item.isCompleted);
-            box->setEnabled(bool(context.onToggleItem));
-            const QString id = item.id;
-            const auto toggle = context.onToggleItem;
-            QObject::connect(box, &ui::Checkbox::clicked, box, [toggle, id] {
-                if (toggle)
-                    toggle(id);
-            });
-            layout->addWidget(box);
-            ++count;
-        }
-    }
-    if (count == 0)
-        layout->addWidget(secondaryLine(texts::noChecklistItems(context.l10n)));
-    return section(
-        texts::checklist(context.l10n), u"checklist"_s, body, u"activityChecklistCard"_s);
-}
-
 QWidget *activityPhotosCard(const ActivityCardContext &context, const ActivityPhotoGroups &groups)
 {
     const AppLocalizations &l10n = context.l10n;

@@ -31,7 +31,6 @@ struct ActivityCardContext {
     std::function<void()> onPickTime;
     std::function<void()> onOpenProject;
     std::function<void(bool)> onConfirmationSwitched;
-    std::function<void(QString itemId)> onToggleItem;
     std::function<void(QString photoType)> onAddPhoto;
     std::function<void()> onEditNotes;
     std::function<void()> onOpenInMaps;
@@ -56,7 +55,6 @@ QWidget *activityNotesCard(const ActivityCardContext &context);
 QWidget *activityParticipantsCard(const ActivityCardContext &context);
 QWidget *activityReasonCard(
     const QString &title, const std::optional<QString> &reason, const QString &name);
-QWidget *activityChecklistCard(const ActivityCardContext &context, const ChecklistPhases &phases);
 QWidget *activityPhotosCard(const ActivityCardContext &context, const ActivityPhotoGroups &groups);
 QWidget *activitySignatureCard(const ActivityCardContext &context);
 // The start, the completion and the audit trail; in a box of its own height when `capped`.

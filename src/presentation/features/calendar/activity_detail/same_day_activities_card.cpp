@@ -8,6 +8,7 @@
 #include "core/theme/argb.h"
 #include "core/utils/distance_utils.h"
 #include "data/models/calendar/scheduled_activity_type_style.h"
+#include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "presentation/common/projects/kanban_card/kanban_card_badges.h"

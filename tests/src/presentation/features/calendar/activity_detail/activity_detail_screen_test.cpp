@@ -147,7 +147,7 @@ TEST_F(ActivityDetailScreenTest, ACrewTravelsChecksInPausesResumesAndChecksOutWi
     ASSERT_TRUE(testsupport::waitUntil([&] { return stored(activity)["paused_at"].is_null(); }));
     ASSERT_NE(window->findChild<QLabel *>(u"activityWorkedTime"_s), nullptr);
 
-    auto *tick = waitForChild<ui::Checkbox>(u"checklistItem_"_s + text(item["id"]));
+    auto *tick = waitForChild<QWidget>(u"checklistItem_"_s + text(item["id"]));
     ASSERT_NE(tick, nullptr);
     QTest::mouseClick(tick, Qt::LeftButton);
     EXPECT_TRUE(testsupport::waitUntil([&] {
