@@ -23,7 +23,7 @@
 #include "presentation/common/widgets/pill_label.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/calendar/activity_detail/activity_countdown.h"
-#include "presentation/features/calendar/activity_detail/customer_signature_card.h"
+#include "presentation/common/calendar/customer_signature_card.h"
 
 #include "ui/checkbox.h"
 #include "ui/chip.h"

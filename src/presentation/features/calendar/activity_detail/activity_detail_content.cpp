@@ -26,7 +26,7 @@
 #include "presentation/features/calendar/activity_detail/activity_quick_edit.h"
 #include "presentation/features/calendar/activity_detail/activity_route_block.h"
 #include "presentation/features/calendar/activity_detail/activity_time_card.h"
-#include "presentation/features/calendar/activity_detail/customer_signature_card.h"
+#include "presentation/common/calendar/customer_signature_card.h"
 #include "presentation/features/calendar/activity_detail/related_checklist_section.h"
 
 #include "state/widgets.h"

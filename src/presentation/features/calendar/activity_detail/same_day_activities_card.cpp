@@ -6,6 +6,7 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/storage/preferences_source.h"
 #include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "core/utils/distance_utils.h"
 #include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/app_localizations.h"
@@ -77,7 +78,7 @@ protected:
         font.setPixelSize(12);
         font.setBold(true);
         painter.setFont(font);
-        painter.setPen(Qt::white);
+        painter.setPen(argb(fixedcolors::kWhite));
         painter.drawText(rect(), Qt::AlignCenter, QString::number(_number));
     }
 

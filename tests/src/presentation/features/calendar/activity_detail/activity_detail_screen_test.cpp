@@ -1,6 +1,7 @@
+#include "presentation/common/calendar/customer_signature_card.h"
+#include "presentation/common/calendar/repair_documentation_sheet.h"
 #include "presentation/features/calendar/activity_detail/activity_cancellation_dialog.h"
 #include "presentation/features/calendar/activity_detail/activity_detail_screen.h"
-#include "presentation/features/calendar/activity_detail/customer_signature_card.h"
 #include "presentation/features/calendar/activity_detail/same_day_activities_card.h"
 
 #include "core/providers/shared_state_providers.h"
@@ -10,8 +11,8 @@
 #include "core/services/position_source.h"
 #include "core/services/position_source_provider.h"
 #include "core/storage/preferences_source.h"
+#include "presentation/common/calendar/activity_photo_picker_provider.h"
 #include "presentation/common/maps/universal_map.h"
-#include "presentation/features/calendar/activity_detail/activity_photo_picker_provider.h"
 
 #include "../screens/calendar_screen_fixture.h"
 
@@ -19,6 +20,8 @@
 #include "prefs/preferences.h"
 #include "ui/checkbox.h"
 #include "ui/map_view.h"
+#include "ui/segmented_button.h"
+#include "ui/snack_bar.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 
@@ -64,6 +67,23 @@ public:
 
 private:
     QString _path;
+};
+
+// Two pictures picked at once.
+class TwoPictures final : public ImagePickingFacility {
+public:
+    TwoPictures(QString first, QString second)
+        : _paths { std::move(first), std::move(second) }
+    { }
+    [[nodiscard]] bool hasCamera() const override { return false; }
+    QCoro::Task<QStringList> pickMultiple(PickLimits, int) override { co_return _paths; }
+    QCoro::Task<std::optional<QString>> pickSingle(ImageSource, PickLimits) override
+    {
+        co_return _paths.first();
+    }
+
+private:
+    QStringList _paths;
 };
 
 class ActivityDetailScreenTest : public calendarscreentest::CalendarScreenTest {
@@ -123,6 +143,19 @@ protected:
     bool storedHas(const char *key)
     {
         return testsupport::waitUntil([&] { return !stored(activity)[key].is_null(); });
+    }
+
+    // The activity's sign-off as the stand-in holds it; null while it has none.
+    Json signOffOf(const QString &id)
+    {
+        try {
+            return testsupport::awaitTask(
+                client()->get(u"/activities/"_s + id + u"/install-sign-off"_s))
+                .data["data"];
+        } catch (...) {
+            // The stand-in answers 404 while the activity has none.
+            return Json();
+        }
     }
 
     QTemporaryDir pictures;
@@ -450,6 +483,138 @@ TEST_F(ActivityDetailScreenTest, TheProjectChecklistOfTheVisitIsCreatedAddedToAn
         return count && count->text() == u"1/1"_s;
     }));
     render(u"activity-related-checklist"_s);
+}
+
+// Draws a stroke across the pad that is open, writes the name and saves.
+void drawOnOpenPad(QWidget *window, const QString &name)
+{
+    auto *field = window->findChild<ui::TextField *>(u"signatureName"_s);
+    ASSERT_NE(field, nullptr);
+    field->lineEdit()->setText(name);
+    auto *pad = window->findChild<QWidget *>(u"signaturePad"_s);
+    ASSERT_NE(pad, nullptr);
+    const int y = pad->height() / 2;
+    QTest::mousePress(pad, Qt::LeftButton, {}, QPoint(20, y));
+    for (int x = 30; x < pad->width() - 20; x += 15)
+        QTest::mouseMove(pad, QPoint(x, y + (x / 15 % 2 ? 12 : -12)));
+    QTest::mouseRelease(pad, Qt::LeftButton, {}, QPoint(pad->width() - 20, y));
+    QTest::mouseClick(window->findChild<QAbstractButton *>(u"signatureSave"_s), Qt::LeftButton);
+}
+
+TEST_F(ActivityDetailScreenTest, AnInstallIsCompletedOnceTheCustomerSignsTheSignOff)
+{
+    testsupport::awaitTask(
+        client()->post(u"/activities/"_s + activity + u"/start"_s, Json::object()));
+    openPage(900, 1400);
+    press(u"activityBarAction"_s);
+    press(u"confirmationConfirm"_s); // "Sign Sign-Off"
+    QPointer<QWidget> sheet = waitForChild<QWidget>(u"installSignOffSheet"_s);
+    ASSERT_NE(sheet, nullptr);
+    // The sheet's warnings show over the sheet itself.
+    const auto warned = [&](const QString &text) {
+        return testsupport::waitUntil([&] {
+            ui::SnackBar *bar = sheet ? ui::SnackBar::current(sheet) : nullptr;
+            return bar && bar->message() == text;
+        });
+    };
+    // Asked to sign, the activity got its sign-off before the form opened.
+    EXPECT_FALSE(signOffOf(activity).is_null());
+
+    // Nothing is sent while an answer is missing.
+    press(u"installSignOffSubmit"_s);
+    EXPECT_TRUE(warned(u"Select accept or reject"_s));
+    auto *decision = waitForChild<ui::SegmentedButton>(u"installSignOffDecision"_s);
+    ASSERT_NE(decision, nullptr);
+    QTest::mouseClick(decision, Qt::LeftButton, {}, decision->itemRect(1).center());
+    press(u"installSignOffSubmit"_s);
+    EXPECT_TRUE(warned(u"Please enter the rejection reason"_s));
+    auto *reason = waitForChild<ui::TextArea>(u"installSignOffReason"_s);
+    ASSERT_NE(reason, nullptr);
+    reason->textEdit()->setPlainText(u"Scratched door"_s);
+    // Accepting after all drops the reason and ticks the satisfaction box.
+    QTest::mouseClick(decision, Qt::LeftButton, {}, decision->itemRect(0).center());
+    EXPECT_FALSE(reason->isVisible());
+    EXPECT_TRUE(window->findChild<ui::Checkbox *>(u"installSignOffSatisfied"_s)->isChecked());
+    press(u"installSignOffSubmit"_s);
+    EXPECT_TRUE(warned(u"Please collect the signature"_s));
+    render(u"install-sign-off"_s);
+    drawOnOpenPad(window, u"Rita Gomes"_s);
+    press(u"installSignOffSubmit"_s);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return window->findChild<QWidget *>(u"installSignOffSheet"_s) == nullptr; }));
+
+    press(u"confirmationConfirm"_s); // "Did everything go well?"
+    EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
+    const Json signOff = signOffOf(activity);
+    EXPECT_EQ(signOff["acceptance_type"], "accepted");
+    EXPECT_EQ(signOff["signed_by_name"], "Rita Gomes");
+    EXPECT_EQ(signOff["satisfaction_confirmed"], true);
+    EXPECT_TRUE(signOff.value("rejection_reason", Json()).is_null());
+}
+
+TEST_F(ActivityDetailScreenTest, SkippingTheSignOffCompletesWithoutAForm)
+{
+    testsupport::awaitTask(
+        client()->post(u"/activities/"_s + activity + u"/start"_s, Json::object()));
+    openPage(900, 1400);
+    press(u"activityBarAction"_s);
+    press(u"confirmationCancel"_s); // "Skip Sign-Off"
+    press(u"confirmationConfirm"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
+    EXPECT_TRUE(signOffOf(activity).is_null());
+}
+
+TEST_F(ActivityDetailScreenTest, ARepairRetrySendsOnlyThePhotosNotYetSentThenItsNote)
+{
+    testsupport::awaitTask(
+        client()->put(u"/activities/"_s + activity, Json { { "type", "repair" } }));
+    testsupport::awaitTask(
+        client()->post(u"/activities/"_s + activity + u"/start"_s, Json::object()));
+    // The second picture is gone from the disk by the time it is sent.
+    container.overrideWithValue(activityPhotoPickerProvider,
+        std::shared_ptr<ImagePickingFacility>(new TwoPictures(
+            pictures.filePath(u"after.jpg"_s), pictures.filePath(u"vanished.jpg"_s))));
+    openPage(900, 1400);
+    press(u"activityBarAction"_s);
+    press(u"confirmationConfirm"_s); // document the repair
+    press(u"repairAttachPhotos"_s);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return window->findChildren<QLabel *>(u"repairPhoto"_s).size() == 2; }));
+    auto *notes = waitForChild<ui::TextArea>(u"repairNotes"_s);
+    ASSERT_NE(notes, nullptr);
+    notes->textEdit()->setPlainText(u"  Hinge replaced  "_s);
+    render(u"repair-documentation"_s);
+    press(u"repairConfirm"_s);
+    const auto afterPhotos = [&] {
+        const Json photos
+            = testsupport::awaitTask(client()->get(u"/activities/"_s + activity + u"/photos"_s))
+                  .data["data"];
+        return photos.value("after", Json::array()).size();
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return window->findChild<QAbstractButton *>(u"repairConfirm"_s)->isEnabled()
+            && afterPhotos() == 1;
+    }));
+    EXPECT_NE(window->findChild<QWidget *>(u"repairDocumentationSheet"_s), nullptr);
+
+    // Without the lost picture the retry sends the note alone.
+    QList<QAbstractButton *> removers
+        = window->findChildren<QAbstractButton *>(u"repairPhotoRemove"_s);
+    ASSERT_EQ(removers.size(), 2);
+    QTest::mouseClick(removers.last(), Qt::LeftButton);
+    press(u"repairConfirm"_s);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return window->findChild<QWidget *>(u"repairDocumentationSheet"_s) == nullptr; }));
+    EXPECT_EQ(afterPhotos(), 1);
+    const Json notesStored
+        = testsupport::awaitTask(client()->get(u"/activities/"_s + activity + u"/internal-notes"_s))
+              .data["data"];
+    ASSERT_EQ(notesStored.size(), 1);
+    EXPECT_EQ(QString::fromStdString(notesStored[0]["body"].get<std::string>()),
+        repairNoteText(u"Repair"_s, QDate::currentDate(), u"Hinge replaced"_s));
+
+    press(u"confirmationConfirm"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
 }
 
 struct ReasonCase {
