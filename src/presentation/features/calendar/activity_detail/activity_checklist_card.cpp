@@ -89,14 +89,14 @@ PhaseLook phaseLook(const std::optional<ChecklistPhase> &phase, const AppLocaliz
     return { texts::after(l10n), u"flag"_s, fixedcolors::kForest };
 }
 
-QLabel *iconLabel(const QString &name, const QColor &colour, int size)
+QLabel *checklistIcon(const QString &name, const QColor &colour, int size)
 {
     auto *label = new QLabel;
     label->setPixmap(ui::icon(name, colour, size).pixmap(size, size));
     return label;
 }
 
-PillLabel *tintedPill(const QString &text, QRgb colour, const QString &name)
+PillLabel *checklistPill(const QString &text, QRgb colour, const QString &name)
 {
     const QColor tone = argb(colour);
     auto *pill = new PillLabel(
@@ -122,7 +122,7 @@ QWidget *requirementBadge(const QString &label, const QString &icon, bool met, c
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(3);
     const QColor tone = argb(met ? fixedcolors::kForest : fixedcolors::kAmber500);
-    row->addWidget(iconLabel(met ? u"check"_s : icon, readableAccent(tone), 14));
+    row->addWidget(checklistIcon(met ? u"check"_s : icon, readableAccent(tone), 14));
     auto *text = new QLabel(label);
     text->setFont(ui::theme().font(ui::theme().text.labelSmall));
     keepAccentText(text, tone);
@@ -224,7 +224,7 @@ void ActivityChecklistCard::render()
         auto *empty = new QWidget;
         empty->setObjectName(u"checklistEmpty"_s);
         auto *stack = new QVBoxLayout(empty);
-        stack->addWidget(iconLabel(u"checklist"_s, ui::theme().colors.onSurfaceVariant, 40), 0,
+        stack->addWidget(checklistIcon(u"checklist"_s, ui::theme().colors.onSurfaceVariant, 40), 0,
             Qt::AlignHCenter);
         auto *words = new QLabel(texts::noChecklistItems(l10n));
         keepMutedText(words);
@@ -238,7 +238,7 @@ void ActivityChecklistCard::render()
         auto *heading = new QHBoxLayout(phaseRow);
         heading->setContentsMargins(0, 4, 0, 0);
         heading->setSpacing(6);
-        heading->addWidget(iconLabel(look.icon, readableAccent(argb(look.colour)), 18));
+        heading->addWidget(checklistIcon(look.icon, readableAccent(argb(look.colour)), 18));
         auto *title = new QLabel(look.label);
         title->setObjectName(u"checklistPhaseTitle"_s);
         QFont semiBold = ui::theme().font(ui::theme().text.titleSmall);
@@ -273,7 +273,7 @@ QWidget *ActivityChecklistCard::header()
     auto *count = new QLabel(u"%1/%2"_s.arg(_completed).arg(_total));
     count->setObjectName(u"checklistCount"_s);
     top->addWidget(count);
-    top->addWidget(iconLabel(_expanded ? u"keyboard_arrow_up"_s : u"keyboard_arrow_down"_s,
+    top->addWidget(checklistIcon(_expanded ? u"keyboard_arrow_up"_s : u"keyboard_arrow_down"_s,
         ui::theme().colors.onSurfaceVariant, 20));
     stack->addLayout(top);
     const double progress = checklistProgress(_total, _completed);
@@ -302,7 +302,7 @@ QWidget *ActivityChecklistCard::itemRow(const ActivityChecklistItem &item)
     const QRgb tone = item.isCompleted ? fixedcolors::kForest
         : item.isRequired              ? fixedcolors::kBrick
                                        : fixedcolors::kGrey500;
-    line->addWidget(iconLabel(mark, readableAccent(argb(tone)), 22), 0, Qt::AlignTop);
+    line->addWidget(checklistIcon(mark, readableAccent(argb(tone)), 22), 0, Qt::AlignTop);
     auto *words = new QVBoxLayout;
     words->setSpacing(2);
     auto *titleRow = new QHBoxLayout;
@@ -318,7 +318,7 @@ QWidget *ActivityChecklistCard::itemRow(const ActivityChecklistItem &item)
     titleRow->addWidget(title, 1);
     if (item.isRequired)
         titleRow->addWidget(
-            tintedPill(texts::required(l10n), fixedcolors::kBrick, u"checklistRequired"_s));
+            checklistPill(texts::required(l10n), fixedcolors::kBrick, u"checklistRequired"_s));
     words->addLayout(titleRow);
     if (item.description && !item.description->isEmpty()) {
         auto *description = new QLabel(*item.description);

@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::optional<QString> trimmedOrNone(const std::optional<QString> &text)
+std::optional<QString> contactTrimmed(const std::optional<QString> &text)
 {
     if (!text || text->trimmed().isEmpty())
         return std::nullopt;
@@ -30,7 +30,7 @@ std::optional<QString> trimmedOrNone(const std::optional<QString> &text)
 void addPhone(
     QList<ContactPhone> &phones, const std::optional<QString> &number, const QString &label)
 {
-    const std::optional<QString> trimmed = trimmedOrNone(number);
+    const std::optional<QString> trimmed = contactTrimmed(number);
     if (!trimmed)
         return;
     for (const ContactPhone &phone : phones) {
@@ -64,7 +64,7 @@ std::optional<ContactBlock> clientBlock(const Client &client, const AppLocalizat
     ContactBlock block { .name = client.name,
         .roleLabel = texts::client(l10n),
         .isClient = true,
-        .email = trimmedOrNone(client.email),
+        .email = contactTrimmed(client.email),
         .countryHint = client.country };
     addPhone(block.phones, client.cell, texts::cellPhone(l10n));
     addPhone(block.phones, client.phone, texts::phone(l10n));
@@ -83,7 +83,7 @@ QString companyNameOf(const std::optional<AuthCompany> &company)
 {
     if (!company)
         return {};
-    if (const std::optional<QString> trade = trimmedOrNone(company->tradeName))
+    if (const std::optional<QString> trade = contactTrimmed(company->tradeName))
         return *trade;
     return company->name;
 }
@@ -125,7 +125,7 @@ std::optional<ConfirmationRequest> confirmationRequestFor(const ScheduledActivit
         return std::nullopt;
     const Client &client = *activity.project->client;
     ConfirmationRequest request { .phone = resolveClientPhone(client),
-        .email = trimmedOrNone(client.email),
+        .email = contactTrimmed(client.email),
         .countryHint = client.country };
     if (!request.phone && !request.email)
         return std::nullopt;
@@ -137,7 +137,7 @@ std::optional<ConfirmationRequest> confirmationRequestFor(const ScheduledActivit
         const DateFormatContext format
             = DateFormatContext::fromLocale(LocaleCode { l10n.languageCode(), l10n.countryCode() });
         QString when = format.formatFullDate(QDateTime(day, QTime(12, 0)));
-        if (const std::optional<QString> time = trimmedOrNone(activity.scheduledTime))
+        if (const std::optional<QString> time = contactTrimmed(activity.scheduledTime))
             when += u", "_s + *time;
         sentences.append(texts::confirmRequestScheduledFor(l10n, when));
     }

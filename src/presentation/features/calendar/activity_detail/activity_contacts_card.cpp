@@ -83,7 +83,7 @@ void launchContact(state::Container &scope, QWidget *from, const QUrl &link)
             from, texts::contactActionUnavailable(AppLocalizations::of(from)));
 }
 
-QLabel *smallMuted(const QString &text)
+QLabel *contactSmallMuted(const QString &text)
 {
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
@@ -92,7 +92,7 @@ QLabel *smallMuted(const QString &text)
     return label;
 }
 
-QWidget *contactLine(state::Container &scope, const QString &value, const QString &label,
+QWidget *contactCardLine(state::Container &scope, const QString &value, const QString &label,
     const ContactAction &action, const QString &name)
 {
     auto *line = new QWidget;
@@ -117,7 +117,7 @@ QWidget *contactLine(state::Container &scope, const QString &value, const QStrin
     shown->setText(value);
     shown->setToolTip(value);
     words->addWidget(shown, 1);
-    words->addWidget(smallMuted(u"("_s + label + u")"_s));
+    words->addWidget(contactSmallMuted(u"("_s + label + u")"_s));
     row->addWidget(copy, 1);
     auto *button = new ui::IconButton(action.icon);
     button->setObjectName(action.name);
@@ -150,19 +150,19 @@ QWidget *contactBlockWidget(
     semiBold.setWeight(QFont::DemiBold);
     name->setFont(semiBold);
     heading->addWidget(name, 1);
-    QLabel *role = smallMuted(block.roleLabel);
+    QLabel *role = contactSmallMuted(block.roleLabel);
     role->setObjectName(u"contactRole"_s);
     heading->addWidget(role);
     column->addLayout(heading);
     for (const ContactPhone &phone : block.phones) {
-        column->addWidget(contactLine(scope, PhoneFormatter::format(phone.number), phone.label,
+        column->addWidget(contactCardLine(scope, PhoneFormatter::format(phone.number), phone.label,
             { u"chat"_s, texts::whatsappAction(l10n),
                 buildWhatsappUri(phone.number, QString(), block.countryHint),
                 u"contactWhatsapp"_s },
             u"contactPhoneLine"_s));
     }
     if (block.email) {
-        column->addWidget(contactLine(scope, *block.email, texts::emailLabel(l10n),
+        column->addWidget(contactCardLine(scope, *block.email, texts::emailLabel(l10n),
             { u"email"_s, texts::emailLabel(l10n), buildMailtoUri(*block.email),
                 u"contactEmail"_s },
             u"contactEmailLine"_s));

@@ -18,12 +18,12 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "l10n/texts/support_reviews_reports.h"
+#include "presentation/common/calendar/customer_signature_card.h"
 #include "presentation/common/files/project_files_section.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/pill_label.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/calendar/activity_detail/activity_countdown.h"
-#include "presentation/common/calendar/customer_signature_card.h"
 
 #include "ui/checkbox.h"
 #include "ui/chip.h"

@@ -13,6 +13,7 @@
 #include "presentation/common/calendar/activity_actions.h"
 #include "presentation/common/calendar/activity_map_links.h"
 #include "presentation/common/calendar/activity_providers.h"
+#include "presentation/common/calendar/customer_signature_card.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/maps/outside_link.h"
 #include "presentation/common/widgets/cards/section_card.h"
@@ -26,7 +27,6 @@
 #include "presentation/features/calendar/activity_detail/activity_quick_edit.h"
 #include "presentation/features/calendar/activity_detail/activity_route_block.h"
 #include "presentation/features/calendar/activity_detail/activity_time_card.h"
-#include "presentation/common/calendar/customer_signature_card.h"
 #include "presentation/features/calendar/activity_detail/related_checklist_section.h"
 
 #include "state/widgets.h"

@@ -16,7 +16,7 @@ QString relatedChecklistStamp(const QDateTime &moment, const AppLocalizations &l
     return format.formatDateTime(moment.toLocalTime());
 }
 
-bool named(const std::optional<QString> &name)
+bool hasNamedPerson(const std::optional<QString> &name)
 {
     return name && !name->trimmed().isEmpty();
 }
@@ -82,7 +82,7 @@ RelatedChecklistProgress relatedChecklistProgress(const QList<CustomChecklistIte
 
 QString relatedChecklistDetail(const CustomChecklistItem &item, const AppLocalizations &l10n)
 {
-    if (item.ignored && named(item.ignoredByName)) {
+    if (item.ignored && hasNamedPerson(item.ignoredByName)) {
         QString line = texts::ignoredItem(l10n) + u" • "_s + *item.ignoredByName;
         const std::optional<DateTime> at
             = item.ignoredAt ? DateTime::parse(*item.ignoredAt) : std::nullopt;
@@ -90,7 +90,7 @@ QString relatedChecklistDetail(const CustomChecklistItem &item, const AppLocaliz
             line += u" • "_s + relatedChecklistStamp(at->toQDateTime(), l10n);
         return line;
     }
-    if (item.completed && named(item.completedByName)) {
+    if (item.completed && hasNamedPerson(item.completedByName)) {
         QString line = *item.completedByName;
         if (item.completedAt)
             line += u" • "_s + relatedChecklistStamp(item.completedAt->toQDateTime(), l10n);

@@ -45,8 +45,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kWideWindow = 900;
-constexpr int kLongPressMs = 500;
+constexpr int kRelatedWideWindow = 900;
+constexpr int kRelatedLongPressMs = 500;
 
 // One item: a click ticks or unticks it (not while ignored), a long press ignores or restores it.
 class RelatedChecklistRow final : public QWidget {
@@ -56,7 +56,7 @@ public:
         , _onLongPress(std::move(onLongPress))
     {
         _hold.setSingleShot(true);
-        _hold.setInterval(kLongPressMs);
+        _hold.setInterval(kRelatedLongPressMs);
         QObject::connect(&_hold, &QTimer::timeout, this, [this] {
             _held = true;
             _onLongPress();
@@ -198,7 +198,7 @@ private:
         list->setSpacing(4);
         for (const CustomChecklistItem &item : items)
             list->addWidget(itemRow(item, l10n));
-        if (window()->width() < kWideWindow) {
+        if (window()->width() < kRelatedWideWindow) {
             _column->addWidget(rows);
             return;
         }
