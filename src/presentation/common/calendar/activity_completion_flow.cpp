@@ -26,8 +26,11 @@ QCoro::Task<bool> documentRepair(QWidget *context, state::Container &scope, QStr
     options.confirmLabel = texts::confirm(l10n);
     options.cancelLabel = texts::skip(l10n);
     options.iconName = QStringLiteral("build");
-    const std::optional<bool> document = co_await ConfirmationDialog::ask(
-        view, texts::addRepairDocumentation(l10n), texts::repairDocumentationPrompt(l10n), options);
+    // Named: a temporary built inside a co_await expression is not safe with our compiler.
+    const QString title = texts::addRepairDocumentation(l10n);
+    const QString prompt = texts::repairDocumentationPrompt(l10n);
+    const std::optional<bool> document
+        = co_await ConfirmationDialog::ask(view, title, prompt, options);
     if (!document || !view)
         co_return false;
     if (*document)

@@ -18,13 +18,15 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 QCoro::Task<bool> companyRequiresInstallSignOff(state::Container &scope)
 {
     try {
-        const CalendarSettings settings
-            = co_await readProviderFuture(scope, calendarSettingsProvider(QString()));
+        const auto companySettings = calendarSettingsProvider(QString());
+        const CalendarSettings settings = co_await readProviderFuture(scope, companySettings);
         co_return settings.requireInstallSignOff;
     } catch (...) {
         // Unknown settings ask for the sign-off rather than let an install go without one.
@@ -61,8 +63,11 @@ QCoro::Task<std::optional<bool>> runInstallSignOffStep(
     options.confirmLabel = texts::signInstallSignOff(l10n);
     options.cancelLabel = texts::skipInstallSignOff(l10n);
     options.iconName = u"draw"_s;
-    const std::optional<bool> sign = co_await ConfirmationDialog::ask(view,
-        texts::installSignOff(l10n), texts::collectInstallSignOffBeforeComplete(l10n), options);
+    // Named: a temporary built inside a co_await expression is not safe with our compiler.
+    const QString title = texts::installSignOff(l10n);
+    const QString question = texts::collectInstallSignOffBeforeComplete(l10n);
+    const std::optional<bool> sign
+        = co_await ConfirmationDialog::ask(view, title, question, options);
     if (!sign || !view)
         co_return std::nullopt;
     if (!*sign)
@@ -78,9 +83,11 @@ QCoro::Task<std::optional<bool>> runInstallSignOffStep(
         if (!view)
             co_return std::nullopt;
     }
+    const std::function<void()> onSigned
+        = [&scope, activityId] { scope.invalidate(activityInstallSignOffProvider(activityId)); };
+    const InstallSignOff toSign = *signOff;
     const std::optional<bool> signedNow
-        = co_await showInstallSignOffFormSheet(view, scope, *signOff,
-            [&scope, activityId] { scope.invalidate(activityInstallSignOffProvider(activityId)); });
+        = co_await showInstallSignOffFormSheet(view, scope, toSign, onSigned);
     if (signedNow != true || !view)
         co_return std::nullopt;
     const std::optional<InstallSignOff> after = co_await repository->getForActivity(activityId);

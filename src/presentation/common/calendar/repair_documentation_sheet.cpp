@@ -59,19 +59,23 @@ struct RepairForm {
 QCoro::Task<> saveRepair(
     state::Container &scope, QString activityId, std::shared_ptr<RepairForm> form, QString noteText)
 {
+    // Named: a temporary built inside a co_await expression is not safe with our compiler.
+    const QString afterType = u"after"_s;
+    const QList<InternalNoteFile> noAttachments;
     const QStringList photos = form->photos;
     for (const QString &photo : photos) {
         if (form->sent.contains(photo))
             continue;
         const ApiActionResult uploaded
-            = co_await uploadActivityPhotoX(scope, activityId, photo, u"after"_s);
+            = co_await uploadActivityPhotoX(scope, activityId, photo, afterType);
         if (!uploaded.success)
             throwActionFailure(uploaded, "upload failed");
         form->sent.insert(photo);
     }
     if (noteText.isEmpty())
         co_return;
-    const ApiActionResult written = co_await createInternalNote(scope, activityId, noteText);
+    const ApiActionResult written
+        = co_await createInternalNote(scope, activityId, noteText, noAttachments);
     if (!written.success)
         throwActionFailure(written, "notes update failed");
 }
@@ -187,7 +191,8 @@ QCoro::Task<std::optional<bool>> showRepairDocumentationSheet(
             const auto picker = scope.read(activityPhotoPickerProvider);
             QStringList picked;
             try {
-                picked = co_await picker->pickMultiple(PickLimits { .quality = 80 }, 0);
+                const PickLimits limits { .quality = 80 };
+                picked = co_await picker->pickMultiple(limits, 0);
             } catch (const ImagePickingError &failure) {
                 if (sheet && failure.code() != u"multiple_request")
                     SnackBarHelper::showApiError(sheet, std::current_exception());

@@ -221,6 +221,7 @@ TEST_F(ActivityDetailScreenTest, ACrewTravelsChecksInPausesResumesAndChecksOutWi
     EXPECT_NE(waitForChild<QLabel>(u"signatureSignedAt"_s), nullptr);
 
     press(u"activityBarAction"_s);
+    press(u"confirmationCancel"_s); // the install's sign-off, skipped here
     press(u"confirmationConfirm"_s);
     EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
     EXPECT_TRUE(
