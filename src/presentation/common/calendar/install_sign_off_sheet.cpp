@@ -167,14 +167,17 @@ QCoro::Task<std::optional<bool>> showInstallSignOffFormSheet(QWidget *context,
     auto *submit = new ui::Button(texts::submitInstallSignOff(l10n));
     submit->setObjectName(u"installSignOffSubmit"_s);
     submit->setIconName(u"check"_s);
-    column->addWidget(submit);
+    column->addWidget(submit, 0, Qt::AlignLeft);
+    column->addStretch(1);
 
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
     scroll->setWidget(content);
-    QPointer<ui::BottomSheet> sheet = AppBottomSheet::build(context, scroll, 0.9, false);
+    QPointer<ui::BottomSheet> sheet = AppBottomSheet::build(context, scroll, 0.9);
     sheet->setObjectName(u"installSignOffSheet"_s);
 
     // Shows the answers as they stand after a change from either side.

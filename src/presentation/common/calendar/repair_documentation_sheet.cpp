@@ -141,8 +141,10 @@ QCoro::Task<std::optional<bool>> showRepairDocumentationSheet(
     actions->addWidget(cancel);
     actions->addWidget(confirm);
     column->addLayout(actions);
+    column->addStretch(1);
 
-    QPointer<ui::BottomSheet> sheet = AppBottomSheet::build(context, content, 0, false);
+    // Room for the strip that appears once photos are picked.
+    QPointer<ui::BottomSheet> sheet = AppBottomSheet::build(context, content, 0.6);
     sheet->setObjectName(u"repairDocumentationSheet"_s);
 
     // The strip and the count follow the picked photos; nothing changes them while saving.

@@ -538,7 +538,8 @@ TEST_F(ActivityDetailScreenTest, AnInstallIsCompletedOnceTheCustomerSignsTheSign
     EXPECT_TRUE(window->findChild<ui::Checkbox *>(u"installSignOffSatisfied"_s)->isChecked());
     press(u"installSignOffSubmit"_s);
     EXPECT_TRUE(warned(u"Please collect the signature"_s));
-    render(u"install-sign-off"_s);
+    EXPECT_TRUE(sheet->grab().save(
+        QDir(testsupport::renderFolder()).absoluteFilePath(u"install-sign-off-sheet.png"_s)));
     drawOnOpenPad(window, u"Rita Gomes"_s);
     press(u"installSignOffSubmit"_s);
     ASSERT_TRUE(testsupport::waitUntil(
@@ -584,7 +585,10 @@ TEST_F(ActivityDetailScreenTest, ARepairRetrySendsOnlyThePhotosNotYetSentThenIts
     auto *notes = waitForChild<ui::TextArea>(u"repairNotes"_s);
     ASSERT_NE(notes, nullptr);
     notes->textEdit()->setPlainText(u"  Hinge replaced  "_s);
-    render(u"repair-documentation"_s);
+    EXPECT_TRUE(window->findChild<QWidget *>(u"repairDocumentationSheet"_s)
+                    ->grab()
+                    .save(QDir(testsupport::renderFolder())
+                              .absoluteFilePath(u"repair-documentation-sheet.png"_s)));
     press(u"repairConfirm"_s);
     const auto afterPhotos = [&] {
         const Json photos
