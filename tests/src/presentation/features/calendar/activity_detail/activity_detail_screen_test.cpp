@@ -189,6 +189,11 @@ TEST_F(ActivityDetailScreenTest, ACrewTravelsChecksInPausesResumesAndChecksOutWi
                   .data["data"];
         return checklist.dump().find("\"is_completed\":true") != std::string::npos;
     }));
+    // The card's counters are the activity's own, refreshed after the tick.
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        auto *count = window->findChild<QLabel *>(u"checklistCount"_s);
+        return count && count->text() == u"1/1"_s;
+    }));
 
     press(u"photosAdd_after"_s);
     EXPECT_TRUE(testsupport::waitUntil([&] {
