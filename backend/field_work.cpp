@@ -708,6 +708,7 @@ Response FieldWork::checklist(
                 { "requires_photo", body.value("requires_photo", false) },
                 { "requires_note", body.value("requires_note", false) }, { "is_completed", false },
                 { "completed_at", nullptr }, { "completed_by", nullptr }, { "note", nullptr } });
+        recountChecklist(companyId, id);
         Response response = Response::ok(std::move(item), 201);
         return response;
     }
@@ -745,7 +746,23 @@ Response FieldWork::toggleItem(const Session &session, std::int64_t itemId, cons
         { "completed_by", completed ? Json(std::to_string(session.userId)) : Json() } };
     if (body.contains("note"))
         changes["note"] = body["note"];
-    return Response::ok(*_records.update(items, itemId, changes));
+    Json updated = *_records.update(items, itemId, changes);
+    if (const auto activityId = parseId(QString::fromStdString(item->value("activity_id", ""))))
+        recountChecklist(companyId, *activityId);
+    return Response::ok(std::move(updated));
+}
+
+void FieldWork::recountChecklist(std::int64_t companyId, std::int64_t activityId)
+{
+    ListQuery query;
+    query.equals = { { "activity_id", std::to_string(activityId) } };
+    query.limit = 1000;
+    const auto page = _records.list({ companyId, "checklist-items", std::nullopt }, query);
+    std::int64_t done = 0;
+    for (const Json &item : page.items)
+        done += item.value("is_completed", false) == true ? 1 : 0;
+    _records.update(activities(companyId), activityId,
+        Json { { "checklist_total_items", page.total }, { "checklist_completed_items", done } });
 }
 
 Response FieldWork::internalNotes(

@@ -48,6 +48,8 @@ private:
     Response cascade(const Session &session, std::int64_t id, const Request &request);
     Response checklist(const Session &session, std::int64_t id, const Request &request, bool add);
     Response toggleItem(const Session &session, std::int64_t itemId, const Request &request);
+    // Keeps the activity's checklist counters in step with its items.
+    void recountChecklist(std::int64_t companyId, std::int64_t activityId);
     Response internalNotes(
         const Session &session, std::int64_t id, const Request &request, const QStringList &rest);
     /// A form posted in place of a PATCH (its `_method` field says so).

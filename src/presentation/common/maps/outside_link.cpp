@@ -17,12 +17,32 @@ bool isOutsideRouteLink(const QUrl &url)
     return url.isValid() && (scheme == u"http" || scheme == u"https" || scheme == u"tel");
 }
 
+namespace {
+
+plugins::UrlLauncher *outsideLauncher(state::Container &scope)
+{
+    const plugins::Registry *registry = scope.read(pluginRegistryProvider);
+    return registry ? registry->get<plugins::UrlLauncher>(plugins::names::kUrlLauncher) : nullptr;
+}
+
+} // namespace
+
 bool openOutsideRouteLink(state::Container &scope, const QUrl &url)
 {
     if (!isOutsideRouteLink(url))
         return false;
-    const plugins::Registry *registry = scope.read(pluginRegistryProvider);
-    auto *launcher
-        = registry ? registry->get<plugins::UrlLauncher>(plugins::names::kUrlLauncher) : nullptr;
+    plugins::UrlLauncher *launcher = outsideLauncher(scope);
     return launcher && launcher->launch(url);
+}
+
+bool isOutsideContactLink(const QUrl &url)
+{
+    return isOutsideRouteLink(url) || (url.isValid() && url.scheme().toLower() == u"mailto");
+}
+
+bool openOutsideContactLink(state::Container &scope, const QUrl &url)
+{
+    plugins::UrlLauncher *launcher = outsideLauncher(scope);
+    return isOutsideContactLink(url) && launcher && launcher->canLaunch(url)
+        && launcher->launch(url);
 }

@@ -3,6 +3,7 @@
 #include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
+#include "presentation/common/calendar/install_sign_off_gate.h"
 #include "presentation/features/scheduling/planner/route_planner_rules.h"
 #include "presentation/features/scheduling/screens/daily_routes_screen.h"
 #include "presentation/features/scheduling/screens/route_detail_screen.h"
@@ -13,12 +14,16 @@ using namespace Qt::StringLiterals;
 std::vector<router::Route> schedulingRoutes(state::Container &container)
 {
     state::Container *scope = &container;
-    router::Route detail
-        = routes::keyedPage(pathBelow(routeids::dailyRoutes, routeids::dailyRouteDetail),
-            routeids::dailyRouteDetail.name.toString(),
-            [scope](const router::RouteState &state) -> QWidget * {
-                return new RouteDetailScreen(*scope, state.pathParameters.value(u"id"_s));
+    router::Route detail = routes::keyedPage(
+        pathBelow(routeids::dailyRoutes, routeids::dailyRouteDetail),
+        routeids::dailyRouteDetail.name.toString(),
+        [scope](const router::RouteState &state) -> QWidget * {
+            auto *screen = new RouteDetailScreen(*scope, state.pathParameters.value(u"id"_s));
+            screen->setSignOffStep([scope](QWidget *context, QString activityId, bool isInstall) {
+                return ensureInstallSignOff(activityId, context, isInstall, *scope);
             });
+            return screen;
+        });
     return {
         routes::withChildren(
             routes::page(routeids::dailyRoutes,

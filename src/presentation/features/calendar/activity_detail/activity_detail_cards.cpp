@@ -18,12 +18,12 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "l10n/texts/support_reviews_reports.h"
+#include "presentation/common/calendar/customer_signature_card.h"
 #include "presentation/common/files/project_files_section.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/pill_label.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/calendar/activity_detail/activity_countdown.h"
-#include "presentation/features/calendar/activity_detail/customer_signature_card.h"
 
 #include "ui/checkbox.h"
 #include "ui/chip.h"
@@ -184,6 +184,9 @@ QWidget *activityHeaderCard(const ActivityCardContext &context)
         QObject::connect(toggle, &ui::Switch::toggled, toggle, context.onConfirmationSwitched);
         row->addWidget(toggle);
         layout->addLayout(row);
+        if (!confirmed && context.makeConfirmationRequest)
+            if (QWidget *request = context.makeConfirmationRequest())
+                layout->addWidget(request);
     }
     if (activity.bumpCount > 0)
         layout->addWidget(secondaryLine(texts::activityAutoBumped(l10n, int(activity.bumpCount))));
@@ -201,6 +204,8 @@ QWidget *activityHeaderCard(const ActivityCardContext &context)
         row->addWidget(open);
         layout->addLayout(row);
     }
+    if (context.headerContacts)
+        layout->addWidget(context.headerContacts);
     return section({}, {}, body, u"activityHeaderCard"_s);
 }
 
@@ -349,33 +354,6 @@ QWidget *activityReasonCard(
     if (!reason || reason->trimmed().isEmpty())
         return nullptr;
     return section(title, u"info"_s, textLine(reason->trimmed()), name);
-}
-
-QWidget *activityChecklistCard(const ActivityCardContext &context, const ChecklistPhases &phases)
-{
-    QVBoxLayout *layout = nullptr;
-    QWidget *body = activityCardBody(layout);
-    int count = 0;
-    for (const auto &[phase, items] : phases) {
-        for (const ActivityChecklistItem &item : items) {
-            auto *box = new ui::Checkbox(item.title);
-            box->setObjectName(u"checklistItem_"_s + item.id);
-            box->setChecked(item.isCompleted);
-            box->setEnabled(bool(context.onToggleItem));
-            const QString id = item.id;
-            const auto toggle = context.onToggleItem;
-            QObject::connect(box, &ui::Checkbox::clicked, box, [toggle, id] {
-                if (toggle)
-                    toggle(id);
-            });
-            layout->addWidget(box);
-            ++count;
-        }
-    }
-    if (count == 0)
-        layout->addWidget(secondaryLine(texts::noChecklistItems(context.l10n)));
-    return section(
-        texts::checklist(context.l10n), u"checklist"_s, body, u"activityChecklistCard"_s);
 }
 
 QWidget *activityPhotosCard(const ActivityCardContext &context, const ActivityPhotoGroups &groups)

@@ -31,7 +31,6 @@ struct ActivityCardContext {
     std::function<void()> onPickTime;
     std::function<void()> onOpenProject;
     std::function<void(bool)> onConfirmationSwitched;
-    std::function<void(QString itemId)> onToggleItem;
     std::function<void(QString photoType)> onAddPhoto;
     std::function<void()> onEditNotes;
     std::function<void()> onOpenInMaps;
@@ -39,6 +38,10 @@ struct ActivityCardContext {
     std::function<void()> onOpenNavigation;
     // The map and drive under the address; none without one.
     std::function<QWidget *()> makeRouteBlock;
+    // The offer to ask the client for a confirmation, under the confirmation switch.
+    std::function<QWidget *()> makeConfirmationRequest;
+    // The contacts card carried at the header's end (the rows layout has no card of its own).
+    QWidget *headerContacts = nullptr;
     std::function<QCoro::Task<ApiActionResult>(QString dataUrl, QString name)> onSaveSignature;
 };
 
@@ -52,7 +55,6 @@ QWidget *activityNotesCard(const ActivityCardContext &context);
 QWidget *activityParticipantsCard(const ActivityCardContext &context);
 QWidget *activityReasonCard(
     const QString &title, const std::optional<QString> &reason, const QString &name);
-QWidget *activityChecklistCard(const ActivityCardContext &context, const ChecklistPhases &phases);
 QWidget *activityPhotosCard(const ActivityCardContext &context, const ActivityPhotoGroups &groups);
 QWidget *activitySignatureCard(const ActivityCardContext &context);
 // The start, the completion and the audit trail; in a box of its own height when `capped`.

@@ -13,9 +13,12 @@
 #include "presentation/common/calendar/activity_actions.h"
 #include "presentation/common/calendar/activity_map_links.h"
 #include "presentation/common/calendar/activity_providers.h"
+#include "presentation/common/calendar/customer_signature_card.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/maps/outside_link.h"
 #include "presentation/common/widgets/cards/section_card.h"
+#include "presentation/features/calendar/activity_detail/activity_checklist_card.h"
+#include "presentation/features/calendar/activity_detail/activity_contacts_card.h"
 #include "presentation/features/calendar/activity_detail/activity_detail_cards.h"
 #include "presentation/features/calendar/activity_detail/activity_internal_notes_card.h"
 #include "presentation/features/calendar/activity_detail/activity_notes_editor.h"
@@ -24,7 +27,7 @@
 #include "presentation/features/calendar/activity_detail/activity_quick_edit.h"
 #include "presentation/features/calendar/activity_detail/activity_route_block.h"
 #include "presentation/features/calendar/activity_detail/activity_time_card.h"
-#include "presentation/features/calendar/activity_detail/customer_signature_card.h"
+#include "presentation/features/calendar/activity_detail/related_checklist_section.h"
 
 #include "state/widgets.h"
 #include "ui/page_scroll.h"
@@ -54,6 +57,21 @@ QWidget *stacked(const QList<ActivityCard> &cards, const QHash<ActivityCard, QWi
         layout->addWidget(built.value(card));
     layout->addStretch(1);
     return holder;
+}
+
+// Ticks or unticks an item; a refusal is said while the page is shown.
+QCoro::Task<> toggleActivityChecklistItem(
+    QPointer<QWidget> view, state::Container &scope, QString itemId, std::optional<QString> note)
+{
+    const ApiActionResult result = co_await toggleChecklistItem(scope, itemId, note);
+    if (view && !result.success)
+        SnackBarHelper::showActionFailure(
+            view, result.error, texts::errorUpdatingActivity(AppLocalizations::of(view)));
+}
+
+QCoro::Task<> addActivityChecklistItem(state::Container &scope, QString activityId, QString title)
+{
+    co_await addChecklistItem(scope, activityId, title);
 }
 
 } // namespace
@@ -110,6 +128,34 @@ void ActivityDetailContent::rebuild()
     _scroll->verticalScrollBar()->setValue(scrolled);
 }
 
+QWidget *ActivityDetailContent::checklistCard(const ChecklistPhases &phases)
+{
+    // One card serves every rebuild, so its open state and a title being typed survive them.
+    if (!_checklistCard) {
+        QPointer<ActivityDetailContent> self(this);
+        state::Container *scope = &_scope;
+        const QString activityId = _activity.id;
+        auto *card = new ActivityChecklistCard(
+            [self, scope](QString itemId, std::optional<QString> note) {
+                return toggleActivityChecklistItem(
+                    QPointer<QWidget>(self.data()), *scope, itemId, note);
+            },
+            [self, scope, activityId](QString title) {
+                runForOwner(self, [scope, activityId, title] {
+                    return addActivityChecklistItem(*scope, activityId, title);
+                });
+            });
+        _checklistCard = new SectionCard(SectionCardOptions { .child = card });
+        _checklistCard->setObjectName(u"activityChecklistCard"_s);
+    }
+    QList<ActivityChecklistItem> items;
+    for (const auto &[phase, grouped] : phases)
+        items.append(grouped);
+    _checklistCard->findChild<ActivityChecklistCard *>()->setItems(
+        items, _activity.checklistTotalItems, _activity.checklistCompletedItems);
+    return _checklistCard;
+}
+
 QWidget *ActivityDetailContent::buildCards(int layoutIndex)
 {
     const auto layout = ActivityLayout(layoutIndex);
@@ -164,15 +210,6 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
                     self, result.error, texts::errorUpdatingActivity(AppLocalizations::of(self)));
         });
     };
-    context.onToggleItem = [self, scope](QString itemId) {
-        runForOwner(self, [self, scope, itemId]() -> QCoro::Task<> {
-            const ApiActionResult result
-                = co_await toggleChecklistItem(*scope, itemId, std::nullopt);
-            if (self && !result.success)
-                SnackBarHelper::showActionFailure(
-                    self, result.error, texts::errorUpdatingActivity(AppLocalizations::of(self)));
-        });
-    };
 
     const QString activityId = _activity.id;
     if (_activity.status != ScheduledActivityStatus::Cancelled) {
@@ -191,6 +228,12 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
         if (widget)
             built.insert(card, widget);
     };
+    context.makeConfirmationRequest
+        = [scope, activity, l10n] { return activityConfirmationRequest(*scope, activity, l10n); };
+    QWidget *contacts = activityContactsCard(_scope, _activity, l10n);
+    if (layout == ActivityLayout::Rows)
+        context.headerContacts = std::exchange(contacts, nullptr);
+    put(ActivityCard::Contacts, contacts);
     put(ActivityCard::Header, activityHeaderCard(context));
     // The office's internal notes follow the notes everyone sees. They follow their own holder,
     // so one card serves every rebuild and a note being written survives them.
@@ -220,9 +263,10 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
     put(ActivityCard::CancellationReason,
         activityReasonCard(texts::cancellationReason(l10n), _activity.cancellationReason,
             u"activityCancellationReason"_s));
+    put(ActivityCard::RelatedChecklist, relatedChecklistCard(_scope, _activity, l10n));
     const auto checklist = _scope.read(activityChecklistProvider(_activity.id));
     if (checklist.hasValue())
-        put(ActivityCard::Checklist, activityChecklistCard(context, checklist.value()));
+        put(ActivityCard::Checklist, checklistCard(checklist.value()));
     const auto photos = _scope.read(activityPhotosProvider(_activity.id));
     if (photos.hasValue())
         put(ActivityCard::Photos, activityPhotosCard(context, photos.value()));

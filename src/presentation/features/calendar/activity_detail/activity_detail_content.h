@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/calendar/scheduled_activity.h"
+#include "data/repositories/calendar/calendar_repository.h"
 
 #include "state/subscription.h"
 #include "ui/next_turn_call.h"
@@ -33,6 +34,7 @@ protected:
 private:
     void rebuild();
     QWidget *buildCards(int layout);
+    QWidget *checklistCard(const ChecklistPhases &phases);
 
     state::Container &_scope;
     ScheduledActivity _activity;
@@ -42,6 +44,7 @@ private:
     int _layout = -1;
     QPointer<QWidget> _signature;
     QPointer<QWidget> _internalNotes;
+    QPointer<QWidget> _checklistCard;
     state::Subscription _checklist;
     state::Subscription _photos;
     state::Subscription _trail;

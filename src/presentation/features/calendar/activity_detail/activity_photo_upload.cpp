@@ -4,8 +4,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "presentation/common/calendar/activity_actions.h"
+#include "presentation/common/calendar/activity_photo_picker_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/features/calendar/activity_detail/activity_photo_picker_provider.h"
 
 #include "state/container.h"
 

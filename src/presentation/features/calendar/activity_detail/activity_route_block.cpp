@@ -1,11 +1,6 @@
 #include "presentation/features/calendar/activity_detail/activity_route_block.h"
 
-#include "core/navigation/push_page.h"
-#include "core/navigation/router_of.h"
-#include "core/route_ids/workspace_route_ids.h"
 #include "core/theme/argb.h"
-#include "core/utils/distance_utils.h"
-#include "data/labels/calendar_labels.h"
 #include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
@@ -16,15 +11,13 @@
 #include "presentation/common/widgets/status/info_banner.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/calendar/activity_detail/activity_route_map_content.h"
+#include "presentation/features/calendar/activity_detail/same_day_activities_card.h"
 #include "presentation/features/calendar/route_info/activity_route_info_provider.h"
 
 #include "state/widgets.h"
-#include "ui/list_tile.h"
 #include "ui/theme.h"
 
 #include <QLabel>
-#include <QPointer>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -33,7 +26,6 @@ namespace {
 
 constexpr int kRouteMapHeight = 250;
 constexpr int kRouteLoadingHeight = 200;
-constexpr int kSameDayCappedHeight = 240;
 
 std::optional<ui::GeoPoint> realUserPosition(state::Container &scope)
 {
@@ -56,17 +48,6 @@ QWidget *routeLoading(const AppLocalizations &l10n)
     column->addWidget(text, 0, Qt::AlignHCenter);
     column->addStretch(1);
     return box;
-}
-
-QString sameDayLine(const AppLocalizations &l10n, const SameDayActivity &entry, bool useMiles)
-{
-    QStringList facts;
-    if (entry.time)
-        facts.append(*entry.time);
-    facts.append(activityTypeLabel(l10n, entry.type));
-    if (entry.distanceKm)
-        facts.append(DistanceUtils::formatDistance(useMiles, *entry.distanceKm));
-    return facts.join(u" · "_s);
 }
 
 } // namespace
@@ -155,43 +136,10 @@ void ActivityRouteBlock::showRoute(const std::optional<ActivityRouteInfo> &info)
         _column->addWidget(banner);
     }
     if (!info->sameDayActivities.isEmpty())
-        addSameDay(info->sameDayActivities, info->useMiles);
+        addSameDay(info->sameDayActivities);
 }
 
-void ActivityRouteBlock::addSameDay(const QList<SameDayActivity> &activities, bool useMiles)
+void ActivityRouteBlock::addSameDay(const QList<SameDayActivity> &activities)
 {
-    const AppLocalizations l10n = pageTexts(this);
-    auto *list = new QWidget;
-    list->setObjectName(u"activitySameDayList"_s);
-    auto *rows = new QVBoxLayout(list);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(2);
-    QPointer<ActivityRouteBlock> self(this);
-    for (qsizetype i = 0; i < activities.size(); ++i) {
-        const SameDayActivity &entry = activities.at(i);
-        const QString title
-            = QString::number(i + 1) + u". "_s + entry.projectTitle.value_or(entry.address);
-        auto *row = new ui::ListTile(title, sameDayLine(l10n, entry, useMiles));
-        row->setObjectName(u"activitySameDayRow"_s);
-        row->setLeadingIcon(activityTypeIcon(entry.type));
-        row->setTrailingIcon(u"chevron_right"_s);
-        row->setToolTip(entry.address);
-        const QString id = entry.id;
-        connect(row, &ui::ListTile::clicked, this, [self, id] {
-            if (router::Router *router = self ? routerOf(self) : nullptr)
-                pushPage(*router, locationOf(routeids::calendarActivity, { { u"id", id } }));
-        });
-        rows->addWidget(row);
-    }
-    if (!_capped) {
-        _column->addWidget(list);
-        return;
-    }
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(u"activitySameDayScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(list);
-    scroll->setMaximumHeight(kSameDayCappedHeight);
-    _column->addWidget(scroll);
+    _column->addWidget(new SameDayActivitiesCard(_scope, activities, _capped));
 }

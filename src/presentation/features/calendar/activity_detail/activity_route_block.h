@@ -30,7 +30,7 @@ public:
 private:
     void rebuild();
     void showRoute(const std::optional<ActivityRouteInfo> &info);
-    void addSameDay(const QList<SameDayActivity> &activities, bool useMiles);
+    void addSameDay(const QList<SameDayActivity> &activities);
 
     state::Container &_scope;
     ScheduledActivity _activity;

@@ -1,6 +1,8 @@
+#include "presentation/common/calendar/customer_signature_card.h"
+#include "presentation/common/calendar/repair_documentation_sheet.h"
 #include "presentation/features/calendar/activity_detail/activity_cancellation_dialog.h"
 #include "presentation/features/calendar/activity_detail/activity_detail_screen.h"
-#include "presentation/features/calendar/activity_detail/customer_signature_card.h"
+#include "presentation/features/calendar/activity_detail/same_day_activities_card.h"
 
 #include "core/providers/shared_state_providers.h"
 #include "core/services/geocoding_service.h"
@@ -8,14 +10,18 @@
 #include "core/services/image_picker_service.h"
 #include "core/services/position_source.h"
 #include "core/services/position_source_provider.h"
+#include "core/storage/preferences_source.h"
+#include "presentation/common/calendar/activity_photo_picker_provider.h"
 #include "presentation/common/maps/universal_map.h"
-#include "presentation/features/calendar/activity_detail/activity_photo_picker_provider.h"
 
 #include "../screens/calendar_screen_fixture.h"
 
 #include "http/client.h"
+#include "prefs/preferences.h"
 #include "ui/checkbox.h"
 #include "ui/map_view.h"
+#include "ui/segmented_button.h"
+#include "ui/snack_bar.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 
@@ -61,6 +67,23 @@ public:
 
 private:
     QString _path;
+};
+
+// Two pictures picked at once.
+class TwoPictures final : public ImagePickingFacility {
+public:
+    TwoPictures(QString first, QString second)
+        : _paths { std::move(first), std::move(second) }
+    { }
+    [[nodiscard]] bool hasCamera() const override { return false; }
+    QCoro::Task<QStringList> pickMultiple(PickLimits, int) override { co_return _paths; }
+    QCoro::Task<std::optional<QString>> pickSingle(ImageSource, PickLimits) override
+    {
+        co_return _paths.first();
+    }
+
+private:
+    QStringList _paths;
 };
 
 class ActivityDetailScreenTest : public calendarscreentest::CalendarScreenTest {
@@ -122,6 +145,19 @@ protected:
         return testsupport::waitUntil([&] { return !stored(activity)[key].is_null(); });
     }
 
+    // The activity's sign-off as the stand-in holds it; null while it has none.
+    Json signOffOf(const QString &id)
+    {
+        try {
+            return testsupport::awaitTask(
+                client()->get(u"/activities/"_s + id + u"/install-sign-off"_s))
+                .data["data"];
+        } catch (...) {
+            // The stand-in answers 404 while the activity has none.
+            return Json();
+        }
+    }
+
     QTemporaryDir pictures;
     QString activity;
 };
@@ -144,7 +180,7 @@ TEST_F(ActivityDetailScreenTest, ACrewTravelsChecksInPausesResumesAndChecksOutWi
     ASSERT_TRUE(testsupport::waitUntil([&] { return stored(activity)["paused_at"].is_null(); }));
     ASSERT_NE(window->findChild<QLabel *>(u"activityWorkedTime"_s), nullptr);
 
-    auto *tick = waitForChild<ui::Checkbox>(u"checklistItem_"_s + text(item["id"]));
+    auto *tick = waitForChild<QWidget>(u"checklistItem_"_s + text(item["id"]));
     ASSERT_NE(tick, nullptr);
     QTest::mouseClick(tick, Qt::LeftButton);
     EXPECT_TRUE(testsupport::waitUntil([&] {
@@ -152,6 +188,11 @@ TEST_F(ActivityDetailScreenTest, ACrewTravelsChecksInPausesResumesAndChecksOutWi
             = testsupport::awaitTask(client()->get(u"/activities/"_s + activity + u"/checklist"_s))
                   .data["data"];
         return checklist.dump().find("\"is_completed\":true") != std::string::npos;
+    }));
+    // The card's counters are the activity's own, refreshed after the tick.
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        auto *count = window->findChild<QLabel *>(u"checklistCount"_s);
+        return count && count->text() == u"1/1"_s;
     }));
 
     press(u"photosAdd_after"_s);
@@ -185,6 +226,7 @@ TEST_F(ActivityDetailScreenTest, ACrewTravelsChecksInPausesResumesAndChecksOutWi
     EXPECT_NE(waitForChild<QLabel>(u"signatureSignedAt"_s), nullptr);
 
     press(u"activityBarAction"_s);
+    press(u"confirmationCancel"_s); // the install's sign-off, skipped here
     press(u"confirmationConfirm"_s);
     EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
     EXPECT_TRUE(
@@ -310,8 +352,9 @@ TEST_F(ActivityDetailScreenTest, TheAddressCardDrawsTheDriveFromTheCompanyAndThe
         { "longitude", -46.65 } };
     testsupport::awaitTask(client()->put(u"/activities/"_s + activity, located));
     const QString other = addActivity(0, u"14:00"_s);
-    testsupport::awaitTask(
-        client()->put(u"/activities/"_s + other, Json { { "address", "Rua Oscar Freire 2" } }));
+    testsupport::awaitTask(client()->put(u"/activities/"_s + other,
+        Json { { "address", "Rua Oscar Freire 2" }, { "latitude", -23.56 },
+            { "longitude", -46.67 } }));
     openPage(500, 1400);
 
     QWidget *banner = nullptr;
@@ -334,11 +377,42 @@ TEST_F(ActivityDetailScreenTest, TheAddressCardDrawsTheDriveFromTheCompanyAndThe
     if (auto *scroll = window->findChild<QScrollArea *>(u"activityDetailScroll"_s))
         scroll->ensureWidgetVisible(map);
     render(u"activity-route"_s);
+    if (auto *scroll = window->findChild<QScrollArea *>(u"activityDetailScroll"_s))
+        scroll->ensureWidgetVisible(rows.first());
+    render(u"activity-same-day"_s);
 
-    // The day's other appointment opens its own page.
+    EXPECT_EQ(rows.first()->findChild<QLabel *>(u"activitySameDayTitle"_s)->text(), u"Install"_s);
+    EXPECT_EQ(
+        rows.first()->findChild<QLabel *>(u"activitySameDayStatus"_s)->text(), u"Scheduled"_s);
+
+    // The day's other appointment opens its own page, whose list shows the first one; dismissed
+    // there, the list stays away on every activity of this device.
     QTest::mouseClick(rows.first(), Qt::LeftButton);
     EXPECT_TRUE(testsupport::waitUntil(
         [&] { return appRouter->state().matchedLocation == u"/calendar/activity/"_s + other; }));
+    QWidget *card = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+            for (QWidget *shown : window->findChildren<QWidget *>(u"activitySameDayCard"_s)) {
+                if (shown->isVisible())
+                    card = shown;
+            }
+            return card != nullptr;
+        },
+        std::chrono::seconds(20)));
+    QTest::mouseClick(
+        card->findChild<QAbstractButton *>(u"activitySameDayDismiss"_s), Qt::LeftButton);
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_EQ(container.read(preferencesSourceProvider)
+                  ->open()
+                  .getBool(QString::fromLatin1(SameDayActivitiesCard::kDismissedKey)),
+        true);
+    delete window;
+    openPage(500, 1400);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return window->findChild<QWidget *>(u"activityTravelBanner"_s) != nullptr; }));
+    for (QWidget *shown : window->findChildren<QWidget *>(u"activitySameDayCard"_s))
+        EXPECT_FALSE(shown->isVisible());
 }
 
 TEST_F(ActivityDetailScreenTest, ReadsInEachLanguageAtEachWidth)
@@ -367,6 +441,190 @@ TEST_F(ActivityDetailScreenTest, ReadsInEachLanguageAtEachWidth)
         ASSERT_NE(window->findChild<QWidget *>(u"fieldCheckIn"_s), nullptr) << c.name;
         render(u"activity-detail-"_s + QString::fromLatin1(c.name));
     }
+}
+
+TEST_F(ActivityDetailScreenTest, TheProjectChecklistOfTheVisitIsCreatedAddedToAndTicked)
+{
+    openPage(900, 1400);
+    auto *empty = waitForChild<QLabel>(u"relatedChecklistEmpty"_s);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->text(), u"No custom items added yet"_s);
+    // The project's checklist as the stand-in holds it; none until it is created.
+    const auto projectChecklist = [&]() -> std::optional<Json> {
+        try {
+            const http::Response read = testsupport::awaitTask(
+                client()->get(u"/projects/"_s + project + u"/checklist"_s));
+            if (read.statusCode == 200)
+                return read.data["data"];
+        } catch (const std::exception &) { }
+        return std::nullopt;
+    };
+    EXPECT_FALSE(projectChecklist());
+
+    // A blank description is refused in the dialog; a real one creates the project's checklist
+    // and adds the item under the installation category.
+    press(u"relatedChecklistAdd"_s);
+    auto *name = waitForChild<ui::TextField>(u"relatedChecklistItemName"_s);
+    ASSERT_NE(name, nullptr);
+    name->lineEdit()->setText(u"   "_s);
+    press(u"relatedChecklistAddConfirm"_s);
+    ASSERT_NE(window->findChild<ui::TextField *>(u"relatedChecklistItemName"_s), nullptr);
+    name->lineEdit()->setText(u" Shim the uppers "_s);
+    press(u"relatedChecklistAddConfirm"_s);
+    Json items;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const std::optional<Json> read = projectChecklist();
+        items = read ? read->value("custom_items", Json::array()) : Json::array();
+        return items.size() == 1;
+    }));
+    EXPECT_EQ(items[0]["name"], "Shim the uppers");
+    EXPECT_EQ(items[0]["category"], "installation");
+
+    const QString row = u"relatedChecklistItem_"_s + text(items[0]["id"]);
+    auto *tile = waitForChild<QWidget>(row);
+    ASSERT_NE(tile, nullptr);
+    QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(60, tile->height() / 2));
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        auto *count = window->findChild<QLabel *>(u"relatedChecklistCount"_s);
+        return count && count->text() == u"1/1"_s;
+    }));
+    render(u"activity-related-checklist"_s);
+}
+
+// Draws a stroke across the pad that is open, writes the name and saves.
+void drawOnOpenPad(QWidget *window, const QString &name)
+{
+    auto *field = window->findChild<ui::TextField *>(u"signatureName"_s);
+    ASSERT_NE(field, nullptr);
+    field->lineEdit()->setText(name);
+    auto *pad = window->findChild<QWidget *>(u"signaturePad"_s);
+    ASSERT_NE(pad, nullptr);
+    const int y = pad->height() / 2;
+    QTest::mousePress(pad, Qt::LeftButton, {}, QPoint(20, y));
+    for (int x = 30; x < pad->width() - 20; x += 15)
+        QTest::mouseMove(pad, QPoint(x, y + (x / 15 % 2 ? 12 : -12)));
+    QTest::mouseRelease(pad, Qt::LeftButton, {}, QPoint(pad->width() - 20, y));
+    QTest::mouseClick(window->findChild<QAbstractButton *>(u"signatureSave"_s), Qt::LeftButton);
+}
+
+TEST_F(ActivityDetailScreenTest, AnInstallIsCompletedOnceTheCustomerSignsTheSignOff)
+{
+    testsupport::awaitTask(
+        client()->post(u"/activities/"_s + activity + u"/start"_s, Json::object()));
+    openPage(900, 1400);
+    press(u"activityBarAction"_s);
+    press(u"confirmationConfirm"_s); // "Sign Sign-Off"
+    QPointer<QWidget> sheet = waitForChild<QWidget>(u"installSignOffSheet"_s);
+    ASSERT_NE(sheet, nullptr);
+    // The sheet's warnings show over the sheet itself.
+    const auto warned = [&](const QString &text) {
+        return testsupport::waitUntil([&] {
+            ui::SnackBar *bar = sheet ? ui::SnackBar::current(sheet) : nullptr;
+            return bar && bar->message() == text;
+        });
+    };
+    // Asked to sign, the activity got its sign-off before the form opened.
+    EXPECT_FALSE(signOffOf(activity).is_null());
+
+    // Nothing is sent while an answer is missing.
+    press(u"installSignOffSubmit"_s);
+    EXPECT_TRUE(warned(u"Select accept or reject"_s));
+    auto *decision = waitForChild<ui::SegmentedButton>(u"installSignOffDecision"_s);
+    ASSERT_NE(decision, nullptr);
+    QTest::mouseClick(decision, Qt::LeftButton, {}, decision->itemRect(1).center());
+    press(u"installSignOffSubmit"_s);
+    EXPECT_TRUE(warned(u"Please enter the rejection reason"_s));
+    auto *reason = waitForChild<ui::TextArea>(u"installSignOffReason"_s);
+    ASSERT_NE(reason, nullptr);
+    reason->textEdit()->setPlainText(u"Scratched door"_s);
+    // Accepting after all drops the reason and ticks the satisfaction box.
+    QTest::mouseClick(decision, Qt::LeftButton, {}, decision->itemRect(0).center());
+    EXPECT_FALSE(reason->isVisible());
+    EXPECT_TRUE(window->findChild<ui::Checkbox *>(u"installSignOffSatisfied"_s)->isChecked());
+    press(u"installSignOffSubmit"_s);
+    EXPECT_TRUE(warned(u"Please collect the signature"_s));
+    EXPECT_TRUE(sheet->grab().save(
+        QDir(testsupport::renderFolder()).absoluteFilePath(u"install-sign-off-sheet.png"_s)));
+    drawOnOpenPad(window, u"Rita Gomes"_s);
+    press(u"installSignOffSubmit"_s);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return window->findChild<QWidget *>(u"installSignOffSheet"_s) == nullptr; }));
+
+    press(u"confirmationConfirm"_s); // "Did everything go well?"
+    EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
+    const Json signOff = signOffOf(activity);
+    EXPECT_EQ(signOff["acceptance_type"], "accepted");
+    EXPECT_EQ(signOff["signed_by_name"], "Rita Gomes");
+    EXPECT_EQ(signOff["satisfaction_confirmed"], true);
+    EXPECT_TRUE(signOff.value("rejection_reason", Json()).is_null());
+}
+
+TEST_F(ActivityDetailScreenTest, SkippingTheSignOffCompletesWithoutAForm)
+{
+    testsupport::awaitTask(
+        client()->post(u"/activities/"_s + activity + u"/start"_s, Json::object()));
+    openPage(900, 1400);
+    press(u"activityBarAction"_s);
+    press(u"confirmationCancel"_s); // "Skip Sign-Off"
+    press(u"confirmationConfirm"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
+    EXPECT_TRUE(signOffOf(activity).is_null());
+}
+
+TEST_F(ActivityDetailScreenTest, ARepairRetrySendsOnlyThePhotosNotYetSentThenItsNote)
+{
+    testsupport::awaitTask(
+        client()->put(u"/activities/"_s + activity, Json { { "type", "repair" } }));
+    testsupport::awaitTask(
+        client()->post(u"/activities/"_s + activity + u"/start"_s, Json::object()));
+    // The second picture is gone from the disk by the time it is sent.
+    container.overrideWithValue(activityPhotoPickerProvider,
+        std::shared_ptr<ImagePickingFacility>(new TwoPictures(
+            pictures.filePath(u"after.jpg"_s), pictures.filePath(u"vanished.jpg"_s))));
+    openPage(900, 1400);
+    press(u"activityBarAction"_s);
+    press(u"confirmationConfirm"_s); // document the repair
+    press(u"repairAttachPhotos"_s);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return window->findChildren<QLabel *>(u"repairPhoto"_s).size() == 2; }));
+    auto *notes = waitForChild<ui::TextArea>(u"repairNotes"_s);
+    ASSERT_NE(notes, nullptr);
+    notes->textEdit()->setPlainText(u"  Hinge replaced  "_s);
+    EXPECT_TRUE(window->findChild<QWidget *>(u"repairDocumentationSheet"_s)
+                    ->grab()
+                    .save(QDir(testsupport::renderFolder())
+                              .absoluteFilePath(u"repair-documentation-sheet.png"_s)));
+    press(u"repairConfirm"_s);
+    const auto afterPhotos = [&] {
+        const Json photos
+            = testsupport::awaitTask(client()->get(u"/activities/"_s + activity + u"/photos"_s))
+                  .data["data"];
+        return photos.value("after", Json::array()).size();
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return window->findChild<QAbstractButton *>(u"repairConfirm"_s)->isEnabled()
+            && afterPhotos() == 1;
+    }));
+    EXPECT_NE(window->findChild<QWidget *>(u"repairDocumentationSheet"_s), nullptr);
+
+    // Without the lost picture the retry sends the note alone.
+    QList<QAbstractButton *> removers
+        = window->findChildren<QAbstractButton *>(u"repairPhotoRemove"_s);
+    ASSERT_EQ(removers.size(), 2);
+    QTest::mouseClick(removers.last(), Qt::LeftButton);
+    press(u"repairConfirm"_s);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return window->findChild<QWidget *>(u"repairDocumentationSheet"_s) == nullptr; }));
+    EXPECT_EQ(afterPhotos(), 1);
+    const Json notesStored
+        = testsupport::awaitTask(client()->get(u"/activities/"_s + activity + u"/internal-notes"_s))
+              .data["data"];
+    ASSERT_EQ(notesStored.size(), 1);
+    EXPECT_EQ(QString::fromStdString(notesStored[0]["body"].get<std::string>()),
+        repairNoteText(u"Repair"_s, QDate::currentDate(), u"Hinge replaced"_s));
+
+    press(u"confirmationConfirm"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
 }
 
 struct ReasonCase {

@@ -1,4 +1,4 @@
-#include "presentation/features/calendar/activity_detail/customer_signature_card.h"
+#include "presentation/common/calendar/customer_signature_card.h"
 
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"

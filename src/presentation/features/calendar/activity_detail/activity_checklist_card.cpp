@@ -1,0 +1,400 @@
+#include "presentation/features/calendar/activity_detail/activity_checklist_card.h"
+
+#include "core/tasks/run_for_owner.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/calendar_scheduling.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/pipeline_project_page.h"
+#include "l10n/texts/project_files_checklist_phases_reminders.h"
+#include "presentation/common/html/note_editor.h"
+#include "presentation/common/html/note_text.h"
+#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/common/widgets/pill_label.h"
+#include "presentation/common/widgets/theme_text.h"
+
+#include "ui/dialog.h"
+#include "ui/icon_button.h"
+#include "ui/icons.h"
+#include "ui/linear_progress.h"
+#include "ui/theme.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kNoteSaved = 10;
+
+// A part of the card that reacts to a click, Enter or Space.
+class ChecklistTapArea final : public QWidget {
+public:
+    explicit ChecklistTapArea(std::function<void()> onTap)
+        : _onTap(std::move(onTap))
+    {
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            _onTap();
+    }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+            || event->key() == Qt::Key_Space) {
+            _onTap();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+
+private:
+    std::function<void()> _onTap;
+};
+
+struct PhaseLook {
+    QString label;
+    QString icon;
+    QRgb colour;
+};
+
+PhaseLook phaseLook(const std::optional<ChecklistPhase> &phase, const AppLocalizations &l10n)
+{
+    if (!phase)
+        return { texts::general(l10n), u"list"_s, fixedcolors::kGrey500 };
+    switch (*phase) {
+    case ChecklistPhase::Before:
+        return { texts::before(l10n), u"play_circle_outline"_s, fixedcolors::kAmber500 };
+    case ChecklistPhase::During:
+        return { texts::during(l10n), u"timer"_s, fixedcolors::kBlue500 };
+    case ChecklistPhase::After:
+        break;
+    }
+    return { texts::after(l10n), u"flag"_s, fixedcolors::kForest };
+}
+
+QLabel *checklistIcon(const QString &name, const QColor &colour, int size)
+{
+    auto *label = new QLabel;
+    label->setPixmap(ui::icon(name, colour, size).pixmap(size, size));
+    return label;
+}
+
+PillLabel *checklistPill(const QString &text, QRgb colour, const QString &name)
+{
+    const QColor tone = argb(colour);
+    auto *pill = new PillLabel(
+        [tone] {
+            QColor tint = tone;
+            tint.setAlphaF(0.15);
+            return tint;
+        },
+        [tone] { return readableAccent(tone); });
+    pill->setText(text);
+    pill->setObjectName(name);
+    pill->setFont(ui::theme().font(ui::theme().text.labelSmall));
+    return pill;
+}
+
+// A requirement: met in green with a check, open in amber with its own symbol.
+QWidget *requirementBadge(const QString &label, const QString &icon, bool met, const QString &name)
+{
+    auto *badge = new QWidget;
+    badge->setObjectName(name);
+    badge->setProperty("met", met);
+    auto *row = new QHBoxLayout(badge);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(3);
+    const QColor tone = argb(met ? fixedcolors::kForest : fixedcolors::kAmber500);
+    row->addWidget(checklistIcon(met ? u"check"_s : icon, readableAccent(tone), 14));
+    auto *text = new QLabel(label);
+    text->setFont(ui::theme().font(ui::theme().text.labelSmall));
+    keepAccentText(text, tone);
+    row->addWidget(text);
+    return badge;
+}
+
+} // namespace
+
+QList<ChecklistPhaseGroup> checklistPhaseGroups(const QList<ActivityChecklistItem> &items)
+{
+    const QList<std::optional<ChecklistPhase>> order { ChecklistPhase::Before,
+        ChecklistPhase::During, ChecklistPhase::After, std::nullopt };
+    QList<ChecklistPhaseGroup> groups;
+    for (const std::optional<ChecklistPhase> &phase : order) {
+        ChecklistPhaseGroup group { phase, {} };
+        for (const ActivityChecklistItem &item : items) {
+            if (item.phase == phase)
+                group.items.append(item);
+        }
+        if (!group.items.isEmpty())
+            groups.append(group);
+    }
+    return groups;
+}
+
+double checklistProgress(qint64 total, qint64 completed)
+{
+    return total == 0 ? 1.0 : double(completed) / double(total);
+}
+
+bool checklistItemAsksNote(const ActivityChecklistItem &item)
+{
+    return !item.isCompleted && item.requiresNote && (!item.note || item.note->isEmpty());
+}
+
+QCoro::Task<std::optional<QString>> askChecklistNote(QWidget *context)
+{
+    const AppLocalizations l10n = AppLocalizations::of(context);
+    QPointer<ui::Dialog> dialog = new ui::Dialog(texts::addNote(l10n), context);
+    dialog->setObjectName(u"checklistNoteDialog"_s);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto *document = new QTextDocument(dialog);
+    auto *editor = new NoteEditor(
+        document, l10n, { .hint = texts::typeNoteHint(l10n), .maxLines = 3, .autofocus = true });
+    editor->setObjectName(u"checklistNoteEditor"_s);
+    dialog->contentLayout()->addWidget(editor);
+    dialog->addAction(texts::cancel(l10n), ui::Dialog::ActionRole::Secondary, 0)
+        ->setObjectName(u"checklistNoteCancel"_s);
+    dialog->addAction(texts::save(l10n), ui::Dialog::ActionRole::Primary, kNoteSaved)
+        ->setObjectName(u"checklistNoteSave"_s);
+    auto answer = std::make_shared<std::optional<QString>>();
+    QObject::connect(dialog, &QDialog::finished, dialog, [answer, document](int result) {
+        if (result == kNoteSaved)
+            *answer = document->toPlainText();
+    });
+    dialog->open();
+    co_await DialogClosed(dialog);
+    co_return *answer;
+}
+
+ActivityChecklistCard::ActivityChecklistCard(Toggle toggle, Add add, QWidget *parent)
+    : QWidget(parent)
+    , _toggle(std::move(toggle))
+    , _add(std::move(add))
+    , _column(new QVBoxLayout(this))
+{
+    setObjectName(u"activityChecklist"_s);
+    _column->setContentsMargins(0, 0, 0, 0);
+    _column->setSpacing(8);
+    render();
+}
+
+ActivityChecklistCard::~ActivityChecklistCard() = default;
+
+void ActivityChecklistCard::setItems(
+    QList<ActivityChecklistItem> items, qint64 total, qint64 completed)
+{
+    _items = std::move(items);
+    _total = total;
+    _completed = completed;
+    render();
+}
+
+void ActivityChecklistCard::render()
+{
+    if (_field)
+        _draft = _field->text();
+    const bool hadFocus = _field && _field->hasFocus();
+    deleteLayoutItems(_column);
+    _column->addWidget(header());
+    if (!_expanded)
+        return;
+    auto *line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    _column->addWidget(line);
+    const AppLocalizations l10n = pageTexts(this);
+    if (_items.isEmpty()) {
+        auto *empty = new QWidget;
+        empty->setObjectName(u"checklistEmpty"_s);
+        auto *stack = new QVBoxLayout(empty);
+        stack->addWidget(checklistIcon(u"checklist"_s, ui::theme().colors.onSurfaceVariant, 40), 0,
+            Qt::AlignHCenter);
+        auto *words = new QLabel(texts::noChecklistItems(l10n));
+        keepMutedText(words);
+        stack->addWidget(words, 0, Qt::AlignHCenter);
+        _column->addWidget(empty);
+    }
+    for (const ChecklistPhaseGroup &group : checklistPhaseGroups(_items)) {
+        const PhaseLook look = phaseLook(group.phase, l10n);
+        auto *phaseRow = new QWidget;
+        phaseRow->setObjectName(u"checklistPhase"_s);
+        auto *heading = new QHBoxLayout(phaseRow);
+        heading->setContentsMargins(0, 4, 0, 0);
+        heading->setSpacing(6);
+        heading->addWidget(checklistIcon(look.icon, readableAccent(argb(look.colour)), 18));
+        auto *title = new QLabel(look.label);
+        title->setObjectName(u"checklistPhaseTitle"_s);
+        QFont semiBold = ui::theme().font(ui::theme().text.titleSmall);
+        semiBold.setWeight(QFont::DemiBold);
+        title->setFont(semiBold);
+        keepAccentText(title, argb(look.colour));
+        heading->addWidget(title, 1);
+        _column->addWidget(phaseRow);
+        for (const ActivityChecklistItem &item : group.items)
+            _column->addWidget(itemRow(item));
+    }
+    _column->addWidget(addRow());
+    if (hadFocus)
+        _field->setFocus();
+}
+
+QWidget *ActivityChecklistCard::header()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *area = new ChecklistTapArea([this] {
+        _expanded = !_expanded;
+        render();
+    });
+    area->setObjectName(u"checklistHeader"_s);
+    auto *stack = new QVBoxLayout(area);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(6);
+    auto *top = new QHBoxLayout;
+    auto *title = new QLabel(texts::checklist(l10n));
+    title->setFont(ui::theme().font(ui::theme().text.titleMedium));
+    top->addWidget(title, 1);
+    auto *count = new QLabel(u"%1/%2"_s.arg(_completed).arg(_total));
+    count->setObjectName(u"checklistCount"_s);
+    top->addWidget(count);
+    top->addWidget(checklistIcon(_expanded ? u"keyboard_arrow_up"_s : u"keyboard_arrow_down"_s,
+        ui::theme().colors.onSurfaceVariant, 20));
+    stack->addLayout(top);
+    const double progress = checklistProgress(_total, _completed);
+    auto *bar = new ui::LinearProgress;
+    bar->setObjectName(u"checklistProgress"_s);
+    bar->setBarHeight(8);
+    bar->setValue(std::clamp(progress, 0.0, 1.0));
+    bar->setColor(argb(progress == 1.0 ? fixedcolors::kForest : fixedcolors::kBlue500));
+    bar->setProperty("complete", progress == 1.0);
+    stack->addWidget(bar);
+    return area;
+}
+
+QWidget *ActivityChecklistCard::itemRow(const ActivityChecklistItem &item)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *row = new ChecklistTapArea([this, item] { toggleItem(item); });
+    row->setObjectName(u"checklistItem_"_s + item.id);
+    row->setProperty("completed", item.isCompleted);
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(4, 2, 0, 2);
+    line->setSpacing(8);
+    const QString mark = item.isCompleted ? u"check_circle"_s
+        : item.isRequired                 ? u"radio_button_unchecked"_s
+                                          : u"circle_outlined"_s;
+    const QRgb tone = item.isCompleted ? fixedcolors::kForest
+        : item.isRequired              ? fixedcolors::kBrick
+                                       : fixedcolors::kGrey500;
+    line->addWidget(checklistIcon(mark, readableAccent(argb(tone)), 22), 0, Qt::AlignTop);
+    auto *words = new QVBoxLayout;
+    words->setSpacing(2);
+    auto *titleRow = new QHBoxLayout;
+    auto *title = new QLabel(item.title);
+    title->setTextFormat(Qt::PlainText);
+    title->setWordWrap(true);
+    title->setObjectName(u"checklistItemTitle"_s);
+    QFont font = title->font();
+    font.setStrikeOut(item.isCompleted);
+    title->setFont(font);
+    if (item.isCompleted)
+        keepMutedText(title);
+    titleRow->addWidget(title, 1);
+    if (item.isRequired)
+        titleRow->addWidget(
+            checklistPill(texts::required(l10n), fixedcolors::kBrick, u"checklistRequired"_s));
+    words->addLayout(titleRow);
+    if (item.description && !item.description->isEmpty()) {
+        auto *description = new QLabel(*item.description);
+        description->setTextFormat(Qt::PlainText);
+        description->setWordWrap(true);
+        description->setFont(ui::theme().font(ui::theme().text.bodySmall));
+        keepMutedText(description);
+        words->addWidget(description);
+    }
+    if (item.requiresPhoto || item.requiresNote) {
+        auto *badges = new QHBoxLayout;
+        badges->setSpacing(10);
+        if (item.requiresPhoto)
+            badges->addWidget(requirementBadge(texts::photo(l10n), u"photo_camera"_s,
+                item.photos && !item.photos->isEmpty(), u"checklistPhotoBadge"_s));
+        if (item.requiresNote)
+            badges->addWidget(requirementBadge(texts::note(l10n), u"note"_s,
+                item.note && !item.note->isEmpty(), u"checklistNoteBadge"_s));
+        badges->addStretch(1);
+        words->addLayout(badges);
+    }
+    if (item.note && !item.note->isEmpty()) {
+        auto *note = new NoteText(*item.note);
+        note->setObjectName(u"checklistItemNote"_s);
+        auto *box = new QFrame;
+        box->setFrameShape(QFrame::StyledPanel);
+        auto *inside = new QVBoxLayout(box);
+        inside->setContentsMargins(8, 6, 8, 6);
+        inside->addWidget(note);
+        words->addWidget(box);
+    }
+    line->addLayout(words, 1);
+    return row;
+}
+
+QWidget *ActivityChecklistCard::addRow()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *row = new QWidget;
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 4, 0, 0);
+    auto *field = new QLineEdit;
+    field->setObjectName(u"checklistAddField"_s);
+    field->setPlaceholderText(texts::addItemHint(l10n));
+    field->setText(_draft);
+    _field = field;
+    line->addWidget(field, 1);
+    auto *add = new ui::IconButton(u"add"_s, ui::IconButton::Variant::Filled);
+    add->setObjectName(u"checklistAddButton"_s);
+    add->setToolTip(texts::add(l10n));
+    line->addWidget(add);
+    connect(field, &QLineEdit::returnPressed, this, [this, field] { addItem(field->text()); });
+    connect(add, &ui::IconButton::clicked, this, [this, field] { addItem(field->text()); });
+    return row;
+}
+
+void ActivityChecklistCard::toggleItem(const ActivityChecklistItem &item)
+{
+    runForOwner(this, [self = QPointer(this), item]() -> QCoro::Task<> {
+        std::optional<QString> note;
+        if (checklistItemAsksNote(item)) {
+            note = co_await askChecklistNote(self);
+            if (!note || !self)
+                co_return;
+        }
+        co_await self->_toggle(item.id, note);
+    });
+}
+
+void ActivityChecklistCard::addItem(const QString &text)
+{
+    const QString title = text.trimmed();
+    if (title.isEmpty())
+        return;
+    _add(title);
+    _draft.clear();
+    if (_field)
+        _field->clear();
+}

@@ -1,0 +1,373 @@
+#include "presentation/features/calendar/activity_detail/related_checklist_section.h"
+
+#include "core/tasks/run_for_owner.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+#include "data/models/calendar/scheduled_activity.h"
+#include "data/models/calendar/scheduled_activity_type_style.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/clients_quotes_billing_tasks.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/invoices_field_completion_app_shell.h"
+#include "l10n/texts/project_files_checklist_phases_reminders.h"
+#include "l10n/texts/workflow_checklists_transitions_diagnostics.h"
+#include "presentation/common/checklist/project_checklist_provider.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/widgets/cards/section_card.h"
+#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/features/calendar/activity_detail/related_checklist_rules.h"
+
+#include "state/widgets.h"
+#include "ui/dialog.h"
+#include "ui/icon_button.h"
+#include "ui/icons.h"
+#include "ui/linear_progress.h"
+#include "ui/text_field.h"
+#include "ui/theme.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kRelatedWideWindow = 900;
+constexpr int kRelatedLongPressMs = 500;
+
+// One item: a click ticks or unticks it (not while ignored), a long press ignores or restores it.
+class RelatedChecklistRow final : public QWidget {
+public:
+    RelatedChecklistRow(std::function<void()> onTap, std::function<void()> onLongPress)
+        : _onTap(std::move(onTap))
+        , _onLongPress(std::move(onLongPress))
+    {
+        _hold.setSingleShot(true);
+        _hold.setInterval(kRelatedLongPressMs);
+        QObject::connect(&_hold, &QTimer::timeout, this, [this] {
+            _held = true;
+            _onLongPress();
+        });
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() != Qt::LeftButton)
+            return QWidget::mousePressEvent(event);
+        _held = false;
+        _hold.start();
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() != Qt::LeftButton || !_hold.isActive())
+            return QWidget::mouseReleaseEvent(event);
+        _hold.stop();
+        if (!_held && _onTap && rect().contains(event->position().toPoint()))
+            _onTap();
+    }
+
+private:
+    std::function<void()> _onTap;
+    std::function<void()> _onLongPress;
+    QTimer _hold;
+    bool _held = false;
+};
+
+// Asks for the new item's description: none when cancelled; a blank one is refused in place.
+QCoro::Task<std::optional<QString>> askRelatedItemName(QWidget *context)
+{
+    const AppLocalizations l10n = AppLocalizations::of(context);
+    QPointer<ui::Dialog> dialog = new ui::Dialog(texts::addChecklistItem(l10n), context);
+    dialog->setObjectName(u"relatedChecklistAddDialog"_s);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto *field = new ui::TextField(texts::itemDescription(l10n));
+    field->setObjectName(u"relatedChecklistItemName"_s);
+    dialog->contentLayout()->addWidget(field);
+    auto answer = std::make_shared<std::optional<QString>>();
+    const auto submit = [dialog, field, answer, l10n] {
+        const QString name = field->text().trimmed();
+        if (name.isEmpty()) {
+            field->setErrorText(texts::required(l10n));
+            return;
+        }
+        *answer = name;
+        dialog->done(QDialog::Accepted);
+    };
+    dialog->addAction(texts::cancel(l10n), ui::Dialog::ActionRole::Secondary, QDialog::Rejected)
+        ->setObjectName(u"relatedChecklistAddCancel"_s);
+    auto *add = dialog->addAction(texts::add(l10n), ui::Dialog::ActionRole::Primary);
+    add->setObjectName(u"relatedChecklistAddConfirm"_s);
+    QObject::connect(add, &ui::Button::clicked, dialog, submit);
+    QObject::connect(field, &ui::TextField::returnPressed, dialog, submit);
+    dialog->open();
+    field->lineEdit()->setFocus();
+    co_await DialogClosed(dialog);
+    co_return *answer;
+}
+
+QCoro::Task<> addRelatedItem(
+    QWidget *context, state::Container &scope, QString projectId, std::optional<QString> category)
+{
+    QPointer<QWidget> view = context;
+    const std::optional<QString> name = co_await askRelatedItemName(context);
+    if (!name || !view)
+        co_return;
+    const auto current = scope.read(projectChecklistProvider(projectId));
+    if (current.hasValue() && !current.value()) {
+        const std::optional<ProjectChecklist> made
+            = co_await checklistops::initializeChecklist(scope, projectId);
+        if (!made) {
+            if (view)
+                SnackBarHelper::showError(
+                    view, texts::errorUpdatingChecklist(AppLocalizations::of(view)));
+            co_return;
+        }
+    }
+    const bool added
+        = co_await checklistops::addCustomItemWithCategory(scope, projectId, *name, category);
+    if (view && !added)
+        SnackBarHelper::showError(view, texts::errorUpdatingChecklist(AppLocalizations::of(view)));
+}
+
+// The body of the card: follows the project's checklist and rebuilds itself on every change.
+class RelatedChecklistBody final : public QWidget {
+public:
+    RelatedChecklistBody(
+        state::Container &scope, const ScheduledActivity &activity, ui::IconButton *addButton)
+        : _scope(scope)
+        , _projectId(*activity.projectId)
+        , _type(activity.type)
+        , _colour(argb(activityTypeColor(activity.type)))
+        , _add(addButton)
+        , _column(new QVBoxLayout(this))
+    {
+        setObjectName(u"relatedChecklistBody"_s);
+        _column->setContentsMargins(0, 0, 0, 0);
+        _column->setSpacing(16);
+        _watch = state::watch(
+            _scope, projectChecklistProvider(_projectId), this, [this](const auto &) { render(); });
+        render();
+    }
+
+private:
+    void render()
+    {
+        deleteLayoutItems(_column);
+        const AppLocalizations l10n = pageTexts(this);
+        const auto state = _scope.read(projectChecklistProvider(_projectId));
+        if (!state.hasValue() && !state.hasError()) {
+            _add->hide();
+            _column->addWidget(new AppLoader(40), 0, Qt::AlignHCenter);
+            return;
+        }
+        _add->show();
+        if (state.hasError() && !state.hasValue()) {
+            auto *failure = new QLabel(texts::errorLoadingChecklist(l10n));
+            failure->setObjectName(u"relatedChecklistError"_s);
+            setTextColor(failure, ui::theme().colors.error);
+            _column->addWidget(failure);
+            return;
+        }
+        const QList<CustomChecklistItem> items = relatedChecklistItems(state.value(), _type);
+        if (items.isEmpty()) {
+            auto *none = new QLabel(texts::noCustomItems(l10n));
+            none->setObjectName(u"relatedChecklistEmpty"_s);
+            keepMutedText(none);
+            _column->addWidget(none);
+            return;
+        }
+        _column->addWidget(progressRow(relatedChecklistProgress(items)));
+        auto *rows = new QWidget;
+        auto *list = new QVBoxLayout(rows);
+        list->setContentsMargins(0, 0, 0, 0);
+        list->setSpacing(4);
+        for (const CustomChecklistItem &item : items)
+            list->addWidget(itemRow(item, l10n));
+        if (window()->width() < kRelatedWideWindow) {
+            _column->addWidget(rows);
+            return;
+        }
+        auto *scroll = new QScrollArea;
+        scroll->setObjectName(u"relatedChecklistScroll"_s);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->viewport()->setAutoFillBackground(false);
+        scroll->setWidget(rows);
+        const int cap = std::clamp(int(window()->height() * 0.55), 280, 640);
+        scroll->setFixedHeight(std::min(rows->sizeHint().height(), cap));
+        _column->addWidget(scroll);
+    }
+
+    QWidget *progressRow(const RelatedChecklistProgress &progress)
+    {
+        auto *row = new QWidget;
+        auto *line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        const QColor done = QColor::fromRgba(fixedcolors::kForest);
+        auto *bar = new ui::LinearProgress;
+        bar->setBarHeight(6);
+        bar->setValue(progress.fraction());
+        bar->setColor(progress.complete() ? done : _colour);
+        line->addWidget(bar, 1);
+        auto *count = new QLabel(u"%1/%2"_s.arg(progress.done).arg(progress.counted));
+        count->setObjectName(u"relatedChecklistCount"_s);
+        QFont font = ui::theme().font(ui::theme().text.labelLarge);
+        font.setWeight(QFont::DemiBold);
+        count->setFont(font);
+        if (progress.complete())
+            keepAccentText(count, done);
+        else
+            keepMutedText(count);
+        line->addWidget(count);
+        return row;
+    }
+
+    QWidget *itemRow(const CustomChecklistItem &item, const AppLocalizations &l10n)
+    {
+        QPointer<RelatedChecklistBody> self(this);
+        state::Container *scope = &_scope;
+        const QString projectId = _projectId;
+        const QString itemId = item.id;
+        const auto ignore = [self, scope, projectId, itemId] {
+            runForOwner(self, [scope, projectId, itemId]() -> QCoro::Task<> {
+                co_await checklistops::ignoreCustomItem(*scope, projectId, itemId);
+            });
+        };
+        std::function<void()> toggle;
+        if (!item.ignored) {
+            toggle = [self, scope, projectId, itemId] {
+                runForOwner(self, [scope, projectId, itemId]() -> QCoro::Task<> {
+                    co_await checklistops::toggleCustomItem(*scope, projectId, itemId);
+                });
+            };
+        }
+        auto *row = new RelatedChecklistRow(toggle, ignore);
+        row->setObjectName(u"relatedChecklistItem_"_s + item.id);
+        auto *line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 2, 0, 2);
+        auto *mark = new QLabel;
+        const QString icon = item.ignored ? u"remove_circle_outline"_s
+            : item.completed              ? u"check_circle"_s
+                                          : u"radio_button_unchecked"_s;
+        const QColor tone = item.ignored ? QColor::fromRgba(fixedcolors::kGrey500)
+            : item.completed             ? QColor::fromRgba(fixedcolors::kForest)
+                                         : _colour;
+        mark->setPixmap(ui::icon(icon, tone, 22).pixmap(22, 22));
+        line->addWidget(mark);
+        auto *words = new QVBoxLayout;
+        words->setSpacing(0);
+        auto *name = new QLabel(item.name);
+        name->setTextFormat(Qt::PlainText);
+        name->setWordWrap(true);
+        name->setObjectName(u"relatedChecklistName"_s);
+        QFont font = ui::theme().font(ui::theme().text.bodyMedium);
+        font.setStrikeOut(item.completed || item.ignored);
+        name->setFont(font);
+        if (item.completed || item.ignored)
+            keepMutedText(name);
+        words->addWidget(name);
+        if (const QString detail = relatedChecklistDetail(item, l10n); !detail.isEmpty()) {
+            auto *under = new QLabel(detail);
+            under->setTextFormat(Qt::PlainText);
+            under->setWordWrap(true);
+            under->setObjectName(u"relatedChecklistDetail"_s);
+            QFont small = under->font();
+            small.setPointSize(11);
+            under->setFont(small);
+            keepMutedText(under);
+            words->addWidget(under);
+        }
+        line->addLayout(words, 1);
+        if (item.assignedToName && !item.ignored) {
+            UserAvatar *avatar = UserAvatar::small(
+                item.assignedToAvatar.value_or(QString()), *item.assignedToName);
+            avatar->setToolTip(*item.assignedToName);
+            line->addWidget(avatar);
+        }
+        auto *button = new ui::IconButton(item.ignored ? u"undo"_s : u"do_not_disturb_on"_s);
+        button->setObjectName(u"relatedChecklistIgnore"_s);
+        button->setToolTip(item.ignored ? texts::restore(l10n) : texts::ignoreColumn(l10n));
+        button->setMinimumSize(32, 32);
+        QObject::connect(button, &ui::IconButton::clicked, row, ignore);
+        line->addWidget(button);
+        if (item.ignored) {
+            auto *faded = new QGraphicsOpacityEffect(row);
+            faded->setOpacity(0.5);
+            row->setGraphicsEffect(faded);
+        }
+        return row;
+    }
+
+    state::Container &_scope;
+    QString _projectId;
+    ScheduledActivityType _type;
+    QColor _colour;
+    ui::IconButton *_add;
+    QVBoxLayout *_column;
+    state::Subscription _watch;
+};
+
+QWidget *unlinkedBody(const AppLocalizations &l10n)
+{
+    auto *row = new QWidget;
+    row->setObjectName(u"relatedChecklistUnlinked"_s);
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    auto *icon = new QLabel;
+    icon->setPixmap(
+        ui::icon(u"info_outline"_s, ui::theme().colors.onSurfaceVariant, 18).pixmap(18, 18));
+    line->addWidget(icon);
+    auto *words = new QLabel(texts::linkToProject(l10n));
+    keepMutedText(words);
+    line->addWidget(words, 1);
+    return row;
+}
+
+} // namespace
+
+QWidget *relatedChecklistCard(
+    state::Container &scope, const ScheduledActivity &activity, const AppLocalizations &l10n)
+{
+    QWidget *body = nullptr;
+    ui::IconButton *add = nullptr;
+    if (!activity.projectId) {
+        body = unlinkedBody(l10n);
+    } else {
+        add = new ui::IconButton(u"add"_s);
+        add->setObjectName(u"relatedChecklistAdd"_s);
+        add->setToolTip(texts::addChecklistItem(l10n));
+        body = new RelatedChecklistBody(scope, activity, add);
+        const QStringList categories = relatedChecklistCategories(activity.type);
+        const std::optional<QString> category
+            = categories.isEmpty() ? std::nullopt : std::optional(categories.first());
+        QPointer<QWidget> owner(body);
+        QObject::connect(add, &ui::IconButton::clicked, body,
+            [owner, &scope, projectId = *activity.projectId, category] {
+                runForOwner(owner, [owner, &scope, projectId, category]() -> QCoro::Task<> {
+                    co_await addRelatedItem(owner, scope, projectId, category);
+                });
+            });
+    }
+    auto *card = new SectionCard({ .child = body,
+        .title = texts::relatedChecklist(l10n),
+        .icon = u"checklist"_s,
+        .trailing = add });
+    card->setObjectName(u"activityRelatedChecklistCard"_s);
+    return card;
+}
