@@ -4,11 +4,13 @@
 #include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
+#include "core/services/cep_lookup_service_provider.h"
 #include "core/shortcuts/form_shortcuts_wrapper.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/email_rule.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_accounts.h"
+#include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
@@ -16,6 +18,8 @@
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
+#include "presentation/common/clients/client_avatar_button.h"
+#include "presentation/common/clients/client_avatar_picker.h"
 #include "presentation/common/clients/client_duplicate_check.h"
 #include "presentation/common/clients/client_duplicate_panel.h"
 #include "presentation/common/clients/client_email_exists.h"
@@ -40,10 +44,14 @@
 #include "presentation/common/widgets/fields/numeric_input_formatter.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/common/widgets/form_title_bar.h"
+#include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/screens/client_form/client_post_create_dialog.h"
 #include "presentation/features/crm/widgets/client_form/account_selector_sheet.h"
 #include "presentation/features/crm/widgets/client_form/client_account_field.h"
+#include "presentation/features/crm/widgets/client_form/client_email_picture.h"
+#include "presentation/features/crm/widgets/client_form/client_location_preview.h"
+#include "presentation/features/crm/widgets/client_form/client_postal_lookup.h"
 #include "presentation/features/crm/widgets/client_form/client_tags_field.h"
 #include "presentation/features/crm/widgets/client_form/client_type_selector.h"
 #include "presentation/features/crm/widgets/client_form/dealer_type_selector.h"
@@ -249,6 +257,7 @@ ClientFormScreen::ClientFormScreen(state::Scope &scope, Args args, QWidget *pare
     _commissionCard = buildCommissionCard();
     _notesCard = buildNotesCard();
     fill(_values);
+    connectAids();
 
     auto *scroll = new QScrollArea;
     scroll->setObjectName(u"clientFormScroll"_s);
@@ -326,6 +335,10 @@ QWidget *ClientFormScreen::buildBasicCard()
     const AppLocalizations l10n = pageTexts(parentWidget());
     auto *holder = new QWidget;
     QVBoxLayout *layout = column(holder);
+    _avatar = new ClientAvatarButton(40);
+    _avatar->setObjectName(u"clientAvatar"_s);
+    connect(_avatar, &ClientAvatarButton::clicked, this, &ClientFormScreen::pickAvatar);
+    layout->addWidget(_avatar, 0, Qt::AlignHCenter);
     _name = AppFormField::name(
         texts::clientName(l10n), [l10n] { return texts::pleaseEnterName(l10n); });
     _name->setObjectName(u"clientName"_s);
@@ -511,6 +524,9 @@ QWidget *ClientFormScreen::buildAddressCard()
     postal->addWidget(_zip, 1);
     postal->addWidget(_country, 1);
     layout->addLayout(postal);
+    _locationHolder = new QWidget;
+    column(_locationHolder, 0);
+    layout->addWidget(_locationHolder);
     return formCard(texts::address(l10n), holder);
 }
 
@@ -704,13 +720,113 @@ void ClientFormScreen::onAddressSelected(const AddressDetails &details)
     fill(_street->textField(), details.street);
     fill(_city, details.city);
     fill(_state, details.state);
-    fill(_zip, details.resolvedPostalCode());
+    // As the suggestion gives it; filling it from here looks nothing up.
+    fill(_zip, details.postalCode);
     fill(_country, details.country);
     if (details.latitude && details.longitude) {
         _values.latitude = details.latitude;
         _values.longitude = details.longitude;
     }
     _values.formattedAddress = details.formattedAddress;
+    showLocation();
+}
+
+void ClientFormScreen::connectAids()
+{
+    _emailPicture = new ClientEmailPicture(_scope, this);
+    connect(_email, &ui::TextField::textChanged, _emailPicture, &ClientEmailPicture::emailChanged);
+    connect(_emailPicture, &ClientEmailPicture::found, this, [this](const QString &url) {
+        _values.avatarUrl = url;
+        showAvatar();
+        SnackBarHelper::showSuccess(this, texts::gravatarApplied(pageTexts(this)));
+    });
+    connect(_name, &ui::TextField::textChanged, this, &ClientFormScreen::showAvatar);
+    connect(_zip->lineEdit(), &QLineEdit::textEdited, this, &ClientFormScreen::lookUpPostalCode);
+    showAvatar();
+    showLocation();
+}
+
+QString ClientFormScreen::avatarName() const
+{
+    if (!_name->text().isEmpty())
+        return _name->text();
+    return _client ? _client->name : QString();
+}
+
+void ClientFormScreen::showAvatar()
+{
+    _avatar->setAvatar(_values.avatarUrl.value_or(QString()), avatarName());
+}
+
+void ClientFormScreen::pickAvatar()
+{
+    if (_saving)
+        return;
+    const QPointer<ClientFormScreen> self(this);
+    openClientAvatarPicker(this, _scope, avatarName(), _values.avatarUrl.value_or(QString()),
+        [self](const std::optional<QString> &url) {
+            if (!self)
+                return;
+            self->_values.avatarUrl = url;
+            self->_values.avatarChanged = true;
+            self->_emailPicture->userChosePicture();
+            self->showAvatar();
+        });
+}
+
+void ClientFormScreen::lookUpPostalCode(const QString &text)
+{
+    const auto session = _scope.read(authProvider);
+    const auto settings = _scope.read(userSettingsProvider);
+    const bool allowUs = clientAllowsUsZipLookup(PhoneInputField::companyCountryOf(session),
+        settings.hasValue() ? settings.value().locale : u"en-US"_s);
+    if (!clientPostalServiceNamed(text, allowUs))
+        return;
+    const auto service = _scope.read(cepLookupServiceProvider);
+    const QPointer<ClientFormScreen> self(this);
+    runForOwner(this, [self, service, text, allowUs]() -> QCoro::Task<> {
+        auto looking = service->lookup(text, allowUs);
+        const std::optional<CepAddress> found = co_await std::move(looking);
+        // A further keystroke made this answer stale.
+        if (!self || !found || self->_zip->text() != text)
+            co_return;
+        self->fillFromPostalCode(*found);
+    });
+}
+
+void ClientFormScreen::fillFromPostalCode(const CepAddress &found)
+{
+    const auto fillEmpty = [](ui::TextField *field, const QString &value) {
+        if (field->text().trimmed().isEmpty() && !value.isEmpty())
+            field->setText(value);
+    };
+    fillEmpty(_street->textField(), found.fullStreet());
+    fillEmpty(_city, found.city);
+    fillEmpty(_state, found.state);
+    fillEmpty(_country, found.country);
+}
+
+void ClientFormScreen::showLocation()
+{
+    deleteLayoutItems(_locationHolder->layout());
+    const bool located = _values.latitude && _values.longitude;
+    _locationHolder->setVisible(located);
+    if (!located)
+        return;
+    const QString name = _name->text();
+    _locationHolder->layout()->addWidget(new ClientLocationPreview(
+        { .latitude = *_values.latitude,
+            .longitude = *_values.longitude,
+            .label = name.isEmpty() ? texts::location(pageTexts(this)) : name,
+            .onClear =
+                [this] {
+                    _values.latitude.reset();
+                    _values.longitude.reset();
+                    _values.placeId.reset();
+                    _values.formattedAddress.reset();
+                    showLocation();
+                } },
+        _locationHolder));
 }
 
 ClientFormValues ClientFormScreen::formValues() const

@@ -14,6 +14,8 @@ class AddressAutocompleteField;
 class AppDropdownField;
 class AppFormField;
 class ClientAccountField;
+class ClientAvatarButton;
+class ClientEmailPicture;
 class ClientDuplicateCheck;
 class ClientTagsField;
 class ClientTypeSelector;
@@ -27,6 +29,7 @@ class QVBoxLayout;
 class SaveButtonBar;
 class SurchargeOverrideField;
 struct AddressDetails;
+struct CepAddress;
 
 namespace state {
 class Container;
@@ -59,6 +62,7 @@ public:
     /// What a save would send now.
     [[nodiscard]] ClientFormValues formValues() const;
     [[nodiscard]] ClientDuplicateCheck *duplicates() const { return _duplicates; }
+    [[nodiscard]] ClientEmailPicture *emailPicture() const { return _emailPicture; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -80,6 +84,13 @@ private:
     QCoro::Task<> afterCreate(Client created);
     void leave();
     void onAddressSelected(const AddressDetails &details);
+    void connectAids();
+    [[nodiscard]] QString avatarName() const;
+    void showAvatar();
+    void pickAvatar();
+    void lookUpPostalCode(const QString &text);
+    void fillFromPostalCode(const CepAddress &found);
+    void showLocation();
     void openClient(const Client &client);
     [[nodiscard]] bool validate();
     [[nodiscard]] QString nameLabel() const;
@@ -107,6 +118,9 @@ private:
     QWidget *_addressCard = nullptr;
     QWidget *_commissionCard = nullptr;
     QWidget *_notesCard = nullptr;
+    ClientEmailPicture *_emailPicture = nullptr;
+    ClientAvatarButton *_avatar = nullptr;
+    QWidget *_locationHolder = nullptr;
     ClientTypeSelector *_typeSelector = nullptr;
     QWidget *_dealerSection = nullptr;
     DealerTypeSelector *_dealerSelector = nullptr;
