@@ -4,6 +4,8 @@
 #include "data/models/clients/entity_prefill_data.h"
 #include "presentation/features/crm/screens/client_form/client_form_values.h"
 
+#include "state/subscription.h"
+
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -30,6 +32,7 @@ class SaveButtonBar;
 class SurchargeOverrideField;
 struct AddressDetails;
 struct CepAddress;
+struct QuickBooksCustomerRecord;
 
 namespace state {
 class Container;
@@ -63,6 +66,7 @@ public:
     [[nodiscard]] ClientFormValues formValues() const;
     [[nodiscard]] ClientDuplicateCheck *duplicates() const { return _duplicates; }
     [[nodiscard]] ClientEmailPicture *emailPicture() const { return _emailPicture; }
+    [[nodiscard]] std::optional<QString> quickBooksCustomerId() const { return _qbCustomerId; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -91,6 +95,10 @@ private:
     void lookUpPostalCode(const QString &text);
     void fillFromPostalCode(const CepAddress &found);
     void showLocation();
+    void showImport();
+    void importCustomer();
+    void fillFromCustomer(const QuickBooksCustomerRecord &customer);
+    QCoro::Task<> linkCustomer(QString clientId, QString customerId);
     void openClient(const Client &client);
     [[nodiscard]] bool validate();
     [[nodiscard]] QString nameLabel() const;
@@ -121,6 +129,10 @@ private:
     ClientEmailPicture *_emailPicture = nullptr;
     ClientAvatarButton *_avatar = nullptr;
     QWidget *_locationHolder = nullptr;
+    QWidget *_importHolder = nullptr;
+    /// The QuickBooks customer the new client is linked to once saved.
+    std::optional<QString> _qbCustomerId;
+    state::Subscription _connection;
     ClientTypeSelector *_typeSelector = nullptr;
     QWidget *_dealerSection = nullptr;
     DealerTypeSelector *_dealerSelector = nullptr;

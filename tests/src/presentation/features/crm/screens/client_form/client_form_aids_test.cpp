@@ -1,7 +1,10 @@
 #include "core/services/cep_lookup_service_provider.h"
 #include "core/utils/gravatar_utils.h"
+#include "data/models/accounting/quickbooks_connection.h"
+#include "data/repositories/accounting/quickbooks_repository_provider.h"
 #include "presentation/common/clients/client_avatar_button.h"
 #include "presentation/common/media/entity_avatar_picker_sheet.h"
+#include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/features/crm/providers/email_picture_service_provider.h"
 #include "presentation/features/crm/screens/client_form/client_form_screen.h"
 #include "presentation/features/crm/widgets/client_form/client_email_picture.h"
@@ -195,6 +198,112 @@ TEST_F(ClientFormAids, ClosingTheMapForgetsThePlaceButKeepsTheAddress)
     const ClientFormValues values = form()->formValues();
     EXPECT_FALSE(values.latitude || values.longitude || values.formattedAddress);
     EXPECT_EQ(values.address, u"Rua A 1"_s);
+}
+
+/// The same form for a company connected to QuickBooks, whose customers the scripted server
+/// lists.
+class ClientFormQuickBooksImport : public ClientFormAids {
+protected:
+    void SetUp() override
+    {
+        ClientFormAids::SetUp();
+        container.overrideWith(quickBooksConnectionProvider,
+            [](state::Ref &) -> QCoro::Task<std::optional<QuickBooksConnection>> {
+                co_return QuickBooksConnection {};
+            });
+        container.overrideWithValue(quickBooksRepositoryProvider,
+            std::make_shared<QuickBooksRepository>(std::make_shared<http::Client>(
+                http::BaseOptions { .baseUrl = server.url(u"/api/v1"_s).toString() })));
+        const Json customers = Json::array({
+            { { "id", 58 }, { "name", "Ana Ribeiro" }, { "linkedClientId", "9" },
+                { "clientName", "Ana R." } },
+            { { "id", 61 }, { "company", "Cedar Homes" }, { "email", "cedar@homes.io" },
+                { "phone", "" }, { "city", "Porto" }, { "notes", "Prefers mornings" } },
+        });
+        server.script("GET", u"/api/v1/quickbooks/browse/customers"_s,
+            testsupport::ScriptedReply::json(
+                200, { { "success", true }, { "data", { { "data", customers } } } }));
+        server.script("POST", u"/api/v1/quickbooks/mappings/customers"_s,
+            testsupport::ScriptedReply::json(
+                200, { { "success", true }, { "data", Json::object() } }));
+    }
+
+    void pickCustomer(const QString &id)
+    {
+        QTest::mouseClick(find<QAbstractButton>("clientImportQuickBooks"), Qt::LeftButton);
+        QWidget *row = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if ((row = top->findChild<QWidget *>(u"linkQuickBooksRow_"_s + id)))
+                    return row->isVisible();
+            return false;
+        }));
+        QTest::mouseClick(row, Qt::LeftButton);
+    }
+};
+
+TEST_F(ClientFormQuickBooksImport, ALinkedCustomerIsRefusedAndAFreeOneFillsTheFormAndIsLinkedOnSave)
+{
+    open(u"/clients/create"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *button = window->findChild<QAbstractButton *>(u"clientImportQuickBooks"_s);
+        return button && button->isVisible();
+    }));
+    type("clientName", u"Typed name"_s);
+
+    ASSERT_NO_FATAL_FAILURE(pickCustomer(u"58"_s));
+    const testsupport::RecordedRequest &browse = server.requests().first();
+    EXPECT_EQ(browse.query.queryItemValue(u"limit"_s), u"20"_s);
+    EXPECT_FALSE(browse.query.hasQueryItem(u"search"_s)) << "opening lists the first customers";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return notice().contains(u"Ana R."_s); }));
+    EXPECT_EQ(notice(), u"This QuickBooks customer is already linked to client \"Ana R.\""_s);
+    EXPECT_FALSE(form()->quickBooksCustomerId());
+
+    ASSERT_NO_FATAL_FAILURE(pickCustomer(u"61"_s));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return form()->quickBooksCustomerId() == u"61"_s; }));
+    const ClientFormValues values = form()->formValues();
+    EXPECT_EQ(values.name, u"Typed name"_s) << "a customer without a name keeps the typed one";
+    EXPECT_EQ(values.email, u"cedar@homes.io"_s);
+    EXPECT_EQ(values.city, u"Porto"_s);
+    EXPECT_EQ(values.notes, u"Prefers mornings"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        auto *banner = window->findChild<QWidget *>(u"clientImportedBanner"_s);
+        return banner && banner->isVisible();
+    }));
+
+    QAbstractButton *save = nullptr;
+    for (auto *button : window->findChildren<QAbstractButton *>(u"saveButton"_s))
+        if (button->isVisible())
+            save = button;
+    ASSERT_NE(save, nullptr);
+    QTest::mouseClick(save, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return requestsFor(u"/quickbooks/mappings/customers"_s) == 1; }));
+    const Json mapping = server.requests().last().json();
+    EXPECT_EQ(mapping["quickbooks_customer_id"], "61");
+    EXPECT_FALSE(mapping["client_id"].is_null());
+}
+
+TEST_F(ClientFormQuickBooksImport, ForgettingTheCustomerKeepsTheFieldsButLinksNothing)
+{
+    open(u"/clients/create"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *button = window->findChild<QAbstractButton *>(u"clientImportQuickBooks"_s);
+        return button && button->isVisible();
+    }));
+    ASSERT_NO_FATAL_FAILURE(pickCustomer(u"61"_s));
+    QAbstractButton *forget = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        forget = window->findChild<QAbstractButton *>(u"clientImportForget"_s);
+        return forget && forget->isVisible();
+    }));
+    QTest::mouseClick(forget, Qt::LeftButton);
+    EXPECT_FALSE(form()->quickBooksCustomerId());
+    EXPECT_EQ(form()->formValues().email, u"cedar@homes.io"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *button = window->findChild<QAbstractButton *>(u"clientImportQuickBooks"_s);
+        return button && button->isVisible();
+    }));
 }
 
 } // namespace clientformaidstest
