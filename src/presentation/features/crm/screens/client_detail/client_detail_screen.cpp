@@ -51,6 +51,7 @@
 #include "presentation/features/crm/widgets/client_page/client_statistics_card.h"
 #include "presentation/features/crm/widgets/client_page/client_storage_card.h"
 #include "presentation/features/crm/widgets/client_page/project_child_texts.h"
+#include "presentation/features/crm/widgets/client_page/saved_payment_methods_card.h"
 #include "presentation/features/crm/widgets/clients/client_delete_dialog.h"
 #include "presentation/features/crm/widgets/clients/client_fields_dialog.h"
 #include "presentation/features/crm/widgets/clients/client_url_launcher.h"
@@ -249,6 +250,8 @@ QList<QWidget *> ClientDetailScreen::cardsOf(const Client &client)
     if (_scope.read(quickBooksConnectionProvider).valueOr(std::nullopt))
         cards.append(new ClientQuickBooksCard(_scope, client));
     cards.append(new ClientContactsCard(_scope, client, clientUrlLauncher(_scope)));
+    if (SavedPaymentMethodsCard::isAllowed(_scope))
+        cards.append(new SavedPaymentMethodsCard(_scope, _id));
     cards.append(new ClientStorageCard(_scope, _id, [this, name = client.name] {
         if (router::Router *router = routerOf(this))
             pushPage(*router,
