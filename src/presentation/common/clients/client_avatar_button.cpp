@@ -13,8 +13,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qreal kBadgeRadius = 11;
-constexpr qreal kBadgeIcon = 12;
+constexpr qreal kAvatarBadgeRadius = 11;
+constexpr qreal kAvatarBadgeIcon = 12;
 
 } // namespace
 
@@ -55,12 +55,13 @@ void ClientAvatarButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPointF centre(2 * _radius - kBadgeRadius + 2, 2 * _radius - kBadgeRadius + 2);
+    const QPointF centre(
+        2 * _radius - kAvatarBadgeRadius + 2, 2 * _radius - kAvatarBadgeRadius + 2);
     painter.setPen(QPen(ui::theme().colors.surface, 2));
     painter.setBrush(ui::theme().colors.primary);
-    painter.drawEllipse(centre, kBadgeRadius, kBadgeRadius);
-    const QRectF icon(
-        centre.x() - kBadgeIcon / 2, centre.y() - kBadgeIcon / 2, kBadgeIcon, kBadgeIcon);
+    painter.drawEllipse(centre, kAvatarBadgeRadius, kAvatarBadgeRadius);
+    const QRectF icon(centre.x() - kAvatarBadgeIcon / 2, centre.y() - kAvatarBadgeIcon / 2,
+        kAvatarBadgeIcon, kAvatarBadgeIcon);
     ui::paintIcon(painter, icon, u"edit"_s, argb(fixedcolors::kWhite));
     if (hasFocus()) {
         painter.setPen(QPen(ui::theme().colors.primary, 2));

@@ -18,4 +18,5 @@ inline const auto qbPaymentMethodsProvider
     = state::futureProviderFamily<QString>(loadClientPaymentMethods);
 
 /// The card gateways offered to the company, the first one chosen by default.
-inline const auto availablePaymentGatewaysProvider = state::futureProvider(loadAvailableCardGateways);
+inline const auto availablePaymentGatewaysProvider
+    = state::futureProvider(loadAvailableCardGateways);

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Expiries, CardExpiryProblems,
         ProblemCase { "past", u"12/25"_s, CardExpiryProblem::past }),
     [](const auto &info) { return std::string(info.param.name); });
 
-struct FilterCase {
+struct CardFilterCase {
     const char *name;
     QString allowed;
     qsizetype maximum;
@@ -101,21 +101,21 @@ struct FilterCase {
     QString kept;
 };
 
-class CardCharacters : public testing::TestWithParam<FilterCase> { };
+class CardCharacters : public testing::TestWithParam<CardFilterCase> { };
 
 TEST_P(CardCharacters, KeepOnlyWhatIsAllowedUpToTheMost)
 {
-    const FilterCase &c = GetParam();
+    const CardFilterCase &c = GetParam();
     const CardCharactersFilter filter(c.allowed, c.maximum);
     EXPECT_EQ(filter.formatEditUpdate({}, TextEditValue::atEnd(c.typed)).text, c.kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(Filters, CardCharacters,
     testing::Values(
-        FilterCase { "lettersAndBlanksDropped", u"[0-9]"_s, 19, u"42a4 2"_s, u"4242"_s },
-        FilterCase { "twentiethDigitRefused", u"[0-9]"_s, 19, u"42424242424242424242"_s,
+        CardFilterCase { "lettersAndBlanksDropped", u"[0-9]"_s, 19, u"42a4 2"_s, u"4242"_s },
+        CardFilterCase { "twentiethDigitRefused", u"[0-9]"_s, 19, u"42424242424242424242"_s,
             u"4242424242424242424"_s },
-        FilterCase { "expiryKeepsItsSlash", u"[0-9/]"_s, 5, u"12/2x5"_s, u"12/25"_s }),
+        CardFilterCase { "expiryKeepsItsSlash", u"[0-9/]"_s, 5, u"12/2x5"_s, u"12/25"_s }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -22,9 +22,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kPreviewMapHeight = 150;
-constexpr qreal kPreviewRadius = 12;
-constexpr int kFrameAlpha = 77; // 30 %
+constexpr int kLocationPreviewMapHeight = 150;
+constexpr qreal kLocationPreviewRadius = 12;
+constexpr int kLocationFrameAlpha = 77; // 30 %
 
 } // namespace
 
@@ -48,7 +48,7 @@ ClientLocationPreview::ClientLocationPreview(Args args, QWidget *parent)
         .showZoomControls = false,
         .interactive = false });
     map->setObjectName(u"clientLocationMap"_s);
-    map->setFixedHeight(kPreviewMapHeight);
+    map->setFixedHeight(kLocationPreviewMapHeight);
     layout->addWidget(map);
 
     auto *bar = new QWidget;
@@ -82,8 +82,8 @@ void ClientLocationPreview::paintEvent(QPaintEvent *event)
     QWidget::paintEvent(event);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(argb(fixedcolors::kForest, kFrameAlpha), 1));
+    painter.setPen(QPen(argb(fixedcolors::kForest, kLocationFrameAlpha), 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(
-        QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kPreviewRadius, kPreviewRadius);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kLocationPreviewRadius,
+        kLocationPreviewRadius);
 }

@@ -72,7 +72,7 @@ QWidget *cardGatewayNote(
     return new GlassAlert(row, tint, std::nullopt, QMargins(12, 8, 12, 8), 8);
 }
 
-QString digitsOf(QString text)
+QString cardDigitsOf(QString text)
 {
     text.remove(u' ');
     return text;
@@ -279,7 +279,7 @@ QCoro::Task<> AddCardDialog::send()
     QPointer<AddCardDialog> self(this);
     const QStringList expiry = _expiry->text().trimmed().split(u'/');
     const QString name = _name->text().trimmed();
-    PaymentCard card { .number = digitsOf(_number->text()),
+    PaymentCard card { .number = cardDigitsOf(_number->text()),
         .expMonth = expiry.value(0).trimmed(),
         .expYear = expiry.value(1).trimmed(),
         .securityCode = _cvc->text().trimmed(),

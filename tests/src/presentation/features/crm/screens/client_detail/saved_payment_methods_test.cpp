@@ -181,4 +181,39 @@ TEST_F(SavedPaymentMethods, AHostedGatewaysCardsAreNotTakenHere)
     EXPECT_FALSE(shownChild<QAbstractButton>(u"recordDialogSave"_s)->isEnabled());
 }
 
+TEST_F(SavedPaymentMethods, TheDialogReadsInBothThemesAndEachLanguage)
+{
+    gateways(Json::array({ { { "gateway", "quickbooks" }, { "display_name", "QuickBooks" } },
+        { { "gateway", "square" }, { "display_name", "Square" } } }));
+    for (const char *language : { "en", "pt_BR", "es" }) {
+        delete window;
+        open(u"/clients/detail/"_s + id, QLocale(QString::fromLatin1(language)));
+        window->resize(1000, 1400);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return row(u"m1"_s) != nullptr; }));
+        click(u"savedMethodsAdd"_s);
+        AddCardDialog *dialog = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            dialog = shownChild<AddCardDialog>(u"addCardDialog"_s);
+            return dialog && shownChild<QWidget>(u"addCardGateway"_s);
+        }));
+        type(u"addCardNumber"_s, u"4111111111111111"_s);
+        type(u"addCardName"_s, u"Ana Souza"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
+        for (const bool dark : { false, true }) {
+            ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
+            QCoreApplication::processEvents();
+            const QString file = u"add-card-"_s + QString::fromLatin1(language)
+                + (dark ? u"-dark.png"_s : u"-light.png"_s);
+            EXPECT_TRUE(
+                dialog->grab().save(QDir(testsupport::renderFolder()).absoluteFilePath(file)));
+            const QStringList unreadable = testsupport::unreadableTexts(dialog);
+            EXPECT_TRUE(unreadable.isEmpty()) << file.toStdString() << ":\n"
+                                              << unreadable.join(u'\n').toStdString();
+        }
+        ui::applyTheme(ui::Theme::light());
+        dialog->reject();
+    }
+}
+
 } // namespace savedpaymentmethodstest

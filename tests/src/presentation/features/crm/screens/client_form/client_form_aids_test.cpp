@@ -200,6 +200,28 @@ TEST_F(ClientFormAids, ClosingTheMapForgetsThePlaceButKeepsTheAddress)
     EXPECT_EQ(values.address, u"Rua A 1"_s);
 }
 
+TEST_F(ClientFormAids, TheFormWithItsPictureAndMapReadsInBothThemesAndEachLanguage)
+{
+    const Json created
+        = testsupport::awaitTask(container.read(apiClientProvider)
+                                     ->post(u"/clients"_s,
+                                         Json { { "name", "Blue Oak" }, { "address", "Rua A 1" },
+                                             { "latitude", -23.5 }, { "longitude", -46.25 } }))
+              .data["data"];
+    const QString id = QString::fromStdString(created["id"].dump()).remove(u'"');
+    for (const char *language : { "en", "pt_BR", "es" }) {
+        delete window;
+        open(u"/clients/edit/"_s + id, QLocale(QString::fromLatin1(language)), QSize(1280, 900));
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            auto *preview = window->findChild<ClientLocationPreview *>();
+            return preview && preview->isVisible();
+        }));
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
+        render(u"client-form-"_s + QString::fromLatin1(language));
+    }
+}
+
 /// The same form for a company connected to QuickBooks, whose customers the scripted server
 /// lists.
 class ClientFormQuickBooksImport : public ClientFormAids {
