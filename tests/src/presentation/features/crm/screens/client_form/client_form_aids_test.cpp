@@ -328,4 +328,18 @@ TEST_F(ClientFormQuickBooksImport, ForgettingTheCustomerKeepsTheFieldsButLinksNo
     }));
 }
 
+TEST_F(ClientFormQuickBooksImport, EditingAClientOffersNoImport)
+{
+    const Json created = testsupport::awaitTask(
+        container.read(apiClientProvider)->post(u"/clients"_s, Json { { "name", "Blue Oak" } }))
+                             .data["data"];
+    open(u"/clients/edit/"_s + QString::fromStdString(created["id"].dump()).remove(u'"'));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return form() && form()->isEditing()
+            && container.read(quickBooksConnectionProvider).hasValue();
+    }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->findChild<QAbstractButton *>(u"clientImportQuickBooks"_s), nullptr);
+}
+
 } // namespace clientformaidstest
