@@ -64,6 +64,10 @@ std::optional<Response> OutsideServices::handle(
         }
         if (path == QStringList { u"quickbooks"_s, u"payments"_s, u"gateways"_s })
             return Response::ok(Json::array());
+        // Nothing is tokenised here, so no client has a saved card or bank account.
+        if (path.size() == 4
+            && path.mid(0, 3) == QStringList { u"quickbooks"_s, u"payments"_s, u"methods"_s })
+            return Response::ok(Json::array());
         if (path == QStringList { u"support"_s, u"chat"_s, u"session"_s }) {
             return Response::ok(
                 Json { { "enabled", false }, { "session", nullptr }, { "messages", Json::array() },

@@ -197,7 +197,7 @@ TEST_P(OutsideServices, AnswerNotConnectedOrNotImplementedAndKeepNothing)
     const Reply reply = shared->json(
         c.method, QString::fromUtf8(c.path), Json { { "card_number", marker } }, token);
     EXPECT_EQ(reply.status, c.status) << reply.bytes.toStdString();
-    if (c.status == 200) {
+    if (c.status == 200 && reply.data().is_object()) {
         const Json data = reply.data();
         EXPECT_TRUE(data.value("connected", false) == false
             && data.value("is_connected", false) == false && data.value("enabled", false) == false);
@@ -213,6 +213,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, OutsideServices,
         ServiceCase { "GoogleCalendarStatus", "GET", "/google-calendar/status", 200 },
         ServiceCase { "CompanyCamStatus", "GET", "/companycam/status", 200 },
         ServiceCase { "AssistantSession", "GET", "/support/chat/session?kind=concierge", 200 },
+        ServiceCase { "SavedCards", "GET", "/quickbooks/payments/methods/1", 200 },
+        ServiceCase { "CardDirect", "POST", "/quickbooks/payments/methods/card-direct", 501 },
         ServiceCase { "CardCharge", "POST", "/quickbooks/payments/charge", 501 },
         ServiceCase { "QuickBooksSync", "POST", "/quickbooks/sync-all", 501 },
         ServiceCase { "ProjectSync", "POST", "/projects/1/quickbooks/sync", 501 },

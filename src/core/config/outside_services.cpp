@@ -76,6 +76,11 @@ QString OutsideServices::quickBooksSandboxHost()
     return QStringLiteral(TORVANEL_QUICKBOOKS_SANDBOX_HOST);
 }
 
+QString OutsideServices::quickBooksPaymentsHost()
+{
+    return QStringLiteral(TORVANEL_QUICKBOOKS_PAYMENTS_HOST);
+}
+
 QString OutsideServices::gravatarOrigin()
 {
     return QStringLiteral(TORVANEL_GRAVATAR_ORIGIN);

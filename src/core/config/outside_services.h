@@ -33,6 +33,8 @@ public:
     static QString supportWhatsappNumber();
     static QString quickBooksHost();
     static QString quickBooksSandboxHost();
+    /// The QuickBooks Payments host that alone may receive a card to tokenise; empty: none.
+    static QString quickBooksPaymentsHost();
     /// The avatar service's origin.
     static QString gravatarOrigin();
     /// The product's web site (its terms and privacy pages), the help centre, the web

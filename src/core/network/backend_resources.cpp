@@ -42,6 +42,8 @@ const std::vector<PathResources> &table()
         // Syncing, creating or linking a customer changes the client's QuickBooks marks.
         { { u"quickbooks"_s, u"customers"_s }, { res::clients } },
         { { u"quickbooks"_s, u"mappings"_s, u"customers"_s }, { res::clients } },
+        // A client's saved cards and bank accounts.
+        { { u"quickbooks"_s, u"payments"_s, u"methods"_s }, { res::paymentMethods } },
         // Grouping moves clients into accounts.
         { { u"accounts"_s, u"group-clients"_s }, { res::accounts, res::clients } },
         { { u"account-types"_s }, { res::accountTypes } },

@@ -12,6 +12,7 @@ inline const QString quotes = QStringLiteral("quotes");
 inline const QString orders = QStringLiteral("orders");
 inline const QString invoices = QStringLiteral("invoices");
 inline const QString payments = QStringLiteral("payments");
+inline const QString paymentMethods = QStringLiteral("payment-methods");
 inline const QString clients = QStringLiteral("clients");
 inline const QString accounts = QStringLiteral("accounts");
 inline const QString accountTypes = QStringLiteral("account-types");

@@ -60,13 +60,15 @@ Json tokenizeBody(const PaymentCard &card)
     return body;
 }
 
-// Card data goes to the payments service only over https, to a named host.
-bool isUsableTokensUrl(const std::optional<QString> &url)
+// Card data goes to the payments service only over https, to the host the build pins: a
+// status reply cannot send it anywhere else.
+bool isUsableTokensUrl(const std::optional<QString> &url, const QString &pinnedHost)
 {
-    if (!url)
+    if (!url || pinnedHost.isEmpty())
         return false;
     const QUrl parsed(*url, QUrl::StrictMode);
-    return parsed.isValid() && parsed.scheme() == u"https"_s && !parsed.host().isEmpty();
+    return parsed.isValid() && parsed.scheme() == u"https"_s
+        && parsed.host().compare(pinnedHost, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -80,7 +82,7 @@ QCoro::Task<QString> QbPaymentsRepository::usableTokensUrl()
 {
     if (!_tokensUrl) {
         const QbPaymentsStatus status = co_await getPaymentsStatus();
-        if (isUsableTokensUrl(status.tokensUrl))
+        if (isUsableTokensUrl(status.tokensUrl, _tokensHost))
             _tokensUrl = status.tokensUrl;
     }
     if (!_tokensUrl)

@@ -1,5 +1,6 @@
 #include "data/repositories/accounting/qb_payments_repository.h"
 
+#include "core/config/outside_services.h"
 #include "core/network/api_constants.h"
 #include "core/network/secret_redaction.h"
 #include "core/utils/json_io.h"
@@ -95,14 +96,17 @@ http::Failure withoutCardFields(const http::Failure &failure)
 } // namespace
 
 QbPaymentsRepository::QbPaymentsRepository(std::shared_ptr<http::Client> client)
-    : QbPaymentsRepository(std::move(client), std::make_shared<http::Client>(), 30s)
+    : QbPaymentsRepository(std::move(client), std::make_shared<http::Client>(), 30s,
+        OutsideServices::quickBooksPaymentsHost())
 { }
 
 QbPaymentsRepository::QbPaymentsRepository(std::shared_ptr<http::Client> client,
-    std::shared_ptr<http::Client> tokenizer, std::chrono::milliseconds tokenizeTimeout)
+    std::shared_ptr<http::Client> tokenizer, std::chrono::milliseconds tokenizeTimeout,
+    QString tokensHost)
     : _client(std::move(client))
     , _tokenizer(std::move(tokenizer))
     , _tokenizeTimeout(tokenizeTimeout)
+    , _tokensHost(std::move(tokensHost))
 { }
 
 QCoro::Task<QbPaymentsStatus> QbPaymentsRepository::getPaymentsStatus()

@@ -71,10 +71,13 @@ class QbPaymentsRepository {
 public:
     using Json = nlohmann::ordered_json;
 
+    // Cards are tokenised only at the payments host the build settings name.
     explicit QbPaymentsRepository(std::shared_ptr<http::Client> client);
     // `tokenizer` sends only the tokenisation request; it must carry nothing of the backend.
+    // The tokens address the backend names is used only on `tokensHost`.
     QbPaymentsRepository(std::shared_ptr<http::Client> client,
-        std::shared_ptr<http::Client> tokenizer, std::chrono::milliseconds tokenizeTimeout);
+        std::shared_ptr<http::Client> tokenizer, std::chrono::milliseconds tokenizeTimeout,
+        QString tokensHost);
 
     QCoro::Task<QbPaymentsStatus> getPaymentsStatus();
     QCoro::Task<QList<PaymentGatewayInfo>> getAvailableGateways();
@@ -106,6 +109,7 @@ private:
     std::shared_ptr<http::Client> _client;
     std::shared_ptr<http::Client> _tokenizer;
     std::chrono::milliseconds _tokenizeTimeout;
-    // Read once from the payments status; only an https address with a host is kept.
+    QString _tokensHost;
+    // Read once from the payments status; only an https address on the pinned host is kept.
     std::optional<QString> _tokensUrl;
 };

@@ -62,16 +62,40 @@ bool isCardNumber(const QString &text)
         && onlyDigits.match(digits).hasMatch() && passesLuhn(digits);
 }
 
-bool isCardExpiry(const QString &text, const QDate &today)
+CardCharactersFilter::CardCharactersFilter(QString allowed, qsizetype maximum)
+    : _allowed(std::move(allowed))
+    , _maximum(maximum)
+{ }
+
+TextEditValue CardCharactersFilter::formatEditUpdate(
+    const TextEditValue &, const TextEditValue &newValue) const
+{
+    const QRegularExpression allowed(_allowed);
+    QString kept;
+    for (const QChar character : newValue.text)
+        if (allowed.match(QString(character)).hasMatch())
+            kept += character;
+    if (kept == newValue.text && kept.size() <= _maximum)
+        return newValue;
+    return TextEditValue::atEnd(kept.left(_maximum));
+}
+
+CardExpiryProblem cardExpiryProblem(const QString &text, const QDate &today)
 {
     static const QRegularExpression pattern(u"^(\\d{2})/(\\d{2})$"_s);
     const QRegularExpressionMatch match = pattern.match(text.trimmed());
     if (!match.hasMatch())
-        return false;
+        return CardExpiryProblem::notMonthYear;
     const int month = match.captured(1).toInt();
     const int year = 2000 + match.captured(2).toInt();
     if (month < 1 || month > 12)
-        return false;
+        return CardExpiryProblem::badMonth;
     // A card is good through the last day of its month.
-    return year > today.year() || (year == today.year() && month >= today.month());
+    const bool current = year > today.year() || (year == today.year() && month >= today.month());
+    return current ? CardExpiryProblem::none : CardExpiryProblem::past;
+}
+
+bool isCardExpiry(const QString &text, const QDate &today)
+{
+    return cardExpiryProblem(text, today) == CardExpiryProblem::none;
 }

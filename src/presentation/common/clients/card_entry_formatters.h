@@ -19,7 +19,23 @@ public:
         const TextEditValue &oldValue, const TextEditValue &newValue) const override;
 };
 
+/// Keeps only the characters `allowed` matches, and at most `maximum` of them.
+class CardCharactersFilter : public TextInputFormatter {
+public:
+    CardCharactersFilter(QString allowed, qsizetype maximum);
+    [[nodiscard]] TextEditValue formatEditUpdate(
+        const TextEditValue &oldValue, const TextEditValue &newValue) const override;
+
+private:
+    QString _allowed;
+    qsizetype _maximum;
+};
+
 /// A card number of 12 to 19 digits (blanks ignored) that passes the Luhn check.
 bool isCardNumber(const QString &text);
-/// An expiry "MM/YY" of a month from 01 to 12 that has not passed on `today`.
+
+/// What is wrong with a typed expiry, if anything.
+enum class CardExpiryProblem { none, notMonthYear, badMonth, past };
+/// "MM/YY" (trimmed) of a month from 01 to 12 that has not passed on `today`.
+CardExpiryProblem cardExpiryProblem(const QString &text, const QDate &today);
 bool isCardExpiry(const QString &text, const QDate &today);

@@ -19,9 +19,10 @@ DocumentStarterSheet::DocumentStarterSheet(DocumentTemplateType type, QWidget *p
     const AppLocalizations l10n = pageTexts(parent);
     const ui::Theme &theme = ui::theme();
     setObjectName(u"documentStarterSheet"_s);
-    auto *title = new QLabel(texts::selectTemplate(l10n));
+    auto *title = new QLabel(texts::presets(l10n));
+    title->setObjectName(u"documentStarterHeading"_s);
     title->setContentsMargins(16, 16, 16, 8);
-    title->setFont(theme.font(theme.text.titleLarge));
+    title->setFont(theme.font(theme.text.titleMedium));
     contentLayout()->addWidget(title);
     for (const DocumentTemplate &starter : documentStarterTemplates(l10n, type))
         addTile(starter);

@@ -3,65 +3,89 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 
-#include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-DocumentTemplate starter(DocumentTemplateType type, const QString &name,
-    const std::function<void(QuotePdfSettings &)> &adjust = {})
+/// What sets one starter apart from the base look that every starter shares.
+struct StarterLook {
+    QString pricingMode;
+    bool showDrawing = true;
+    bool showCabinetLayout = false;
+    bool showQuantities = true;
+    bool showSignature = false;
+    bool showDimensions = false;
+    std::optional<QString> documentTitle;
+    QString presetGroup = u"quote"_s;
+};
+
+DocumentTemplate starter(DocumentTemplateType type, const QString &name, const StarterLook &look)
 {
     DocumentTemplate made;
     made.id = QString();
     made.docType = documentTemplateTypeText(type);
     made.name = name;
-    if (adjust)
-        adjust(made.settings);
+    made.isDefault = false;
+    made.sortOrder = 0;
+    made.settings = QuotePdfSettings {};
+    QuotePdfSettings &settings = made.settings;
+    settings.defaultPricingMode = look.pricingMode;
+    settings.defaultShowDrawing = look.showDrawing;
+    settings.defaultShowCabinetLayout = look.showCabinetLayout;
+    settings.showQuantities = look.showQuantities;
+    settings.showSignature = look.showSignature;
+    settings.showDimensions = look.showDimensions;
+    settings.documentTitle = look.documentTitle;
+    settings.presetGroup = look.presetGroup;
     return made;
 }
 
 QList<DocumentTemplate> quoteStarters(const AppLocalizations &l10n)
 {
     const DocumentTemplateType quote = DocumentTemplateType::Quote;
-    const QString agreementTitle = texts::pdfAgreementTitle(l10n);
-    const QString receiptTitle = texts::pdfReceiptTitle(l10n);
     return {
-        starter(quote, texts::pdfPresetStandard(l10n)),
-        starter(quote, texts::pdfPresetNoUnitPrices(l10n),
-            [](QuotePdfSettings &s) { s.defaultPricingMode = u"per_area"_s; }),
+        starter(quote, texts::pdfPresetStandard(l10n),
+            { .pricingMode = u"per_area"_s, .showSignature = true }),
         starter(quote, texts::pdfPresetNoNumbers(l10n),
-            [](QuotePdfSettings &s) { s.showQuantities = false; }),
-        starter(quote, texts::pdfPresetInternal(l10n),
-            [](QuotePdfSettings &s) {
-                s.defaultPricingMode = u"detailed"_s;
-                s.presetGroup = u"internal"_s;
-            }),
+            { .pricingMode = u"per_area"_s, .showQuantities = false, .showSignature = true }),
         starter(quote, texts::pdfPresetAgreement(l10n),
-            [agreementTitle](QuotePdfSettings &s) {
-                s.documentTitle = agreementTitle;
-                s.showSignature = true;
-                s.presetGroup = u"agreement"_s;
-            }),
+            { .pricingMode = u"per_area"_s,
+                .showQuantities = false,
+                .showSignature = true,
+                .documentTitle = texts::pdfAgreementTitle(l10n),
+                .presetGroup = u"agreement"_s }),
         starter(quote, texts::pdfPresetReceipt(l10n),
-            [receiptTitle](QuotePdfSettings &s) {
-                s.documentTitle = receiptTitle;
-                s.presetGroup = u"agreement"_s;
-            }),
+            { .pricingMode = u"total_only"_s,
+                .showDrawing = false,
+                .showQuantities = false,
+                .documentTitle = texts::pdfReceiptTitle(l10n),
+                .presetGroup = u"agreement"_s }),
+        starter(quote, texts::pdfPresetInternal(l10n),
+            { .pricingMode = u"detailed"_s,
+                .showCabinetLayout = true,
+                .showDimensions = true,
+                .presetGroup = u"internal"_s }),
     };
 }
 
 QList<DocumentTemplate> invoiceStarters(const AppLocalizations &l10n)
 {
     const DocumentTemplateType invoice = DocumentTemplateType::Invoice;
-    const QString receiptTitle = texts::pdfReceiptTitle(l10n);
     return {
-        starter(invoice, texts::standard(l10n)),
+        starter(invoice, texts::standard(l10n),
+            { .pricingMode = u"detailed"_s, .showCabinetLayout = true, .showDimensions = true }),
         starter(invoice, texts::pdfPresetReceipt(l10n),
-            [receiptTitle](QuotePdfSettings &s) {
-                s.documentTitle = receiptTitle;
-                s.presetGroup = u"agreement"_s;
-            }),
+            { .pricingMode = u"total_only"_s,
+                .showDrawing = false,
+                .showCabinetLayout = true,
+                .showQuantities = false,
+                .showDimensions = true,
+                .documentTitle = texts::pdfReceiptTitle(l10n),
+                .presetGroup = u"agreement"_s }),
+        starter(invoice, texts::pdfPresetNoUnitPrices(l10n),
+            { .pricingMode = u"total_only"_s, .showCabinetLayout = true, .showDimensions = true }),
     };
 }
 

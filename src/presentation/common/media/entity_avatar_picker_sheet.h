@@ -1,5 +1,6 @@
 #pragma once
 
+#include "l10n/app_localizations.h"
 #include "presentation/common/media/avatar_entity_kind.h"
 
 #include <QByteArray>
@@ -13,7 +14,6 @@
 #include <optional>
 
 class AppClock;
-class AppLocalizations;
 class QAbstractButton;
 
 namespace ui {
@@ -71,7 +71,8 @@ private:
     void finish(const QString &url);
     void setBusy(bool busy, std::optional<int> preparing = std::nullopt);
 
-    const AppLocalizations &_l10n;
+    /// A copy: callers hand in the texts of a page, which end before an upload does.
+    AppLocalizations _l10n;
     AvatarPickerServices _services;
     Args _args;
     QAbstractButton *_choose = nullptr;

@@ -10,6 +10,8 @@
 #include "../../../core/network/network_fixture.h"
 #include "../../datasources/datasource_probe.h"
 
+#include "support/to_scripted_server.h"
+
 #include "http/interceptor.h"
 
 #include <functional>
@@ -45,27 +47,7 @@ PaymentCard typedCard()
 const QStringList kCardTraces { u"4111111111111111"_s, u"4111 1111-1111 1111"_s, u"\"4826\""_s,
     u" 4826 "_s, u"Ottoline"_s, u"Quillfeather"_s, u"QX-5521"_s };
 
-// The payments service lives at an https address; the test's tokenizer sends its requests to the
-// scripted server instead, keeping the path.
-class ToScriptedServer : public http::Interceptor {
-public:
-    explicit ToScriptedServer(QUrl server)
-        : _server(std::move(server))
-    { }
-
-    QCoro::Task<http::RequestStep> onRequest(http::RequestOptions options) override
-    {
-        QUrl url(options.path);
-        url.setScheme(u"http"_s);
-        url.setHost(_server.host());
-        url.setPort(_server.port());
-        options.path = url.toString();
-        co_return http::RequestStep::next(std::move(options));
-    }
-
-private:
-    QUrl _server;
-};
+using testsupport::ToScriptedServer;
 
 class QbPaymentsRepositoryTest : public nettest::SharedClientTest {
 public:
@@ -113,7 +95,7 @@ public:
     }
 
     std::shared_ptr<http::Client> tokenizer = std::make_shared<http::Client>();
-    QbPaymentsRepository repository { client, tokenizer, 300ms };
+    QbPaymentsRepository repository { client, tokenizer, 300ms, u"tokens.test"_s };
     QStringList tickets;
 };
 
@@ -220,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(Addresses, TokensUrlRule,
         UrlCase { "none", nullptr, false }, UrlCase { "plainHttp", "http://tokens.test/v4", false },
         UrlCase { "noHost", "https:///v4/tokens", false },
         UrlCase { "relative", "/v4/payments/tokens", false },
-        UrlCase { "otherScheme", "ftp://tokens.test/v4", false }, UrlCase { "empty", "", false }),
+        UrlCase { "otherScheme", "ftp://tokens.test/v4", false }, UrlCase { "empty", "", false },
+        UrlCase { "hostNotPinned", "https://elsewhere.test/v4/payments/tokens", false }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(QbPaymentsRepositoryTest, RemembersTheTokensAddressButAsksAgainWhileThereIsNone)

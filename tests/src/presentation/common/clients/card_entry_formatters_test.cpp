@@ -72,4 +72,50 @@ INSTANTIATE_TEST_SUITE_P(Expiries, CardExpiryCheck,
         CheckCase { "notAnExpiry", u"0627"_s, false }),
     [](const auto &info) { return std::string(info.param.name); });
 
+struct ProblemCase {
+    const char *name;
+    QString text;
+    CardExpiryProblem problem;
+};
+
+class CardExpiryProblems : public testing::TestWithParam<ProblemCase> { };
+
+TEST_P(CardExpiryProblems, NameWhatIsWrong)
+{
+    EXPECT_EQ(cardExpiryProblem(GetParam().text, QDate(2026, 6, 15)), GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(Expiries, CardExpiryProblems,
+    testing::Values(ProblemCase { "good", u" 12/27 "_s, CardExpiryProblem::none },
+        ProblemCase { "oneDigitYear", u"12/7"_s, CardExpiryProblem::notMonthYear },
+        ProblemCase { "monthZero", u"00/27"_s, CardExpiryProblem::badMonth },
+        ProblemCase { "monthThirteen", u"13/27"_s, CardExpiryProblem::badMonth },
+        ProblemCase { "past", u"12/25"_s, CardExpiryProblem::past }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct CardFilterCase {
+    const char *name;
+    QString allowed;
+    qsizetype maximum;
+    QString typed;
+    QString kept;
+};
+
+class CardCharacters : public testing::TestWithParam<CardFilterCase> { };
+
+TEST_P(CardCharacters, KeepOnlyWhatIsAllowedUpToTheMost)
+{
+    const CardFilterCase &c = GetParam();
+    const CardCharactersFilter filter(c.allowed, c.maximum);
+    EXPECT_EQ(filter.formatEditUpdate({}, TextEditValue::atEnd(c.typed)).text, c.kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Filters, CardCharacters,
+    testing::Values(
+        CardFilterCase { "lettersAndBlanksDropped", u"[0-9]"_s, 19, u"42a4 2"_s, u"4242"_s },
+        CardFilterCase { "twentiethDigitRefused", u"[0-9]"_s, 19, u"42424242424242424242"_s,
+            u"4242424242424242424"_s },
+        CardFilterCase { "expiryKeepsItsSlash", u"[0-9/]"_s, 5, u"12/2x5"_s, u"12/25"_s }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace

@@ -20,6 +20,7 @@
 #include "l10n/texts/contact_import_accounts_client_page.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/project_client_sections.h"
+#include "presentation/common/clients/client_avatar_picker.h"
 #include "presentation/common/clients/client_lookups_provider.h"
 #include "presentation/common/clients/clients_notifier.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
@@ -35,6 +36,7 @@
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/widgets/client_page/client_addresses_section.h"
+#include "presentation/features/crm/widgets/client_page/client_commission_card.h"
 #include "presentation/features/crm/widgets/client_page/client_contacts_card.h"
 #include "presentation/features/crm/widgets/client_page/client_documents_section.h"
 #include "presentation/features/crm/widgets/client_page/client_email_log_section.h"
@@ -49,9 +51,11 @@
 #include "presentation/features/crm/widgets/client_page/client_statistics_card.h"
 #include "presentation/features/crm/widgets/client_page/client_storage_card.h"
 #include "presentation/features/crm/widgets/client_page/project_child_texts.h"
+#include "presentation/features/crm/widgets/client_page/saved_payment_methods_card.h"
 #include "presentation/features/crm/widgets/clients/client_delete_dialog.h"
 #include "presentation/features/crm/widgets/clients/client_fields_dialog.h"
 #include "presentation/features/crm/widgets/clients/client_url_launcher.h"
+#include "presentation/features/crm/widgets/clients/create_account_from_client.h"
 
 #include "plugins/url_launcher.h"
 #include "router/router.h"
@@ -246,6 +250,8 @@ QList<QWidget *> ClientDetailScreen::cardsOf(const Client &client)
     if (_scope.read(quickBooksConnectionProvider).valueOr(std::nullopt))
         cards.append(new ClientQuickBooksCard(_scope, client));
     cards.append(new ClientContactsCard(_scope, client, clientUrlLauncher(_scope)));
+    if (SavedPaymentMethodsCard::isAllowed(_scope))
+        cards.append(new SavedPaymentMethodsCard(_scope, _id));
     cards.append(new ClientStorageCard(_scope, _id, [this, name = client.name] {
         if (router::Router *router = routerOf(this))
             pushPage(*router,
@@ -253,6 +259,8 @@ QList<QWidget *> ClientDetailScreen::cardsOf(const Client &client)
                     + QString::fromUtf8(QUrl::toPercentEncoding(name)));
     }));
     cards.append(buildCredit(client));
+    cards.append(
+        new ClientCommissionCard(client, _scope.read(financialVisibilityProvider), moneyFormat()));
     if (QWidget *information = buildInformation(client))
         cards.append(information);
     return cards;
@@ -281,21 +289,48 @@ ClientHeaderActions ClientDetailScreen::headerActions(const Client &client)
     };
     QUrl projects(locationOf(routeids::projects));
     projects.setQuery(QUrlQuery { { u"clientId"_s, _id } });
-    ClientHeaderActions actions { .openProjects = go(projects.toString()) };
+    ClientHeaderActions actions { .openProjects = go(projects.toString()),
+        .editAvatar = [this, client] { editAvatar(client); } };
     if (client.accountId)
         actions.openAccount
             = go(locationOf(routeids::accountDetail, { { u"id", *client.accountId } }));
     return actions;
 }
 
-QString ClientDetailScreen::revenueText(const Client &client) const
+CurrencyFormatContext ClientDetailScreen::moneyFormat() const
 {
     const AppLocalizations l10n = pageTexts(this);
     const auto settings = _scope.read(userSettingsProvider);
-    const CurrencyFormatContext money
-        = CurrencyFormatter::resolve(LocaleCode::parse(l10n.languageCode()),
-            settings.hasValue() ? std::optional(settings.value()) : std::nullopt);
-    return clientRevenueText(client.totalRevenue, _scope.read(financialVisibilityProvider), money);
+    return CurrencyFormatter::resolve(LocaleCode::parse(l10n.languageCode()),
+        settings.hasValue() ? std::optional(settings.value()) : std::nullopt);
+}
+
+QString ClientDetailScreen::revenueText(const Client &client) const
+{
+    return clientRevenueText(
+        client.totalRevenue, _scope.read(financialVisibilityProvider), moneyFormat());
+}
+
+void ClientDetailScreen::editAvatar(const Client &client)
+{
+    const QPointer<ClientDetailScreen> self(this);
+    const auto notifier = _scope.notifier(clientsProvider);
+    openClientAvatarPicker(this, _scope, client.name, client.avatarUrl.value_or(QString()),
+        [self, notifier, client](const std::optional<QString> &url) {
+            ClientUpdate update = clientPartialUpdate(client);
+            update.fields.avatarUrl = url;
+            update.clearAvatar = !url;
+            runForOwner(
+                self,
+                [notifier, update]() -> QCoro::Task<> {
+                    auto saving = notifier->updateClient(update);
+                    co_await std::move(saving);
+                },
+                [self](std::exception_ptr failure) {
+                    if (self)
+                        SnackBarHelper::showError(self, friendlyErrorMessage(failure));
+                });
+        });
 }
 
 QWidget *ClientDetailScreen::buildTitleBar()
@@ -330,6 +365,9 @@ void ClientDetailScreen::openMenu()
     const Client &shown = client.value();
     ui::PopupMenu menu(this);
     menu.setObjectName(u"clientDetailMenuPopup"_s);
+    menu.addSeparator();
+    menu.addItem(u"business"_s, texts::createAccountFromThis(l10n), u"create_account"_s);
+    menu.addSeparator();
     if (_mayEdit) {
         menu.addItem(u"edit"_s, texts::edit(l10n), u"edit"_s);
         if (shown.isActive)
@@ -345,8 +383,6 @@ void ClientDetailScreen::openMenu()
     }
     if (_mayDelete)
         menu.addDestructiveItem(u"delete"_s, texts::delete_(l10n), u"delete"_s);
-    if (menu.actions().isEmpty())
-        return;
     const QPointer<ClientDetailScreen> alive(this);
     const auto chosen = menu.choose(_menu->mapToGlobal(QPoint(0, _menu->height())));
     if (alive && chosen)
@@ -381,6 +417,8 @@ void ClientDetailScreen::chooseMenuEntry(const QString &value, const Client &cli
             active ? texts::clientDeactivatedSuccess(l10n) : texts::clientReactivatedSuccess(l10n));
     } else if (value == u"delete") {
         deleteClient(client);
+    } else if (value == u"create_account") {
+        runForOwner(this, [this, client] { return createAccountFromClient(this, _scope, client); });
     }
 }
 

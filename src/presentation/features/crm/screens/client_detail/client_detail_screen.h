@@ -13,6 +13,7 @@
 class QStackedLayout;
 class QVBoxLayout;
 struct ClientHeaderActions;
+struct CurrencyFormatContext;
 
 namespace ui {
 class IconButton;
@@ -44,7 +45,9 @@ private:
     QList<QWidget *> cardsOf(const Client &client);
     void addSections(QVBoxLayout *layout, const Client &client);
     ClientHeaderActions headerActions(const Client &client);
+    [[nodiscard]] CurrencyFormatContext moneyFormat() const;
     [[nodiscard]] QString revenueText(const Client &client) const;
+    void editAvatar(const Client &client);
     void openMenu();
     void chooseMenuEntry(const QString &value, const Client &client);
     QWidget *buildBanners(const Client &client);

@@ -4,11 +4,18 @@
 #include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
+#include "core/services/cep_lookup_service_provider.h"
 #include "core/shortcuts/form_shortcuts_wrapper.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+#include "core/utils/debug_log.h"
 #include "core/utils/email_rule.h"
+#include "data/repositories/accounting/quickbooks_repository.h"
+#include "data/repositories/accounting/quickbooks_repository_provider.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_accounts.h"
+#include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
@@ -16,6 +23,8 @@
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
+#include "presentation/common/clients/client_avatar_button.h"
+#include "presentation/common/clients/client_avatar_picker.h"
 #include "presentation/common/clients/client_duplicate_check.h"
 #include "presentation/common/clients/client_duplicate_panel.h"
 #include "presentation/common/clients/client_email_exists.h"
@@ -25,6 +34,7 @@
 #include "presentation/common/maps/address_autocomplete_field.h"
 #include "presentation/common/maps/address_suggestions_layer.h"
 #include "presentation/common/payments/display_currency.h"
+#include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/payments/surcharge_override_field.h"
 #include "presentation/common/phone/phone_input_field.h"
 #include "presentation/common/session/auth_provider.h"
@@ -40,16 +50,26 @@
 #include "presentation/common/widgets/fields/numeric_input_formatter.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/common/widgets/form_title_bar.h"
+#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/common/widgets/status/glass_alert.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/screens/client_form/client_post_create_dialog.h"
 #include "presentation/features/crm/widgets/client_form/account_selector_sheet.h"
 #include "presentation/features/crm/widgets/client_form/client_account_field.h"
+#include "presentation/features/crm/widgets/client_form/client_email_picture.h"
+#include "presentation/features/crm/widgets/client_form/client_location_preview.h"
+#include "presentation/features/crm/widgets/client_form/client_postal_lookup.h"
 #include "presentation/features/crm/widgets/client_form/client_tags_field.h"
 #include "presentation/features/crm/widgets/client_form/client_type_selector.h"
 #include "presentation/features/crm/widgets/client_form/dealer_type_selector.h"
+#include "presentation/features/crm/widgets/clients/link_client_quickbooks_dialog.h"
 
 #include "router/router.h"
 #include "state/container.h"
+#include "state/widgets.h"
+#include "ui/button.h"
+#include "ui/icon_button.h"
 #include "ui/switch.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
@@ -231,7 +251,12 @@ ClientFormScreen::ClientFormScreen(state::Scope &scope, Args args, QWidget *pare
 
     auto *body = new QWidget;
     body->setObjectName(u"clientFormBody"_s);
-    _columns = new QHBoxLayout(body);
+    auto *stacked = column(body, 0);
+    _importHolder = new QWidget;
+    column(_importHolder, 0);
+    stacked->addWidget(_importHolder);
+    _columns = new QHBoxLayout;
+    stacked->addLayout(_columns);
     _columns->setSpacing(16);
     auto *leftHolder = new QWidget;
     _left = column(leftHolder, 16);
@@ -249,6 +274,7 @@ ClientFormScreen::ClientFormScreen(state::Scope &scope, Args args, QWidget *pare
     _commissionCard = buildCommissionCard();
     _notesCard = buildNotesCard();
     fill(_values);
+    connectAids();
 
     auto *scroll = new QScrollArea;
     scroll->setObjectName(u"clientFormScroll"_s);
@@ -272,9 +298,99 @@ ClientFormScreen::ClientFormScreen(state::Scope &scope, Args args, QWidget *pare
             _name, &ui::TextField::textChanged, _duplicates, &ClientDuplicateCheck::nameChanged);
     redraw();
     arrange();
+    if (!isEditing())
+        _connection = state::watch(
+            scope, quickBooksConnectionProvider, this, [this](const auto &) { showImport(); });
+    showImport();
 }
 
 ClientFormScreen::~ClientFormScreen() = default;
+
+void ClientFormScreen::showImport()
+{
+    deleteLayoutItems(_importHolder->layout());
+    const bool connected = !isEditing()
+        && _scope.read(quickBooksConnectionProvider).valueOr(std::nullopt).has_value();
+    _importHolder->setVisible(connected);
+    if (!connected)
+        return;
+    const AppLocalizations l10n = pageTexts(this);
+    if (!_qbCustomerId) {
+        auto *button
+            = new ui::Button(texts::importFromQuickBooks(l10n), ui::Button::Variant::Outlined);
+        button->setObjectName(u"clientImportQuickBooks"_s);
+        button->setIconName(u"cloud_download"_s);
+        button->setFixedHeight(44);
+        connect(button, &ui::Button::clicked, this, &ClientFormScreen::importCustomer);
+        _importHolder->layout()->addWidget(button);
+        return;
+    }
+    auto *row = new QWidget;
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    const QColor green = argb(fixedcolors::kGreen500);
+    line->addWidget(new IconView(u"check_circle"_s, 20, GlassAlert::foreground(green)));
+    auto *text = new QLabel(texts::qbCustomerSelectedWillLink(l10n));
+    text->setWordWrap(true);
+    line->addWidget(text, 1);
+    auto *forget = new ui::IconButton(u"close"_s);
+    forget->setObjectName(u"clientImportForget"_s);
+    forget->setToolTip(texts::close(l10n));
+    connect(forget, &ui::IconButton::clicked, this, [this] {
+        _qbCustomerId.reset();
+        showImport();
+    });
+    line->addWidget(forget);
+    auto *banner = new GlassAlert(row, green, std::nullopt, QMargins(12, 4, 4, 4));
+    banner->setObjectName(u"clientImportedBanner"_s);
+    _importHolder->layout()->addWidget(banner);
+}
+
+void ClientFormScreen::importCustomer()
+{
+    const QPointer<ClientFormScreen> self(this);
+    runForOwner(this, [self, scope = &_scope]() -> QCoro::Task<> {
+        auto choosing = LinkClientToQuickBooksDialog::choose(
+            self, *scope, QString(), LinkClientToQuickBooksDialog::Purpose::import);
+        const std::optional<QuickBooksCustomerRecord> chosen = co_await std::move(choosing);
+        if (!self || !chosen)
+            co_return;
+        if (!chosen->linkedClientId.isEmpty()) {
+            SnackBarHelper::showError(
+                self, texts::qbCustomerAlreadyLinked(pageTexts(self), chosen->clientName));
+            co_return;
+        }
+        self->fillFromCustomer(*chosen);
+    });
+}
+
+void ClientFormScreen::fillFromCustomer(const QuickBooksCustomerRecord &customer)
+{
+    _qbCustomerId = customer.id.isEmpty() ? std::nullopt : std::optional<QString>(customer.id);
+    const auto fill = [](ui::TextField *field, const QString &value) {
+        if (!value.isEmpty())
+            field->setText(value);
+    };
+    fill(_name, customer.name);
+    fill(_email, customer.email);
+    if (!customer.phone.isEmpty()) {
+        _phone->setInitialValue(customer.phone);
+        _values.phone = customer.phone;
+    }
+    if (!customer.mobile.isEmpty()) {
+        _cell->setInitialValue(customer.mobile);
+        _values.cell = customer.mobile;
+    }
+    fill(_street->textField(), customer.address);
+    fill(_line2, customer.addressLine2);
+    fill(_city, customer.city);
+    fill(_state, customer.state);
+    fill(_zip, customer.zipCode);
+    fill(_country, customer.country);
+    if (!customer.notes.isEmpty())
+        _notes->setText(customer.notes);
+    showImport();
+}
 
 QWidget *ClientFormScreen::buildTitleBar()
 {
@@ -326,6 +442,10 @@ QWidget *ClientFormScreen::buildBasicCard()
     const AppLocalizations l10n = pageTexts(parentWidget());
     auto *holder = new QWidget;
     QVBoxLayout *layout = column(holder);
+    _avatar = new ClientAvatarButton(40);
+    _avatar->setObjectName(u"clientAvatar"_s);
+    connect(_avatar, &ClientAvatarButton::clicked, this, &ClientFormScreen::pickAvatar);
+    layout->addWidget(_avatar, 0, Qt::AlignHCenter);
     _name = AppFormField::name(
         texts::clientName(l10n), [l10n] { return texts::pleaseEnterName(l10n); });
     _name->setObjectName(u"clientName"_s);
@@ -511,6 +631,9 @@ QWidget *ClientFormScreen::buildAddressCard()
     postal->addWidget(_zip, 1);
     postal->addWidget(_country, 1);
     layout->addLayout(postal);
+    _locationHolder = new QWidget;
+    column(_locationHolder, 0);
+    layout->addWidget(_locationHolder);
     return formCard(texts::address(l10n), holder);
 }
 
@@ -693,6 +816,7 @@ void ClientFormScreen::arrange()
     _rightHolder->setVisible(wide);
     const int margin = wide ? 24 : 16;
     _columns->setContentsMargins(margin, 16, margin, 24);
+    _importHolder->layout()->setContentsMargins(margin, 16, margin, 0);
 }
 
 void ClientFormScreen::onAddressSelected(const AddressDetails &details)
@@ -704,13 +828,113 @@ void ClientFormScreen::onAddressSelected(const AddressDetails &details)
     fill(_street->textField(), details.street);
     fill(_city, details.city);
     fill(_state, details.state);
-    fill(_zip, details.resolvedPostalCode());
+    // As the suggestion gives it; filling it from here looks nothing up.
+    fill(_zip, details.postalCode);
     fill(_country, details.country);
     if (details.latitude && details.longitude) {
         _values.latitude = details.latitude;
         _values.longitude = details.longitude;
     }
     _values.formattedAddress = details.formattedAddress;
+    showLocation();
+}
+
+void ClientFormScreen::connectAids()
+{
+    _emailPicture = new ClientEmailPicture(_scope, this);
+    connect(_email, &ui::TextField::textChanged, _emailPicture, &ClientEmailPicture::emailChanged);
+    connect(_emailPicture, &ClientEmailPicture::found, this, [this](const QString &url) {
+        _values.avatarUrl = url;
+        showAvatar();
+        SnackBarHelper::showSuccess(this, texts::gravatarApplied(pageTexts(this)));
+    });
+    connect(_name, &ui::TextField::textChanged, this, &ClientFormScreen::showAvatar);
+    connect(_zip->lineEdit(), &QLineEdit::textEdited, this, &ClientFormScreen::lookUpPostalCode);
+    showAvatar();
+    showLocation();
+}
+
+QString ClientFormScreen::avatarName() const
+{
+    if (!_name->text().isEmpty())
+        return _name->text();
+    return _client ? _client->name : QString();
+}
+
+void ClientFormScreen::showAvatar()
+{
+    _avatar->setAvatar(_values.avatarUrl.value_or(QString()), avatarName());
+}
+
+void ClientFormScreen::pickAvatar()
+{
+    if (_saving)
+        return;
+    const QPointer<ClientFormScreen> self(this);
+    openClientAvatarPicker(this, _scope, avatarName(), _values.avatarUrl.value_or(QString()),
+        [self](const std::optional<QString> &url) {
+            if (!self)
+                return;
+            self->_values.avatarUrl = url;
+            self->_values.avatarChanged = true;
+            self->_emailPicture->userChosePicture();
+            self->showAvatar();
+        });
+}
+
+void ClientFormScreen::lookUpPostalCode(const QString &text)
+{
+    const auto session = _scope.read(authProvider);
+    const auto settings = _scope.read(userSettingsProvider);
+    const bool allowUs = clientAllowsUsZipLookup(PhoneInputField::companyCountryOf(session),
+        settings.hasValue() ? settings.value().locale : u"en-US"_s);
+    if (!clientPostalServiceNamed(text, allowUs))
+        return;
+    const auto service = _scope.read(cepLookupServiceProvider);
+    const QPointer<ClientFormScreen> self(this);
+    runForOwner(this, [self, service, text, allowUs]() -> QCoro::Task<> {
+        auto looking = service->lookup(text, allowUs);
+        const std::optional<CepAddress> found = co_await std::move(looking);
+        // A further keystroke made this answer stale.
+        if (!self || !found || self->_zip->text() != text)
+            co_return;
+        self->fillFromPostalCode(*found);
+    });
+}
+
+void ClientFormScreen::fillFromPostalCode(const CepAddress &found)
+{
+    const auto fillEmpty = [](ui::TextField *field, const QString &value) {
+        if (field->text().trimmed().isEmpty() && !value.isEmpty())
+            field->setText(value);
+    };
+    fillEmpty(_street->textField(), found.fullStreet());
+    fillEmpty(_city, found.city);
+    fillEmpty(_state, found.state);
+    fillEmpty(_country, found.country);
+}
+
+void ClientFormScreen::showLocation()
+{
+    deleteLayoutItems(_locationHolder->layout());
+    const bool located = _values.latitude && _values.longitude;
+    _locationHolder->setVisible(located);
+    if (!located)
+        return;
+    const QString name = _name->text();
+    _locationHolder->layout()->addWidget(new ClientLocationPreview(
+        { .latitude = *_values.latitude,
+            .longitude = *_values.longitude,
+            .label = name.isEmpty() ? texts::location(pageTexts(this)) : name,
+            .onClear =
+                [this] {
+                    _values.latitude.reset();
+                    _values.longitude.reset();
+                    _values.placeId.reset();
+                    _values.formattedAddress.reset();
+                    showLocation();
+                } },
+        _locationHolder));
 }
 
 ClientFormValues ClientFormScreen::formValues() const
@@ -790,6 +1014,12 @@ QCoro::Task<> ClientFormScreen::save()
         }
         co_return;
     }
+    if (created && _qbCustomerId) {
+        auto linking = linkCustomer(created->id, *_qbCustomerId);
+        co_await std::move(linking);
+        if (!self)
+            co_return;
+    }
     if (created) {
         auto asking = afterCreate(*created);
         co_await std::move(asking);
@@ -797,6 +1027,19 @@ QCoro::Task<> ClientFormScreen::save()
     }
     SnackBarHelper::showSuccess(window(), texts::clientUpdated(pageTexts(this)));
     leave();
+}
+
+QCoro::Task<> ClientFormScreen::linkCustomer(QString clientId, QString customerId)
+{
+    const auto repository = _scope.read(quickBooksRepositoryProvider);
+    try {
+        auto linking = repository->createCustomerMapping(clientId, customerId);
+        co_await std::move(linking);
+    } catch (...) {
+        // The client stays created: a missing link is only worth the log.
+        debugLog(u"Error creating QB customer mapping: "_s
+            + friendlyErrorMessage(std::current_exception()));
+    }
 }
 
 QCoro::Task<> ClientFormScreen::afterCreate(Client created)

@@ -4,6 +4,8 @@
 #include "data/models/clients/entity_prefill_data.h"
 #include "presentation/features/crm/screens/client_form/client_form_values.h"
 
+#include "state/subscription.h"
+
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -14,6 +16,8 @@ class AddressAutocompleteField;
 class AppDropdownField;
 class AppFormField;
 class ClientAccountField;
+class ClientAvatarButton;
+class ClientEmailPicture;
 class ClientDuplicateCheck;
 class ClientTagsField;
 class ClientTypeSelector;
@@ -27,6 +31,8 @@ class QVBoxLayout;
 class SaveButtonBar;
 class SurchargeOverrideField;
 struct AddressDetails;
+struct CepAddress;
+struct QuickBooksCustomerRecord;
 
 namespace state {
 class Container;
@@ -59,6 +65,8 @@ public:
     /// What a save would send now.
     [[nodiscard]] ClientFormValues formValues() const;
     [[nodiscard]] ClientDuplicateCheck *duplicates() const { return _duplicates; }
+    [[nodiscard]] ClientEmailPicture *emailPicture() const { return _emailPicture; }
+    [[nodiscard]] std::optional<QString> quickBooksCustomerId() const { return _qbCustomerId; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -80,6 +88,17 @@ private:
     QCoro::Task<> afterCreate(Client created);
     void leave();
     void onAddressSelected(const AddressDetails &details);
+    void connectAids();
+    [[nodiscard]] QString avatarName() const;
+    void showAvatar();
+    void pickAvatar();
+    void lookUpPostalCode(const QString &text);
+    void fillFromPostalCode(const CepAddress &found);
+    void showLocation();
+    void showImport();
+    void importCustomer();
+    void fillFromCustomer(const QuickBooksCustomerRecord &customer);
+    QCoro::Task<> linkCustomer(QString clientId, QString customerId);
     void openClient(const Client &client);
     [[nodiscard]] bool validate();
     [[nodiscard]] QString nameLabel() const;
@@ -107,6 +126,13 @@ private:
     QWidget *_addressCard = nullptr;
     QWidget *_commissionCard = nullptr;
     QWidget *_notesCard = nullptr;
+    ClientEmailPicture *_emailPicture = nullptr;
+    ClientAvatarButton *_avatar = nullptr;
+    QWidget *_locationHolder = nullptr;
+    QWidget *_importHolder = nullptr;
+    /// The QuickBooks customer the new client is linked to once saved.
+    std::optional<QString> _qbCustomerId;
+    state::Subscription _connection;
     ClientTypeSelector *_typeSelector = nullptr;
     QWidget *_dealerSection = nullptr;
     DealerTypeSelector *_dealerSelector = nullptr;

@@ -4,6 +4,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/contact_import_accounts_client_page.h"
+#include "presentation/common/clients/client_avatar_button.h"
 #include "presentation/common/clients/client_tag.h"
 #include "presentation/common/payments/quickbooks_sync_badge.h"
 #include "presentation/common/widgets/cards/section_card.h"
@@ -11,7 +12,6 @@
 #include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/info_chip.h"
 #include "presentation/common/widgets/theme_text.h"
-#include "presentation/common/widgets/user_avatar.h"
 
 #include "ui/button.h"
 #include "ui/flow_layout.h"
@@ -171,8 +171,12 @@ ClientHeaderCard::ClientHeaderCard(
     column->setSpacing(12);
     auto *top = new QHBoxLayout;
     top->setSpacing(16);
-    top->addWidget(
-        UserAvatar::large(client.avatarUrl.value_or(QString()), client.name), 0, Qt::AlignTop);
+    auto *avatar = new ClientAvatarButton(40);
+    avatar->setObjectName(u"clientHeaderAvatar"_s);
+    avatar->setAvatar(client.avatarUrl.value_or(QString()), client.name);
+    if (actions.editAvatar)
+        connect(avatar, &ClientAvatarButton::clicked, this, actions.editAvatar);
+    top->addWidget(avatar, 0, Qt::AlignTop);
     top->addWidget(nameBlock(client, actions), 1);
     column->addLayout(top);
     if (!client.tags.isEmpty())

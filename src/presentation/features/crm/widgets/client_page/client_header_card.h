@@ -33,6 +33,7 @@ struct ClientHeaderActions {
     std::function<void()> openAccount;
     std::function<void()> openProjects;
     std::function<void()> openOnQuickBooks;
+    std::function<void()> editAvatar;
 };
 
 /// The client's header card: picture, name, account and projects lines, tags and the

@@ -13,6 +13,7 @@
 #include "l10n/texts/clients_accounts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/pipeline_project_page.h"
+#include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/common/clients/clients_notifier.h"
 #include "presentation/common/email/email_action_sheet.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
@@ -22,6 +23,7 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/features/crm/widgets/clients/client_delete_dialog.h"
 #include "presentation/features/crm/widgets/clients/client_url_launcher.h"
+#include "presentation/features/crm/widgets/clients/create_account_from_client.h"
 #include "presentation/features/crm/widgets/clients/link_client_quickbooks_dialog.h"
 
 #include "plugins/url_launcher.h"
@@ -69,6 +71,9 @@ QList<ClientMenuEntry> clientMenuEntries(
         colors.tertiary.isValid() ? colors.tertiary : colors.secondary });
     entries.append({ u"add_box"_s, texts::newProject(l10n), u"new_project"_s,
         QColor::fromRgba(kClientCallGreen) });
+    entries.append(divider);
+    entries.append({ u"business"_s, texts::createAccountFromClient(l10n), u"create_account"_s,
+        colors.secondary });
     if (context.quickBooksConnected) {
         const QColor green = QColor::fromRgba(kQuickBooksGreen);
         entries.append(divider);
@@ -132,6 +137,11 @@ void ClientRowActions::run(const QString &value)
         const QString route = locationOf(routeids::clientDetail, { { u"id", _client.id } });
         if (!openRecordInTab(_scope, _view, route, _client.name))
             _open();
+    } else if (value == u"create_account") {
+        if (_view)
+            runForOwner(_view, [view = _view, scope = &_scope, client = _client] {
+                return createAccountFromClient(view, *scope, client);
+            });
     } else if (value == u"edit") {
         push(locationOf(routeids::clientEdit, { { u"id", _client.id } }));
     } else if (value == u"call") {

@@ -38,6 +38,7 @@ namespace {
 constexpr auto kCustomerSearchPause = std::chrono::milliseconds(500);
 constexpr int kCustomerSearchLimit = 20;
 constexpr int kLinkDialogHeight = 350;
+constexpr int kImportDialogHeight = 400;
 constexpr int kLinkDialogWide = 680;
 constexpr int kLinkDialogNarrow = 400;
 
@@ -71,13 +72,34 @@ QuickBooksCustomerRecord QuickBooksCustomerRecord::fromJson(const nlohmann::orde
     record.name = jsonText(json, "name");
     if (record.name.isEmpty())
         record.name = jsonText(json, "DisplayName");
+    record.company = jsonText(json, "company");
     record.email = jsonText(json, "email");
+    record.phone = jsonText(json, "phone");
+    record.mobile = jsonText(json, "mobile");
+    record.address = jsonText(json, "address");
+    record.addressLine2 = jsonText(json, "addressLine2");
+    record.city = jsonText(json, "city");
+    record.state = jsonText(json, "state");
+    record.zipCode = jsonText(json, "zipCode");
+    record.country = jsonText(json, "country");
+    record.notes = jsonText(json, "notes");
+    record.linkedClientId = jsonText(json, "linkedClientId");
+    record.clientName = jsonText(json, "clientName");
     return record;
 }
 
-LinkClientToQuickBooksDialog::LinkClientToQuickBooksDialog(state::Scope &scope, QWidget *parent)
-    : ui::Dialog(texts::linkToQuickBooks(pageTexts(parent)), parent)
+QString QuickBooksCustomerRecord::title() const
+{
+    return name.isEmpty() ? company : name;
+}
+
+LinkClientToQuickBooksDialog::LinkClientToQuickBooksDialog(
+    state::Scope &scope, Purpose purpose, QWidget *parent)
+    : ui::Dialog(purpose == Purpose::import ? texts::importFromQuickBooks(pageTexts(parent))
+                                            : texts::linkToQuickBooks(pageTexts(parent)),
+        parent)
     , _scope(scope)
+    , _purpose(purpose)
     , _input(new ui::TextField)
     , _pause(new ClockTimer(scope.read(appClockProvider), this))
     , _area(new QStackedLayout)
@@ -91,17 +113,20 @@ LinkClientToQuickBooksDialog::LinkClientToQuickBooksDialog(state::Scope &scope, 
     setObjectName(u"linkClientQuickBooksDialog"_s);
     const AppLocalizations l10n = pageTexts(parent);
     auto *content = new QWidget;
-    content->setFixedSize(
-        AppBreakpoints::isMobile(parent) ? kLinkDialogNarrow : kLinkDialogWide, kLinkDialogHeight);
+    const bool importing = purpose == Purpose::import;
+    content->setFixedSize(AppBreakpoints::isMobile(parent) ? kLinkDialogNarrow : kLinkDialogWide,
+        importing ? kImportDialogHeight : kLinkDialogHeight);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins({});
     column->setSpacing(12);
     _input->setObjectName(u"linkQuickBooksSearch"_s);
-    _input->setHint(texts::searchQuickbooksCustomers(l10n));
+    _input->setHint(importing ? texts::searchClientsInQuickBooks(l10n)
+                              : texts::searchQuickbooksCustomers(l10n));
     _input->setPrefixIcon(u"search"_s);
     column->addWidget(_input);
     keepTextColor(_error, [] { return ui::theme().colors.error; });
-    _empty->setText(texts::noQuickbooksCustomersFound(l10n));
+    _empty->setText(importing ? texts::noClientsFoundInQuickBooks(l10n)
+                              : texts::noQuickbooksCustomersFound(l10n));
     _empty->setFont(ui::theme().font(ui::theme().text.bodySmall));
     _list->setContentsMargins({});
     _list->setAlignment(Qt::AlignTop);
@@ -121,13 +146,14 @@ LinkClientToQuickBooksDialog::LinkClientToQuickBooksDialog(state::Scope &scope, 
 }
 
 QCoro::Task<std::optional<QuickBooksCustomerRecord>> LinkClientToQuickBooksDialog::choose(
-    QWidget *context, state::Scope &scope, QString initialSearch)
+    QWidget *context, state::Scope &scope, QString initialSearch, Purpose purpose)
 {
     if (!context)
         co_return std::nullopt;
     QPointer<LinkClientToQuickBooksDialog> dialog
-        = new LinkClientToQuickBooksDialog(scope, context->window());
+        = new LinkClientToQuickBooksDialog(scope, purpose, context->window());
     dialog->open();
+    dialog->_input->setFocus();
     dialog->search(initialSearch);
     auto closing = DialogClosed(dialog.data());
     co_await std::move(closing);
@@ -141,7 +167,7 @@ QCoro::Task<std::optional<QuickBooksCustomerRecord>> LinkClientToQuickBooksDialo
 
 void LinkClientToQuickBooksDialog::search(const QString &text)
 {
-    if (text.isEmpty()) {
+    if (text.isEmpty() && _purpose == Purpose::link) {
         // Nothing is asked; a shown failure stays until a real search starts.
         ++_generation;
         _results.clear();
@@ -162,7 +188,8 @@ QCoro::Task<> LinkClientToQuickBooksDialog::fetch(QString text, int generation)
     QList<QuickBooksCustomerRecord> found;
     QString failure;
     try {
-        auto browsing = repository->browseData(u"customers"_s, kCustomerSearchLimit, text);
+        const std::optional<QString> typed = text.isEmpty() ? std::nullopt : std::optional(text);
+        auto browsing = repository->browseData(u"customers"_s, kCustomerSearchLimit, typed);
         const nlohmann::ordered_json answer = co_await std::move(browsing);
         const auto data = answer.find("data");
         if (data != answer.end() && data->is_array())
@@ -211,13 +238,20 @@ void LinkClientToQuickBooksDialog::render()
         line->setContentsMargins(8, 6, 8, 6);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(0);
-        QLabel *name = clientPageLine(record.name);
+        QLabel *name = clientPageLine(_purpose == Purpose::import ? record.title() : record.name);
         QFont font = name->font();
         font.setWeight(QFont::Medium);
         name->setFont(font);
         texts->addWidget(name);
         if (!record.email.isEmpty())
             texts->addWidget(clientPageLine(record.email, true));
+        if (_purpose == Purpose::import && !record.linkedClientId.isEmpty()) {
+            QLabel *linked = clientPageLine(
+                texts::qbAlreadyLinkedToWarning(pageTexts(this), record.clientName));
+            linked->setObjectName(u"quickBooksCustomerLinked"_s);
+            keepTextColor(linked, [] { return ui::theme().colors.error; });
+            texts->addWidget(linked);
+        }
         line->addLayout(texts, 1);
         QLabel *number = clientPageLine(u"#"_s + record.id, true);
         number->setFont(ui::theme().font(ui::theme().text.bodySmall));

@@ -25,15 +25,30 @@ namespace ui {
 class TextField;
 }
 
-/// A QuickBooks customer as the search lists it.
+/// A QuickBooks customer as the search lists it; every value as text, empty when absent.
 struct QuickBooksCustomerRecord {
     /// The record's id as text, a number written out; empty without one.
     QString id;
     /// `name`, else `DisplayName`, else empty.
     QString name;
+    QString company;
     QString email;
+    QString phone;
+    QString mobile;
+    QString address;
+    QString addressLine2;
+    QString city;
+    QString state;
+    QString zipCode;
+    QString country;
+    QString notes;
+    /// The client already linked to this customer, and its name.
+    QString linkedClientId;
+    QString clientName;
     bool operator==(const QuickBooksCustomerRecord &) const = default;
 
+    /// The name, else the company.
+    [[nodiscard]] QString title() const;
     static QuickBooksCustomerRecord fromJson(const nlohmann::ordered_json &json);
 };
 
@@ -43,12 +58,16 @@ struct QuickBooksCustomerRecord {
 class LinkClientToQuickBooksDialog : public ui::Dialog {
     Q_OBJECT
 public:
-    LinkClientToQuickBooksDialog(state::Scope &scope, QWidget *parent);
+    /// Linking a client searches only what is typed; importing one into the client form lists
+    /// the first customers at once and warns of those already linked.
+    enum class Purpose { link, import };
+
+    LinkClientToQuickBooksDialog(state::Scope &scope, Purpose purpose, QWidget *parent);
 
     /// Opens the dialog over `context`, first searching `initialSearch`; the picked customer, or
     /// none when it was closed.
-    static QCoro::Task<std::optional<QuickBooksCustomerRecord>> choose(
-        QWidget *context, state::Scope &scope, QString initialSearch);
+    static QCoro::Task<std::optional<QuickBooksCustomerRecord>> choose(QWidget *context,
+        state::Scope &scope, QString initialSearch, Purpose purpose = Purpose::link);
 
     [[nodiscard]] std::optional<QuickBooksCustomerRecord> picked() const { return _picked; }
 
@@ -58,6 +77,7 @@ private:
     void render();
 
     state::Scope &_scope;
+    Purpose _purpose;
     ui::TextField *_input;
     ClockTimer *_pause;
     QStackedLayout *_area;

@@ -3,6 +3,9 @@
 
 #include "client_page_fixture.h"
 
+#include "ui/text_field.h"
+
+#include <QAbstractButton>
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
@@ -107,14 +110,49 @@ TEST_F(ClientPageLayout, TheActionsMenuOffersTheOppositeOfTheClientsState)
 {
     const QString id = createClient(Json { { "name", "Blue Oak" } });
     openClient(id);
-    EXPECT_EQ(menuValues(), (QStringList { u"edit"_s, u"deactivate"_s, u"lock"_s, u"delete"_s }));
+    EXPECT_EQ(menuValues(),
+        (QStringList { QString(), u"create_account"_s, QString(), u"edit"_s, u"deactivate"_s,
+            u"lock"_s, u"delete"_s }));
 
     clientpagetest::chooseInNextMenu(u"lock"_s);
     click(u"clientDetailMenu"_s);
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return call("GET", u"/clients/"_s + id).value("is_locked", false) == true; }));
     ASSERT_TRUE(testsupport::waitUntil([this] { return shown("clientLockedBanner"); }));
-    EXPECT_EQ(menuValues(), (QStringList { u"edit"_s, u"deactivate"_s, u"unlock"_s, u"delete"_s }));
+    EXPECT_EQ(menuValues(),
+        (QStringList { QString(), u"create_account"_s, QString(), u"edit"_s, u"deactivate"_s,
+            u"unlock"_s, u"delete"_s }));
+}
+
+TEST_F(ClientPageLayout, AnAccountCreatedFromTheClientTakesItInAndKeepsItsDealerType)
+{
+    const QString id = createClient(Json { { "name", "Cedar Designs" }, { "type", "dealer" },
+        { "dealer_type", "designer" }, { "email", "cedar@designs.io" } });
+    openClient(id);
+    clientpagetest::chooseInNextMenu(u"create_account"_s);
+    click(u"clientDetailMenu"_s);
+    ui::TextField *name = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        name = shownChild<ui::TextField>(u"accountName"_s);
+        return name && name->text() == u"Cedar Designs"_s;
+    })) << "the account form starts from the client";
+    auto *bar = shownChild<QWidget>(u"accountFormSaveBar"_s);
+    ASSERT_NE(bar, nullptr);
+    QAbstractButton *save = nullptr;
+    for (auto *button : bar->findChildren<QAbstractButton *>())
+        if (button->isVisible() && button->isEnabled())
+            save = button;
+    ASSERT_NE(save, nullptr);
+    QTest::mouseClick(save, Qt::LeftButton);
+
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return !call("GET", u"/clients/"_s + id).value("account_id", Json()).is_null(); }));
+    const Json stored = call("GET", u"/clients/"_s + id);
+    EXPECT_EQ(stored["dealer_type"], "designer") << "linking blanks nothing else";
+    EXPECT_EQ(stored["email"], "cedar@designs.io");
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return notice() == u"Client linked to the account Cedar Designs"_s;
+    })) << notice().toStdString();
 }
 
 } // namespace clientpagelayouttest

@@ -34,23 +34,24 @@ TEST_P(ClientMenu, OffersWhatApplies)
 
 INSTANTIATE_TEST_SUITE_P(Clients, ClientMenu,
     testing::Values(MenuCase { "bare", std::nullopt, std::nullopt, std::nullopt, {},
-                        { u"view"_s, u"edit"_s, u"-"_s, u"projects"_s, u"new_project"_s } },
+                        { u"view"_s, u"edit"_s, u"-"_s, u"projects"_s, u"new_project"_s, u"-"_s,
+                            u"create_account"_s } },
         // An empty phone still counts as a phone.
         MenuCase { "empty_phone_and_tabs", u""_s, u"a@b.io"_s, std::nullopt, { .tabsFit = true },
             { u"view"_s, u"view_tab"_s, u"edit"_s, u"call"_s, u"email"_s, u"-"_s, u"projects"_s,
-                u"new_project"_s } },
+                u"new_project"_s, u"-"_s, u"create_account"_s } },
         MenuCase { "unlinked_with_quickbooks", std::nullopt, std::nullopt, std::nullopt,
             { .quickBooksConnected = true },
             { u"view"_s, u"edit"_s, u"-"_s, u"projects"_s, u"new_project"_s, u"-"_s,
-                u"link_quickbooks"_s, u"create_quickbooks"_s } },
+                u"create_account"_s, u"-"_s, u"link_quickbooks"_s, u"create_quickbooks"_s } },
         MenuCase { "linked_may_delete", std::nullopt, std::nullopt, u"58"_s,
             { .quickBooksConnected = true, .mayDelete = true },
             { u"view"_s, u"edit"_s, u"-"_s, u"projects"_s, u"new_project"_s, u"-"_s,
-                u"sync_quickbooks"_s, u"-"_s, u"delete"_s } },
+                u"create_account"_s, u"-"_s, u"sync_quickbooks"_s, u"-"_s, u"delete"_s } },
         MenuCase { "linked_without_connection", std::nullopt, std::nullopt, u"58"_s,
             { .mayDelete = true },
             { u"view"_s, u"edit"_s, u"-"_s, u"projects"_s, u"new_project"_s, u"-"_s,
-                u"delete"_s } }),
+                u"create_account"_s, u"-"_s, u"delete"_s } }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ClientMenu, DrawsDeleteAsDestructive)
