@@ -30,6 +30,21 @@ ui::IconButton *chevron(const QString &icon, const QString &name)
     return button;
 }
 
+/// The day's count of activities on a pill of the bar's text colour, faint.
+class DayCountChip : public QLabel {
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ui::withAlpha(ui::theme().colors.onPrimary, 0.18));
+        painter.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
+        painter.end();
+        QLabel::paintEvent(event);
+    }
+};
+
 } // namespace
 
 CalendarPeriodNavBar::CalendarPeriodNavBar(QWidget *viewModeButton, QWidget *parent)
@@ -101,13 +116,11 @@ QWidget *CalendarPeriodNavBar::dayCentre()
         lines->addWidget(line);
     }
     row->addLayout(lines);
-    _dayCount = new QLabel;
+    _dayCount = new DayCountChip;
     _dayCount->setObjectName(u"calendarDayCount"_s);
     _dayCount->setTextFormat(Qt::PlainText);
     _dayCount->setFont(theme.font(theme.text.labelSmall));
     _dayCount->setContentsMargins(8, 2, 8, 2);
-    _dayCount->setStyleSheet(
-        u"QLabel { border-radius: 10px; background: rgba(255,255,255,46); }"_s);
     keepTextColor(_dayCount, [] { return ui::theme().colors.onPrimary; });
     row->addWidget(_dayCount, 0, Qt::AlignVCenter);
     row->addStretch(1);

@@ -182,7 +182,7 @@ QWidget *ProjectFormScreen::buildClientCard()
     _billTo->setObjectName(u"projectFormBillTo"_s);
     layout->addWidget(_billTo);
 
-    _commission = new ClientCommissionCard(texts::commissionAmount(l10n));
+    _commission = new ProjectFormCommissionCard(texts::commissionAmount(l10n));
     _commission->setObjectName(u"projectFormCommission"_s);
     layout->addWidget(_commission);
     return projectCard(texts::clientAccount(l10n), holder);

@@ -15,7 +15,7 @@ class AccountInfoCard;
 class AddressAutocompleteField;
 class AppDropdownField;
 class BillToSelectorField;
-class ClientCommissionCard;
+class ProjectFormCommissionCard;
 class ClientSelectorField;
 class LocalFilesCard;
 class PhoneInputField;
@@ -142,7 +142,7 @@ private:
     QLabel *_clientHint = nullptr;
     AccountInfoCard *_accountInfo = nullptr;
     BillToSelectorField *_billTo = nullptr;
-    ClientCommissionCard *_commission = nullptr;
+    ProjectFormCommissionCard *_commission = nullptr;
     ProjectTypesField *_types = nullptr;
     QList<ui::TextField *> _areaInputs;
 

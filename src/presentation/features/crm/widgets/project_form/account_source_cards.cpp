@@ -192,7 +192,7 @@ void AccountInfoCard::refill()
     show(facts);
 }
 
-ClientCommissionCard::ClientCommissionCard(const QString &title, QWidget *parent)
+ProjectFormCommissionCard::ProjectFormCommissionCard(const QString &title, QWidget *parent)
     : TintedFactsPanel(Tint::Tertiary, parent)
 {
     auto *heading = new QHBoxLayout;
@@ -206,7 +206,7 @@ ClientCommissionCard::ClientCommissionCard(const QString &title, QWidget *parent
     body()->addLayout(heading);
 }
 
-void ClientCommissionCard::show(const CommissionFacts &facts)
+void ProjectFormCommissionCard::show(const CommissionFacts &facts)
 {
     if (_shown == facts)
         return;
@@ -215,7 +215,7 @@ void ClientCommissionCard::show(const CommissionFacts &facts)
     addCommissionFacts(static_cast<QVBoxLayout *>(_content->layout()), facts);
 }
 
-void ClientCommissionCard::refill()
+void ProjectFormCommissionCard::refill()
 {
     if (!_shown)
         return;

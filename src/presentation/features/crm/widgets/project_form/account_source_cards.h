@@ -45,10 +45,10 @@ private:
 };
 
 /// The client's commission: its chips and notes under a titled row.
-class ClientCommissionCard : public TintedFactsPanel {
+class ProjectFormCommissionCard : public TintedFactsPanel {
     Q_OBJECT
 public:
-    ClientCommissionCard(const QString &title, QWidget *parent = nullptr);
+    ProjectFormCommissionCard(const QString &title, QWidget *parent = nullptr);
 
     void show(const CommissionFacts &facts);
 
