@@ -3,17 +3,24 @@
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
+#include "core/tasks/run_for_owner.h"
 #include "core/utils/currency_formatter.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
+#include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
+#include "presentation/common/payments/payment_detail_sheet.h"
+#include "presentation/common/payments/payment_preview_row.h"
+#include "presentation/common/payments/record_project_payment_sheet.h"
+#include "presentation/common/payments/request_project_payment_sheet.h"
 #include "presentation/common/projects/project_lookups_provider.h"
+#include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/theme_text.h"
@@ -24,10 +31,12 @@
 #include "state/widgets.h"
 #include "ui/button.h"
 #include "ui/icon_button.h"
+#include "ui/popup_menu.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVBoxLayout>
@@ -49,6 +58,15 @@ bool holdsPayment(const BillingNode &node)
     if (node.kind == Kind::payment)
         return true;
     return std::any_of(node.children.begin(), node.children.end(), holdsPayment);
+}
+
+// The quote a payment recorded from the card's menu belongs to: the first accepted one.
+std::optional<QString> acceptedQuoteId(const QList<Quote> &quotes)
+{
+    for (const Quote &quote : quotes)
+        if (quote.status == QuoteStatus::Accepted)
+            return quote.id;
+    return std::nullopt;
 }
 
 QLabel *billingLabel(const QString &text, const QString &name = {})
@@ -137,8 +155,10 @@ void ProjectBillingCard::render()
     }
     if (shown < roots.size())
         column->addWidget(moreLink(int(roots.size()) - shown, kAllRoots.toString(), 0));
-    auto *card = new SectionCard(
-        { .child = body, .title = texts::billing(l10n), .icon = u"account_balance_wallet"_s });
+    auto *card = new SectionCard({ .child = body,
+        .title = texts::billing(l10n),
+        .icon = u"account_balance_wallet"_s,
+        .trailing = addMenuButton() });
     _content = card;
     _layout->addWidget(_content);
 }
@@ -216,9 +236,20 @@ QWidget *ProjectBillingCard::nodeRow(
     if (node.kind == Kind::slot) {
         auto *slot = new ui::Button(documentText(node, documents), ui::Button::Variant::Text);
         slot->setObjectName(u"billingSlot"_s);
-        slot->setEnabled(node.active && node.step != Step::payment);
+        slot->setEnabled(node.active
+            && (node.step != Step::payment || signedInMay(_scope, u"payments.create"_s)));
         connect(slot, &ui::Button::clicked, this, [this, node] { openSlot(node); });
         layout->addWidget(slot, 1, Qt::AlignLeft);
+        return row;
+    }
+    if (node.kind == Kind::payment) {
+        const Payment &payment = documents.payments.at(node.index);
+        auto *paymentRow = new PaymentPreviewRow(payment,
+            { .format = [this](double amount) { return money(amount); },
+                .showFinancials = _scope.read(financialVisibilityProvider) });
+        connect(
+            paymentRow, &QAbstractButton::clicked, this, [this, payment] { openPayment(payment); });
+        layout->addWidget(paymentRow, 1);
         return row;
     }
     auto *text = new ui::Button(documentText(node, documents), ui::Button::Variant::Text);
@@ -307,8 +338,88 @@ void ProjectBillingCard::openSlot(const BillingNode &node)
                     { u"clientId"_s, _args.clientId } }));
         break;
     case Step::payment:
+        recordPayment(node.anchor, node.outstanding);
         break;
     }
+}
+
+QWidget *ProjectBillingCard::addMenuButton()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const bool mayRecord = signedInMay(_scope, u"payments.create"_s);
+    auto *button = new ui::IconButton(u"add"_s);
+    button->setObjectName(u"billingAddMenu"_s);
+    button->setToolTip(texts::recordPayment(l10n));
+    connect(button, &ui::IconButton::clicked, this, [this, button, mayRecord] {
+        const AppLocalizations words = pageTexts(this);
+        ui::PopupMenu menu(this);
+        menu.setItemHeight(48);
+        menu.addItem(u"request_quote"_s, texts::newQuote(words), u"quote"_s);
+        if (mayRecord) {
+            menu.addItem(u"receipt_long"_s, texts::recordPayment(words), u"record"_s);
+            menu.addItem(u"payments"_s, texts::collectPayment(words), u"request"_s);
+        }
+        const std::optional<QVariant> chosen
+            = menu.choose(button->mapToGlobal(QPoint(0, button->height())));
+        if (!chosen)
+            return;
+        const QString value = chosen->toString();
+        if (value == u"record")
+            recordPayment(std::nullopt, std::nullopt);
+        else if (value == u"request")
+            requestPayment();
+        else if (router::Router *router = routerOf(this))
+            pushPage(*router,
+                billingLocation(
+                    locationOf(routeids::quoteCreate), { { u"projectId"_s, _args.projectId } }));
+    });
+    return button;
+}
+
+void ProjectBillingCard::recordPayment(
+    std::optional<QString> invoiceId, std::optional<double> amount)
+{
+    ProjectPaymentTarget target { .projectId = _args.projectId,
+        .invoiceId = invoiceId,
+        .amount = amount,
+        .quoteId = invoiceId ? std::nullopt : acceptedQuoteId(documents().quotes) };
+    runForOwner(this, [this, target = std::move(target)]() -> QCoro::Task<void> {
+        auto showing = showRecordProjectPaymentSheet(this, _scope, target);
+        co_await std::move(showing);
+    });
+}
+
+void ProjectBillingCard::requestPayment()
+{
+    ProjectPaymentRequestTarget target {
+        .projectId = _args.projectId, .clientId = _args.clientId, .clientName = _args.clientName
+    };
+    runForOwner(this, [this, target = std::move(target)]() -> QCoro::Task<void> {
+        auto showing = showRequestProjectPaymentSheet(this, _scope, target);
+        co_await std::move(showing);
+    });
+}
+
+void ProjectBillingCard::openPayment(const Payment &payment)
+{
+    PaymentMoney shown { .format = [this](double amount) { return money(amount); },
+        .showFinancials = _scope.read(financialVisibilityProvider) };
+    QPointer<ProjectBillingCard> self(this);
+    runForOwner(this, [this, self, payment, shown = std::move(shown)]() -> QCoro::Task<void> {
+        auto showing = showPaymentDetailSheet(this, _scope, payment, shown, [self] {
+            if (self)
+                self->reloadBilling();
+        });
+        co_await std::move(showing);
+    });
+}
+
+void ProjectBillingCard::reloadBilling()
+{
+    _scope.invalidate(projectPaymentsProvider(_args.projectId));
+    _scope.invalidate(projectInvoicesProvider(_args.projectId));
+    _scope.invalidate(projectOrdersProvider(_args.projectId));
+    _scope.invalidate(projectDetailsBundleProvider(_args.projectId));
 }
 
 void ProjectBillingCard::openDocument(const BillingNode &node)

@@ -22,6 +22,7 @@ using Scope = Container;
 struct ProjectBillingArgs {
     QString projectId;
     QString clientId; // empty without a client
+    QString clientName;
 };
 
 /// The project's money: what was paid and what is still due, and its billing tree, whose
@@ -46,6 +47,12 @@ private:
         const BillingNode &node, const BillingDocuments &documents) const;
     void openSlot(const BillingNode &node);
     void openDocument(const BillingNode &node);
+    QWidget *addMenuButton();
+    void recordPayment(std::optional<QString> invoiceId, std::optional<double> amount);
+    void requestPayment();
+    void openPayment(const Payment &payment);
+    /// Reloads the project's billing lists.
+    void reloadBilling();
 
     state::Scope &_scope;
     ProjectBillingArgs _args;

@@ -1,0 +1,73 @@
+#include "presentation/common/payments/payment_status_look.h"
+
+#include "core/theme/app_colors.h"
+#include "presentation/common/widgets/theme_text.h"
+
+#include "ui/icons.h"
+#include "ui/theme.h"
+
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+PaymentStatusLook rawLook(PaymentStatus status)
+{
+    switch (status) {
+    case PaymentStatus::Pending:
+        return { QColor(0xFF8F5E0F), u"schedule"_s, u"Pending"_s };
+    case PaymentStatus::Completed:
+        return { QColor(0xFF3B6E4D), u"check_circle"_s, u"Completed"_s };
+    case PaymentStatus::Failed:
+        return { QColor(0xFFA63A2B), u"schedule"_s, u"Failed"_s };
+    case PaymentStatus::Refunded:
+        return { QColor(0xFF9C27B0), u"undo"_s, u"Refunded"_s };
+    case PaymentStatus::PartiallyRefunded:
+        return { QColor(0xFF9C27B0), u"undo"_s, u"Partially Refunded"_s };
+    }
+    return { QColor(0xFF8F5E0F), u"schedule"_s, u"Pending"_s };
+}
+
+QString tintStyle(const QColor &color, int radius)
+{
+    return u"QLabel { background: %1; border-radius: %2px; }"_s
+        .arg(ui::withAlpha(color, 0.10).name(QColor::HexArgb))
+        .arg(radius);
+}
+
+} // namespace
+
+PaymentStatusLook paymentStatusLook(PaymentStatus status)
+{
+    PaymentStatusLook look = rawLook(status);
+    look.color = AppColors::accentOn(look.color, ui::theme().brightness());
+    return look;
+}
+
+QLabel *paymentStatusPill(const PaymentStatusLook &look, bool large)
+{
+    auto *pill = new QLabel(look.pill);
+    pill->setObjectName(u"paymentStatusPill"_s);
+    pill->setTextFormat(Qt::PlainText);
+    QFont font
+        = ui::theme().font(large ? ui::theme().text.labelMedium : ui::theme().text.labelSmall);
+    font.setWeight(QFont::DemiBold);
+    pill->setFont(font);
+    pill->setContentsMargins(8, 2, 8, 2);
+    pill->setStyleSheet(tintStyle(look.color, 8));
+    setTextColor(pill, look.color);
+    pill->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    return pill;
+}
+
+QLabel *paymentStatusMark(const PaymentStatusLook &look, int iconSize, int padding)
+{
+    auto *mark = new QLabel;
+    mark->setObjectName(u"paymentStatusMark"_s);
+    mark->setPixmap(ui::icon(look.iconName, look.color, iconSize).pixmap(iconSize, iconSize));
+    mark->setContentsMargins(padding, padding, padding, padding);
+    mark->setStyleSheet(tintStyle(look.color, padding));
+    mark->setFixedSize(iconSize + 2 * padding, iconSize + 2 * padding);
+    return mark;
+}
