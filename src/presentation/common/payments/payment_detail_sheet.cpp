@@ -155,7 +155,7 @@ void PaymentDetailSheet::addAmountPanel(QVBoxLayout *layout)
     QFont big = ui::theme().font(ui::theme().text.headlineSmall);
     big.setBold(true);
     amount->setFont(big);
-    setTextColor(amount, look.color);
+    keepAccentText(amount, look.color);
     column->addWidget(amount);
     if (_payment.surchargeAmount > 0 && _money.showFinancials) {
         auto *surcharge = centredLabel(texts::cardSurchargeLabel(l10n) + u": "_s

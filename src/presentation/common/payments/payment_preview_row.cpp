@@ -38,7 +38,7 @@ QLabel *depositTag(const QString &text)
     tag->setContentsMargins(6, 1, 6, 1);
     tag->setStyleSheet(u"QLabel { background: %1; border-radius: 4px; }"_s.arg(
         ui::withAlpha(kDepositBlue, 0.10).name(QColor::HexArgb)));
-    setTextColor(tag, kDepositBlue);
+    keepAccentText(tag, kDepositBlue);
     return tag;
 }
 
@@ -85,7 +85,7 @@ PaymentPreviewRow::PaymentPreviewRow(
     bold.setBold(true);
     amount->setFont(bold);
     amount->setAlignment(Qt::AlignRight);
-    setTextColor(amount, look.color);
+    keepAccentText(amount, look.color);
     right->addWidget(amount, 0, Qt::AlignRight);
     auto *pill = paymentStatusPill(look, false);
     pill->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -40,9 +40,12 @@ QString tintStyle(const QColor &color, int radius)
 
 PaymentStatusLook paymentStatusLook(PaymentStatus status)
 {
-    PaymentStatusLook look = rawLook(status);
-    look.color = AppColors::accentOn(look.color, ui::theme().brightness());
-    return look;
+    return rawLook(status);
+}
+
+QColor PaymentStatusLook::onTheme() const
+{
+    return AppColors::accentOn(color, ui::theme().brightness());
 }
 
 QLabel *paymentStatusPill(const PaymentStatusLook &look, bool large)
@@ -56,7 +59,7 @@ QLabel *paymentStatusPill(const PaymentStatusLook &look, bool large)
     pill->setFont(font);
     pill->setContentsMargins(8, 2, 8, 2);
     pill->setStyleSheet(tintStyle(look.color, 8));
-    setTextColor(pill, look.color);
+    keepAccentText(pill, look.color);
     pill->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return pill;
 }
@@ -65,7 +68,7 @@ QLabel *paymentStatusMark(const PaymentStatusLook &look, int iconSize, int paddi
 {
     auto *mark = new QLabel;
     mark->setObjectName(u"paymentStatusMark"_s);
-    mark->setPixmap(ui::icon(look.iconName, look.color, iconSize).pixmap(iconSize, iconSize));
+    mark->setPixmap(ui::icon(look.iconName, look.onTheme(), iconSize).pixmap(iconSize, iconSize));
     mark->setContentsMargins(padding, padding, padding, padding);
     mark->setStyleSheet(tintStyle(look.color, padding));
     mark->setFixedSize(iconSize + 2 * padding, iconSize + 2 * padding);

@@ -9,7 +9,9 @@ class QLabel;
 
 /// How a payment's status shows in a row and in its sheet.
 struct PaymentStatusLook {
-    QColor color; // as it reads on the current theme
+    QColor color; // the status colour itself; labels adapt it to the theme
+    /// The colour as it reads on the current theme.
+    [[nodiscard]] QColor onTheme() const;
     QString iconName;
     QString pill; // the same English word in every language
 };

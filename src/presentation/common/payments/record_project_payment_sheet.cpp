@@ -47,7 +47,7 @@ RecordProjectPaymentSheet::RecordProjectPaymentSheet(
     , _target(std::move(target))
     , _l10n(AppLocalizations::of(parent))
     , _amount(new ui::TextField(texts::paymentAmount(_l10n)))
-    , _method(new PaymentMethodSelectorField(scope))
+    , _method(new PaymentMethodSelectorField(scope, this))
     , _date(new ui::TextField(texts::paymentDate(_l10n)))
     , _description(new ui::TextField(optionalFieldLabel(_l10n, texts::description(_l10n))))
     , _reference(new ui::TextField(optionalFieldLabel(_l10n, texts::referenceNumber(_l10n))))
