@@ -20,6 +20,13 @@
 #include "presentation/common/payments/record_project_payment_sheet.h"
 #include "presentation/common/payments/request_project_payment_sheet.h"
 #include "presentation/common/projects/project_lookups_provider.h"
+#include "presentation/common/quickbooks/project_reconciliation_provider.h"
+#include "presentation/common/quickbooks/quickbooks_check_badge.h"
+#include "presentation/common/quickbooks/quickbooks_check_rules.h"
+#include "presentation/common/quickbooks/quickbooks_check_summary.h"
+#include "presentation/common/quickbooks/quickbooks_customer_documents_dialog.h"
+#include "presentation/common/quickbooks/quickbooks_only_section.h"
+#include "presentation/common/quickbooks/quickbooks_open_button.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
@@ -34,6 +41,7 @@
 #include "ui/popup_menu.h"
 #include "ui/theme.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -66,6 +74,25 @@ std::optional<QString> acceptedQuoteId(const QList<Quote> &quotes)
     for (const Quote &quote : quotes)
         if (quote.status == QuoteStatus::Accepted)
             return quote.id;
+    return std::nullopt;
+}
+
+// The kind of document a reconciliation row names for a node; none for slots and warnings.
+std::optional<QString> reconciledEntity(BillingNode::Kind kind)
+{
+    switch (kind) {
+    case Kind::quote:
+        return u"quote"_s;
+    case Kind::order:
+        return u"order"_s;
+    case Kind::invoice:
+        return u"invoice"_s;
+    case Kind::payment:
+        return u"payment"_s;
+    case Kind::slot:
+    case Kind::supersededInvoice:
+        break;
+    }
     return std::nullopt;
 }
 
@@ -107,6 +134,8 @@ ProjectBillingCard::ProjectBillingCard(
     _watches.push_back(state::watch(scope, projectInvoicesProvider(_args.projectId), this, again));
     _watches.push_back(state::watch(scope, projectPaymentsProvider(_args.projectId), this, again));
     _watches.push_back(state::watch(scope, financialVisibilityProvider, this, again));
+    _watches.push_back(
+        state::watch(scope, projectQuickBooksReconciliationProvider(_args.projectId), this, again));
     _watches.push_back(state::watch(scope, userSettingsProvider, this, again));
     render();
 }
@@ -146,6 +175,10 @@ void ProjectBillingCard::render()
     column->setSpacing(4);
     if (!docs.payments.isEmpty() || !docs.invoices.isEmpty() || !docs.orders.isEmpty())
         column->addWidget(totalsBox(docs));
+    const auto check = _scope.read(projectQuickBooksReconciliationProvider(_args.projectId));
+    _reconciliation = check.valueOrNull();
+    column->addWidget(new QbCheckSummary(
+        check.valueOrNull(), [this] { checkQuickBooks(); }, check.isLoading()));
     const QList<BillingNode> roots = buildBillingChain(docs);
     const bool allRoots = _showAll.contains(kAllRoots.toString());
     const int shown = allRoots ? int(roots.size()) : std::min(kShownRoots, int(roots.size()));
@@ -155,10 +188,17 @@ void ProjectBillingCard::render()
     }
     if (shown < roots.size())
         column->addWidget(moreLink(int(roots.size()) - shown, kAllRoots.toString(), 0));
+    if (_reconciliation && !_reconciliation->quickbooksOnly.isEmpty()) {
+        auto *line = new QFrame;
+        line->setFrameShape(QFrame::HLine);
+        column->addWidget(line);
+        column->addWidget(new QbOnlySection(_scope, _args.projectId,
+            _reconciliation->quickbooksOnly, [this](double amount) { return money(amount); }));
+    }
     auto *card = new SectionCard({ .child = body,
         .title = texts::billing(l10n),
         .icon = u"account_balance_wallet"_s,
-        .trailing = addMenuButton() });
+        .trailing = headerActions() });
     _content = card;
     _layout->addWidget(_content);
 }
@@ -201,6 +241,8 @@ void ProjectBillingCard::addRows(QVBoxLayout *layout, const BillingNode &node,
 {
     const bool collapsed = !node.placeholder() && _collapsed.value(node.key, collapsedByDefault);
     layout->addWidget(nodeRow(node, documents, depth, collapsed));
+    if (QWidget *badge = checkBadge(node, depth))
+        layout->addWidget(badge);
     if (collapsed)
         return;
     QList<BillingNode> papers;
@@ -250,12 +292,14 @@ QWidget *ProjectBillingCard::nodeRow(
         connect(
             paymentRow, &QAbstractButton::clicked, this, [this, payment] { openPayment(payment); });
         layout->addWidget(paymentRow, 1);
-        return row;
+    } else {
+        auto *text = new ui::Button(documentText(node, documents), ui::Button::Variant::Text);
+        text->setObjectName(u"billingDocument"_s);
+        connect(text, &ui::Button::clicked, this, [this, node] { openDocument(node); });
+        layout->addWidget(text, 1, Qt::AlignLeft);
     }
-    auto *text = new ui::Button(documentText(node, documents), ui::Button::Variant::Text);
-    text->setObjectName(u"billingDocument"_s);
-    connect(text, &ui::Button::clicked, this, [this, node] { openDocument(node); });
-    layout->addWidget(text, 1, Qt::AlignLeft);
+    if (const QbReconciliationRow *checked = reconciliationRow(node))
+        layout->addWidget(new QbOpenButton(_scope, *checked));
     return row;
 }
 
@@ -343,6 +387,28 @@ void ProjectBillingCard::openSlot(const BillingNode &node)
     }
 }
 
+QWidget *ProjectBillingCard::headerActions()
+{
+    auto *actions = new QWidget;
+    auto *row = new QHBoxLayout(actions);
+    row->setContentsMargins(0, 0, 0, 0);
+    if (_reconciliation && _reconciliation->connected) {
+        auto *documents = new ui::IconButton(u"manage_search"_s);
+        documents->setObjectName(u"billingQuickBooksDocuments"_s);
+        documents->setToolTip(texts::qbCustomerDocsTitle(pageTexts(this)));
+        connect(documents, &ui::IconButton::clicked, this, [this] {
+            runForOwner(this, [this]() -> QCoro::Task<void> {
+                auto showing = showQbCustomerDocsDialog(
+                    this, _scope, _args.projectId, [this](double amount) { return money(amount); });
+                co_await std::move(showing);
+            });
+        });
+        row->addWidget(documents);
+    }
+    row->addWidget(addMenuButton());
+    return actions;
+}
+
 QWidget *ProjectBillingCard::addMenuButton()
 {
     const AppLocalizations l10n = pageTexts(this);
@@ -411,6 +477,34 @@ void ProjectBillingCard::openPayment(const Payment &payment)
                 self->reloadBilling();
         });
         co_await std::move(showing);
+    });
+}
+
+const QbReconciliationRow *ProjectBillingCard::reconciliationRow(const BillingNode &node) const
+{
+    const std::optional<QString> entity = reconciledEntity(node.kind);
+    if (!entity || !_reconciliation)
+        return nullptr;
+    return qbRowFor(*_reconciliation, *entity, node.id);
+}
+
+QWidget *ProjectBillingCard::checkBadge(const BillingNode &node, int depth)
+{
+    const QbReconciliationRow *row = reconciliationRow(node);
+    if (!row)
+        return nullptr;
+    auto *badge = new QbCheckBadge(
+        _scope, *row, _args.projectId, [this](double amount) { return money(amount); });
+    badge->setContentsMargins(depth * kIndent + 24, 0, 0, 0);
+    return badge;
+}
+
+void ProjectBillingCard::checkQuickBooks()
+{
+    const auto check = _scope.notifier(projectQuickBooksReconciliationProvider(_args.projectId));
+    runForOwner(this, [check]() -> QCoro::Task<void> {
+        auto checking = check->refresh();
+        co_await std::move(checking);
     });
 }
 
