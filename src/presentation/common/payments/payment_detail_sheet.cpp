@@ -117,8 +117,9 @@ void PaymentDetailSheet::build()
     QFont font = ui::theme().font(ui::theme().text.titleLarge);
     font.setWeight(QFont::DemiBold);
     title->setFont(font);
+    title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     titles->addWidget(title);
-    titles->addWidget(paymentStatusPill(look, true));
+    titles->addWidget(paymentStatusPill(look, true), 0, Qt::AlignLeft);
     header->addLayout(titles, 1);
     layout->addLayout(header);
     addAmountPanel(layout);

@@ -74,7 +74,7 @@ RequestProjectPaymentSheet::RequestProjectPaymentSheet(
     layout->addWidget(_amount);
     _description->setObjectName(u"requestPaymentDescription"_s);
     layout->addWidget(_description);
-    layout->addWidget(new CardFeeNotice(scope));
+    layout->addWidget(new CardFeeNotice(scope, this));
     _charge->setObjectName(u"requestPaymentCharge"_s);
     _link->setObjectName(u"requestPaymentLink"_s);
     connect(_charge, &ui::Button::clicked, this, &RequestProjectPaymentSheet::chargeNow);
