@@ -34,7 +34,7 @@ namespace {
 constexpr int kEditPaymentWidth = 420;
 const QDate kEarliestEditedPayment(2020, 1, 1);
 
-nlohmann::ordered_json textOrNull(const QString &text)
+nlohmann::ordered_json paymentTextOrNull(const QString &text)
 {
     const std::optional<QString> trimmed = trimmedOrNone(text);
     return trimmed ? nlohmann::ordered_json(trimmed->toStdString()) : nlohmann::ordered_json();
@@ -50,7 +50,8 @@ nlohmann::ordered_json paymentEditBody(
     return { { "amount", amount },
         { "payment_date",
             DateFormatContext::formatForApi(QDateTime(paymentDate, QTime(12, 0))).toStdString() },
-        { "reference_number", textOrNull(reference) }, { "notes", textOrNull(notes) } };
+        { "reference_number", paymentTextOrNull(reference) },
+        { "notes", paymentTextOrNull(notes) } };
 }
 
 EditPaymentDialog::EditPaymentDialog(state::Scope &scope, const Payment &payment, QWidget *parent)

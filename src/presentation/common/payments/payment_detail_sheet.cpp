@@ -5,6 +5,8 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/app_colors.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "data/repositories/billing/billing_repository.h"
 #include "data/repositories/billing/billing_repository_provider.h"
 #include "l10n/app_localizations.h"
@@ -53,14 +55,14 @@ namespace {
 constexpr qreal kPaymentSheetShare = 0.55;
 constexpr qreal kPaymentSheetSmallest = 0.30;
 constexpr qreal kPaymentSheetLargest = 0.85;
-const QColor kDeleteRed(0xFFA63A2B);
+const QColor kDeleteRed = argb(fixedcolors::kBrick);
 
 QString longDate(const AppLocalizations &l10n, const DateTime &at)
 {
     return paymentDateText(l10n, u"yMMMMd"_s, at.toLocal().toQDateTime());
 }
 
-QLabel *centredLabel(const QString &text, const QString &name)
+QLabel *paymentPanelLabel(const QString &text, const QString &name)
 {
     auto *label = new QLabel(text);
     label->setObjectName(name);
@@ -147,11 +149,11 @@ void PaymentDetailSheet::addAmountPanel(QVBoxLayout *layout)
             ui::withAlpha(look.color, 0.20).name(QColor::HexArgb)));
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(16, 16, 16, 16);
-    auto *caption = centredLabel(texts::paymentAmount(l10n), u"paymentAmountCaption"_s);
+    auto *caption = paymentPanelLabel(texts::paymentAmount(l10n), u"paymentAmountCaption"_s);
     caption->setFont(ui::theme().font(ui::theme().text.bodySmall));
     keepMutedText(caption);
     column->addWidget(caption);
-    auto *amount = centredLabel(
+    auto *amount = paymentPanelLabel(
         _money.showFinancials ? _money.format(_payment.amount) : u"***"_s, u"paymentSheetAmount"_s);
     QFont big = ui::theme().font(ui::theme().text.headlineSmall);
     big.setBold(true);
@@ -159,7 +161,7 @@ void PaymentDetailSheet::addAmountPanel(QVBoxLayout *layout)
     keepAccentText(amount, look.color);
     column->addWidget(amount);
     if (_payment.surchargeAmount > 0 && _money.showFinancials) {
-        auto *surcharge = centredLabel(texts::cardSurchargeLabel(l10n) + u": "_s
+        auto *surcharge = paymentPanelLabel(texts::cardSurchargeLabel(l10n) + u": "_s
                 + _money.format(_payment.surchargeAmount) + u" · "_s
                 + texts::totalChargedLabel(l10n) + u": "_s
                 + _money.format(_payment.amount + _payment.surchargeAmount),

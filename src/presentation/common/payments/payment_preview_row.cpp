@@ -1,5 +1,7 @@
 #include "presentation/common/payments/payment_preview_row.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_labels.h"
@@ -20,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kDepositBlue(0xFF2196F3);
+const QColor kDepositBlue = argb(fixedcolors::kBlue500);
 
 QLabel *rowLabel(const QString &text, const QString &name)
 {

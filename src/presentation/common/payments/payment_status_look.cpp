@@ -1,6 +1,8 @@
 #include "presentation/common/payments/payment_status_look.h"
 
 #include "core/theme/app_colors.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "presentation/common/widgets/theme_text.h"
 
 #include "ui/icons.h"
@@ -16,17 +18,17 @@ PaymentStatusLook rawLook(PaymentStatus status)
 {
     switch (status) {
     case PaymentStatus::Pending:
-        return { QColor(0xFF8F5E0F), u"schedule"_s, u"Pending"_s };
+        return { argb(fixedcolors::kUmber), u"schedule"_s, u"Pending"_s };
     case PaymentStatus::Completed:
-        return { QColor(0xFF3B6E4D), u"check_circle"_s, u"Completed"_s };
+        return { argb(fixedcolors::kForest), u"check_circle"_s, u"Completed"_s };
     case PaymentStatus::Failed:
-        return { QColor(0xFFA63A2B), u"schedule"_s, u"Failed"_s };
+        return { argb(fixedcolors::kBrick), u"schedule"_s, u"Failed"_s };
     case PaymentStatus::Refunded:
-        return { QColor(0xFF9C27B0), u"undo"_s, u"Refunded"_s };
+        return { argb(fixedcolors::kPurple500), u"undo"_s, u"Refunded"_s };
     case PaymentStatus::PartiallyRefunded:
-        return { QColor(0xFF9C27B0), u"undo"_s, u"Partially Refunded"_s };
+        return { argb(fixedcolors::kPurple500), u"undo"_s, u"Partially Refunded"_s };
     }
-    return { QColor(0xFF8F5E0F), u"schedule"_s, u"Pending"_s };
+    return { argb(fixedcolors::kUmber), u"schedule"_s, u"Pending"_s };
 }
 
 QString tintStyle(const QColor &color, int radius)

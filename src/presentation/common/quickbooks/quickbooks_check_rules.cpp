@@ -1,5 +1,7 @@
 #include "presentation/common/quickbooks/quickbooks_check_rules.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/pipeline_contract_dashboard_quickbooks_texts.h"
 #include "l10n/texts/project_client_sections.h"
@@ -11,11 +13,11 @@ QColor qbToneColor(QbTone tone)
 {
     switch (tone) {
     case QbTone::error:
-        return QColor(0xFFA63A2B);
+        return argb(fixedcolors::kBrick);
     case QbTone::warning:
-        return QColor(0xFF8F5E0F);
+        return argb(fixedcolors::kUmber);
     case QbTone::success:
-        return QColor(0xFF3B6E4D);
+        return argb(fixedcolors::kForest);
     case QbTone::neutral:
         break;
     }

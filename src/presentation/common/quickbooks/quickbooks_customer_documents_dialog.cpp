@@ -29,9 +29,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kWideWindow = 600;
-constexpr int kWideDialog = 560;
-constexpr int kNarrowDialog = 480;
+constexpr int kQbDocsWideWindow = 600;
+constexpr int kQbDocsWide = 560;
+constexpr int kQbDocsNarrow = 480;
 
 } // namespace
 
@@ -45,9 +45,9 @@ QbCustomerDocsDialog::QbCustomerDocsDialog(
     setObjectName(u"qbCustomerDocsDialog"_s);
     const AppLocalizations l10n = AppLocalizations::of(parent);
     auto *body = new QWidget(this);
-    const int window = parent && parent->window() ? parent->window()->width() : kWideWindow;
-    body->setMaximumWidth(window >= kWideWindow ? kWideDialog : kNarrowDialog);
-    body->setMinimumWidth(std::min(window - 48, kNarrowDialog));
+    const int window = parent && parent->window() ? parent->window()->width() : kQbDocsWideWindow;
+    body->setMaximumWidth(window >= kQbDocsWideWindow ? kQbDocsWide : kQbDocsNarrow);
+    body->setMinimumWidth(std::min(window - 48, kQbDocsNarrow));
     _content = new QVBoxLayout(body);
     _content->setContentsMargins(0, 0, 0, 0);
     contentLayout()->addWidget(body);
