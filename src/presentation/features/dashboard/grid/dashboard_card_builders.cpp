@@ -3,6 +3,7 @@
 #include "presentation/features/dashboard/widgets/dashboard_kpi_cards.h"
 #include "presentation/features/dashboard/widgets/dashboard_my_tasks.h"
 #include "presentation/features/dashboard/widgets/dashboard_overdue_invoices.h"
+#include "presentation/features/dashboard/widgets/dashboard_pending_actions.h"
 #include "presentation/features/dashboard/widgets/dashboard_recent_payments.h"
 #include "presentation/features/dashboard/widgets/dashboard_recent_quotes.h"
 #include "presentation/features/dashboard/widgets/pipeline_preview.h"
@@ -12,6 +13,8 @@ DashboardCardBuilders dashboardCardBuilders()
     return {
         { DashboardCardId::kpiCards,
             [](state::Scope &scope) -> QWidget * { return new DashboardKpiCards(scope); } },
+        { DashboardCardId::pendingActions,
+            [](state::Scope &scope) -> QWidget * { return new DashboardPendingActions(scope); } },
         { DashboardCardId::recentQuotes,
             [](state::Scope &scope) -> QWidget * { return new DashboardRecentQuotes(scope); } },
         { DashboardCardId::overdueInvoices,
