@@ -6,6 +6,7 @@
 #include "presentation/features/dashboard/widgets/dashboard_pending_actions.h"
 #include "presentation/features/dashboard/widgets/dashboard_recent_payments.h"
 #include "presentation/features/dashboard/widgets/dashboard_recent_quotes.h"
+#include "presentation/features/dashboard/widgets/dashboard_today_agenda.h"
 #include "presentation/features/dashboard/widgets/pipeline_preview.h"
 
 DashboardCardBuilders dashboardCardBuilders()
@@ -22,6 +23,8 @@ DashboardCardBuilders dashboardCardBuilders()
         { DashboardCardId::kanban,
             [](state::Scope &scope) -> QWidget * { return new PipelinePreview(scope); } },
         { DashboardCardId::myTasks, dashboardMyTasks },
+        { DashboardCardId::todaysAgenda,
+            [](state::Scope &scope) -> QWidget * { return new DashboardTodayAgenda(scope); } },
         { DashboardCardId::recentPayments,
             [](state::Scope &scope) -> QWidget * { return new DashboardRecentPayments(scope); } },
     };

@@ -29,10 +29,11 @@ QWidget *standInTasksCard(state::Scope &scope)
     return card;
 }
 
-const QList<Card> kShown { Card::kpiCards, Card::myTasks, Card::recentQuotes, Card::overdueInvoices,
-    Card::recentPayments };
-const QList<Card> kMoved { Card::myTasks, Card::kpiCards, Card::recentQuotes, Card::overdueInvoices,
-    Card::recentPayments };
+// The pending actions keep their place in the order while they take no room: nothing is pending.
+const QList<Card> kShown { Card::kpiCards, Card::pendingActions, Card::myTasks, Card::todaysAgenda,
+    Card::recentQuotes, Card::overdueInvoices, Card::recentPayments };
+const QList<Card> kMoved { Card::pendingActions, Card::kpiCards, Card::myTasks, Card::todaysAgenda,
+    Card::recentQuotes, Card::overdueInvoices, Card::recentPayments };
 
 /// The dashboard against the backend stand-in, signed in as the owner of a company that has a
 /// project and a sent quote.
