@@ -28,6 +28,7 @@
 #include "presentation/features/dashboard/widgets/dashboard_hero.h"
 #include "presentation/features/dashboard/widgets/dashboard_navigation.h"
 #include "presentation/features/dashboard/widgets/demo_account_notice.h"
+#include "presentation/features/dashboard/widgets/setup_checklist_card.h"
 
 #include "state/widgets.h"
 #include "ui/button.h"
@@ -107,6 +108,7 @@ QWidget *DashboardScreen::buildPage()
     cards->setSpacing(ui::theme().spacing.lg);
     _hero = new DashboardHero(_scope);
     cards->addWidget(_hero);
+    cards->addWidget(new OnboardingChecklistCard(_scope));
     cards->addWidget(new DemoAccountNotice(_scope));
     cards->addWidget(new DashboardCardGrid(_scope));
     cards->addStretch(1);

@@ -1,4 +1,6 @@
 #include "core/network/api_client.h"
+#include "data/repositories/company/settings_repository.h"
+#include "data/repositories/company/settings_repository_provider.h"
 #include "presentation/common/shell/dashboard_preferences_provider.h"
 #include "presentation/features/dashboard/grid/dashboard_card_builders.h"
 #include "presentation/features/dashboard/grid/dashboard_card_grid.h"
@@ -55,6 +57,10 @@ protected:
                                  .data["data"];
         testsupport::awaitTask(api->post(u"/quotes"_s,
             Json { { "project_id", project["id"] }, { "status", "sent" }, { "total", 1234.5 } }));
+        // The setup checklist has its own tests; hidden, it leaves the cards where these count.
+        testsupport::awaitTask(
+            container.read(settingsRepositoryProvider)
+                ->dismissSetupChecklist(container.read(authProvider).user->company->id));
     }
 
     void openDashboard(
