@@ -24,6 +24,7 @@
 #include "presentation/features/dashboard/providers/overdue_invoices_provider.h"
 #include "presentation/features/dashboard/providers/recent_payments_provider.h"
 #include "presentation/features/dashboard/providers/recent_quotes_provider.h"
+#include "presentation/features/dashboard/widgets/assigned_activities_banner.h"
 #include "presentation/features/dashboard/widgets/dashboard_actions.h"
 #include "presentation/features/dashboard/widgets/dashboard_hero.h"
 #include "presentation/features/dashboard/widgets/dashboard_navigation.h"
@@ -110,6 +111,7 @@ QWidget *DashboardScreen::buildPage()
     cards->addWidget(_hero);
     cards->addWidget(new OnboardingChecklistCard(_scope));
     cards->addWidget(new DemoAccountNotice(_scope));
+    cards->addWidget(new AssignedActivitiesBanner(_scope));
     cards->addWidget(new DashboardCardGrid(_scope));
     cards->addStretch(1);
     _scroll->setWidget(content);
