@@ -37,7 +37,7 @@ QLabel *agendaLine(const QString &text, const ui::TextStyle &style, bool muted)
 }
 
 // A small icon before a line of text.
-QWidget *iconLine(const QString &icon, QLabel *text)
+QWidget *agendaIconLine(const QString &icon, QLabel *text)
 {
     auto *box = new QWidget;
     auto *row = new QHBoxLayout(box);
@@ -69,7 +69,7 @@ QWidget *peopleLine(const QList<User> &people)
     return box;
 }
 
-QVBoxLayout *describe(const ScheduledActivity &activity)
+QVBoxLayout *describeAgendaActivity(const ScheduledActivity &activity)
 {
     const ui::Theme &theme = ui::theme();
     auto *lines = new QVBoxLayout;
@@ -89,7 +89,7 @@ QVBoxLayout *describe(const ScheduledActivity &activity)
         lines->addWidget(agendaLine(project->name(), theme.text.bodySmall, true));
     if (const QString address = activity.fullAddress(); !address.isEmpty())
         lines->addWidget(
-            iconLine(u"location_on"_s, agendaLine(address, theme.text.bodySmall, true)));
+            agendaIconLine(u"location_on"_s, agendaLine(address, theme.text.bodySmall, true)));
     if (project && project->latestCountertopDrawing) {
         if (const double sqft = activitySqft(activity); sqft > 0)
             lines->addWidget(agendaLine(QString::number(std::llround(sqft)) + u" sq ft"_s,
@@ -102,7 +102,7 @@ QVBoxLayout *describe(const ScheduledActivity &activity)
         text->setFont(theme.font(theme.text.bodySmall));
         text->setMaximumHeight(2 * text->fontMetrics().lineSpacing());
         keepMutedText(text);
-        lines->addWidget(iconLine(u"notes"_s, text));
+        lines->addWidget(agendaIconLine(u"notes"_s, text));
     }
     if (const QList<User> people = agendaPeople(activity); !people.isEmpty())
         lines->addWidget(peopleLine(people));
@@ -125,7 +125,7 @@ AgendaActivityTile::AgendaActivityTile(const ScheduledActivity &activity, const 
     QWidget *bar = rowPill(QString(), typeColor, typeColor, theme.text.labelSmall, 2);
     bar->setFixedSize(4, kAgendaBarHeight);
     row->addWidget(bar, 0, Qt::AlignTop);
-    row->addLayout(describe(activity), 1);
+    row->addLayout(describeAgendaActivity(activity), 1);
 
     auto *right = new QVBoxLayout;
     right->setSpacing(theme.spacing.xs);

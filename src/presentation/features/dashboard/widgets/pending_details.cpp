@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kPendingDetailsWidth = 280;
 
-bool filled(const std::optional<QString> &text)
+bool pendingFilled(const std::optional<QString> &text)
 {
     return text && !text->isEmpty();
 }
@@ -41,13 +41,13 @@ QString joinedFilled(std::initializer_list<std::optional<QString>> parts)
 {
     QStringList kept;
     for (const auto &part : parts) {
-        if (filled(part))
+        if (pendingFilled(part))
             kept.append(*part);
     }
     return kept.join(u" · "_s);
 }
 
-QString monthDay(const AppLocalizations &l10n, const DateTime &moment)
+QString pendingMonthDay(const AppLocalizations &l10n, const DateTime &moment)
 {
     return icutext::formatSkeleton(
         l10n.languageCode(), u"MMMd"_s, moment.toQDateTime().toLocalTime());
@@ -56,7 +56,7 @@ QString monthDay(const AppLocalizations &l10n, const DateTime &moment)
 std::optional<PendingDetailRow> placeRow(const ProjectPendingWarning &record)
 {
     const std::optional<QString> line = record.bestAddressLine();
-    if (!filled(line))
+    if (!pendingFilled(line))
         return std::nullopt;
     QString further;
     if (record.address)
@@ -64,7 +64,7 @@ std::optional<PendingDetailRow> placeRow(const ProjectPendingWarning &record)
     return PendingDetailRow { u"place"_s, *line, further };
 }
 
-std::optional<PendingDetailRow> contactRow(const ProjectPendingWarning &record)
+std::optional<PendingDetailRow> pendingContactRow(const ProjectPendingWarning &record)
 {
     if (!record.clientContact || !record.clientContact->hasContact())
         return std::nullopt;
@@ -81,13 +81,13 @@ std::optional<PendingDetailRow> datesRow(
     const PendingActionDates &dates = *record.dates;
     QStringList lines;
     if (dates.createdAt)
-        lines.append(texts::pendingDetailsCreated(l10n, monthDay(l10n, *dates.createdAt)));
+        lines.append(texts::pendingDetailsCreated(l10n, pendingMonthDay(l10n, *dates.createdAt)));
     if (dates.stageChangedAt)
         lines.append(texts::pendingDetailsInStageSince(
             l10n, timeAgo(dates.stageChangedAt->toQDateTime(), now, texts::timeagoLocale(l10n))));
     if (dates.scheduledInstallationAt)
-        lines.append(
-            texts::installation(l10n) + u": "_s + monthDay(l10n, *dates.scheduledInstallationAt));
+        lines.append(texts::installation(l10n) + u": "_s
+            + pendingMonthDay(l10n, *dates.scheduledInstallationAt));
     if (lines.isEmpty())
         return std::nullopt;
     const QString first = lines.takeFirst();
@@ -142,8 +142,8 @@ QList<PendingDetailRow> pendingDetailRows(
     const ProjectPendingWarning &record, const AppLocalizations &l10n, const QDateTime &now)
 {
     QList<PendingDetailRow> rows;
-    for (const auto &row : { placeRow(record), contactRow(record), datesRow(record, l10n, now),
-             requirementsRow(record, l10n) }) {
+    for (const auto &row : { placeRow(record), pendingContactRow(record),
+             datesRow(record, l10n, now), requirementsRow(record, l10n) }) {
         if (row)
             rows.append(*row);
     }

@@ -104,7 +104,8 @@ void OnboardingChecklistCard::watchSources(const QString &companyId)
     _watchedCompany = key;
     _sources.clear();
     // Each source's change lands on a later turn, once for the turn.
-    const auto later = [this](const auto &, const auto &) { QTimer::singleShot(0, this, [this] { render(); }); };
+    const auto later
+        = [this](const auto &, const auto &) { QTimer::singleShot(0, this, [this] { render(); }); };
     _sources.push_back(state::listen(_scope, companyDetailsProvider(companyId), this, later));
     _sources.push_back(state::listen(_scope, facilitiesListProvider(false), this, later));
     _sources.push_back(state::listen(_scope, teamMembersProvider(companyId), this, later));

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool filled(const std::optional<QString> &text)
+bool stepFilled(const std::optional<QString> &text)
 {
     return text && !text->isEmpty();
 }
@@ -33,7 +33,7 @@ bool featureDone(const QString &key, const SetupFacts &facts)
 bool hasOwnPriceList(const QList<CatalogLine> &lines)
 {
     return std::any_of(lines.begin(), lines.end(), [](const CatalogLine &line) {
-        return filled(line.companyId) && !line.isStarter && line.itemsCount > 0;
+        return stepFilled(line.companyId) && !line.isStarter && line.itemsCount > 0;
     });
 }
 
@@ -47,16 +47,16 @@ QList<SetupStep> setupSteps(const SetupFacts &facts, const AppLocalizations &l10
         { kFirstQuoteStep, texts::firstQuoteTitle(l10n), texts::firstQuoteSubtitle(l10n),
             u"request_quote"_s, facts.hasFirstQuote, {} },
         { u"company_logo"_s, texts::companyLogo(l10n), texts::addYourCompanyLogo(l10n), u"image"_s,
-            filled(company.logo), edit },
+            stepFilled(company.logo), edit },
         { u"company_description"_s, texts::companyDescription(l10n),
-            texts::describeYourServices(l10n), u"description"_s, filled(company.description),
+            texts::describeYourServices(l10n), u"description"_s, stepFilled(company.description),
             edit },
         { u"contact_phone"_s, texts::contactPhone(l10n), texts::addPhoneNumber(l10n), u"phone"_s,
-            filled(company.phone), edit },
+            stepFilled(company.phone), edit },
         { u"whatsapp"_s, u"WhatsApp"_s, texts::addWhatsAppForQuickContact(l10n), u"chat"_s,
-            filled(company.whatsapp), edit },
+            stepFilled(company.whatsapp), edit },
         { u"address"_s, texts::address(l10n), texts::addBusinessAddress(l10n), u"location_on"_s,
-            filled(company.address), edit },
+            stepFilled(company.address), edit },
         { u"map_location"_s, texts::mapLocation(l10n), texts::appearOnMapForCustomers(l10n),
             u"map"_s, company.latitude.has_value() && company.longitude.has_value(), edit },
         { u"tax_rates"_s, texts::taxRatesSetup(l10n), texts::configureYourTaxRates(l10n),
