@@ -18,6 +18,7 @@ SetupStepTile::SetupStepTile(const SetupStep &step, std::function<void()> onOpen
     std::function<void()> onSkip, QWidget *parent)
     : QFrame(parent)
     , _onOpen(std::move(onOpen))
+    , _onSkip(std::move(onSkip))
 {
     setObjectName(u"setup_checklist_"_s + step.key);
     setCursor(Qt::PointingHandCursor);
@@ -45,14 +46,26 @@ SetupStepTile::SetupStepTile(const SetupStep &step, std::function<void()> onOpen
     row->addLayout(lines, 1);
     auto *skip = new ui::IconButton(u"close"_s);
     skip->setObjectName(u"setupStepSkip"_s);
-    connect(skip, &ui::IconButton::clicked, this, [onSkip] { onSkip(); });
+    connect(skip, &ui::IconButton::clicked, this, [this] { _onSkip(); });
     row->addWidget(skip);
     row->addWidget(rowIcon(u"chevron_right"_s, theme.colors.onSurfaceVariant, 18));
 }
 
+void SetupStepTile::mousePressEvent(QMouseEvent *event)
+{
+    _pressedAt = event->position().toPoint();
+    QFrame::mousePressEvent(event);
+}
+
 void SetupStepTile::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        _onOpen();
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        // The row stays: it goes once the step is skipped.
+        if (_pressedAt.x() - at.x() >= kSwipeDistance)
+            _onSkip();
+        else if (rect().contains(at))
+            _onOpen();
+    }
     QFrame::mouseReleaseEvent(event);
 }

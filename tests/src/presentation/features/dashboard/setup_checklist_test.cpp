@@ -242,6 +242,19 @@ TEST_F(SetupChecklistLive, UnfoldsSkipsForGoodAndBringsBackASkipTheBackendRefuse
     ASSERT_TRUE(testsupport::waitUntil([this] { return tile(u"company_logo"_s) == nullptr; }));
     EXPECT_TRUE(serverSkipped(u"company_logo"_s));
 
+    // A drag toward the start asks for the skip as the cross does.
+    QWidget *description = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (description = tile(u"company_description"_s)) != nullptr; }));
+    confirmNextQuestion();
+    const QPoint end(description->width() - 10, description->height() / 2);
+    QTest::mousePress(description, Qt::LeftButton, {}, end);
+    QTest::mouseRelease(
+        description, Qt::LeftButton, {}, end - QPoint(SetupStepTile::kSwipeDistance + 10, 0));
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return tile(u"company_description"_s) == nullptr; }));
+    EXPECT_TRUE(serverSkipped(u"company_description"_s));
+
     backend.reset(); // every request fails from here on
     ASSERT_NO_FATAL_FAILURE(skip(u"whatsapp"_s));
     EXPECT_TRUE(testsupport::waitUntil([this] { return !notice().isEmpty(); }));
