@@ -11,6 +11,7 @@
 #include "support/when_shown.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -282,6 +283,29 @@ TEST_F(SetupChecklistLive, AHideTheBackendRefusedIsReportedAndTheListStays)
     ASSERT_TRUE(testsupport::waitUntil(
         [this] { return visibleButton(u"setupChecklistHide"_s) != nullptr; }));
     EXPECT_TRUE(card->isVisible());
+}
+
+TEST_F(SetupChecklistLive, ReadsInPortugueseAndSpanish)
+{
+    const struct {
+        QLocale locale;
+        const char *file;
+        QString title;
+    } cases[] = {
+        { QLocale(QLocale::Portuguese, QLocale::Brazil), "setup-checklist-pt", u"Começar"_s },
+        { QLocale(QLocale::Spanish), "setup-checklist-es", u"Comenzar"_s },
+    };
+    for (const auto &c : cases) {
+        delete window;
+        window = nullptr;
+        appRouter.reset();
+        open(u"/dashboard"_s, c.locale, QSize(1280, 900));
+        ASSERT_TRUE(testsupport::waitUntil([this, &c] {
+            const auto *title = window->findChild<QLabel *>(u"setupChecklistTitle"_s);
+            return title && title->isVisible() && title->text() == c.title;
+        })) << c.file;
+        render(QString::fromLatin1(c.file));
+    }
 }
 
 } // namespace setupchecklisttest
