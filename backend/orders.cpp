@@ -2,6 +2,7 @@
 
 #include "backend/balances.h"
 #include "backend/json_text.h"
+#include "backend/rights.h"
 #include "backend/sales_support.h"
 #include "backend/session.h"
 
@@ -94,13 +95,22 @@ Response Orders::fromQuote(const Session &session, std::int64_t quoteId, const J
     }
     reader.throwIfFailed();
 
+    // Going past the credit limit is an approval of its own.
+    if (flagOf(body, "credit_limit_override"))
+        requirePermission(session, "crm.approve_quotes");
     const Json quote = requireRecord(_records, scopeOf(companyId, "quotes"), quoteId);
-    if (textOf(quote, "status") != "accepted")
-        throw refusal("quote", "Only an accepted quote can become an order.");
+    const std::string status = textOf(quote, "status");
+    if (status != "accepted" && status != "sent")
+        throw refusal("quote", "Only an accepted or a sent quote can become an order.");
     requireNoOrder(companyId, quote);
     requirePurchaseOrder(companyId, quote, body);
     requireDeposit(companyId, quote, body);
     requireCredit(companyId, quote, body);
+    // A sent quote is accepted by the order made from it.
+    if (status == "sent") {
+        _records.update(scopeOf(companyId, "quotes"), quoteId,
+            Json { { "status", "accepted" }, { "accepted_at", nowText() } });
+    }
 
     Json fields = orderFields(quote, body);
     const DocumentNumber number = nextDocumentNumber(_db, companyId, kOrderNumbers);
