@@ -32,6 +32,7 @@
 #include "presentation/common/quotes/pdf/quote_pdf_export.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
+#include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/shell/workspace_tabs_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
@@ -40,6 +41,7 @@
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/crm/providers/pricing_settings_provider.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
 #include "presentation/features/crm/quote_page/quick_payment_terms_prompt.h"
 #include "presentation/features/crm/quote_page/quote_acceptance_flow.h"
@@ -58,6 +60,10 @@
 #include "presentation/features/crm/quote_page/quote_share_link_dialog.h"
 #include "presentation/features/crm/quote_page/quote_totals_card.h"
 #include "presentation/features/crm/quote_page/quote_unpriced_banner.h"
+#include "presentation/features/crm/quote_page/terms/company_terms_flow.h"
+#include "presentation/features/crm/quote_page/terms/payment_terms_card.h"
+#include "presentation/features/crm/quote_page/terms/payment_terms_texts.h"
+#include "presentation/features/crm/quote_page/terms/terms_editor_flow.h"
 
 #include "plugins/names.h"
 #include "plugins/registry.h"
@@ -135,6 +141,9 @@ QuoteDetailScreen::QuoteDetailScreen(state::Scope &scope, QuoteDetailArgs args, 
     layout->addLayout(_stack, 1);
     _quote = state::watch(
         scope, quoteDetailProvider(_args.id), this, [this](const auto &) { render(); });
+    // The terms card and the action panel follow the company's deposit and terms settings.
+    _pricing
+        = state::watch(scope, pricingSettingsProvider, this, [this](const auto &) { render(); });
     render();
 }
 
@@ -256,11 +265,12 @@ QWidget *QuoteDetailScreen::arrangedBlocks(const Quote &quote, QuotePageLayout l
     QWidget *totals = totalsBlock(quote);
     QWidget *exporting = exportButton();
     QWidget *notes = notesBlock(quote);
+    QWidget *terms = paymentTermsBlock(quote);
     QWidget *history = quote.approvalStatus ? new QuoteHistoryCard(_scope, quote.id) : nullptr;
     QWidget *actions = actionsBlock(quote);
     if (layout == QuotePageLayout::Narrow) {
         column->addWidget(blockColumn(QList<QWidget *> { header, unpriced, party, map, lines,
-                                          totals, exporting, notes, history }
+                                          totals, exporting, terms, notes, history }
                 + related,
             actions));
         return page;
@@ -272,13 +282,13 @@ QWidget *QuoteDetailScreen::arrangedBlocks(const Quote &quote, QuotePageLayout l
     columns->setSpacing(kQuoteBlockGap);
     if (layout == QuotePageLayout::Wide) {
         columns->addWidget(blockColumn(QList<QWidget *> { lines, totals, exporting } + related), 4);
-        columns->addWidget(blockColumn({ party, map, notes, history }), 3);
+        columns->addWidget(blockColumn({ terms, party, map, notes, history }), 3);
         columns->addWidget(blockColumn({}, actions), 2);
     } else {
         columns->addWidget(
             blockColumn(QList<QWidget *> { lines, totals, exporting, notes, history } + related),
             3);
-        columns->addWidget(blockColumn({ party, map }, actions), 2);
+        columns->addWidget(blockColumn({ terms, party, map }, actions), 2);
     }
     column->addLayout(columns, 1);
     return page;
@@ -417,6 +427,66 @@ QWidget *QuoteDetailScreen::notesBlock(const Quote &quote)
     auto *card = new SectionCard({ .child = text, .title = texts::notes(pageTexts(this)) });
     card->setObjectName(u"quoteNotesCard"_s);
     return card;
+}
+
+QWidget *QuoteDetailScreen::paymentTermsBlock(const Quote &quote)
+{
+    maybeApplyDefaultTerms(quote);
+    QuotePaymentTermsActions actions { .edit = [this] { editPaymentTerms(); },
+        .applyDefaults = [this] { applyDefaultTerms(); },
+        .sendEmail = [this] { sendToClient(); } };
+    if (signedInMay(_scope, u"pricing.manage_settings"_s)) {
+        actions.openDefaults = [this] {
+            runForOwner(this, [this] { return editCompanyDefaultTerms(this, _scope); });
+        };
+    }
+    return new QuotePaymentTermsCard(_scope, quote, moneyFormat(quote),
+        _termsApplying && !quoteHasPaymentTerms(quote), actions, this);
+}
+
+void QuoteDetailScreen::maybeApplyDefaultTerms(const Quote &quote)
+{
+    if (_termsAttempted.contains(quote.id) || quoteHasPaymentTerms(quote)
+        || quote.status != QuoteStatus::Draft)
+        return;
+    const auto settings = _scope.read(pricingSettingsProvider).valueOrNull();
+    if (!settings || !*settings || !(*settings)->defaultPaymentAutoApply
+        || !(*settings)->defaultPaymentType)
+        return;
+    _termsAttempted.insert(quote.id);
+    _termsApplying = true;
+    QMetaObject::invokeMethod(this, &QuoteDetailScreen::applyDefaultTerms, Qt::QueuedConnection);
+}
+
+void QuoteDetailScreen::applyDefaultTerms()
+{
+    const std::optional<Quote> quote = loadedQuote();
+    if (!quote)
+        return;
+    runForOwner(this, [self = QPointer(this), quote = *quote] {
+        return applyCompanyDefaultTerms(self, self->_scope, quote, [self](bool applying) {
+            if (self)
+                self->setTermsApplying(applying);
+        });
+    });
+}
+
+void QuoteDetailScreen::editPaymentTerms()
+{
+    const std::optional<Quote> quote = loadedQuote();
+    if (!quote)
+        return;
+    runForOwner(this, [this, quote = *quote, money = moneyFormat(*quote)] {
+        return editQuotePaymentTerms(this, _scope, quote, money);
+    });
+}
+
+void QuoteDetailScreen::setTermsApplying(bool applying)
+{
+    if (_termsApplying == applying)
+        return;
+    _termsApplying = applying;
+    render();
 }
 
 QWidget *QuoteDetailScreen::actionsBlock(const Quote &quote)

@@ -5,6 +5,7 @@
 
 #include "state/subscription.h"
 
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -68,6 +69,13 @@ private:
     QWidget *totalsBlock(const Quote &quote);
     QWidget *exportButton();
     QWidget *notesBlock(const Quote &quote);
+    QWidget *paymentTermsBlock(const Quote &quote);
+    /// Applies the company's default terms to a draft without terms, once while the page lives,
+    /// when the company asks for that.
+    void maybeApplyDefaultTerms(const Quote &quote);
+    void applyDefaultTerms();
+    void editPaymentTerms();
+    void setTermsApplying(bool applying);
     QWidget *actionsBlock(const Quote &quote);
     void openMenu();
     void chooseMenuEntry(const QString &value);
@@ -88,5 +96,8 @@ private:
     ui::IconButton *_menu = nullptr;
     std::optional<QuotePageLayout> _layout;
     bool _tabsFit = true;
+    bool _termsApplying = false;
+    QSet<QString> _termsAttempted;
     state::Subscription _quote;
+    state::Subscription _pricing;
 };
