@@ -178,8 +178,8 @@ QWidget *depositPaidLine(const AppLocalizations &l10n, const Quote &quote)
 
 /// How the awaited deposit is collected: the pending panel, or the pending payment's tile
 /// under the company's rule and then the panel's amount.
-QWidget *depositCollection(state::Scope &scope, const AppLocalizations &l10n, const Quote &quote,
-    const QuoteMoneyFormat &money, const QuotePaymentTermsActions &actions)
+QWidget *depositCollection(QWidget *owner, state::Scope &scope, const AppLocalizations &l10n,
+    const Quote &quote, const QuoteMoneyFormat &money, const QuotePaymentTermsActions &actions)
 {
     const auto settings = scope.read(pricingSettingsProvider).valueOrNull();
     const bool enforced = settings && *settings && (*settings)->enforceDepositBeforeOrder;
@@ -188,7 +188,8 @@ QWidget *depositCollection(state::Scope &scope, const AppLocalizations &l10n, co
         .currency = quote.currency,
         .quoteNumber = quote.number.value_or(QString()),
         .depositPaymentUrl = quote.depositPaymentUrl };
-    auto *block = new QWidget;
+    // The shared panels read their texts when made: they are made inside the page.
+    auto *block = new QWidget(owner);
     block->setObjectName(u"quoteTermsCollection"_s);
     auto *column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
@@ -197,7 +198,7 @@ QWidget *depositCollection(state::Scope &scope, const AppLocalizations &l10n, co
         panel.description = enforced ? texts::depositAwaitingDescription(l10n)
                                      : texts::depositWorkflowFlexibleHint(l10n);
         panel.onSendEmail = actions.sendEmail;
-        column->addWidget(new QuoteDepositPendingCard(scope, panel));
+        column->addWidget(new QuoteDepositPendingCard(scope, panel, block));
         return block;
     }
     if (enforced) {
@@ -207,18 +208,18 @@ QWidget *depositCollection(state::Scope &scope, const AppLocalizations &l10n, co
     }
     const QuoteDepositPayment &payment = *quote.pendingDepositPayment;
     column->addWidget(new QuoteDepositPaymentTile(payment, quote.id, money(payment.amount),
-        { .showAmount = true, .paymentUrl = quote.depositPaymentUrl }));
+        { .showAmount = true, .paymentUrl = quote.depositPaymentUrl }, block));
     panel.showAmount = true;
     panel.showHeader = false;
     panel.showPaymentLink = false;
-    column->addWidget(new QuoteDepositPendingCard(scope, panel));
+    column->addWidget(new QuoteDepositPendingCard(scope, panel, block));
     return block;
 }
 
-QWidget *termsRows(state::Scope &scope, const AppLocalizations &l10n, const Quote &quote,
-    const QuoteMoneyFormat &money, const QuotePaymentTermsActions &actions)
+QWidget *termsRows(QWidget *owner, state::Scope &scope, const AppLocalizations &l10n,
+    const Quote &quote, const QuoteMoneyFormat &money, const QuotePaymentTermsActions &actions)
 {
-    auto *rows = new QWidget;
+    auto *rows = new QWidget(owner);
     auto *column = new QVBoxLayout(rows);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
@@ -230,7 +231,7 @@ QWidget *termsRows(state::Scope &scope, const AppLocalizations &l10n, const Quot
         if (quote.depositPaid)
             column->addWidget(depositPaidLine(l10n, quote));
         else if (isAwaitingDepositPayment(quote))
-            column->addWidget(depositCollection(scope, l10n, quote, money, actions));
+            column->addWidget(depositCollection(rows, scope, l10n, quote, money, actions));
     }
     if (quote.installmentsCount.value_or(0) > 0) {
         column->addWidget(termsInfoRow(texts::numberOfInstallments(l10n),
@@ -243,11 +244,12 @@ QWidget *termsRows(state::Scope &scope, const AppLocalizations &l10n, const Quot
     return rows;
 }
 
-QWidget *termsBody(state::Scope &scope, const Quote &quote, const QuoteMoneyFormat &money,
-    bool applying, const QuotePaymentTermsActions &actions, const AppLocalizations &l10n)
+QWidget *termsBody(QWidget *owner, state::Scope &scope, const Quote &quote,
+    const QuoteMoneyFormat &money, bool applying, const QuotePaymentTermsActions &actions)
 {
+    const AppLocalizations l10n = pageTexts(owner);
     if (quoteHasPaymentTerms(quote))
-        return termsRows(scope, l10n, quote, money, actions);
+        return termsRows(owner, scope, l10n, quote, money, actions);
     return applying ? applyingLine(l10n) : missingTermsAlert(l10n, actions);
 }
 
@@ -268,7 +270,7 @@ ui::IconButton *editTermsButton(const AppLocalizations &l10n, const std::functio
 QuotePaymentTermsCard::QuotePaymentTermsCard(state::Scope &scope, const Quote &quote,
     const QuoteMoneyFormat &money, bool applying, const QuotePaymentTermsActions &actions,
     QWidget *parent)
-    : SectionCard({ .child = termsBody(scope, quote, money, applying, actions, pageTexts(parent)),
+    : SectionCard({ .child = termsBody(parent, scope, quote, money, applying, actions),
                       .title = texts::paymentTerms(pageTexts(parent)),
                       .icon = u"payments"_s,
                       .trailing = editTermsButton(pageTexts(parent), actions.edit) },

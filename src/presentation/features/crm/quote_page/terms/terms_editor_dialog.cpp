@@ -344,7 +344,10 @@ QWidget *QuoteTermsEditorDialog::instalmentsBlock()
         sum->setText(texts::installmentsTotal(pageTexts(parentWidget())) + u": "_s
             + _context.texts.money(added));
         const bool off = std::abs(added - balance) > 0.01;
-        setTextColor(sum, off ? ui::theme().colors.error : ui::theme().colors.primary);
+        if (off)
+            keepTextColor(sum, [] { return ui::theme().colors.error; });
+        else
+            keepTextColor(sum, [] { return ui::theme().colors.primary; });
     };
     showSum();
     auto *spread = new ui::Button(texts::distributeEvenly(l10n), ui::Button::Variant::Text);

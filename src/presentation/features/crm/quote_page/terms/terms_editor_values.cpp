@@ -46,6 +46,23 @@ std::optional<QDate> dateIn(const nlohmann::ordered_json &entry, const char *key
     return date.isValid() ? std::optional(date) : std::nullopt;
 }
 
+/// An amount as the money format of `localeTag` wrote it: "1,234.50" in English, "1.234,50" in
+/// Portuguese; read by the locale's own decimal mark, not by the English one.
+std::optional<double> amountIn(const QString &written, const QString &localeTag)
+{
+    const QString decimal = QLocale(localeTag).decimalPoint();
+    QString plain;
+    for (const QChar c : written) {
+        if (c.isDigit())
+            plain.append(c);
+        else if (QString(c) == decimal)
+            plain.append(u'.');
+    }
+    bool ok = false;
+    const double amount = plain.toDouble(&ok);
+    return ok ? std::optional(amount) : std::nullopt;
+}
+
 QList<TermsInstalment> scheduleInstalments(const QList<OpaqueJson> &schedule)
 {
     QList<TermsInstalment> instalments;
@@ -65,7 +82,9 @@ QList<TermsInstalment> countedInstalments(
     QList<TermsInstalment> instalments;
     for (double amount : evenInstalments(quote.total - deposit, int(*quote.installmentsCount)))
         instalments.append({ amount, std::nullopt });
-    static const QRegularExpression kAmount(u"[\\$€£R\\$]\\s*([\\d,]+\\.?\\d*)"_s);
+    // The money format puts the symbol before the amount or after it, as the language does.
+    static const QRegularExpression kSymbol(u"[$€£]"_s);
+    static const QRegularExpression kAmount(u"\\d[\\d.,]*"_s);
     static const QRegularExpression kDate(u"\\(([^)]+)\\)"_s);
     qsizetype index = 0;
     for (const QString &line : quote.paymentTermsDescription.value_or(QString()).split(u'\n')) {
@@ -73,10 +92,13 @@ QList<TermsInstalment> countedInstalments(
             continue;
         if (index >= instalments.size())
             break;
-        bool ok = false;
-        const double amount = kAmount.match(line).captured(1).remove(u',').toDouble(&ok);
-        if (ok)
-            instalments[index].amount = amount;
+        QString written = line.mid(line.indexOf(u':') + 1);
+        written.remove(kDate);
+        if (line.contains(kSymbol)) {
+            if (const auto amount
+                = amountIn(kAmount.match(written).captured(0), texts.money.localeTag))
+                instalments[index].amount = *amount;
+        }
         const QRegularExpressionMatch date = kDate.match(line);
         if (date.hasMatch()) {
             if (const auto read = texts.readDate(date.captured(1)))
