@@ -207,7 +207,14 @@ void Orders::requireCredit(std::int64_t companyId, const Json &quote, const Json
 std::optional<Json> Orders::billTo(std::int64_t companyId, const Json &quote)
 {
     const bool byAccount = textOf(quote, "bill_to_type") == "account";
-    const auto id = idOf(quote, byAccount ? "bill_to_account_id" : "client_id");
+    auto id = idOf(quote, byAccount ? "bill_to_account_id" : "client_id");
+    // A quote made on a project bills the project's client.
+    if (!id && !byAccount) {
+        if (const auto projectId = idOf(quote, "project_id")) {
+            if (const auto project = _records.find(scopeOf(companyId, "projects"), *projectId))
+                id = idOf(*project, "client_id");
+        }
+    }
     if (!id)
         return std::nullopt;
     return _records.find(scopeOf(companyId, byAccount ? "accounts" : "clients"), *id);

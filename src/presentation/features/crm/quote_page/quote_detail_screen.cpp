@@ -43,6 +43,7 @@
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/providers/pricing_settings_provider.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
+#include "presentation/features/crm/quote_page/orders/order_creation_flow.h"
 #include "presentation/features/crm/quote_page/quick_payment_terms_prompt.h"
 #include "presentation/features/crm/quote_page/quote_acceptance_flow.h"
 #include "presentation/features/crm/quote_page/quote_action_panel.h"
@@ -505,7 +506,8 @@ QWidget *QuoteDetailScreen::actionsBlock(const Quote &quote)
             .onCancelAcceptance = flow(cancelQuoteAcceptanceFromPage),
             .onSubmitForApproval = [this] { submitForApproval(); },
             .onApprove = flow(approveQuoteFromPage),
-            .onReject = flow(rejectQuoteFromPage) });
+            .onReject = flow(rejectQuoteFromPage),
+            .onCreateOrder = [this] { createOrder(); } });
 }
 
 bool QuoteDetailScreen::eventFilter(QObject *watched, QEvent *event)
@@ -685,9 +687,26 @@ void QuoteDetailScreen::markAccepted()
     if (!quote)
         return;
     runForOwner(this, [this, quote = *quote] {
-        return markQuoteAcceptedFromPage(this, _scope, quote, [this](const QString &orderId) {
-            openLocation(locationOf(routeids::orderDetail, { { u"id", orderId } }));
-        });
+        return markQuoteAcceptedFromPage(
+            this, _scope, quote,
+            [this](const QString &orderId) {
+                openLocation(locationOf(routeids::orderDetail, { { u"id", orderId } }));
+            },
+            [self = QPointer(this)] {
+                if (self)
+                    self->createOrder();
+            });
+    });
+}
+
+void QuoteDetailScreen::createOrder()
+{
+    const std::optional<Quote> quote = loadedQuote();
+    if (!quote)
+        return;
+    runForOwner(this, [this, quote = *quote] {
+        return createOrderFromQuotePage(this, _scope, quote, moneyFormat(quote),
+            [this](const QString &location) { openLocation(location); });
     });
 }
 

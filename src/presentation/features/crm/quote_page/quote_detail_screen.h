@@ -63,6 +63,7 @@ private:
     void sendToClient();
     void submitForApproval();
     void markAccepted();
+    void createOrder();
     /// Runs `next` with the quote once it states its payment terms.
     void afterPaymentTerms(std::function<QCoro::Task<void>(Quote)> next);
     QWidget *lineItemsBlock(const Quote &quote);
