@@ -9,6 +9,7 @@
 #include "core/utils/contact_launcher.h"
 #include "core/utils/icu_text.h"
 #include "data/models/quotes/quote.h"
+#include "data/models/quotes/quote_deposit_rules.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -29,6 +30,7 @@
 #include "presentation/common/navigation/embedded_navigation.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
+#include "presentation/common/projects/quickbooks_associate_project_button.h"
 #include "presentation/common/quotes/pdf/quote_pdf_export.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
@@ -298,6 +300,12 @@ QWidget *QuoteDetailScreen::arrangedBlocks(const Quote &quote, QuotePageLayout l
 QWidget *QuoteDetailScreen::headerBlock(const Quote &quote)
 {
     const bool narrow = width() < kNarrowCardsBelow;
+    const QString clientId = quote.clientId.value_or(
+        quote.project && quote.project->client ? quote.project->client->id : QString());
+    QWidget *association = nullptr;
+    if (isQuickBooksOnly(quote) && !clientId.isEmpty())
+        association
+            = new QuickBooksAssociateProjectButton(_scope, u"quote"_s, quote.id, clientId, this);
     return new QuoteHeaderCard(quote,
         { .timeZone = _scope.read(companyTimezoneProvider),
             .narrow = narrow,
@@ -311,7 +319,8 @@ QWidget *QuoteDetailScreen::headerBlock(const Quote &quote)
             .setFollowUpsStopped
             = [scope = &_scope, id = quote.id](bool stopped) -> QCoro::Task<void> {
                 co_await scope->read(crmRepositoryProvider)->setQuoteFollowUpsStopped(id, stopped);
-            } });
+            },
+            .quickBooksAssociation = association });
 }
 
 QWidget *QuoteDetailScreen::unpricedBlock(const Quote &quote)

@@ -89,3 +89,37 @@ TEST_F(QuoteOrders, ASecondOrderOfTheQuoteIsRefusedAndPointsAtTheFirst)
 }
 
 } // namespace quotedetailscreentest
+
+namespace quotedetailscreentest {
+
+// A quote from QuickBooks alone is attached to one of its client's projects; the stand-in
+// reaches no QuickBooks, so the attempt fails and the button stays for another try.
+TEST_F(QuoteDetailScreens, AQuickBooksQuoteOffersItsClientsProjects)
+{
+    const Json project = testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->get(u"/projects/"_s + projectId, {}, http::RequestOptions {}))
+                             .data["data"];
+    const std::string client = project["client_id"].is_string()
+        ? project["client_id"].get<std::string>()
+        : project["client_id"].dump();
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->put(u"/projects/"_s + projectId, Json { { "code", "P-104" } }));
+    quoteId = idText(post(u"/quotes"_s,
+        Json { { "source", "quickbooks" }, { "client_id", client }, { "status", "draft" },
+            { "line_items", Json::array({ line("Base 30", 1, 450) }) } }));
+    openQuote();
+    click(u"quickBooksAssociateButton"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"projectPickerRow"_s); }));
+    auto *row = shown<QAbstractButton>(u"projectPickerRow"_s);
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->text().startsWith(u"P-104 · "_s)) << row->text().toStdString();
+    QTest::mouseClick(row, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        auto *button = shown<QAbstractButton>(u"quickBooksAssociateButton"_s);
+        return button && button->isEnabled() && !shown<QWidget>(u"projectPickerDialog"_s);
+    }));
+    EXPECT_FALSE(shown<QWidget>(u"quickBooksAssociated"_s));
+}
+
+} // namespace quotedetailscreentest
