@@ -2,6 +2,7 @@
 
 #include "core/errors/app_exception.h"
 #include "core/route_ids/workspace_route_ids.h"
+#include "core/utils/debug_log.h"
 #include "core/utils/provider_future.h"
 #include "data/datasources/quotes/quote_requests.h"
 #include "data/models/billing/invoice_settings.h"
@@ -62,8 +63,9 @@ QCoro::Task<bool> deferredInvoices(state::Scope &scope)
         const InvoiceSettings settings
             = co_await readProviderFuture(scope, invoiceSettingsProvider);
         co_return settings.deferInvoiceUntilCompletion;
-    } catch (...) {
+    } catch (const std::exception &error) {
         // Unknown settings make the invoice with the order.
+        debugLog(u"Could not read the invoice settings: "_s + QString::fromUtf8(error.what()));
     }
     co_return false;
 }

@@ -51,7 +51,7 @@ public:
     }
 };
 
-QLabel *mutedLine(const QString &text)
+QLabel *termsMutedLine(const QString &text)
 {
     auto *line = new QLabel(text);
     line->setWordWrap(true);
@@ -59,7 +59,7 @@ QLabel *mutedLine(const QString &text)
     return line;
 }
 
-QLabel *heading(const QString &text)
+QLabel *termsHeading(const QString &text)
 {
     auto *label = new QLabel(text);
     label->setFont(ui::theme().font(ui::theme().text.titleSmall.withWeight(600)));
@@ -75,7 +75,7 @@ ui::Switch *describedSwitch(
     toggle->setChecked(on);
     column->addWidget(toggle);
     if (!detail.isEmpty())
-        column->addWidget(mutedLine(detail));
+        column->addWidget(termsMutedLine(detail));
     return toggle;
 }
 
@@ -107,7 +107,7 @@ QCoro::Task<std::optional<nlohmann::ordered_json>> askDefaultPaymentTerms(
 
     QVBoxLayout *column = dialog->contentLayout();
     column->setSpacing(10);
-    column->addWidget(heading(texts::paymentTerms(l10n)));
+    column->addWidget(termsHeading(texts::paymentTerms(l10n)));
     auto *kind = new ui::SegmentedButton;
     kind->setObjectName(u"defaultTermsKind"_s);
     kind->setMultiSelect(true);
@@ -144,8 +144,8 @@ QCoro::Task<std::optional<nlohmann::ordered_json>> askDefaultPaymentTerms(
     detailColumn->addWidget(description);
     auto *autoApply = describedSwitch(detailColumn, texts::autoApplyToNewQuotes(l10n),
         texts::autoApplyToNewQuotesDescription(l10n), u"defaultTermsAutoApply"_s, draft->autoApply);
-    detailColumn->addWidget(heading(texts::workflowFlexibilityTitle(l10n)));
-    detailColumn->addWidget(mutedLine(texts::workflowFlexibilityDescription(l10n)));
+    detailColumn->addWidget(termsHeading(texts::workflowFlexibilityTitle(l10n)));
+    detailColumn->addWidget(termsMutedLine(texts::workflowFlexibilityDescription(l10n)));
     auto *presets = new QWidget;
     auto *presetFlow = new ui::FlowLayout(presets);
     auto *flexible = new ui::Button(

@@ -41,13 +41,13 @@ const QStringList kTermsEditorKinds { u"pay_in_full"_s, u"custom"_s, u"installme
 const QStringList kDepositMethods { u"cash"_s, u"check"_s, u"credit_card"_s, u"bank_transfer"_s,
     u"other"_s };
 
-QString percentText(double percent)
+QString editorPercentText(double percent)
 {
     return percent == std::floor(percent) ? QString::number(percent, 'f', 0)
                                           : QString::number(percent, 'f', 1);
 }
 
-QLabel *caption(const QString &text, bool muted = false)
+QLabel *editorCaption(const QString &text, bool muted = false)
 {
     auto *label = new QLabel(text);
     label->setWordWrap(true);
@@ -68,7 +68,7 @@ ui::TextField *moneyField(const QString &label, const QString &currency, const Q
     return field;
 }
 
-QWidget *column(const QList<QWidget *> &parts)
+QWidget *editorColumn(const QList<QWidget *> &parts)
 {
     auto *block = new QWidget;
     auto *layout = new QVBoxLayout(block);
@@ -114,7 +114,7 @@ void QuoteTermsEditorDialog::rebuild()
     description->setText(_draft.description);
     connect(description, &ui::TextArea::textChanged, this,
         [this](const QString &text) { _draft.description = text; });
-    _body = column({ caption(texts::paymentTerms(l10n)), kindChoice(),
+    _body = editorColumn({ editorCaption(texts::paymentTerms(l10n)), kindChoice(),
         _draft.kind == u"pay_in_full" ? nullptr : depositBlock(),
         instalments ? nullptr
                     : dueDateRow(_draft.dueDate, u"quoteTermsEditorDueDate"_s,
@@ -215,7 +215,7 @@ QWidget *QuoteTermsEditorDialog::depositBlock()
         field->setSuffixText(u"%"_s);
         InputFormatterBinding::bind(
             field->lineEdit(), { std::make_shared<NumericInputFormatter>(2) });
-        field->setText(percentText(_draft.percent));
+        field->setText(editorPercentText(_draft.percent));
         if (total > 0)
             share->setText(money(total * _draft.percent / 100));
         connect(field, &ui::TextField::textChanged, this, [this, total, share](const QString &t) {
@@ -257,7 +257,7 @@ QWidget *QuoteTermsEditorDialog::depositBlock()
         _draft.depositNote = text;
         _draft.depositNoteTyped = true;
     });
-    return column({ toggle, mode, field, share, note, paidBlock() });
+    return editorColumn({ toggle, mode, field, share, note, paidBlock() });
 }
 
 QWidget *QuoteTermsEditorDialog::paidBlock()
@@ -289,8 +289,8 @@ QWidget *QuoteTermsEditorDialog::paidBlock()
     reference->setText(_draft.reference);
     connect(reference, &ui::TextField::textChanged, this,
         [this](const QString &text) { _draft.reference = text; });
-    auto *subtitle = caption(texts::depositPaid(l10n), true);
-    return column({ paid, subtitle, method, reference });
+    auto *subtitle = editorCaption(texts::depositPaid(l10n), true);
+    return editorColumn({ paid, subtitle, method, reference });
 }
 
 QWidget *QuoteTermsEditorDialog::dueDateRow(const std::optional<QDate> &date, const QString &name,
@@ -325,7 +325,7 @@ QWidget *QuoteTermsEditorDialog::dueDateRow(const std::optional<QDate> &date, co
         });
         layout->addWidget(clear);
     }
-    return column({ caption(texts::dueDateLabel(l10n)), row });
+    return editorColumn({ editorCaption(texts::dueDateLabel(l10n)), row });
 }
 
 QWidget *QuoteTermsEditorDialog::instalmentsBlock()
@@ -333,7 +333,8 @@ QWidget *QuoteTermsEditorDialog::instalmentsBlock()
     const AppLocalizations l10n = pageTexts(parentWidget());
     const QuoteMoneyFormat &money = _context.texts.money;
     const double balance = _draft.balance(_context.total);
-    auto *summary = caption(texts::balanceToDistribute(l10n) + u": "_s + money(balance), true);
+    auto *summary
+        = editorCaption(texts::balanceToDistribute(l10n) + u": "_s + money(balance), true);
     summary->setObjectName(u"quoteTermsEditorBalance"_s);
     auto *sum = new QLabel;
     sum->setObjectName(u"quoteTermsEditorSum"_s);
@@ -357,7 +358,8 @@ QWidget *QuoteTermsEditorDialog::instalmentsBlock()
         respread();
         QMetaObject::invokeMethod(this, &QuoteTermsEditorDialog::rebuild, Qt::QueuedConnection);
     });
-    QList<QWidget *> parts { summary, sum, caption(texts::installmentBreakdown(l10n)), spread };
+    QList<QWidget *> parts { summary, sum, editorCaption(texts::installmentBreakdown(l10n)),
+        spread };
     for (int i = 0; i < _draft.instalments.size(); ++i) {
         auto *row = new QWidget;
         auto *layout = new QHBoxLayout(row);
@@ -413,7 +415,7 @@ QWidget *QuoteTermsEditorDialog::instalmentsBlock()
         QMetaObject::invokeMethod(this, &QuoteTermsEditorDialog::rebuild, Qt::QueuedConnection);
     });
     parts.append(add);
-    return column(parts);
+    return editorColumn(parts);
 }
 
 QWidget *QuoteTermsEditorDialog::invoicingBlock()
@@ -429,14 +431,14 @@ QWidget *QuoteTermsEditorDialog::invoicingBlock()
         : _draft.invoicing == u"last_invoice"             ? 2
                                                           : 0;
     choice->setCurrentIndex(index);
-    auto *hint = caption(texts::invoicingOverrideHint(l10n), true);
+    auto *hint = editorCaption(texts::invoicingOverrideHint(l10n), true);
     hint->setVisible(_draft.invoicing.has_value());
     connect(choice, &ui::Dropdown::currentIndexChanged, this, [this, choice, hint](int chosen) {
         _draft.invoicing
             = chosen > 0 ? std::optional(choice->currentValue().toString()) : std::nullopt;
         hint->setVisible(_draft.invoicing.has_value());
     });
-    return column({ caption(texts::invoicing(l10n)),
-        caption(texts::companyDefaultLabel(l10n) + u": "_s + _context.companyInvoicing, true),
+    return editorColumn({ editorCaption(texts::invoicing(l10n)),
+        editorCaption(texts::companyDefaultLabel(l10n) + u": "_s + _context.companyInvoicing, true),
         choice, hint });
 }
