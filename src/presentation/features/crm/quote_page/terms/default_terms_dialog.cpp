@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <nlohmann/json.hpp>
@@ -79,6 +80,23 @@ ui::Switch *describedSwitch(
     return toggle;
 }
 
+/// The dialog, placed again when what it shows grows or shrinks.
+class DefaultTermsDialogView : public ui::Dialog {
+public:
+    using ui::Dialog::Dialog;
+
+    void refit()
+    {
+        QMetaObject::invokeMethod(
+            this,
+            [self = QPointer(this)] {
+                if (self && self->isVisible())
+                    self->placeSurface();
+            },
+            Qt::QueuedConnection);
+    }
+};
+
 } // namespace
 
 QCoro::Task<std::optional<nlohmann::ordered_json>> askDefaultPaymentTerms(
@@ -86,7 +104,8 @@ QCoro::Task<std::optional<nlohmann::ordered_json>> askDefaultPaymentTerms(
 {
     const AppLocalizations l10n = pageTexts(page);
     auto draft = std::make_shared<DefaultTermsDraft>(std::move(start));
-    QPointer<ui::Dialog> dialog = new ui::Dialog(texts::defaultPaymentTerms(l10n), page->window());
+    QPointer<DefaultTermsDialogView> dialog
+        = new DefaultTermsDialogView(texts::defaultPaymentTerms(l10n), page->window());
     dialog->setObjectName(u"defaultTermsDialog"_s);
 
     auto *trailing = new QWidget;
@@ -97,7 +116,7 @@ QCoro::Task<std::optional<nlohmann::ordered_json>> askDefaultPaymentTerms(
     clear->setToolTip(texts::clear(l10n));
     clear->setContentColor(QColor(fixedcolors::kBrick));
     trailingRow->addWidget(clear);
-    QPointer<ui::Dialog> closing = dialog;
+    QPointer<ui::Dialog> closing = dialog.data();
     trailingRow->addWidget(
         new RelatedSettingsMenuButton(scope, RelatedSettingsScreen::paymentTerms, [closing] {
             if (closing)
@@ -125,7 +144,8 @@ QCoro::Task<std::optional<nlohmann::ordered_json>> askDefaultPaymentTerms(
 
     auto *details = new QWidget;
     auto *detailColumn = new QVBoxLayout(details);
-    detailColumn->setContentsMargins(0, 0, 0, 0);
+    // Room for the scroll bar.
+    detailColumn->setContentsMargins(0, 0, 12, 0);
     detailColumn->setSpacing(10);
     auto *deposit = describedSwitch(detailColumn, texts::depositRequired(l10n), {},
         u"defaultTermsDeposit"_s, draft->depositRequired);
@@ -166,7 +186,15 @@ QCoro::Task<std::optional<nlohmann::ordered_json>> askDefaultPaymentTerms(
     auto *contract = describedSwitch(detailColumn, texts::promptContractBeforeOrder(l10n),
         texts::promptContractBeforeOrderDescription(l10n), u"defaultTermsPromptContract"_s,
         draft->promptContractBeforeOrder);
-    column->addWidget(details);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(details);
+    // The dialog's surface shows through.
+    scroll->viewport()->setAutoFillBackground(false);
+    details->setAutoFillBackground(false);
+    column->addWidget(scroll);
 
     dialog->addAction(texts::cancel(l10n), ui::Dialog::ActionRole::Secondary, QDialog::Rejected)
         ->setObjectName(u"defaultTermsCancel"_s);
@@ -179,10 +207,13 @@ QCoro::Task<std::optional<nlohmann::ordered_json>> askDefaultPaymentTerms(
         kind->setSelected(
             chosen ? QSet<int> { int(kDefaultTermsKinds.indexOf(*draft->type)) } : QSet<int> {});
         count->setVisible(draft->type == u"installments");
-        details->setVisible(chosen);
+        scroll->setVisible(chosen);
+        const int room = std::max(240, page->window()->height() - 320);
+        scroll->setMinimumHeight(std::min(details->sizeHint().height(), room));
         percent->setVisible(draft->depositRequired);
         clear->setVisible(chosen);
         save->setEnabled(chosen);
+        dialog->refit();
     };
     QObject::connect(
         kind, &ui::SegmentedButton::selectionChanged, dialog, [=](const QSet<int> &selected) {

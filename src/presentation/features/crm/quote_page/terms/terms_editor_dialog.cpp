@@ -29,6 +29,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -96,6 +99,14 @@ QuoteTermsEditorDialog::QuoteTermsEditorDialog(
     ui::Button *save = addAction(texts::save(l10n), ActionRole::Primary);
     save->setObjectName(u"quoteTermsEditorSave"_s);
     connect(save, &ui::Button::clicked, this, &QuoteTermsEditorDialog::saveRequested);
+    _scroll = new QScrollArea;
+    _scroll->setObjectName(u"quoteTermsEditorScroll"_s);
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The dialog's surface shows through.
+    _scroll->viewport()->setAutoFillBackground(false);
+    contentLayout()->addWidget(_scroll);
     rebuild();
 }
 
@@ -105,7 +116,7 @@ void QuoteTermsEditorDialog::rebuild()
     const QWidget *focused = QApplication::focusWidget();
     const QString focusName
         = focused && focused->parentWidget() ? focused->parentWidget()->objectName() : QString();
-    delete _body;
+    const int scrolled = _scroll->verticalScrollBar()->value();
     const bool instalments = _draft.kind == u"installments";
     const AppLocalizations l10n = pageTexts(parentWidget());
     auto *description = new ui::TextArea(texts::paymentTermsDescription(l10n), 2);
@@ -122,7 +133,23 @@ void QuoteTermsEditorDialog::rebuild()
                         QDate::currentDate().addDays(-365),
                         [this](std::optional<QDate> date) { _draft.dueDate = date; }),
         instalments ? instalmentsBlock() : nullptr, description, invoicingBlock() });
-    contentLayout()->addWidget(_body);
+    // Room for the scroll bar.
+    _body->layout()->setContentsMargins(0, 0, 12, 0);
+    _body->setAutoFillBackground(false);
+    delete _scroll->takeWidget();
+    _scroll->setWidget(_body);
+    // As tall as the content, within the window; the rest scrolls.
+    const int room
+        = std::max(240, (parentWidget() ? parentWidget()->window()->height() : 720) - 260);
+    _scroll->setMinimumHeight(std::min(_body->sizeHint().height(), room));
+    _scroll->verticalScrollBar()->setValue(scrolled);
+    QMetaObject::invokeMethod(
+        this,
+        [self = QPointer(this)] {
+            if (self && self->isVisible())
+                self->placeSurface();
+        },
+        Qt::QueuedConnection);
     if (focusName.isEmpty())
         return;
     for (QWidget *child : _body->findChildren<QWidget *>(focusName)) {

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class QVBoxLayout;
+class QScrollArea;
 
 /// The dialog of the terms editor: redraws itself from its draft after each choice, keeping the
 /// field being typed in. Save hands the draft to `save`, which closes the dialog on success.
@@ -41,5 +41,6 @@ private:
 
     TermsEditorDraft _draft;
     Context _context;
+    QScrollArea *_scroll = nullptr;
     QWidget *_body = nullptr;
 };
