@@ -135,9 +135,11 @@ void QuoteTermsEditorDialog::rebuild()
         instalments ? instalmentsBlock() : nullptr, description, invoicingBlock() });
     // Room for the scroll bar.
     _body->layout()->setContentsMargins(0, 0, 12, 0);
-    _body->setAutoFillBackground(false);
     delete _scroll->takeWidget();
     _scroll->setWidget(_body);
+    // After setWidget, which fills the content's background.
+    _body->setAutoFillBackground(false);
+    _scroll->setMinimumWidth(_body->minimumSizeHint().width() + 16);
     // As tall as the content, within the window; the rest scrolls.
     const int room
         = std::max(240, (parentWidget() ? parentWidget()->window()->height() : 720) - 260);

@@ -98,4 +98,40 @@ TEST_F(QuotePaymentTerms, TheCompanyDefaultsAreSetFromTheCard)
     EXPECT_EQ(settings["default_deposit_percentage"], nullptr);
 }
 
+// The card, the editor, the company's defaults and the order's confirmation, read in the other
+// two languages, light and dark.
+TEST_F(QuotePaymentTerms, ReadInEachLanguage)
+{
+    post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
+    for (const char *language : { "pt_BR", "es" }) {
+        delete window;
+        window = nullptr;
+        const QString suffix = QString::fromLatin1(language);
+        openQuote(1280, 720, QLocale(suffix));
+        renderSettled(u"quote-terms-card-"_s + suffix);
+        click(u"quoteTermsAdd"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"quoteTermsEditor"_s); }));
+        renderDialog(u"quoteTermsEditor"_s, u"quote-terms-editor-"_s + suffix);
+        click(u"quoteTermsEditorCancel"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return !shown<QWidget>(u"quoteTermsEditor"_s); }));
+        click(u"quoteTermsConfigure"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"defaultTermsDialog"_s); }));
+        chooseSegment(u"defaultTermsKind"_s, 1);
+        renderDialog(u"defaultTermsDialog"_s, u"quote-default-terms-"_s + suffix);
+        click(u"defaultTermsCancel"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return !shown<QWidget>(u"defaultTermsDialog"_s); }));
+        clickCard(u"quoteAction_createOrder"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"createOrderDialog"_s); }));
+        renderDialog(u"createOrderDialog"_s, u"quote-create-order-"_s + suffix);
+        click(u"createOrderCancel"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return !shown<QWidget>(u"createOrderDialog"_s); }));
+    }
+}
+
 } // namespace quotedetailscreentest
