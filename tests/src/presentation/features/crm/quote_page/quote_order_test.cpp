@@ -123,3 +123,24 @@ TEST_F(QuoteDetailScreens, AQuickBooksQuoteOffersItsClientsProjects)
 }
 
 } // namespace quotedetailscreentest
+
+namespace quotedetailscreentest {
+
+// Once accepted, the page asks whether to make the order and starts it on yes.
+TEST_F(QuoteDetailScreens, AnAcceptanceLeadsToTheOrderQuestion)
+{
+    openQuote();
+    clickCard(u"quoteAction_markAccepted"_s);
+    click(u"markAcceptedConfirm"_s);
+    click(u"moveStageConfirm"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"confirmationDialog"_s); }));
+    EXPECT_EQ(shown<QAbstractButton>(u"confirmationCancel"_s)->text(), u"Later"_s);
+    click(u"confirmationConfirm"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"createOrderDialog"_s); }));
+    click(u"createOrderCancel"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !shown<QWidget>(u"createOrderDialog"_s); }));
+
+    EXPECT_EQ(fetchQuote()["status"], "accepted");
+}
+
+} // namespace quotedetailscreentest
