@@ -96,9 +96,9 @@ QuoteTermsEditorDialog::QuoteTermsEditorDialog(
     const AppLocalizations l10n = pageTexts(parent);
     addAction(texts::cancel(l10n), ActionRole::Secondary, QDialog::Rejected)
         ->setObjectName(u"quoteTermsEditorCancel"_s);
-    ui::Button *save = addAction(texts::save(l10n), ActionRole::Primary);
-    save->setObjectName(u"quoteTermsEditorSave"_s);
-    connect(save, &ui::Button::clicked, this, &QuoteTermsEditorDialog::saveRequested);
+    _save = addAction(texts::save(l10n), ActionRole::Primary);
+    _save->setObjectName(u"quoteTermsEditorSave"_s);
+    connect(_save, &ui::Button::clicked, this, &QuoteTermsEditorDialog::saveRequested);
     _scroll = new QScrollArea;
     _scroll->setObjectName(u"quoteTermsEditorScroll"_s);
     _scroll->setWidgetResizable(true);
@@ -108,6 +108,11 @@ QuoteTermsEditorDialog::QuoteTermsEditorDialog(
     _scroll->viewport()->setAutoFillBackground(false);
     contentLayout()->addWidget(_scroll);
     rebuild();
+}
+
+void QuoteTermsEditorDialog::setSaving(bool saving)
+{
+    _save->setEnabled(!saving);
 }
 
 void QuoteTermsEditorDialog::rebuild()

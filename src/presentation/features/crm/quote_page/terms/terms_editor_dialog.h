@@ -8,6 +8,10 @@
 
 class QScrollArea;
 
+namespace ui {
+class Button;
+}
+
 /// The dialog of the terms editor: redraws itself from its draft after each choice, keeping the
 /// field being typed in. Save hands the draft to `save`, which closes the dialog on success.
 class QuoteTermsEditorDialog : public ui::Dialog {
@@ -23,6 +27,8 @@ public:
     QuoteTermsEditorDialog(TermsEditorDraft draft, Context context, QWidget *parent = nullptr);
 
     [[nodiscard]] const TermsEditorDraft &draft() const { return _draft; }
+    /// While the terms are being saved, Save cannot be pressed again.
+    void setSaving(bool saving);
 
 signals:
     void saveRequested();
@@ -42,5 +48,6 @@ private:
     TermsEditorDraft _draft;
     Context _context;
     QScrollArea *_scroll = nullptr;
+    ui::Button *_save = nullptr;
     QWidget *_body = nullptr;
 };

@@ -49,6 +49,7 @@ QCoro::Task<void> saveEditedTerms(
     const QPointer<QWidget> alive(page);
     const QuoteChanges changes
         = termsEditorChanges(dialog->draft(), quote, DateTime::currentLocal());
+    dialog->setSaving(true);
     std::exception_ptr failure;
     try {
         co_await scope.notifier(quotesProvider)->updateQuote(quote.id, changes);
@@ -58,6 +59,9 @@ QCoro::Task<void> saveEditedTerms(
     if (!alive)
         co_return;
     if (failure) {
+        // The dialog stays with what was typed, for another try.
+        if (dialog)
+            dialog->setSaving(false);
         SnackBarHelper::showError(page, friendlyErrorMessage(failure));
         co_return;
     }

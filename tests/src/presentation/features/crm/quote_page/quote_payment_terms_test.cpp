@@ -79,6 +79,26 @@ TEST_F(QuotePaymentTerms, TheEditorSavesInstalmentsThatShareTheBalance)
         << description.toStdString();
 }
 
+TEST_F(QuotePaymentTerms, ARefusedSaveKeepsTheEditorWithItsValues)
+{
+    openQuote();
+    click(u"quoteTermsAdd"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"quoteTermsEditor"_s); }));
+    chooseSegment(u"quoteTermsEditorKind"_s, 2);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return shown<QWidget>(u"quoteTermsEditorInstalment0"_s) != nullptr; }));
+    // The quote is gone meanwhile, so the backend refuses the terms.
+    testsupport::awaitTask(
+        container.read(apiClientProvider)->deleteRequest(u"/quotes/"_s + quoteId));
+    click(u"quoteTermsEditorSave"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        auto *save = shown<QAbstractButton>(u"quoteTermsEditorSave"_s);
+        return save && save->isEnabled() && notice().size() > 0;
+    }));
+    EXPECT_TRUE(shown<QWidget>(u"quoteTermsEditor"_s));
+    EXPECT_TRUE(shown<QWidget>(u"quoteTermsEditorInstalment0"_s));
+}
+
 TEST_F(QuotePaymentTerms, TheCompanyDefaultsAreSetFromTheCard)
 {
     openQuote();
