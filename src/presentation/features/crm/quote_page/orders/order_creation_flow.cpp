@@ -17,6 +17,7 @@
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/quotes/create_order_from_quote.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
+#include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/company_settings_holders.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/status/loading_overlay.h"
@@ -161,8 +162,8 @@ QCoro::Task<void> createOrderFromQuotePage(
             co_return;
         retry.skipDepositRequirement = true;
     } else if (result.creditLimitFailure) {
-        const bool proceed
-            = co_await askCreditLimitOverride(page, *result.creditLimitFailure, money);
+        const bool proceed = co_await askCreditLimitOverride(
+            page, *result.creditLimitFailure, money, signedInMay(scope, u"crm.approve_quotes"_s));
         if (!alive || !proceed)
             co_return;
         retry.creditLimitOverride = true;

@@ -205,7 +205,7 @@ QCoro::Task<std::optional<QString>> askPurchaseOrderNumber(QWidget *page)
 }
 
 QCoro::Task<bool> askCreditLimitOverride(
-    QWidget *page, CreditFigures figures, QuoteMoneyFormat money)
+    QWidget *page, CreditFigures figures, QuoteMoneyFormat money, bool mayOverride)
 {
     const AppLocalizations l10n = pageTexts(page);
     QPointer<ui::Dialog> dialog = new ui::Dialog(texts::creditLimitExceeded(l10n), page->window());
@@ -235,10 +235,12 @@ QCoro::Task<bool> askCreditLimitOverride(
     }
     dialog->addAction(texts::cancel(l10n), ui::Dialog::ActionRole::Secondary, QDialog::Rejected)
         ->setObjectName(u"creditLimitCancel"_s);
-    dialog
-        ->addAction(texts::proceedWithOverride(l10n), ui::Dialog::ActionRole::Destructive,
-            QDialog::Accepted)
-        ->setObjectName(u"creditLimitProceed"_s);
+    if (mayOverride) {
+        dialog
+            ->addAction(texts::proceedWithOverride(l10n), ui::Dialog::ActionRole::Destructive,
+                QDialog::Accepted)
+            ->setObjectName(u"creditLimitProceed"_s);
+    }
     co_return co_await closedWith(dialog, QDialog::Accepted);
 }
 

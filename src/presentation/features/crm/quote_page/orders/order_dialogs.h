@@ -27,9 +27,10 @@ QCoro::Task<bool> confirmOrderCreation(
 /// none when cancelled. Neither answers an empty number.
 QCoro::Task<std::optional<QString>> askPurchaseOrderNumber(QWidget *page);
 
-/// Shows the client's credit figures the order would exceed; true to go past the limit.
+/// Shows the client's credit figures the order would exceed; true to go past the limit, which
+/// only one who may approve quotes is offered (`mayOverride`).
 QCoro::Task<bool> askCreditLimitOverride(
-    QWidget *page, CreditFigures figures, QuoteMoneyFormat money);
+    QWidget *page, CreditFigures figures, QuoteMoneyFormat money, bool mayOverride);
 
 /// True when the user makes the order before its deposit is recorded.
 QCoro::Task<bool> askProceedWithoutDeposit(QWidget *page);

@@ -60,6 +60,14 @@ protected:
                 { "discount_value", 10 }, { "notes", "Delivery in March" } }));
     }
 
+    void TearDown() override
+    {
+        // What a sent quote queued (the review counts) runs while the preferences it writes
+        // still exist, not in the next test.
+        QCoreApplication::sendPostedEvents();
+        authtest::AuthScreenTest::TearDown();
+    }
+
     static Json line(const char *name, double qty, double price)
     {
         return Json { { "type", "product" }, { "name", name }, { "qty", qty },
