@@ -447,6 +447,12 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return reply(call.respond,
                     _projectLayouts.copy(call.session, path.parameter(u"project"_s), call.request));
             } },
+        { "POST", u"/projects/:project/send-payment-link"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _invoices.paymentLink(
+                        call.session, path.parameter(u"project"_s), call.request));
+            } },
         { "GET", u"/catalog/lines"_s,
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _drawingCatalog.lines(call.session, call.request));

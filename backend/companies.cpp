@@ -5,6 +5,7 @@
 #include "backend/json_text.h"
 #include "backend/multipart.h"
 #include "backend/resources.h"
+#include "backend/rights.h"
 #include "backend/seeds.h"
 #include "backend/session.h"
 #include "backend/settings_defaults.h"
@@ -144,6 +145,9 @@ Response Companies::handle(const Session &session, const Request &request, const
     }
     if (word == u"settings" && path.size() == 3 && Resources::isCollectionName(path.at(2))) {
         const std::string section = "settings/" + toStd(path.at(2));
+        // The pricing settings carry the company's default terms and its order rules.
+        if (section == "settings/pricing" && request.method != "GET")
+            requirePermission(memberSession(_db, session, *companyId), "pricing.manage_settings");
         return _resources.document(*companyId, 0, section, request, settingsDefaults(section));
     }
     if (kCompanyCollections.contains(word) && path.size() <= 3) {

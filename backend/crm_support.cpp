@@ -1,6 +1,7 @@
 #include "backend/crm_support.h"
 
 #include "backend/json_text.h"
+#include "backend/rights.h"
 #include "backend/sales_support.h"
 #include "backend/session.h"
 
@@ -28,7 +29,7 @@ std::optional<Response> CrmSupport::handle(
         const std::int64_t companyId = requireCompany(session);
         if (parseId(path.at(1)) != companyId)
             throw ApiError::notFound();
-        return pricingSettings(companyId, request);
+        return pricingSettings(session, companyId, request);
     }
     if (path.size() == 5 && path.at(0) == u"clients" && path.at(2) == u"contacts"
         && path.at(4) == u"set-primary" && post) {
@@ -65,7 +66,8 @@ Response CrmSupport::clientContacts(
     return listed;
 }
 
-Response CrmSupport::pricingSettings(std::int64_t companyId, const Request &request)
+Response CrmSupport::pricingSettings(
+    const Session &session, std::int64_t companyId, const Request &request)
 {
     Request stored = request;
     if (request.method == "GET") {
@@ -83,6 +85,7 @@ Response CrmSupport::pricingSettings(std::int64_t companyId, const Request &requ
     }
     if (request.method != "PUT")
         throw ApiError::notImplemented(QString::fromLatin1(request.method), u"pricing/settings"_s);
+    requirePermission(session, "pricing.manage_settings");
     Response saved = _resources.document(companyId, 0, "settings/pricing", stored);
     Json &data = saved.body["data"];
     data["id"] = std::to_string(companyId);

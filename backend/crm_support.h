@@ -27,7 +27,8 @@ public:
 private:
     /// A client's contact people under `contacts`.
     Response clientContacts(std::int64_t companyId, std::int64_t clientId, const Request &request);
-    Response pricingSettings(std::int64_t companyId, const Request &request);
+    Response pricingSettings(
+        const Session &session, std::int64_t companyId, const Request &request);
     Response setPrimaryContact(
         std::int64_t companyId, std::int64_t clientId, std::int64_t contactId);
     Response reorderProjectTypes(std::int64_t companyId, const Request &request);

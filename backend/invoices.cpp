@@ -2,6 +2,7 @@
 
 #include "backend/balances.h"
 #include "backend/json_text.h"
+#include "backend/rights.h"
 #include "backend/sales_support.h"
 #include "backend/session.h"
 
@@ -137,6 +138,37 @@ std::optional<Response> Invoices::handle(
     if (path.at(2) == u"payments" && request.method == "GET")
         return payments(companyId, *id);
     return std::nullopt;
+}
+
+Response Invoices::paymentLink(
+    const Session &session, const QString &projectId, const Request &request)
+{
+    requirePermission(session, "payments.create");
+    const std::int64_t companyId = requireCompany(session);
+    const auto id = parseId(projectId);
+    if (!id)
+        throw ApiError::notFound();
+    const Json project = requireRecord(_records, scopeOf(companyId, "projects"), *id);
+    const Json body = parseObjectBody(request.body);
+    FieldReader reader(body);
+    const auto amount = numberOf(body, "amount");
+    if (!amount || cents(*amount) <= 0)
+        reader.fail("amount", "The amount must be greater than zero.");
+    const auto description = reader.optionalText("description", 2000);
+    reader.throwIfFailed();
+
+    Json fields { { "status", "sent" }, { "project_id", project["id"] },
+        { "total", cents(*amount) }, { "subtotal", cents(*amount) } };
+    if (project.contains("client_id") && !project["client_id"].is_null())
+        fields["client_id"] = project["client_id"];
+    if (description && *description)
+        fields["notes"] = **description;
+    Response created = create(companyId, std::move(fields));
+    const Json invoice = created.body["data"];
+    return Response::ok(Json { { "invoice", invoice }, { "email_sent", false },
+        { "message",
+            "The invoice was created; online payment is not available on the local backend, so "
+            "it carries no payment link." } });
 }
 
 Response Invoices::create(std::int64_t companyId, Json fields)

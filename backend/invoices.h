@@ -24,6 +24,9 @@ public:
     /// Answers an invoice action under /invoices; nothing when `path` names none.
     std::optional<Response> handle(
         const Session &session, const Request &request, const QStringList &path);
+    /// POST /projects/{id}/send-payment-link: a sent invoice of the amount for the project's
+    /// client. The local backend takes no online payments, so the answer carries no link.
+    Response paymentLink(const Session &session, const QString &projectId, const Request &request);
 
 private:
     Response create(std::int64_t companyId, Json fields);

@@ -2,6 +2,7 @@
 
 #include "backend/balances.h"
 #include "backend/json_text.h"
+#include "backend/rights.h"
 #include "backend/sales_support.h"
 #include "backend/session.h"
 
@@ -94,13 +95,22 @@ Response Orders::fromQuote(const Session &session, std::int64_t quoteId, const J
     }
     reader.throwIfFailed();
 
+    // Going past the credit limit is an approval of its own.
+    if (flagOf(body, "credit_limit_override"))
+        requirePermission(session, "crm.approve_quotes");
     const Json quote = requireRecord(_records, scopeOf(companyId, "quotes"), quoteId);
-    if (textOf(quote, "status") != "accepted")
-        throw refusal("quote", "Only an accepted quote can become an order.");
+    const std::string status = textOf(quote, "status");
+    if (status != "accepted" && status != "sent")
+        throw refusal("quote", "Only an accepted or a sent quote can become an order.");
     requireNoOrder(companyId, quote);
     requirePurchaseOrder(companyId, quote, body);
     requireDeposit(companyId, quote, body);
     requireCredit(companyId, quote, body);
+    // A sent quote is accepted by the order made from it.
+    if (status == "sent") {
+        _records.update(scopeOf(companyId, "quotes"), quoteId,
+            Json { { "status", "accepted" }, { "accepted_at", nowText() } });
+    }
 
     Json fields = orderFields(quote, body);
     const DocumentNumber number = nextDocumentNumber(_db, companyId, kOrderNumbers);
@@ -197,7 +207,14 @@ void Orders::requireCredit(std::int64_t companyId, const Json &quote, const Json
 std::optional<Json> Orders::billTo(std::int64_t companyId, const Json &quote)
 {
     const bool byAccount = textOf(quote, "bill_to_type") == "account";
-    const auto id = idOf(quote, byAccount ? "bill_to_account_id" : "client_id");
+    auto id = idOf(quote, byAccount ? "bill_to_account_id" : "client_id");
+    // A quote made on a project bills the project's client.
+    if (!id && !byAccount) {
+        if (const auto projectId = idOf(quote, "project_id")) {
+            if (const auto project = _records.find(scopeOf(companyId, "projects"), *projectId))
+                id = idOf(*project, "client_id");
+        }
+    }
     if (!id)
         return std::nullopt;
     return _records.find(scopeOf(companyId, byAccount ? "accounts" : "clients"), *id);

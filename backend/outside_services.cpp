@@ -1,5 +1,6 @@
 #include "backend/outside_services.h"
 
+#include "backend/rights.h"
 #include "backend/session.h"
 
 using namespace Qt::StringLiterals;
@@ -29,6 +30,21 @@ bool isServicePath(const QStringList &path)
     return path.size() >= 2 && path.at(0) == u"support" && path.at(1) == u"chat";
 }
 
+// A project's own QuickBooks paths: /projects/{id}/quickbooks/...
+bool isProjectQuickBooksPath(const QStringList &path)
+{
+    return path.size() >= 4 && path.at(0) == u"projects" && path.at(2) == u"quickbooks";
+}
+
+// Without a connection nothing differs and nothing is held only in QuickBooks.
+Response emptyReconciliation()
+{
+    return Response::ok(Json { { "connected", false }, { "quickbooks_unreachable", false },
+        { "checked_at", nullptr },
+        { "counts", Json { { "in_sync", 0 }, { "warning", 0 }, { "error", 0 } } },
+        { "rows", Json::array() }, { "quickbooks_only", Json::array() } });
+}
+
 Response notConnected()
 {
     return Response::ok(Json { { "connected", false },
@@ -43,7 +59,16 @@ std::optional<Response> OutsideServices::handle(
     if (!isServicePath(path))
         return std::nullopt;
     requireCompany(session);
+    // Imports and syncs of a project's documents change its books: they need the right even
+    // though nothing is sent from here.
+    if (isProjectQuickBooksPath(path) && request.method != "GET")
+        requirePermission(session, "integrations.manage_quickbooks");
     if (request.method == "GET") {
+        if (isProjectQuickBooksPath(path) && path.at(3) == u"reconciliation")
+            return emptyReconciliation();
+        if (isProjectQuickBooksPath(path) && path.at(3) == u"customer-documents")
+            return Response::ok(Json { { "connected", false }, { "client_linked", false },
+                { "quickbooks_unreachable", false }, { "documents", Json::array() } });
         if (path == QStringList { u"quickbooks"_s, u"status"_s })
             return notConnected();
         if (path == QStringList { u"google-calendar"_s, u"status"_s }) {

@@ -2,6 +2,7 @@
 
 #include "backend/balances.h"
 #include "backend/json_text.h"
+#include "backend/rights.h"
 #include "backend/sales_support.h"
 #include "backend/session.h"
 
@@ -53,12 +54,22 @@ void checkReferences(
     }
 }
 
+// Refunding is a right of its own; every other write of a payment needs the right to record one.
+bool isRefund(const Request &request, const QStringList &path)
+{
+    return request.method == "POST" && path.size() == 3 && path.at(2) == u"refund";
+}
+
 } // namespace
 
 std::optional<Response> Payments::handle(
     const Session &session, const Request &request, const QStringList &path)
 {
     const std::int64_t companyId = requireCompany(session);
+    if (isRefund(request, path))
+        requirePermission(session, "payments.refund");
+    else if (request.method != "GET" && path.size() <= 2)
+        requirePermission(session, "payments.create");
     if (path.size() == 1)
         return request.method == "POST"
             ? std::optional(create(companyId, parseObjectBody(request.body)))

@@ -121,4 +121,20 @@ TEST(CrmSupport, PricingSettingsReadAsDefaultsAndWritesMerge)
     EXPECT_EQ(s.backend.get(u"/companies/999/pricing/settings"_s, s.ann).status, 404);
 }
 
+// The default terms and the order rules are the company's to set: a seller reads them only.
+TEST(CrmSupport, PricingSettingsAreWrittenOnlyWithTheirRight)
+{
+    SalesShop s;
+    const QString company = s.companyOf(s.ann);
+    const Json change { { "enforce_deposit_before_order", true } };
+    for (const QString &path : { u"/companies/"_s + company + u"/pricing/settings"_s,
+             u"/companies/"_s + company + u"/settings/pricing"_s }) {
+        EXPECT_EQ(s.backend.json("PUT", path, change, s.sam).status, 403) << path.toStdString();
+    }
+    const QString path = u"/companies/"_s + company + u"/pricing/settings"_s;
+    EXPECT_EQ(s.backend.get(path, s.sam).status, 200);
+    EXPECT_FALSE(s.backend.get(path, s.ann).data().contains("enforce_deposit_before_order"));
+    EXPECT_EQ(s.backend.json("PUT", path, change, s.ann).status, 200);
+}
+
 } // namespace crmsupporttest

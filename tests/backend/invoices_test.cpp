@@ -264,6 +264,52 @@ TEST(InvoiceLists, OverdueAndUnpaidFollowDueDatesAndPayments)
         1);
 }
 
+struct PaymentLinkCase {
+    const char *name;
+    Json body;
+    int status;
+    const char *field; // the field refused, "" on success
+};
+
+class PaymentLinkRequest : public testing::TestWithParam<PaymentLinkCase> { };
+
+// The project's client is billed a sent invoice of the amount; no online link is promised.
+TEST_P(PaymentLinkRequest, IssuesAnInvoiceForTheProjectsClient)
+{
+    const PaymentLinkCase &c = GetParam();
+    SalesShop &s = invoiceShop();
+    const std::string client
+        = s.backend.json("POST", u"/clients"_s, Json { { "name", "Ash" } }, s.ann).data()["id"];
+    const QString project = idOf(s.backend.json(
+        "POST", u"/projects"_s, Json { { "title", "Kitchen" }, { "client_id", client } }, s.ann));
+    const Reply reply = s.backend.json(
+        "POST", u"/projects/"_s + project + u"/send-payment-link"_s, c.body, s.ann);
+    ASSERT_EQ(reply.status, c.status) << reply.bytes.toStdString();
+    const Json listed = s.backend.get(u"/invoices?project_id="_s + project, s.ann).data();
+    if (*c.field) {
+        EXPECT_TRUE(reply.json["errors"].contains(c.field)) << reply.bytes.toStdString();
+        EXPECT_EQ(listed.size(), 0u);
+        return;
+    }
+    const Json data = reply.data();
+    EXPECT_EQ(data["email_sent"], false);
+    EXPECT_FALSE(data.contains("pay_link"));
+    const Json stored = s.invoiceRecord(QString::fromStdString(data["invoice"]["id"]));
+    EXPECT_EQ(stored["status"], "sent");
+    EXPECT_EQ(stored["client_id"], client);
+    EXPECT_EQ(stored["total"], c.body["amount"]);
+    EXPECT_EQ(stored["balance_due"], c.body["amount"]);
+    EXPECT_EQ(listed.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, PaymentLinkRequest,
+    testing::Values(PaymentLinkCase { "amount", Json { { "amount", 250.5 } }, 200, "" },
+        PaymentLinkCase { "described",
+            Json { { "amount", 99.0 }, { "description", "Second instalment" } }, 200, "" },
+        PaymentLinkCase { "zero", Json { { "amount", 0 } }, 422, "amount" },
+        PaymentLinkCase { "missing", Json::object(), 422, "amount" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 struct ForeignInvoiceCase {
     const char *name;
     const char *method;

@@ -89,6 +89,8 @@ const Json kDepositQuote { { "total", 1000 }, { "deposit_required", true },
 INSTANTIATE_TEST_SUITE_P(Backend, OrdersFromQuotes,
     testing::Values(FromQuoteCase { "acceptedQuote", nullptr, kTotal, true, kPlainOrder, 201, "" },
         FromQuoteCase { "draftQuote", nullptr, kTotal, false, kPlainOrder, 422, "" },
+        FromQuoteCase { "sentQuote", nullptr, with(kTotal, Json { { "status", "sent" } }), false,
+            kPlainOrder, 201, "" },
         FromQuoteCase { "purchaseOrderMissing", Json { { "name", "Ash" }, { "po_required", true } },
             kTotal, true, kPlainOrder, 422, "po_required" },
         FromQuoteCase { "purchaseOrderBlank", Json { { "name", "Ash" }, { "po_required", true } },
@@ -149,6 +151,29 @@ TEST(OrderFromQuoteRefusal, ASecondOrderNamesTheFirstAndCreditCountsOpenBalances
     EXPECT_EQ(
         s.backend.json("POST", u"/orders/from-quote/"_s + secondQuote, kPlainOrder, s.ann).status,
         201);
+}
+
+// The order of a sent quote accepts it; going past the credit limit is for those who approve.
+TEST(OrderFromQuoteRefusal, ASentQuoteIsAcceptedAndTheCreditOverrideNeedsTheApprovalRight)
+{
+    SalesShop &s = orderShop();
+    const QString sent = s.quote(Json { { "total", 500 }, { "status", "sent" } });
+    ASSERT_EQ(
+        s.backend.json("POST", u"/orders/from-quote/"_s + sent, kPlainOrder, s.ann).status, 201);
+    EXPECT_EQ(s.quoteRecord(sent)["status"], "accepted");
+
+    const QString client = idOf(s.backend.json(
+        "POST", u"/clients"_s, Json { { "name", "Oak" }, { "credit_limit", 100 } }, s.ann));
+    const QString quoteId
+        = s.quote(Json { { "client_id", client.toStdString() }, { "total", 900 } });
+    s.quoteAction(quoteId, "mark-accepted");
+    const Json overriding = with(kPlainOrder, Json { { "credit_limit_override", true } });
+    const Reply bySeller
+        = s.backend.json("POST", u"/orders/from-quote/"_s + quoteId, overriding, s.sam);
+    EXPECT_EQ(bySeller.status, 403) << bySeller.bytes.toStdString();
+    EXPECT_TRUE(s.backend.get(u"/orders?quote_id="_s + quoteId, s.ann).data().empty());
+    EXPECT_EQ(
+        s.backend.json("POST", u"/orders/from-quote/"_s + quoteId, overriding, s.ann).status, 201);
 }
 
 TEST(OrderFromQuoteRefusal, ADepositPaidOnTheQuoteCountsOnTheOrder)

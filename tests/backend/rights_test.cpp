@@ -93,7 +93,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, Guards,
         GuardCase { "MakeThePortalLink", "POST", "/clients/{client}/generate-magic-link",
             "crm.edit_clients" },
         GuardCase { "MailThePortalLink", "POST", "/clients/{client}/send-magic-link-email",
-            "crm.edit_clients" }),
+            "crm.edit_clients" },
+        GuardCase { "RecordPayment", "POST", "/payments", "payments.create" },
+        GuardCase { "EditPayment", "PUT", "/payments/999999", "payments.create" },
+        GuardCase { "DeletePayment", "DELETE", "/payments/999999", "payments.create" },
+        GuardCase { "RefundPayment", "POST", "/payments/999999/refund", "payments.refund" },
+        GuardCase {
+            "SendPaymentLink", "POST", "/projects/{project}/send-payment-link", "payments.create" },
+        GuardCase { "ImportFromQuickBooks", "POST", "/projects/{project}/quickbooks/import",
+            "integrations.manage_quickbooks" },
+        GuardCase { "SyncWithQuickBooks", "POST", "/projects/{project}/quickbooks/sync/invoices",
+            "integrations.manage_quickbooks" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Rights, AnApprovedAccessRequestGrantsThePermission)

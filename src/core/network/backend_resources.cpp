@@ -25,6 +25,11 @@ const std::vector<PathResources> &table()
         // A project's chat and typing signal change nothing a project view shows.
         { { u"projects"_s, u"*"_s, u"messages"_s }, {} },
         { { u"projects"_s, u"*"_s, u"typing"_s }, {} },
+        // A payment link is sent as a new invoice of the project.
+        { { u"projects"_s, u"*"_s, u"send-payment-link"_s }, { res::invoices, res::projects } },
+        // A document imported from QuickBooks may be of any billing kind.
+        { { u"projects"_s, u"*"_s, u"quickbooks"_s },
+            { res::quotes, res::orders, res::invoices, res::payments, res::projects } },
         { { u"phases"_s }, { res::projects } },
         { { u"kanban-stages"_s }, { res::kanbanStages } },
         // Only a restore takes a stage out of the trash that the trash view shows.

@@ -1,5 +1,6 @@
 #include "core/services/deep_link_service.h"
 
+#include "core/route_ids/placeholder_route_ids.h"
 #include "core/router/route_names.h"
 #include "core/utils/debug_log.h"
 
@@ -30,6 +31,14 @@ QString normalised(QString path)
     if (path.size() > 1 && path.endsWith(u'/'))
         path.chop(1);
     return path;
+}
+
+// A card charge takes its amount and client from its address: it opens only from inside the
+// application, after the user confirmed them, never from a link.
+bool opensCardCharge(const QString &target)
+{
+    const QString charge = locationOf(routeids::paymentCharge);
+    return target == charge || target.startsWith(charge + u'?') || target.startsWith(charge + u'/');
 }
 
 QString currentLocation(const router::Router &router)
@@ -93,6 +102,10 @@ QString DeepLinkService::targetOf(const QUrl &uri)
 void DeepLinkService::handleDeepLink(const QUrl &uri)
 {
     const QString target = targetOf(uri);
+    if (deeplink::opensCardCharge(target)) {
+        debugLog(u"DeepLink: A card charge is not opened from a link: "_s + uri.toString());
+        return;
+    }
     if (target == deeplink::currentLocation(_router)) {
         debugLog(u"DeepLink: Already at "_s + target + u", skipping navigation"_s);
         return;

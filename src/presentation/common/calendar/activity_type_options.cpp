@@ -25,6 +25,25 @@ QList<CalendarTypeOption> calendarTypeOptions(
     return options;
 }
 
+std::optional<CompanyActivityType> companyActivityTypeOf(
+    const ScheduledActivity &activity, const QList<CompanyActivityType> &types)
+{
+    if (activity.type != ScheduledActivityType::Custom || !activity.typeKey)
+        return std::nullopt;
+    for (const CompanyActivityType &type : types) {
+        if (type.key == *activity.typeKey)
+            return type;
+    }
+    return std::nullopt;
+}
+
+QColor activityColorOf(const ScheduledActivity &activity, const QList<CompanyActivityType> &types)
+{
+    if (const auto own = companyActivityTypeOf(activity, types))
+        return argb(own->color());
+    return argb(activityTypeColor(activity.type));
+}
+
 QList<Department> calendarDepartmentPresets(const QList<Department> &departments)
 {
     QList<Department> presets;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/calendar/company_activity_type.h"
+#include "data/models/calendar/scheduled_activity.h"
 #include "data/models/company/department.h"
 
 #include <QColor>
@@ -21,6 +22,13 @@ struct CalendarTypeOption {
 // "/").
 [[nodiscard]] QList<CalendarTypeOption> calendarTypeOptions(
     const AppLocalizations &l10n, const QList<CompanyActivityType> &companyTypes);
+
+// The company's own type of a custom activity, by its type key; none for a built-in type.
+[[nodiscard]] std::optional<CompanyActivityType> companyActivityTypeOf(
+    const ScheduledActivity &activity, const QList<CompanyActivityType> &types);
+// The activity's colour: its company type's, else its built-in type's.
+[[nodiscard]] QColor activityColorOf(
+    const ScheduledActivity &activity, const QList<CompanyActivityType> &types);
 
 // The departments offered as ready-made type filters: active, shown in filters and with types.
 [[nodiscard]] QList<Department> calendarDepartmentPresets(const QList<Department> &departments);

@@ -9,6 +9,7 @@
 #include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
+#include "presentation/common/calendar/activity_type_options.h"
 #include "presentation/common/support/support_panel_width.h"
 #include "presentation/common/support/support_sidebar_provider.h"
 #include "presentation/common/timers/active_activities_provider.h"
@@ -27,18 +28,6 @@ namespace {
 constexpr double kFloatingActivityBubbleFirstBottom = 90;
 constexpr double kFloatingActivityBubbleStackStep = 52;
 constexpr int kFloatingActivityBubbleTabBottom = 120;
-
-std::optional<CompanyActivityType> floatingActivityBubbleCompanyTypeFor(
-    const ScheduledActivity &activity, const QList<CompanyActivityType> &types)
-{
-    if (activity.type != ScheduledActivityType::Custom || !activity.typeKey)
-        return std::nullopt;
-    for (const CompanyActivityType &type : types) {
-        if (type.key == *activity.typeKey)
-            return type;
-    }
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -107,10 +96,7 @@ void FloatingActivityBubble::render()
 
 QColor FloatingActivityBubble::colorOf(const ScheduledActivity &activity) const
 {
-    const auto types = _scope.read(companyActivityTypesProvider).valueOr({});
-    if (const auto own = floatingActivityBubbleCompanyTypeFor(activity, types))
-        return QColor::fromRgba(own->color());
-    return QColor::fromRgba(activityTypeColor(activity.type));
+    return activityColorOf(activity, _scope.read(companyActivityTypesProvider).valueOr({}));
 }
 
 void FloatingActivityBubble::showTimers(const QList<ScheduledActivity> &activities, double inset)
@@ -121,7 +107,7 @@ void FloatingActivityBubble::showTimers(const QList<ScheduledActivity> &activiti
     for (qsizetype i = 0; i < activities.size(); ++i) {
         const ScheduledActivity &activity = activities.at(i);
         running.insert(activity.id);
-        const auto own = floatingActivityBubbleCompanyTypeFor(activity, types);
+        const auto own = companyActivityTypeOf(activity, types);
         FloatingActivityTimer::Inputs inputs { .activity = activity,
             .color = colorOf(activity),
             .label = own ? own->name : activityTypeLabel(l10n, activity.type),

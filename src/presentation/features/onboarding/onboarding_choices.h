@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/features/onboarding/feature_interest_catalog.h"
+#include "presentation/common/onboarding/feature_interest_catalog.h"
 
 #include <QList>
 #include <QStringList>

@@ -73,7 +73,8 @@ protected:
             = [](const router::RouteState &state) { return new QLabel(state.matchedLocation); };
         return { { .path = u"/dashboard"_s, .builder = page },
             { .path = u"/auth/login"_s, .builder = page },
-            { .path = u"/projects/detail/:id"_s, .builder = page } };
+            { .path = u"/projects/detail/:id"_s, .builder = page },
+            { .path = u"/payments/charge"_s, .builder = page } };
     }
 
     QString location() const { return router.state().uri.toString(QUrl::FullyEncoded); }
@@ -93,6 +94,20 @@ TEST_F(DeepLinkServiceTest, TheCurrentLocationIsNotVisitedAgain)
     const int before = navigations;
     service.handleDeepLink(QUrl(u"https://app.torvanel.com/projects/42/"_s));
     EXPECT_EQ(navigations, before);
+}
+
+// A charge page takes its amount and client from its address, so a link from outside could
+// start a charge nobody confirmed.
+TEST_F(DeepLinkServiceTest, ACardChargeIsNeverOpenedFromALink)
+{
+    for (const QString link : { u"torvanel://payments/charge?amount=150.0&clientId=7"_s,
+             u"https://app.torvanel.com/payments/charge"_s,
+             u"https://app.torvanel.com//payments//charge/?amount=1"_s }) {
+        service.handleDeepLink(QUrl(link));
+        EXPECT_EQ(location(), u"/dashboard"_s) << link.toStdString();
+    }
+    service.handleDeepLink(QUrl(u"torvanel://projects/42"_s));
+    EXPECT_EQ(location(), u"/projects/detail/42"_s);
 }
 
 TEST_F(DeepLinkServiceTest, TheRedirectDecidesWhatASignedOutUserSees)

@@ -3,17 +3,31 @@
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
+#include "core/tasks/run_for_owner.h"
 #include "core/utils/currency_formatter.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
+#include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
+#include "presentation/common/payments/payment_detail_sheet.h"
+#include "presentation/common/payments/payment_preview_row.h"
+#include "presentation/common/payments/record_project_payment_sheet.h"
+#include "presentation/common/payments/request_project_payment_sheet.h"
 #include "presentation/common/projects/project_lookups_provider.h"
+#include "presentation/common/quickbooks/project_reconciliation_provider.h"
+#include "presentation/common/quickbooks/quickbooks_check_badge.h"
+#include "presentation/common/quickbooks/quickbooks_check_rules.h"
+#include "presentation/common/quickbooks/quickbooks_check_summary.h"
+#include "presentation/common/quickbooks/quickbooks_customer_documents_dialog.h"
+#include "presentation/common/quickbooks/quickbooks_only_section.h"
+#include "presentation/common/quickbooks/quickbooks_open_button.h"
+#include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/theme_text.h"
@@ -24,10 +38,13 @@
 #include "state/widgets.h"
 #include "ui/button.h"
 #include "ui/icon_button.h"
+#include "ui/popup_menu.h"
 #include "ui/theme.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVBoxLayout>
@@ -49,6 +66,34 @@ bool holdsPayment(const BillingNode &node)
     if (node.kind == Kind::payment)
         return true;
     return std::any_of(node.children.begin(), node.children.end(), holdsPayment);
+}
+
+// The quote a payment recorded from the card's menu belongs to: the first accepted one.
+std::optional<QString> acceptedQuoteId(const QList<Quote> &quotes)
+{
+    for (const Quote &quote : quotes)
+        if (quote.status == QuoteStatus::Accepted)
+            return quote.id;
+    return std::nullopt;
+}
+
+// The kind of document a reconciliation row names for a node; none for slots and warnings.
+std::optional<QString> reconciledEntity(BillingNode::Kind kind)
+{
+    switch (kind) {
+    case Kind::quote:
+        return u"quote"_s;
+    case Kind::order:
+        return u"order"_s;
+    case Kind::invoice:
+        return u"invoice"_s;
+    case Kind::payment:
+        return u"payment"_s;
+    case Kind::slot:
+    case Kind::supersededInvoice:
+        break;
+    }
+    return std::nullopt;
 }
 
 QLabel *billingLabel(const QString &text, const QString &name = {})
@@ -89,6 +134,8 @@ ProjectBillingCard::ProjectBillingCard(
     _watches.push_back(state::watch(scope, projectInvoicesProvider(_args.projectId), this, again));
     _watches.push_back(state::watch(scope, projectPaymentsProvider(_args.projectId), this, again));
     _watches.push_back(state::watch(scope, financialVisibilityProvider, this, again));
+    _watches.push_back(
+        state::watch(scope, projectQuickBooksReconciliationProvider(_args.projectId), this, again));
     _watches.push_back(state::watch(scope, userSettingsProvider, this, again));
     render();
 }
@@ -128,6 +175,10 @@ void ProjectBillingCard::render()
     column->setSpacing(4);
     if (!docs.payments.isEmpty() || !docs.invoices.isEmpty() || !docs.orders.isEmpty())
         column->addWidget(totalsBox(docs));
+    const auto check = _scope.read(projectQuickBooksReconciliationProvider(_args.projectId));
+    _reconciliation = check.valueOrNull();
+    column->addWidget(new QbCheckSummary(
+        check.valueOrNull(), [this] { checkQuickBooks(); }, check.isLoading()));
     const QList<BillingNode> roots = buildBillingChain(docs);
     const bool allRoots = _showAll.contains(kAllRoots.toString());
     const int shown = allRoots ? int(roots.size()) : std::min(kShownRoots, int(roots.size()));
@@ -137,8 +188,17 @@ void ProjectBillingCard::render()
     }
     if (shown < roots.size())
         column->addWidget(moreLink(int(roots.size()) - shown, kAllRoots.toString(), 0));
-    auto *card = new SectionCard(
-        { .child = body, .title = texts::billing(l10n), .icon = u"account_balance_wallet"_s });
+    if (_reconciliation && !_reconciliation->quickbooksOnly.isEmpty()) {
+        auto *line = new QFrame;
+        line->setFrameShape(QFrame::HLine);
+        column->addWidget(line);
+        column->addWidget(new QbOnlySection(_scope, _args.projectId,
+            _reconciliation->quickbooksOnly, [this](double amount) { return money(amount); }));
+    }
+    auto *card = new SectionCard({ .child = body,
+        .title = texts::billing(l10n),
+        .icon = u"account_balance_wallet"_s,
+        .trailing = headerActions() });
     _content = card;
     _layout->addWidget(_content);
 }
@@ -181,6 +241,8 @@ void ProjectBillingCard::addRows(QVBoxLayout *layout, const BillingNode &node,
 {
     const bool collapsed = !node.placeholder() && _collapsed.value(node.key, collapsedByDefault);
     layout->addWidget(nodeRow(node, documents, depth, collapsed));
+    if (QWidget *badge = checkBadge(node, depth))
+        layout->addWidget(badge);
     if (collapsed)
         return;
     QList<BillingNode> papers;
@@ -216,15 +278,28 @@ QWidget *ProjectBillingCard::nodeRow(
     if (node.kind == Kind::slot) {
         auto *slot = new ui::Button(documentText(node, documents), ui::Button::Variant::Text);
         slot->setObjectName(u"billingSlot"_s);
-        slot->setEnabled(node.active && node.step != Step::payment);
+        slot->setEnabled(node.active
+            && (node.step != Step::payment || signedInMay(_scope, u"payments.create"_s)));
         connect(slot, &ui::Button::clicked, this, [this, node] { openSlot(node); });
         layout->addWidget(slot, 1, Qt::AlignLeft);
         return row;
     }
-    auto *text = new ui::Button(documentText(node, documents), ui::Button::Variant::Text);
-    text->setObjectName(u"billingDocument"_s);
-    connect(text, &ui::Button::clicked, this, [this, node] { openDocument(node); });
-    layout->addWidget(text, 1, Qt::AlignLeft);
+    if (node.kind == Kind::payment) {
+        const Payment &payment = documents.payments.at(node.index);
+        auto *paymentRow = new PaymentPreviewRow(payment,
+            { .format = [this](double amount) { return money(amount); },
+                .showFinancials = _scope.read(financialVisibilityProvider) });
+        connect(
+            paymentRow, &QAbstractButton::clicked, this, [this, payment] { openPayment(payment); });
+        layout->addWidget(paymentRow, 1);
+    } else {
+        auto *text = new ui::Button(documentText(node, documents), ui::Button::Variant::Text);
+        text->setObjectName(u"billingDocument"_s);
+        connect(text, &ui::Button::clicked, this, [this, node] { openDocument(node); });
+        layout->addWidget(text, 1, Qt::AlignLeft);
+    }
+    if (const QbReconciliationRow *checked = reconciliationRow(node))
+        layout->addWidget(new QbOpenButton(_scope, *checked));
     return row;
 }
 
@@ -307,8 +382,138 @@ void ProjectBillingCard::openSlot(const BillingNode &node)
                     { u"clientId"_s, _args.clientId } }));
         break;
     case Step::payment:
+        recordPayment(node.anchor, node.outstanding);
         break;
     }
+}
+
+QWidget *ProjectBillingCard::headerActions()
+{
+    auto *actions = new QWidget;
+    auto *row = new QHBoxLayout(actions);
+    row->setContentsMargins(0, 0, 0, 0);
+    if (_reconciliation && _reconciliation->connected) {
+        auto *documents = new ui::IconButton(u"manage_search"_s);
+        documents->setObjectName(u"billingQuickBooksDocuments"_s);
+        documents->setToolTip(texts::qbCustomerDocsTitle(pageTexts(this)));
+        connect(documents, &ui::IconButton::clicked, this, [this] {
+            runForOwner(this, [this]() -> QCoro::Task<void> {
+                auto showing = showQbCustomerDocsDialog(
+                    this, _scope, _args.projectId, [this](double amount) { return money(amount); });
+                co_await std::move(showing);
+            });
+        });
+        row->addWidget(documents);
+    }
+    row->addWidget(addMenuButton());
+    return actions;
+}
+
+QWidget *ProjectBillingCard::addMenuButton()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const bool mayRecord = signedInMay(_scope, u"payments.create"_s);
+    auto *button = new ui::IconButton(u"add"_s);
+    button->setObjectName(u"billingAddMenu"_s);
+    button->setToolTip(texts::recordPayment(l10n));
+    connect(button, &ui::IconButton::clicked, this, [this, button, mayRecord] {
+        const AppLocalizations words = pageTexts(this);
+        ui::PopupMenu menu(this);
+        menu.setItemHeight(48);
+        menu.addItem(u"request_quote"_s, texts::newQuote(words), u"quote"_s);
+        if (mayRecord) {
+            menu.addItem(u"receipt_long"_s, texts::recordPayment(words), u"record"_s);
+            menu.addItem(u"payments"_s, texts::collectPayment(words), u"request"_s);
+        }
+        const std::optional<QVariant> chosen
+            = menu.choose(button->mapToGlobal(QPoint(0, button->height())));
+        if (!chosen)
+            return;
+        const QString value = chosen->toString();
+        if (value == u"record")
+            recordPayment(std::nullopt, std::nullopt);
+        else if (value == u"request")
+            requestPayment();
+        else if (router::Router *router = routerOf(this))
+            pushPage(*router,
+                billingLocation(
+                    locationOf(routeids::quoteCreate), { { u"projectId"_s, _args.projectId } }));
+    });
+    return button;
+}
+
+void ProjectBillingCard::recordPayment(
+    std::optional<QString> invoiceId, std::optional<double> amount)
+{
+    ProjectPaymentTarget target { .projectId = _args.projectId,
+        .invoiceId = invoiceId,
+        .amount = amount,
+        .quoteId = invoiceId ? std::nullopt : acceptedQuoteId(documents().quotes) };
+    runForOwner(this, [this, target = std::move(target)]() -> QCoro::Task<void> {
+        auto showing = showRecordProjectPaymentSheet(this, _scope, target);
+        co_await std::move(showing);
+    });
+}
+
+void ProjectBillingCard::requestPayment()
+{
+    ProjectPaymentRequestTarget target {
+        .projectId = _args.projectId, .clientId = _args.clientId, .clientName = _args.clientName
+    };
+    runForOwner(this, [this, target = std::move(target)]() -> QCoro::Task<void> {
+        auto showing = showRequestProjectPaymentSheet(this, _scope, target);
+        co_await std::move(showing);
+    });
+}
+
+void ProjectBillingCard::openPayment(const Payment &payment)
+{
+    PaymentMoney shown { .format = [this](double amount) { return money(amount); },
+        .showFinancials = _scope.read(financialVisibilityProvider) };
+    QPointer<ProjectBillingCard> self(this);
+    runForOwner(this, [this, self, payment, shown = std::move(shown)]() -> QCoro::Task<void> {
+        auto showing = showPaymentDetailSheet(this, _scope, payment, shown, [self] {
+            if (self)
+                self->reloadBilling();
+        });
+        co_await std::move(showing);
+    });
+}
+
+const QbReconciliationRow *ProjectBillingCard::reconciliationRow(const BillingNode &node) const
+{
+    const std::optional<QString> entity = reconciledEntity(node.kind);
+    if (!entity || !_reconciliation)
+        return nullptr;
+    return qbRowFor(*_reconciliation, *entity, node.id);
+}
+
+QWidget *ProjectBillingCard::checkBadge(const BillingNode &node, int depth)
+{
+    const QbReconciliationRow *row = reconciliationRow(node);
+    if (!row)
+        return nullptr;
+    auto *badge = new QbCheckBadge(
+        _scope, *row, _args.projectId, [this](double amount) { return money(amount); });
+    badge->setContentsMargins(depth * kIndent + 24, 0, 0, 0);
+    return badge;
+}
+
+void ProjectBillingCard::checkQuickBooks()
+{
+    const auto check = _scope.notifier(projectQuickBooksReconciliationProvider(_args.projectId));
+    runForOwner(this, [check]() -> QCoro::Task<void> {
+        auto checking = check->refresh();
+        co_await std::move(checking);
+    });
+}
+
+void ProjectBillingCard::reloadBilling()
+{
+    _scope.invalidate(projectPaymentsProvider(_args.projectId));
+    _scope.invalidate(projectInvoicesProvider(_args.projectId));
+    _scope.invalidate(projectOrdersProvider(_args.projectId));
+    _scope.invalidate(projectDetailsBundleProvider(_args.projectId));
 }
 
 void ProjectBillingCard::openDocument(const BillingNode &node)

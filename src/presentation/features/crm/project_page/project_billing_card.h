@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/models/accounting/qb_reconciliation.h"
 #include "presentation/features/crm/project_page/project_billing_chain.h"
 
 #include "state/subscription.h"
@@ -22,6 +23,7 @@ using Scope = Container;
 struct ProjectBillingArgs {
     QString projectId;
     QString clientId; // empty without a client
+    QString clientName;
 };
 
 /// The project's money: what was paid and what is still due, and its billing tree, whose
@@ -46,11 +48,24 @@ private:
         const BillingNode &node, const BillingDocuments &documents) const;
     void openSlot(const BillingNode &node);
     void openDocument(const BillingNode &node);
+    QWidget *headerActions();
+    QWidget *addMenuButton();
+    void recordPayment(std::optional<QString> invoiceId, std::optional<double> amount);
+    void requestPayment();
+    void openPayment(const Payment &payment);
+    /// Reloads the project's billing lists.
+    void reloadBilling();
+    /// Has the backend compare the project with QuickBooks again.
+    void checkQuickBooks();
+    /// The QuickBooks check of the node's document; none for slots, warnings and before a check.
+    [[nodiscard]] const QbReconciliationRow *reconciliationRow(const BillingNode &node) const;
+    QWidget *checkBadge(const BillingNode &node, int depth);
 
     state::Scope &_scope;
     ProjectBillingArgs _args;
     QHash<QString, bool> _collapsed;
     QSet<QString> _showAll;
+    std::optional<QbReconciliation> _reconciliation;
     QVBoxLayout *_layout;
     QWidget *_content = nullptr;
     std::vector<state::Subscription> _watches;

@@ -259,10 +259,13 @@ QWidget *ProjectDetailScreen::buildCard(ProjectDetailCardId card)
         return lazy(
             [this, name] {
                 const auto bundle = _scope.read(projectDetailsBundleProvider(_args.id));
+                const std::optional<Project> project
+                    = bundle.hasValue() ? std::optional(bundle.value().project) : std::nullopt;
                 auto *billing = new ProjectBillingCard(_scope,
                     { .projectId = _args.id,
-                        .clientId
-                        = bundle.hasValue() ? bundle.value().project.clientId : QString() });
+                        .clientId = project ? project->clientId : QString(),
+                        .clientName
+                        = project && project->client ? project->client->name : QString() });
                 billing->setObjectName(name);
                 return billing;
             },

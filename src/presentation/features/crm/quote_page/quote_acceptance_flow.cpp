@@ -5,6 +5,7 @@
 #include "core/utils/debug_log.h"
 #include "core/utils/provider_future.h"
 #include "data/models/quotes/quote.h"
+#include "data/models/quotes/quote_deposit_rules.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
@@ -18,9 +19,11 @@
 #include "presentation/common/projects/kanban_stages_provider.h"
 #include "presentation/common/projects/stage_move/move_stage_dialog.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/status/info_banner.h"
 #include "presentation/common/widgets/status/loading_overlay.h"
+#include "presentation/features/crm/providers/pricing_settings_provider.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
 #include "presentation/features/crm/quote_page/quote_supersede_dialog.h"
 #include "presentation/features/crm/quote_page/quote_supersede_terms.h"
@@ -170,25 +173,43 @@ QCoro::Task<AcceptOutcome> accept(state::Scope &scope, QString quoteId, QuoteAcc
     co_return outcome;
 }
 
-/// After the acceptance: the order the backend made opens.
-QCoro::Task<void> openMadeOrder(
-    QPointer<QWidget> page, state::Scope &scope, QString quoteId, OpenOrder openOrder)
+/// After the acceptance: the order the backend made opens, else the user is asked whether to
+/// make one, unless the company waits for the deposit the quote still awaits.
+QCoro::Task<void> offerOrderAfterAcceptance(QPointer<QWidget> page, state::Scope &scope,
+    Quote before, OpenOrder openOrder, std::function<void()> createOrder)
 {
+    const auto settings = scope.read(pricingSettingsProvider).valueOrNull();
+    if (settings && *settings && (*settings)->enforceDepositBeforeOrder
+        && isAwaitingDepositPayment(before))
+        co_return;
     try {
-        auto detail = quoteDetailProvider(quoteId);
+        auto detail = quoteDetailProvider(before.id);
         const Quote fresh = co_await readProviderFuture(scope, detail);
-        if (page && !fresh.orders.isEmpty() && openOrder)
-            openOrder(fresh.orders.first().id);
+        if (!fresh.orders.isEmpty()) {
+            if (page && openOrder)
+                openOrder(fresh.orders.first().id);
+            co_return;
+        }
     } catch (...) {
-        // The page shows the quote as it reloads.
+        // Without the fresh quote the question is asked.
         debugLog(u"Could not read the accepted quote for its order"_s);
     }
+    if (!page)
+        co_return;
+    const AppLocalizations l10n = pageTexts(page);
+    ConfirmationDialogOptions options;
+    options.confirmLabel = texts::createOrder(l10n);
+    options.cancelLabel = texts::later(l10n);
+    const std::optional<bool> yes = co_await ConfirmationDialog::ask(
+        page, texts::createOrder(l10n), texts::createOrderConfirmation(l10n), options);
+    if (page && yes == true && createOrder)
+        createOrder();
 }
 
 } // namespace
 
-QCoro::Task<void> markQuoteAcceptedFromPage(
-    QWidget *page, state::Scope &scope, Quote quote, OpenOrder openOrder)
+QCoro::Task<void> markQuoteAcceptedFromPage(QWidget *page, state::Scope &scope, Quote quote,
+    OpenOrder openOrder, std::function<void()> createOrder)
 {
     const QPointer<QWidget> alive(page);
     const std::optional<QString> comment = co_await askAcceptanceComment(page);
@@ -236,7 +257,8 @@ QCoro::Task<void> markQuoteAcceptedFromPage(
         co_return;
     }
     SnackBarHelper::showSuccess(page, texts::quoteAccepted(l10n));
-    co_await openMadeOrder(alive, scope, quote.id, std::move(openOrder));
+    co_await offerOrderAfterAcceptance(
+        alive, scope, std::move(quote), std::move(openOrder), std::move(createOrder));
 }
 
 QCoro::Task<void> cancelQuoteAcceptanceFromPage(QWidget *page, state::Scope &scope, QString quoteId)

@@ -172,9 +172,8 @@ std::function<void()> QuoteActionPanel::runner(QuoteAction action)
         return _callbacks.onMarkAccepted;
     case QuoteAction::CancelAcceptance:
         return _callbacks.onCancelAcceptance;
-    // Orders open their own flow, not yet on this page.
     case QuoteAction::CreateOrder:
-        return {};
+        return _callbacks.onCreateOrder;
     }
     return {};
 }

@@ -25,6 +25,7 @@ struct QuoteActionPanelCallbacks {
     std::function<void()> onSubmitForApproval;
     std::function<void()> onApprove;
     std::function<void()> onReject;
+    std::function<void()> onCreateOrder;
 };
 
 /// The quote page's actions as a column of cards, for the quote's status, its approval flags,

@@ -9,6 +9,7 @@
 #include "core/utils/contact_launcher.h"
 #include "core/utils/icu_text.h"
 #include "data/models/quotes/quote.h"
+#include "data/models/quotes/quote_deposit_rules.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -29,9 +30,11 @@
 #include "presentation/common/navigation/embedded_navigation.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
+#include "presentation/common/projects/quickbooks_associate_project_button.h"
 #include "presentation/common/quotes/pdf/quote_pdf_export.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
+#include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/shell/workspace_tabs_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
@@ -40,7 +43,9 @@
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/crm/providers/pricing_settings_provider.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
+#include "presentation/features/crm/quote_page/orders/order_creation_flow.h"
 #include "presentation/features/crm/quote_page/quick_payment_terms_prompt.h"
 #include "presentation/features/crm/quote_page/quote_acceptance_flow.h"
 #include "presentation/features/crm/quote_page/quote_action_panel.h"
@@ -58,6 +63,10 @@
 #include "presentation/features/crm/quote_page/quote_share_link_dialog.h"
 #include "presentation/features/crm/quote_page/quote_totals_card.h"
 #include "presentation/features/crm/quote_page/quote_unpriced_banner.h"
+#include "presentation/features/crm/quote_page/terms/company_terms_flow.h"
+#include "presentation/features/crm/quote_page/terms/payment_terms_card.h"
+#include "presentation/features/crm/quote_page/terms/payment_terms_texts.h"
+#include "presentation/features/crm/quote_page/terms/terms_editor_flow.h"
 
 #include "plugins/names.h"
 #include "plugins/registry.h"
@@ -135,6 +144,9 @@ QuoteDetailScreen::QuoteDetailScreen(state::Scope &scope, QuoteDetailArgs args, 
     layout->addLayout(_stack, 1);
     _quote = state::watch(
         scope, quoteDetailProvider(_args.id), this, [this](const auto &) { render(); });
+    // The terms card and the action panel follow the company's deposit and terms settings.
+    _pricing
+        = state::watch(scope, pricingSettingsProvider, this, [this](const auto &) { render(); });
     render();
 }
 
@@ -256,11 +268,12 @@ QWidget *QuoteDetailScreen::arrangedBlocks(const Quote &quote, QuotePageLayout l
     QWidget *totals = totalsBlock(quote);
     QWidget *exporting = exportButton();
     QWidget *notes = notesBlock(quote);
+    QWidget *terms = paymentTermsBlock(quote);
     QWidget *history = quote.approvalStatus ? new QuoteHistoryCard(_scope, quote.id) : nullptr;
     QWidget *actions = actionsBlock(quote);
     if (layout == QuotePageLayout::Narrow) {
         column->addWidget(blockColumn(QList<QWidget *> { header, unpriced, party, map, lines,
-                                          totals, exporting, notes, history }
+                                          totals, exporting, terms, notes, history }
                 + related,
             actions));
         return page;
@@ -272,13 +285,13 @@ QWidget *QuoteDetailScreen::arrangedBlocks(const Quote &quote, QuotePageLayout l
     columns->setSpacing(kQuoteBlockGap);
     if (layout == QuotePageLayout::Wide) {
         columns->addWidget(blockColumn(QList<QWidget *> { lines, totals, exporting } + related), 4);
-        columns->addWidget(blockColumn({ party, map, notes, history }), 3);
+        columns->addWidget(blockColumn({ terms, party, map, notes, history }), 3);
         columns->addWidget(blockColumn({}, actions), 2);
     } else {
         columns->addWidget(
             blockColumn(QList<QWidget *> { lines, totals, exporting, notes, history } + related),
             3);
-        columns->addWidget(blockColumn({ party, map }, actions), 2);
+        columns->addWidget(blockColumn({ terms, party, map }, actions), 2);
     }
     column->addLayout(columns, 1);
     return page;
@@ -287,6 +300,12 @@ QWidget *QuoteDetailScreen::arrangedBlocks(const Quote &quote, QuotePageLayout l
 QWidget *QuoteDetailScreen::headerBlock(const Quote &quote)
 {
     const bool narrow = width() < kNarrowCardsBelow;
+    const QString clientId = quote.clientId.value_or(
+        quote.project && quote.project->client ? quote.project->client->id : QString());
+    QWidget *association = nullptr;
+    if (isQuickBooksOnly(quote) && !clientId.isEmpty())
+        association
+            = new QuickBooksAssociateProjectButton(_scope, u"quote"_s, quote.id, clientId, this);
     return new QuoteHeaderCard(quote,
         { .timeZone = _scope.read(companyTimezoneProvider),
             .narrow = narrow,
@@ -300,7 +319,8 @@ QWidget *QuoteDetailScreen::headerBlock(const Quote &quote)
             .setFollowUpsStopped
             = [scope = &_scope, id = quote.id](bool stopped) -> QCoro::Task<void> {
                 co_await scope->read(crmRepositoryProvider)->setQuoteFollowUpsStopped(id, stopped);
-            } });
+            },
+            .quickBooksAssociation = association });
 }
 
 QWidget *QuoteDetailScreen::unpricedBlock(const Quote &quote)
@@ -419,6 +439,66 @@ QWidget *QuoteDetailScreen::notesBlock(const Quote &quote)
     return card;
 }
 
+QWidget *QuoteDetailScreen::paymentTermsBlock(const Quote &quote)
+{
+    maybeApplyDefaultTerms(quote);
+    QuotePaymentTermsActions actions { .edit = [this] { editPaymentTerms(); },
+        .applyDefaults = [this] { applyDefaultTerms(); },
+        .sendEmail = [this] { sendToClient(); } };
+    if (signedInMay(_scope, u"pricing.manage_settings"_s)) {
+        actions.openDefaults = [this] {
+            runForOwner(this, [this] { return editCompanyDefaultTerms(this, _scope); });
+        };
+    }
+    return new QuotePaymentTermsCard(_scope, quote, moneyFormat(quote),
+        _termsApplying && !quoteHasPaymentTerms(quote), actions, this);
+}
+
+void QuoteDetailScreen::maybeApplyDefaultTerms(const Quote &quote)
+{
+    if (_termsAttempted.contains(quote.id) || quoteHasPaymentTerms(quote)
+        || quote.status != QuoteStatus::Draft)
+        return;
+    const auto settings = _scope.read(pricingSettingsProvider).valueOrNull();
+    if (!settings || !*settings || !(*settings)->defaultPaymentAutoApply
+        || !(*settings)->defaultPaymentType)
+        return;
+    _termsAttempted.insert(quote.id);
+    _termsApplying = true;
+    QMetaObject::invokeMethod(this, &QuoteDetailScreen::applyDefaultTerms, Qt::QueuedConnection);
+}
+
+void QuoteDetailScreen::applyDefaultTerms()
+{
+    const std::optional<Quote> quote = loadedQuote();
+    if (!quote)
+        return;
+    runForOwner(this, [self = QPointer(this), quote = *quote] {
+        return applyCompanyDefaultTerms(self, self->_scope, quote, [self](bool applying) {
+            if (self)
+                self->setTermsApplying(applying);
+        });
+    });
+}
+
+void QuoteDetailScreen::editPaymentTerms()
+{
+    const std::optional<Quote> quote = loadedQuote();
+    if (!quote)
+        return;
+    runForOwner(this, [this, quote = *quote, money = moneyFormat(*quote)] {
+        return editQuotePaymentTerms(this, _scope, quote, money);
+    });
+}
+
+void QuoteDetailScreen::setTermsApplying(bool applying)
+{
+    if (_termsApplying == applying)
+        return;
+    _termsApplying = applying;
+    render();
+}
+
 QWidget *QuoteDetailScreen::actionsBlock(const Quote &quote)
 {
     const auto flow = [this, id = quote.id](auto run) {
@@ -435,7 +515,8 @@ QWidget *QuoteDetailScreen::actionsBlock(const Quote &quote)
             .onCancelAcceptance = flow(cancelQuoteAcceptanceFromPage),
             .onSubmitForApproval = [this] { submitForApproval(); },
             .onApprove = flow(approveQuoteFromPage),
-            .onReject = flow(rejectQuoteFromPage) });
+            .onReject = flow(rejectQuoteFromPage),
+            .onCreateOrder = [this] { createOrder(); } });
 }
 
 bool QuoteDetailScreen::eventFilter(QObject *watched, QEvent *event)
@@ -615,9 +696,26 @@ void QuoteDetailScreen::markAccepted()
     if (!quote)
         return;
     runForOwner(this, [this, quote = *quote] {
-        return markQuoteAcceptedFromPage(this, _scope, quote, [this](const QString &orderId) {
-            openLocation(locationOf(routeids::orderDetail, { { u"id", orderId } }));
-        });
+        return markQuoteAcceptedFromPage(
+            this, _scope, quote,
+            [this](const QString &orderId) {
+                openLocation(locationOf(routeids::orderDetail, { { u"id", orderId } }));
+            },
+            [self = QPointer(this)] {
+                if (self)
+                    self->createOrder();
+            });
+    });
+}
+
+void QuoteDetailScreen::createOrder()
+{
+    const std::optional<Quote> quote = loadedQuote();
+    if (!quote)
+        return;
+    runForOwner(this, [this, quote = *quote] {
+        return createOrderFromQuotePage(this, _scope, quote, moneyFormat(quote),
+            [this](const QString &location) { openLocation(location); });
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include "state/subscription.h"
 
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -62,12 +63,20 @@ private:
     void sendToClient();
     void submitForApproval();
     void markAccepted();
+    void createOrder();
     /// Runs `next` with the quote once it states its payment terms.
     void afterPaymentTerms(std::function<QCoro::Task<void>(Quote)> next);
     QWidget *lineItemsBlock(const Quote &quote);
     QWidget *totalsBlock(const Quote &quote);
     QWidget *exportButton();
     QWidget *notesBlock(const Quote &quote);
+    QWidget *paymentTermsBlock(const Quote &quote);
+    /// Applies the company's default terms to a draft without terms, once while the page lives,
+    /// when the company asks for that.
+    void maybeApplyDefaultTerms(const Quote &quote);
+    void applyDefaultTerms();
+    void editPaymentTerms();
+    void setTermsApplying(bool applying);
     QWidget *actionsBlock(const Quote &quote);
     void openMenu();
     void chooseMenuEntry(const QString &value);
@@ -88,5 +97,8 @@ private:
     ui::IconButton *_menu = nullptr;
     std::optional<QuotePageLayout> _layout;
     bool _tabsFit = true;
+    bool _termsApplying = false;
+    QSet<QString> _termsAttempted;
     state::Subscription _quote;
+    state::Subscription _pricing;
 };

@@ -33,7 +33,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kDiscountDialogRemove = 2;
+// Not 2: that is how the overlay answers a click outside, which must remove nothing.
+constexpr int kDiscountDialogRemove = 10;
 
 /// The dialog's state: what the user has chosen so far.
 struct DiscountDraft {

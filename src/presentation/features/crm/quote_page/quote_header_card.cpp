@@ -103,6 +103,8 @@ QuoteHeaderCard::QuoteHeaderCard(const Quote &quote, QuoteHeaderOptions options,
             new QuoteFollowUpRow(quote, _options.timeZone, _options.setFollowUpsStopped, this));
     if (quoteAcceptanceShown(quote))
         contentLayout()->addWidget(acceptanceBox(quote));
+    if (_options.quickBooksAssociation)
+        contentLayout()->addWidget(_options.quickBooksAssociation, 0, Qt::AlignLeft);
 }
 
 QWidget *QuoteHeaderCard::identityRow(const Quote &quote)

@@ -18,6 +18,8 @@ struct QuoteHeaderOptions {
     std::function<void()> openProject;
     std::function<void()> pickValidUntil;
     SetQuoteFollowUpsStopped setFollowUpsStopped;
+    /// Shown under the rest for a quote that came from QuickBooks alone; the card owns it.
+    QWidget *quickBooksAssociation = nullptr;
 };
 
 /// Which quote this is and where it stands: number, name, project, status, validity, currency,

@@ -3,8 +3,10 @@
 #include "presentation/features/dashboard/widgets/dashboard_kpi_cards.h"
 #include "presentation/features/dashboard/widgets/dashboard_my_tasks.h"
 #include "presentation/features/dashboard/widgets/dashboard_overdue_invoices.h"
+#include "presentation/features/dashboard/widgets/dashboard_pending_actions.h"
 #include "presentation/features/dashboard/widgets/dashboard_recent_payments.h"
 #include "presentation/features/dashboard/widgets/dashboard_recent_quotes.h"
+#include "presentation/features/dashboard/widgets/dashboard_today_agenda.h"
 #include "presentation/features/dashboard/widgets/pipeline_preview.h"
 
 DashboardCardBuilders dashboardCardBuilders()
@@ -12,6 +14,8 @@ DashboardCardBuilders dashboardCardBuilders()
     return {
         { DashboardCardId::kpiCards,
             [](state::Scope &scope) -> QWidget * { return new DashboardKpiCards(scope); } },
+        { DashboardCardId::pendingActions,
+            [](state::Scope &scope) -> QWidget * { return new DashboardPendingActions(scope); } },
         { DashboardCardId::recentQuotes,
             [](state::Scope &scope) -> QWidget * { return new DashboardRecentQuotes(scope); } },
         { DashboardCardId::overdueInvoices,
@@ -19,6 +23,8 @@ DashboardCardBuilders dashboardCardBuilders()
         { DashboardCardId::kanban,
             [](state::Scope &scope) -> QWidget * { return new PipelinePreview(scope); } },
         { DashboardCardId::myTasks, dashboardMyTasks },
+        { DashboardCardId::todaysAgenda,
+            [](state::Scope &scope) -> QWidget * { return new DashboardTodayAgenda(scope); } },
         { DashboardCardId::recentPayments,
             [](state::Scope &scope) -> QWidget * { return new DashboardRecentPayments(scope); } },
     };

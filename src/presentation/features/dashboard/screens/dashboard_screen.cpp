@@ -24,10 +24,12 @@
 #include "presentation/features/dashboard/providers/overdue_invoices_provider.h"
 #include "presentation/features/dashboard/providers/recent_payments_provider.h"
 #include "presentation/features/dashboard/providers/recent_quotes_provider.h"
+#include "presentation/features/dashboard/widgets/assigned_activities_banner.h"
 #include "presentation/features/dashboard/widgets/dashboard_actions.h"
 #include "presentation/features/dashboard/widgets/dashboard_hero.h"
 #include "presentation/features/dashboard/widgets/dashboard_navigation.h"
 #include "presentation/features/dashboard/widgets/demo_account_notice.h"
+#include "presentation/features/dashboard/widgets/setup_checklist_card.h"
 
 #include "state/widgets.h"
 #include "ui/button.h"
@@ -107,7 +109,9 @@ QWidget *DashboardScreen::buildPage()
     cards->setSpacing(ui::theme().spacing.lg);
     _hero = new DashboardHero(_scope);
     cards->addWidget(_hero);
+    cards->addWidget(new OnboardingChecklistCard(_scope));
     cards->addWidget(new DemoAccountNotice(_scope));
+    cards->addWidget(new AssignedActivitiesBanner(_scope));
     cards->addWidget(new DashboardCardGrid(_scope));
     cards->addStretch(1);
     _scroll->setWidget(content);

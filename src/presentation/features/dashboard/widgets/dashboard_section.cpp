@@ -93,8 +93,12 @@ void DashboardSection::setBody(QWidget *body)
 {
     if (_body == body)
         return;
-    if (_body)
+    // The old body leaves at once; it is deleted later, as it may be running the click that
+    // replaced it.
+    if (_body) {
+        _body->hide();
         _body->deleteLater();
+    }
     _body = body;
     if (_body)
         _bodyFrame->layout()->addWidget(_body);

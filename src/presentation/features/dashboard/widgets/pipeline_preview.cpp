@@ -26,6 +26,7 @@
 #include "presentation/common/projects/kanban_card/kanban_card_preferences_reader.h"
 #include "presentation/common/projects/kanban_pending_moves_provider.h"
 #include "presentation/common/projects/kanban_stages_provider.h"
+#include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/shell/dashboard_preferences_provider.h"
@@ -35,6 +36,7 @@
 #include "presentation/features/dashboard/providers/onboarding_settings_provider.h"
 #include "presentation/features/dashboard/widgets/continue_drawing_bar.h"
 #include "presentation/features/dashboard/widgets/dashboard_navigation.h"
+#include "presentation/features/dashboard/widgets/dashboard_projects_list.h"
 #include "presentation/features/dashboard/widgets/draw_first_projects.h"
 #include "presentation/features/dashboard/widgets/empty_project_board.h"
 #include "presentation/features/dashboard/widgets/pipeline_columns.h"
@@ -171,6 +173,7 @@ void PipelinePreview::setShape(Shape shape)
     _content = nullptr;
     _emptyBoard = nullptr;
     _board = nullptr;
+    _list = nullptr;
     _body = nullptr;
     _promptKey.clear();
     _shape = shape;
@@ -294,11 +297,19 @@ void PipelinePreview::renderBody()
     const bool folded = previewFolded(_scope);
     const bool listMode = previewListMode(_scope);
     const bool wantBoard = !folded && !listMode;
-    if (!wantBoard && _body) {
+    const bool wantList = !folded && listMode;
+    if (_body && ((!wantBoard && _board) || (!wantList && _list))) {
         _bodySlot->removeWidget(_body);
         _body->deleteLater();
         _body = nullptr;
         _board = nullptr;
+        _list = nullptr;
+    }
+    if (wantList && !_list) {
+        _list = new DashboardProjectsList(
+            _scope, [this](const Project &project) { openProject(project.id); });
+        _body = _list;
+        _bodySlot->addWidget(_body);
     }
     if (!wantBoard)
         return;
@@ -461,8 +472,11 @@ void PipelinePreview::chooseMenuEntry(const QString &key)
     } else if (key == u"custom") {
         showCustomLimitDialog();
     } else if (key == u"refresh") {
-        runForOwner(
-            this, [scope = &_scope] { return invalidateProjectsKanbanCache(*scope, true); });
+        if (previewListMode(_scope))
+            _scope.invalidate(paginatedProjectsListProvider);
+        else
+            runForOwner(
+                this, [scope = &_scope] { return invalidateProjectsKanbanCache(*scope, true); });
     } else if (key == u"view_all") {
         openFromDashboard(this, locationOf(routeids::projectsKanban));
     } else {

@@ -4,12 +4,21 @@
 #include "presentation/common/payments/card_fee_notice.h"
 #include "presentation/common/payments/delete_payment_dialog.h"
 #include "presentation/common/payments/display_currency.h"
+#include "presentation/common/payments/edit_payment_dialog.h"
 #include "presentation/common/payments/payment_choice_dialog.h"
+#include "presentation/common/payments/payment_detail_sheet.h"
+#include "presentation/common/payments/payment_link_result_dialog.h"
 #include "presentation/common/payments/payment_method_selector_field.h"
+#include "presentation/common/payments/payment_preview_row.h"
 #include "presentation/common/payments/quickbooks_sync_badge.h"
 #include "presentation/common/payments/record_manual_deposit_dialog.h"
+#include "presentation/common/payments/record_project_payment_sheet.h"
 #include "presentation/common/payments/refund_payment_dialog.h"
+#include "presentation/common/payments/request_project_payment_sheet.h"
 #include "presentation/common/payments/surcharge_override_field.h"
+#include "presentation/common/quickbooks/quickbooks_check_badge.h"
+#include "presentation/common/quickbooks/quickbooks_check_summary.h"
+#include "presentation/common/quickbooks/quickbooks_only_section.h"
 #include "presentation/common/quotes/quote_deposit_payment_tile.h"
 #include "presentation/common/quotes/quote_deposit_pending_card.h"
 #include "presentation/common/widgets/cards/card_preview.h"
@@ -241,6 +250,101 @@ TEST_P(PaymentRender, Dialogs)
     testsupport::runQueuedWork();
     save(&choice, u"quickbooks-choice"_s);
     choice.reject();
+}
+
+TEST_P(PaymentRender, ProjectSheets)
+{
+    applyCase();
+    auto root = page();
+    LocalizationScope scope(root.get(), GetParam().locale);
+    root->resize(1000, 800);
+    settle(root.get());
+
+    RecordProjectPaymentSheet record(
+        container, { .projectId = u"9"_s, .invoiceId = u"4"_s, .amount = 1234.5 }, root.get());
+    record.open();
+    testsupport::runQueuedWork();
+    save(&record, u"project-record"_s);
+    record.reject();
+
+    RequestProjectPaymentSheet request(container,
+        { .projectId = u"9"_s, .clientId = u"3"_s, .clientName = u"Ann Lee"_s }, root.get());
+    request.open();
+    testsupport::runQueuedWork();
+    save(&request, u"project-request"_s);
+    request.reject();
+
+    Payment card;
+    card.id = u"p1"_s;
+    card.amount = 100;
+    card.surchargeAmount = 3.5;
+    card.status = PaymentStatus::Completed;
+    card.paymentMethod = u"Visa card"_s;
+    card.invoiceId = u"4"_s;
+    card.referenceNumber = u"R-77"_s;
+    card.gateway = u"stripe"_s;
+    card.notes = u"Paid at the showroom"_s;
+    card.paymentDate = card.createdAt = *DateTime::parse(u"2026-05-01T10:00:00Z");
+    const DisplayCurrency dollars = displayCurrencyOf(std::nullopt);
+    PaymentDetailSheet detail(container, card,
+        { .format = [dollars](double amount) { return dollars.format(amount); } }, {}, root.get());
+    detail.open();
+    testsupport::runQueuedWork();
+    save(&detail, u"project-detail"_s);
+    detail.reject();
+
+    EditPaymentDialog edit(container, card, root.get());
+    edit.open();
+    testsupport::runQueuedWork();
+    save(&edit, u"project-edit"_s);
+    edit.reject();
+
+    PaymentLinkResultDialog link(
+        container, { u"Ann Lee"_s, true, u"https://pay.example/i/7"_s }, root.get());
+    link.open();
+    testsupport::runQueuedWork();
+    save(&link, u"project-link"_s);
+    link.reject();
+
+    auto rows = page();
+    LocalizationScope rowsScope(rows.get(), GetParam().locale);
+    rows->resize(560, 420);
+    auto *column = new QVBoxLayout(rows.get());
+    const auto money = [dollars](double amount) { return dollars.format(amount); };
+    column->addWidget(new PaymentPreviewRow(card, { .format = money }));
+    Payment deposit = card;
+    deposit.status = PaymentStatus::Pending;
+    deposit.quoteId = u"2"_s;
+    deposit.paymentMethod = u"deposit"_s;
+    column->addWidget(new PaymentPreviewRow(deposit, { .format = money }));
+    QbReconciliation check;
+    check.connected = true;
+    check.checkedAt = card.createdAt;
+    check.counts = { 3, 1, 1 };
+    check.quickbooksOnly = { QbOnlyRow { .qbEntity = u"SalesReceipt"_s,
+        .quickbooksId = u"71"_s,
+        .docNumber = u"1042"_s,
+        .txnDate = u"2026-04-02"_s,
+        .amount = 420 } };
+    column->addWidget(new QbCheckSummary(
+        check, [] {}, false));
+    QbReconciliationRow differs;
+    differs.entity = u"invoice"_s;
+    differs.localId = u"4"_s;
+    differs.status = u"balance_mismatch"_s;
+    differs.severity = u"error"_s;
+    differs.localBalance = 300;
+    differs.quickbooksBalance = 250;
+    column->addWidget(new QbCheckBadge(container, differs, u"9"_s, money));
+    QbReconciliationRow credit = differs;
+    credit.entity = u"payment"_s;
+    credit.status = u"unapplied_in_quickbooks"_s;
+    credit.severity = u"warning"_s;
+    column->addWidget(new QbCheckBadge(container, credit, u"9"_s, money));
+    column->addWidget(new QbOnlySection(container, u"9"_s, check.quickbooksOnly, money));
+    column->addStretch();
+    settle(rows.get());
+    save(rows.get(), u"project-rows"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, PaymentRender,

@@ -1,4 +1,6 @@
 #include "core/network/api_client.h"
+#include "data/repositories/company/settings_repository.h"
+#include "data/repositories/company/settings_repository_provider.h"
 #include "presentation/common/shell/dashboard_preferences_provider.h"
 #include "presentation/features/dashboard/grid/dashboard_card_builders.h"
 #include "presentation/features/dashboard/grid/dashboard_card_grid.h"
@@ -29,10 +31,11 @@ QWidget *standInTasksCard(state::Scope &scope)
     return card;
 }
 
-const QList<Card> kShown { Card::kpiCards, Card::myTasks, Card::recentQuotes, Card::overdueInvoices,
-    Card::recentPayments };
-const QList<Card> kMoved { Card::myTasks, Card::kpiCards, Card::recentQuotes, Card::overdueInvoices,
-    Card::recentPayments };
+// The pending actions keep their place in the order while they take no room: nothing is pending.
+const QList<Card> kShown { Card::kpiCards, Card::pendingActions, Card::myTasks, Card::todaysAgenda,
+    Card::recentQuotes, Card::overdueInvoices, Card::recentPayments };
+const QList<Card> kMoved { Card::pendingActions, Card::kpiCards, Card::myTasks, Card::todaysAgenda,
+    Card::recentQuotes, Card::overdueInvoices, Card::recentPayments };
 
 /// The dashboard against the backend stand-in, signed in as the owner of a company that has a
 /// project and a sent quote.
@@ -54,6 +57,10 @@ protected:
                                  .data["data"];
         testsupport::awaitTask(api->post(u"/quotes"_s,
             Json { { "project_id", project["id"] }, { "status", "sent" }, { "total", 1234.5 } }));
+        // The setup checklist has its own tests; hidden, it leaves the cards where these count.
+        testsupport::awaitTask(
+            container.read(settingsRepositoryProvider)
+                ->dismissSetupChecklist(container.read(authProvider).user->company->id));
     }
 
     void openDashboard(

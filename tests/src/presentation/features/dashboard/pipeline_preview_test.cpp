@@ -3,10 +3,12 @@
 #include "l10n/app_localizations.h"
 #include "presentation/common/projects/first_kitchen.h"
 #include "presentation/common/projects/kanban_board/kanban_board.h"
+#include "presentation/common/projects/project_list_rows.h"
 #include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/common/shell/dashboard_preferences_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/features/dashboard/providers/dashboard_summary_provider.h"
+#include "presentation/features/dashboard/widgets/dashboard_projects_list.h"
 #include "presentation/features/dashboard/widgets/pipeline_columns.h"
 #include "presentation/features/dashboard/widgets/pipeline_more_menu.h"
 #include "presentation/features/dashboard/widgets/pipeline_preview.h"
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -336,6 +339,54 @@ TEST_F(PipelinePreviewTest, ShowsTheProjectsOnTheBoardAndFoldsItsBody)
                     .collapsedCards.contains(DashboardCardId::kanban));
     clickWhenEnabled("pipelineCollapseButton");
     EXPECT_TRUE(testsupport::waitUntil([preview] { return preview->board() != nullptr; }));
+}
+
+TEST_F(PipelinePreviewTest, TheListModeStepsThroughThePagesAndOpensAProject)
+{
+    // The stand-in's pages hold 15 projects: 16 make two pages.
+    for (int i = 1; i <= 16; ++i)
+        testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->post(u"/projects"_s, Json { { "title", "Kitchen " + std::to_string(i) } }));
+    container.notifier(dashboardPreferencesProvider)->setViewMode(DashboardViewMode::list);
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
+    auto *preview = window->findChild<PipelinePreview *>();
+    const auto rows = [this] { return window->findChildren<ProjectDashboardRow *>().size(); };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return preview->list() && rows() == 15; }));
+    EXPECT_EQ(preview->board(), nullptr);
+    EXPECT_EQ(find<QLabel>("pageStepsPages")->text(), u"1 / 2"_s);
+    EXPECT_EQ(find<QLabel>("pageStepsTotal")->text(), u"(16)"_s);
+    EXPECT_FALSE(find<QAbstractButton>("pageStepsPrevious")->isEnabled());
+    render(u"pipeline-preview-list"_s);
+
+    QTest::mouseClick(find<QAbstractButton>("pageStepsNext"), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return rows() == 1; }));
+    EXPECT_EQ(preview->list()->requestedPage(), 2);
+    EXPECT_EQ(find<QLabel>("pageStepsPages")->text(), u"2 / 2"_s);
+    EXPECT_FALSE(find<QAbstractButton>("pageStepsNext")->isEnabled());
+    EXPECT_TRUE(find<QAbstractButton>("pageStepsPrevious")->isEnabled());
+
+    auto *last = window->findChild<ProjectDashboardRow *>();
+    const QString id = last->objectName().mid(QString(u"dashboardProjectRow_"_s).size());
+    QTest::mouseClick(last, Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil([this, id] {
+        return location() == u"/projects/detail/"_s + id;
+    })) << location().toStdString();
+}
+
+TEST_F(PipelinePreviewTest, TheListModeShowsOnePageWithoutStepsAndComesBackOnTheBoard)
+{
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->post(u"/projects"_s, Json { { "title", "Walnut kitchen" } }));
+    container.notifier(dashboardPreferencesProvider)->setViewMode(DashboardViewMode::list);
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
+    auto *preview = window->findChild<PipelinePreview *>();
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return window->findChildren<ProjectDashboardRow *>().size() == 1; }));
+    EXPECT_EQ(window->findChild<QWidget *>(u"pageSteps"_s), nullptr);
+    container.notifier(dashboardPreferencesProvider)->setViewMode(DashboardViewMode::kanban);
+    ASSERT_TRUE(testsupport::waitUntil([preview] { return preview->board() != nullptr; }));
+    EXPECT_EQ(preview->list(), nullptr);
 }
 
 } // namespace pipelinepreviewtest

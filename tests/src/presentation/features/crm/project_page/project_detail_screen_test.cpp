@@ -1,5 +1,6 @@
 #include "core/network/api_client.h"
 #include "core/providers/dio_provider.h"
+#include "presentation/common/payments/payment_method_selector_field.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/widgets/cards/tabbed_section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -11,6 +12,7 @@
 #include "support/when_shown.h"
 
 #include "prefs/preferences.h"
+#include "ui/bottom_sheet.h"
 #include "ui/popup_menu.h"
 #include "ui/segmented_button.h"
 #include "ui/text_area.h"
@@ -353,6 +355,67 @@ TEST_F(ProjectDetailScreens, TheBillingTreeTotalsPaymentsAndOffersTheMissingStep
     EXPECT_TRUE(shown<QWidget>(u"billingRow_invoice:"_s + invoice));
     EXPECT_TRUE(shown<QWidget>(u"billingRow_slot:payment:"_s + invoice));
     renderSettled(u"project-page-billing"_s);
+}
+
+TEST_F(ProjectDetailScreens, APaymentRecordedFromTheSlotAndPartlyRefundedMovesThePaidTotal)
+{
+    post(u"/payment-methods"_s, Json { { "name", "Cash" }, { "is_active", true } });
+    const QString invoice = idText(post(u"/invoices"_s,
+        Json {
+            { "project_id", projectId.toStdString() }, { "total", 1000 }, { "status", "sent" } }));
+    openProject(projectId, 1280, 1400);
+    QWidget *slotRow = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (slotRow = shown<QWidget>(u"billingRow_slot:payment:"_s + invoice)); }));
+    auto *slot = slotRow->findChild<QAbstractButton *>(u"billingSlot"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return slot->isEnabled(); }));
+    QTest::mouseClick(slot, Qt::LeftButton);
+
+    // The sheet proposes what the invoice still owes and the company's first method.
+    ui::TextField *amount = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (amount = shown<ui::TextField>(u"recordPaymentAmount"_s)); }));
+    EXPECT_EQ(amount->text(), u"1,000.00"_s);
+    auto *method = shown<PaymentMethodSelectorField>(u"recordPaymentMethod"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return method->value().has_value(); }));
+    click(u"recordPaymentSubmit"_s);
+    QLabel *paid = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        paid = shown<QLabel>(u"billingPaid"_s);
+        return paid && paid->text() == u"$1,000.00"_s;
+    }));
+    EXPECT_FALSE(shown<QWidget>(u"recordProjectPaymentSheet"_s));
+    const Json payments = testsupport::awaitTask(
+        container.read(apiClientProvider)->get(u"/payments?project_id="_s + projectId))
+                              .data["data"];
+    ASSERT_EQ(payments.size(), 1u);
+    const QString payment = idText(payments[0]);
+    EXPECT_EQ(payments[0]["invoice_id"], invoice.toStdString());
+    EXPECT_EQ(payments[0]["status"], "completed");
+
+    click(u"paymentPreviewRow_"_s + payment);
+    click(u"paymentRefund"_s);
+    ui::TextField *refund = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (refund = shown<ui::TextField>(u"refundAmountField"_s)); }));
+    refund->lineEdit()->setText(u"400.00"_s);
+    click(u"refundConfirm"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        paid = shown<QLabel>(u"billingPaid"_s);
+        return paid && paid->text() == u"$600.00"_s;
+    }));
+    EXPECT_FALSE(shown<QWidget>(u"paymentDetailSheet"_s));
+    EXPECT_EQ(
+        testsupport::awaitTask(container.read(apiClientProvider)->get(u"/invoices/"_s + invoice))
+            .data["data"]["total_paid"],
+        600.0);
+    QLabel *pill = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *row = shown<QWidget>(u"paymentPreviewRow_"_s + payment);
+        pill = row ? row->findChild<QLabel *>(u"paymentStatusPill"_s) : nullptr;
+        return pill && pill->text() == u"Partially Refunded"_s;
+    }));
+    renderSettled(u"project-page-billing-payment"_s);
 }
 
 TEST_F(ProjectDetailScreens, AStageRequirementIsShownWithItsShortcutAndCanBeOverridden)

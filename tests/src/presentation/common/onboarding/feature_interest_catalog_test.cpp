@@ -1,4 +1,4 @@
-#include "presentation/features/onboarding/feature_interest_catalog.h"
+#include "presentation/common/onboarding/feature_interest_catalog.h"
 
 #include "l10n/app_localizations.h"
 

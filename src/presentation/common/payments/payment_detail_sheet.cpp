@@ -1,0 +1,388 @@
+#include "presentation/common/payments/payment_detail_sheet.h"
+
+#include "core/navigation/push_page.h"
+#include "core/navigation/router_of.h"
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/tasks/run_for_owner.h"
+#include "core/theme/app_colors.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+#include "data/repositories/billing/billing_repository.h"
+#include "data/repositories/billing/billing_repository_provider.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/clients_quotes_billing_tasks.h"
+#include "l10n/texts/commissions_invoice_documents.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/contracts_projects_quote_page.h"
+#include "l10n/texts/invoices_payments_plans.h"
+#include "l10n/texts/order_screens_quote_link.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/payments/delete_payment_dialog.h"
+#include "presentation/common/payments/edit_payment_dialog.h"
+#include "presentation/common/payments/payment_link_pickers.h"
+#include "presentation/common/payments/payment_sheet_actions.h"
+#include "presentation/common/payments/payment_sheet_parts.h"
+#include "presentation/common/payments/payment_status_look.h"
+#include "presentation/common/payments/quickbooks_connection_provider.h"
+#include "presentation/common/payments/record_manual_deposit_dialog.h"
+#include "presentation/common/payments/refund_payment_flow.h"
+#include "presentation/common/session/signed_in_right.h"
+#include "presentation/common/widgets/clipboard_helper.h"
+#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/info_row.h"
+#include "presentation/common/widgets/theme_text.h"
+
+#include "router/router.h"
+#include "state/container.h"
+#include "state/widgets.h"
+#include "ui/button.h"
+#include "ui/theme.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qreal kPaymentSheetShare = 0.55;
+constexpr qreal kPaymentSheetSmallest = 0.30;
+constexpr qreal kPaymentSheetLargest = 0.85;
+const QColor kDeleteRed = argb(fixedcolors::kBrick);
+
+QString longDate(const AppLocalizations &l10n, const DateTime &at)
+{
+    return paymentDateText(l10n, u"yMMMMd"_s, at.toLocal().toQDateTime());
+}
+
+QLabel *paymentPanelLabel(const QString &text, const QString &name)
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignHCenter);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+PaymentDetailSheet::PaymentDetailSheet(state::Scope &scope, Payment payment, PaymentMoney money,
+    std::function<void()> afterDeposit, QWidget *parent)
+    : ui::BottomSheet(parent)
+    , _scope(scope)
+    , _payment(std::move(payment))
+    , _money(std::move(money))
+    , _afterDeposit(std::move(afterDeposit))
+{
+    setObjectName(u"paymentDetailSheet"_s);
+    setHeightFraction(kPaymentSheetShare);
+    setDragRange(kPaymentSheetSmallest, kPaymentSheetLargest);
+    _connection = state::watch(scope, quickBooksConnectionProvider, this,
+        [this](const state::AsyncValue<std::optional<QuickBooksConnection>> &connection) {
+            const bool connected = connection.hasValue() && connection.value().has_value();
+            if (connected == _quickBooksConnected && _body)
+                return;
+            _quickBooksConnected = connected;
+            build();
+        });
+    if (!_body)
+        build();
+}
+
+PaymentDetailSheet::~PaymentDetailSheet() = default;
+
+void PaymentDetailSheet::build()
+{
+    if (_body) {
+        contentLayout()->removeWidget(_body);
+        _body->deleteLater();
+    }
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(16, 0, 16, 16);
+    layout->setSpacing(8);
+    const PaymentStatusLook look = paymentStatusLook(_payment.status);
+    const AppLocalizations l10n = AppLocalizations::of(this);
+    auto *header = new QHBoxLayout;
+    header->addWidget(paymentStatusMark(look, 28, 12));
+    auto *titles = new QVBoxLayout;
+    auto *title = new QLabel(texts::paymentDetails(l10n));
+    title->setObjectName(u"paymentDetailTitle"_s);
+    QFont font = ui::theme().font(ui::theme().text.titleLarge);
+    font.setWeight(QFont::DemiBold);
+    title->setFont(font);
+    title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    titles->addWidget(title);
+    titles->addWidget(paymentStatusPill(look, true), 0, Qt::AlignLeft);
+    header->addLayout(titles, 1);
+    layout->addLayout(header);
+    addAmountPanel(layout);
+    addInformation(layout);
+    addActions(layout);
+    layout->addStretch();
+
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    _body = scroll;
+    contentLayout()->addWidget(_body);
+}
+
+void PaymentDetailSheet::addAmountPanel(QVBoxLayout *layout)
+{
+    const AppLocalizations l10n = AppLocalizations::of(this);
+    const PaymentStatusLook look = paymentStatusLook(_payment.status);
+    auto *panel = new QFrame;
+    panel->setObjectName(u"paymentAmountPanel"_s);
+    panel->setStyleSheet(
+        u"QFrame#paymentAmountPanel { background: %1; border: 1px solid %2; "
+        u"border-radius: 12px; }"_s.arg(ui::withAlpha(look.color, 0.05).name(QColor::HexArgb),
+            ui::withAlpha(look.color, 0.20).name(QColor::HexArgb)));
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(16, 16, 16, 16);
+    auto *caption = paymentPanelLabel(texts::paymentAmount(l10n), u"paymentAmountCaption"_s);
+    caption->setFont(ui::theme().font(ui::theme().text.bodySmall));
+    keepMutedText(caption);
+    column->addWidget(caption);
+    auto *amount = paymentPanelLabel(
+        _money.showFinancials ? _money.format(_payment.amount) : u"***"_s, u"paymentSheetAmount"_s);
+    QFont big = ui::theme().font(ui::theme().text.headlineSmall);
+    big.setBold(true);
+    amount->setFont(big);
+    keepAccentText(amount, look.color);
+    column->addWidget(amount);
+    if (_payment.surchargeAmount > 0 && _money.showFinancials) {
+        auto *surcharge = paymentPanelLabel(texts::cardSurchargeLabel(l10n) + u": "_s
+                + _money.format(_payment.surchargeAmount) + u" · "_s
+                + texts::totalChargedLabel(l10n) + u": "_s
+                + _money.format(_payment.amount + _payment.surchargeAmount),
+            u"paymentSurcharge"_s);
+        surcharge->setFont(ui::theme().font(ui::theme().text.bodySmall));
+        keepMutedText(surcharge);
+        column->addWidget(surcharge);
+    }
+    layout->addWidget(panel);
+}
+
+void PaymentDetailSheet::addInformation(QVBoxLayout *layout)
+{
+    const AppLocalizations l10n = AppLocalizations::of(this);
+    const auto add = [layout](const QString &label, const QString &value, const QString &icon) {
+        layout->addWidget(new InfoRow({ .label = label, .value = value, .icon = icon }));
+    };
+    const auto addWhenSet
+        = [&add](const QString &label, const std::optional<QString> &value, const QString &icon) {
+              if (value && !value->isEmpty())
+                  add(label, *value, icon);
+          };
+    add(texts::paymentDate(l10n), longDate(l10n, _payment.paymentDate), u"calendar_today"_s);
+    add(texts::paymentMethod(l10n), _payment.paymentMethod, u"credit_card"_s);
+    addWhenSet(texts::referenceNumber(l10n), _payment.referenceNumber, u"tag"_s);
+    addWhenSet(texts::transactionId(l10n), _payment.transactionId, u"receipt_long"_s);
+    addWhenSet(texts::gateway(l10n), _payment.gateway, u"account_balance"_s);
+    addWhenSet(texts::description(l10n), _payment.description, u"short_text"_s);
+    addWhenSet(texts::notes(l10n), _payment.notes, u"sticky_note_2"_s);
+    add(texts::createdAt(l10n),
+        longDate(l10n, _payment.createdAt) + u' '
+            + paymentDateText(l10n, u"jm"_s, _payment.createdAt.toLocal().toQDateTime()),
+        u"schedule"_s);
+}
+
+void PaymentDetailSheet::addActions(QVBoxLayout *layout)
+{
+    using Action = PaymentSheetAction;
+    const AppLocalizations l10n = AppLocalizations::of(this);
+    layout->addSpacing(24);
+    auto *line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    layout->addWidget(line);
+    layout->addSpacing(16);
+    const PaymentRights rights { .mayRecord = signedInMay(_scope, u"payments.create"_s),
+        .mayRefund = signedInMay(_scope, u"payments.refund"_s) };
+    for (const Action action : paymentSheetActions(_payment, _quickBooksConnected, rights)) {
+        ui::Button *button = nullptr;
+        switch (action) {
+        case Action::markAsPaid:
+            button = paymentSheetButton(texts::markAsPaid(l10n), u"check_circle"_s, true);
+            button->setObjectName(u"paymentMarkAsPaid"_s);
+            break;
+        case Action::copyPaymentLink:
+            button = paymentSheetButton(texts::copyPaymentLink(l10n), u"link"_s, false);
+            button->setObjectName(u"paymentCopyLink"_s);
+            break;
+        case Action::refund:
+            button = paymentSheetButton(texts::refund(l10n), u"undo"_s, false);
+            button->setObjectName(u"paymentRefund"_s);
+            break;
+        case Action::linkToQuickBooks:
+            button = paymentSheetButton(
+                texts::linkToExistingQuickbooksPayment(l10n), u"link"_s, false);
+            button->setObjectName(u"paymentLinkQuickBooks"_s);
+            break;
+        case Action::viewInvoice:
+            button = paymentSheetButton(texts::viewInvoice(l10n), u"receipt_long"_s, false);
+            button->setObjectName(u"paymentViewInvoice"_s);
+            break;
+        case Action::edit:
+            button = paymentSheetButton(texts::edit(l10n), u"edit"_s, false);
+            button->setObjectName(u"paymentEdit"_s);
+            break;
+        case Action::remove:
+            button = paymentSheetButton(texts::deletePayment(l10n), u"delete"_s, false);
+            button->setObjectName(u"paymentDelete"_s);
+            button->setContentColor(AppColors::accentOn(kDeleteRed, ui::theme().brightness()));
+            break;
+        }
+        connect(button, &ui::Button::clicked, this, [this, action] { run(action); });
+        layout->addWidget(button);
+    }
+}
+
+void PaymentDetailSheet::run(PaymentSheetAction action)
+{
+    using Action = PaymentSheetAction;
+    switch (action) {
+    case Action::markAsPaid:
+        runForOwner(this, [this] { return recordDeposit(); });
+        return;
+    case Action::copyPaymentLink:
+        copyPaymentLink();
+        return;
+    case Action::refund:
+        runForOwner(this, [this] { return refund(); });
+        return;
+    case Action::linkToQuickBooks:
+        runForOwner(this, [this] { return linkToQuickBooks(); });
+        return;
+    case Action::viewInvoice:
+        viewInvoice();
+        return;
+    case Action::edit:
+        runForOwner(this, [this] { return edit(); });
+        return;
+    case Action::remove:
+        runForOwner(this, [this] { return remove(); });
+        return;
+    }
+}
+
+QCoro::Task<void> PaymentDetailSheet::recordDeposit()
+{
+    QPointer<PaymentDetailSheet> self(this);
+    const ManualDepositRequest request { .quoteId = _payment.quoteId.value_or(QString()),
+        .requestedAmount = _payment.amount };
+    auto recording = showRecordManualDepositDialog(this, _scope, request);
+    const bool recorded = co_await std::move(recording);
+    if (!self || !recorded)
+        co_return;
+    // Kept: the deposit is written through its quote, whose notice does not name the payments.
+    if (_afterDeposit)
+        _afterDeposit();
+    accept();
+}
+
+void PaymentDetailSheet::copyPaymentLink()
+{
+    const QString link = _payment.depositPaymentUrl.value_or(QString());
+    if (link.isEmpty())
+        return;
+    const AppLocalizations l10n = AppLocalizations::of(this);
+    ClipboardHelper::copy(this, l10n, link, { .message = texts::linkCopied(l10n) });
+}
+
+QCoro::Task<void> PaymentDetailSheet::refund()
+{
+    QPointer<PaymentDetailSheet> self(this);
+    auto refunding = showRefundPaymentDialog(this, _scope, _payment);
+    const std::optional<bool> refunded = co_await std::move(refunding);
+    if (self && refunded == true)
+        accept();
+}
+
+QCoro::Task<void> PaymentDetailSheet::linkToQuickBooks()
+{
+    QPointer<PaymentDetailSheet> self(this);
+    auto linking = showLinkQbPaymentPicker(this, _scope, _payment.id);
+    const bool linked = co_await std::move(linking);
+    if (self && linked)
+        accept();
+}
+
+void PaymentDetailSheet::viewInvoice()
+{
+    if (!_payment.invoiceId)
+        return;
+    router::Router *router = routerOf(this);
+    const QString location
+        = locationOf(routeids::invoiceDetail, { { u"id", *_payment.invoiceId } });
+    accept();
+    if (router)
+        pushPage(*router, location);
+}
+
+QCoro::Task<void> PaymentDetailSheet::edit()
+{
+    QPointer<PaymentDetailSheet> self(this);
+    auto asking = askPaymentChanges(this, _scope, _payment);
+    const std::optional<nlohmann::ordered_json> body = co_await std::move(asking);
+    if (!self || !body)
+        co_return;
+    const auto billing = _scope.read(billingRepositoryProvider);
+    try {
+        auto updating = billing->updatePayment(_payment.id, *body);
+        co_await std::move(updating);
+    } catch (...) {
+        if (self)
+            SnackBarHelper::showApiError(self, std::current_exception());
+        co_return;
+    }
+    if (!self)
+        co_return;
+    SnackBarHelper::showSuccess(parentWidget(), texts::paymentUpdated(AppLocalizations::of(this)));
+    accept();
+}
+
+QCoro::Task<void> PaymentDetailSheet::remove()
+{
+    QPointer<PaymentDetailSheet> self(this);
+    const std::optional<bool> alsoInQuickBooks = showDeletePaymentDialog(
+        this, _money.format(_payment.amount), _payment.quickbooksPaymentId);
+    if (!self || !alsoInQuickBooks)
+        co_return;
+    const auto billing = _scope.read(billingRepositoryProvider);
+    try {
+        auto deleting = billing->deletePayment(_payment.id, *alsoInQuickBooks);
+        co_await std::move(deleting);
+    } catch (...) {
+        if (self)
+            SnackBarHelper::showApiError(self, std::current_exception());
+        co_return;
+    }
+    if (!self)
+        co_return;
+    SnackBarHelper::showSuccess(parentWidget(), texts::paymentDeleted(AppLocalizations::of(this)));
+    accept();
+}
+
+QCoro::Task<void> showPaymentDetailSheet(QWidget *context, state::Scope &scope, Payment payment,
+    PaymentMoney money, std::function<void()> afterDeposit)
+{
+    if (!context)
+        co_return;
+    QPointer<PaymentDetailSheet> sheet = new PaymentDetailSheet(
+        scope, std::move(payment), std::move(money), std::move(afterDeposit), context);
+    sheet->open();
+    auto pending = DialogClosed(sheet.data());
+    co_await std::move(pending);
+    if (sheet)
+        sheet->deleteLater();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/errors/app_exception.h"
+#include "data/models/quotes/order.h"
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+struct OrderFromQuote;
+
+namespace state {
+class Container;
+using Scope = Container;
+} // namespace state
+
+/// The answer to a request for an order made from a quote: the order, or the refusal the
+/// backend gave, told apart so that the caller can ask for what is missing.
+struct CreateOrderResult {
+    std::optional<Order> order;
+    std::optional<QString> errorMessage;
+    std::optional<CreditFigures> creditLimitFailure;
+    bool depositFailure = false;
+    bool poRequired = false;
+    std::optional<QString> existingOrderId;
+    /// A failure that is no refusal (the network, a broken reply).
+    std::exception_ptr failure;
+};
+
+/// Asks for the order of quote `quoteId`; never throws.
+QCoro::Task<CreateOrderResult> createOrderFromQuoteAction(
+    state::Scope &scope, QString quoteId, OrderFromQuote request);

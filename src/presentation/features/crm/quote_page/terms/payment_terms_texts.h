@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class AppLocalizations;
+struct PricingSettings;
+struct Quote;
+struct QuoteChanges;
+struct QuoteMoneyFormat;
+
+/// The label of a kind of payment terms: instalments, pay in full ("cash" or "pay_in_full"),
+/// custom for anything else.
+[[nodiscard]] QString paymentTermsLabel(const QString &kind, const AppLocalizations &l10n);
+
+/// The label of a deposit's payment method; an unknown method as stored.
+[[nodiscard]] QString depositPaymentMethodLabel(
+    const QString &method, const AppLocalizations &l10n);
+
+/// The quote states how it is paid: its terms are present and not empty.
+[[nodiscard]] bool quoteHasPaymentTerms(const Quote &quote);
+
+/// The deposit as the terms card writes it: "30% ($300.00)" with the percentage, else the
+/// amount, else "-". Without a stored amount it is the percentage of the subtotal.
+[[nodiscard]] QString quoteDepositText(const Quote &quote, const QuoteMoneyFormat &money);
+
+/// The lines of a terms description worth a row each: trimmed, blank ones left out.
+[[nodiscard]] QStringList instalmentBreakdownLines(const QString &description);
+
+/// What applying the company's default terms writes into the quote: the kind as stored, the
+/// deposit (its amount a share of the total, to the cent) only when one is required, the count
+/// only for instalments.
+[[nodiscard]] QuoteChanges companyDefaultTermsChanges(
+    const PricingSettings &settings, const Quote &quote);

@@ -1,0 +1,85 @@
+#include "quote_page_fixture.h"
+
+#include "ui/snack_bar.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quotedetailscreentest {
+
+/// One run of "Create Order" against the stand-in: how the client is set up, what the user
+/// answers, and what comes of it.
+struct RefusalCase {
+    const char *name;
+    bool poRequired;
+    std::optional<double> creditLimit;
+    /// The dialogs the user meets after the confirmation, each answered by its button.
+    std::vector<std::pair<const char *, const char *>> answers;
+    std::size_t orders;
+    const char *message; // part of the last message shown; empty when none is
+};
+
+class QuoteOrderRefusals : public QuoteDetailScreens,
+                           public testing::WithParamInterface<RefusalCase> {
+protected:
+    Json orders()
+    {
+        return testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->get(u"/orders?quote_id="_s + quoteId, {}, http::RequestOptions {}))
+            .data["data"];
+    }
+};
+
+TEST_P(QuoteOrderRefusals, AreAnsweredWithOneRetry)
+{
+    const RefusalCase &c = GetParam();
+    const Json project = testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->get(u"/projects/"_s + projectId, {}, http::RequestOptions {}))
+                             .data["data"];
+    const QString client = QString::fromStdString(project["client_id"].dump()).remove(u'"');
+    if (c.poRequired)
+        post(u"/clients/"_s + client + u"/po-required"_s, Json { { "po_required", true } });
+    if (c.creditLimit)
+        post(u"/clients/"_s + client + u"/credit-limit"_s,
+            Json { { "credit_limit", *c.creditLimit } });
+    post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
+    openQuote();
+    clickCard(u"quoteAction_createOrder"_s);
+    for (const auto &[dialog, button] : c.answers) {
+        const QString dialogName = QString::fromLatin1(dialog);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return shown<QWidget>(dialogName); })) << dialog;
+        if (dialogName == u"poNumberDialog")
+            QTest::keyClicks(shown<ui::TextField>(u"poNumberField"_s)->lineEdit(), u" PO-9 "_s);
+        click(QString::fromLatin1(button));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !shown<QWidget>(dialogName); })) << dialog;
+    }
+    if (*c.message) {
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            auto *bar = shown<ui::SnackBar>({});
+            return bar && bar->message().contains(QString::fromUtf8(c.message));
+        })) << c.message;
+    }
+    EXPECT_EQ(orders().size(), c.orders);
+    // No dialog of its own for a second refusal.
+    EXPECT_FALSE(shown<QWidget>(u"creditLimitDialog"_s));
+}
+
+const std::pair<const char *, const char *> kConfirm { "createOrderDialog", "createOrderConfirm" };
+
+INSTANTIATE_TEST_SUITE_P(StandIn, QuoteOrderRefusals,
+    testing::Values(RefusalCase { "purchaseOrderTyped", true, std::nullopt,
+                        { kConfirm, { "poNumberDialog", "poNumberConfirm" } }, 1, "Order created" },
+        RefusalCase { "purchaseOrderCancelled", true, std::nullopt,
+            { kConfirm, { "poNumberDialog", "poNumberCancel" } }, 0, "purchase order number" },
+        RefusalCase { "creditLimitOverridden", false, 100,
+            { kConfirm, { "creditLimitDialog", "creditLimitProceed" } }, 1, "Order created" },
+        RefusalCase { "creditLimitKept", false, 100,
+            { kConfirm, { "creditLimitDialog", "creditLimitCancel" } }, 0, "" },
+        // The number is given, then the retry meets the credit limit: told, not asked again.
+        RefusalCase { "secondRefusalTold", true, 100,
+            { kConfirm, { "poNumberDialog", "poNumberConfirm" } }, 0,
+            "Error creating order: Credit limit exceeded" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace quotedetailscreentest

@@ -1,0 +1,146 @@
+#include "quote_page_fixture.h"
+
+#include "router/router.h"
+#include "ui/snack_bar.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quotedetailscreentest {
+
+/// Orders made from the fixture's quote once it is accepted, for a client who must give a
+/// purchase-order number.
+class QuoteOrders : public QuoteDetailScreens {
+protected:
+    void SetUp() override
+    {
+        QuoteDetailScreens::SetUp();
+        const Json project = testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->get(u"/projects/"_s + projectId, {}, http::RequestOptions {}))
+                                 .data["data"];
+        clientId = QString::fromStdString(project["client_id"].dump()).remove(u'"');
+        testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->put(u"/clients/"_s + clientId, Json { { "po_required", true } }));
+        post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
+    }
+
+    Json orders()
+    {
+        return testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->get(u"/orders?quote_id="_s + quoteId, {}, http::RequestOptions {}))
+            .data["data"];
+    }
+
+    /// Creates the order up to the purchase-order question.
+    void askForTheOrder()
+    {
+        clickCard(u"quoteAction_createOrder"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"createOrderDialog"_s); }));
+        click(u"createOrderConfirm"_s);
+        ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"poNumberDialog"_s); }));
+    }
+
+    QString clientId;
+};
+
+TEST_F(QuoteOrders, APurchaseOrderNumberIsAskedForThenTheOrderIsMadeWithIt)
+{
+    openQuote();
+    askForTheOrder();
+    renderDialog(u"poNumberDialog"_s, u"quote-order-po-refusal"_s);
+    // Without a number nothing more is sent.
+    click(u"poNumberCancel"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !shown<QWidget>(u"poNumberDialog"_s); }));
+    EXPECT_TRUE(orders().empty());
+
+    askForTheOrder();
+    auto *field = shown<ui::TextField>(u"poNumberField"_s);
+    ASSERT_TRUE(field);
+    EXPECT_FALSE(shown<QWidget>(u"poNumberConfirm"_s) == nullptr);
+    QTest::keyClicks(field->lineEdit(), u"  PO-7  "_s);
+    QTest::keyClick(field->lineEdit(), Qt::Key_Return);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return orders().size() == 1; }));
+    EXPECT_EQ(orders()[0]["po_number"], "PO-7");
+    const QString orderId = QString::fromStdString(orders()[0]["id"].dump()).remove(u'"');
+    ASSERT_TRUE(testsupport::waitUntil([this, orderId] {
+        return appRouter->state().matchedLocation.startsWith(u"/orders/detail/"_s + orderId);
+    })) << appRouter->state().matchedLocation.toStdString();
+}
+
+TEST_F(QuoteOrders, ASecondOrderOfTheQuoteIsRefusedAndPointsAtTheFirst)
+{
+    post(u"/orders/from-quote/"_s + quoteId,
+        Json {
+            { "payment_terms", "custom" }, { "deposit_required", false }, { "po_number", "A" } });
+    openQuote();
+    clickCard(u"quoteAction_createOrder"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"createOrderDialog"_s); }));
+    click(u"createOrderConfirm"_s);
+    ui::SnackBar *refusal = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        refusal = shown<ui::SnackBar>({});
+        return refusal && refusal->message().contains(u"already exists"_s);
+    }));
+    EXPECT_EQ(orders().size(), 1u);
+    EXPECT_TRUE(appRouter->state().matchedLocation.startsWith(u"/quotes/detail/"_s));
+}
+
+} // namespace quotedetailscreentest
+
+namespace quotedetailscreentest {
+
+// A quote from QuickBooks alone is attached to one of its client's projects; the stand-in
+// reaches no QuickBooks, so the attempt fails and the button stays for another try.
+TEST_F(QuoteDetailScreens, AQuickBooksQuoteOffersItsClientsProjects)
+{
+    const Json project = testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->get(u"/projects/"_s + projectId, {}, http::RequestOptions {}))
+                             .data["data"];
+    const std::string client = project["client_id"].is_string()
+        ? project["client_id"].get<std::string>()
+        : project["client_id"].dump();
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->put(u"/projects/"_s + projectId, Json { { "code", "P-104" } }));
+    quoteId = idText(post(u"/quotes"_s,
+        Json { { "source", "quickbooks" }, { "client_id", client }, { "status", "draft" },
+            { "line_items", Json::array({ line("Base 30", 1, 450) }) } }));
+    openQuote();
+    click(u"quickBooksAssociateButton"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"projectPickerRow"_s); }));
+    auto *row = shown<QAbstractButton>(u"projectPickerRow"_s);
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->text().startsWith(u"P-104 · "_s)) << row->text().toStdString();
+    QTest::mouseClick(row, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        auto *button = shown<QAbstractButton>(u"quickBooksAssociateButton"_s);
+        return button && button->isEnabled() && !shown<QWidget>(u"projectPickerDialog"_s);
+    }));
+    EXPECT_FALSE(shown<QWidget>(u"quickBooksAssociated"_s));
+}
+
+} // namespace quotedetailscreentest
+
+namespace quotedetailscreentest {
+
+// Once accepted, the page asks whether to make the order and starts it on yes.
+TEST_F(QuoteDetailScreens, AnAcceptanceLeadsToTheOrderQuestion)
+{
+    openQuote();
+    clickCard(u"quoteAction_markAccepted"_s);
+    click(u"markAcceptedConfirm"_s);
+    click(u"moveStageConfirm"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"confirmationDialog"_s); }));
+    EXPECT_EQ(shown<QAbstractButton>(u"confirmationCancel"_s)->text(), u"Later"_s);
+    click(u"confirmationConfirm"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"createOrderDialog"_s); }));
+    click(u"createOrderCancel"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !shown<QWidget>(u"createOrderDialog"_s); }));
+
+    EXPECT_EQ(fetchQuote()["status"], "accepted");
+}
+
+} // namespace quotedetailscreentest

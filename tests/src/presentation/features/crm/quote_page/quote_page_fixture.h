@@ -1,0 +1,260 @@
+#pragma once
+
+#include "core/network/api_client.h"
+#include "core/providers/dio_provider.h"
+#include "presentation/common/company/company_form_documents_provider.h"
+#include "presentation/common/quotes/quote_lookups_provider.h"
+#include "presentation/common/session/auth_provider.h"
+#include "presentation/common/widgets/status/status_badge.h"
+
+#include "../../auth/screens/auth_screen_fixture.h"
+
+#include "support/when_shown.h"
+
+#include "http/request_options.h"
+
+#include "ui/card.h"
+#include "ui/checkbox.h"
+#include "ui/popup_menu.h"
+#include "ui/segmented_button.h"
+#include "ui/switch.h"
+#include "ui/text_area.h"
+#include "ui/text_field.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QTimer>
+
+namespace quotedetailscreentest {
+
+using namespace Qt::StringLiterals;
+
+using authtest::Json;
+
+/// The quote page against the backend stand-in, signed in as a company's owner, over a quote of
+/// a client's project with lines in two areas, a percentage discount and notes.
+class QuoteDetailScreens : public authtest::AuthScreenTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(useBackend());
+        ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
+        const QString client = idText(post(u"/clients"_s,
+            Json { { "name", "Ann Lee" }, { "email", "ann@lee.com" }, { "city", "Austin" },
+                { "address", "1 Main St" } }));
+        projectId = idText(post(u"/projects"_s,
+            Json { { "title", "Smith kitchen" }, { "client_id", client.toStdString() } }));
+        Json lines = Json::array();
+        lines.push_back(line("Kitchen - Base 30", 2, 450));
+        lines.push_back(line("Kitchen - Wall 30", 1, 300));
+        lines.push_back(line("Pantry - Tall 84", 1, 900));
+        quoteId = idText(post(u"/quotes"_s,
+            Json { { "project_id", projectId.toStdString() }, { "name", "Main offer" },
+                { "status", "draft" }, { "line_items", lines }, { "discount_type", "percentage" },
+                { "discount_value", 10 }, { "notes", "Delivery in March" } }));
+    }
+
+    void TearDown() override
+    {
+        // What a sent quote queued (the review counts) runs while the preferences it writes
+        // still exist, not in the next test.
+        QCoreApplication::sendPostedEvents();
+        authtest::AuthScreenTest::TearDown();
+    }
+
+    static Json line(const char *name, double qty, double price)
+    {
+        return Json { { "type", "product" }, { "name", name }, { "qty", qty },
+            { "unit_price", price }, { "total", qty * price } };
+    }
+
+    Json post(const QString &path, const Json &body)
+    {
+        return testsupport::awaitTask(container.read(apiClientProvider)->post(path, body))
+            .data["data"];
+    }
+
+    /// The quote as the stand-in holds it now: a plain read, not one the client remembers.
+    Json fetchQuote()
+    {
+        return testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->get(u"/quotes/"_s + quoteId, {}, http::RequestOptions {}))
+            .data["data"];
+    }
+
+    /// Sends `body` to the stand-in as the user of `token`, apart from the app's session.
+    Json sendAs(const QString &token, const QString &path, const Json &body)
+    {
+        QNetworkAccessManager network;
+        QNetworkRequest request(QUrl(backend->baseUrl() + path));
+        request.setHeader(
+            QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        request.setRawHeader("Accept", "application/json");
+        if (!token.isEmpty())
+            request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+        QNetworkReply *reply = network.post(request, QByteArray::fromStdString(body.dump()));
+        testsupport::waitUntil([reply] { return reply->isFinished(); }, std::chrono::seconds(30));
+        const QByteArray bytes = reply->readAll();
+        reply->deleteLater();
+        return Json::parse(bytes.toStdString(), nullptr, false);
+    }
+
+    /// Registers Sam and lets him join the signed-in owner's company as a sales member; gives
+    /// his token.
+    QString salesMember()
+    {
+        const Json registered = sendAs({}, u"/auth/register"_s,
+            Json { { "name", "Sam Reed" }, { "email", "sam@shop.com" },
+                { "password", "sam pass 12" }, { "password_confirmation", "sam pass 12" },
+                { "user_type", "fabricator" } });
+        const QString token
+            = QString::fromStdString(registered["data"]["token"].get<std::string>());
+        const QString company
+            = QString::fromStdString(container.read(authProvider).user->company->id.toStdString());
+        post(u"/companies/"_s + company + u"/team"_s,
+            Json { { "email", "sam@shop.com" }, { "role", "sales" } });
+        const QString log = backend->log();
+        const QString marker = u"invitation to sam@shop.com: "_s;
+        const qsizetype start = log.indexOf(u"/invitations/"_s, log.lastIndexOf(marker)) + 13;
+        const QString invitation = log.mid(start, log.indexOf(u"/accept"_s, start) - start);
+        sendAs(token, u"/invitations/"_s + invitation + u"/accept"_s, Json::object());
+        return token;
+    }
+
+    static QString idText(const Json &record)
+    {
+        return QString::fromStdString(record["id"].dump()).remove(u'"');
+    }
+
+    void openQuote(
+        int width = 1280, int height = 720, const QLocale &locale = QLocale(QLocale::English))
+    {
+        open(u"/quotes/detail/"_s + quoteId, locale, QSize(width, height));
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"quoteHeaderCard"_s); }));
+    }
+
+    template <typename T> T *shown(const QString &name) const
+    {
+        for (T *child : window->findChildren<T *>(name))
+            if (child->isVisible())
+                return child;
+        return nullptr;
+    }
+
+    QStringList shownTexts(const QString &name) const
+    {
+        QStringList texts;
+        for (QLabel *label : window->findChildren<QLabel *>(name))
+            if (label->isVisible())
+                texts.append(label->text());
+        return texts;
+    }
+
+    void click(const QString &name)
+    {
+        QAbstractButton *button = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            button = shown<QAbstractButton>(name);
+            return button && button->isEnabled();
+        })) << name.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    /// Clicks the action panel's card `name`.
+    void clickCard(const QString &name)
+    {
+        ui::Card *card = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            card = shown<ui::Card>(name);
+            return card && card->isEnabled();
+        })) << name.toStdString();
+        QTest::mouseClick(card, Qt::LeftButton);
+    }
+
+    /// Clicks the enabled button `name` once it shows over the page, as a modal dialog's.
+    void clickWhenShown(const QString &name)
+    {
+        auto *poll = new QTimer;
+        poll->setInterval(30);
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, name] {
+            auto *button = shown<QAbstractButton>(name);
+            if (!button || !button->isEnabled())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            QTest::mouseClick(button, Qt::LeftButton);
+        });
+        poll->start();
+    }
+
+    /// Saves the dialog `name` (a window of its own), light and dark, and checks its texts can
+    /// be read.
+    void renderDialog(const QString &name, const QString &file)
+    {
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
+        QWidget *dialog = shown<QWidget>(name);
+        ASSERT_TRUE(dialog) << name.toStdString();
+        for (const bool dark : { false, true }) {
+            ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
+            QCoreApplication::processEvents();
+            const QString saved = file + (dark ? u"-dark.png"_s : u"-light.png"_s);
+            EXPECT_TRUE(
+                dialog->grab().save(QDir(testsupport::renderFolder()).absoluteFilePath(saved)));
+            const QStringList unreadable = testsupport::unreadableTexts(dialog);
+            EXPECT_TRUE(unreadable.isEmpty()) << saved.toStdString() << ":\n"
+                                              << unreadable.join(u'\n').toStdString();
+        }
+        ui::applyTheme(ui::Theme::light());
+    }
+
+    void renderSettled(const QString &name)
+    {
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
+        render(name);
+    }
+
+    /// Chooses the page's menu entry `value`.
+    void chooseMenuEntry(const QString &value)
+    {
+        testsupport::whenShown<ui::PopupMenu>([value](ui::PopupMenu *menu) {
+            for (QAction *action : menu->actions()) {
+                if (action->data().toString() == value)
+                    menu->setActiveAction(action);
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        click(u"quoteDetailMenu"_s);
+    }
+
+    /// The share dialog's link as it would be copied.
+    QString shownLink() const
+    {
+        return shown<QLabel>(u"quoteShareLinkText"_s)->text().remove(QChar(0x200B));
+    }
+
+    /// Reads `link` as a visitor without a session would.
+    static QByteArray openAsVisitor(const QString &link)
+    {
+        QNetworkAccessManager network;
+        QNetworkReply *reply = network.get(QNetworkRequest(QUrl(link)));
+        testsupport::waitUntil([reply] { return reply->isFinished(); });
+        const QByteArray bytes = reply->readAll();
+        reply->deleteLater();
+        return bytes;
+    }
+
+    QString projectId;
+    QString quoteId;
+};
+
+} // namespace quotedetailscreentest
