@@ -2,7 +2,6 @@
 
 #include "core/config/outside_services.h"
 #include "core/network/api_constants.h"
-#include "core/network/secret_redaction.h"
 #include "core/utils/json_io.h"
 #include "data/models/accounting/qb_payment_token.h"
 #include "data/models/accounting/qb_payments_status.h"
@@ -49,21 +48,6 @@ Json savedChargeBody(const QString &paymentTokenId, double amount, const ChargeD
     return body;
 }
 
-Json cardDirectBody(
-    const QString &clientId, const PaymentCard &card, bool setAsDefault, const QString &gateway)
-{
-    Json body = Json::object();
-    body["client_id"] = clientId;
-    body["card_number"] = card.number;
-    body["card_exp_month"] = card.expMonth;
-    body["card_exp_year"] = card.expYear;
-    body["card_cvc"] = card.securityCode;
-    given::put(body, "card_name", card.cardholderName);
-    body["set_as_default"] = setAsDefault;
-    body["gateway"] = gateway;
-    return body;
-}
-
 QbPaymentResult chargeSucceeded(const Json &body)
 {
     const Json *transaction = jsonio::find(replyshape::requiredDataObject(body), "transaction");
@@ -72,25 +56,6 @@ QbPaymentResult chargeSucceeded(const Json &body)
     return { .success = true,
         .transaction = QbPaymentTransaction::fromJson(*transaction),
         .declineMessage = std::nullopt };
-}
-
-void redactBody(http::RequestOptions &request)
-{
-    if (auto *json = std::get_if<Json>(&request.body))
-        *json = withoutSecrets(std::move(*json));
-}
-
-// The failure of a request that carried card fields, with those fields blanked wherever the
-// failure keeps the request.
-http::Failure withoutCardFields(const http::Failure &failure)
-{
-    http::RequestOptions request = failure.request();
-    redactBody(request);
-    std::optional<http::Response> response = failure.response();
-    if (response)
-        redactBody(response->request);
-    return http::Failure(
-        failure.kind(), failure.message(), std::move(request), std::move(response));
 }
 
 } // namespace
@@ -203,24 +168,9 @@ QCoro::Task<QbPaymentToken> QbPaymentsRepository::saveCardDirect(
         const QString token = co_await tokenizeCard(std::move(card));
         co_return co_await saveCard(clientId, setAsDefault, token);
     }
-    // A relative path and no redirect: the card fields reach only the backend the client was
-    // made for.
-    const Json body = cardDirectBody(clientId, card, setAsDefault, *gateway);
-    http::RequestOptions options;
-    options.followRedirects = false;
-    std::optional<http::Failure> failure;
-    Json reply;
-    try {
-        auto posting
-            = _client->post(u"/quickbooks/payments/methods/card-direct"_s, body, {}, options);
-        const http::Response response = co_await std::move(posting);
-        reply = response.data;
-    } catch (const http::Failure &sent) {
-        failure = withoutCardFields(sent);
-    }
-    if (failure)
-        throw *failure;
-    co_return replyshape::readRecord<QbPaymentToken>(reply);
+    // Card numbers never go to our backend: another gateway takes cards only through its own
+    // page, which this device does not open.
+    throw QbTokenizeException(u"Saving a card through this gateway is not available here."_s);
 }
 
 QCoro::Task<QbPaymentToken> QbPaymentsRepository::saveStripeCard(

@@ -93,8 +93,8 @@ public:
     QCoro::Task<QbPaymentResult> refundCharge(QString chargeId, double amount);
 
     QCoro::Task<QbPaymentToken> saveCard(QString clientId, bool setAsDefault, QString cardToken);
-    // Without a gateway, or with "quickbooks", the card is tokenised first (no billing address);
-    // any other gateway receives the card fields through the backend.
+    // Without a gateway, or with "quickbooks", the card is tokenised first (no billing address)
+    // and only the token is saved; any other gateway is refused before anything is sent.
     QCoro::Task<QbPaymentToken> saveCardDirect(QString clientId, PaymentCard card,
         bool setAsDefault, std::optional<QString> gateway = std::nullopt);
     QCoro::Task<QbPaymentToken> saveStripeCard(

@@ -450,37 +450,35 @@ void PrintTo(const SaveCardCase &value, std::ostream *out)
 class SaveCardDirect : public QbPaymentsRepositoryTest,
                        public testing::WithParamInterface<SaveCardCase> { };
 
-TEST_P(SaveCardDirect, TokenisesForQuickBooksAndHandsOtherGatewaysTheCard)
+TEST_P(SaveCardDirect, TokenisesForQuickBooksAndNeverSendsTheCardElsewhere)
 {
     statusWithTokensUrl(kTokensUrl.toStdString());
     tokenizerAnswers(ScriptedReply::json(200, { { "value", "tok-1" } }));
     answer("POST", u"/quickbooks/payments/methods/card"_s, 200, { { "data", kSavedCard } });
     answer("POST", u"/quickbooks/payments/methods/card-direct"_s, 200, { { "data", kSavedCard } });
 
-    const QbPaymentToken saved
-        = awaitTask(repository.saveCardDirect(u"cl1"_s, typedCard(), true, GetParam().gateway));
-
-    EXPECT_EQ(saved.id, u"pm1"_s);
-    const auto viaToken = requestsTo(u"/api/v1/quickbooks/payments/methods/card"_s);
-    const auto direct = requestsTo(u"/api/v1/quickbooks/payments/methods/card-direct"_s);
-    if (GetParam().tokenised) {
-        ASSERT_EQ(viaToken.size(), 1);
-        EXPECT_TRUE(direct.isEmpty());
-        EXPECT_EQ(viaToken.first().json(),
-            (Json {
-                { "client_id", "cl1" }, { "card_token", "tok-1" }, { "set_as_default", true } }));
-        // No billing address when only saving.
-        EXPECT_FALSE(requestsTo(kTokensPath).first().json()["card"].contains("address"));
+    const auto viaToken = [&] { return requestsTo(u"/api/v1/quickbooks/payments/methods/card"_s); };
+    const auto direct
+        = [&] { return requestsTo(u"/api/v1/quickbooks/payments/methods/card-direct"_s); };
+    if (!GetParam().tokenised) {
+        // Another gateway takes cards only on its own page: nothing leaves the device.
+        EXPECT_THROW(
+            awaitTask(repository.saveCardDirect(u"cl1"_s, typedCard(), true, GetParam().gateway)),
+            QbTokenizeException);
+        EXPECT_TRUE(viaToken().isEmpty());
+        EXPECT_TRUE(direct().isEmpty());
+        EXPECT_TRUE(requestsTo(kTokensPath).isEmpty());
         return;
     }
-    EXPECT_TRUE(viaToken.isEmpty());
-    EXPECT_TRUE(requestsTo(kTokensPath).isEmpty());
-    ASSERT_EQ(direct.size(), 1);
-    EXPECT_EQ(direct.first().json(),
-        (Json { { "client_id", "cl1" }, { "card_number", "4111 1111-1111 1111" },
-            { "card_exp_month", " 7 " }, { "card_exp_year", "29" }, { "card_cvc", " 4826 " },
-            { "card_name", " Ottoline Varga " }, { "set_as_default", true },
-            { "gateway", GetParam().gateway->toStdString() } }));
+    const QbPaymentToken saved
+        = awaitTask(repository.saveCardDirect(u"cl1"_s, typedCard(), true, GetParam().gateway));
+    EXPECT_EQ(saved.id, u"pm1"_s);
+    ASSERT_EQ(viaToken().size(), 1);
+    EXPECT_TRUE(direct().isEmpty());
+    EXPECT_EQ(viaToken().first().json(),
+        (Json { { "client_id", "cl1" }, { "card_token", "tok-1" }, { "set_as_default", true } }));
+    // No billing address when only saving.
+    EXPECT_FALSE(requestsTo(kTokensPath).first().json()["card"].contains("address"));
 }
 
 const std::vector<SaveCardCase> kGateways {
@@ -493,13 +491,14 @@ const std::vector<SaveCardCase> kGateways {
 INSTANTIATE_TEST_SUITE_P(Gateways, SaveCardDirect, testing::ValuesIn(kGateways),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(QbPaymentsRepositoryTest, CardFieldsFollowNoRedirectAwayFromTheBackend)
+TEST_F(QbPaymentsRepositoryTest, ACardForAnotherGatewayGoesNowhereEvenWhenTheBackendWouldRedirect)
 {
     backendAnswers(u"/quickbooks/payments/methods/card-direct"_s,
         ScriptedReply::json(307, Json::object()).withHeader("Location", "/collector"));
 
     EXPECT_THROW(awaitTask(repository.saveCardDirect(u"cl1"_s, typedCard(), true, u"stripe"_s)),
-        http::Failure);
+        QbTokenizeException);
+    EXPECT_TRUE(requestsTo(u"/api/v1/quickbooks/payments/methods/card-direct"_s).isEmpty());
     EXPECT_TRUE(requestsTo(u"/collector"_s).isEmpty());
 }
 
