@@ -6,6 +6,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/pipeline_project_page.h"
+#include "presentation/common/audit/audit_log_tile.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/widgets/cards/tabbed_section_card.h"
 #include "presentation/common/widgets/status/app_loader.h"
@@ -16,7 +17,6 @@
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/button.h"
-#include "ui/list_tile.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,15 +52,6 @@ QLabel *failureLine(const QString &text, const QString &name)
     label->setWordWrap(true);
     label->setObjectName(name);
     return label;
-}
-
-QString auditLogSubtitle(const AuditLog &log)
-{
-    QStringList parts;
-    if (log.causerName && !log.causerName->isEmpty())
-        parts.append(*log.causerName);
-    parts.append(log.createdAt.toLocal().toQDateTime().toString(u"yyyy-MM-dd HH:mm"_s));
-    return parts.join(u" · "_s);
 }
 
 } // namespace
@@ -166,12 +157,9 @@ void ProjectProgressCard::showHistory()
         _historyContent = new QWidget;
         auto *column = new QVBoxLayout(_historyContent);
         column->setContentsMargins(0, 0, 0, 0);
-        for (const AuditLog &log : logs.value()) {
-            auto *row = new ui::ListTile(
-                log.description.value_or(log.event.value_or(QString())), auditLogSubtitle(log));
-            row->setObjectName(u"historyEntry"_s);
-            column->addWidget(row);
-        }
+        column->setSpacing(0);
+        for (const AuditLog &log : logs.value())
+            column->addWidget(new AuditLogTile(log, _historyContent));
     } else if (logs.hasError()) {
         _historyContent = failureLine(
             texts::errorLoadingActivity(l10n) + u": "_s + friendlyErrorMessage(logs.error()),
