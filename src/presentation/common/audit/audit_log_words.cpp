@@ -1,5 +1,7 @@
 #include "presentation/common/audit/audit_log_words.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "core/utils/json_io.h"
 #include "data/models/administration/audit_log.h"
 #include "l10n/app_localizations.h"
@@ -21,12 +23,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const QColor kCreatedGreen = QColor::fromRgb(0x43, 0xA0, 0x47);
-
-} // namespace
-
 AuditEventLook auditEventLook(const AppLocalizations &l10n, const AuditLog &log)
 {
     const ui::ColorScheme &colors = ui::theme().colors;
@@ -34,7 +30,7 @@ AuditEventLook auditEventLook(const AppLocalizations &l10n, const AuditLog &log)
         return { u"edit"_s, colors.primary, log.description.value_or(QString()) };
     const QString &event = *log.event;
     if (event == u"created")
-        return { u"add_circle_outline"_s, kCreatedGreen, texts::created(l10n) };
+        return { u"add_circle_outline"_s, argb(fixedcolors::kGreen600), texts::created(l10n) };
     if (event == u"updated")
         return { u"edit"_s, colors.primary, texts::updated(l10n) };
     if (event == u"deleted" || event == u"soft_deleted")

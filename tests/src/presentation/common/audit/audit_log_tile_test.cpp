@@ -2,6 +2,8 @@
 #include "presentation/common/audit/audit_log_words.h"
 #include "presentation/common/audit/elided_line.h"
 
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "data/models/administration/audit_log.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/widgets/icon_view.h"
@@ -39,8 +41,7 @@ TEST(AuditLogWords, EventDecidesIconColourAndLabel)
     const AppLocalizations l10n(u"en"_s);
     const ui::ColorScheme &colors = ui::theme().colors;
     const QList<EventCase> cases {
-        { "created", nullptr, u"add_circle_outline"_s, QColor::fromRgb(0x43, 0xA0, 0x47),
-            u"Created"_s },
+        { "created", nullptr, u"add_circle_outline"_s, argb(fixedcolors::kGreen600), u"Created"_s },
         { "updated", nullptr, u"edit"_s, colors.primary, u"Updated"_s },
         { "deleted", nullptr, u"delete_outline"_s, colors.error, u"Deleted"_s },
         { "soft_deleted", nullptr, u"delete_outline"_s, colors.error, u"Deleted"_s },
