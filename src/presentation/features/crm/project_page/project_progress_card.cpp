@@ -7,12 +7,14 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "presentation/common/audit/audit_log_tile.h"
+#include "presentation/common/email/compose_email_dialog.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/widgets/cards/tabbed_section_card.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/features/crm/project_page/project_timeline.h"
 #include "presentation/features/crm/providers/communication_logs_provider.h"
+#include "presentation/features/crm/widgets/email_log/email_log_section.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -72,19 +74,21 @@ ProjectProgressCard::ProjectProgressCard(
         if (_actions.addNote)
             _actions.addNote();
     });
+    ui::Button *emailSend = tabAction(texts::sendEmail(l10n), u"send"_s, u"emailLogSend"_s);
+    connect(emailSend, &ui::Button::clicked, this,
+        [this] { showComposeEmailDialog(this, _scope, _projectId); });
     ui::Button *emailRefresh = tabAction(texts::refresh(l10n), u"refresh"_s, u"emailLogRefresh"_s);
     connect(emailRefresh, &ui::Button::clicked, this,
         [this] { _scope.invalidate(projectEmailLogsProvider(_projectId)); });
     ui::Button *historyRefresh = tabAction(texts::refresh(l10n), u"refresh"_s, u"historyRefresh"_s);
     connect(historyRefresh, &ui::Button::clicked, this,
         [this] { _scope.invalidate(projectAuditLogsProvider(_projectId)); });
-    auto *emailLog = new QWidget;
-    emailLog->setObjectName(u"projectEmailLogSlot"_s);
+    auto *emailLog = new EmailLogSection(scope, { .projectId = _projectId, .embedded = true });
 
     auto *tabs = new TabbedSectionCard({
         { texts::invoiceTypeProgress(l10n), u"timeline"_s, progress, nullptr },
         { texts::timeline(l10n), u"history"_s, timelineTab(), actionsRow({ note }) },
-        { texts::emailLog(l10n), u"email"_s, emailLog, actionsRow({ emailRefresh }) },
+        { texts::emailLog(l10n), u"email"_s, emailLog, actionsRow({ emailSend, emailRefresh }) },
         { texts::approvalHistory(l10n), u"manage_history"_s, historyTab(),
             actionsRow({ historyRefresh }) },
     });

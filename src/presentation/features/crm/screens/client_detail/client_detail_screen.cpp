@@ -37,7 +37,6 @@
 #include "presentation/features/crm/widgets/client_page/client_addresses_section.h"
 #include "presentation/features/crm/widgets/client_page/client_contacts_card.h"
 #include "presentation/features/crm/widgets/client_page/client_documents_section.h"
-#include "presentation/features/crm/widgets/client_page/client_email_log_section.h"
 #include "presentation/features/crm/widgets/client_page/client_files_section.h"
 #include "presentation/features/crm/widgets/client_page/client_header_card.h"
 #include "presentation/features/crm/widgets/client_page/client_map_card.h"
@@ -52,6 +51,7 @@
 #include "presentation/features/crm/widgets/clients/client_delete_dialog.h"
 #include "presentation/features/crm/widgets/clients/client_fields_dialog.h"
 #include "presentation/features/crm/widgets/clients/client_url_launcher.h"
+#include "presentation/features/crm/widgets/email_log/email_log_section.h"
 
 #include "plugins/url_launcher.h"
 #include "router/router.h"
@@ -266,7 +266,7 @@ void ClientDetailScreen::addSections(QVBoxLayout *layout, const Client &client)
     layout->addWidget(new ClientProjectsSection(_scope, _id, addProject));
     layout->addWidget(new ClientDocumentsSection(_scope, _id));
     layout->addWidget(new ClientFilesSection(_scope, _id, !client.isLocked));
-    layout->addWidget(new ClientEmailLogSection(_scope, _id));
+    layout->addWidget(new EmailLogSection(_scope, { .clientId = _id }));
     layout->addWidget(new ClientReviewsSection(_scope, _id));
     layout->addStretch(1);
 }
