@@ -153,6 +153,7 @@ QWidget *ComposeEmailDialog::buildFields()
     _recipient->setPrefixIcon(u"person"_s);
     _recipient->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     _recipient->setText(_start.recipient);
+    // Checked as the user types once touched, and on send.
     connect(_recipient, &ui::TextField::textChanged, this, [this] {
         _recipientTouched = true;
         validate();

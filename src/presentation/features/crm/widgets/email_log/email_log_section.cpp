@@ -77,7 +77,7 @@ QScrollArea *scrollingPage(QWidget *content)
     return scroll;
 }
 
-QVBoxLayout *freshColumn(QVBoxLayout *holder, QWidget *&shown, QWidget *replacement)
+void replaceShown(QVBoxLayout *holder, QWidget *&shown, QWidget *replacement)
 {
     if (shown) {
         holder->removeWidget(shown);
@@ -85,6 +85,12 @@ QVBoxLayout *freshColumn(QVBoxLayout *holder, QWidget *&shown, QWidget *replacem
     }
     shown = replacement;
     holder->addWidget(shown);
+}
+
+// A new, empty list in place of what was shown.
+QVBoxLayout *freshColumn(QVBoxLayout *holder, QWidget *&shown)
+{
+    replaceShown(holder, shown, new QWidget);
     auto *column = new QVBoxLayout(shown);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -197,10 +203,10 @@ void EmailLogSection::renderEmails()
         QWidget *shown = logs.hasError()
             ? logFailure(texts::errorLoadingEmailLogs(l10n), u"emailLogError"_s)
             : logLoading();
-        freshColumn(_emails, _emailsShown, shown);
+        replaceShown(_emails, _emailsShown, shown);
         return;
     }
-    QVBoxLayout *column = freshColumn(_emails, _emailsShown, new QWidget);
+    QVBoxLayout *column = freshColumn(_emails, _emailsShown);
     if (logs.value().isEmpty()) {
         auto *empty = new EmptyState(
             { .icon = u"outgoing_mail"_s, .title = texts::noEmailsSentYet(l10n), .compact = true });
@@ -223,10 +229,10 @@ void EmailLogSection::renderClientLog()
         QWidget *shown = logs.hasError()
             ? logFailure(texts::errorLoadingActivity(l10n), u"clientLogError"_s)
             : logLoading();
-        freshColumn(_clientLog, _clientLogShown, shown);
+        replaceShown(_clientLog, _clientLogShown, shown);
         return;
     }
-    QVBoxLayout *column = freshColumn(_clientLog, _clientLogShown, new QWidget);
+    QVBoxLayout *column = freshColumn(_clientLog, _clientLogShown);
     if (logs.value().isEmpty()) {
         auto *empty = new EmptyState(
             { .icon = u"history"_s, .title = texts::noActivityYet(l10n), .compact = true });
