@@ -6,7 +6,7 @@
 namespace {
 
 // The text broken into lines of `width`, the last of at most `maxLines` cut with an ellipsis.
-QString elidedLines(const QString &text, const QFont &font, int width, int maxLines)
+QString linesCutToWidth(const QString &text, const QFont &font, int width, int maxLines)
 {
     const QFontMetrics metrics(font);
     if (maxLines <= 1 || width <= 0)
@@ -60,7 +60,7 @@ void ElidedLine::resizeEvent(QResizeEvent *event)
 
 void ElidedLine::fit()
 {
-    const QString shown = elidedLines(_full, font(), contentsRect().width(), _maxLines);
+    const QString shown = linesCutToWidth(_full, font(), contentsRect().width(), _maxLines);
     if (shown != text()) {
         setText(shown);
         updateGeometry();

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kEntryPadding = 12;
+constexpr int kLogEntryPadding = 12;
 constexpr qreal kEntryRadius = 8;
 
 } // namespace
@@ -17,7 +17,8 @@ LogEntryBox::LogEntryBox(QWidget *parent)
     , _row(new QHBoxLayout(this))
     , _border(ui::withAlpha(ui::theme().colors.outlineVariant, 0.5))
 {
-    _row->setContentsMargins(kEntryPadding, kEntryPadding, kEntryPadding, kEntryPadding);
+    _row->setContentsMargins(
+        kLogEntryPadding, kLogEntryPadding, kLogEntryPadding, kLogEntryPadding);
     _row->setSpacing(10);
     setContentsMargins(0, 4, 0, 4);
 }

@@ -44,7 +44,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QWidget *logFailure(const QString &text, const QString &name)
+QWidget *emailListFailure(const QString &text, const QString &name)
 {
     auto *box = new QWidget;
     box->setObjectName(name);
@@ -201,7 +201,7 @@ void EmailLogSection::renderEmails()
         : _scope.read(clientEmailLogsProvider(_args.clientId.value_or(QString())));
     if (!logs.hasValue()) {
         QWidget *shown = logs.hasError()
-            ? logFailure(texts::errorLoadingEmailLogs(l10n), u"emailLogError"_s)
+            ? emailListFailure(texts::errorLoadingEmailLogs(l10n), u"emailLogError"_s)
             : logLoading();
         replaceShown(_emails, _emailsShown, shown);
         return;
@@ -227,7 +227,7 @@ void EmailLogSection::renderClientLog()
     const auto logs = _scope.read(clientAuditLogsProvider(*_args.clientId));
     if (!logs.hasValue()) {
         QWidget *shown = logs.hasError()
-            ? logFailure(texts::errorLoadingActivity(l10n), u"clientLogError"_s)
+            ? emailListFailure(texts::errorLoadingActivity(l10n), u"clientLogError"_s)
             : logLoading();
         replaceShown(_clientLog, _clientLogShown, shown);
         return;

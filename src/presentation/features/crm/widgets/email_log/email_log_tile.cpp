@@ -61,7 +61,7 @@ QLabel *emailTypeBadge(const EmailLog &log)
     return badge;
 }
 
-QLabel *smallMuted(const QString &text)
+QLabel *emailMutedLine(const QString &text)
 {
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
@@ -124,7 +124,7 @@ EmailLogTile::EmailLogTile(EmailLog log, Actions actions, QWidget *parent)
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(4);
         layout->addWidget(new IconView(u"send"_s, 12, colors.onSurfaceVariant));
-        QLabel *by = smallMuted(texts::sentBy(l10n) + u' ' + *sender);
+        QLabel *by = emailMutedLine(texts::sentBy(l10n) + u' ' + *sender);
         by->setObjectName(u"emailSentBy"_s);
         layout->addWidget(by, 1);
         column->addWidget(line);
@@ -159,7 +159,7 @@ QWidget *EmailLogTile::firstLine()
     layout->addWidget(emailTypeBadge(_log));
     if (const int count = emailAttachmentCount(_log); count > 0) {
         layout->addWidget(new IconView(u"attach_file"_s, 14, ui::theme().colors.onSurfaceVariant));
-        QLabel *number = smallMuted(QString::number(count));
+        QLabel *number = emailMutedLine(QString::number(count));
         number->setObjectName(u"emailAttachmentCount"_s);
         layout->addWidget(number);
     }
@@ -184,7 +184,7 @@ QWidget *EmailLogTile::secondLine()
     recipient->setFont(ui::theme().font(ui::theme().text.bodySmall));
     keepMutedText(recipient);
     layout->addWidget(recipient, 1);
-    QLabel *when = smallMuted(logMomentText(
+    QLabel *when = emailMutedLine(logMomentText(
         pageTexts(parentWidget()), _log.sentAt.value_or(_log.createdAt).toQDateTime()));
     when->setObjectName(u"emailWhen"_s);
     layout->addWidget(when);
