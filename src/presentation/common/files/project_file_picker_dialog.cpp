@@ -394,7 +394,9 @@ void ProjectFilePickerDialog::render()
 {
     renderCrumbs();
     if (_shown) {
-        _content->removeWidget(_shown);
+        // Out of the dialog at once; deleted once the event that asked for this is done.
+        _shown->hide();
+        _shown->setParent(nullptr);
         _shown->deleteLater();
     }
     const AppLocalizations l10n = pageTexts(this);
