@@ -13,13 +13,17 @@
 
 #include "../../../auth/screens/auth_screen_fixture.h"
 
+#include "support/render_folder.h"
+#include "support/text_contrast.h"
 #include "support/when_shown.h"
 
 #include "ui/snack_bar.h"
 #include "ui/tab_bar.h"
 #include "ui/text_field.h"
+#include "ui/theme_controller.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,9 +88,9 @@ protected:
     }
 
     /// The project page on its e-mail tab, and the compose dialog opened from the tab.
-    ComposeEmailDialog *composeFromProjectPage()
+    ComposeEmailDialog *composeFromProjectPage(const QLocale &locale = QLocale(QLocale::English))
     {
-        open(u"/projects/detail/"_s + projectId);
+        open(u"/projects/detail/"_s + projectId, locale);
         window->resize(1400, 900);
         TabbedSectionCard *tabs = nullptr;
         EXPECT_TRUE(testsupport::waitUntil([&] {
@@ -249,6 +253,38 @@ TEST_F(EmailLogEndToEnd, AFailedMailShowsWhyAndIsResentAfterTheQuestion)
     });
     QTest::mouseClick(window->findChildren<EmailLogTile *>().first(), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([] { return !QApplication::activeModalWidget(); }));
+}
+
+TEST_F(EmailLogEndToEnd, TheComposeDialogReadsInBothThemesAndEachLanguage)
+{
+    post(u"/workflow-email-templates"_s,
+        Json { { "name", "Welcome" }, { "subject", "Hi {{client_first_name}}" },
+            { "body_html", "<p>Dear {{client_name}}</p>" }, { "trigger_event", "manual" } });
+    // Each picture is of a dialog opened in its theme, as the user opens it.
+    for (const char *language : { "en", "pt_BR", "es" }) {
+        for (const bool dark : { false, true }) {
+            ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
+            delete window;
+            window = nullptr;
+            ComposeEmailDialog *dialog
+                = composeFromProjectPage(QLocale(QString::fromLatin1(language)));
+            ASSERT_TRUE(dialog);
+            type(dialog, u"Hello Ann, the plan follows."_s);
+            ASSERT_TRUE(testsupport::waitUntil([dialog] {
+                return dialog->body()->previewHtml().contains(u"the plan follows"_s);
+            }));
+            testsupport::settleLayouts();
+            const QString file = u"compose-email-"_s + QString::fromLatin1(language)
+                + (dark ? u"-dark"_s : u"-light"_s);
+            EXPECT_TRUE(dialog->grab().save(
+                QDir(testsupport::renderFolder()).absoluteFilePath(file + u".png"_s)));
+            const QStringList unreadable = testsupport::unreadableTexts(dialog);
+            EXPECT_TRUE(unreadable.isEmpty()) << file.toStdString() << ":\n"
+                                              << unreadable.join(u'\n').toStdString();
+            dialog->done(0);
+        }
+    }
+    ui::applyTheme(ui::Theme::light());
 }
 
 } // namespace emaillogendtoendtest
