@@ -39,7 +39,6 @@
 #include "presentation/features/crm/widgets/client_page/client_commission_card.h"
 #include "presentation/features/crm/widgets/client_page/client_contacts_card.h"
 #include "presentation/features/crm/widgets/client_page/client_documents_section.h"
-#include "presentation/features/crm/widgets/client_page/client_email_log_section.h"
 #include "presentation/features/crm/widgets/client_page/client_files_section.h"
 #include "presentation/features/crm/widgets/client_page/client_header_card.h"
 #include "presentation/features/crm/widgets/client_page/client_map_card.h"
@@ -56,6 +55,7 @@
 #include "presentation/features/crm/widgets/clients/client_fields_dialog.h"
 #include "presentation/features/crm/widgets/clients/client_url_launcher.h"
 #include "presentation/features/crm/widgets/clients/create_account_from_client.h"
+#include "presentation/features/crm/widgets/email_log/email_log_section.h"
 
 #include "plugins/url_launcher.h"
 #include "router/router.h"
@@ -274,7 +274,7 @@ void ClientDetailScreen::addSections(QVBoxLayout *layout, const Client &client)
     layout->addWidget(new ClientProjectsSection(_scope, _id, addProject));
     layout->addWidget(new ClientDocumentsSection(_scope, _id));
     layout->addWidget(new ClientFilesSection(_scope, _id, !client.isLocked));
-    layout->addWidget(new ClientEmailLogSection(_scope, _id));
+    layout->addWidget(new EmailLogSection(_scope, { .clientId = _id }));
     layout->addWidget(new ClientReviewsSection(_scope, _id));
     layout->addStretch(1);
 }
