@@ -23,11 +23,13 @@
 #include "presentation/common/projects/contract_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/schedule/project_phases_card.h"
+#include "presentation/common/schedule/project_schedule_section.h"
 #include "presentation/common/schedule/split_phases_dialog.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/detail_layout_provider.h"
 #include "presentation/common/widgets/cards/lazy_section.h"
+#include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
@@ -302,7 +304,10 @@ QWidget *ProjectDetailScreen::buildCard(ProjectDetailCardId card)
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
         column->addWidget(new StageWarningsBanner(_scope, _args.id));
-        column->addWidget(projectCardSlot(label, {}, u"projectScheduleSection"_s));
+        auto *section = new SectionCard(
+            { .child = new ProjectScheduleSection(_scope, _args.id), .title = {} });
+        section->setObjectName(u"projectScheduleCard"_s);
+        column->addWidget(section);
         return stack;
     }
     case ProjectDetailCardId::phases: {
