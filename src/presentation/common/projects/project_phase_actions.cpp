@@ -30,8 +30,10 @@ QCoro::Task<> updatePhase(
     state::Container &container, QString projectId, QString phaseId, nlohmann::ordered_json fields)
 {
     const auto phases = container.read(projectPhaseDatasourceProvider);
-    co_await phases->update(phaseId, std::move(fields));
-    co_await showPhasesAgain(container, std::move(projectId));
+    auto updating = phases->update(phaseId, std::move(fields));
+    co_await std::move(updating);
+    auto showing = showPhasesAgain(container, std::move(projectId));
+    co_await std::move(showing);
 }
 
 } // namespace
@@ -40,7 +42,9 @@ QCoro::Task<> ProjectPhaseActions::move(QString projectId, QString phaseId, QStr
 {
     nlohmann::ordered_json fields = nlohmann::ordered_json::object();
     fields[std::string("kanban_stage_id")] = kanbanStageId.toStdString();
-    co_await updatePhase(_container, std::move(projectId), std::move(phaseId), std::move(fields));
+    auto updating
+        = updatePhase(_container, std::move(projectId), std::move(phaseId), std::move(fields));
+    co_await std::move(updating);
 }
 
 QCoro::Task<> ProjectPhaseActions::editPhase(
@@ -51,7 +55,9 @@ QCoro::Task<> ProjectPhaseActions::editPhase(
     fields[std::string("area_ids")] = phaseTextList(areaIds);
     fields[std::string("shape_ids")] = phaseTextList(shapeIds);
     fields[std::string("total_sqft")] = nullptr;
-    co_await updatePhase(_container, std::move(projectId), std::move(phaseId), std::move(fields));
+    auto updating
+        = updatePhase(_container, std::move(projectId), std::move(phaseId), std::move(fields));
+    co_await std::move(updating);
 }
 
 QCoro::Task<QList<ProjectPhase>> ProjectPhaseActions::split(
@@ -59,8 +65,10 @@ QCoro::Task<QList<ProjectPhase>> ProjectPhaseActions::split(
 {
     state::Container &container = _container;
     const auto phases = container.read(projectPhaseDatasourceProvider);
-    QList<ProjectPhase> created = co_await phases->split(projectId, std::move(entries), reassign);
-    co_await showPhasesAgain(container, std::move(projectId));
+    auto splitting = phases->split(projectId, std::move(entries), reassign);
+    QList<ProjectPhase> created = co_await std::move(splitting);
+    auto showing = showPhasesAgain(container, std::move(projectId));
+    co_await std::move(showing);
     co_return created;
 }
 
@@ -68,6 +76,8 @@ QCoro::Task<> ProjectPhaseActions::remove(QString projectId, QString phaseId)
 {
     state::Container &container = _container;
     const auto phases = container.read(projectPhaseDatasourceProvider);
-    co_await phases->deletePhase(phaseId);
-    co_await showPhasesAgain(container, std::move(projectId));
+    auto deleting = phases->deletePhase(phaseId);
+    co_await std::move(deleting);
+    auto showing = showPhasesAgain(container, std::move(projectId));
+    co_await std::move(showing);
 }

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kSectionIconSize = 20;
+constexpr int kProjectSectionIconSize = 20;
 
 } // namespace
 
@@ -29,8 +29,8 @@ ProjectSectionHeader::ProjectSectionHeader(
     _line->setContentsMargins(0, 0, 0, 0);
     _line->setSpacing(8);
     auto *mark = new QLabel;
-    mark->setPixmap(ui::icon(icon, ui::theme().colors.primary, kSectionIconSize)
-                        .pixmap(kSectionIconSize, kSectionIconSize));
+    mark->setPixmap(ui::icon(icon, ui::theme().colors.primary, kProjectSectionIconSize)
+                        .pixmap(kProjectSectionIconSize, kProjectSectionIconSize));
     _line->addWidget(mark);
     _title->setObjectName(u"projectSectionTitle"_s);
     _title->setFont(ui::theme().font(ui::theme().text.titleMedium.withWeight(600)));

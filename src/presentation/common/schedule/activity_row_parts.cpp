@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kTypeBadgeSize = 32;
 constexpr int kTypeBadgeRadius = 6;
-constexpr qreal kTintOpacity = 0.15;
+constexpr qreal kActivityTintOpacity = 0.15;
 
 /// The rounded square behind the type's icon.
 class ActivityTypeBadge : public QWidget {
@@ -39,7 +39,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(ui::withAlpha(_color, kTintOpacity));
+        painter.setBrush(ui::withAlpha(_color, kActivityTintOpacity));
         painter.drawRoundedRect(rect(), kTypeBadgeRadius, kTypeBadgeRadius);
         ui::paintIcon(painter, QRectF(rect()).adjusted(7, 7, -7, -7), _icon, _color);
     }
@@ -73,8 +73,8 @@ QWidget *activityStatusPill(
         = overdue ? ui::theme().colors.error : kanbanActivityStatusColor(activity.status);
     const QString text
         = overdue ? texts::overdue(l10n) : activityStatusLabel(l10n, activity.status);
-    PillLabel *pill
-        = schedulePill(text, ui::withAlpha(color, kTintOpacity), color, QMargins(8, 2, 8, 2));
+    PillLabel *pill = schedulePill(
+        text, ui::withAlpha(color, kActivityTintOpacity), color, QMargins(8, 2, 8, 2));
     pill->setObjectName(u"activityStatusPill"_s);
     pill->setFont(ui::theme().font(ui::theme().text.labelSmall.withWeight(600)));
     return pill;

@@ -36,7 +36,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QList<DrawingAreaSummary> drawingAreasOf(const Project &project)
+QList<DrawingAreaSummary> phaseCardAreas(const Project &project)
 {
     return project.latestCountertopDrawing ? project.latestCountertopDrawing->areas()
                                            : QList<DrawingAreaSummary> {};
@@ -119,7 +119,7 @@ QWidget *ProjectPhasesCard::phaseRow(const Project &project, const ProjectPhase 
     meta->setSpacing(8);
     meta->addWidget(phaseStageBadge(phase));
     QStringList parts { texts::phaseAreaCount(l10n, int(phase.areaIds.size())) };
-    if (const std::optional<double> size = phaseSqft(phase, drawingAreasOf(project)))
+    if (const std::optional<double> size = phaseSqft(phase, phaseCardAreas(project)))
         parts.append(QString::number(*size, 'f', 1) + u" sqft"_s);
     auto *details = new QLabel(parts.join(u" · "_s));
     details->setObjectName(u"phaseDetails"_s);

@@ -59,7 +59,7 @@ namespace {
 
 constexpr int kPastShownAtFirst = 5;
 constexpr qreal kPastOpacity = 0.6;
-constexpr int kMobileWidth = 600;
+constexpr int kScheduleMobileWidth = 600;
 
 QString withCount(const QString &label, qsizetype count)
 {
@@ -497,7 +497,7 @@ void ProjectScheduleSection::setBusy(bool busy)
 
 bool ProjectScheduleSection::effectiveCalendarExpanded() const
 {
-    return _calendarExpanded.value_or(window()->width() >= kMobileWidth);
+    return _calendarExpanded.value_or(window()->width() >= kScheduleMobileWidth);
 }
 
 QCoro::Task<> ProjectScheduleSection::completeSelected()

@@ -36,7 +36,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kLongPressMs = 500;
+constexpr int kScheduleLongPressMs = 500;
 constexpr int kCompleteButtonSize = 28;
 
 bool isClosed(const ScheduledActivity &activity)
@@ -45,7 +45,7 @@ bool isClosed(const ScheduledActivity &activity)
         || activity.status == ScheduledActivityStatus::Cancelled;
 }
 
-QWidget *iconLine(const QString &icon, const QColor &color, const QString &text)
+QWidget *scheduleIconLine(const QString &icon, const QColor &color, const QString &text)
 {
     auto *line = new QWidget;
     auto *row = new QHBoxLayout(line);
@@ -75,7 +75,7 @@ ScheduleActivityRow::ScheduleActivityRow(state::Scope &scope, ScheduledActivity 
     setObjectName(u"scheduleActivityRow_"_s + _activity.id);
     setCursor(Qt::PointingHandCursor);
     _hold.setSingleShot(true);
-    _hold.setInterval(kLongPressMs);
+    _hold.setInterval(kScheduleLongPressMs);
     connect(&_hold, &QTimer::timeout, this, [this] {
         _held = true;
         emit longPressed();
@@ -160,13 +160,13 @@ QWidget *ScheduleActivityRow::mainColumn(bool overdue)
     const std::optional<DateTime> done
         = _activity.completedAt ? _activity.completedAt : _activity.checkedOutAt;
     if (_activity.status == ScheduledActivityStatus::Completed && done) {
-        QWidget *line = iconLine(u"check_circle"_s, QColor::fromRgba(fixedcolors::kForest),
+        QWidget *line = scheduleIconLine(u"check_circle"_s, QColor::fromRgba(fixedcolors::kForest),
             texts::doneAtDateTime(l10n, inCompanyZone(*done)));
         line->setObjectName(u"scheduleRowDone"_s);
         column->addWidget(line);
     }
     if (cancelled && _activity.cancelledAt) {
-        QWidget *line = iconLine(u"cancel"_s, QColor::fromRgba(fixedcolors::kBrick),
+        QWidget *line = scheduleIconLine(u"cancel"_s, QColor::fromRgba(fixedcolors::kBrick),
             texts::cancelled(l10n) + u" · "_s + inCompanyZone(*_activity.cancelledAt));
         line->setObjectName(u"scheduleRowCancelled"_s);
         column->addWidget(line);

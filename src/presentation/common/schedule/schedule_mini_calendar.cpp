@@ -23,9 +23,9 @@ namespace {
 constexpr int kCellHeight = 36;
 constexpr int kCellMargin = 1;
 constexpr int kCellRadius = 6;
-constexpr int kDotSize = 4;
+constexpr int kMiniDotSize = 4;
 constexpr int kMostDots = 3;
-constexpr int kWeekdayRowHeight = 20;
+constexpr int kMiniWeekdayRowHeight = 20;
 
 /// The painted grid of one month.
 class MiniCalendarGrid : public QWidget {
@@ -39,7 +39,7 @@ public:
         , _onDay(std::move(onDay))
     {
         setObjectName(u"miniCalendarGrid"_s);
-        setMinimumHeight(kWeekdayRowHeight + miniCalendarRowCount(_month) * kCellHeight);
+        setMinimumHeight(kMiniWeekdayRowHeight + miniCalendarRowCount(_month) * kCellHeight);
         setMouseTracking(true);
     }
 
@@ -49,13 +49,13 @@ public:
             return {};
         const int index = day.day() + _month.dayOfWeek() - 2;
         const int cellWidth = width() / 7;
-        return { (index % 7) * cellWidth, kWeekdayRowHeight + (index / 7) * kCellHeight, cellWidth,
-            kCellHeight };
+        return { (index % 7) * cellWidth, kMiniWeekdayRowHeight + (index / 7) * kCellHeight,
+            cellWidth, kCellHeight };
     }
 
     QSize sizeHint() const override
     {
-        return { 7 * 40, kWeekdayRowHeight + miniCalendarRowCount(_month) * kCellHeight };
+        return { 7 * 40, kMiniWeekdayRowHeight + miniCalendarRowCount(_month) * kCellHeight };
     }
 
 protected:
@@ -68,8 +68,8 @@ protected:
         painter.setFont(theme.font(theme.text.labelSmall));
         painter.setPen(theme.colors.onSurfaceVariant);
         for (int c = 0; c < 7; ++c) {
-            painter.drawText(QRect(c * cellWidth, 0, cellWidth, kWeekdayRowHeight), Qt::AlignCenter,
-                _weekdays.value(c));
+            painter.drawText(QRect(c * cellWidth, 0, cellWidth, kMiniWeekdayRowHeight),
+                Qt::AlignCenter, _weekdays.value(c));
         }
         for (int day = 1; day <= _month.daysInMonth(); ++day)
             paintDay(painter, QDate(_month.year(), _month.month(), day));
@@ -115,18 +115,18 @@ private:
         painter.setPen(today
                 ? theme.colors.primary
                 : (marked ? theme.colors.onSurface : ui::withAlpha(theme.colors.onSurface, 0.6)));
-        const QRect numberBox = marked ? cell.adjusted(0, 0, 0, -kDotSize - 4) : cell;
+        const QRect numberBox = marked ? cell.adjusted(0, 0, 0, -kMiniDotSize - 4) : cell;
         painter.drawText(numberBox, Qt::AlignCenter, QString::number(date.day()));
         if (!marked)
             return;
         const int dots = int(qMin<qsizetype>(marks->size(), kMostDots));
-        const int step = kDotSize + 2;
+        const int step = kMiniDotSize + 2;
         int x = cell.center().x() - (dots * step) / 2 + 1;
-        const int y = cell.bottom() - kDotSize - 4;
+        const int y = cell.bottom() - kMiniDotSize - 4;
         painter.setPen(Qt::NoPen);
         for (int i = 0; i < dots; ++i) {
             painter.setBrush(QColor::fromRgba(activityTypeColor(marks->at(i))));
-            painter.drawEllipse(QRect(x, y, kDotSize, kDotSize));
+            painter.drawEllipse(QRect(x, y, kMiniDotSize, kMiniDotSize));
             x += step;
         }
     }

@@ -11,7 +11,7 @@
 
 namespace {
 
-int threeWay(qint64 a, qint64 b)
+int stepThreeWay(qint64 a, qint64 b)
 {
     return a < b ? -1 : (a > b ? 1 : 0);
 }
@@ -75,8 +75,8 @@ int compareScheduleSteps(const ScheduledActivity &a, const ScheduledActivity &b,
         return -1;
     const QDate dayA = a.scheduledDate->toQDateTime().date();
     const QDate dayB = b.scheduledDate->toQDateTime().date();
-    const int days = newestFirst ? threeWay(dayB.toJulianDay(), dayA.toJulianDay())
-                                 : threeWay(dayA.toJulianDay(), dayB.toJulianDay());
+    const int days = newestFirst ? stepThreeWay(dayB.toJulianDay(), dayA.toJulianDay())
+                                 : stepThreeWay(dayA.toJulianDay(), dayB.toJulianDay());
     if (days != 0)
         return days;
     if (!stepOrder.isEmpty()) {
@@ -87,7 +87,7 @@ int compareScheduleSteps(const ScheduledActivity &a, const ScheduledActivity &b,
     }
     const qint64 ma = a.scheduledDate->microsecondsSinceEpoch();
     const qint64 mb = b.scheduledDate->microsecondsSinceEpoch();
-    return newestFirst ? threeWay(mb, ma) : threeWay(ma, mb);
+    return newestFirst ? stepThreeWay(mb, ma) : stepThreeWay(ma, mb);
 }
 
 void sortUpcomingSteps(QList<ScheduledActivity> &activities, const QStringList &stepOrder,

@@ -24,12 +24,14 @@
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/schedule/project_phases_card.h"
 #include "presentation/common/schedule/project_schedule_section.h"
+#include "presentation/common/schedule/project_tasks_section.h"
 #include "presentation/common/schedule/split_phases_dialog.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/detail_layout_provider.h"
 #include "presentation/common/widgets/cards/lazy_section.h"
 #include "presentation/common/widgets/cards/section_card.h"
+#include "presentation/common/widgets/cards/tabbed_section_card.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
@@ -278,9 +280,17 @@ QWidget *ProjectDetailScreen::buildCard(ProjectDetailCardId card)
             u"lazy_"_s + projectDetailCardName(card));
     case ProjectDetailCardId::checklists:
         return lazy(
-            [this, label, name] {
-                return projectCard(
-                    label, u"checklist"_s, new ProjectChecklistCard(_scope, _args.id), name);
+            [this, name] {
+                const AppLocalizations words = pageTexts(this);
+                auto *card = new TabbedSectionCard({
+                    { texts::projectChecklist(words), u"checklist"_s,
+                        new ProjectChecklistCard(_scope, _args.id) },
+                    { texts::permGroupTasks(words), u"task_alt"_s,
+                        new ProjectTasksSection(_scope, _args.id),
+                        new ProjectTasksTabActions(_scope, _args.id) },
+                });
+                card->setObjectName(name);
+                return card;
             },
             u"lazy_"_s + projectDetailCardName(card));
     case ProjectDetailCardId::files:
