@@ -72,11 +72,8 @@ ScheduleBlocks scheduleBlocks(const QList<ScheduledActivity> &activities, QDate 
         blocks.upcoming, stepOrder, finalSteps, [&phases](const ScheduledActivity &activity) {
             return scheduleGroupKey(activity, phases);
         });
-    const auto newestFirst = [&stepOrder](const ScheduledActivity &a, const ScheduledActivity &b) {
-        return compareScheduleSteps(a, b, stepOrder, {}, true) < 0;
-    };
-    std::stable_sort(blocks.overdue.begin(), blocks.overdue.end(), newestFirst);
-    std::stable_sort(blocks.past.begin(), blocks.past.end(), newestFirst);
+    sortScheduleSteps(blocks.overdue, stepOrder, {}, true);
+    sortScheduleSteps(blocks.past, stepOrder, {}, true);
     return blocks;
 }
 

@@ -32,22 +32,104 @@ QSet<QString> clusterParts(const QString &key)
     return parts;
 }
 
-// The cluster a final step closes: its own when work of that key exists, else the first
-// cluster of work that shares a part with it, else its own.
-QString finalStepCluster(const QString &key, const QList<QString> &workKeys,
-    const QSet<QString> &workKeySet, QHash<QString, QSet<QString>> &partsOfKey)
-{
-    if (workKeySet.contains(key))
-        return key;
-    const QSet<QString> own = clusterParts(key);
-    for (const QString &work : workKeys) {
-        auto parts = partsOfKey.find(work);
-        if (parts == partsOfKey.end())
-            parts = partsOfKey.insert(work, clusterParts(work));
-        if (parts->intersects(own))
-            return work;
+// The clusters of work in the order they first come, each with the parts of its key.
+struct WorkClusters {
+    QList<QString> keys;
+    std::vector<QSet<QString>> parts;
+    QSet<QString> known;
+
+    void add(const QString &key)
+    {
+        if (known.contains(key))
+            return; // a repeat changes no first match
+        known.insert(key);
+        keys.append(key);
+        parts.push_back(clusterParts(key));
     }
-    return key;
+
+    // The cluster a final step closes: its own when work of that key exists, else the first
+    // cluster of work that shares a part with it, else its own.
+    [[nodiscard]] QString closedBy(const QString &key) const
+    {
+        if (known.contains(key))
+            return key;
+        const QSet<QString> own = clusterParts(key);
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (parts[i].intersects(own))
+                return keys.at(qsizetype(i));
+        }
+        return key;
+    }
+};
+
+// What the order reads of an activity, worked out once per activity.
+struct StepFacts {
+    bool dated = false;
+    qint64 day = 0;
+    qint64 moment = 0;
+    int stepPosition = 0;
+    int finalPosition = -1;
+};
+
+struct StepOrdering {
+    const QStringList &stepOrder;
+    const QStringList &finalSteps;
+    bool newestFirst;
+
+    [[nodiscard]] StepFacts factsOf(const ScheduledActivity &activity) const
+    {
+        StepFacts facts;
+        const QString type = activity.typeKeyOrName();
+        facts.stepPosition = stepPosition(stepOrder, type);
+        facts.finalPosition = int(finalSteps.indexOf(type));
+        if (activity.scheduledDate) {
+            facts.dated = true;
+            facts.day = activity.scheduledDate->toQDateTime().date().toJulianDay();
+            facts.moment = activity.scheduledDate->microsecondsSinceEpoch();
+        }
+        return facts;
+    }
+
+    [[nodiscard]] int compare(const StepFacts &a, const StepFacts &b) const
+    {
+        if (!finalSteps.isEmpty() && !newestFirst
+            && (a.finalPosition >= 0 || b.finalPosition >= 0)) {
+            if (a.finalPosition < 0)
+                return -1;
+            if (b.finalPosition < 0)
+                return 1;
+            if (a.finalPosition != b.finalPosition)
+                return a.finalPosition < b.finalPosition ? -1 : 1;
+        }
+        if (!a.dated && !b.dated)
+            return 0;
+        if (!a.dated)
+            return 1;
+        if (!b.dated)
+            return -1;
+        const int days = newestFirst ? stepThreeWay(b.day, a.day) : stepThreeWay(a.day, b.day);
+        if (days != 0)
+            return days;
+        if (!stepOrder.isEmpty() && a.stepPosition != b.stepPosition)
+            return a.stepPosition < b.stepPosition ? -1 : 1;
+        return newestFirst ? stepThreeWay(b.moment, a.moment) : stepThreeWay(a.moment, b.moment);
+    }
+};
+
+std::vector<std::size_t> indexesOf(qsizetype count)
+{
+    std::vector<std::size_t> indexes(static_cast<std::size_t>(count));
+    std::iota(indexes.begin(), indexes.end(), std::size_t(0));
+    return indexes;
+}
+
+void placeInOrder(QList<ScheduledActivity> &activities, const std::vector<std::size_t> &order)
+{
+    QList<ScheduledActivity> sorted;
+    sorted.reserve(activities.size());
+    for (std::size_t i : order)
+        sorted.append(std::move(activities[qsizetype(i)]));
+    activities = std::move(sorted);
 }
 
 } // namespace
@@ -55,39 +137,22 @@ QString finalStepCluster(const QString &key, const QList<QString> &workKeys,
 int compareScheduleSteps(const ScheduledActivity &a, const ScheduledActivity &b,
     const QStringList &stepOrder, const QStringList &finalSteps, bool newestFirst)
 {
-    if (!finalSteps.isEmpty() && !newestFirst) {
-        const qsizetype fa = finalSteps.indexOf(a.typeKeyOrName());
-        const qsizetype fb = finalSteps.indexOf(b.typeKeyOrName());
-        if (fa >= 0 || fb >= 0) {
-            if (fa < 0)
-                return -1;
-            if (fb < 0)
-                return 1;
-            if (fa != fb)
-                return fa < fb ? -1 : 1;
-        }
-    }
-    if (!a.scheduledDate && !b.scheduledDate)
-        return 0;
-    if (!a.scheduledDate)
-        return 1;
-    if (!b.scheduledDate)
-        return -1;
-    const QDate dayA = a.scheduledDate->toQDateTime().date();
-    const QDate dayB = b.scheduledDate->toQDateTime().date();
-    const int days = newestFirst ? stepThreeWay(dayB.toJulianDay(), dayA.toJulianDay())
-                                 : stepThreeWay(dayA.toJulianDay(), dayB.toJulianDay());
-    if (days != 0)
-        return days;
-    if (!stepOrder.isEmpty()) {
-        const int sa = stepPosition(stepOrder, a.typeKeyOrName());
-        const int sb = stepPosition(stepOrder, b.typeKeyOrName());
-        if (sa != sb)
-            return sa < sb ? -1 : 1;
-    }
-    const qint64 ma = a.scheduledDate->microsecondsSinceEpoch();
-    const qint64 mb = b.scheduledDate->microsecondsSinceEpoch();
-    return newestFirst ? stepThreeWay(mb, ma) : stepThreeWay(ma, mb);
+    const StepOrdering ordering { stepOrder, finalSteps, newestFirst };
+    return ordering.compare(ordering.factsOf(a), ordering.factsOf(b));
+}
+
+void sortScheduleSteps(QList<ScheduledActivity> &activities, const QStringList &stepOrder,
+    const QStringList &finalSteps, bool newestFirst)
+{
+    const StepOrdering ordering { stepOrder, finalSteps, newestFirst };
+    std::vector<StepFacts> facts;
+    facts.reserve(std::size_t(activities.size()));
+    for (const ScheduledActivity &activity : activities)
+        facts.push_back(ordering.factsOf(activity));
+    std::vector<std::size_t> order = indexesOf(activities.size());
+    std::stable_sort(order.begin(), order.end(),
+        [&](std::size_t a, std::size_t b) { return ordering.compare(facts[a], facts[b]) < 0; });
+    placeInOrder(activities, order);
 }
 
 void sortUpcomingSteps(QList<ScheduledActivity> &activities, const QStringList &stepOrder,
@@ -95,58 +160,42 @@ void sortUpcomingSteps(QList<ScheduledActivity> &activities, const QStringList &
     const std::function<QString(const ScheduledActivity &)> &clusterKey)
 {
     if (finalSteps.isEmpty()) {
-        std::stable_sort(activities.begin(), activities.end(),
-            [&stepOrder](const ScheduledActivity &a, const ScheduledActivity &b) {
-                return compareScheduleSteps(a, b, stepOrder) < 0;
-            });
+        sortScheduleSteps(activities, stepOrder, {}, false);
         return;
     }
+    const StepOrdering chronology { stepOrder, {}, false };
+    const StepOrdering withFinals { stepOrder, finalSteps, false };
     const auto count = std::size_t(activities.size());
     std::vector<QString> keys(count);
-    std::vector<bool> final(count);
+    std::vector<StepFacts> facts(count);
     for (std::size_t i = 0; i < count; ++i) {
         keys[i] = clusterKey(activities[qsizetype(i)]);
-        final[i] = finalSteps.contains(activities[qsizetype(i)].typeKeyOrName());
+        facts[i] = withFinals.factsOf(activities[qsizetype(i)]);
     }
-    std::vector<std::size_t> chronological(count);
-    std::iota(chronological.begin(), chronological.end(), std::size_t(0));
-    std::stable_sort(chronological.begin(), chronological.end(), [&](std::size_t a, std::size_t b) {
-        return compareScheduleSteps(activities[qsizetype(a)], activities[qsizetype(b)], stepOrder)
-            < 0;
-    });
+    std::vector<std::size_t> chronological = indexesOf(activities.size());
+    std::stable_sort(chronological.begin(), chronological.end(),
+        [&](std::size_t a, std::size_t b) { return chronology.compare(facts[a], facts[b]) < 0; });
 
-    QList<QString> workKeys;
-    QSet<QString> workKeySet;
+    WorkClusters work;
     for (std::size_t i : chronological) {
-        if (!final[i]) {
-            workKeys.append(keys[i]);
-            workKeySet.insert(keys[i]);
-        }
+        if (facts[i].finalPosition < 0)
+            work.add(keys[i]);
     }
-    QHash<QString, QSet<QString>> partsOfKey;
     QHash<QString, int> rankOfCluster;
     std::vector<int> rank(count);
     for (std::size_t i : chronological) {
-        const QString cluster
-            = final[i] ? finalStepCluster(keys[i], workKeys, workKeySet, partsOfKey) : keys[i];
+        const QString cluster = facts[i].finalPosition >= 0 ? work.closedBy(keys[i]) : keys[i];
         const auto known = rankOfCluster.constFind(cluster);
         rank[i] = known != rankOfCluster.cend()
             ? *known
             : *rankOfCluster.insert(cluster, int(rankOfCluster.size()));
     }
 
-    std::vector<std::size_t> placed(count);
-    std::iota(placed.begin(), placed.end(), std::size_t(0));
+    std::vector<std::size_t> placed = indexesOf(activities.size());
     std::stable_sort(placed.begin(), placed.end(), [&](std::size_t a, std::size_t b) {
         if (rank[a] != rank[b])
             return rank[a] < rank[b];
-        return compareScheduleSteps(
-                   activities[qsizetype(a)], activities[qsizetype(b)], stepOrder, finalSteps)
-            < 0;
+        return withFinals.compare(facts[a], facts[b]) < 0;
     });
-    QList<ScheduledActivity> sorted;
-    sorted.reserve(activities.size());
-    for (std::size_t i : placed)
-        sorted.append(std::move(activities[qsizetype(i)]));
-    activities = std::move(sorted);
+    placeInOrder(activities, placed);
 }

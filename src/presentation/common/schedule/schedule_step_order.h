@@ -16,6 +16,10 @@ struct ScheduledActivity;
 int compareScheduleSteps(const ScheduledActivity &a, const ScheduledActivity &b,
     const QStringList &stepOrder, const QStringList &finalSteps = {}, bool newestFirst = false);
 
+/// Sorts `activities` in place by `compareScheduleSteps`, equal ones kept in their order.
+void sortScheduleSteps(QList<ScheduledActivity> &activities, const QStringList &stepOrder,
+    const QStringList &finalSteps = {}, bool newestFirst = false);
+
 /// Puts a project's upcoming activities into clusters of work (those of one `clusterKey`, whose
 /// parts are separated by "|"), ranked by each cluster's earliest step. A final step joins the
 /// cluster of its own key, else the earliest one that shares a part of its key, and goes last
