@@ -69,9 +69,10 @@ void ActivityAreaChips::render()
         const auto name = names.constFind(id);
         if (name == names.cend())
             continue;
-        PillLabel *chip = schedulePill(*name,
-            ui::withAlpha(theme.colors.primaryContainer, kAreaChipFillOpacity),
-            theme.colors.onPrimaryContainer,
+        PillLabel *chip = schedulePill(
+            *name,
+            [] { return ui::withAlpha(ui::theme().colors.primaryContainer, kAreaChipFillOpacity); },
+            [] { return ui::theme().colors.onPrimaryContainer; },
             _compact ? QMargins(6, 2, 6, 2) : QMargins(8, 3, 8, 3));
         chip->setObjectName(u"activityAreaChip"_s);
         chip->setFont(theme.font(

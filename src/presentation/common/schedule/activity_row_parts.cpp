@@ -7,6 +7,7 @@
 #include "l10n/texts/common_labels.h"
 #include "presentation/common/projects/kanban_card/kanban_card_badges.h"
 #include "presentation/common/widgets/pill_label.h"
+#include "presentation/common/widgets/theme_text.h"
 
 #include "ui/icons.h"
 #include "ui/theme.h"
@@ -69,21 +70,24 @@ QWidget *activityTypeBadge(const ScheduledActivity &activity, bool overdue)
 QWidget *activityStatusPill(
     const AppLocalizations &l10n, const ScheduledActivity &activity, bool overdue)
 {
-    const QColor color
-        = overdue ? ui::theme().colors.error : kanbanActivityStatusColor(activity.status);
+    const ScheduledActivityStatus status = activity.status;
+    const auto color = [overdue, status] {
+        return overdue ? ui::theme().colors.error : kanbanActivityStatusColor(status);
+    };
     const QString text
         = overdue ? texts::overdue(l10n) : activityStatusLabel(l10n, activity.status);
     PillLabel *pill = schedulePill(
-        text, ui::withAlpha(color, kActivityTintOpacity), color, QMargins(8, 2, 8, 2));
+        text, [color] { return ui::withAlpha(color(), kActivityTintOpacity); },
+        [color] { return readableAccent(color()); }, QMargins(8, 2, 8, 2));
     pill->setObjectName(u"activityStatusPill"_s);
     pill->setFont(ui::theme().font(ui::theme().text.labelSmall.withWeight(600)));
     return pill;
 }
 
-PillLabel *schedulePill(
-    const QString &text, const QColor &fill, const QColor &textColor, QMargins padding)
+PillLabel *schedulePill(const QString &text, std::function<QColor()> fill,
+    std::function<QColor()> textColor, QMargins padding)
 {
-    auto *pill = new PillLabel([fill] { return fill; }, [textColor] { return textColor; });
+    auto *pill = new PillLabel(std::move(fill), std::move(textColor));
     pill->setText(text);
     pill->setContentsMargins(padding);
     pill->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);

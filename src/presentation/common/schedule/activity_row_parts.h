@@ -4,6 +4,8 @@
 #include <QMargins>
 #include <QString>
 
+#include <functional>
+
 class AppLocalizations;
 class PillLabel;
 class QWidget;
@@ -20,5 +22,6 @@ QWidget *activityTypeBadge(const ScheduledActivity &activity, bool overdue);
 QWidget *activityStatusPill(
     const AppLocalizations &l10n, const ScheduledActivity &activity, bool overdue);
 /// A short text on a rounded fill: status pills, phase and area chips.
-PillLabel *schedulePill(
-    const QString &text, const QColor &fill, const QColor &textColor, QMargins padding);
+/// The colours are read from the theme in force each time the pill paints.
+PillLabel *schedulePill(const QString &text, std::function<QColor()> fill,
+    std::function<QColor()> textColor, QMargins padding);

@@ -35,7 +35,6 @@
 #include "ui/icons.h"
 #include "ui/theme.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -76,6 +75,7 @@ public:
         auto *first = new QHBoxLayout;
         first->setSpacing(8);
         auto *type = new QLabel(activityTypeName(l10n, activity));
+        type->setObjectName(u"clientActivityType"_s);
         type->setFont(theme.font(theme.text.bodyMedium.withWeight(500)));
         first->addWidget(type);
         if (activity.project) {
@@ -98,7 +98,7 @@ public:
             date->setObjectName(u"clientActivityDate"_s);
             date->setFont(theme.font(theme.text.bodySmall.withWeight(overdue ? 600 : 400)));
             if (overdue)
-                setTextColor(date, theme.colors.error);
+                keepTextColor(date, [] { return ui::theme().colors.error; });
             else
                 keepMutedText(date);
             column->addWidget(date);
@@ -109,6 +109,13 @@ public:
         chevron->setPixmap(
             ui::icon(u"chevron_right"_s, theme.colors.onSurfaceVariant, 20).pixmap(20, 20));
         row->addWidget(chevron);
+    }
+
+    void showAsPast()
+    {
+        setProperty("shownAsPast", true);
+        if (auto *type = findChild<QLabel *>(u"clientActivityType"_s))
+            keepMutedText(type);
     }
 
 protected:
@@ -251,11 +258,9 @@ void ClientActivitiesSection::addPast(QVBoxLayout *column, const QList<Scheduled
         = _showAllPast ? past.size() : qMin<qsizetype>(past.size(), kClientPastShownAtFirst);
     for (qsizetype i = 0; i < shown; ++i) {
         auto *row = new ClientActivityRow(_scope, past.at(i));
-        if (!past.at(i).isOverdue(clock)) {
-            auto *effect = new QGraphicsOpacityEffect(row);
-            effect->setOpacity(0.6);
-            row->setGraphicsEffect(effect);
-        }
+        // History sets back, an overdue one stands out; the texts stay readable either way.
+        if (!past.at(i).isOverdue(clock))
+            row->showAsPast();
         column->addWidget(row);
     }
     if (past.size() <= kClientPastShownAtFirst)

@@ -120,7 +120,7 @@ QWidget *ProjectPhasesCard::phaseRow(const Project &project, const ProjectPhase 
     meta->addWidget(phaseStageBadge(phase));
     QStringList parts { texts::phaseAreaCount(l10n, int(phase.areaIds.size())) };
     if (const std::optional<double> size = phaseSqft(phase, phaseCardAreas(project)))
-        parts.append(QString::number(*size, 'f', 1) + u" sqft"_s);
+        parts.append(QString::number(*size, 'f', 1) + u' ' + texts::sqft(l10n));
     auto *details = new QLabel(parts.join(u" · "_s));
     details->setObjectName(u"phaseDetails"_s);
     details->setFont(ui::theme().font(ui::theme().text.bodySmall));

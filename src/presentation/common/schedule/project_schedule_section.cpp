@@ -45,7 +45,6 @@
 #include "ui/icons.h"
 #include "ui/theme.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -58,7 +57,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kPastShownAtFirst = 5;
-constexpr qreal kPastOpacity = 0.6;
 constexpr int kScheduleMobileWidth = 600;
 
 QString withCount(const QString &label, qsizetype count)
@@ -109,13 +107,6 @@ QWidget *tappableLine(const QString &name, const QString &icon, const QColor &ic
     return line;
 }
 
-void dim(QWidget *widget)
-{
-    auto *effect = new QGraphicsOpacityEffect(widget);
-    effect->setOpacity(kPastOpacity);
-    widget->setGraphicsEffect(effect);
-}
-
 } // namespace
 
 ProjectScheduleSection::ProjectScheduleSection(
@@ -154,7 +145,7 @@ void ProjectScheduleSection::render()
         error->setObjectName(u"scheduleLoadError"_s);
         error->setAlignment(Qt::AlignCenter);
         error->setWordWrap(true);
-        setTextColor(error, ui::theme().colors.error);
+        keepTextColor(error, [] { return ui::theme().colors.error; });
         _body = error;
     } else {
         _body = new AppLoader(40);
@@ -414,7 +405,7 @@ void ProjectScheduleSection::addPast(QVBoxLayout *column, const QList<ScheduledA
         = _showAllPast ? past.size() : qMin<qsizetype>(past.size(), kPastShownAtFirst);
     for (qsizetype i = 0; i < shown; ++i) {
         QWidget *row = activityRow(past.at(i), true);
-        dim(row);
+        static_cast<ScheduleActivityRow *>(row)->showAsPast();
         column->addWidget(row);
     }
     if (past.size() <= kPastShownAtFirst)

@@ -37,7 +37,6 @@
 #include "ui/icons.h"
 #include "ui/theme.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -159,7 +158,7 @@ QWidget *ProjectTasksSection::body()
             = new QLabel(texts::errorLoading(l10n) + u": "_s + friendlyErrorMessage(tasks.error()));
         error->setObjectName(u"projectTasksError"_s);
         error->setWordWrap(true);
-        setTextColor(error, ui::theme().colors.error);
+        keepTextColor(error, [] { return ui::theme().colors.error; });
         return error;
     }
     if (!tasks.hasValue())
@@ -203,11 +202,8 @@ QWidget *ProjectTasksSection::body()
     if (!_completedExpanded)
         return holder;
     for (const Task &task : groups.completed) {
-        QWidget *row = taskRow(task);
-        auto *effect = new QGraphicsOpacityEffect(row);
-        effect->setOpacity(0.6);
-        row->setGraphicsEffect(effect);
-        column->addWidget(row);
+        // A completed task is muted and struck through; its texts stay readable.
+        column->addWidget(taskRow(task));
     }
     return holder;
 }
@@ -270,7 +266,7 @@ QWidget *ProjectTasksSection::taskRow(const Task &task)
             small.setPointSizeF(11);
             due->setFont(small);
             if (overdue)
-                setTextColor(due, theme.colors.error);
+                keepTextColor(due, [] { return ui::theme().colors.error; });
             else
                 keepMutedText(due);
             meta->addWidget(due);
@@ -289,8 +285,9 @@ QWidget *ProjectTasksSection::taskRow(const Task &task)
     }
     line->addLayout(column, 1);
     if (overdue) {
-        PillLabel *badge = schedulePill(texts::overdue(l10n), theme.colors.errorContainer,
-            theme.colors.onErrorContainer, QMargins(8, 2, 8, 2));
+        PillLabel *badge = schedulePill(
+            texts::overdue(l10n), [] { return ui::theme().colors.errorContainer; },
+            [] { return ui::theme().colors.onErrorContainer; }, QMargins(8, 2, 8, 2));
         badge->setObjectName(u"projectTaskOverdue"_s);
         line->addWidget(badge, 0, Qt::AlignTop);
     }
@@ -370,8 +367,9 @@ ProjectTasksTabActions::ProjectTasksTabActions(
     auto *line = new QHBoxLayout(this);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(4);
-    _badge = schedulePill(QString(), ui::theme().colors.primaryContainer,
-        ui::theme().colors.onPrimaryContainer, QMargins(8, 1, 8, 1));
+    _badge = schedulePill(
+        QString(), [] { return ui::theme().colors.primaryContainer; },
+        [] { return ui::theme().colors.onPrimaryContainer; }, QMargins(8, 1, 8, 1));
     _badge->setObjectName(u"projectTasksOpenCount"_s);
     line->addWidget(_badge);
     auto *add = new ui::IconButton(u"add"_s);

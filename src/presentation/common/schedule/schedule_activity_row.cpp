@@ -56,7 +56,7 @@ QWidget *scheduleIconLine(const QString &icon, const QColor &color, const QStrin
     row->addWidget(mark);
     auto *label = new QLabel(text);
     label->setFont(ui::theme().font(ui::theme().text.bodySmall.withWeight(600)));
-    setTextColor(label, color);
+    keepAccentText(label, color);
     row->addWidget(label, 1);
     return line;
 }
@@ -116,12 +116,12 @@ QWidget *ScheduleActivityRow::mainColumn(bool overdue)
     typeFont.setStrikeOut(cancelled);
     type->setFont(typeFont);
     if (cancelled)
-        setTextColor(type, QColor::fromRgba(fixedcolors::kBrick));
+        keepAccentText(type, QColor::fromRgba(fixedcolors::kBrick));
     first->addWidget(type);
     if (_activity.phaseName && !_activity.phaseName->isEmpty()) {
-        PillLabel *phase
-            = schedulePill(*_activity.phaseName, ui::withAlpha(theme.colors.primary, 0.12),
-                readableAccent(theme.colors.primary), QMargins(6, 1, 6, 1));
+        PillLabel *phase = schedulePill(
+            *_activity.phaseName, [] { return ui::withAlpha(ui::theme().colors.primary, 0.12); },
+            [] { return readableAccent(ui::theme().colors.primary); }, QMargins(6, 1, 6, 1));
         phase->setObjectName(u"scheduleRowPhase"_s);
         phase->setFont(theme.font(theme.text.labelSmall));
         first->addWidget(phase);
@@ -138,7 +138,7 @@ QWidget *ScheduleActivityRow::mainColumn(bool overdue)
         date->setObjectName(u"scheduleRowDate"_s);
         date->setFont(theme.font(theme.text.bodySmall.withWeight(overdue ? 600 : 400)));
         if (overdue)
-            setTextColor(date, theme.colors.error);
+            keepTextColor(date, [] { return ui::theme().colors.error; });
         else
             keepMutedText(date);
         column->addWidget(date);
@@ -208,6 +208,12 @@ QWidget *ScheduleActivityRow::trailing(bool overdue)
         });
     });
     return complete;
+}
+
+void ScheduleActivityRow::showAsPast()
+{
+    if (auto *type = findChild<QLabel *>(u"scheduleRowType"_s))
+        keepMutedText(type);
 }
 
 void ScheduleActivityRow::mousePressEvent(QMouseEvent *event)

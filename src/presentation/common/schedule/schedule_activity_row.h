@@ -21,6 +21,8 @@ public:
         bool selectionMode, bool selected, QWidget *parent = nullptr);
 
     [[nodiscard]] const ScheduledActivity &activity() const { return _activity; }
+    /// Sets the row back as history: its type in the muted colour, every text still readable.
+    void showAsPast();
 
 signals:
     void tapped();

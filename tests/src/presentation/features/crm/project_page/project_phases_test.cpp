@@ -18,7 +18,7 @@ namespace projectphasestest {
 using authtest::Json;
 
 /// The project page over a project whose countertop drawing has the areas Kitchen (30 sqft)
-/// and Bath (12.5 sqft, in quartz).
+/// and Bath (12.5 sq ft, in quartz).
 class ProjectPhases : public projectpagetest::ProjectPageTest {
 protected:
     void SetUp() override
@@ -117,8 +117,8 @@ TEST_F(ProjectPhases, AFreshSplitStartsFromTheFirstAreaAndTheCardListsWhatWasCre
     EXPECT_TRUE(testsupport::waitUntil([this] { return notice() == u"Phases created"_s; }))
         << notice().toStdString();
     ASSERT_TRUE(testsupport::waitUntil([this] { return phaseRowNamed(u"Bath"_s); }));
-    EXPECT_EQ(detailsOf(u"Kitchen"_s), u"1 area · 30.0 sqft"_s);
-    EXPECT_EQ(detailsOf(u"Bath"_s), u"1 area · 12.5 sqft"_s);
+    EXPECT_EQ(detailsOf(u"Kitchen"_s), u"1 area · 30.0 sq ft"_s);
+    EXPECT_EQ(detailsOf(u"Bath"_s), u"1 area · 12.5 sq ft"_s);
 }
 
 TEST_F(ProjectPhases, AddingAPhaseThatTakesAnAreaOfAnotherMovesIt)
@@ -144,7 +144,7 @@ TEST_F(ProjectPhases, AddingAPhaseThatTakesAnAreaOfAnotherMovesIt)
     QTest::mouseClick(in<QAbstractButton>(dialog, u"splitPhasesSubmit"_s), Qt::LeftButton);
 
     ASSERT_TRUE(testsupport::waitUntil([this] { return phaseRowNamed(u"Island"_s); }));
-    EXPECT_EQ(detailsOf(u"Island"_s), u"1 area · 30.0 sqft"_s);
+    EXPECT_EQ(detailsOf(u"Island"_s), u"1 area · 30.0 sq ft"_s);
     EXPECT_EQ(detailsOf(u"Kitchen"_s), u"0 areas"_s);
 }
 

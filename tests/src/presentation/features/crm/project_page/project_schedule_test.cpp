@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QDate>
 #include <QLabel>
+#include <QScrollArea>
 
 using namespace Qt::StringLiterals;
 
@@ -152,6 +153,24 @@ TEST_F(ProjectSchedule, MoreThanFivePastActivitiesStartFoldedAndShowFiveAtFirst)
     click(u"schedulePastMore"_s);
     ASSERT_TRUE(testsupport::waitUntil([this] { return rows().size() == 6; }));
     EXPECT_EQ(shown<QAbstractButton>(u"schedulePastMore"_s)->text(), u"Show less"_s);
+}
+
+TEST_F(ProjectSchedule, ReadsInBothThemesWithItsBlocksAndPhases)
+{
+    post(u"/projects/"_s + projectId + u"/phases"_s,
+        Json { { "phases",
+            Json::array({ Json { { "name", "Kitchen" }, { "area_ids", { "k" } } },
+                Json { { "name", "Bath" }, { "area_ids", { "b" } } } }) } });
+    book("install", -2);
+    book("delivery", 1);
+    book("measurement", std::nullopt);
+    book("delivery", -6, "completed");
+    openProject(projectId, 1280, 1600);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return rows().size() == 4; }));
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"schedulePhaseChips"_s); }));
+    auto *scroll = shown<QScrollArea>(u"projectDetailScroll"_s);
+    scroll->ensureWidgetVisible(section());
+    renderSettled(u"project-schedule"_s);
 }
 
 } // namespace projectscheduletest
