@@ -20,6 +20,7 @@
 #include "ui/surface_frame.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -148,7 +149,10 @@ void SplitPhasesDialog::addDraft(const QString &name, const QStringList &chosen)
     DraftRow row;
     auto *box = new ui::SurfaceFrame;
     box->setObjectName(u"splitPhaseDraft"_s);
-    box->setColors(ui::theme().colors.surface, ui::theme().colors.outlineVariant);
+    const auto outline
+        = [box] { box->setColors(ui::theme().colors.surface, ui::theme().colors.outlineVariant); };
+    outline();
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, box, outline);
     box->setRadius(12);
     row.box = box;
     auto *column = new QVBoxLayout(box);

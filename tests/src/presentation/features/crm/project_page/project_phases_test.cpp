@@ -5,10 +5,14 @@
 
 #include "project_page_fixture.h"
 
+#include "support/render_folder.h"
+#include "support/text_contrast.h"
+
 #include "ui/checkbox.h"
 #include "ui/icon_button.h"
 #include "ui/text_field.h"
 
+#include <QDir>
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
@@ -46,6 +50,23 @@ protected:
             return dialog && dialog->isVisible();
         }));
         return dialog;
+    }
+
+    /// Saves the open dialog, light and dark, beside the page renders, and checks in both that
+    /// every text on it can be read.
+    static void renderDialog(QWidget *dialog, const QString &name)
+    {
+        for (const bool dark : { false, true }) {
+            ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
+            testsupport::settleLayouts();
+            const QString file = name + (dark ? u"-dark"_s : u"-light"_s);
+            EXPECT_TRUE(dialog->grab().save(
+                QDir(testsupport::renderFolder()).absoluteFilePath(file + u".png"_s)));
+            const QStringList unreadable = testsupport::unreadableTexts(dialog);
+            EXPECT_TRUE(unreadable.isEmpty()) << file.toStdString() << ":\n"
+                                              << unreadable.join(u'\n').toStdString();
+        }
+        ui::applyTheme(ui::Theme::light());
     }
 
     static QString titleOf(const QWidget *dialog)
@@ -111,6 +132,7 @@ TEST_F(ProjectPhases, AFreshSplitStartsFromTheFirstAreaAndTheCardListsWhatWasCre
     in<ui::TextField>(second, u"splitPhaseName"_s)->setText(u"  Bath  "_s);
     QTest::mouseClick(in<ui::Checkbox>(second, u"splitPhaseArea_b"_s), Qt::LeftButton);
     EXPECT_FALSE(in<ui::Checkbox>(first, u"splitPhaseArea_b"_s)->isEnabled());
+    renderDialog(dialog, u"split-phases-dialog"_s);
     ASSERT_TRUE(submit->isEnabled());
     QTest::mouseClick(submit, Qt::LeftButton);
 
@@ -119,6 +141,7 @@ TEST_F(ProjectPhases, AFreshSplitStartsFromTheFirstAreaAndTheCardListsWhatWasCre
     ASSERT_TRUE(testsupport::waitUntil([this] { return phaseRowNamed(u"Bath"_s); }));
     EXPECT_EQ(detailsOf(u"Kitchen"_s), u"1 area · 30.0 sq ft"_s);
     EXPECT_EQ(detailsOf(u"Bath"_s), u"1 area · 12.5 sq ft"_s);
+    renderSettled(u"project-phases"_s);
 }
 
 TEST_F(ProjectPhases, AddingAPhaseThatTakesAnAreaOfAnotherMovesIt)
