@@ -22,10 +22,16 @@
 #include "presentation/common/files/project_files_section.h"
 #include "presentation/common/projects/contract_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
+#include "presentation/common/schedule/project_phases_card.h"
+#include "presentation/common/schedule/project_schedule_section.h"
+#include "presentation/common/schedule/project_tasks_section.h"
+#include "presentation/common/schedule/split_phases_dialog.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/detail_layout_provider.h"
 #include "presentation/common/widgets/cards/lazy_section.h"
+#include "presentation/common/widgets/cards/section_card.h"
+#include "presentation/common/widgets/cards/tabbed_section_card.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
@@ -167,6 +173,8 @@ void ProjectDetailScreen::render()
     if (bundle.hasValue()) {
         if (!_cards)
             showBody(pageView());
+        else
+            arrange(); // the phases card comes and goes with the project's phases
         openChatOnce(bundle.value().project);
         return;
     }
@@ -275,9 +283,17 @@ QWidget *ProjectDetailScreen::buildCard(ProjectDetailCardId card)
             u"lazy_"_s + projectDetailCardName(card));
     case ProjectDetailCardId::checklists:
         return lazy(
-            [this, label, name] {
-                return projectCard(
-                    label, u"checklist"_s, new ProjectChecklistCard(_scope, _args.id), name);
+            [this, name] {
+                const AppLocalizations words = pageTexts(this);
+                auto *card = new TabbedSectionCard({
+                    { texts::projectChecklist(words), u"checklist"_s,
+                        new ProjectChecklistCard(_scope, _args.id) },
+                    { texts::permGroupTasks(words), u"task_alt"_s,
+                        new ProjectTasksSection(_scope, _args.id),
+                        new ProjectTasksTabActions(_scope, _args.id) },
+                });
+                card->setObjectName(name);
+                return card;
             },
             u"lazy_"_s + projectDetailCardName(card));
     case ProjectDetailCardId::files:
@@ -301,10 +317,17 @@ QWidget *ProjectDetailScreen::buildCard(ProjectDetailCardId card)
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
         column->addWidget(new StageWarningsBanner(_scope, _args.id));
-        column->addWidget(projectCardSlot(label, {}, u"projectScheduleSection"_s));
+        auto *section = new SectionCard(
+            { .child = new ProjectScheduleSection(_scope, _args.id), .title = {} });
+        section->setObjectName(u"projectScheduleCard"_s);
+        column->addWidget(section);
         return stack;
     }
-    case ProjectDetailCardId::phases:
+    case ProjectDetailCardId::phases: {
+        auto *phases = new ProjectPhasesCard(_scope, _args.id);
+        phases->setObjectName(name);
+        return phases;
+    }
     case ProjectDetailCardId::aiVisualizer:
     case ProjectDetailCardId::chat:
         return projectCardSlot(label, {}, name);
@@ -381,6 +404,10 @@ void ProjectDetailScreen::openMenu()
     menu.addItem(u"receipt_long"_s, texts::generateInvoice(l10n), u"generate_invoice"_s);
     menu.addItem(u"architecture"_s, texts::layTitle(l10n), u"kitchen_layout"_s);
     menu.addItem(u"checklist"_s, texts::punchTitle(l10n), u"punch_list"_s);
+    const auto bundle = _scope.read(projectDetailsBundleProvider(_args.id));
+    const bool hasPhases = bundle.hasValue() && !bundle.value().project.phases.isEmpty();
+    menu.addItem(u"call_split"_s, hasPhases ? texts::addPhase(l10n) : texts::splitIntoPhases(l10n),
+        u"split_phases"_s);
     menu.addItem(u"dashboard_customize"_s, texts::customizeCards(l10n), u"customize_cards"_s);
     if (_mayDelete)
         menu.addDestructiveItem(u"delete"_s, texts::delete_(l10n), u"delete"_s);
@@ -408,8 +435,20 @@ void ProjectDetailScreen::chooseMenuEntry(const QString &value)
     else if (value == u"customize_cards")
         runForOwner(
             this, [this] { return customizeProjectCards(this, _scope, switchedOffCards()); });
+    else if (value == u"split_phases")
+        openSplitPhases();
     else if (value == u"delete")
         _actions->deleteProject();
+}
+
+void ProjectDetailScreen::openSplitPhases()
+{
+    const auto bundle = _scope.read(projectDetailsBundleProvider(_args.id));
+    if (!bundle.hasValue())
+        return;
+    runForOwner(this, [this, project = bundle.value().project] {
+        return SplitPhasesDialog::present(this, _scope, project);
+    });
 }
 
 void ProjectDetailScreen::openChatOnce(const Project &project)

@@ -26,6 +26,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
+#include "presentation/common/schedule/client_activities_section.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/detail_layout_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
@@ -272,6 +273,7 @@ void ClientDetailScreen::addSections(QVBoxLayout *layout, const Client &client)
     if (!client.isLocked)
         addProject = [this] { openNewProject(); };
     layout->addWidget(new ClientProjectsSection(_scope, _id, addProject));
+    layout->addWidget(new ClientActivitiesSection(_scope, _id, std::nullopt));
     layout->addWidget(new ClientDocumentsSection(_scope, _id));
     layout->addWidget(new ClientFilesSection(_scope, _id, !client.isLocked));
     layout->addWidget(new EmailLogSection(_scope, { .clientId = _id }));
