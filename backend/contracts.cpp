@@ -152,7 +152,7 @@ Response Contracts::send(
 Response Contracts::signedPdf(std::int64_t companyId, std::int64_t id)
 {
     const Json contract = requireRecord(_records, contractsOf(companyId), id);
-    if (!flagOf(contract, "has_signed_pdf"))
+    if (!flagOf(contract, "has_signed_pdf") || textOf(contract, "signed_at").empty())
         throw ApiError::notFound();
     QStringList lines;
     for (const char *key : { "number", "title", "signed_by_name", "signed_at" }) {

@@ -144,6 +144,9 @@ TEST_F(Contracts, TheSignedPdfExistsOnlyForASignedContract)
     EXPECT_EQ(s.backend.get(pdf, s.ann).status, 404);
     s.backend.json("PUT", u"/contracts/"_s + contract,
         Json { { "has_signed_pdf", true }, { "signed_by_name", "Ana" } }, s.ann);
+    EXPECT_EQ(s.backend.get(pdf, s.ann).status, 404);
+    s.backend.json("PUT", u"/contracts/"_s + contract,
+        Json { { "signed_at", "2026-03-01T10:00:00Z" } }, s.ann);
     const backendtest::Reply signedPdf = s.backend.get(pdf, s.ann);
     EXPECT_EQ(signedPdf.status, 200);
     EXPECT_TRUE(signedPdf.bytes.startsWith("%PDF"));

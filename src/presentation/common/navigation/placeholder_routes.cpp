@@ -156,7 +156,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::webhookSettings),
         placeholder(routeids::contractTemplateSettings),
         placeholder(routeids::contractTemplateForm),
-        placeholder(routeids::contractDetail),
         placeholder(routeids::installSignOffTemplates),
         placeholder(routeids::installSignOffTemplateForm),
         placeholder(routeids::visualizerSettings),

@@ -33,6 +33,7 @@
 #include "presentation/features/crm/project_page/project_billing_card.h"
 #include "presentation/features/crm/project_page/project_card_slot.h"
 #include "presentation/features/crm/project_page/project_cards_view.h"
+#include "presentation/features/crm/project_page/project_contracts_card.h"
 #include "presentation/features/crm/project_page/project_detail_preferences_provider.h"
 #include "presentation/features/crm/project_page/project_header_block.h"
 #include "presentation/features/crm/project_page/project_notes_card.h"
@@ -268,8 +269,13 @@ QWidget *ProjectDetailScreen::buildCard(ProjectDetailCardId card)
             },
             u"lazy_billing"_s);
     case ProjectDetailCardId::contractsSignOffs:
-        return lazy([label, name] { return projectCardSlot(label, {}, name); },
-            u"lazy_"_s + projectDetailCardName(card));
+        return lazy(
+            [this, name] {
+                auto *contracts = new ProjectContractsCard(_scope, _args.id, this);
+                contracts->setObjectName(name);
+                return contracts;
+            },
+            u"lazy_contracts_signoffs"_s);
     case ProjectDetailCardId::checklists:
         return lazy(
             [this, label, name] {
