@@ -107,7 +107,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         keyedPlaceholder(routeids::chat),
         placeholder(routeids::notificationSettings),
         placeholder(routeids::companyNotificationSettings),
-        keyedPlaceholder(routeids::projectEstimateDetail),
         placeholder(routeids::csvImport),
         placeholder(routeids::importHistory),
         placeholder(routeids::invoiceCreate),

@@ -5,6 +5,7 @@
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/features/crm/accounts/accounts_routes.h"
 #include "presentation/features/crm/contract_page/contract_detail_screen.h"
+#include "presentation/features/crm/estimate_page/estimate_detail_screen.h"
 #include "presentation/features/crm/project_page/project_detail_screen.h"
 #include "presentation/features/crm/quote_page/quote_detail_screen.h"
 #include "presentation/features/crm/screens/client_detail/client_detail_screen.h"
@@ -168,5 +169,14 @@ std::vector<router::Route> crmRoutes(state::Container &container)
                 return new ContractDetailScreen(*scope, state.queryParameters.value(u"id"_s));
             },
             true),
+        keyedPage(routeids::projectEstimateDetail,
+            [scope](const router::RouteState &state) {
+                // Only a text travels as the project's id.
+                const std::optional<QString> projectId = state.extra.typeId() == QMetaType::QString
+                    ? std::optional(state.extra.toString())
+                    : std::nullopt;
+                return new EstimateDetailScreen(
+                    *scope, state.pathParameters.value(u"id"_s), projectId);
+            }),
     };
 }
