@@ -30,7 +30,7 @@ Json linkedRecord(Records &records, std::int64_t companyId, const Json &body, co
     return *found;
 }
 
-std::string phoneOf(const Json &client)
+std::string contractPhoneOf(const Json &client)
 {
     const std::string phone = textOf(client, "phone");
     return phone.empty() ? textOf(client, "cell_phone") : phone;
@@ -92,14 +92,15 @@ Response Contracts::create(std::int64_t companyId, const Request &request)
     }
     const DocumentNumber number = nextDocumentNumber(_db, companyId, kContractNumbers);
     // Every value comes from what users typed, so it is escaped before it joins the HTML.
-    const std::pair<const char *, std::string> variables[] = { { "{{client_name}}",
-                                                                   textOf(client, "name") },
-        { "{{client_email}}", textOf(client, "email") }, { "{{client_phone}}", phoneOf(client) },
-        { "{{project_title}}", textOf(project, "title") },
-        { "{{project_code}}", textOf(project, "code") },
-        { "{{project_address}}", textOf(project, "address") },
-        { "{{company_name}}", companyName(companyId) }, { "{{contract_number}}", number.text },
-        { "{{date}}", todayText() } };
+    const std::pair<const char *, std::string> variables[]
+        = { { "{{client_name}}", textOf(client, "name") },
+              { "{{client_email}}", textOf(client, "email") },
+              { "{{client_phone}}", contractPhoneOf(client) },
+              { "{{project_title}}", textOf(project, "title") },
+              { "{{project_code}}", textOf(project, "code") },
+              { "{{project_address}}", textOf(project, "address") },
+              { "{{company_name}}", companyName(companyId) },
+              { "{{contract_number}}", number.text }, { "{{date}}", todayText() } };
     std::string html = textOf(templ, "body_html");
     for (const auto &[name, value] : variables)
         html = replaceAll(html, name, escapeHtml(value));

@@ -67,7 +67,7 @@ QString optionalText(const std::optional<OpaqueJson> &map, const char *key)
     return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
 }
 
-QVBoxLayout *column(QWidget *holder, int spacing = 8)
+QVBoxLayout *contractColumn(QWidget *holder, int spacing = 8)
 {
     auto *layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -186,7 +186,7 @@ QWidget *ContractDetailScreen::loadedView(const Contract &contract, bool wide)
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
         auto *page = new QWidget;
-        QVBoxLayout *rows = column(page, kContractGap);
+        QVBoxLayout *rows = contractColumn(page, kContractGap);
         rows->setContentsMargins(kContractGap, 0, kContractGap, kContractGap);
         rows->addWidget(infoPanel(contract));
         QWidget *document = preview(contract);
@@ -207,7 +207,7 @@ QWidget *ContractDetailScreen::loadedView(const Contract &contract, bool wide)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto *panel = new QWidget;
-    QVBoxLayout *panelRows = column(panel, 0);
+    QVBoxLayout *panelRows = contractColumn(panel, 0);
     panelRows->setContentsMargins(kContractGap, kContractGap, kContractGap, kContractGap);
     panelRows->addWidget(infoPanel(contract));
     panelRows->addStretch(1);
@@ -220,7 +220,7 @@ QWidget *ContractDetailScreen::infoPanel(const Contract &contract)
 {
     auto *panel = new QWidget;
     panel->setObjectName(u"contractInfoPanel"_s);
-    QVBoxLayout *cards = column(panel, kContractGap);
+    QVBoxLayout *cards = contractColumn(panel, kContractGap);
     cards->addWidget(statusCard(contract));
     cards->addWidget(actionsCard(contract));
     if (contract.signedAt)
@@ -233,7 +233,7 @@ QWidget *ContractDetailScreen::statusCard(const Contract &contract)
     const AppLocalizations l10n = pageTexts(this);
     const ui::Theme &theme = ui::theme();
     auto *content = new QWidget;
-    QVBoxLayout *rows = column(content);
+    QVBoxLayout *rows = contractColumn(content);
     auto *head = new QHBoxLayout;
     const bool numbered = contract.number && !contract.number->isEmpty();
     auto *title = new QLabel(numbered ? *contract.number : contract.title);
@@ -266,7 +266,7 @@ QWidget *ContractDetailScreen::actionsCard(const Contract &contract)
 {
     const AppLocalizations l10n = pageTexts(this);
     auto *content = new QWidget;
-    QVBoxLayout *rows = column(content);
+    QVBoxLayout *rows = contractColumn(content);
     if (contract.status == u"draft") {
         auto *sendButton = fullWidthButton(
             texts::sendContract(l10n), u"send"_s, ui::Button::Variant::Filled, u"contractSend"_s);
@@ -297,7 +297,7 @@ QWidget *ContractDetailScreen::signatureCard(const Contract &contract)
     const AppLocalizations l10n = pageTexts(this);
     const ui::Theme &theme = ui::theme();
     auto *content = new QWidget;
-    QVBoxLayout *rows = column(content);
+    QVBoxLayout *rows = contractColumn(content);
     addTextRow(rows, texts::signedBy(l10n), contract.signedByName);
     addTextRow(rows, texts::emailLabel(l10n), contract.signedByEmail);
     addInstantRow(rows, texts::date(l10n), contract.signedAt);

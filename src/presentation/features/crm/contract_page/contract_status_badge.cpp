@@ -35,7 +35,7 @@ ContractBadgeLook contractBadgeLook(const QString &status, const AppLocalization
     return { status, theme.colors.onSurfaceVariant };
 }
 
-QColor withAlpha(QColor color, qreal alpha)
+QColor badgeTint(QColor color, qreal alpha)
 {
     color.setAlphaF(alpha);
     return color;
@@ -48,9 +48,9 @@ StatusBadge *contractStatusBadge(const QString &status, const AppLocalizations &
     const ContractBadgeLook look = contractBadgeLook(status, l10n);
     auto *badge = new StatusBadge({ .label = look.label,
         .uppercase = true,
-        .backgroundColor = withAlpha(look.color, 0.1),
+        .backgroundColor = badgeTint(look.color, 0.1),
         .foregroundColor = look.color,
-        .borderColor = withAlpha(look.color, 0.3) });
+        .borderColor = badgeTint(look.color, 0.3) });
     badge->setObjectName(u"contractStatusBadge"_s);
     return badge;
 }

@@ -70,21 +70,21 @@ constexpr int kEstimateGap = 16;
 constexpr int kDefaultValidityDays = 30;
 constexpr int kLatestValidityDays = 730;
 
-QString localeTagOf(const AppLocalizations &l10n)
+QString estimateLocaleTag(const AppLocalizations &l10n)
 {
     return icutext::languageTag({ l10n.languageCode(), l10n.countryCode() });
 }
 
 QString estimateDate(const DateTime &at, const AppLocalizations &l10n)
 {
-    return icutext::formatSkeleton(localeTagOf(l10n), u"yMd"_s, at.toLocal().toQDateTime());
+    return icutext::formatSkeleton(estimateLocaleTag(l10n), u"yMd"_s, at.toLocal().toQDateTime());
 }
 
-QString estimateDateTime(const DateTime &at, const AppLocalizations &l10n)
+QString estimateInstantText(const DateTime &at, const AppLocalizations &l10n)
 {
     const QDateTime local = at.toLocal().toQDateTime();
-    return icutext::formatSkeleton(localeTagOf(l10n), u"yMd"_s, local) + u" "_s
-        + icutext::formatSkeleton(localeTagOf(l10n), u"jm"_s, local);
+    return icutext::formatSkeleton(estimateLocaleTag(l10n), u"yMd"_s, local) + u" "_s
+        + icutext::formatSkeleton(estimateLocaleTag(l10n), u"jm"_s, local);
 }
 
 QVBoxLayout *estimateColumn(QWidget *holder, int spacing = 8)
@@ -95,7 +95,7 @@ QVBoxLayout *estimateColumn(QWidget *holder, int spacing = 8)
     return layout;
 }
 
-QLabel *plainLabel(const QString &text, const QString &name = {})
+QLabel *estimateLabel(const QString &text, const QString &name = {})
 {
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
@@ -218,7 +218,7 @@ QWidget *EstimateDetailScreen::body(const ProjectEstimate &estimate)
 QString EstimateDetailScreen::money(const ProjectEstimate &estimate, double amount) const
 {
     const QuoteMoneyFormat format { .currency = estimate.currency,
-        .localeTag = localeTagOf(pageTexts(this)),
+        .localeTag = estimateLocaleTag(pageTexts(this)),
         .visible = _scope.read(financialVisibilityProvider) };
     return format(amount);
 }
@@ -230,7 +230,7 @@ QWidget *EstimateDetailScreen::headerCard(const ProjectEstimate &estimate)
     auto *content = new QWidget;
     QVBoxLayout *rows = estimateColumn(content);
     auto *head = new QHBoxLayout;
-    QLabel *title = plainLabel(estimateTitle(estimate), u"estimateHeaderTitle"_s);
+    QLabel *title = estimateLabel(estimateTitle(estimate), u"estimateHeaderTitle"_s);
     title->setFont(theme.font(theme.text.headlineSmall.withWeight(700)));
     head->addWidget(title, 1);
     const EstimateStatusLook look = estimateStatusLook(estimate.status, l10n);
@@ -243,7 +243,7 @@ QWidget *EstimateDetailScreen::headerCard(const ProjectEstimate &estimate)
         auto *exported = new QHBoxLayout;
         exported->setSpacing(6);
         exported->addWidget(new IconView(u"cloud_done"_s, 16, theme.colors.primary));
-        QLabel *text = plainLabel(texts::exportToQuickBooks(l10n), u"estimateQuickBooks"_s);
+        QLabel *text = estimateLabel(texts::exportToQuickBooks(l10n), u"estimateQuickBooks"_s);
         text->setFont(theme.font(theme.text.bodySmall));
         keepAccentText(text, theme.colors.primary);
         exported->addWidget(text, 1);
@@ -259,7 +259,7 @@ QWidget *EstimateDetailScreen::linesCard(const ProjectEstimate &estimate)
     auto *content = new QWidget;
     QVBoxLayout *rows = estimateColumn(content);
     if (estimate.lineItems.isEmpty()) {
-        QLabel *none = plainLabel(texts::noItemsFound(l10n), u"estimateNoLines"_s);
+        QLabel *none = estimateLabel(texts::noItemsFound(l10n), u"estimateNoLines"_s);
         keepMutedText(none);
         rows->addWidget(none);
     }
@@ -272,11 +272,11 @@ QWidget *EstimateDetailScreen::linesCard(const ProjectEstimate &estimate)
         auto *left = new QVBoxLayout;
         left->setSpacing(2);
         const nlohmann::ordered_json &description = line.at("description");
-        left->addWidget(plainLabel(description.is_string()
+        left->addWidget(estimateLabel(description.is_string()
                 ? QString::fromStdString(description.get<std::string>())
                 : texts::description(l10n),
             u"estimateLineDescription"_s));
-        QLabel *detail = plainLabel(estimateLineQuantityText(line) + u" × "_s
+        QLabel *detail = estimateLabel(estimateLineQuantityText(line) + u" × "_s
                 + money(estimate, estimateLineUnitPrice(line)),
             u"estimateLineDetail"_s);
         detail->setFont(theme.font(theme.text.bodySmall));
@@ -284,7 +284,7 @@ QWidget *EstimateDetailScreen::linesCard(const ProjectEstimate &estimate)
         left->addWidget(detail);
         layout->addLayout(left, 1);
         QLabel *total
-            = plainLabel(money(estimate, estimateLineTotal(line)), u"estimateLineTotal"_s);
+            = estimateLabel(money(estimate, estimateLineTotal(line)), u"estimateLineTotal"_s);
         total->setWordWrap(false);
         total->setFont(theme.font(theme.text.bodyMedium.withWeight(600)));
         layout->addWidget(total);
@@ -326,7 +326,7 @@ QWidget *EstimateDetailScreen::notesCard(const ProjectEstimate &estimate)
         shown = new NoteText(*estimate.notes);
     } else {
         // Muted rather than faded: a faded on-surface text is too faint to read.
-        QLabel *placeholder = plainLabel(texts::addNotes(l10n));
+        QLabel *placeholder = estimateLabel(texts::addNotes(l10n));
         keepMutedText(placeholder);
         shown = placeholder;
     }
@@ -361,7 +361,8 @@ QWidget *EstimateDetailScreen::detailsCard(const ProjectEstimate &estimate)
     }
     const auto instantRow = [&](const QString &label, const std::optional<DateTime> &at) {
         if (at)
-            rows->addWidget(new DetailRow(label, estimateDateTime(*at, l10n), kEstimateLabelWidth));
+            rows->addWidget(
+                new DetailRow(label, estimateInstantText(*at, l10n), kEstimateLabelWidth));
     };
     instantRow(texts::sent(l10n), estimate.sentAt);
     instantRow(texts::statusAccepted(l10n), estimate.acceptedAt);
