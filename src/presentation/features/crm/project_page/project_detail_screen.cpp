@@ -40,6 +40,7 @@
 #include "presentation/features/crm/project_page/project_page_actions.h"
 #include "presentation/features/crm/project_page/project_progress_card.h"
 #include "presentation/features/crm/project_page/project_stage_indicator.h"
+#include "presentation/features/crm/project_page/project_visualizer_card.h"
 #include "presentation/features/crm/project_page/stage_warnings_banner.h"
 #include "presentation/features/crm/providers/communication_logs_provider.h"
 #include "presentation/features/crm/providers/project_children_provider.h"
@@ -307,8 +308,14 @@ QWidget *ProjectDetailScreen::buildCard(ProjectDetailCardId card)
         column->addWidget(projectCardSlot(label, {}, u"projectScheduleSection"_s));
         return stack;
     }
+    case ProjectDetailCardId::aiVisualizer: {
+        const auto bundle = _scope.read(projectDetailsBundleProvider(_args.id));
+        auto *visualizer = new ProjectVisualizerCard(_scope, _args.id,
+            bundle.hasValue() ? bundle.value().project.clientId : QString(), this);
+        visualizer->setObjectName(name);
+        return visualizer;
+    }
     case ProjectDetailCardId::phases:
-    case ProjectDetailCardId::aiVisualizer:
     case ProjectDetailCardId::chat:
         return projectCardSlot(label, {}, name);
     }
