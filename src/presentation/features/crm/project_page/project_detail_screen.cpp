@@ -35,6 +35,7 @@
 #include "presentation/features/crm/project_page/project_cards_view.h"
 #include "presentation/features/crm/project_page/project_contracts_card.h"
 #include "presentation/features/crm/project_page/project_detail_preferences_provider.h"
+#include "presentation/features/crm/project_page/project_duplication.h"
 #include "presentation/features/crm/project_page/project_header_block.h"
 #include "presentation/features/crm/project_page/project_notes_card.h"
 #include "presentation/features/crm/project_page/project_page_actions.h"
@@ -387,6 +388,7 @@ void ProjectDetailScreen::openMenu()
     menu.setObjectName(u"projectDetailMenuPopup"_s);
     menu.addItem(u"refresh"_s, texts::refresh(l10n), u"refresh"_s);
     menu.addItem(u"edit"_s, texts::edit(l10n), u"edit"_s);
+    menu.addItem(u"content_copy"_s, texts::duplicate(l10n), u"duplicate"_s);
     menu.addItem(u"print"_s, texts::printJobHeader(l10n), u"print_job_header"_s);
     menu.addItem(u"receipt_long"_s, texts::generateInvoice(l10n), u"generate_invoice"_s);
     menu.addItem(u"architecture"_s, texts::layTitle(l10n), u"kitchen_layout"_s);
@@ -407,6 +409,8 @@ void ProjectDetailScreen::chooseMenuEntry(const QString &value)
         refreshData();
     else if (value == u"edit" && router)
         pushPage(*router, locationOf(routeids::projectEdit, { { u"id", _args.id } }));
+    else if (value == u"duplicate")
+        duplicate();
     else if (value == u"print_job_header")
         _actions->printJobHeader();
     else if (value == u"generate_invoice")
@@ -420,6 +424,15 @@ void ProjectDetailScreen::chooseMenuEntry(const QString &value)
             this, [this] { return customizeProjectCards(this, _scope, switchedOffCards()); });
     else if (value == u"delete")
         _actions->deleteProject();
+}
+
+void ProjectDetailScreen::duplicate()
+{
+    const auto bundle = _scope.read(projectDetailsBundleProvider(_args.id));
+    if (!bundle.hasValue())
+        return;
+    const Project project = bundle.value().project;
+    runForOwner(this, [this, project] { return duplicateProject(this, _scope, project); });
 }
 
 void ProjectDetailScreen::openChatOnce(const Project &project)
