@@ -58,7 +58,7 @@ void clearMessages(QWidget *page)
 }
 
 /// Whether the project holds a kitchen drawing; a failed look counts as none.
-QCoro::Task<bool> hasDrawing(state::Scope *scope, QString projectId)
+QCoro::Task<bool> projectHasDrawing(state::Scope *scope, QString projectId)
 {
     try {
         const auto layouts = scope->read(layoutDataSourceProvider);
@@ -221,7 +221,7 @@ QCoro::Task<void> duplicateProject(QWidget *page, state::Scope &scope, Project p
 {
     const QPointer<QWidget> alive(page);
     const QString displayed = getLocalizedTitle(project, pageTexts(page));
-    const bool drawing = co_await hasDrawing(&scope, project.id);
+    const bool drawing = co_await projectHasDrawing(&scope, project.id);
     if (!alive)
         co_return;
     const std::optional<DuplicateProjectAnswer> answer

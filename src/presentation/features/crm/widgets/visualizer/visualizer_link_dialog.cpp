@@ -1,6 +1,7 @@
 #include "presentation/features/crm/widgets/visualizer/visualizer_link_dialog.h"
 
 #include "core/errors/error_messages.h"
+#include "core/errors/failure_log.h"
 #include "core/providers/platform_providers.h"
 #include "core/utils/contact_launcher.h"
 #include "data/datasources/projects/visualizer_requests.h"
@@ -203,6 +204,8 @@ QCoro::Task<void> fillClientEmail(
             dialog->showEmail(email);
     } catch (...) {
         // Without the client's address the dialog simply offers no e-mail.
+        logIgnoredFailure(
+            u"reading the client's e-mail for the visualizer link"_s, std::current_exception());
     }
 }
 
