@@ -115,7 +115,7 @@ EstimatePaymentDialog::EstimatePaymentDialog(state::Scope &scope, const QString 
     double total, const QString &currencySymbol, QWidget *parent)
     : ui::Dialog(texts::recordPayment(pageTexts(parent)), parent)
     , _amount(new ui::TextField(texts::sortByAmount(pageTexts(parent))))
-    , _method(new PaymentMethodSelectorField(scope))
+    , _method(new PaymentMethodSelectorField(scope, this))
     , _reference(new ui::TextField(texts::reference(pageTexts(parent))))
 {
     setObjectName(u"estimatePaymentDialog"_s);

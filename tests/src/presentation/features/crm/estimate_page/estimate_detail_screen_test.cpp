@@ -1,16 +1,20 @@
 #include "core/network/api_client.h"
 #include "core/providers/dio_provider.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
+#include "presentation/common/payments/payment_method_selector_field.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/status/status_badge.h"
+#include "ui/bottom_sheet.h"
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
 #include "support/when_shown.h"
 
 #include "ui/popup_menu.h"
+#include "ui/text_field.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 
 using namespace Qt::StringLiterals;
@@ -172,6 +176,52 @@ TEST_F(EstimatePage, AFailedChangeSaysWhyAndDeletingLeavesForTheProjects)
     chooseInMenu(u"delete"_s);
     EXPECT_TRUE(testsupport::waitUntil([this] { return location() == u"/projects"_s; }));
     EXPECT_EQ(notice(), u"Deleted successfully"_s);
+}
+
+TEST_F(EstimatePage, APaymentNeedsAnAmountAndAMethod)
+{
+    ASSERT_NO_FATAL_FAILURE(openEstimate());
+    const auto pay = [this](const QString &amount, const QString &reference) {
+        testsupport::whenShown<QDialog>([amount, reference](QDialog *dialog) {
+            auto *field = dialog->findChild<ui::TextField *>(u"estimatePaymentAmount"_s);
+            if (!field)
+                return;
+            if (!amount.isNull()) {
+                field->lineEdit()->selectAll();
+                QTest::keyClicks(field->lineEdit(), amount);
+            }
+            QTest::keyClicks(
+                dialog->findChild<ui::TextField *>(u"estimatePaymentReference"_s)->lineEdit(),
+                reference);
+            QTest::mouseClick(
+                dialog->findChild<QAbstractButton *>(u"estimatePaymentSave"_s), Qt::LeftButton);
+        });
+        chooseInMenu(u"payment"_s);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [this] { return !window->findChild<QDialog *>(u"estimatePaymentDialog"_s); }));
+    };
+    ASSERT_NO_FATAL_FAILURE(pay(u"0"_s, {}));
+    EXPECT_TRUE(notice().isEmpty());
+    // The company has no payment method yet.
+    ASSERT_NO_FATAL_FAILURE(pay({}, {}));
+    EXPECT_TRUE(
+        testsupport::waitUntil([this] { return notice() == u"Please select a payment method"_s; }));
+    EXPECT_EQ(send("GET", u"/project-estimates/"_s + estimateId)["amount_paid"], 0);
+
+    send("POST", u"/payment-methods"_s, Json { { "name", "cash" }, { "is_active", true } });
+    delete window;
+    ASSERT_NO_FATAL_FAILURE(openEstimate());
+    chooseInMenu(u"payment"_s);
+    PaymentMethodSelectorField *method = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        method = shown<PaymentMethodSelectorField>(u"estimatePaymentMethod"_s);
+        return method && method->value();
+    }));
+    QTest::keyClicks(shown<ui::TextField>(u"estimatePaymentReference"_s)->lineEdit(), u"  R-1 "_s);
+    QTest::mouseClick(shown<QAbstractButton>(u"estimatePaymentSave"_s), Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil([this] { return notice() == u"Saved successfully"_s; }))
+        << notice().toStdString();
+    EXPECT_EQ(send("GET", u"/project-estimates/"_s + estimateId)["amount_paid"], 275);
 }
 
 } // namespace estimatedetailtest
