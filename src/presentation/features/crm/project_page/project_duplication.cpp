@@ -217,6 +217,38 @@ void DuplicateProjectDialog::showPreview()
         pageTexts(parentWidget()), now.copies, names.first(), names.last()));
 }
 
+QCoro::Task<DuplicationOutcome> makeCopies(
+    QStringList names, bool withDrawing, CreateCopy create, CopyDrawing copyDrawing)
+{
+    DuplicationOutcome outcome;
+    outcome.asked = int(names.size());
+    for (const QString &name : names) {
+        try {
+            outcome.made.append(co_await create(name));
+        } catch (...) {
+            outcome.failure = std::current_exception();
+            co_return outcome;
+        }
+        if (!withDrawing)
+            continue;
+        try {
+            co_await copyDrawing(outcome.made.last().id);
+        } catch (...) {
+            outcome.drawingFailed = true;
+            co_return outcome;
+        }
+    }
+    co_return outcome;
+}
+
+QString duplicationFailureText(const AppLocalizations &l10n, const DuplicationOutcome &outcome)
+{
+    const QString lead = outcome.made.isEmpty()
+        ? texts::errorOccurred(l10n)
+        : texts::layDuplicateStopped(l10n, int(outcome.made.size()), outcome.asked);
+    return lead + u": "_s + friendlyErrorMessage(outcome.failure);
+}
+
 QCoro::Task<void> duplicateProject(QWidget *page, state::Scope &scope, Project project)
 {
     const QPointer<QWidget> alive(page);
@@ -232,41 +264,32 @@ QCoro::Task<void> duplicateProject(QWidget *page, state::Scope &scope, Project p
     // A single copy under the name shown keeps a title derived the way the project's is.
     const bool derivedTitle
         = answer->copies == 1 && !project.customTitle && answer->name == displayed;
-    const QStringList names = unitNames(answer->name, answer->copies);
     SnackBarHelper::showInfo(page, texts::duplicatingProject(l10n));
-    QList<Project> made;
-    try {
-        const auto layouts = scope.read(layoutDataSourceProvider);
-        for (const QString &name : names) {
-            const NewProject request
-                = duplicateRequest(project, derivedTitle ? std::nullopt : std::optional(name));
-            // The holder goes once nothing watches it: each copy asks for it anew.
-            const auto projects = scope.notifier(projectsProvider);
-            const Project copy = co_await projects->createProject(request);
-            made.append(copy);
-            if (!answer->withDrawing)
-                continue;
-            try {
-                co_await layouts->copyFrom(copy.id, project.id);
-            } catch (...) {
-                if (alive) {
-                    clearMessages(alive);
-                    SnackBarHelper::showError(alive, texts::layDuplicateDrawingFailed(l10n));
-                }
-                co_return;
-            }
-        }
-    } catch (...) {
-        if (!alive)
-            co_return;
-        clearMessages(alive);
-        const QString why = friendlyErrorMessage(std::current_exception());
-        const QString lead = made.isEmpty()
-            ? texts::errorOccurred(l10n)
-            : texts::layDuplicateStopped(l10n, int(made.size()), int(names.size()));
-        SnackBarHelper::showError(alive, lead + u": "_s + why);
+    state::Scope *container = &scope;
+    const CreateCopy create
+        = [container, project, derivedTitle](QString name) -> QCoro::Task<Project> {
+        const NewProject request
+            = duplicateRequest(project, derivedTitle ? std::nullopt : std::optional(name));
+        // The holder goes once nothing watches it: each copy asks for it anew.
+        const auto projects = container->notifier(projectsProvider);
+        co_return co_await projects->createProject(request);
+    };
+    const CopyDrawing copyDrawing
+        = [container, from = project.id](QString copyId) -> QCoro::Task<void> {
+        const auto layouts = container->read(layoutDataSourceProvider);
+        co_await layouts->copyFrom(copyId, from);
+    };
+    const DuplicationOutcome outcome = co_await makeCopies(
+        unitNames(answer->name, answer->copies), answer->withDrawing, create, copyDrawing);
+    if (!alive)
         co_return;
+    if (outcome.drawingFailed) {
+        clearMessages(alive);
+        SnackBarHelper::showError(alive, texts::layDuplicateDrawingFailed(l10n));
+    } else if (outcome.failure) {
+        clearMessages(alive);
+        SnackBarHelper::showError(alive, duplicationFailureText(l10n, outcome));
+    } else {
+        showDone(alive, outcome.made);
     }
-    if (alive)
-        showDone(alive, made);
 }

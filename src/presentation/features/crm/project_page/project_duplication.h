@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/datasources/projects/project_requests.h"
+#include "data/models/projects/project.h"
 
 #include "ui/dialog.h"
 
@@ -8,9 +9,14 @@
 
 #include <qcoro/qcorofwd.h>
 
+#include <QList>
+#include <QStringList>
+
+#include <exception>
+#include <functional>
 #include <optional>
 
-struct Project;
+class AppLocalizations;
 
 namespace state {
 class Container;
@@ -53,6 +59,26 @@ private:
     QLabel *_preview;
     ui::Checkbox *_drawing = nullptr;
 };
+
+/// How a run of copies ended: the copies made, and what stopped it early.
+struct DuplicationOutcome {
+    QList<Project> made;
+    int asked = 0;
+    std::exception_ptr failure; // a copy could not be created
+    bool drawingFailed = false; // the last copy made has no drawing
+};
+
+using CreateCopy = std::function<QCoro::Task<Project>(QString name)>;
+using CopyDrawing = std::function<QCoro::Task<void>(QString copyId)>;
+
+/// Creates one copy per name, strictly one after the other, each with its drawing when asked;
+/// stops at the first failure, keeping the copies made.
+QCoro::Task<DuplicationOutcome> makeCopies(
+    QStringList names, bool withDrawing, CreateCopy create, CopyDrawing copyDrawing);
+
+/// The message of a run stopped by a failed copy.
+[[nodiscard]] QString duplicationFailureText(
+    const AppLocalizations &l10n, const DuplicationOutcome &outcome);
 
 /// Makes copies of the project shown on `page`, one per name, with its drawing when asked,
 /// and says how it went.

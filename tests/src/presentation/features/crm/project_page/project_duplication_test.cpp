@@ -4,6 +4,7 @@
 #include "data/datasources/layout/layout_datasource_provider.h"
 #include "data/models/projects/project.h"
 #include "features/layout/domain/layout_document.h"
+#include "l10n/app_localizations.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/features/crm/project_page/project_duplication.h"
 
@@ -18,6 +19,9 @@
 #include <QLineEdit>
 
 #include <nlohmann/json.hpp>
+#include <qcoro/qcorotask.h>
+
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -64,6 +68,69 @@ TEST(DuplicateRequest, CopiesTheProjectButItsSourceAndSendsOnlyWhatItHas)
     EXPECT_FALSE(duplicateRequest(project, std::nullopt).fields.title);
     project.surchargeOverride.reset();
     EXPECT_FALSE(duplicateRequest(project, {}).fields.surchargeOverride);
+}
+
+/// A run of copies over fakes that record what was asked of them, in order.
+struct FakeCopies {
+    int failCreationAt = 0; // 1-based; 0: never
+    int failDrawingAt = 0;
+    QStringList calls;
+
+    DuplicationOutcome run(int count, bool withDrawing)
+    {
+        QStringList names;
+        for (int i = 1; i <= count; ++i)
+            names.append(u"Unit "_s + QString::number(i));
+        const CreateCopy create = [this](QString name) -> QCoro::Task<Project> {
+            calls.append(u"create "_s + name);
+            if (calls.filter(u"create"_s).size() == failCreationAt)
+                throw std::runtime_error("the backend refused");
+            Project made;
+            made.id = name;
+            co_return made;
+        };
+        const CopyDrawing copy = [this](QString id) -> QCoro::Task<void> {
+            calls.append(u"drawing "_s + id);
+            if (calls.filter(u"drawing"_s).size() == failDrawingAt)
+                throw std::runtime_error("no drawing");
+            co_return;
+        };
+        return testsupport::awaitTask(makeCopies(names, withDrawing, create, copy));
+    }
+};
+
+TEST(MakeCopies, ACreationThatFailsStopsTheRunAndKeepsTheCopiesMade)
+{
+    FakeCopies fakes { .failCreationAt = 3 };
+    const DuplicationOutcome outcome = fakes.run(5, true);
+    EXPECT_EQ(fakes.calls,
+        (QStringList { u"create Unit 1"_s, u"drawing Unit 1"_s, u"create Unit 2"_s,
+            u"drawing Unit 2"_s, u"create Unit 3"_s }));
+    EXPECT_EQ(outcome.made.size(), 2);
+    EXPECT_TRUE(outcome.failure);
+    EXPECT_FALSE(outcome.drawingFailed);
+    EXPECT_EQ(duplicationFailureText(AppLocalizations(u"en"_s), outcome),
+        u"Created 2 of 5 copies, then it stopped: the backend refused"_s);
+}
+
+TEST(MakeCopies, AFirstFailureHasNoCountAndAFailedDrawingEndsTheRun)
+{
+    FakeCopies first { .failCreationAt = 1 };
+    const DuplicationOutcome none = first.run(3, false);
+    EXPECT_TRUE(none.made.isEmpty());
+    EXPECT_EQ(duplicationFailureText(AppLocalizations(u"en"_s), none),
+        u"An error occurred: the backend refused"_s);
+
+    FakeCopies drawing { .failDrawingAt = 1 };
+    const DuplicationOutcome stopped = drawing.run(3, true);
+    EXPECT_EQ(stopped.made.size(), 1);
+    EXPECT_TRUE(stopped.drawingFailed);
+    EXPECT_FALSE(stopped.failure);
+    EXPECT_EQ(drawing.calls.size(), 2);
+
+    FakeCopies plain;
+    EXPECT_EQ(plain.run(3, false).made.size(), 3);
+    EXPECT_TRUE(plain.calls.filter(u"drawing"_s).isEmpty());
 }
 
 /// Duplication from the project page's menu against the backend stand-in.
