@@ -315,6 +315,23 @@ TEST_F(ContractPages, DeletingAContractOpenedDirectlyArchivesItAndLandsOnItsProj
     EXPECT_TRUE(send("GET", u"/contracts"_s).empty());
 }
 
+TEST_F(ContractPages, ReadsInEachLanguage)
+{
+    const QString contract = addContract(Json { { "status", "signed" },
+        { "signed_at", "2026-03-01T10:05:00Z" }, { "signed_by_name", "Ann Lee" } });
+    const std::pair<const char *, const char *> languages[]
+        = { { "pt_BR", "Detalhes do Contrato" }, { "es", "Detalles del Contrato" } };
+    for (const auto &[language, title] : languages) {
+        delete window;
+        open(u"/contracts/detail?id="_s + contract, QLocale(QString::fromLatin1(language)));
+        window->resize(1280, 800);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"contractSignatureCard"_s); }));
+        EXPECT_EQ(shown<QLabel>(u"contractDetailTitle"_s)->text(), QString::fromUtf8(title));
+        render(u"contract-detail-"_s + QString::fromLatin1(language));
+    }
+}
+
 TEST_F(ContractPages, SignOffsShowTheClientsDecision)
 {
     int hour = 8;
