@@ -39,12 +39,15 @@
 #include "presentation/features/crm/project_page/project_billing_card.h"
 #include "presentation/features/crm/project_page/project_card_slot.h"
 #include "presentation/features/crm/project_page/project_cards_view.h"
+#include "presentation/features/crm/project_page/project_contracts_card.h"
 #include "presentation/features/crm/project_page/project_detail_preferences_provider.h"
+#include "presentation/features/crm/project_page/project_duplication.h"
 #include "presentation/features/crm/project_page/project_header_block.h"
 #include "presentation/features/crm/project_page/project_notes_card.h"
 #include "presentation/features/crm/project_page/project_page_actions.h"
 #include "presentation/features/crm/project_page/project_progress_card.h"
 #include "presentation/features/crm/project_page/project_stage_indicator.h"
+#include "presentation/features/crm/project_page/project_visualizer_card.h"
 #include "presentation/features/crm/project_page/stage_warnings_banner.h"
 #include "presentation/features/crm/providers/communication_logs_provider.h"
 #include "presentation/features/crm/providers/project_children_provider.h"
@@ -279,8 +282,13 @@ QWidget *ProjectDetailScreen::buildCard(ProjectDetailCardId card)
             },
             u"lazy_billing"_s);
     case ProjectDetailCardId::contractsSignOffs:
-        return lazy([label, name] { return projectCardSlot(label, {}, name); },
-            u"lazy_"_s + projectDetailCardName(card));
+        return lazy(
+            [this, name] {
+                auto *contracts = new ProjectContractsCard(_scope, _args.id, this);
+                contracts->setObjectName(name);
+                return contracts;
+            },
+            u"lazy_contracts_signoffs"_s);
     case ProjectDetailCardId::checklists:
         return lazy(
             [this, name] {
@@ -328,7 +336,13 @@ QWidget *ProjectDetailScreen::buildCard(ProjectDetailCardId card)
         phases->setObjectName(name);
         return phases;
     }
-    case ProjectDetailCardId::aiVisualizer:
+    case ProjectDetailCardId::aiVisualizer: {
+        const auto bundle = _scope.read(projectDetailsBundleProvider(_args.id));
+        auto *visualizer = new ProjectVisualizerCard(_scope, _args.id,
+            bundle.hasValue() ? bundle.value().project.clientId : QString(), this);
+        visualizer->setObjectName(name);
+        return visualizer;
+    }
     case ProjectDetailCardId::chat:
         return projectCardSlot(label, {}, name);
     }
@@ -400,6 +414,7 @@ void ProjectDetailScreen::openMenu()
     menu.setObjectName(u"projectDetailMenuPopup"_s);
     menu.addItem(u"refresh"_s, texts::refresh(l10n), u"refresh"_s);
     menu.addItem(u"edit"_s, texts::edit(l10n), u"edit"_s);
+    menu.addItem(u"content_copy"_s, texts::duplicate(l10n), u"duplicate"_s);
     menu.addItem(u"print"_s, texts::printJobHeader(l10n), u"print_job_header"_s);
     menu.addItem(u"receipt_long"_s, texts::generateInvoice(l10n), u"generate_invoice"_s);
     menu.addItem(u"architecture"_s, texts::layTitle(l10n), u"kitchen_layout"_s);
@@ -424,6 +439,8 @@ void ProjectDetailScreen::chooseMenuEntry(const QString &value)
         refreshData();
     else if (value == u"edit" && router)
         pushPage(*router, locationOf(routeids::projectEdit, { { u"id", _args.id } }));
+    else if (value == u"duplicate")
+        duplicate();
     else if (value == u"print_job_header")
         _actions->printJobHeader();
     else if (value == u"generate_invoice")
@@ -449,6 +466,15 @@ void ProjectDetailScreen::openSplitPhases()
     runForOwner(this, [this, project = bundle.value().project] {
         return SplitPhasesDialog::present(this, _scope, project);
     });
+}
+
+void ProjectDetailScreen::duplicate()
+{
+    const auto bundle = _scope.read(projectDetailsBundleProvider(_args.id));
+    if (!bundle.hasValue())
+        return;
+    const Project project = bundle.value().project;
+    runForOwner(this, [this, project] { return duplicateProject(this, _scope, project); });
 }
 
 void ProjectDetailScreen::openChatOnce(const Project &project)

@@ -61,6 +61,7 @@ private:
     void openMenu();
     void chooseMenuEntry(const QString &value);
     void openSplitPhases();
+    void duplicate();
     void openChatOnce(const Project &project);
     void setPrinting(bool printing);
     void showBody(QWidget *body);
