@@ -20,6 +20,7 @@
 #include "backend/company_files.h"
 #include "backend/company_forms.h"
 #include "backend/company_reviews.h"
+#include "backend/contracts.h"
 #include "backend/crm_support.h"
 #include "backend/daily_routes.h"
 #include "backend/daily_summary.h"
@@ -180,6 +181,7 @@ private:
     ClientReviews _clientReviews;
     TaskPhotos _taskPhotos;
     VisualizerSessions _visualizerSessions;
+    Contracts _contracts;
     LayoutShares _layoutShares;
     StageMoves _stageMoves;
     StagePreview _stagePreview;

@@ -511,6 +511,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         family(u"/*"_s, _stageRequirements),
         family(u"/*"_s, _clientReviews),
         family(u"/*"_s, _visualizerSessions),
+        family(u"/*"_s, _contracts),
         family(u"/projects/*"_s, _layoutShares),
         family(u"/*"_s, _stageMoves),
         family(u"/*"_s, _stagePreview),

@@ -48,10 +48,6 @@ std::optional<Response> CrmSupport::handle(
     }
     if (path.size() == 2 && path.at(0) == u"project-types" && path.at(1) == u"reorder" && post)
         return reorderProjectTypes(requireCompany(session), request);
-    if (path.size() == 3 && path.at(0) == u"contracts" && post
-        && (path.at(2) == u"send" || path.at(2) == u"resend"))
-        throw ApiError::notImplemented(
-            u"POST"_s, u"/contracts/"_s + path.at(1) + u"/"_s + path.at(2));
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "backend/field_work.h"
 
+#include "backend/html_text.h"
 #include "backend/json_text.h"
 #include "backend/linked_activities.h"
 #include "backend/multipart.h"
@@ -61,40 +62,6 @@ ApiError refused(const std::string &message)
 std::int64_t idOf(const Json &record)
 {
     return std::stoll(record["id"].get<std::string>());
-}
-
-std::string escapeHtml(const std::string &text)
-{
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        case '\'':
-            escaped += "&#39;";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
-}
-
-std::string replaceAll(std::string text, const std::string &from, const std::string &to)
-{
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
 }
 
 std::string idTextOf(const Json &value)

@@ -18,11 +18,14 @@ struct OutgoingMail {
     Json projectId; // text or null
     Json clientId; // text or null
     Json attachmentIds = Json::array(); // ids of the project's files sent with it
+    Json cc = Json::array(); // the copies' addresses, kept with the entry
+    Json metadata = Json::object(); // what the log shows of it: attachments, the sender
 };
 
 /// Where the stand-in's outgoing mail goes instead of a mail server: one line in the log and one
 /// entry in the company's e-mail log, whose status stays "queued" with no sending time, because
-/// nothing was delivered to anybody.
+/// nothing was delivered to anybody. A recipient at a ".invalid" domain, which can never exist,
+/// is logged "failed" with the reason, so that failures and resends can be tried here.
 class Outbox {
 public:
     using Log = std::function<void(const QString &)>;

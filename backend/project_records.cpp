@@ -4,6 +4,7 @@
 #include "backend/job_header_pdf.h"
 #include "backend/json_text.h"
 #include "backend/multipart.h"
+#include "backend/project_uploads.h"
 #include "backend/sales_support.h"
 #include "backend/session.h"
 #include "backend/stage_requirements.h"
@@ -340,6 +341,17 @@ Response ProjectRecords::summary(std::int64_t companyId, std::int64_t projectId)
     return Response::ok(summaryOf(companyId, projectId));
 }
 
+Json projectPhaseList(Records &records, std::int64_t companyId, std::int64_t projectId)
+{
+    ListQuery query;
+    query.limit = 1000;
+    Json phases = Json::array();
+    for (Json &phase :
+        records.list(RecordScope { companyId, "projects/phases", projectId }, query).items)
+        phases.push_back(withDaysInStage(std::move(phase)));
+    return phases;
+}
+
 Response ProjectRecords::detailsBundle(std::int64_t companyId, std::int64_t projectId)
 {
     ListQuery query;
@@ -352,6 +364,9 @@ Response ProjectRecords::detailsBundle(std::int64_t companyId, std::int64_t proj
     if (const auto clientId = idOf(project, "client_id"))
         project["client"]
             = _records.find(scopeOf(companyId, "clients"), *clientId).value_or(Json());
+    project["phases"] = projectPhaseList(_records, companyId, projectId);
+    project["latest_countertop_drawing"]
+        = ProjectUploads::latestCountertopDrawing(_records, companyId, projectId);
     return Response::ok(Json { { "project", std::move(project) },
         { "summary", summaryOf(companyId, projectId) }, { "activities", std::move(activities) },
         { "quotes",

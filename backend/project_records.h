@@ -11,6 +11,10 @@ namespace backend {
 
 struct Session;
 
+/// A project's phases in their order, as the project's own record and its details bundle carry
+/// them.
+Json projectPhaseList(Records &records, std::int64_t companyId, std::int64_t projectId);
+
 /// What a project carries beyond its stored fields: a code unique within the company (given
 /// or generated from the company's prefix), notes written with their activity-log entry, the
 /// split of a project into phases (and a phase's change and removal), and its summary and details

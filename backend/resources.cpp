@@ -4,6 +4,7 @@
 #include "backend/clock.h"
 #include "backend/json_text.h"
 #include "backend/multipart.h"
+#include "backend/project_records.h"
 #include "backend/project_uploads.h"
 #include "backend/sales_support.h"
 #include "backend/session.h"
@@ -261,6 +262,9 @@ Response Resources::item(
         auto record = _records.find(scope, id);
         if (!record)
             throw ApiError::notFound();
+        // One project read alone carries its phases, as the list's records do not.
+        if (scope.collection == "projects")
+            (*record)["phases"] = projectPhaseList(_records, scope.companyId, id);
         return Response::ok(decorate(scope, std::move(*record)));
     }
     if (request.method == "PUT" || request.method == "PATCH") {

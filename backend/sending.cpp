@@ -178,13 +178,35 @@ Response Sending::custom(const Session &session, const Request &request)
         if (!id || !_records.find({ companyId, collection, std::nullopt }, *id))
             throw ApiError::validation({ { key, "The selected record does not exist." } });
     }
-    const Json attachments = checkedAttachments(companyId, body);
+    const Json cc = checkedCopies(body);
+    const Json files = checkedAttachments(companyId, body);
+    Json ids = Json::array();
+    Json attachments = Json::array();
+    for (const Json &file : files) {
+        ids.push_back(file["id"]);
+        attachments.push_back(Json { { "id", file["id"] }, { "name", file.value("name", "") },
+            { "size", file.value("size", Json()) } });
+    }
+    const Json metadata { { "attachments", attachments },
+        { "sent_by_user_name", userName(_db, session.userId) } };
     Json entry = _outbox.send(companyId,
         OutgoingMail { "custom", *recipient, *subject, *text, body.value("project_id", Json()),
-            body.value("client_id", Json()), attachments });
+            body.value("client_id", Json()), ids, cc, metadata });
     Response response = Response::ok(entry, 201);
     response.body["message"] = kNotDelivered;
     return response;
+}
+
+Json Sending::checkedCopies(const Json &body)
+{
+    const Json given = body.value("cc", Json::array());
+    if (!given.is_array())
+        throw ApiError::validation({ { "cc", "Give the copies as a list." } });
+    for (const Json &copy : given) {
+        if (!copy.is_string() || !looksLikeEmail(copy.get<std::string>()))
+            throw ApiError::validation({ { "cc", "Every copy needs a valid address." } });
+    }
+    return given;
 }
 
 Json Sending::checkedAttachments(std::int64_t companyId, const Json &body)
@@ -192,20 +214,42 @@ Json Sending::checkedAttachments(std::int64_t companyId, const Json &body)
     const Json given = body.value("attachment_ids", Json::array());
     if (!given.is_array())
         throw ApiError::validation({ { "attachment_ids", "Give the files as a list." } });
-    if (given.empty())
-        return given;
-    // Only files of the project the mail is about may go with it.
+    // Only files of the project the mail is about, or documents of its client, may go with it.
     const auto project = parseId(fromStd(textField(body, "project_id")));
+    const auto client = parseId(fromStd(textField(body, "client_id")));
+    Json files = Json::array();
     for (const Json &id : given) {
         const auto file = id.is_string() ? parseId(fromStd(id.get<std::string>()))
             : id.is_number_integer()     ? std::optional(id.get<std::int64_t>())
                                          : std::nullopt;
-        if (!project || !file || !_records.find({ companyId, "projects/files", *project }, *file))
-            throw ApiError::validation(
-                { { "attachment_ids", "Every attachment must be one of the project's files." } });
+        std::optional<Json> found;
+        if (file && project)
+            found = _records.find({ companyId, "projects/files", *project }, *file);
+        if (file && client && !found)
+            found = _records.find({ companyId, "clients/documents", *client }, *file);
+        if (!found)
+            throw ApiError::validation({ { "attachment_ids",
+                "Every attachment must be one of the project's or the client's files." } });
+        Json kept = *found;
+        kept["id"] = id;
+        files.push_back(kept);
     }
-    return given;
+    return files;
 }
+
+namespace {
+
+// What a resent mail's log shows of the first: its attachments and sender.
+Json resentMetadata(const Json &entry)
+{
+    Json metadata = entry.value("metadata", Json::object());
+    if (!metadata.is_object())
+        return Json::object();
+    metadata.erase("delivery");
+    return metadata;
+}
+
+} // namespace
 
 Response Sending::resend(const Session &session, std::int64_t id)
 {
@@ -217,7 +261,8 @@ Response Sending::resend(const Session &session, std::int64_t id)
         OutgoingMail { textField(*entry, "type"), textField(*entry, "recipient_email"),
             textField(*entry, "subject"), textField(*entry, "body_html"),
             entry->value("project_id", Json()), entry->value("client_id", Json()),
-            entry->value("attachment_ids", Json::array()) });
+            entry->value("attachment_ids", Json::array()), entry->value("cc", Json::array()),
+            resentMetadata(*entry) });
     Response response = Response::ok(copy, 201);
     response.body["message"] = kNotDelivered;
     return response;

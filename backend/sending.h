@@ -40,7 +40,9 @@ private:
     Response custom(const Session &session, const Request &request);
     Response resend(const Session &session, std::int64_t id);
     // The attachment ids of a mail, refused unless each is a file of the mail's project.
+    /// The files named, each as stored, with the id as it was sent.
     Json checkedAttachments(std::int64_t companyId, const Json &body);
+    Json checkedCopies(const Json &body);
     Response companySetting(
         std::int64_t companyId, const Request &request, const QStringList &rest);
     Response requestCode(std::int64_t companyId, const Request &request);

@@ -32,6 +32,8 @@ private:
     Response calendar(std::int64_t companyId, const Request &request, const QStringList &rest);
     Response cardStyles(std::int64_t companyId, const Request &request);
     Response dismissItem(std::int64_t companyId, const Request &request);
+    /// The company's e-mail design, its name in the header, with the body's marker.
+    Response emailWrapper(std::int64_t companyId);
     Response address(const Session &session, std::int64_t clientId, const Request &request,
         const QStringList &rest);
 

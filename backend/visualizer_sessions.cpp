@@ -26,7 +26,8 @@ RecordScope sessionsOf(std::int64_t companyId)
 Json sessionLinkedId(Records &records, std::int64_t companyId, const Json &body, const char *key,
     const char *collection, bool required)
 {
-    if (!body.contains(key) || body[key].is_null()) {
+    // A project without a client sends its empty client id.
+    if (!body.contains(key) || body[key].is_null() || body[key] == "") {
         if (required)
             throw ApiError::validation(
                 { { key, std::string("The ") + key + " field is required." } });

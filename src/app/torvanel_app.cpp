@@ -1,5 +1,6 @@
 #include "app/torvanel_app.h"
 
+#include "app/activity_quick_view_binding.h"
 #include "app/auto_error_tickets.h"
 #include "app/auto_save_notice.h"
 #include "app/kitchen_card_binding.h"
@@ -125,6 +126,7 @@ void TorvanelApp::buildFrame(const Settings &settings)
         [this](const LocaleState &state) { applyLocale(state.locale); });
 
     bindKitchenCard(_container);
+    bindActivityQuickView(_container);
     bindAppRouter(_container);
     _router = _container.read(appRouterProvider);
     auto *layout = new QVBoxLayout(this);

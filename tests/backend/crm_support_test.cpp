@@ -52,20 +52,6 @@ TEST(ProjectList, SearchLooksAtTheTitleTheCodeAndTheClientsName)
     EXPECT_TRUE(titles(u"nothing"_s).isEmpty());
 }
 
-TEST(CrmSupport, ContractMailingIsNotKept)
-{
-    SalesShop s;
-    const QString contract = salestest::idOf(
-        s.backend.json("POST", u"/contracts"_s, Json { { "title", "T" } }, s.ann));
-    for (const QString &action : { u"send"_s, u"resend"_s }) {
-        EXPECT_EQ(
-            s.backend
-                .json("POST", u"/contracts/"_s + contract + u"/"_s + action, Json::object(), s.ann)
-                .status,
-            501);
-    }
-}
-
 TEST(CrmSupport, AClientKeepsExactlyOnePrimaryContact)
 {
     SalesShop s;

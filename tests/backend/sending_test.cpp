@@ -120,6 +120,71 @@ TEST_F(Sending, ACustomMailCarriesOnlyItsProjectsFiles)
     EXPECT_EQ(emailLog(ann)[0]["attachment_ids"], Json::array({ file }));
 }
 
+TEST_F(Sending, ACustomMailKeepsItsCopiesFilesAndSender)
+{
+    const Reply uploaded = backend.form(u"/clients/"_s + client + u"/documents"_s, {},
+        { { u"files[]"_s, u"plan.pdf"_s, "application/pdf", "%PDF-1.4 plan" } }, ann);
+    ASSERT_EQ(uploaded.status, 200) << uploaded.bytes.toStdString();
+    const Json file = uploaded.data()["files"][0]["id"];
+    const Reply sent = backend.json("POST", u"/email-logs/send"_s,
+        Json { { "recipient_email", "tom@example.com" }, { "subject", "Plan" },
+            { "body", "<p>Attached</p>" }, { "client_id", client.toStdString() },
+            { "attachment_ids", { file } }, { "cc", { "boss@example.com" } } },
+        ann);
+    ASSERT_EQ(sent.status, 201) << sent.bytes.toStdString();
+    const Json entry = emailLog(ann)[0];
+    EXPECT_EQ(entry["cc"], Json::array({ "boss@example.com" }));
+    EXPECT_EQ(entry["status"], "queued");
+    ASSERT_EQ(entry["metadata"]["attachments"].size(), 1u);
+    EXPECT_EQ(entry["metadata"]["attachments"][0]["name"], "plan.pdf");
+    EXPECT_FALSE(entry["metadata"]["sent_by_user_name"].get<std::string>().empty());
+    // Another company's mail cannot carry the file, nor can a copy without an address.
+    const Json stolen { { "recipient_email", "x@example.com" }, { "subject", "S" }, { "body", "B" },
+        { "attachment_ids", { file } } };
+    EXPECT_EQ(backend.json("POST", u"/email-logs/send"_s, stolen, cat).status, 422);
+    Json badCopy = stolen;
+    badCopy.erase("attachment_ids");
+    badCopy["cc"] = { "not an address" };
+    EXPECT_EQ(backend.json("POST", u"/email-logs/send"_s, badCopy, ann).status, 422);
+    EXPECT_EQ(emailLog(ann).size(), 1u);
+}
+
+TEST_F(Sending, MailToAnInvalidDomainIsLoggedFailedAndCanBeResent)
+{
+    const Reply sent = backend.json("POST", u"/email-logs/send"_s,
+        Json { { "recipient_email", "tom@nowhere.invalid" }, { "subject", "Hi" },
+            { "body", "<p>Hi</p>" }, { "client_id", client.toStdString() } },
+        ann);
+    ASSERT_EQ(sent.status, 201) << sent.bytes.toStdString();
+    const Json entry = emailLog(ann)[0];
+    EXPECT_EQ(entry["status"], "failed");
+    EXPECT_TRUE(entry["resendable"].get<bool>());
+    EXPECT_NE(
+        entry["error_message"].get<std::string>().find("tom@nowhere.invalid"), std::string::npos);
+    const Reply resent = backend.json("POST",
+        u"/email-logs/"_s + QString::fromStdString(entry["id"].get<std::string>()) + u"/resend"_s,
+        Json::object(), ann);
+    ASSERT_EQ(resent.status, 201) << resent.bytes.toStdString();
+    EXPECT_EQ(resent.data()["status"], "failed");
+    EXPECT_EQ(
+        resent.data()["metadata"]["sent_by_user_name"], entry["metadata"]["sent_by_user_name"]);
+}
+
+TEST_F(Sending, TheEmailDesignMarksWhereTheBodyGoes)
+{
+    const QString company = QString::fromStdString(
+        backend.get(u"/auth/user"_s, ann).data()["user"]["company"]["id"].get<std::string>());
+    const Reply wrapper
+        = backend.get(u"/companies/"_s + company + u"/settings/email-template/wrapper"_s, ann);
+    ASSERT_EQ(wrapper.status, 200) << wrapper.bytes.toStdString();
+    const std::string html = wrapper.data()["html"].get<std::string>();
+    EXPECT_NE(html.find("__EMAIL_BODY_PLACEHOLDER__"), std::string::npos);
+    EXPECT_NE(html.find("Oak"), std::string::npos);
+    EXPECT_EQ(
+        backend.get(u"/companies/"_s + company + u"/settings/email-template/wrapper"_s, cat).status,
+        404);
+}
+
 TEST_F(Sending, ATestMessageSaysItWasNotDelivered)
 {
     const QString settings = u"/companies/"_s + backend.companyId(ann) + u"/settings/"_s;

@@ -85,6 +85,7 @@ const std::vector<PathResources> &table()
         { { u"projects"_s, u"*"_s, u"layout"_s, u"import"_s }, {} },
         { { u"projects"_s, u"*"_s, u"design-time"_s }, { res::designTime } },
         { { u"activity-photos"_s }, { res::activities } },
+        { { u"email-logs"_s }, { res::emailLogs } },
         { { u"checklist-items"_s }, { res::activities } },
         { { u"install-sign-offs"_s }, { res::activities } },
     };

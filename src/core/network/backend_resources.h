@@ -44,6 +44,8 @@ inline const QString checklists = QStringLiteral("checklists");
 inline const QString layouts = QStringLiteral("layouts");
 // The design time recorded on projects.
 inline const QString designTime = QStringLiteral("design-time");
+// The log of the e-mails sent, written by custom sends and resends.
+inline const QString emailLogs = QStringLiteral("email-logs");
 
 } // namespace backendresource
 

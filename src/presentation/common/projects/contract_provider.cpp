@@ -7,6 +7,8 @@
 #include "core/utils/provider_registry.h"
 #include "data/wire/reply_shapes.h"
 
+#include "state/container.h"
+
 #include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
@@ -56,6 +58,17 @@ QCoro::Task<QList<ContractTemplateOption>> loadContractTemplateOptions(state::Re
     const http::Response response = co_await client->get(path, query);
     co_return replyshape::readEach(
         replyshape::dataList(response.data), ContractTemplateOption::fromJson);
+}
+
+QCoro::Task<QByteArray> loadSignedContractPdf(state::Container &container, QString contractId)
+{
+    const auto client = container.read(apiClientProvider);
+    const QString path = ApiConstants::contractAction(contractId, u"signed-pdf"_s);
+    const http::Query query;
+    http::RequestOptions options;
+    options.responseType = http::ResponseType::Bytes;
+    const http::Response response = co_await client->get(path, query, options);
+    co_return response.body;
 }
 
 QCoro::Task<ApiDataResult<Contract>> ContractNotifier::createContract(

@@ -6,6 +6,7 @@
 
 #include "state/state.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -17,6 +18,8 @@ QCoro::Task<QList<Contract>> loadProjectContracts(state::Ref &ref, QString proje
 QCoro::Task<QList<Contract>> loadClientContracts(state::Ref &ref, QString clientId);
 QCoro::Task<Contract> loadContract(state::Ref &ref, QString contractId);
 QCoro::Task<QList<ContractTemplateOption>> loadContractTemplateOptions(state::Ref &ref);
+/// The PDF the client signed, as the backend keeps it.
+QCoro::Task<QByteArray> loadSignedContractPdf(state::Container &container, QString contractId);
 
 /// The contract actions. They never throw: a failure comes back inside the result.
 class ContractNotifier final : public state::Notifier<bool> {

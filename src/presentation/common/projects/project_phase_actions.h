@@ -1,6 +1,10 @@
 #pragma once
 
+#include "data/datasources/projects/project_phase_datasource.h"
+
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <qcoro/qcorotask.h>
 
@@ -8,7 +12,11 @@ namespace state {
 class Container;
 }
 
-/// What the board asks of a project's phases: moving one phase card to another kanban stage.
+/// Every change to a project's phases: a phase card moved to another kanban stage, a phase
+/// renamed or given other areas, a project split into phases, a phase removed. Each sends its
+/// request, then makes the project's phases fetch again and the board show the server's
+/// grouping (the project's detail and details bundle follow the write's change notice). A failed
+/// request reaches the caller and refreshes nothing.
 class ProjectPhaseActions {
 public:
     explicit ProjectPhaseActions(state::Container &container)
@@ -16,10 +24,14 @@ public:
     { }
     virtual ~ProjectPhaseActions() = default;
 
-    /// Sends the phase to the stage, then makes the project's phases, its detail, its details
-    /// bundle and the board fetch again (without waiting for the board). A failed request
-    /// reaches the caller.
     virtual QCoro::Task<> move(QString projectId, QString phaseId, QString kanbanStageId);
+    /// The phase's size is worked out again by the backend: `total_sqft` is sent as null.
+    QCoro::Task<> editPhase(QString projectId, QString phaseId, QStringList areaIds, QString name,
+        QStringList shapeIds);
+    /// `reassign` when an entry takes an area that a phase of the project holds already.
+    QCoro::Task<QList<ProjectPhase>> split(
+        QString projectId, QList<NewProjectPhase> entries, bool reassign);
+    QCoro::Task<> remove(QString projectId, QString phaseId);
 
 private:
     state::Container &_container;

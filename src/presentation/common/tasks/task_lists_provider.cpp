@@ -44,21 +44,23 @@ QCoro::Task<QList<Task>> loadRequestedTasks(state::Ref &ref)
 QCoro::Task<QList<Task>> loadCompletedTasks(state::Ref &ref, bool createdByMe)
 {
     const auto repository = tasksRepository(ref);
-    co_return co_await repository->getTasks(
-        u"completed"_s, { .createdByMe = createdByMe, .perPage = kCompletedPageSize });
+    // Named first: this compiler destroys a braced filter inside a co_await twice.
+    const TaskListFilter filter { .createdByMe = createdByMe, .perPage = kCompletedPageSize };
+    co_return co_await repository->getTasks(u"completed"_s, filter);
 }
 
 QCoro::Task<QList<Task>> loadProjectTasks(state::Ref &ref, QString projectId)
 {
     const auto repository = tasksRepository(ref);
-    co_return co_await repository->getTasks(u"pending,in_progress,completed"_s,
-        { .projectId = projectId, .perPage = kProjectPageSize });
+    const TaskListFilter filter { .projectId = projectId, .perPage = kProjectPageSize };
+    co_return co_await repository->getTasks(u"pending,in_progress,completed"_s, filter);
 }
 
 QCoro::Task<QList<Task>> loadPendingTasks(state::Ref &ref)
 {
     const auto repository = tasksRepository(ref);
-    co_return co_await repository->getTasks(u"pending"_s, { .perPage = kPendingPageSize });
+    const TaskListFilter filter { .perPage = kPendingPageSize };
+    co_return co_await repository->getTasks(u"pending"_s, filter);
 }
 
 QCoro::Task<TaskStats> loadTaskStats(state::Ref &ref)

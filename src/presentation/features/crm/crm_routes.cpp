@@ -4,6 +4,8 @@
 #include "core/router/route_kinds.h"
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/features/crm/accounts/accounts_routes.h"
+#include "presentation/features/crm/contract_page/contract_detail_screen.h"
+#include "presentation/features/crm/estimate_page/estimate_detail_screen.h"
 #include "presentation/features/crm/project_page/project_detail_screen.h"
 #include "presentation/features/crm/quote_page/quote_detail_screen.h"
 #include "presentation/features/crm/screens/client_detail/client_detail_screen.h"
@@ -161,5 +163,20 @@ std::vector<router::Route> crmRoutes(state::Container &container)
         routes::page(routeids::jobMap,
             [scope](const router::RouteState &) { return new JobMapScreen(*scope); }),
         keyedPage(routeids::projects, projectsListPage(scope), true),
+        keyedPage(
+            routeids::contractDetail,
+            [scope](const router::RouteState &state) {
+                return new ContractDetailScreen(*scope, state.queryParameters.value(u"id"_s));
+            },
+            true),
+        keyedPage(routeids::projectEstimateDetail,
+            [scope](const router::RouteState &state) {
+                // Only a text travels as the project's id.
+                const std::optional<QString> projectId = state.extra.typeId() == QMetaType::QString
+                    ? std::optional(state.extra.toString())
+                    : std::nullopt;
+                return new EstimateDetailScreen(
+                    *scope, state.pathParameters.value(u"id"_s), projectId);
+            }),
     };
 }

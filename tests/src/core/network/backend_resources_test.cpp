@@ -45,6 +45,8 @@ TEST(BackendResources, AWritesPathNamesWhatItChanged)
         { "/schedule-templates/5", { res::scheduleTemplates } },
         { "/imports/calendar/commit", { res::activities } },
         { "/imports/calendar/parse", {} },
+        { "/email-logs/send", { res::emailLogs } },
+        { "/email-logs/7/resend", { res::emailLogs } },
         { "/user/settings", {} },
         { "/", {} },
         { "", {} },

@@ -22,6 +22,7 @@
 #include "presentation/common/clients/accounts_notifier.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/board_views/project_routes_navigation.h"
+#include "presentation/common/schedule/client_activities_section.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/info_row.h"
@@ -188,6 +189,7 @@ void AccountDetailScreen::showContent(const Account &account)
     _contentLayout->addWidget(notesCard(account));
     _contentLayout->addWidget(additionalInfoCard(account));
     _contentLayout->addWidget(new AccountContactsSection(_scope, account.id));
+    _contentLayout->addWidget(new ClientActivitiesSection(_scope, std::nullopt, account.id));
     _contentLayout->addWidget(
         new AccountLinkedClients(_scope, account, [this] { createClient(false); }));
 }

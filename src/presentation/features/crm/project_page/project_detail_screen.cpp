@@ -22,10 +22,16 @@
 #include "presentation/common/files/project_files_section.h"
 #include "presentation/common/projects/contract_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
+#include "presentation/common/schedule/project_phases_card.h"
+#include "presentation/common/schedule/project_schedule_section.h"
+#include "presentation/common/schedule/project_tasks_section.h"
+#include "presentation/common/schedule/split_phases_dialog.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/detail_layout_provider.h"
 #include "presentation/common/widgets/cards/lazy_section.h"
+#include "presentation/common/widgets/cards/section_card.h"
+#include "presentation/common/widgets/cards/tabbed_section_card.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
@@ -33,12 +39,15 @@
 #include "presentation/features/crm/project_page/project_billing_card.h"
 #include "presentation/features/crm/project_page/project_card_slot.h"
 #include "presentation/features/crm/project_page/project_cards_view.h"
+#include "presentation/features/crm/project_page/project_contracts_card.h"
 #include "presentation/features/crm/project_page/project_detail_preferences_provider.h"
+#include "presentation/features/crm/project_page/project_duplication.h"
 #include "presentation/features/crm/project_page/project_header_block.h"
 #include "presentation/features/crm/project_page/project_notes_card.h"
 #include "presentation/features/crm/project_page/project_page_actions.h"
 #include "presentation/features/crm/project_page/project_progress_card.h"
 #include "presentation/features/crm/project_page/project_stage_indicator.h"
+#include "presentation/features/crm/project_page/project_visualizer_card.h"
 #include "presentation/features/crm/project_page/stage_warnings_banner.h"
 #include "presentation/features/crm/providers/communication_logs_provider.h"
 #include "presentation/features/crm/providers/project_children_provider.h"
@@ -167,6 +176,8 @@ void ProjectDetailScreen::render()
     if (bundle.hasValue()) {
         if (!_cards)
             showBody(pageView());
+        else
+            arrange(); // the phases card comes and goes with the project's phases
         openChatOnce(bundle.value().project);
         return;
     }
@@ -271,13 +282,26 @@ QWidget *ProjectDetailScreen::buildCard(ProjectDetailCardId card)
             },
             u"lazy_billing"_s);
     case ProjectDetailCardId::contractsSignOffs:
-        return lazy([label, name] { return projectCardSlot(label, {}, name); },
-            u"lazy_"_s + projectDetailCardName(card));
+        return lazy(
+            [this, name] {
+                auto *contracts = new ProjectContractsCard(_scope, _args.id, this);
+                contracts->setObjectName(name);
+                return contracts;
+            },
+            u"lazy_contracts_signoffs"_s);
     case ProjectDetailCardId::checklists:
         return lazy(
-            [this, label, name] {
-                return projectCard(
-                    label, u"checklist"_s, new ProjectChecklistCard(_scope, _args.id), name);
+            [this, name] {
+                const AppLocalizations words = pageTexts(this);
+                auto *card = new TabbedSectionCard({
+                    { texts::projectChecklist(words), u"checklist"_s,
+                        new ProjectChecklistCard(_scope, _args.id) },
+                    { texts::permGroupTasks(words), u"task_alt"_s,
+                        new ProjectTasksSection(_scope, _args.id),
+                        new ProjectTasksTabActions(_scope, _args.id) },
+                });
+                card->setObjectName(name);
+                return card;
             },
             u"lazy_"_s + projectDetailCardName(card));
     case ProjectDetailCardId::files:
@@ -301,11 +325,24 @@ QWidget *ProjectDetailScreen::buildCard(ProjectDetailCardId card)
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
         column->addWidget(new StageWarningsBanner(_scope, _args.id));
-        column->addWidget(projectCardSlot(label, {}, u"projectScheduleSection"_s));
+        auto *section = new SectionCard(
+            { .child = new ProjectScheduleSection(_scope, _args.id), .title = {} });
+        section->setObjectName(u"projectScheduleCard"_s);
+        column->addWidget(section);
         return stack;
     }
-    case ProjectDetailCardId::phases:
-    case ProjectDetailCardId::aiVisualizer:
+    case ProjectDetailCardId::phases: {
+        auto *phases = new ProjectPhasesCard(_scope, _args.id);
+        phases->setObjectName(name);
+        return phases;
+    }
+    case ProjectDetailCardId::aiVisualizer: {
+        const auto bundle = _scope.read(projectDetailsBundleProvider(_args.id));
+        auto *visualizer = new ProjectVisualizerCard(_scope, _args.id,
+            bundle.hasValue() ? bundle.value().project.clientId : QString(), this);
+        visualizer->setObjectName(name);
+        return visualizer;
+    }
     case ProjectDetailCardId::chat:
         return projectCardSlot(label, {}, name);
     }
@@ -377,10 +414,15 @@ void ProjectDetailScreen::openMenu()
     menu.setObjectName(u"projectDetailMenuPopup"_s);
     menu.addItem(u"refresh"_s, texts::refresh(l10n), u"refresh"_s);
     menu.addItem(u"edit"_s, texts::edit(l10n), u"edit"_s);
+    menu.addItem(u"content_copy"_s, texts::duplicate(l10n), u"duplicate"_s);
     menu.addItem(u"print"_s, texts::printJobHeader(l10n), u"print_job_header"_s);
     menu.addItem(u"receipt_long"_s, texts::generateInvoice(l10n), u"generate_invoice"_s);
     menu.addItem(u"architecture"_s, texts::layTitle(l10n), u"kitchen_layout"_s);
     menu.addItem(u"checklist"_s, texts::punchTitle(l10n), u"punch_list"_s);
+    const auto bundle = _scope.read(projectDetailsBundleProvider(_args.id));
+    const bool hasPhases = bundle.hasValue() && !bundle.value().project.phases.isEmpty();
+    menu.addItem(u"call_split"_s, hasPhases ? texts::addPhase(l10n) : texts::splitIntoPhases(l10n),
+        u"split_phases"_s);
     menu.addItem(u"dashboard_customize"_s, texts::customizeCards(l10n), u"customize_cards"_s);
     if (_mayDelete)
         menu.addDestructiveItem(u"delete"_s, texts::delete_(l10n), u"delete"_s);
@@ -397,6 +439,8 @@ void ProjectDetailScreen::chooseMenuEntry(const QString &value)
         refreshData();
     else if (value == u"edit" && router)
         pushPage(*router, locationOf(routeids::projectEdit, { { u"id", _args.id } }));
+    else if (value == u"duplicate")
+        duplicate();
     else if (value == u"print_job_header")
         _actions->printJobHeader();
     else if (value == u"generate_invoice")
@@ -408,8 +452,29 @@ void ProjectDetailScreen::chooseMenuEntry(const QString &value)
     else if (value == u"customize_cards")
         runForOwner(
             this, [this] { return customizeProjectCards(this, _scope, switchedOffCards()); });
+    else if (value == u"split_phases")
+        openSplitPhases();
     else if (value == u"delete")
         _actions->deleteProject();
+}
+
+void ProjectDetailScreen::openSplitPhases()
+{
+    const auto bundle = _scope.read(projectDetailsBundleProvider(_args.id));
+    if (!bundle.hasValue())
+        return;
+    runForOwner(this, [this, project = bundle.value().project] {
+        return SplitPhasesDialog::present(this, _scope, project);
+    });
+}
+
+void ProjectDetailScreen::duplicate()
+{
+    const auto bundle = _scope.read(projectDetailsBundleProvider(_args.id));
+    if (!bundle.hasValue())
+        return;
+    const Project project = bundle.value().project;
+    runForOwner(this, [this, project] { return duplicateProject(this, _scope, project); });
 }
 
 void ProjectDetailScreen::openChatOnce(const Project &project)

@@ -60,6 +60,8 @@ private:
     [[nodiscard]] QList<ProjectDetailCardId> switchedOffCards() const;
     void openMenu();
     void chooseMenuEntry(const QString &value);
+    void openSplitPhases();
+    void duplicate();
     void openChatOnce(const Project &project);
     void setPrinting(bool printing);
     void showBody(QWidget *body);

@@ -6,17 +6,19 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/pipeline_project_page.h"
+#include "presentation/common/audit/audit_log_tile.h"
+#include "presentation/common/email/compose_email_dialog.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/widgets/cards/tabbed_section_card.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/features/crm/project_page/project_timeline.h"
 #include "presentation/features/crm/providers/communication_logs_provider.h"
+#include "presentation/features/crm/widgets/email_log/email_log_section.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/button.h"
-#include "ui/list_tile.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,15 +56,6 @@ QLabel *failureLine(const QString &text, const QString &name)
     return label;
 }
 
-QString auditLogSubtitle(const AuditLog &log)
-{
-    QStringList parts;
-    if (log.causerName && !log.causerName->isEmpty())
-        parts.append(*log.causerName);
-    parts.append(log.createdAt.toLocal().toQDateTime().toString(u"yyyy-MM-dd HH:mm"_s));
-    return parts.join(u" · "_s);
-}
-
 } // namespace
 
 ProjectProgressCard::ProjectProgressCard(
@@ -81,19 +74,21 @@ ProjectProgressCard::ProjectProgressCard(
         if (_actions.addNote)
             _actions.addNote();
     });
+    ui::Button *emailSend = tabAction(texts::sendEmail(l10n), u"send"_s, u"emailLogSend"_s);
+    connect(emailSend, &ui::Button::clicked, this,
+        [this] { showComposeEmailDialog(this, _scope, _projectId); });
     ui::Button *emailRefresh = tabAction(texts::refresh(l10n), u"refresh"_s, u"emailLogRefresh"_s);
     connect(emailRefresh, &ui::Button::clicked, this,
         [this] { _scope.invalidate(projectEmailLogsProvider(_projectId)); });
     ui::Button *historyRefresh = tabAction(texts::refresh(l10n), u"refresh"_s, u"historyRefresh"_s);
     connect(historyRefresh, &ui::Button::clicked, this,
         [this] { _scope.invalidate(projectAuditLogsProvider(_projectId)); });
-    auto *emailLog = new QWidget;
-    emailLog->setObjectName(u"projectEmailLogSlot"_s);
+    auto *emailLog = new EmailLogSection(scope, { .projectId = _projectId, .embedded = true });
 
     auto *tabs = new TabbedSectionCard({
         { texts::invoiceTypeProgress(l10n), u"timeline"_s, progress, nullptr },
         { texts::timeline(l10n), u"history"_s, timelineTab(), actionsRow({ note }) },
-        { texts::emailLog(l10n), u"email"_s, emailLog, actionsRow({ emailRefresh }) },
+        { texts::emailLog(l10n), u"email"_s, emailLog, actionsRow({ emailSend, emailRefresh }) },
         { texts::approvalHistory(l10n), u"manage_history"_s, historyTab(),
             actionsRow({ historyRefresh }) },
     });
@@ -166,12 +161,9 @@ void ProjectProgressCard::showHistory()
         _historyContent = new QWidget;
         auto *column = new QVBoxLayout(_historyContent);
         column->setContentsMargins(0, 0, 0, 0);
-        for (const AuditLog &log : logs.value()) {
-            auto *row = new ui::ListTile(
-                log.description.value_or(log.event.value_or(QString())), auditLogSubtitle(log));
-            row->setObjectName(u"historyEntry"_s);
-            column->addWidget(row);
-        }
+        column->setSpacing(0);
+        for (const AuditLog &log : logs.value())
+            column->addWidget(new AuditLogTile(log, _historyContent));
     } else if (logs.hasError()) {
         _historyContent = failureLine(
             texts::errorLoadingActivity(l10n) + u": "_s + friendlyErrorMessage(logs.error()),

@@ -1,5 +1,6 @@
 #include "presentation/features/crm/providers/communication_logs_provider.h"
 
+#include "core/network/backend_resources.h"
 #include "data/datasources/administration/audit_log_datasource_provider.h"
 #include "data/datasources/administration/email_log_datasource_provider.h"
 #include "data/datasources/administration/sms_log_datasource_provider.h"
@@ -10,6 +11,7 @@ namespace {
 
 QCoro::Task<QList<EmailLog>> emailLogsFor(state::Ref &ref, EmailLogFilter filter)
 {
+    ref.reads({ backendresource::emailLogs });
     const auto source = ref.watch(emailLogDataSourceProvider);
     co_return co_await source->getEmailLogs(filter);
 }

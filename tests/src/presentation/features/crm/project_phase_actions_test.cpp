@@ -129,4 +129,84 @@ TEST_F(PhaseActions, ARefusedMoveLeavesThePhasesAsTheyWere)
     EXPECT_FALSE(container.read(mine).isLoading());
 }
 
+TEST_F(PhaseActions, AnEditSendsNameAreasShapesAndClearsTheStoredSize)
+{
+    server.script("PATCH", u"/api/v1/phases/9"_s,
+        ScriptedReply::json(200,
+            Json { { "success", true },
+                { "data",
+                    Json { { "id", "9" }, { "project_id", "4" }, { "name", "Upper" },
+                        { "stage", "design" }, { "total_sqft", 40 } } } }));
+    const auto actions = container.read(projectPhaseActionsProvider);
+    testsupport::awaitTask(
+        actions->editPhase(u"4"_s, u"9"_s, { u"b"_s, u"a"_s }, u"Upper"_s, { u"s1"_s }));
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests().front().json(),
+        (Json { { "name", "Upper" }, { "area_ids", { "b", "a" } }, { "shape_ids", { "s1" } },
+            { "total_sqft", nullptr } }));
+}
+
+struct SplitBodyCase {
+    const char *name;
+    QList<NewProjectPhase> entries;
+    bool reassign;
+    const char *body;
+};
+
+class PhaseSplitBody : public PhaseActions, public testing::WithParamInterface<SplitBodyCase> { };
+
+TEST_P(PhaseSplitBody, SendsTheEntriesInOrderAndReassignOnlyWhenAsked)
+{
+    const SplitBodyCase &c = GetParam();
+    server.script(
+        "POST", u"/api/v1/projects/4/phases"_s, ScriptedReply::json(201, phasesReply("4", "1")));
+    const auto actions = container.read(projectPhaseActionsProvider);
+    const QList<ProjectPhase> created
+        = testsupport::awaitTask(actions->split(u"4"_s, c.entries, c.reassign));
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests().front().json(), Json::parse(c.body));
+    ASSERT_EQ(created.size(), 1);
+    EXPECT_EQ(created.front().name, u"Upper"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, PhaseSplitBody,
+    testing::Values(SplitBodyCase { "freeAreas",
+                        { NewProjectPhase { .areaIds = { u"k"_s }, .name = u"Kitchen"_s },
+                            NewProjectPhase { .areaIds = { u"b"_s, u"a"_s }, .name = u"Bath"_s } },
+                        false,
+                        R"({"phases":[{"name":"Kitchen","area_ids":["k"],"shape_ids":[]},
+                {"name":"Bath","area_ids":["b","a"],"shape_ids":[]}]})" },
+        SplitBodyCase { "movedArea",
+            { NewProjectPhase { .areaIds = { u"k"_s }, .name = u"Kitchen"_s } }, true,
+            R"({"phases":[{"name":"Kitchen","area_ids":["k"],"shape_ids":[]}],"reassign":true})" },
+        SplitBodyCase { "noAreas", { NewProjectPhase { .name = u"Later"_s } }, false,
+            R"({"phases":[{"name":"Later","area_ids":[],"shape_ids":[]}]})" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(PhaseActions, ARemovalReloadsThePhasesAndAFailedOneLeavesThemAsTheyWere)
+{
+    server.script(
+        "GET", u"/api/v1/projects/4/phases"_s, ScriptedReply::json(200, phasesReply("4", "1")));
+    server.script("DELETE", u"/api/v1/phases/9"_s,
+        ScriptedReply::json(500, Json { { "success", false }, { "message", "Down." } }));
+    server.script("DELETE", u"/api/v1/phases/9"_s,
+        ScriptedReply::json(200, Json { { "success", true }, { "message", "Deleted" } }));
+    server.script("GET", u"/api/v1/projects/4/phases"_s,
+        ScriptedReply::json(200, Json { { "success", true }, { "data", Json::array() } }));
+    const auto mine = projectPhasesProvider(u"4"_s);
+    const auto keep = container.listen(mine, [](const auto &, const auto &) {});
+    ASSERT_TRUE(testsupport::waitUntil([&] { return container.read(mine).hasValue(); }));
+
+    const auto actions = container.read(projectPhaseActionsProvider);
+    EXPECT_ANY_THROW(testsupport::awaitTask(actions->remove(u"4"_s, u"9"_s)));
+    EXPECT_FALSE(container.read(mine).isLoading());
+    EXPECT_EQ(requestsTo(u"/api/v1/projects/4/phases"_s), 1);
+
+    testsupport::awaitTask(actions->remove(u"4"_s, u"9"_s));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const auto phases = container.read(mine);
+        return phases.hasValue() && !phases.isLoading() && phases.value().isEmpty();
+    }));
+}
+
 } // namespace phaseactionstest

@@ -26,6 +26,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
+#include "presentation/common/schedule/client_activities_section.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/detail_layout_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
@@ -39,7 +40,6 @@
 #include "presentation/features/crm/widgets/client_page/client_commission_card.h"
 #include "presentation/features/crm/widgets/client_page/client_contacts_card.h"
 #include "presentation/features/crm/widgets/client_page/client_documents_section.h"
-#include "presentation/features/crm/widgets/client_page/client_email_log_section.h"
 #include "presentation/features/crm/widgets/client_page/client_files_section.h"
 #include "presentation/features/crm/widgets/client_page/client_header_card.h"
 #include "presentation/features/crm/widgets/client_page/client_map_card.h"
@@ -56,6 +56,7 @@
 #include "presentation/features/crm/widgets/clients/client_fields_dialog.h"
 #include "presentation/features/crm/widgets/clients/client_url_launcher.h"
 #include "presentation/features/crm/widgets/clients/create_account_from_client.h"
+#include "presentation/features/crm/widgets/email_log/email_log_section.h"
 
 #include "plugins/url_launcher.h"
 #include "router/router.h"
@@ -272,9 +273,10 @@ void ClientDetailScreen::addSections(QVBoxLayout *layout, const Client &client)
     if (!client.isLocked)
         addProject = [this] { openNewProject(); };
     layout->addWidget(new ClientProjectsSection(_scope, _id, addProject));
+    layout->addWidget(new ClientActivitiesSection(_scope, _id, std::nullopt));
     layout->addWidget(new ClientDocumentsSection(_scope, _id));
     layout->addWidget(new ClientFilesSection(_scope, _id, !client.isLocked));
-    layout->addWidget(new ClientEmailLogSection(_scope, _id));
+    layout->addWidget(new EmailLogSection(_scope, { .clientId = _id }));
     layout->addWidget(new ClientReviewsSection(_scope, _id));
     layout->addStretch(1);
 }

@@ -7,7 +7,7 @@
 #include "presentation/features/crm/project_page/project_detail_preferences.h"
 #include "presentation/features/crm/project_page/project_detail_screen.h"
 
-#include "../../auth/screens/auth_screen_fixture.h"
+#include "project_page_fixture.h"
 
 #include "support/when_shown.h"
 
@@ -31,108 +31,7 @@ namespace projectdetailscreentest {
 
 using authtest::Json;
 
-/// The project page against the backend stand-in, signed in as a company's owner, over a
-/// project of a client with a length and a width.
-class ProjectDetailScreens : public authtest::AuthScreenTest {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(useBackend());
-        ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
-        const QString client = idText(post(u"/clients"_s, Json { { "name", "Ann Lee" } }));
-        projectId = idText(post(u"/projects"_s,
-            Json { { "title", "Smith kitchen" }, { "client_id", client.toStdString() },
-                { "length_cm", 120 }, { "width_cm", 60 } }));
-    }
-
-    Json post(const QString &path, const Json &body)
-    {
-        return testsupport::awaitTask(container.read(apiClientProvider)->post(path, body))
-            .data["data"];
-    }
-
-    static QString idText(const Json &record)
-    {
-        return QString::fromStdString(record["id"].dump()).remove(u'"');
-    }
-
-    void openProject(const QString &id, int width = 1280, int height = 720)
-    {
-        open(u"/projects/detail/"_s + id);
-        window->resize(width, height);
-        // The page fetches its project again once shown and draws its cards anew then.
-        ASSERT_TRUE(testsupport::waitUntil(
-            [&] { return !container.read(projectDetailsBundleProvider(id)).isLoading(); }));
-    }
-
-    template <typename T> T *shown(const QString &name) const
-    {
-        for (T *child : window->findChildren<T *>(name))
-            if (child->isVisible())
-                return child;
-        return nullptr;
-    }
-
-    void click(const QString &name)
-    {
-        QAbstractButton *button = nullptr;
-        ASSERT_TRUE(testsupport::waitUntil([&] {
-            button = shown<QAbstractButton>(name);
-            return button && button->isEnabled();
-        })) << name.toStdString();
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-
-    void chooseInMenu(const QString &value)
-    {
-        testsupport::whenShown<ui::PopupMenu>([value](ui::PopupMenu *menu) {
-            for (QAction *action : menu->actions()) {
-                if (action->data().toString() == value)
-                    menu->setActiveAction(action);
-            }
-            QTest::keyClick(menu, Qt::Key_Return);
-        });
-        click(u"projectDetailMenu"_s);
-    }
-
-    void renderSettled(const QString &name)
-    {
-        ASSERT_TRUE(
-            testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
-        // Cards rebuilt by the last reply lay themselves out before the picture is taken.
-        ASSERT_TRUE(testsupport::waitUntil([this] {
-            const auto *header = shown<QWidget>(u"projectHeaderCard"_s);
-            return header && header->height() >= header->sizeHint().height();
-        }));
-        render(name);
-    }
-
-    /// Clicks the enabled button `name` once it shows over the page, as a modal dialog's.
-    void clickWhenShown(const QString &name)
-    {
-        auto *poll = new QTimer;
-        poll->setInterval(30);
-        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, name] {
-            auto *button = shown<QAbstractButton>(name);
-            if (!button || !button->isEnabled())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            QTest::mouseClick(button, Qt::LeftButton);
-        });
-        poll->start();
-    }
-
-    [[nodiscard]] int columnCount() const
-    {
-        int count = 0;
-        for (QWidget *column : window->findChildren<QWidget *>(u"projectColumn"_s))
-            count += column->isVisible() ? 1 : 0;
-        return count;
-    }
-
-    QString projectId;
-};
+class ProjectDetailScreens : public projectpagetest::ProjectPageTest { };
 
 TEST_F(ProjectDetailScreens, ShowsTheProjectInColumnsThatFollowTheWidth)
 {

@@ -1,6 +1,7 @@
 #include "core/network/api_client.h"
 #include "core/providers/dio_provider.h"
 #include "core/providers/platform_providers.h"
+#include "presentation/common/audit/audit_log_tile.h"
 #include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/features/crm/widgets/client_page/client_address_form_dialog.h"
 #include "presentation/features/crm/widgets/client_page/client_contact_form_dialog.h"
@@ -235,7 +236,10 @@ TEST_F(ClientPageCards, ThePageReadsInBothThemesAndEachLanguage)
         ASSERT_TRUE(testsupport::waitUntil([this] { return shown("clientJobSites"); }));
         ASSERT_TRUE(
             testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
-        EXPECT_TRUE(testsupport::waitUntil([this] { return shown("clientEmailLogEmpty"); }));
+        EXPECT_TRUE(testsupport::waitUntil([this] {
+            return shown("clientLogEmpty")
+                || window->findChild<AuditLogTile *>(QString(), Qt::FindChildrenRecursively);
+        }));
         render(u"client-page-"_s + QString::fromLatin1(language));
     }
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/models/files/project_file.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+/// The most that the chosen files may weigh together: 20 MB.
+inline constexpr qint64 kPickedFilesLimit = 20LL * 1024 * 1024;
+
+/// One file found by a search, with the path of the folders it lies in ("" at the root).
+struct PickerMatch {
+    ProjectFile file;
+    QString folderPath;
+};
+
+/// "512 B", "1.5 KB", "20.0 MB", "2048.0 GB": one decimal above a kilobyte.
+[[nodiscard]] QString pickerSizeText(qint64 bytes);
+/// The size a file shows: its own text, else the text of its bytes.
+[[nodiscard]] QString pickerFileSize(const ProjectFile &file);
+/// The files whose name or original name holds the query (any case): the root files first,
+/// then each folder's own files before those of its subfolders.
+[[nodiscard]] QList<PickerMatch> pickerMatches(
+    const ProjectFilesResponse &listing, const QString &query);
+/// The folder with the id, depth first; none when it is gone.
+[[nodiscard]] std::optional<ProjectFolder> pickerFolder(
+    const QList<ProjectFolder> &folders, const QString &id);
+/// The sum of the files' sizes, a file without a size counting nothing.
+[[nodiscard]] qint64 pickedBytes(const QList<ProjectFile> &files);

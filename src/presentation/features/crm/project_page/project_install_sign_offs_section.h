@@ -1,0 +1,34 @@
+#pragma once
+
+#include "state/subscription.h"
+
+#include <QString>
+#include <QWidget>
+
+class QVBoxLayout;
+struct InstallSignOff;
+
+namespace state {
+class Container;
+using Scope = Container;
+} // namespace state
+
+/// The subtitle of a sign-off's row: its number (its id without one), " · " and its status.
+[[nodiscard]] QString installSignOffSubtitle(const InstallSignOff &signOff);
+
+/// The project's installation sign-offs as the backend holds them, with the client's decision.
+class ProjectInstallSignOffsSection : public QWidget {
+    Q_OBJECT
+public:
+    ProjectInstallSignOffsSection(
+        state::Scope &scope, QString projectId, QWidget *parent = nullptr);
+
+private:
+    void render();
+
+    state::Scope &_scope;
+    QString _projectId;
+    QVBoxLayout *_column;
+    QWidget *_content = nullptr;
+    state::Subscription _signOffs;
+};

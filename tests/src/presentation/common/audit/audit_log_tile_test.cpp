@@ -1,0 +1,139 @@
+#include "presentation/common/audit/audit_log_tile.h"
+#include "presentation/common/audit/audit_log_words.h"
+#include "presentation/common/audit/elided_line.h"
+
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+#include "data/models/administration/audit_log.h"
+#include "l10n/app_localizations.h"
+#include "presentation/common/widgets/icon_view.h"
+
+#include "ui/theme.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace audittiletest {
+
+AuditLog entry(const Json &extra)
+{
+    Json json { { "id", "a1" }, { "subject_type", "Project" },
+        { "created_at", "2026-12-01T10:00:00Z" } };
+    for (const auto &[key, value] : extra.items())
+        json[key] = value;
+    return AuditLog::fromJson(json);
+}
+
+struct EventCase {
+    Json event;
+    Json description;
+    QString icon;
+    QColor color;
+    QString label;
+};
+
+TEST(AuditLogWords, EventDecidesIconColourAndLabel)
+{
+    const AppLocalizations l10n(u"en"_s);
+    const ui::ColorScheme &colors = ui::theme().colors;
+    const QList<EventCase> cases {
+        { "created", nullptr, u"add_circle_outline"_s, argb(fixedcolors::kGreen600), u"Created"_s },
+        { "updated", nullptr, u"edit"_s, colors.primary, u"Updated"_s },
+        { "deleted", nullptr, u"delete_outline"_s, colors.error, u"Deleted"_s },
+        { "soft_deleted", nullptr, u"delete_outline"_s, colors.error, u"Deleted"_s },
+        { "restored", "Put back", u"edit"_s, colors.primary, u"restored"_s },
+        { nullptr, "Stage moved", u"edit"_s, colors.primary, u"Stage moved"_s },
+        { nullptr, nullptr, u"edit"_s, colors.primary, QString() },
+    };
+    for (const EventCase &item : cases) {
+        const AuditEventLook look = auditEventLook(
+            l10n, entry({ { "event", item.event }, { "description", item.description } }));
+        SCOPED_TRACE(item.event.dump());
+        EXPECT_EQ(look.icon, item.icon);
+        EXPECT_EQ(look.color, item.color);
+        EXPECT_EQ(look.label, item.label);
+    }
+}
+
+TEST(AuditLogWords, TitleNamesTheRecordKindExactly)
+{
+    const AppLocalizations l10n(u"en"_s);
+    const QList<std::tuple<Json, Json, QString>> cases {
+        { "Payment", "#12", u"Payment #12"_s },
+        { "Payment", nullptr, u"Payment"_s },
+        { "ScheduledActivity", "Install", u"Activity Install"_s },
+        { "CountertopDrawing", nullptr, u"Drawing"_s },
+        { "ClientReview", nullptr, u"Review"_s },
+        { "payment", "#12", u"payment #12"_s },
+        { "Warehouse", "North", u"Warehouse North"_s },
+        { nullptr, "North", u" North"_s },
+    };
+    for (const auto &[type, label, title] : cases) {
+        SCOPED_TRACE(type.dump());
+        EXPECT_EQ(auditTitle(l10n, entry({ { "subject_type", type }, { "subject_label", label } })),
+            title);
+    }
+    EXPECT_EQ(auditSubjectWord(AppLocalizations(u"pt"_s), u"Client"_s), u"Cliente"_s);
+}
+
+TEST(AuditLogWords, FieldNamesAndValuesRead)
+{
+    const QList<std::pair<QString, QString>> names { { u"total_amount"_s, u"Total amount"_s },
+        { u"status"_s, u"Status"_s }, { u"_hidden"_s, u" hidden"_s }, { QString(), QString() },
+        { u"clientID"_s, u"ClientID"_s } };
+    for (const auto &[name, shown] : names)
+        EXPECT_EQ(auditFieldName(name), shown) << name.toStdString();
+    const QList<std::pair<Json, QString>> values { { nullptr, u"—"_s }, { "", u"—"_s },
+        { "Draft", u"Draft"_s }, { 1500, u"1500"_s }, { 99.5, u"99.5"_s }, { true, u"true"_s },
+        { Json::array({ "a", 2 }), u"[a, 2]"_s }, { Json { { "k", "v" } }, u"{k: v}"_s } };
+    for (const auto &[value, shown] : values)
+        EXPECT_EQ(auditValueText(value), shown) << value.dump();
+}
+
+QStringList changeLines(const AuditLogTile &tile)
+{
+    QStringList lines;
+    for (const ElidedLine *line : tile.findChildren<ElidedLine *>(u"auditChange"_s))
+        lines.append(line->fullText());
+    return lines;
+}
+
+TEST(AuditLogTileView, ShowsOneLinePerChangedFieldExceptOnCreation)
+{
+    const Json properties {
+        { "old", { { "total", nullptr }, { "notes", "Call first" }, { "stage", "lead" } } },
+        { "attributes", { { "total", 1200 }, { "notes", "" }, { "stage", "lead" } } }
+    };
+    const AuditLogTile updated(entry({ { "event", "updated" }, { "properties", properties } }));
+    EXPECT_EQ(
+        changeLines(updated), QStringList({ u"Total: — → 1200"_s, u"Notes: Call first → —"_s }));
+    const AuditLogTile created(entry({ { "event", "created" }, { "properties", properties } }));
+    EXPECT_TRUE(changeLines(created).isEmpty());
+}
+
+TEST(AuditLogTileView, NamesTheCauserOrTheSystem)
+{
+    const AuditLogTile nobody(entry({ { "event", "updated" } }));
+    const auto *by = nobody.findChild<ElidedLine *>(u"auditBy"_s);
+    ASSERT_TRUE(by);
+    EXPECT_TRUE(by->fullText().startsWith(u"by System · "_s)) << by->fullText().toStdString();
+    const AuditLogTile someone(entry({ { "event", "deleted" }, { "causer_name", "Rita Gomes" } }));
+    EXPECT_TRUE(someone.findChild<ElidedLine *>(u"auditBy"_s)
+                    ->fullText()
+                    .startsWith(u"by Rita Gomes · "_s));
+    EXPECT_EQ(
+        someone.findChild<IconView *>(u"auditEventIcon"_s)->color(), ui::theme().colors.error);
+}
+
+TEST(AuditLogWords, MomentFollowsTheCatalogueLanguage)
+{
+    const QDateTime moment = QDateTime(QDate(2026, 3, 5), QTime(14, 7));
+    EXPECT_EQ(logMomentText(AppLocalizations(u"en"_s), moment), u"Mar 5, 2026 14:07"_s);
+    EXPECT_TRUE(logMomentText(AppLocalizations(u"es"_s), moment).startsWith(u"mar"_s));
+}
+
+} // namespace audittiletest

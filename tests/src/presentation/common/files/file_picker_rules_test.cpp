@@ -1,0 +1,64 @@
+#include "presentation/common/files/file_picker_rules.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace filepickerrulestest {
+
+ProjectFile fileOf(const QString &id, const QString &name, std::optional<qint64> size = {})
+{
+    ProjectFile file;
+    file.id = id;
+    file.name = name;
+    file.originalName = name;
+    file.size = size;
+    return file;
+}
+
+TEST(FilePickerRules, SizesReadWithOneDecimalAboveAKilobyte)
+{
+    const QList<std::pair<qint64, QString>> cases { { 0, u"0 B"_s }, { 512, u"512 B"_s },
+        { 1023, u"1023 B"_s }, { 1536, u"1.5 KB"_s }, { kPickedFilesLimit, u"20.0 MB"_s },
+        { 2LL * 1024 * 1024 * 1024 * 1024, u"2048.0 GB"_s } };
+    for (const auto &[bytes, text] : cases)
+        EXPECT_EQ(pickerSizeText(bytes), text) << bytes;
+    EXPECT_EQ(pickerFileSize(fileOf(u"a"_s, u"a"_s)), u"0 B"_s);
+}
+
+TEST(FilePickerRules, TheLimitHoldsAtExactlyTwentyMegabytes)
+{
+    const QList<std::pair<QList<ProjectFile>, bool>> cases {
+        { { fileOf(u"a"_s, u"a"_s, kPickedFilesLimit) }, false },
+        { { fileOf(u"a"_s, u"a"_s, kPickedFilesLimit - 1), fileOf(u"b"_s, u"b"_s, 2) }, true },
+        { { fileOf(u"a"_s, u"a"_s, kPickedFilesLimit), fileOf(u"b"_s, u"b"_s) }, false },
+    };
+    for (const auto &[files, over] : cases)
+        EXPECT_EQ(pickedBytes(files) > kPickedFilesLimit, over);
+}
+
+TEST(FilePickerRules, SearchFindsRootFilesFirstThenEachFolderBeforeItsChildren)
+{
+    ProjectFolder photos;
+    photos.id = u"f2"_s;
+    photos.name = u"Photos"_s;
+    photos.files = { fileOf(u"3"_s, u"plan-photo.jpg"_s) };
+    ProjectFolder kitchen;
+    kitchen.id = u"f1"_s;
+    kitchen.name = u"Kitchen"_s;
+    kitchen.children = { photos };
+    kitchen.files = { fileOf(u"2"_s, u"Plan v2.pdf"_s), fileOf(u"4"_s, u"quote.pdf"_s) };
+    ProjectFilesResponse listing;
+    listing.folders = { kitchen };
+    listing.files = { fileOf(u"1"_s, u"PLAN.dwg"_s) };
+    const QList<PickerMatch> matches = pickerMatches(listing, u"  plan "_s);
+    ASSERT_EQ(matches.size(), 3);
+    EXPECT_EQ(matches.at(0).file.id, u"1"_s);
+    EXPECT_EQ(matches.at(0).folderPath, QString());
+    EXPECT_EQ(matches.at(1).folderPath, u"Kitchen"_s);
+    EXPECT_EQ(matches.at(2).folderPath, u"Kitchen / Photos"_s);
+    EXPECT_EQ(pickerFolder(listing.folders, u"f2"_s)->name, u"Photos"_s);
+    EXPECT_FALSE(pickerFolder(listing.folders, u"gone"_s));
+}
+
+} // namespace filepickerrulestest

@@ -1,0 +1,119 @@
+#include "presentation/common/files/file_picker_rules.h"
+#include "presentation/common/files/project_file_picker_dialog.h"
+#include "presentation/common/files/project_files_provider.h"
+
+#include "l10n/localization_scope.h"
+
+#include "state/container.h"
+#include "ui/button.h"
+#include "ui/checkbox.h"
+#include "ui/text_field.h"
+
+#include "support/wait.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace filepickerdialogtest {
+
+ProjectFile stored(const QString &id, const QString &name, qint64 size)
+{
+    ProjectFile file;
+    file.id = id;
+    file.name = name;
+    file.originalName = name;
+    file.size = size;
+    return file;
+}
+
+class FilePickerDialogTest : public testing::Test {
+protected:
+    FilePickerDialogTest()
+    {
+        ProjectFolder photos;
+        photos.id = u"f1"_s;
+        photos.name = u"Photos"_s;
+        photos.files = { stored(u"2"_s, u"wall.jpg"_s, 1024) };
+        ProjectFilesResponse project;
+        project.folders = { photos };
+        project.files = { stored(u"1"_s, u"plan.pdf"_s, 15LL * 1024 * 1024) };
+        ProjectFilesResponse client;
+        client.files = { stored(u"9"_s, u"contract.pdf"_s, 6LL * 1024 * 1024) };
+        container.overrideWithValue(
+            projectFilesProvider(FileOwner { .projectId = u"p1"_s }), project);
+        container.overrideWithValue(
+            projectFilesProvider(FileOwner { .projectId = QString(), .clientId = u"c1"_s }),
+            client);
+        window.resize(900, 800);
+        window.show();
+    }
+
+    ProjectFilePickerDialog *open(QList<ProjectFile> selection)
+    {
+        auto *dialog = new ProjectFilePickerDialog(container,
+            { .projectId = u"p1"_s, .clientId = u"c1"_s, .selection = std::move(selection) },
+            &window);
+        dialog->show();
+        return dialog;
+    }
+
+    static void tick(ProjectFilePickerDialog *dialog, const QString &id)
+    {
+        auto *row = dialog->findChild<QWidget *>(u"pickerFile_"_s + id);
+        ASSERT_TRUE(row) << id.toStdString();
+        auto *box = row->findChild<ui::Checkbox *>();
+        box->setCheckState(box->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    }
+
+    QWidget window;
+    LocalizationScope scope { &window, QLocale(QLocale::English) };
+    state::Container container;
+};
+
+TEST_F(FilePickerDialogTest, TicksAcrossOwnersAreHeldToTwentyMegabytes)
+{
+    ProjectFilePickerDialog *dialog = open({ stored(u"1"_s, u"plan.pdf"_s, 15LL * 1024 * 1024) });
+    ASSERT_EQ(dialog->scopes().size(), 2);
+    auto *attach = dialog->findChild<ui::Button *>(u"pickerAttach"_s);
+    auto *summary = dialog->findChild<QLabel *>(u"pickerSummary"_s);
+    EXPECT_EQ(summary->text(), u"1 · 15.0 MB / 20.0 MB"_s);
+    EXPECT_TRUE(attach->isEnabled());
+    dialog->switchScope(1);
+    tick(dialog, u"9"_s);
+    EXPECT_EQ(summary->text(), u"2 · 21.0 MB / 20.0 MB"_s);
+    EXPECT_FALSE(attach->isEnabled());
+    dialog->switchScope(0);
+    tick(dialog, u"1"_s);
+    EXPECT_TRUE(attach->isEnabled());
+    ASSERT_EQ(dialog->selected().size(), 1);
+    EXPECT_EQ(dialog->selected().first().id, u"9"_s);
+}
+
+TEST_F(FilePickerDialogTest, FoldersOpenAndASearchLooksThroughTheWholeOwner)
+{
+    ProjectFilePickerDialog *dialog = open({});
+    EXPECT_TRUE(dialog->findChild<QWidget *>(u"pickerFolder_f1"_s));
+    EXPECT_FALSE(dialog->findChild<QWidget *>(u"pickerFile_2"_s));
+    ProjectFolder photos;
+    photos.id = u"f1"_s;
+    photos.name = u"Photos"_s;
+    dialog->openFolder(photos);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [dialog] { return dialog->findChild<QWidget *>(u"pickerFile_2"_s) != nullptr; }));
+    EXPECT_TRUE(dialog->findChild<QWidget *>(u"pickerCrumbRoot"_s));
+    dialog->returnTo(-1);
+    dialog->findChild<ui::TextField *>(u"pickerSearch"_s)->setText(u"WALL"_s);
+    ASSERT_TRUE(testsupport::waitUntil([dialog] {
+        auto *row = dialog->findChild<QWidget *>(u"pickerFile_2"_s);
+        return row && !row->findChildren<QLabel *>().isEmpty();
+    }));
+    bool pathShown = false;
+    for (QLabel *label : dialog->findChild<QWidget *>(u"pickerFile_2"_s)->findChildren<QLabel *>())
+        pathShown = pathShown || label->text() == u"Photos · 1.0 KB"_s;
+    EXPECT_TRUE(pathShown);
+}
+
+} // namespace filepickerdialogtest
