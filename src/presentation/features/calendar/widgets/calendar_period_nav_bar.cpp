@@ -30,16 +30,18 @@ ui::IconButton *chevron(const QString &icon, const QString &name)
     return button;
 }
 
-/// The day's count of activities on a pill of the bar's text colour, faint.
+/// The day's count of activities in a pill outlined in the bar's text colour (a fill would
+/// take the text's contrast away).
 class DayCountChip : public QLabel {
 protected:
     void paintEvent(QPaintEvent *event) override
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(ui::withAlpha(ui::theme().colors.onPrimary, 0.18));
-        painter.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
+        painter.setPen(QPen(ui::withAlpha(ui::theme().colors.onPrimary, 0.7), 1));
+        painter.setBrush(Qt::NoBrush);
+        const QRectF pill = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        painter.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
         painter.end();
         QLabel::paintEvent(event);
     }
