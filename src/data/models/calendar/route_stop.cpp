@@ -39,41 +39,6 @@ std::optional<QString> addressOf(const ScheduledActivity &activity)
 
 } // namespace
 
-QString routeStopTitle(ScheduledActivityType type)
-{
-    switch (type) {
-    case ScheduledActivityType::Template:
-        return u"Field measure"_s;
-    case ScheduledActivityType::Fabrication:
-        return u"Manufacturer order"_s;
-    case ScheduledActivityType::Layout:
-        return u"Layout"_s;
-    case ScheduledActivityType::Install:
-        return u"Install"_s;
-    case ScheduledActivityType::Invoice:
-        return u"Invoice"_s;
-    case ScheduledActivityType::Repair:
-        return u"Repair"_s;
-    case ScheduledActivityType::Delivery:
-        return u"Delivery"_s;
-    case ScheduledActivityType::Appointment:
-        return u"Appointment"_s;
-    case ScheduledActivityType::Measurement:
-        return u"Measurement"_s;
-    case ScheduledActivityType::Inspection:
-        return u"Inspection"_s;
-    case ScheduledActivityType::Removal:
-        return u"Removal"_s;
-    case ScheduledActivityType::Pickup:
-        return u"Customer Pickup"_s;
-    case ScheduledActivityType::Estimate:
-        return u"Estimate"_s;
-    case ScheduledActivityType::Custom:
-        break;
-    }
-    return u"Custom"_s;
-}
-
 RouteStop RouteStop::fromActivity(const ScheduledActivity &activity)
 {
     const Coordinates coordinates = coordinatesOf(activity);
@@ -83,7 +48,7 @@ RouteStop RouteStop::fromActivity(const ScheduledActivity &activity)
     return {
         .id = u"activity_"_s + activity.id,
         .source = RouteStopSource::Internal,
-        .title = routeStopTitle(activity.type),
+        .title = activityTypeEnglishName(activity.type),
         .subtitle = projectName,
         .address = addressOf(activity),
         .scheduledTime = activity.scheduledTime,

@@ -45,6 +45,3 @@ struct RouteStop {
     // Directions to the coordinates, else to the address; none without either.
     [[nodiscard]] std::optional<QString> navigationUrl() const;
 };
-
-// The fixed English title of a stop of the type.
-QString routeStopTitle(ScheduledActivityType type);

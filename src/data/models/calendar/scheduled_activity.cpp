@@ -178,3 +178,61 @@ std::size_t qHash(const ScheduledActivity &value, std::size_t seed)
 {
     return recordfields::hashFields(value, seed, scheduledActivityFields());
 }
+
+QString activityTypeEnglishName(ScheduledActivityType type)
+{
+    switch (type) {
+    case ScheduledActivityType::Template:
+        return u"Field measure"_s;
+    case ScheduledActivityType::Fabrication:
+        return u"Manufacturer order"_s;
+    case ScheduledActivityType::Layout:
+        return u"Layout"_s;
+    case ScheduledActivityType::Install:
+        return u"Install"_s;
+    case ScheduledActivityType::Invoice:
+        return u"Invoice"_s;
+    case ScheduledActivityType::Repair:
+        return u"Repair"_s;
+    case ScheduledActivityType::Delivery:
+        return u"Delivery"_s;
+    case ScheduledActivityType::Appointment:
+        return u"Appointment"_s;
+    case ScheduledActivityType::Measurement:
+        return u"Measurement"_s;
+    case ScheduledActivityType::Inspection:
+        return u"Inspection"_s;
+    case ScheduledActivityType::Removal:
+        return u"Removal"_s;
+    case ScheduledActivityType::Pickup:
+        return u"Customer Pickup"_s;
+    case ScheduledActivityType::Estimate:
+        return u"Estimate"_s;
+    case ScheduledActivityType::Custom:
+        break;
+    }
+    return u"Custom"_s;
+}
+
+QString activityStatusEnglishName(ScheduledActivityStatus status)
+{
+    switch (status) {
+    case ScheduledActivityStatus::NotStarted:
+        return u"Not Started"_s;
+    case ScheduledActivityStatus::AutoSchedule:
+        return u"Auto Schedule"_s;
+    case ScheduledActivityStatus::Scheduled:
+        return u"Scheduled"_s;
+    case ScheduledActivityStatus::Confirmed:
+        return u"Confirmed"_s;
+    case ScheduledActivityStatus::InProgress:
+        return u"In Progress"_s;
+    case ScheduledActivityStatus::Completed:
+        return u"Completed"_s;
+    case ScheduledActivityStatus::Cancelled:
+        return u"Cancelled"_s;
+    case ScheduledActivityStatus::Unassigned:
+        break;
+    }
+    return u"Unassigned"_s;
+}

@@ -54,6 +54,11 @@ inline constexpr std::array<jsonio::EnumName<ActivityCurrentState>, 10> kActivit
 // Every built-in type, that is every type but `Custom`, in declaration order.
 QList<ScheduledActivityType> scheduledActivityTypeSystemValues();
 
+// The fixed English names of the types and booking states, for the places that name them in
+// English whatever the language (route stops, the day's agenda, the same-day list).
+[[nodiscard]] QString activityTypeEnglishName(ScheduledActivityType type);
+[[nodiscard]] QString activityStatusEnglishName(ScheduledActivityStatus status);
+
 // One entry of the company calendar.
 struct ScheduledActivity {
     QString id;

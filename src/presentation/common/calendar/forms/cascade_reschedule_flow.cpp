@@ -34,7 +34,7 @@ QString apiDate(QDate date)
 QString cascadeTypeName(const ScheduledActivity &activity)
 {
     // The type's English name, as the route stops give it.
-    return routeStopTitle(activity.type);
+    return activityTypeEnglishName(activity.type);
 }
 
 QCoro::Task<bool> maybeOfferCascade(ScheduledActivity activity, bool clearTime, QWidget *context,

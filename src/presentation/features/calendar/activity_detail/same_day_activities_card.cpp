@@ -8,6 +8,7 @@
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/distance_utils.h"
+#include "data/models/calendar/scheduled_activity.h"
 #include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -127,66 +128,6 @@ QLabel *smallLine(const QString &text, const QString &name)
 
 } // namespace
 
-QString sameDayTypeName(ScheduledActivityType type)
-{
-    using Type = ScheduledActivityType;
-    switch (type) {
-    case Type::Template:
-        return u"Field measure"_s;
-    case Type::Fabrication:
-        return u"Manufacturer order"_s;
-    case Type::Layout:
-        return u"Layout"_s;
-    case Type::Install:
-        return u"Install"_s;
-    case Type::Invoice:
-        return u"Invoice"_s;
-    case Type::Repair:
-        return u"Repair"_s;
-    case Type::Delivery:
-        return u"Delivery"_s;
-    case Type::Appointment:
-        return u"Appointment"_s;
-    case Type::Measurement:
-        return u"Measurement"_s;
-    case Type::Inspection:
-        return u"Inspection"_s;
-    case Type::Removal:
-        return u"Removal"_s;
-    case Type::Pickup:
-        return u"Customer Pickup"_s;
-    case Type::Estimate:
-        return u"Estimate"_s;
-    case Type::Custom:
-        break;
-    }
-    return u"Custom"_s;
-}
-
-QString sameDayStatusName(ScheduledActivityStatus status)
-{
-    using Status = ScheduledActivityStatus;
-    switch (status) {
-    case Status::NotStarted:
-        return u"Not Started"_s;
-    case Status::AutoSchedule:
-        return u"Auto Schedule"_s;
-    case Status::Scheduled:
-        return u"Scheduled"_s;
-    case Status::Confirmed:
-        return u"Confirmed"_s;
-    case Status::InProgress:
-        return u"In Progress"_s;
-    case Status::Completed:
-        return u"Completed"_s;
-    case Status::Cancelled:
-        return u"Cancelled"_s;
-    case Status::Unassigned:
-        break;
-    }
-    return u"Unassigned"_s;
-}
-
 SameDayActivitiesCard::SameDayActivitiesCard(
     state::Container &scope, QList<SameDayActivity> activities, bool capped, QWidget *parent)
     : QWidget(parent)
@@ -288,7 +229,7 @@ QWidget *SameDayActivitiesCard::row(const SameDayActivity &entry, int index)
     auto *icon = new QLabel;
     icon->setPixmap(ui::icon(activityTypeIcon(entry.type), colour, 14).pixmap(14, 14));
     first->addWidget(icon);
-    auto *title = new QLabel(entry.projectTitle.value_or(sameDayTypeName(entry.type)));
+    auto *title = new QLabel(entry.projectTitle.value_or(activityTypeEnglishName(entry.type)));
     title->setTextFormat(Qt::PlainText);
     title->setObjectName(u"activitySameDayTitle"_s);
     QFont titleFont = ui::theme().font(ui::theme().text.bodySmall);
@@ -306,7 +247,7 @@ QWidget *SameDayActivitiesCard::row(const SameDayActivity &entry, int index)
             return tint;
         },
         [state] { return readableAccent(state); });
-    chip->setText(sameDayStatusName(entry.status));
+    chip->setText(activityStatusEnglishName(entry.status));
     chip->setObjectName(u"activitySameDayStatus"_s);
     QFont chipFont = ui::theme().font(ui::theme().text.labelSmall);
     chipFont.setWeight(QFont::DemiBold);

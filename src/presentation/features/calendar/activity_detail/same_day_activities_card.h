@@ -11,10 +11,6 @@ namespace state {
 class Container;
 }
 
-// The fixed English names the day's list gives types and states in every language.
-[[nodiscard]] QString sameDayTypeName(ScheduledActivityType type);
-[[nodiscard]] QString sameDayStatusName(ScheduledActivityStatus status);
-
 // The company's other activities of the day, nearest the company first and numbered so, each
 // opening its own page. Once dismissed on this device it stays hidden on every activity.
 class SameDayActivitiesCard : public QWidget {

@@ -81,7 +81,7 @@ QVBoxLayout *describeAgendaActivity(const ScheduledActivity &activity)
     if (hasClient)
         lines->addWidget(
             agendaLine(project->client->name, theme.text.bodySmall.withWeight(700), false));
-    QLabel *type = agendaLine(agendaTypeName(activity.type),
+    QLabel *type = agendaLine(activityTypeEnglishName(activity.type),
         hasClient ? theme.text.bodySmall : theme.text.bodyMedium.withWeight(700), hasClient);
     type->setObjectName(u"agendaType"_s);
     lines->addWidget(type);
@@ -143,7 +143,7 @@ AgendaActivityTile::AgendaActivityTile(const ScheduledActivity &activity, const 
     ui::TextStyle chipStyle = theme.text.labelSmall.withWeight(700);
     chipStyle.size = 10;
     chip->setFont(theme.font(chipStyle));
-    chip->setText(agendaStatusName(activity.status));
+    chip->setText(activityStatusEnglishName(activity.status));
     right->addWidget(chip, 0, Qt::AlignRight);
     right->addStretch(1);
     row->addLayout(right);

@@ -33,7 +33,3 @@ QString agendaDayLabel(int offset, QDate day, const AppLocalizations &l10n);
 
 /// The people of an activity: whoever it is assigned to, then the other participants.
 QList<User> agendaPeople(const ScheduledActivity &activity);
-
-/// The names the agenda shows for activity types and states, in English whatever the language.
-QString agendaTypeName(ScheduledActivityType type);
-QString agendaStatusName(ScheduledActivityStatus status);

@@ -171,7 +171,7 @@ QWidget *AddStopsSheet::buildList(const QList<ScheduledActivity> &activities)
                 addStopsMutedLine(activity.project->client->name, u"addStopsClient"_s));
         auto *facts = new QHBoxLayout;
         facts->addWidget(new InfoChip(
-            { .label = routeStopTitle(activity.type), .color = color, .compact = true }));
+            { .label = activityTypeEnglishName(activity.type), .color = color, .compact = true }));
         if (activity.scheduledTime)
             facts->addWidget(addStopsMutedLine(*activity.scheduledTime, u"addStopsTime"_s));
         facts->addStretch(1);
