@@ -8,6 +8,7 @@
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
+#include "support/shown_child.h"
 #include "support/when_shown.h"
 
 #include "ui/popup_menu.h"
@@ -61,10 +62,7 @@ protected:
 
     template <typename T> T *shown(const QString &name) const
     {
-        for (T *child : window->findChildren<T *>(name))
-            if (child->isVisible())
-                return child;
-        return nullptr;
+        return testsupport::shownChild<T>(*window, name);
     }
 
     void openEstimate()

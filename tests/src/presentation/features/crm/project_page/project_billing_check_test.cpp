@@ -10,6 +10,7 @@
 #include "presentation/common/quickbooks/quickbooks_open_button.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 
+#include "support/shown_child.h"
 #include "support/wait.h"
 
 #include <QLabel>
@@ -68,10 +69,7 @@ protected:
     }
     template <typename T> T *shown(const QString &name) const
     {
-        for (T *child : window.findChildren<T *>(name))
-            if (child->isVisible())
-                return child;
-        return nullptr;
+        return testsupport::shownChild<T>(window, name);
     }
 };
 

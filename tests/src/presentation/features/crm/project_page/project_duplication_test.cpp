@@ -10,6 +10,7 @@
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
+#include "support/shown_child.h"
 #include "support/when_shown.h"
 
 #include "ui/popup_menu.h"
@@ -163,10 +164,7 @@ protected:
 
     template <typename T> T *shown(const QString &name) const
     {
-        for (T *child : window->findChildren<T *>(name))
-            if (child->isVisible())
-                return child;
-        return nullptr;
+        return testsupport::shownChild<T>(*window, name);
     }
 
     /// Opens the project's page and its duplication dialog.

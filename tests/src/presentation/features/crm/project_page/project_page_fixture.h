@@ -6,6 +6,7 @@
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
+#include "support/shown_child.h"
 #include "support/when_shown.h"
 
 #include "ui/popup_menu.h"
@@ -54,10 +55,7 @@ protected:
 
     template <typename T> T *shown(const QString &name) const
     {
-        for (T *child : window->findChildren<T *>(name))
-            if (child->isVisible())
-                return child;
-        return nullptr;
+        return testsupport::shownChild<T>(*window, name);
     }
 
     void click(const QString &name)

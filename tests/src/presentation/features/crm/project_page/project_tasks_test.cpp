@@ -29,11 +29,15 @@ protected:
     void openTasksTab()
     {
         openProject(projectId);
-        // The card is built once it scrolls into view.
-        auto *lazy = shown<QWidget>(u"lazy_checklists"_s);
-        ASSERT_TRUE(lazy);
-        auto *scroll = shown<QScrollArea>(u"projectDetailScroll"_s);
-        scroll->ensureWidgetVisible(lazy);
+        // The page lays its cards out again once the project's data is in; the card is built
+        // once it scrolls into view, which a tall window may have done already.
+        QWidget *lazy = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            lazy = shown<QWidget>(u"lazy_checklists"_s);
+            return lazy || shown<TabbedSectionCard>(u"projectCard_checklists"_s);
+        }));
+        if (lazy)
+            shown<QScrollArea>(u"projectDetailScroll"_s)->ensureWidgetVisible(lazy);
         TabbedSectionCard *tabs = nullptr;
         ASSERT_TRUE(testsupport::waitUntil(
             [&] { return (tabs = shown<TabbedSectionCard>(u"projectCard_checklists"_s)); }));

@@ -9,6 +9,7 @@
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
+#include "support/shown_child.h"
 #include "support/when_shown.h"
 
 #include "http/request_options.h"
@@ -143,10 +144,7 @@ protected:
 
     template <typename T> T *shown(const QString &name) const
     {
-        for (T *child : window->findChildren<T *>(name))
-            if (child->isVisible())
-                return child;
-        return nullptr;
+        return testsupport::shownChild<T>(*window, name);
     }
 
     QStringList shownTexts(const QString &name) const
