@@ -3,7 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/card_payment_reviews_routes.h"
 #include "l10n/texts/common_actions.h"
-#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/common/team/member_choice_row.h"
 
 #include "ui/list_tile.h"
 #include "ui/theme.h"
@@ -17,40 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-/// A member's row: the small picture, then the name; a click answers with the member.
-class PersonRow : public QWidget {
-public:
-    PersonRow(const TeamMemberUser &user, std::function<void()> onChosen)
-        : _onChosen(std::move(onChosen))
-    {
-        setObjectName(u"bestRoutePersonRow"_s);
-        setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::StrongFocus);
-        auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(16, 6, 16, 6);
-        row->setSpacing(12);
-        row->addWidget(UserAvatar::xs(user.avatar.value_or(QString()), user.name));
-        auto *name = new QLabel(user.name);
-        name->setObjectName(u"bestRoutePersonName"_s);
-        name->setTextFormat(Qt::PlainText);
-        row->addWidget(name, 1);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *) override { _onChosen(); }
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-            || event->key() == Qt::Key_Space)
-            _onChosen();
-        else
-            QWidget::keyPressEvent(event);
-    }
-
-private:
-    std::function<void()> _onChosen;
-};
 
 qint64 personAnswerOf(const TeamMemberUser &user)
 {
@@ -115,7 +81,10 @@ void BestRoutePersonSheet::relist()
         if (!wanted.isEmpty() && !user.name.toLower().contains(wanted))
             continue;
         const qint64 answer = personAnswerOf(user);
-        _rows->addWidget(new PersonRow(user, [this, answer] { emit answered(answer); }));
+        auto *row = new MemberChoiceRow(user.name, user.avatar.value_or(QString()), false,
+            [this, answer] { emit answered(answer); });
+        row->setObjectName(u"bestRoutePersonRow"_s);
+        _rows->addWidget(row);
     }
 }
 
@@ -124,7 +93,7 @@ QStringList BestRoutePersonSheet::listedNames() const
     QStringList names;
     for (int i = 0; i < _rows->count(); ++i) {
         if (QWidget *row = _rows->itemAt(i)->widget())
-            names.append(row->findChild<QLabel *>(u"bestRoutePersonName"_s)->text());
+            names.append(row->findChild<QLabel *>(u"memberChoiceName"_s)->text());
     }
     return names;
 }

@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/texts/card_payment_reviews_routes.h"
+#include "presentation/common/team/member_choice_row.h"
 #include "presentation/common/widgets/status/app_loader.h"
 
 #include "ui/list_tile.h"
@@ -34,7 +35,7 @@ RouteUserFilterSheet::RouteUserFilterSheet(const state::AsyncValue<QList<TeamMem
         connect(tile, &ui::ListTile::clicked, this, [this, userId] { emit userChosen(userId); });
         layout->addWidget(tile);
     };
-    row(texts::allUsers(l10n), u"people"_s, !selected, std::nullopt);
+    row(texts::allUsers(l10n), u"person"_s, !selected, std::nullopt);
     if (members.isLoading() && !members.hasValue()) {
         layout->addWidget(new AppLoader(32), 0, Qt::AlignCenter);
     } else if (members.hasValue()) {
@@ -43,7 +44,11 @@ RouteUserFilterSheet::RouteUserFilterSheet(const state::AsyncValue<QList<TeamMem
             const qint64 userId = member.userId.toLongLong(&parsed);
             if (!member.user || !parsed)
                 continue;
-            row(member.user->name, u"person"_s, selected == userId, userId);
+            auto *choice
+                = new MemberChoiceRow(member.user->name, member.user->avatar.value_or(QString()),
+                    selected == userId, [this, userId] { emit userChosen(userId); });
+            choice->setObjectName(u"routeUserFilterRow"_s);
+            layout->addWidget(choice);
         }
     }
     layout->addStretch(1);
