@@ -8,7 +8,7 @@
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/calendar/activity_actions.h"
 #include "presentation/common/calendar/install_sign_off_gate.h"
-#include "presentation/common/calendar/repair_documentation_sheet.h"
+#include "presentation/common/calendar/repair_report_sheet.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 

@@ -57,7 +57,7 @@ private:
     void setUploading(bool uploading);
     [[nodiscard]] bool validate();
     [[nodiscard]] std::optional<QString> attachmentClientId() const;
-    QCoro::Task<> sendChecked();
+    QCoro::Task<void> sendChecked();
     QCoro::Task<bool> mayGoWithoutAttachment(QString html);
 
     state::Scope &_scope;

@@ -5,7 +5,7 @@
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/features/crm/accounts/accounts_routes.h"
 #include "presentation/features/crm/contract_page/contract_detail_screen.h"
-#include "presentation/features/crm/estimate_page/estimate_detail_screen.h"
+#include "presentation/features/crm/estimate_page/project_estimate_detail_screen.h"
 #include "presentation/features/crm/project_page/project_detail_screen.h"
 #include "presentation/features/crm/quote_page/quote_detail_screen.h"
 #include "presentation/features/crm/screens/client_detail/client_detail_screen.h"
@@ -175,7 +175,7 @@ std::vector<router::Route> crmRoutes(state::Container &container)
                 const std::optional<QString> projectId = state.extra.typeId() == QMetaType::QString
                     ? std::optional(state.extra.toString())
                     : std::nullopt;
-                return new EstimateDetailScreen(
+                return new ProjectEstimateDetailScreen(
                     *scope, state.pathParameters.value(u"id"_s), projectId);
             }),
     };

@@ -11,7 +11,7 @@
 #include "presentation/common/widgets/status/info_banner.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/calendar/activity_detail/activity_route_map_content.h"
-#include "presentation/features/calendar/activity_detail/same_day_activities_card.h"
+#include "presentation/features/calendar/activity_detail/other_activities_today_card.h"
 #include "presentation/features/calendar/route_info/activity_route_info_provider.h"
 
 #include "state/widgets.h"
@@ -141,5 +141,5 @@ void ActivityRouteBlock::showRoute(const std::optional<ActivityRouteInfo> &info)
 
 void ActivityRouteBlock::addSameDay(const QList<SameDayActivity> &activities)
 {
-    _column->addWidget(new SameDayActivitiesCard(_scope, activities, _capped));
+    _column->addWidget(new OtherActivitiesTodayCard(_scope, activities, _capped));
 }

@@ -29,7 +29,7 @@
 #include "presentation/features/dashboard/widgets/dashboard_hero.h"
 #include "presentation/features/dashboard/widgets/dashboard_navigation.h"
 #include "presentation/features/dashboard/widgets/demo_account_notice.h"
-#include "presentation/features/dashboard/widgets/setup_checklist_card.h"
+#include "presentation/features/dashboard/widgets/onboarding_checklist_card.h"
 
 #include "state/widgets.h"
 #include "ui/button.h"

@@ -3,6 +3,7 @@
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/app_clock.h"
+#include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "presentation/common/widgets/colors/color_from_hex.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"

@@ -36,11 +36,11 @@
 #include "presentation/features/dashboard/providers/onboarding_settings_provider.h"
 #include "presentation/features/dashboard/widgets/continue_drawing_bar.h"
 #include "presentation/features/dashboard/widgets/dashboard_navigation.h"
-#include "presentation/features/dashboard/widgets/dashboard_projects_list.h"
 #include "presentation/features/dashboard/widgets/draw_first_projects.h"
 #include "presentation/features/dashboard/widgets/empty_project_board.h"
 #include "presentation/features/dashboard/widgets/pipeline_columns.h"
 #include "presentation/features/dashboard/widgets/pipeline_more_menu.h"
+#include "presentation/features/dashboard/widgets/pipeline_projects_list.h"
 #include "presentation/features/dashboard/widgets/project_load_error.h"
 #include "presentation/features/dashboard/widgets/projects_per_stage_dialog.h"
 
@@ -306,7 +306,7 @@ void PipelinePreview::renderBody()
         _list = nullptr;
     }
     if (wantList && !_list) {
-        _list = new DashboardProjectsList(
+        _list = new PipelineProjectsList(
             _scope, [this](const Project &project) { openProject(project.id); });
         _body = _list;
         _bodySlot->addWidget(_body);

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-class DashboardProjectsList;
+class PipelineProjectsList;
 class KanbanBoard;
 class QLabel;
 class QVBoxLayout;
@@ -35,7 +35,7 @@ public:
 
     [[nodiscard]] KanbanBoard *board() const { return _board; }
     /// The list of the list mode, while it is shown.
-    [[nodiscard]] DashboardProjectsList *list() const { return _list; }
+    [[nodiscard]] PipelineProjectsList *list() const { return _list; }
     [[nodiscard]] bool isBusy() const { return _busy; }
     /// Creates a first kitchen project and opens the editor on it; ignored while one runs.
     QCoro::Task<> drawFirstKitchen();
@@ -87,7 +87,7 @@ private:
     QVBoxLayout *_bodySlot = nullptr;
     QWidget *_body = nullptr;
     KanbanBoard *_board = nullptr;
-    DashboardProjectsList *_list = nullptr;
+    PipelineProjectsList *_list = nullptr;
     bool _busy = false;
     bool _kitchenPending = false;
     bool _renderQueued = false;

@@ -1,5 +1,5 @@
 #include "presentation/common/calendar/install_sign_off_sheet.h"
-#include "presentation/common/calendar/repair_documentation_sheet.h"
+#include "presentation/common/calendar/repair_report_sheet.h"
 
 #include "l10n/app_localizations.h"
 #include "presentation/common/html/html_preview_widget.h"

@@ -8,10 +8,10 @@
 #include "presentation/common/shell/dashboard_preferences_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/features/dashboard/providers/dashboard_summary_provider.h"
-#include "presentation/features/dashboard/widgets/dashboard_projects_list.h"
 #include "presentation/features/dashboard/widgets/pipeline_columns.h"
 #include "presentation/features/dashboard/widgets/pipeline_more_menu.h"
 #include "presentation/features/dashboard/widgets/pipeline_preview.h"
+#include "presentation/features/dashboard/widgets/pipeline_projects_list.h"
 #include "presentation/features/dashboard/widgets/projects_per_stage_dialog.h"
 
 #include "../auth/screens/auth_screen_fixture.h"

@@ -3,7 +3,7 @@
 #include "presentation/common/shell/dashboard_preferences_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/features/dashboard/providers/onboarding_settings_provider.h"
-#include "presentation/features/dashboard/widgets/setup_checklist_card.h"
+#include "presentation/features/dashboard/widgets/onboarding_checklist_card.h"
 #include "presentation/features/dashboard/widgets/setup_step_tile.h"
 #include "presentation/features/dashboard/widgets/setup_steps.h"
 

@@ -1,8 +1,8 @@
 #include "presentation/common/calendar/customer_signature_card.h"
-#include "presentation/common/calendar/repair_documentation_sheet.h"
+#include "presentation/common/calendar/repair_report_sheet.h"
 #include "presentation/features/calendar/activity_detail/activity_cancellation_dialog.h"
 #include "presentation/features/calendar/activity_detail/activity_detail_screen.h"
-#include "presentation/features/calendar/activity_detail/same_day_activities_card.h"
+#include "presentation/features/calendar/activity_detail/other_activities_today_card.h"
 
 #include "core/providers/shared_state_providers.h"
 #include "core/services/geocoding_service.h"
@@ -405,7 +405,7 @@ TEST_F(ActivityDetailScreenTest, TheAddressCardDrawsTheDriveFromTheCompanyAndThe
     EXPECT_FALSE(card->isVisible());
     EXPECT_EQ(container.read(preferencesSourceProvider)
                   ->open()
-                  .getBool(QString::fromLatin1(SameDayActivitiesCard::kDismissedKey)),
+                  .getBool(QString::fromLatin1(OtherActivitiesTodayCard::kDismissedKey)),
         true);
     delete window;
     openPage(500, 1400);

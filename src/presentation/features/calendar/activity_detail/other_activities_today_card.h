@@ -13,13 +13,13 @@ class Container;
 
 // The company's other activities of the day, nearest the company first and numbered so, each
 // opening its own page. Once dismissed on this device it stays hidden on every activity.
-class SameDayActivitiesCard : public QWidget {
+class OtherActivitiesTodayCard : public QWidget {
     Q_OBJECT
 public:
     // `capped` lists the entries in a box of their own height.
-    SameDayActivitiesCard(state::Container &scope, QList<SameDayActivity> activities, bool capped,
-        QWidget *parent = nullptr);
-    ~SameDayActivitiesCard() override;
+    OtherActivitiesTodayCard(state::Container &scope, QList<SameDayActivity> activities,
+        bool capped, QWidget *parent = nullptr);
+    ~OtherActivitiesTodayCard() override;
 
     static constexpr const char *kDismissedKey = "activity_detail_same_day_dismissed";
 

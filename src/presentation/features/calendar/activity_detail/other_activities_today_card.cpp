@@ -1,4 +1,4 @@
-#include "presentation/features/calendar/activity_detail/same_day_activities_card.h"
+#include "presentation/features/calendar/activity_detail/other_activities_today_card.h"
 
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
@@ -50,7 +50,7 @@ bool storedDismissal(state::Container &scope)
     try {
         return scope.read(preferencesSourceProvider)
             ->open()
-            .getBool(QString::fromLatin1(SameDayActivitiesCard::kDismissedKey))
+            .getBool(QString::fromLatin1(OtherActivitiesTodayCard::kDismissedKey))
             .value_or(false);
     } catch (const std::exception &) {
         return false;
@@ -128,7 +128,7 @@ QLabel *smallLine(const QString &text, const QString &name)
 
 } // namespace
 
-SameDayActivitiesCard::SameDayActivitiesCard(
+OtherActivitiesTodayCard::OtherActivitiesTodayCard(
     state::Container &scope, QList<SameDayActivity> activities, bool capped, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
@@ -182,9 +182,9 @@ SameDayActivitiesCard::SameDayActivitiesCard(
     column->addWidget(scroll);
 }
 
-SameDayActivitiesCard::~SameDayActivitiesCard() = default;
+OtherActivitiesTodayCard::~OtherActivitiesTodayCard() = default;
 
-void SameDayActivitiesCard::paintEvent(QPaintEvent *)
+void OtherActivitiesTodayCard::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -196,7 +196,7 @@ void SameDayActivitiesCard::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
 }
 
-void SameDayActivitiesCard::dismiss()
+void OtherActivitiesTodayCard::dismiss()
 {
     hide();
     try {
@@ -208,9 +208,9 @@ void SameDayActivitiesCard::dismiss()
     }
 }
 
-QWidget *SameDayActivitiesCard::row(const SameDayActivity &entry, int index)
+QWidget *OtherActivitiesTodayCard::row(const SameDayActivity &entry, int index)
 {
-    QPointer<SameDayActivitiesCard> self(this);
+    QPointer<OtherActivitiesTodayCard> self(this);
     const QString id = entry.id;
     auto *tile = new SameDayRow([self, id] {
         if (router::Router *router = self ? routerOf(self) : nullptr)

@@ -1,4 +1,4 @@
-#include "presentation/features/crm/estimate_page/estimate_detail_screen.h"
+#include "presentation/features/crm/estimate_page/project_estimate_detail_screen.h"
 
 #include "core/errors/error_messages.h"
 #include "core/navigation/pop_or_go.h"
@@ -122,7 +122,7 @@ template <typename Work> void runEstimateChange(QWidget *owner, Work work)
 
 } // namespace
 
-EstimateDetailScreen::EstimateDetailScreen(
+ProjectEstimateDetailScreen::ProjectEstimateDetailScreen(
     state::Scope &scope, QString estimateId, std::optional<QString> projectId, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
@@ -143,7 +143,7 @@ EstimateDetailScreen::EstimateDetailScreen(
     render();
 }
 
-void EstimateDetailScreen::changeEvent(QEvent *event)
+void ProjectEstimateDetailScreen::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::PaletteChange || _restylePending)
@@ -158,7 +158,7 @@ void EstimateDetailScreen::changeEvent(QEvent *event)
         Qt::QueuedConnection);
 }
 
-QWidget *EstimateDetailScreen::titleBar()
+QWidget *ProjectEstimateDetailScreen::titleBar()
 {
     auto *bar = new QWidget;
     auto *row = new QHBoxLayout(bar);
@@ -171,12 +171,12 @@ QWidget *EstimateDetailScreen::titleBar()
     _menu = new ui::IconButton(u"more_vert"_s);
     _menu->setObjectName(u"estimateDetailMenu"_s);
     _menu->hide();
-    connect(_menu, &ui::IconButton::clicked, this, &EstimateDetailScreen::openMenu);
+    connect(_menu, &ui::IconButton::clicked, this, &ProjectEstimateDetailScreen::openMenu);
     row->addWidget(_menu);
     return bar;
 }
 
-void EstimateDetailScreen::render()
+void ProjectEstimateDetailScreen::render()
 {
     const auto estimate = _scope.read(projectEstimateDetailProvider(_estimateId));
     const AppLocalizations l10n = pageTexts(this);
@@ -195,7 +195,7 @@ void EstimateDetailScreen::render()
     }
 }
 
-QWidget *EstimateDetailScreen::body(const ProjectEstimate &estimate)
+QWidget *ProjectEstimateDetailScreen::body(const ProjectEstimate &estimate)
 {
     auto *scroll = new QScrollArea;
     scroll->setObjectName(u"estimateDetailScroll"_s);
@@ -215,7 +215,7 @@ QWidget *EstimateDetailScreen::body(const ProjectEstimate &estimate)
     return scroll;
 }
 
-QString EstimateDetailScreen::money(const ProjectEstimate &estimate, double amount) const
+QString ProjectEstimateDetailScreen::money(const ProjectEstimate &estimate, double amount) const
 {
     const QuoteMoneyFormat format { .currency = estimate.currency,
         .localeTag = estimateLocaleTag(pageTexts(this)),
@@ -223,7 +223,7 @@ QString EstimateDetailScreen::money(const ProjectEstimate &estimate, double amou
     return format(amount);
 }
 
-QWidget *EstimateDetailScreen::headerCard(const ProjectEstimate &estimate)
+QWidget *ProjectEstimateDetailScreen::headerCard(const ProjectEstimate &estimate)
 {
     const AppLocalizations l10n = pageTexts(this);
     const ui::Theme &theme = ui::theme();
@@ -252,7 +252,7 @@ QWidget *EstimateDetailScreen::headerCard(const ProjectEstimate &estimate)
     return estimateCard(content, {}, u"estimateHeaderCard"_s);
 }
 
-QWidget *EstimateDetailScreen::linesCard(const ProjectEstimate &estimate)
+QWidget *ProjectEstimateDetailScreen::linesCard(const ProjectEstimate &estimate)
 {
     const AppLocalizations l10n = pageTexts(this);
     const ui::Theme &theme = ui::theme();
@@ -293,7 +293,7 @@ QWidget *EstimateDetailScreen::linesCard(const ProjectEstimate &estimate)
     return estimateCard(content, texts::lineItems(l10n), u"estimateLinesCard"_s);
 }
 
-QWidget *EstimateDetailScreen::totalsCard(const ProjectEstimate &estimate)
+QWidget *ProjectEstimateDetailScreen::totalsCard(const ProjectEstimate &estimate)
 {
     const AppLocalizations l10n = pageTexts(this);
     const ui::Theme &theme = ui::theme();
@@ -314,7 +314,7 @@ QWidget *EstimateDetailScreen::totalsCard(const ProjectEstimate &estimate)
     return estimateCard(content, {}, u"estimateTotalsCard"_s);
 }
 
-QWidget *EstimateDetailScreen::notesCard(const ProjectEstimate &estimate)
+QWidget *ProjectEstimateDetailScreen::notesCard(const ProjectEstimate &estimate)
 {
     const bool converted = estimate.status == u"converted";
     const QString notes = estimate.notes.value_or(QString()).trimmed();
@@ -341,7 +341,7 @@ QWidget *EstimateDetailScreen::notesCard(const ProjectEstimate &estimate)
     return estimateCard(content, texts::notes(l10n), u"estimateNotesCard"_s);
 }
 
-QWidget *EstimateDetailScreen::detailsCard(const ProjectEstimate &estimate)
+QWidget *ProjectEstimateDetailScreen::detailsCard(const ProjectEstimate &estimate)
 {
     const AppLocalizations l10n = pageTexts(this);
     auto *content = new QWidget;
@@ -370,13 +370,13 @@ QWidget *EstimateDetailScreen::detailsCard(const ProjectEstimate &estimate)
     return estimateCard(content, texts::details(l10n), u"estimateDetailsCard"_s);
 }
 
-void EstimateDetailScreen::refresh(const ProjectEstimate &estimate)
+void ProjectEstimateDetailScreen::refresh(const ProjectEstimate &estimate)
 {
     _scope.invalidate(projectEstimateDetailProvider(estimate.id));
     _scope.invalidate(projectEstimatesProvider(_projectId.value_or(estimate.projectId)));
 }
 
-void EstimateDetailScreen::openMenu()
+void ProjectEstimateDetailScreen::openMenu()
 {
     const auto estimate = _scope.read(projectEstimateDetailProvider(_estimateId));
     if (!estimate.hasValue())
@@ -393,13 +393,14 @@ void EstimateDetailScreen::openMenu()
         menu.addSeparator();
         menu.addDestructiveItem(u"delete"_s, texts::deleteProjectEstimate(l10n), u"delete"_s);
     }
-    const QPointer<EstimateDetailScreen> alive(this);
+    const QPointer<ProjectEstimateDetailScreen> alive(this);
     const auto chosen = menu.choose(_menu->mapToGlobal(QPoint(0, _menu->height())));
     if (alive && chosen)
         handleAction(chosen->toString(), current);
 }
 
-void EstimateDetailScreen::handleAction(const QString &value, const ProjectEstimate &estimate)
+void ProjectEstimateDetailScreen::handleAction(
+    const QString &value, const ProjectEstimate &estimate)
 {
     if (value == u"payment") {
         showPaymentDialog(estimate);
@@ -410,7 +411,7 @@ void EstimateDetailScreen::handleAction(const QString &value, const ProjectEstim
         return;
     }
     runEstimateChange(this, [this, value, estimate]() -> QCoro::Task<void> {
-        const QPointer<EstimateDetailScreen> self(this);
+        const QPointer<ProjectEstimateDetailScreen> self(this);
         const auto repository = _scope.read(crmRepositoryProvider);
         if (value == u"send")
             co_await repository->sendProjectEstimate(estimate.id);
@@ -427,10 +428,10 @@ void EstimateDetailScreen::handleAction(const QString &value, const ProjectEstim
     });
 }
 
-void EstimateDetailScreen::confirmDelete(const ProjectEstimate &estimate)
+void ProjectEstimateDetailScreen::confirmDelete(const ProjectEstimate &estimate)
 {
     runEstimateChange(this, [this, estimate]() -> QCoro::Task<void> {
-        const QPointer<EstimateDetailScreen> self(this);
+        const QPointer<ProjectEstimateDetailScreen> self(this);
         const AppLocalizations l10n = pageTexts(this);
         const std::optional<bool> confirmed = co_await ConfirmationDialog::ask(this,
             texts::deleteProjectEstimate(l10n), texts::confirmDeleteProjectEstimate(l10n),
@@ -447,10 +448,10 @@ void EstimateDetailScreen::confirmDelete(const ProjectEstimate &estimate)
     });
 }
 
-void EstimateDetailScreen::showPaymentDialog(const ProjectEstimate &estimate)
+void ProjectEstimateDetailScreen::showPaymentDialog(const ProjectEstimate &estimate)
 {
     runEstimateChange(this, [this, estimate]() -> QCoro::Task<void> {
-        const QPointer<EstimateDetailScreen> self(this);
+        const QPointer<ProjectEstimateDetailScreen> self(this);
         const AppLocalizations l10n = pageTexts(this);
         const AppCurrency known = AppCurrency::fromCode(estimate.currency);
         const QString symbol
@@ -478,10 +479,10 @@ void EstimateDetailScreen::showPaymentDialog(const ProjectEstimate &estimate)
     });
 }
 
-void EstimateDetailScreen::quickEditNotes(const ProjectEstimate &estimate)
+void ProjectEstimateDetailScreen::quickEditNotes(const ProjectEstimate &estimate)
 {
     runEstimateChange(this, [this, estimate]() -> QCoro::Task<void> {
-        const QPointer<EstimateDetailScreen> self(this);
+        const QPointer<ProjectEstimateDetailScreen> self(this);
         const QString before = estimate.notes.value_or(QString()).trimmed();
         const std::optional<QString> after = co_await askEstimateNotes(this, before);
         if (!after || *after == before || !self)
@@ -496,10 +497,10 @@ void EstimateDetailScreen::quickEditNotes(const ProjectEstimate &estimate)
     });
 }
 
-void EstimateDetailScreen::quickEditValidUntil(const ProjectEstimate &estimate)
+void ProjectEstimateDetailScreen::quickEditValidUntil(const ProjectEstimate &estimate)
 {
     runEstimateChange(this, [this, estimate]() -> QCoro::Task<void> {
-        const QPointer<EstimateDetailScreen> self(this);
+        const QPointer<ProjectEstimateDetailScreen> self(this);
         const QDate today = QDate::currentDate();
         const std::optional<QDate> current = estimate.validUntil
             ? std::optional(estimate.validUntil->toLocal().toQDateTime().date())

@@ -6,7 +6,7 @@
 #include "features/layout/domain/layout_document.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/projects/project_lookups_provider.h"
-#include "presentation/features/crm/project_page/project_duplication.h"
+#include "presentation/features/crm/project_page/duplicate_project.h"
 
 #include "../../auth/screens/auth_screen_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "presentation/features/dashboard/widgets/dashboard_projects_list.h"
+#include "presentation/features/dashboard/widgets/pipeline_projects_list.h"
 
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -20,7 +20,7 @@
 
 using namespace Qt::StringLiterals;
 
-DashboardProjectsList::DashboardProjectsList(
+PipelineProjectsList::PipelineProjectsList(
     state::Scope &scope, std::function<void(const Project &)> onTap, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
@@ -32,14 +32,14 @@ DashboardProjectsList::DashboardProjectsList(
     showPage(1);
 }
 
-void DashboardProjectsList::showPage(int page)
+void PipelineProjectsList::showPage(int page)
 {
     _page = page;
     _watched = state::watch(
         _scope, paginatedProjectsListProvider(page), this, [this](const auto &) { render(); });
 }
 
-void DashboardProjectsList::render()
+void PipelineProjectsList::render()
 {
     const auto page = _scope.read(paginatedProjectsListProvider(_page));
     if (!page.hasValue() && !page.hasError()) {
@@ -55,7 +55,7 @@ void DashboardProjectsList::render()
     }
 }
 
-QWidget *DashboardProjectsList::buildRows()
+QWidget *PipelineProjectsList::buildRows()
 {
     const PaginatedProjects page = _scope.read(paginatedProjectsListProvider(_page)).value();
     if (page.data.isEmpty()) {
@@ -86,7 +86,7 @@ QWidget *DashboardProjectsList::buildRows()
     return box;
 }
 
-void DashboardProjectsList::setContent(QWidget *content)
+void PipelineProjectsList::setContent(QWidget *content)
 {
     if (_content) {
         _layout->removeWidget(_content);
@@ -96,7 +96,7 @@ void DashboardProjectsList::setContent(QWidget *content)
     _layout->addWidget(_content);
 }
 
-void DashboardProjectsList::changeEvent(QEvent *event)
+void PipelineProjectsList::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LocaleChange)
         render();

@@ -21,11 +21,11 @@ class IconButton;
 
 /// One project estimate: its lines and totals, notes and dates, with its actions in the menu
 /// (send, accept, export, record a payment, delete) and quick edits of the notes and validity.
-class EstimateDetailScreen : public QWidget {
+class ProjectEstimateDetailScreen : public QWidget {
     Q_OBJECT
 public:
-    EstimateDetailScreen(state::Scope &scope, QString estimateId, std::optional<QString> projectId,
-        QWidget *parent = nullptr);
+    ProjectEstimateDetailScreen(state::Scope &scope, QString estimateId,
+        std::optional<QString> projectId, QWidget *parent = nullptr);
 
 protected:
     /// The cards are painted in the theme's colours: a new theme draws them anew.

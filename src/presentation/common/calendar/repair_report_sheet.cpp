@@ -1,4 +1,4 @@
-#include "presentation/common/calendar/repair_documentation_sheet.h"
+#include "presentation/common/calendar/repair_report_sheet.h"
 
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"

@@ -1,4 +1,4 @@
-#include "presentation/features/dashboard/widgets/setup_checklist_card.h"
+#include "presentation/features/dashboard/widgets/onboarding_checklist_card.h"
 
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"

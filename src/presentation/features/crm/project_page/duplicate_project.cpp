@@ -1,4 +1,4 @@
-#include "presentation/features/crm/project_page/project_duplication.h"
+#include "presentation/features/crm/project_page/duplicate_project.h"
 
 #include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
@@ -13,8 +13,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
+#include "l10n/texts/duplicate_project.h"
 #include "l10n/texts/pipeline_project_page.h"
-#include "l10n/texts/project_duplication.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/projects_notifier.h"
 #include "presentation/common/projects/projects_provider.h"

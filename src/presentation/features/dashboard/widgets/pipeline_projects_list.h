@@ -17,10 +17,10 @@ using Scope = Container;
 
 /// The pipeline card's list mode: the company's projects a page at a time, without the board's
 /// grouping or filters, each row opening its project. The page starts at 1 with every new list.
-class DashboardProjectsList : public QWidget {
+class PipelineProjectsList : public QWidget {
     Q_OBJECT
 public:
-    DashboardProjectsList(
+    PipelineProjectsList(
         state::Scope &scope, std::function<void(const Project &)> onTap, QWidget *parent = nullptr);
 
     [[nodiscard]] int requestedPage() const { return _page; }
