@@ -588,9 +588,7 @@ void LayoutEditorScreen::refreshExportMenu()
     const QList<layout::CatalogItem> items = _state->items();
     const bool narrow = width() < kNarrowWindow;
     const bool walls = !_state->doc().walls().isEmpty();
-    const CountertopSheetInputs countertops { .doc = _state->doc(),
-        .skuById = layout::skusByItemId(items),
-        .projectId = _args.projectId.value_or(QString()) };
+    const CountertopSheetInputs countertops = countertopInputs();
     // Only the narrow menu's countertop entry follows the pieces; wide, the button does.
     const bool pieces = narrow
         && !layout::measureTakeoff(countertops.doc, countertops.skuById).counter.pieces.isEmpty();
@@ -640,13 +638,16 @@ QList<LayoutMenuEntry> LayoutEditorScreen::narrowEntries(bool countertopPieces)
     };
 }
 
+CountertopSheetInputs LayoutEditorScreen::countertopInputs() const
+{
+    return { .doc = _state->doc(),
+        .skuById = layout::skusByItemId(_state->items()),
+        .projectId = _args.projectId.value_or(QString()) };
+}
+
 void LayoutEditorScreen::openCountertopSheet()
 {
-    CountertopSheetDialog::ask(_scope,
-        { .doc = _state->doc(),
-            .skuById = layout::skusByItemId(_state->items()),
-            .projectId = _args.projectId.value_or(QString()) },
-        window());
+    CountertopSheetDialog::ask(_scope, countertopInputs(), window());
 }
 
 bool LayoutEditorScreen::mayClose()

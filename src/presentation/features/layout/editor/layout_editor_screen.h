@@ -18,6 +18,7 @@ struct LayoutMenuEntry;
 class EmptyState;
 class LayoutExportMenu;
 class CountertopSheetButton;
+struct CountertopSheetInputs;
 class ErrorState;
 class IslandPanel;
 class LayoutEditorState;
@@ -96,6 +97,7 @@ private:
     /// also holds the entries of the shape menu.
     void refreshExportMenu();
     [[nodiscard]] QList<LayoutMenuEntry> narrowEntries(bool countertopPieces);
+    [[nodiscard]] CountertopSheetInputs countertopInputs() const;
     void openCountertopSheet();
     void retryLoad();
     /// Once the first load has ended: the pricing or the template the location asked for.
