@@ -99,14 +99,13 @@ protected:
             return !container.read(projectDetailsBundleProvider(projectId)).isLoading()
                 && shown<QScrollArea>(u"projectDetailScroll"_s);
         }));
-        QWidget *lazy = nullptr;
-        ASSERT_TRUE(testsupport::waitUntil([&] {
-            lazy = window->findChild<QWidget *>(u"lazy_contracts_signoffs"_s);
-            return lazy;
+        // The page may lay its cards out again when the project's data arrives: each look
+        // scrolls to the contracts' place as it stands then.
+        ASSERT_TRUE(testsupport::waitUntil([this] {
+            if (auto *lazy = window->findChild<QWidget *>(u"lazy_contracts_signoffs"_s))
+                shown<QScrollArea>(u"projectDetailScroll"_s)->ensureWidgetVisible(lazy);
+            return shown<QWidget>(u"projectNewContract"_s) != nullptr;
         }));
-        shown<QScrollArea>(u"projectDetailScroll"_s)->ensureWidgetVisible(lazy);
-        ASSERT_TRUE(
-            testsupport::waitUntil([this] { return shown<QWidget>(u"projectNewContract"_s); }));
     }
 
     void openContract(const QString &id, int width = 1280)

@@ -29,18 +29,16 @@ protected:
     void openTasksTab()
     {
         openProject(projectId);
-        // The page lays its cards out again once the project's data is in; the card is built
-        // once it scrolls into view, which a tall window may have done already.
-        QWidget *lazy = nullptr;
-        ASSERT_TRUE(testsupport::waitUntil([&] {
-            lazy = shown<QWidget>(u"lazy_checklists"_s);
-            return lazy || shown<TabbedSectionCard>(u"projectCard_checklists"_s);
-        }));
-        if (lazy)
-            shown<QScrollArea>(u"projectDetailScroll"_s)->ensureWidgetVisible(lazy);
+        // The card is built once its place scrolls into view. The page lays its cards out again
+        // when the project's data arrives, putting a new place where the old one was, so each
+        // look scrolls to the place that stands now.
         TabbedSectionCard *tabs = nullptr;
-        ASSERT_TRUE(testsupport::waitUntil(
-            [&] { return (tabs = shown<TabbedSectionCard>(u"projectCard_checklists"_s)); }));
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            if (QWidget *lazy = shown<QWidget>(u"lazy_checklists"_s))
+                shown<QScrollArea>(u"projectDetailScroll"_s)->ensureWidgetVisible(lazy);
+            tabs = shown<TabbedSectionCard>(u"projectCard_checklists"_s);
+            return tabs != nullptr;
+        }));
         tabs->select(1);
         ASSERT_TRUE(testsupport::waitUntil(
             [this] { return shown<ProjectTasksSection>(u"projectTasksSection"_s); }));
