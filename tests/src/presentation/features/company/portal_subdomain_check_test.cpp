@@ -22,6 +22,13 @@ struct Call {
     std::optional<QString> subdomain;
     std::optional<SubdomainCheckResult> answer;
     bool fails = false;
+    bool delivered = false; // the answer or the failure has reached the check
+};
+
+// Marks the call delivered as the fake's coroutine ends, before the check resumes with it.
+struct DeliveredOnExit {
+    std::shared_ptr<Call> call;
+    ~DeliveredOnExit() { call->delivered = true; }
 };
 
 SubdomainCheckResult available(const QString &subdomain)
@@ -55,6 +62,7 @@ protected:
     {
         auto call = std::make_shared<Call>(Call { .companyName = name, .subdomain = subdomain });
         calls->append(call);
+        const DeliveredOnExit delivery { call };
         while (!call->answer && !call->fails)
             co_await QCoro::sleepFor(2ms);
         if (call->fails)
@@ -72,8 +80,9 @@ protected:
 
     void answer(qsizetype index, const SubdomainCheckResult &result)
     {
-        calls->at(index)->answer = result;
-        testsupport::waitUntil([&] { return false; }, 30ms);
+        const std::shared_ptr<Call> call = calls->at(index);
+        call->answer = result;
+        EXPECT_TRUE(testsupport::waitUntil([&] { return call->delivered; }));
     }
 
     static constexpr std::chrono::milliseconds kTestDebounce { 40 };
