@@ -24,6 +24,11 @@ QString ApiConstants::companyStorageUsage(const QString &companyId)
     return u"/companies/"_s + pathSegment(companyId) + u"/storage-usage"_s;
 }
 
+QString ApiConstants::companyActivityTypes()
+{
+    return u"/company-activity-types"_s;
+}
+
 QString ApiConstants::companyFormDocuments()
 {
     return u"/company-form-documents"_s;

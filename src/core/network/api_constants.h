@@ -19,6 +19,8 @@ public:
     static QString companyStorageUsage(const QString &companyId);
     static QString companyFiles(const QString &companyId);
     static QString companyFormDocuments();
+    /// The activity types a company defined itself.
+    static QString companyActivityTypes();
     static QString companyFormDocument(const QString &documentId);
     static QString companyReviews(const QString &companyId);
     /// What anybody signed in may read of a company, by its id or its portal subdomain.

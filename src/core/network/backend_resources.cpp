@@ -63,6 +63,7 @@ const std::vector<PathResources> &table()
         { { u"notifications"_s }, { res::notifications } },
         { { u"access-requests"_s }, { res::notifications } },
         { { u"activities"_s }, { res::activities } },
+        { { u"company-activity-types"_s }, { res::companyActivityTypes } },
         { { u"tasks"_s }, { res::tasks } },
         { { u"schedule-templates"_s }, { res::scheduleTemplates } },
         // Reading an imported calendar stores nothing; its import books activities.

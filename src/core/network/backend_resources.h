@@ -24,6 +24,8 @@ inline const QString projectTypes = QStringLiteral("project-types");
 inline const QString company = QStringLiteral("company");
 inline const QString notifications = QStringLiteral("notifications");
 inline const QString activities = QStringLiteral("activities");
+// The activity types a company defined itself.
+inline const QString companyActivityTypes = QStringLiteral("company-activity-types");
 inline const QString tasks = QStringLiteral("tasks");
 // The company's schedule templates.
 inline const QString scheduleTemplates = QStringLiteral("schedule-templates");

@@ -54,9 +54,12 @@ ActivityTypeField::ActivityTypeField(const AppLocalizations &l10n, const QString
 QList<DropdownItem> ActivityTypeField::entries(const AppLocalizations &l10n,
     const QList<CompanyActivityType> &companyTypes, const QString &activityType)
 {
+    // The company's types in use come first; one no longer in use is named only when chosen.
     QStringList keys;
-    for (const CompanyActivityType &type : companyTypes)
-        keys.append(type.key);
+    for (const CompanyActivityType &type : companyTypes) {
+        if (type.isActive)
+            keys.append(type.key);
+    }
     bool builtIn = false;
     for (const auto &entry : kScheduledActivityTypeNames) {
         if (entry.value == ScheduledActivityType::Custom)
@@ -65,9 +68,7 @@ QList<DropdownItem> ActivityTypeField::entries(const AppLocalizations &l10n,
         keys.append(name);
         builtIn = builtIn || name == activityType;
     }
-    const bool companyKey = std::any_of(companyTypes.cbegin(), companyTypes.cend(),
-        [&](const CompanyActivityType &type) { return type.key == activityType; });
-    if (!companyKey && !builtIn)
+    if (!keys.contains(activityType) && !builtIn)
         keys.append(activityType);
     QList<DropdownItem> items;
     for (const QString &key : keys)

@@ -1,10 +1,12 @@
 #include "presentation/common/timers/active_activities_provider.h"
 
 #include "core/errors/error_messages.h"
+#include "core/network/api_constants.h"
 #include "core/network/app_state_tracker.h"
 #include "core/network/backend_resources.h"
 #include "core/providers/dio_provider.h"
 #include "core/providers/shared_state_providers.h"
+#include "data/wire/reply_shapes.h"
 #include "presentation/common/session/signed_in_user_provider.h"
 
 #include "http/client.h"
@@ -13,7 +15,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -76,4 +80,30 @@ QCoro::Task<QList<ScheduledActivity>> loadActiveActivities(state::Ref &ref)
                 + friendlyErrorMessage(std::current_exception());
         co_return {};
     }
+}
+
+QCoro::Task<QList<CompanyActivityType>> loadCompanyActivityTypes(state::Ref &ref)
+{
+    if (!ref.watch(signedInUserIdProvider))
+        co_return {};
+    ref.reads({ backendresource::companyActivityTypes });
+    const auto client = ref.watch(dioProvider);
+    const QString path = ApiConstants::companyActivityTypes();
+    const http::Response response = co_await client->get(path);
+    QList<CompanyActivityType> types
+        = replyshape::readRecordList<CompanyActivityType>(response.data);
+    std::stable_sort(
+        types.begin(), types.end(), [](const CompanyActivityType &a, const CompanyActivityType &b) {
+            return a.sortOrder < b.sortOrder;
+        });
+    co_return types;
+}
+
+QCoro::Task<QList<CompanyActivityType>> loadActiveCompanyActivityTypes(state::Ref &ref)
+{
+    const QList<CompanyActivityType> types = co_await ref.watchFuture(companyActivityTypesProvider);
+    QList<CompanyActivityType> active;
+    std::copy_if(types.cbegin(), types.cend(), std::back_inserter(active),
+        [](const CompanyActivityType &type) { return type.isActive; });
+    co_return active;
 }

@@ -53,6 +53,17 @@ TEST(ActivityTypeField, ARetiredKeyStillShowsInGrey)
     EXPECT_EQ(items.last().iconColor, QColor::fromRgba(0xFF9E9E9E));
 }
 
+TEST(ActivityTypeField, ATypeOutOfUseIsOfferedOnlyToTheActivityThatHasIt)
+{
+    CompanyActivityType retired = companyType(u"sealing"_s, u"Sealing"_s);
+    retired.isActive = false;
+    const AppLocalizations l10n(u"en"_s);
+    EXPECT_EQ(keysOf(ActivityTypeField::entries(l10n, { retired }, u"install"_s)), kBuiltIn);
+    const auto items = ActivityTypeField::entries(l10n, { retired }, u"sealing"_s);
+    EXPECT_EQ(keysOf(items), kBuiltIn + QStringList { u"sealing"_s });
+    EXPECT_EQ(items.last().text, u"Sealing"_s);
+}
+
 TEST(ActivityTypeField, PickingReportsTheKey)
 {
     QWidget window;
