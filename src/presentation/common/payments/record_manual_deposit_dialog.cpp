@@ -124,8 +124,12 @@ void RecordManualDepositDialog::buildFields()
     _amount->setObjectName(u"manualDepositAmount"_s);
     _amount->setPrefixIcon(u"payments"_s);
     _amount->setPrefixText(currency.symbol + u' ');
+    // The theme sizes its fonts in pixels, where a point size reads -1.
     QFont large = _amount->lineEdit()->font();
-    large.setPointSizeF(large.pointSizeF() * 1.25);
+    if (large.pixelSize() > 0)
+        large.setPixelSize(qRound(large.pixelSize() * 1.25));
+    else
+        large.setPointSizeF(large.pointSizeF() * 1.25);
     large.setWeight(QFont::Bold);
     _amount->lineEdit()->setFont(large);
     _amount->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);

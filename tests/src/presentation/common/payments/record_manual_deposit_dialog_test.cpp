@@ -9,6 +9,8 @@
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 
+#include <QFontInfo>
+
 #include "../../../core/providers/scratch_container.h"
 #include "../session/fake_auth_repository.h"
 
@@ -78,6 +80,11 @@ TEST_P(DepositAmount, ThePrefillReadsBackAfterAnEdit)
     dialog.findChild<AppDropdownField *>(u"manualDepositMethod"_s)->setValue(u"cash"_s);
     auto *amount = dialog.findChild<ui::TextField *>(u"manualDepositAmount"_s);
     EXPECT_EQ(amount->text(), QString::fromUtf8(GetParam().prefill));
+    // The amount stands out in a larger face than the other fields.
+    EXPECT_GT(QFontInfo(amount->lineEdit()->font()).pixelSize(),
+        QFontInfo(
+            dialog.findChild<ui::TextField *>(u"manualDepositReference"_s)->lineEdit()->font())
+            .pixelSize());
 
     // The user drops the last cent digit: what is left is still a thousand and more.
     amount->lineEdit()->end(false);
