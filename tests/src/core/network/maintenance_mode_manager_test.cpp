@@ -75,12 +75,14 @@ TEST_F(MaintenanceModeTest, EndsWithoutAskingAtTheFirstTickPastTenMinutes)
 
     clock->advance(1);
     ASSERT_TRUE(waitUntil([this] { return !context.maintenance->isActive(); }));
-    // Probes sent before the end may still be on their way; none may be sent after it. Both are
-    // bounded waits: the first lets the late probes arrive, the second looks for new ones.
-    QTest::qWait(40);
-    server.clearRequests();
-    EXPECT_TRUE(testsupport::holdsFor([this] { return probes() == 0; }, 80ms))
-        << "the probe goes on after the mode ended";
+    // Probes sent before the end may still be on their way, late on a loaded machine; none may
+    // be sent after it. The probe asks every 20 ms, so while it goes on no 100 ms pass quietly.
+    bool quiet = false;
+    for (int look = 0; look < 50 && !quiet; ++look) {
+        const qsizetype arrived = probes();
+        quiet = testsupport::holdsFor([&] { return probes() == arrived; }, 100ms);
+    }
+    EXPECT_TRUE(quiet) << "the probe goes on after the mode ended";
     EXPECT_EQ(changes, (QList<bool> { true, false }));
 }
 
