@@ -15,17 +15,23 @@ namespace layout {
 namespace {
 
 constexpr double kFitEps = 1e-9;
-// The shaken runs after the fixed ones: a run costs about the square of the pieces, so short
-// lists get many and long ones a few.
+// The further runs after the six are cut short on long lists, whose runs cost more: the other
+// orders and rules up to kExtraEffort over the number of pieces; the shaken runs, each costing
+// about the square of the pieces, up to kRoundsEffort over that square.
+constexpr std::size_t kExtraEffort = 3400;
 constexpr std::size_t kMaxRounds = 200;
 constexpr std::size_t kRoundsEffort = 250000;
+// A sheet filled by itself counts each piece by its area to this power, so that of two fills of
+// about the same area the one taking the larger pieces wins and the small ones are kept for
+// filling round the rest.
+constexpr double kFillWeight = 1.3;
 
 // How the board left round a piece is divided: keeping the larger or the smaller remainder whole,
 // or always cutting along the sheet's length (the lower remainder whole) or across it.
 enum class SplitRule { largerRemainder, smallerRemainder, alongLength, acrossLength };
 // Which free rectangle a piece takes: the one left with the least board, or the one whose
-// shorter (or longer) leftover side is the smallest.
-enum class FitRule { bestArea, bestShortSide, bestLongSide };
+// shorter leftover side is the smallest.
+enum class FitRule { bestArea, bestShortSide };
 
 struct Rules {
     FitRule fit = FitRule::bestArea;
@@ -52,6 +58,7 @@ struct Board {
     std::vector<FreeRect> free;
     std::vector<Spot> spots;
     double used = 0;
+    double value = 0; // the pieces' areas to the power kFillWeight
     double longestFree = 0; // the largest length and width of any free rectangle
     double widestFree = 0;
 
@@ -99,32 +106,84 @@ public:
     [[nodiscard]] const std::vector<qsizetype> &order() const { return _order; }
     [[nodiscard]] Rules rules() const { return _rules; }
 
-private:
-    void add(qsizetype index)
+    // Places what fits of the pieces not yet placed, in order, on one new sheet only, of the
+    // material of the first piece it takes.
+    void fillOne(const std::vector<qsizetype> &order, const std::vector<bool> &placed)
     {
-        const Piece &piece = _stock->pieces[std::size_t(index)];
+        for (const qsizetype index : order) {
+            const Piece &piece = _stock->pieces[std::size_t(index)];
+            if (placed[std::size_t(index)] || !fitsSheet(piece))
+                continue;
+            if (_boards.empty()) {
+                _order.push_back(index);
+                placeAndSplit(index, openBoard(piece));
+                continue;
+            }
+            if (piece.material != _boards.front().material || !mayFit(_boards.front(), piece))
+                continue;
+            const Place place = bestOn(piece, 0, Place {});
+            if (place.board >= 0) {
+                _order.push_back(index);
+                placeAndSplit(index, place);
+            }
+        }
+    }
+
+    // Takes a sheet filled by another run as this plan's next one.
+    void append(const Board &board)
+    {
+        for (const Spot &spot : board.spots)
+            _order.push_back(spot.piece);
+        _boards.push_back(board);
+    }
+
+    // Lists a piece no sheet holds, so that the plan reports it as oversize.
+    void leaveOut(qsizetype index) { _order.push_back(index); }
+
+private:
+    [[nodiscard]] bool fitsSheet(const Piece &piece) const
+    {
         const SheetSize &sheet = _stock->sheet;
         const auto fits = [&](double l, double w) {
             return l <= sheet.lengthIn + kFitEps && w <= sheet.widthIn + kFitEps;
         };
-        if (!fits(piece.l, piece.w) && !(piece.mayTurn && fits(piece.w, piece.l)))
+        return fits(piece.l, piece.w) || (piece.mayTurn && fits(piece.w, piece.l));
+    }
+
+    // Whether the board's largest free extents leave room for the piece's shorter side at all.
+    [[nodiscard]] bool mayFit(const Board &board, const Piece &piece) const
+    {
+        const double k = _stock->sheet.kerfIn;
+        const auto within = [&](double l, double w) {
+            return l + k <= board.longestFree + kFitEps && w + k <= board.widestFree + kFitEps;
+        };
+        return within(piece.l, piece.w) || (piece.mayTurn && within(piece.w, piece.l));
+    }
+
+    Place openBoard(const Piece &piece)
+    {
+        const SheetSize &sheet = _stock->sheet;
+        const double k = sheet.kerfIn;
+        _boards.push_back(Board { .material = piece.material,
+            .free = { { sheet.lengthIn + k, sheet.widthIn + k, 0, 0 } },
+            .spots = {},
+            .used = 0 });
+        return bestOn(piece, qsizetype(_boards.size()) - 1, Place {});
+    }
+
+    void add(qsizetype index)
+    {
+        const Piece &piece = _stock->pieces[std::size_t(index)];
+        if (!fitsSheet(piece))
             return;
         Place place;
-        const double k = sheet.kerfIn;
-        const double shorter = std::min(piece.l, piece.w) + k;
         for (qsizetype b = 0; b < qsizetype(_boards.size()); ++b) {
             const Board &board = _boards[std::size_t(b)];
-            if (board.material == piece.material && board.longestFree + kFitEps >= shorter
-                && board.widestFree + kFitEps >= shorter)
+            if (board.material == piece.material && mayFit(board, piece))
                 place = bestOn(piece, b, place);
         }
-        if (place.board < 0) {
-            _boards.push_back(Board { .material = piece.material,
-                .free = { { sheet.lengthIn + k, sheet.widthIn + k, 0, 0 } },
-                .spots = {},
-                .used = 0 });
-            place = bestOn(piece, qsizetype(_boards.size()) - 1, Place {});
-        }
+        if (place.board < 0)
+            place = openBoard(piece);
         placeAndSplit(index, place);
     }
 
@@ -136,8 +195,6 @@ private:
             return rect.l * rect.w - (l + k) * (w + k);
         case FitRule::bestShortSide:
             return std::min(rect.l - l - k, rect.w - w - k);
-        case FitRule::bestLongSide:
-            return std::max(rect.l - l - k, rect.w - w - k);
         }
         return 0;
     }
@@ -174,6 +231,7 @@ private:
         const double k = _stock->sheet.kerfIn;
         board.spots.push_back(Spot { index, place.turned, r.x, r.y });
         board.used += l * w;
+        board.value += std::pow(l * w, kFillWeight);
         const double m = r.l - l - k;
         const double o = r.w - w - k;
         const bool cutA = cutsAlongLength(m, o);
@@ -299,6 +357,40 @@ std::vector<qsizetype> emptiestFirst(const Nesting &nesting)
     return order;
 }
 
+// A plan made one sheet at a time: each sheet takes the fullest of several single-sheet fills of
+// the pieces left, one per order and rule, where fullest weighs large pieces above their area.
+Nesting sheetBySheet(const Stock &stock, const std::vector<std::vector<qsizetype>> &orders)
+{
+    static const Rules fills[] { { FitRule::bestArea, SplitRule::largerRemainder },
+        { FitRule::bestArea, SplitRule::smallerRemainder },
+        { FitRule::bestShortSide, SplitRule::largerRemainder },
+        { FitRule::bestShortSide, SplitRule::smallerRemainder } };
+    Nesting plan(stock, Rules {});
+    std::vector<bool> placed(stock.pieces.size(), false);
+    for (;;) {
+        std::optional<Nesting> fullest;
+        for (const std::vector<qsizetype> &order : orders) {
+            for (const Rules rules : fills) {
+                Nesting one(stock, rules);
+                one.fillOne(order, placed);
+                if (!one.boards().empty()
+                    && (!fullest || one.boards().front().value > fullest->boards().front().value))
+                    fullest = std::move(one);
+            }
+        }
+        if (!fullest)
+            break;
+        for (const Spot &spot : fullest->boards().front().spots)
+            placed[std::size_t(spot.piece)] = true;
+        plan.append(fullest->boards().front());
+    }
+    for (const qsizetype index : orders.front()) {
+        if (!placed[std::size_t(index)])
+            plan.leaveOut(index);
+    }
+    return plan;
+}
+
 CuttingPlan planOf(const Stock &stock, const Nesting &nesting, bool keepGrain)
 {
     CuttingPlan plan;
@@ -347,6 +439,63 @@ int CuttingPlan::count(const QString &material) const
         [&](const CutSheet &sheet) { return sheet.material == material; }));
 }
 
+namespace {
+
+using Order = std::vector<qsizetype>;
+
+Nesting nested(const Stock &stock, const Order &order, Rules rules)
+{
+    Nesting nesting(stock, rules);
+    nesting.run(order);
+    return nesting;
+}
+
+// The six plans: three orders by the two remainder rules, on the least board left.
+Nesting sixPlans(const Stock &stock, const std::vector<Order> &orders)
+{
+    std::optional<Nesting> best;
+    for (qsizetype order = 0; order < 3; ++order) {
+        for (const SplitRule rule : { SplitRule::largerRemainder, SplitRule::smallerRemainder }) {
+            Nesting plan = nested(stock, orders[std::size_t(order)], { FitRule::bestArea, rule });
+            if (isBetter(plan, best))
+                best = std::move(plan);
+        }
+    }
+    return *best;
+}
+
+// Every order by both fit rules and all four remainder rules, less the six plans.
+std::vector<std::pair<const Order *, Rules>> otherRules(const std::vector<Order> &orders)
+{
+    std::vector<std::pair<const Order *, Rules>> runs;
+    for (qsizetype order = 0; order < qsizetype(orders.size()); ++order) {
+        for (const FitRule fit : { FitRule::bestArea, FitRule::bestShortSide }) {
+            for (const SplitRule rule : { SplitRule::largerRemainder, SplitRule::smallerRemainder,
+                     SplitRule::alongLength, SplitRule::acrossLength }) {
+                const bool onesOfTheSix = order < 3 && fit == FitRule::bestArea
+                    && (rule == SplitRule::largerRemainder || rule == SplitRule::smallerRemainder);
+                if (!onesOfTheSix)
+                    runs.emplace_back(&orders[std::size_t(order)], Rules { fit, rule });
+            }
+        }
+    }
+    return runs;
+}
+
+// The run's order with its emptiest sheet's pieces first and a few neighbours swapped.
+Order shaken(const Nesting &nesting, std::minstd_rand &random)
+{
+    Order order = emptiestFirst(nesting);
+    const std::size_t n = order.size();
+    for (std::size_t swap = 0; n > 1 && swap < n / 10 + 1; ++swap) {
+        const std::size_t at = random() % (n - 1);
+        std::swap(order[at], order[at + 1]);
+    }
+    return order;
+}
+
+} // namespace
+
 CuttingPlan nestPieces(const QList<CutPart> &parts, const SheetSize &sheet, bool keepGrain)
 {
     const Stock stock = stockOf(parts, sheet, keepGrain);
@@ -357,63 +506,36 @@ CuttingPlan nestPieces(const QList<CutPart> &parts, const SheetSize &sheet, bool
         [](const Piece &p) { return p.l + p.w; },
         [](const Piece &p) { return p.w; },
     };
-    std::vector<std::vector<qsizetype>> orders;
+    std::vector<Order> orders;
     for (const auto &key : keys)
         orders.push_back(sortedBy(stock, key));
-    const auto nested = [&](const std::vector<qsizetype> &order, Rules rules) {
-        Nesting nesting(stock, rules);
-        nesting.run(order);
-        return nesting;
-    };
-    // The six plans first: three orders by the two remainder rules, on the least board left.
-    std::optional<Nesting> best;
-    for (qsizetype order = 0; order < 3; ++order) {
-        for (const SplitRule rule : { SplitRule::largerRemainder, SplitRule::smallerRemainder }) {
-            Nesting plan = nested(orders[std::size_t(order)], { FitRule::bestArea, rule });
-            if (isBetter(plan, best))
-                best = std::move(plan);
-        }
-    }
+    std::optional<Nesting> best = sixPlans(stock, orders);
     // Further candidates replace it only with strictly fewer sheets, so the six plans keep
-    // their places whenever no other rule saves a sheet; none is tried once a plan meets the
+    // their places whenever no other one saves a sheet; none is tried once a plan meets the
     // area bound.
     const qsizetype bound = areaBound(stock);
-    const auto tryPlan = [&](const std::vector<qsizetype> &order, Rules rules) {
-        if (qsizetype(best->boards().size()) <= bound)
-            return false;
-        Nesting plan = nested(order, rules);
+    const std::size_t n = std::max<std::size_t>(1, stock.pieces.size());
+    const auto open = [&] { return qsizetype(best->boards().size()) > bound; };
+    const auto offer = [&](Nesting plan) {
         if (plan.boards().size() < best->boards().size())
             best = std::move(plan);
-        return true;
     };
-    for (qsizetype order = 0; order < qsizetype(orders.size()); ++order) {
-        for (const FitRule fit : { FitRule::bestArea, FitRule::bestShortSide }) {
-            for (const SplitRule rule : { SplitRule::largerRemainder, SplitRule::smallerRemainder,
-                     SplitRule::alongLength, SplitRule::acrossLength }) {
-                const bool onesOfTheSix = order < 3 && fit == FitRule::bestArea
-                    && (rule == SplitRule::largerRemainder || rule == SplitRule::smallerRemainder);
-                if (!onesOfTheSix)
-                    tryPlan(orders[std::size_t(order)], { fit, rule });
-            }
-        }
+    const auto others = otherRules(orders);
+    for (std::size_t run = 0; run < std::min(others.size(), kExtraEffort / n) && open(); ++run)
+        offer(nested(stock, *others[run].first, others[run].second));
+    if (open()) {
+        std::vector<Order> sheetOrders = orders;
+        sheetOrders.push_back(sortedBy(stock, [](const Piece &p) { return p.l; }));
+        offer(sheetBySheet(stock, sheetOrders));
     }
-    // Then the best run again and again with its order shaken: the pieces of its emptiest sheet
-    // first and a few neighbours swapped, while the effort for the list's size allows.
-    const std::size_t n = stock.pieces.size();
-    const int rounds
-        = int(std::min<std::size_t>(kMaxRounds, kRoundsEffort / std::max<std::size_t>(1, n * n)));
+    // Then the best run again and again with its order shaken, each run kept when it uses no
+    // more sheets than the one it came from.
     std::minstd_rand random(1);
     Nesting current = *best;
-    for (int round = 0; round < rounds && qsizetype(best->boards().size()) > bound && n > 1;
-         ++round) {
-        std::vector<qsizetype> order = emptiestFirst(current);
-        for (std::size_t swap = 0; swap < n / 10 + 1; ++swap) {
-            const std::size_t at = random() % (n - 1);
-            std::swap(order[at], order[at + 1]);
-        }
-        Nesting next = nested(order, current.rules());
-        if (next.boards().size() < best->boards().size())
-            best = next;
+    const std::size_t rounds = std::min(kMaxRounds, kRoundsEffort / (n * n));
+    for (std::size_t round = 0; round < rounds && open(); ++round) {
+        Nesting next = nested(stock, shaken(current, random), current.rules());
+        offer(next);
         if (next.boards().size() <= current.boards().size())
             current = std::move(next);
     }
