@@ -129,9 +129,14 @@ void SceneView::line(QPainter &painter, Vec3 a, Vec3 b, const QPen &pen) const
 
 void SceneView::fill(QPainter &painter, const QList<Vec3> &points, const QColor &color) const
 {
-    const QPainterPath shape = path(points);
-    if (!shape.isEmpty())
-        painter.fillPath(shape, color);
+    const QList<QPointF> clipped = clip(points);
+    if (clipped.size() < 3)
+        return;
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawConvexPolygon(clipped.constData(), int(clipped.size()));
+    painter.restore();
 }
 
 void SceneView::outline(QPainter &painter, const QList<Vec3> &points, const QColor &color) const
