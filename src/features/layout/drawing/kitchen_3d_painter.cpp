@@ -264,6 +264,26 @@ void paintTopDetail(
     }
 }
 
+// Whether the face lies flat against an opaque box that holds all of it: it is inside the solids
+// and never seen, so painting it would only be painted over.
+bool againstAnotherBox(const QList<SceneBox> &boxes, const SceneBox &box, int axis, bool upper,
+    const QColor &doorColor)
+{
+    constexpr double eps = 1e-6;
+    const double plane = component(upper ? box.max : box.min, axis);
+    const int j = (axis + 1) % 3;
+    const int k = (axis + 2) % 3;
+    const auto holds = [&](const SceneBox &other, int along) {
+        return component(other.min, along) <= component(box.min, along) + eps
+            && component(other.max, along) >= component(box.max, along) - eps;
+    };
+    return std::any_of(boxes.begin(), boxes.end(), [&](const SceneBox &other) {
+        return &other != &box
+            && std::abs(component(upper ? other.min : other.max, axis) - plane) < eps
+            && holds(other, j) && holds(other, k) && baseColour(other, doorColor).alpha() == 255;
+    });
+}
+
 void paintBackground(QPainter &painter, QSizeF size)
 {
     QLinearGradient gradient(QPointF(0, 0), QPointF(0, size.height()));
@@ -319,13 +339,15 @@ void Kitchen3dPainter::paint(QPainter &painter, QSizeF size) const
         const SceneView view(_camera, size);
         paintFloor(painter, view, _scene->floor());
         paintSceneWalls(painter, view, *_scene);
-        for (const SceneBox &box : drawOrder(_scene->boxes(), view.eye()))
-            paintBox(painter, view, box);
+        const QList<SceneBox> ordered = drawOrder(_scene->boxes(), view.eye());
+        for (const SceneBox &box : ordered)
+            paintBox(painter, view, box, ordered);
     }
     painter.restore();
 }
 
-void Kitchen3dPainter::paintBox(QPainter &painter, const SceneView &view, const SceneBox &box) const
+void Kitchen3dPainter::paintBox(QPainter &painter, const SceneView &view, const SceneBox &box,
+    const QList<SceneBox> &boxes) const
 {
     const bool opening = box.part == ScenePart::window || box.part == ScenePart::door;
     if (opening && (view.eye() - box.center()).dot(box.normal) <= 0)
@@ -337,7 +359,7 @@ void Kitchen3dPainter::paintBox(QPainter &painter, const SceneView &view, const 
         for (const bool upper : { false, true }) {
             const double plane = component(upper ? box.max : box.min, axis);
             const double outside = (component(view.eye(), axis) - plane) * (upper ? 1 : -1);
-            if (!(outside > 0))
+            if (!(outside > 0) || againstAnotherBox(boxes, box, axis, upper, _doorColor))
                 continue;
             const Vec3 normal = unitAxis(axis, upper ? 1 : -1);
             const QList<Vec3> corners = faceCorners(box, axis, upper);

@@ -28,7 +28,8 @@ public:
     [[nodiscard]] const QColor &doorColor() const { return _doorColor; }
 
 private:
-    void paintBox(QPainter &painter, const SceneView &view, const SceneBox &box) const;
+    void paintBox(QPainter &painter, const SceneView &view, const SceneBox &box,
+        const QList<SceneBox> &boxes) const;
     void paintFronts(
         QPainter &painter, const SceneView &view, const SceneBox &box, const QColor &face) const;
 

@@ -121,17 +121,18 @@ void SceneView::line(QPainter &painter, Vec3 a, Vec3 b, const QPen &pen) const
         a = nearCrossing(b, a, zb, za);
     else if (zb < kNearPlane)
         b = nearCrossing(a, b, za, zb);
-    painter.save();
     painter.setPen(pen);
     painter.drawLine(projected(a), projected(b));
-    painter.restore();
 }
 
 void SceneView::fill(QPainter &painter, const QList<Vec3> &points, const QColor &color) const
 {
-    const QPainterPath shape = path(points);
-    if (!shape.isEmpty())
-        painter.fillPath(shape, color);
+    const QList<QPointF> clipped = clip(points);
+    if (clipped.size() < 3)
+        return;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawConvexPolygon(clipped.constData(), int(clipped.size()));
 }
 
 void SceneView::outline(QPainter &painter, const QList<Vec3> &points, const QColor &color) const

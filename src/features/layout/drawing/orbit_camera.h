@@ -69,6 +69,8 @@ public:
     [[nodiscard]] QList<QPointF> clip(const QList<Vec3> &points) const;
     [[nodiscard]] QPainterPath path(const QList<Vec3> &points) const;
     void line(QPainter &painter, Vec3 a, Vec3 b, const QPen &pen) const;
+    // line and fill leave the painter with the pen and brush they drew with. fill takes a convex
+    // polygon (every face and mark of the scene is one), the cheaper fill.
     void fill(QPainter &painter, const QList<Vec3> &points, const QColor &color) const;
     void outline(QPainter &painter, const QList<Vec3> &points, const QColor &color) const;
     [[nodiscard]] QColor shade(const QColor &color, Vec3 normal) const;

@@ -12,6 +12,7 @@
 #include "l10n/texts/presentation_pdf.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 

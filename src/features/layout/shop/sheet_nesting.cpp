@@ -1,8 +1,12 @@
 #include "features/layout/shop/sheet_nesting.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <random>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -11,6 +15,16 @@ namespace layout {
 namespace {
 
 constexpr double kFitEps = 1e-9;
+// The further runs after the six are cut short on long lists, whose runs cost more: the other
+// orders and rules up to kExtraEffort over the number of pieces; the shaken runs, each costing
+// about the square of the pieces, up to kRoundsEffort over that square.
+constexpr std::size_t kExtraEffort = 3400;
+constexpr std::size_t kMaxRounds = 200;
+constexpr std::size_t kRoundsEffort = 250000;
+// A sheet filled by itself counts each piece by its area to this power, so that of two fills of
+// about the same area the one taking the larger pieces wins and the small ones are kept for
+// filling round the rest.
+constexpr double kFillWeight = 1.3;
 
 // How the board left round a piece is divided: keeping the larger or the smaller remainder whole,
 // or always cutting along the sheet's length (the lower remainder whole) or across it.
@@ -19,103 +33,205 @@ enum class SplitRule { largerRemainder, smallerRemainder, alongLength, acrossLen
 // shorter leftover side is the smallest.
 enum class FitRule { bestArea, bestShortSide };
 
+struct Rules {
+    FitRule fit = FitRule::bestArea;
+    SplitRule split = SplitRule::largerRemainder;
+};
+
+// A piece to place, as the nesting sees it.
+struct Piece {
+    double l = 0;
+    double w = 0;
+    bool mayTurn = true;
+    int material = 0;
+};
+
+struct Spot {
+    qsizetype piece = 0;
+    bool turned = false;
+    double x = 0;
+    double y = 0;
+};
+
+struct Board {
+    int material = 0;
+    std::vector<FreeRect> free;
+    std::vector<Spot> spots;
+    double used = 0;
+    double value = 0; // the pieces' areas to the power kFillWeight
+    double longestFree = 0; // the largest length and width of any free rectangle
+    double widestFree = 0;
+
+    void measureFree()
+    {
+        longestFree = widestFree = 0;
+        for (const FreeRect &rect : free) {
+            longestFree = std::max(longestFree, rect.l);
+            widestFree = std::max(widestFree, rect.w);
+        }
+    }
+};
+
 struct Place {
-    qsizetype sheet = -1;
+    qsizetype board = -1;
     qsizetype rect = -1;
     bool turned = false;
     double score = std::numeric_limits<double>::infinity();
 };
 
-// One nesting run: pieces are placed one by one on the sheets it opens.
+// The pieces of one cut list with the sheet they are cut from.
+struct Stock {
+    QList<CutPart> parts;
+    std::vector<Piece> pieces;
+    QStringList materials;
+    SheetSize sheet;
+};
+
+// One nesting run: pieces are placed one by one, in the order given, on the sheets it opens.
 class Nesting {
 public:
-    Nesting(const SheetSize &sheet, bool keepGrain, FitRule fit, SplitRule rule)
-        : _sheet(sheet)
-        , _fit(fit)
-        , _rule(rule)
+    Nesting(const Stock &stock, Rules rules)
+        : _stock(&stock)
+        , _rules(rules)
+    { }
+
+    void run(const std::vector<qsizetype> &order)
     {
-        _plan.sheetLengthIn = sheet.lengthIn;
-        _plan.sheetWidthIn = sheet.widthIn;
-        _plan.kerfIn = sheet.kerfIn;
-        _plan.keepGrain = keepGrain;
+        _order = order;
+        for (const qsizetype index : order)
+            add(index);
     }
 
-    void add(const CutPart &piece)
+    [[nodiscard]] const std::vector<Board> &boards() const { return _boards; }
+    [[nodiscard]] const std::vector<qsizetype> &order() const { return _order; }
+    [[nodiscard]] Rules rules() const { return _rules; }
+
+    // Places what fits of the pieces not yet placed, in order, on one new sheet only, of the
+    // material of the first piece it takes.
+    void fillOne(const std::vector<qsizetype> &order, const std::vector<bool> &placed)
     {
-        const QList<bool> turns = orientations(piece);
-        const bool fits = std::any_of(turns.begin(), turns.end(), [&](bool turned) {
-            const auto [l, w] = extents(piece, turned);
-            return l <= _sheet.lengthIn + kFitEps && w <= _sheet.widthIn + kFitEps;
-        });
-        if (!fits) {
-            _plan.oversize.append(piece);
-            return;
+        for (const qsizetype index : order) {
+            const Piece &piece = _stock->pieces[std::size_t(index)];
+            if (placed[std::size_t(index)] || !fitsSheet(piece))
+                continue;
+            if (_boards.empty()) {
+                _order.push_back(index);
+                placeAndSplit(index, openBoard(piece));
+                continue;
+            }
+            if (piece.material != _boards.front().material || !mayFit(_boards.front(), piece))
+                continue;
+            const Place place = bestOn(piece, 0, Place {});
+            if (place.board >= 0) {
+                _order.push_back(index);
+                placeAndSplit(index, place);
+            }
         }
-        const QString material = piece.material == u"front"_s ? u"carcass"_s : piece.material;
-        Place place = bestPlace(piece, material, turns);
-        if (place.sheet < 0) {
-            const double k = _sheet.kerfIn;
-            _plan.sheets.append(CutSheet { .material = material,
-                .freeRects = { { _sheet.lengthIn + k, _sheet.widthIn + k, 0, 0 } } });
-            place = bestOnSheet(piece, _plan.sheets.size() - 1, turns, Place {});
-        }
-        placeAndSplit(piece, place);
     }
 
-    [[nodiscard]] const CuttingPlan &plan() const { return _plan; }
+    // Takes a sheet filled by another run as this plan's next one.
+    void append(const Board &board)
+    {
+        for (const Spot &spot : board.spots)
+            _order.push_back(spot.piece);
+        _boards.push_back(board);
+    }
+
+    // Lists a piece no sheet holds, so that the plan reports it as oversize.
+    void leaveOut(qsizetype index) { _order.push_back(index); }
 
 private:
-    [[nodiscard]] QList<bool> orientations(const CutPart &piece) const
+    [[nodiscard]] bool fitsSheet(const Piece &piece) const
     {
-        if (_plan.keepGrain && piece.material == u"front"_s)
-            return { false };
-        return { false, true };
+        const SheetSize &sheet = _stock->sheet;
+        const auto fits = [&](double l, double w) {
+            return l <= sheet.lengthIn + kFitEps && w <= sheet.widthIn + kFitEps;
+        };
+        return fits(piece.l, piece.w) || (piece.mayTurn && fits(piece.w, piece.l));
     }
 
-    static std::pair<double, double> extents(const CutPart &piece, bool turned)
+    // Whether the board's largest free extents leave room for the piece's shorter side at all.
+    [[nodiscard]] bool mayFit(const Board &board, const Piece &piece) const
     {
-        return turned ? std::pair(piece.widthIn, piece.lengthIn)
-                      : std::pair(piece.lengthIn, piece.widthIn);
+        const double k = _stock->sheet.kerfIn;
+        const auto within = [&](double l, double w) {
+            return l + k <= board.longestFree + kFitEps && w + k <= board.widestFree + kFitEps;
+        };
+        return within(piece.l, piece.w) || (piece.mayTurn && within(piece.w, piece.l));
     }
 
-    [[nodiscard]] Place bestOnSheet(
-        const CutPart &piece, qsizetype sheet, const QList<bool> &turns, Place best) const
+    Place openBoard(const Piece &piece)
     {
-        const double k = _sheet.kerfIn;
-        const QList<FreeRect> &rects = _plan.sheets[sheet].freeRects;
-        for (qsizetype r = 0; r < rects.size(); ++r) {
-            for (const bool turned : turns) {
-                const auto [l, w] = extents(piece, turned);
-                if (l + k > rects[r].l + kFitEps || w + k > rects[r].w + kFitEps)
+        const SheetSize &sheet = _stock->sheet;
+        const double k = sheet.kerfIn;
+        _boards.push_back(Board { .material = piece.material,
+            .free = { { sheet.lengthIn + k, sheet.widthIn + k, 0, 0 } },
+            .spots = {},
+            .used = 0 });
+        return bestOn(piece, qsizetype(_boards.size()) - 1, Place {});
+    }
+
+    void add(qsizetype index)
+    {
+        const Piece &piece = _stock->pieces[std::size_t(index)];
+        if (!fitsSheet(piece))
+            return;
+        Place place;
+        for (qsizetype b = 0; b < qsizetype(_boards.size()); ++b) {
+            const Board &board = _boards[std::size_t(b)];
+            if (board.material == piece.material && mayFit(board, piece))
+                place = bestOn(piece, b, place);
+        }
+        if (place.board < 0)
+            place = openBoard(piece);
+        placeAndSplit(index, place);
+    }
+
+    [[nodiscard]] double scoreOf(const FreeRect &rect, double l, double w) const
+    {
+        const double k = _stock->sheet.kerfIn;
+        switch (_rules.fit) {
+        case FitRule::bestArea:
+            return rect.l * rect.w - (l + k) * (w + k);
+        case FitRule::bestShortSide:
+            return std::min(rect.l - l - k, rect.w - w - k);
+        }
+        return 0;
+    }
+
+    [[nodiscard]] Place bestOn(const Piece &piece, qsizetype board, Place best) const
+    {
+        const double k = _stock->sheet.kerfIn;
+        const std::vector<FreeRect> &rects = _boards[std::size_t(board)].free;
+        for (qsizetype r = 0; r < qsizetype(rects.size()); ++r) {
+            const FreeRect &rect = rects[std::size_t(r)];
+            for (const bool turned : { false, true }) {
+                if (turned && !piece.mayTurn)
+                    break;
+                const double l = turned ? piece.w : piece.l;
+                const double w = turned ? piece.l : piece.w;
+                if (l + k > rect.l + kFitEps || w + k > rect.w + kFitEps)
                     continue;
-                const double score = _fit == FitRule::bestArea
-                    ? rects[r].l * rects[r].w - (l + k) * (w + k)
-                    : std::min(rects[r].l - l - k, rects[r].w - w - k);
+                const double score = scoreOf(rect, l, w);
                 if (score < best.score)
-                    best = Place { sheet, r, turned, score };
+                    best = Place { board, r, turned, score };
             }
         }
         return best;
     }
 
-    [[nodiscard]] Place bestPlace(
-        const CutPart &piece, const QString &material, const QList<bool> &turns) const
+    void placeAndSplit(qsizetype index, const Place &place)
     {
-        Place best;
-        for (qsizetype s = 0; s < _plan.sheets.size(); ++s) {
-            if (_plan.sheets[s].material == material)
-                best = bestOnSheet(piece, s, turns, best);
-        }
-        return best;
-    }
-
-    void placeAndSplit(const CutPart &piece, const Place &place)
-    {
-        CutSheet &sheet = _plan.sheets[place.sheet];
-        const FreeRect r = sheet.freeRects.takeAt(place.rect);
-        const auto [l, w] = extents(piece, place.turned);
-        const double k = _sheet.kerfIn;
-        sheet.parts.append(SheetPlacement { l, piece, place.turned, w, r.x, r.y });
+        Board &board = _boards[std::size_t(place.board)];
+        const FreeRect r = board.free[std::size_t(place.rect)];
+        board.free.erase(board.free.begin() + place.rect);
+        const Piece &piece = _stock->pieces[std::size_t(index)];
+        const double l = place.turned ? piece.w : piece.l;
+        const double w = place.turned ? piece.l : piece.w;
+        const double k = _stock->sheet.kerfIn;
+        board.spots.push_back(Spot { index, place.turned, r.x, r.y });
+        board.used += l * w;
+        board.value += std::pow(l * w, kFillWeight);
         const double m = r.l - l - k;
         const double o = r.w - w - k;
         const bool cutA = cutsAlongLength(m, o);
@@ -125,14 +241,14 @@ private:
                                     : FreeRect { l + k, o, r.x, r.y + w + k };
         for (const FreeRect &rest : { right, lower }) {
             if (rest.l > k && rest.w > k)
-                sheet.freeRects.append(rest);
+                board.free.push_back(rest);
         }
+        board.measureFree();
     }
 
-    SheetSize _sheet;
     [[nodiscard]] bool cutsAlongLength(double m, double o) const
     {
-        switch (_rule) {
+        switch (_rules.split) {
         case SplitRule::largerRemainder:
             return m < o;
         case SplitRule::smallerRemainder:
@@ -145,22 +261,18 @@ private:
         return true;
     }
 
-    FitRule _fit;
-    SplitRule _rule;
-    CuttingPlan _plan;
+    const Stock *_stock;
+    Rules _rules;
+    std::vector<qsizetype> _order;
+    std::vector<Board> _boards;
 };
 
-double areaOf(const CutPart &piece)
+bool isBetter(const Nesting &candidate, const std::optional<Nesting> &best)
 {
-    return piece.lengthIn * piece.widthIn;
-}
-
-bool isBetter(const CuttingPlan &candidate, const std::optional<CuttingPlan> &best)
-{
-    if (!best || candidate.sheets.size() < best->sheets.size())
+    if (!best || candidate.boards().size() < best->boards().size())
         return true;
-    return candidate.sheets.size() == best->sheets.size() && !candidate.sheets.isEmpty()
-        && candidate.sheets.last().usedIn2() < best->sheets.last().usedIn2();
+    return candidate.boards().size() == best->boards().size() && !candidate.boards().empty()
+        && candidate.boards().back().used < best->boards().back().used;
 }
 
 int materialRank(const QString &material)
@@ -168,6 +280,147 @@ int materialRank(const QString &material)
     static const QStringList order { u"carcass"_s, u"back"_s, u"drawer"_s };
     const qsizetype index = order.indexOf(material);
     return index < 0 ? int(order.size()) : int(index);
+}
+
+Stock stockOf(const QList<CutPart> &parts, const SheetSize &sheet, bool keepGrain)
+{
+    Stock stock { .parts = {}, .pieces = {}, .materials = {}, .sheet = sheet };
+    for (const CutPart &part : parts) {
+        const QString material = part.material == u"front"_s ? u"carcass"_s : part.material;
+        qsizetype id = stock.materials.indexOf(material);
+        if (id < 0) {
+            id = stock.materials.size();
+            stock.materials.append(material);
+        }
+        const bool mayTurn = !(keepGrain && part.material == u"front"_s);
+        for (int i = 0; i < part.qty; ++i) {
+            stock.parts.append(part);
+            stock.pieces.push_back(Piece { part.lengthIn, part.widthIn, mayTurn, int(id) });
+        }
+    }
+    return stock;
+}
+
+// The fewest sheets any plan can use: the board the pieces take with their kerf, per material.
+qsizetype areaBound(const Stock &stock)
+{
+    const double k = stock.sheet.kerfIn;
+    const double sheetArea = (stock.sheet.lengthIn + k) * (stock.sheet.widthIn + k);
+    std::vector<double> area(std::size_t(stock.materials.size()), 0);
+    for (const Piece &piece : stock.pieces) {
+        const bool fits = (piece.l <= stock.sheet.lengthIn + kFitEps
+                              && piece.w <= stock.sheet.widthIn + kFitEps)
+            || (piece.mayTurn && piece.w <= stock.sheet.lengthIn + kFitEps
+                && piece.l <= stock.sheet.widthIn + kFitEps);
+        if (fits)
+            area[std::size_t(piece.material)] += (piece.l + k) * (piece.w + k);
+    }
+    qsizetype bound = 0;
+    for (const double a : area)
+        bound += qsizetype(std::ceil(a / sheetArea - 1e-9));
+    return bound;
+}
+
+std::vector<qsizetype> sortedBy(const Stock &stock, const std::function<double(const Piece &)> &key)
+{
+    std::vector<qsizetype> order(stock.pieces.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = qsizetype(i);
+    const auto areaOf = [&](qsizetype i) {
+        return stock.pieces[std::size_t(i)].l * stock.pieces[std::size_t(i)].w;
+    };
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const double ka = key(stock.pieces[std::size_t(a)]);
+        const double kb = key(stock.pieces[std::size_t(b)]);
+        return ka != kb ? ka > kb : areaOf(a) > areaOf(b);
+    });
+    return order;
+}
+
+// The run's order with the pieces of its emptiest sheet moved to the front: placed first, they
+// get the best of the board, and the others fill round them.
+std::vector<qsizetype> emptiestFirst(const Nesting &nesting)
+{
+    const std::vector<Board> &boards = nesting.boards();
+    const auto emptiest = std::min_element(boards.begin(), boards.end(),
+        [](const Board &a, const Board &b) { return a.used < b.used; });
+    std::vector<bool> moved(nesting.order().size() + 1, false);
+    std::vector<qsizetype> order;
+    for (const Spot &spot : emptiest->spots) {
+        order.push_back(spot.piece);
+        moved[std::size_t(spot.piece)] = true;
+    }
+    for (const qsizetype index : nesting.order()) {
+        if (!moved[std::size_t(index)])
+            order.push_back(index);
+    }
+    return order;
+}
+
+// A plan made one sheet at a time: each sheet takes the fullest of several single-sheet fills of
+// the pieces left, one per order and rule, where fullest weighs large pieces above their area.
+Nesting sheetBySheet(const Stock &stock, const std::vector<std::vector<qsizetype>> &orders)
+{
+    static const Rules fills[] { { FitRule::bestArea, SplitRule::largerRemainder },
+        { FitRule::bestArea, SplitRule::smallerRemainder },
+        { FitRule::bestShortSide, SplitRule::largerRemainder },
+        { FitRule::bestShortSide, SplitRule::smallerRemainder } };
+    Nesting plan(stock, Rules {});
+    std::vector<bool> placed(stock.pieces.size(), false);
+    for (;;) {
+        std::optional<Nesting> fullest;
+        for (const std::vector<qsizetype> &order : orders) {
+            for (const Rules rules : fills) {
+                Nesting one(stock, rules);
+                one.fillOne(order, placed);
+                if (!one.boards().empty()
+                    && (!fullest || one.boards().front().value > fullest->boards().front().value))
+                    fullest = std::move(one);
+            }
+        }
+        if (!fullest)
+            break;
+        for (const Spot &spot : fullest->boards().front().spots)
+            placed[std::size_t(spot.piece)] = true;
+        plan.append(fullest->boards().front());
+    }
+    for (const qsizetype index : orders.front()) {
+        if (!placed[std::size_t(index)])
+            plan.leaveOut(index);
+    }
+    return plan;
+}
+
+CuttingPlan planOf(const Stock &stock, const Nesting &nesting, bool keepGrain)
+{
+    CuttingPlan plan;
+    plan.sheetLengthIn = stock.sheet.lengthIn;
+    plan.sheetWidthIn = stock.sheet.widthIn;
+    plan.kerfIn = stock.sheet.kerfIn;
+    plan.keepGrain = keepGrain;
+    std::vector<bool> placed(stock.pieces.size(), false);
+    for (const Board &board : nesting.boards()) {
+        CutSheet sheet { .material = stock.materials[board.material],
+            .parts = {},
+            .freeRects = QList<FreeRect>(board.free.begin(), board.free.end()) };
+        for (const Spot &spot : board.spots) {
+            const Piece &piece = stock.pieces[std::size_t(spot.piece)];
+            placed[std::size_t(spot.piece)] = true;
+            sheet.parts.append(
+                SheetPlacement { spot.turned ? piece.w : piece.l, stock.parts[spot.piece],
+                    spot.turned, spot.turned ? piece.l : piece.w, spot.x, spot.y });
+        }
+        plan.sheets.append(sheet);
+    }
+    for (const qsizetype index : nesting.order()) {
+        if (!placed[std::size_t(index)])
+            plan.oversize.append(stock.parts[index]);
+    }
+    std::stable_sort(
+        plan.sheets.begin(), plan.sheets.end(), [](const CutSheet &a, const CutSheet &b) {
+            return materialRank(a.material) < materialRank(b.material);
+        });
+    return plan;
 }
 
 } // namespace
@@ -188,76 +441,105 @@ int CuttingPlan::count(const QString &material) const
 
 namespace {
 
-QList<CutPart> sortedBy(
-    const QList<CutPart> &pieces, const std::function<double(const CutPart &)> &key)
+using Order = std::vector<qsizetype>;
+
+Nesting nested(const Stock &stock, const Order &order, Rules rules)
 {
-    QList<CutPart> sorted = pieces;
-    std::stable_sort(sorted.begin(), sorted.end(), [&](const CutPart &a, const CutPart &b) {
-        const double ka = key(a);
-        const double kb = key(b);
-        return ka != kb ? ka > kb : areaOf(a) > areaOf(b);
-    });
-    return sorted;
+    Nesting nesting(stock, rules);
+    nesting.run(order);
+    return nesting;
 }
 
-CuttingPlan nested(const QList<CutPart> &sorted, const SheetSize &sheet, bool keepGrain,
-    FitRule fit, SplitRule rule)
+// The six plans: three orders by the two remainder rules, on the least board left.
+Nesting sixPlans(const Stock &stock, const std::vector<Order> &orders)
 {
-    Nesting nesting(sheet, keepGrain, fit, rule);
-    for (const CutPart &piece : sorted)
-        nesting.add(piece);
-    return nesting.plan();
+    std::optional<Nesting> best;
+    for (qsizetype order = 0; order < 3; ++order) {
+        for (const SplitRule rule : { SplitRule::largerRemainder, SplitRule::smallerRemainder }) {
+            Nesting plan = nested(stock, orders[std::size_t(order)], { FitRule::bestArea, rule });
+            if (isBetter(plan, best))
+                best = std::move(plan);
+        }
+    }
+    return *best;
+}
+
+// Every order by both fit rules and all four remainder rules, less the six plans.
+std::vector<std::pair<const Order *, Rules>> otherRules(const std::vector<Order> &orders)
+{
+    std::vector<std::pair<const Order *, Rules>> runs;
+    for (qsizetype order = 0; order < qsizetype(orders.size()); ++order) {
+        for (const FitRule fit : { FitRule::bestArea, FitRule::bestShortSide }) {
+            for (const SplitRule rule : { SplitRule::largerRemainder, SplitRule::smallerRemainder,
+                     SplitRule::alongLength, SplitRule::acrossLength }) {
+                const bool onesOfTheSix = order < 3 && fit == FitRule::bestArea
+                    && (rule == SplitRule::largerRemainder || rule == SplitRule::smallerRemainder);
+                if (!onesOfTheSix)
+                    runs.emplace_back(&orders[std::size_t(order)], Rules { fit, rule });
+            }
+        }
+    }
+    return runs;
+}
+
+// The run's order with its emptiest sheet's pieces first and a few neighbours swapped.
+Order shaken(const Nesting &nesting, std::minstd_rand &random)
+{
+    Order order = emptiestFirst(nesting);
+    const std::size_t n = order.size();
+    for (std::size_t swap = 0; n > 1 && swap < n / 10 + 1; ++swap) {
+        const std::size_t at = random() % (n - 1);
+        std::swap(order[at], order[at + 1]);
+    }
+    return order;
 }
 
 } // namespace
 
 CuttingPlan nestPieces(const QList<CutPart> &parts, const SheetSize &sheet, bool keepGrain)
 {
-    QList<CutPart> pieces;
-    for (const CutPart &part : parts) {
-        for (int i = 0; i < part.qty; ++i)
-            pieces.append(part);
-    }
-    const std::function<double(const CutPart &)> keys[] {
-        areaOf,
-        [](const CutPart &p) { return std::max(p.lengthIn, p.widthIn); },
-        [](const CutPart &p) { return std::min(p.lengthIn, p.widthIn); },
-        [](const CutPart &p) { return p.lengthIn + p.widthIn; },
-        [](const CutPart &p) { return p.widthIn; },
+    const Stock stock = stockOf(parts, sheet, keepGrain);
+    const std::function<double(const Piece &)> keys[] {
+        [](const Piece &p) { return p.l * p.w; },
+        [](const Piece &p) { return std::max(p.l, p.w); },
+        [](const Piece &p) { return std::min(p.l, p.w); },
+        [](const Piece &p) { return p.l + p.w; },
+        [](const Piece &p) { return p.w; },
     };
-    QList<QList<CutPart>> orders;
+    std::vector<Order> orders;
     for (const auto &key : keys)
-        orders.append(sortedBy(pieces, key));
-    // The six plans first: three orders by the two remainder rules, on the least board left.
-    std::optional<CuttingPlan> best;
-    for (qsizetype order = 0; order < 3; ++order) {
-        for (const SplitRule rule : { SplitRule::largerRemainder, SplitRule::smallerRemainder }) {
-            CuttingPlan plan = nested(orders[order], sheet, keepGrain, FitRule::bestArea, rule);
-            if (isBetter(plan, best))
-                best = std::move(plan);
-        }
-    }
+        orders.push_back(sortedBy(stock, key));
+    std::optional<Nesting> best = sixPlans(stock, orders);
     // Further candidates replace it only with strictly fewer sheets, so the six plans keep
-    // their places whenever no other rule saves a sheet.
-    for (qsizetype order = 0; order < orders.size(); ++order) {
-        for (const FitRule fit : { FitRule::bestArea, FitRule::bestShortSide }) {
-            for (const SplitRule rule : { SplitRule::largerRemainder, SplitRule::smallerRemainder,
-                     SplitRule::alongLength, SplitRule::acrossLength }) {
-                const bool onesOfTheSix = order < 3 && fit == FitRule::bestArea
-                    && (rule == SplitRule::largerRemainder || rule == SplitRule::smallerRemainder);
-                if (onesOfTheSix)
-                    continue;
-                CuttingPlan plan = nested(orders[order], sheet, keepGrain, fit, rule);
-                if (plan.sheets.size() < best->sheets.size())
-                    best = std::move(plan);
-            }
-        }
+    // their places whenever no other one saves a sheet; none is tried once a plan meets the
+    // area bound.
+    const qsizetype bound = areaBound(stock);
+    const std::size_t n = std::max<std::size_t>(1, stock.pieces.size());
+    const auto open = [&] { return qsizetype(best->boards().size()) > bound; };
+    const auto offer = [&](Nesting plan) {
+        if (plan.boards().size() < best->boards().size())
+            best = std::move(plan);
+    };
+    const auto others = otherRules(orders);
+    for (std::size_t run = 0; run < std::min(others.size(), kExtraEffort / n) && open(); ++run)
+        offer(nested(stock, *others[run].first, others[run].second));
+    if (open()) {
+        std::vector<Order> sheetOrders = orders;
+        sheetOrders.push_back(sortedBy(stock, [](const Piece &p) { return p.l; }));
+        offer(sheetBySheet(stock, sheetOrders));
     }
-    std::stable_sort(
-        best->sheets.begin(), best->sheets.end(), [](const CutSheet &a, const CutSheet &b) {
-            return materialRank(a.material) < materialRank(b.material);
-        });
-    return *best;
+    // Then the best run again and again with its order shaken, each run kept when it uses no
+    // more sheets than the one it came from.
+    std::minstd_rand random(1);
+    Nesting current = *best;
+    const std::size_t rounds = std::min(kMaxRounds, kRoundsEffort / (n * n));
+    for (std::size_t round = 0; round < rounds && open(); ++round) {
+        Nesting next = nested(stock, shaken(current, random), current.rules());
+        offer(next);
+        if (next.boards().size() <= current.boards().size())
+            current = std::move(next);
+    }
+    return planOf(stock, *best, keepGrain);
 }
 
 } // namespace layout

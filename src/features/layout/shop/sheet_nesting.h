@@ -6,7 +6,8 @@ namespace layout {
 
 // Nests every piece of the parts (each repeated by its quantity) on sheets of that size in six
 // ways, three orders by two ways of splitting the board left, and keeps the plan with the
-// fewest sheets.
+// fewest sheets; further orders and rules, a plan filled sheet by sheet, then shaken orders of
+// the best run replace it only with strictly fewer sheets.
 CuttingPlan nestPieces(const QList<CutPart> &parts, const SheetSize &sheet, bool keepGrain);
 
 } // namespace layout
