@@ -2,7 +2,7 @@
 // painted board (median and p95 of 20), the frame times of a scripted scroll across every column
 // and down the longest one at 60 Hz, the time of a regroup after a filter change, and the time
 // from a drop to the card painted in its new column; and the memory once painted, after scrolling
-// down every column, and at its peak over the whole run.
+// down every column, after a filter change and back, and at its peak over the whole run.
 
 #include "presentation/common/projects/kanban_board/kanban_board.h"
 #include "presentation/common/projects/kanban_board/kanban_column.h"
@@ -198,13 +198,15 @@ int main(int argc, char **argv)
     inputs.projectsByStage = groupByKanbanStage(projects, KanbanFilters {}, now);
     board->setInputs(inputs);
     paintNow(window);
+    const double regroupedMiB = residentMiB();
     const Project moved = inputs.projectsByStage.front().second.first();
     QElapsedTimer drop;
     drop.start();
     board->setPendingState(std::nullopt, { { moved.id, moved, stages[0], stages[1] } });
     paintNow(window);
     std::printf("drop to card shown: %.1f ms\n", double(drop.nsecsElapsed()) / 1e6);
-    std::printf("memory: painted %.1f MiB, after scrolling every column %.1f MiB, peak %.1f MiB\n",
-        paintedMiB, scrolledMiB, peakMiB());
+    std::printf("memory: painted %.1f MiB, after scrolling every column %.1f MiB, after the "
+                "filter and back %.1f MiB, peak %.1f MiB\n",
+        paintedMiB, scrolledMiB, regroupedMiB, peakMiB());
     return 0;
 }

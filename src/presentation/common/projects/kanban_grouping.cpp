@@ -153,6 +153,8 @@ KanbanColumns groupByKanbanStage(
         }
     }
     for (auto &column : columns) {
+        // The lists grew a card at a time: what they hold is kept, not the room they grew into.
+        column.second.squeeze();
         std::stable_sort(column.second.begin(), column.second.end(),
             [&filters, &now](const Project &a, const Project &b) {
                 if (a.kanbanOrder != b.kanbanOrder)

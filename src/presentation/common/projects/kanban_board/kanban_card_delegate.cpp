@@ -126,13 +126,14 @@ const KanbanCardDelegate::MeasuredCard &KanbanCardDelegate::measured(
     // The pending veil changes neither the fields nor the height.
     const int width = _context.cardWidth;
     const size_t key = qHashMulti(0, qHash(project), width, _context.compact);
-    auto found = _measured.constFind(key);
-    if (found == _measured.cend()) {
-        const ProjectKanbanCard card(project, _context.prefs, options, *_context.l10n);
-        found = _measured.insert(
-            key, { card.layout(), card.heightForWidth(width) + ProjectKanbanCard::kGap });
-    }
-    return *found;
+    if (const MeasuredCard *found = _measured.object(key))
+        return *found;
+    const ProjectKanbanCard card(project, _context.prefs, options, *_context.l10n);
+    auto *fresh
+        = new MeasuredCard { card.layout(), card.heightForWidth(width) + ProjectKanbanCard::kGap };
+    // One card costs one of the budget, so the card just measured is never the one let go.
+    _measured.insert(key, fresh);
+    return *fresh;
 }
 
 void KanbanCardDelegate::forgetSizes()

@@ -4,6 +4,7 @@
 #include "presentation/common/projects/kanban_board/kanban_pending_fade.h"
 #include "presentation/common/projects/kanban_card/project_kanban_card.h"
 
+#include <QCache>
 #include <QHash>
 #include <QPixmap>
 #include <QPointer>
@@ -36,6 +37,9 @@ public:
     static constexpr int kFrameMs = 16;
     /// One turn of a pending card's loading ring.
     static constexpr int kPendingTurnMs = 1000;
+    /// Cards kept measured: more than a column holds, so that laying a whole column out measures
+    /// each card once; beyond it the card measured least recently is measured again when asked.
+    static constexpr qsizetype kMeasuredCards = 2048;
 
     KanbanCardDelegate(const KanbanCardContext &context, QObject *parent = nullptr);
 
@@ -51,6 +55,7 @@ public:
     /// Forgets the measured cards, as when the look settings change.
     void forgetSizes();
     void forgetHitAreas() { _areas.clear(); }
+    [[nodiscard]] qsizetype measuredCards() const { return _measured.size(); }
     /// Forgets the painted cards, as when a picture arrives.
     void forgetPaintedCards() { _context.painted.clear(); }
     /// The clock of the pending veils' fade; tests set their own.
@@ -82,7 +87,7 @@ private:
     /// Measured cards by the card's content, the width and the form.
     [[nodiscard]] const MeasuredCard &measured(
         const Project &project, const KanbanCardOptions &options) const;
-    mutable QHash<size_t, MeasuredCard> _measured;
+    mutable QCache<size_t, MeasuredCard> _measured { kMeasuredCards };
     mutable QHash<int, KanbanCardHitAreas> _areas;
     mutable KanbanPendingFade _fade;
     /// The view painted into, watched for the pointer; its rows with moving parts.

@@ -109,6 +109,26 @@ TEST_F(KanbanCardDelegateTest, TheCardUnderThePointerIsHighlightedMoreWhilePress
     EXPECT_EQ(delegate->hoveredRow(), -1);
 }
 
+TEST_F(KanbanCardDelegateTest, MeasuredCardsStayWithinTheirBudgetAsNewCardsArrive)
+{
+    const QStyleOptionViewItem option;
+    const int firstHeight = delegate->sizeHint(option, model.index(0)).height();
+    QList<Project> arrivals;
+    for (int i = 0; i < KanbanCardDelegate::kMeasuredCards + 10; ++i) {
+        Project project;
+        project.id = u"m%1"_s.arg(i);
+        project.title = u"Pantry %1"_s.arg(i);
+        arrivals << project;
+    }
+    model.setProjects(arrivals, {});
+    for (int row = 0; row < arrivals.size(); ++row)
+        delegate->sizeHint(option, model.index(row));
+    EXPECT_EQ(delegate->measuredCards(), KanbanCardDelegate::kMeasuredCards);
+    model.setProjects(projects, {});
+    EXPECT_EQ(delegate->sizeHint(option, model.index(0)).height(), firstHeight)
+        << "a card let go is measured again alike";
+}
+
 /// Every thumbnail is on its way with its size unknown; the test turns the ring.
 class TurningPictures final : public KanbanCardPictures {
 public:
