@@ -30,7 +30,7 @@ const QRegularExpression &skuHeader()
     return pattern;
 }
 
-bool matches(const QRegularExpression &pattern, const QString &text)
+bool fitsPattern(const QRegularExpression &pattern, const QString &text)
 {
     return pattern.match(text).hasMatch();
 }
@@ -113,11 +113,11 @@ std::optional<BoxListHeader> findHeader(const QStringList &lines, QChar delimite
         BoxListHeader header { .line = i, .skuColumn = -1, .cellCount = int(cells.size()) };
         for (int column = 0; column < cells.size(); ++column) {
             const QString cell = cells.at(column).toLower();
-            if (header.skuColumn < 0 && matches(skuHeader(), cell))
+            if (header.skuColumn < 0 && fitsPattern(skuHeader(), cell))
                 header.skuColumn = column;
-            else if (!header.qtyColumn && matches(qtyHeader, cell))
+            else if (!header.qtyColumn && fitsPattern(qtyHeader, cell))
                 header.qtyColumn = column;
-            else if (!header.hingeColumn && matches(hingeHeader, cell))
+            else if (!header.hingeColumn && fitsPattern(hingeHeader, cell))
                 header.hingeColumn = column;
         }
         if (header.skuColumn >= 0)
@@ -151,7 +151,7 @@ std::optional<BoxListEntry> fromColumns(const QStringList &row, const BoxListHea
         return column && *column >= 0 && *column < row.size() ? row.at(*column) : QString();
     };
     const QString skuCell = cell(header.skuColumn);
-    if (matches(skuHeader(), skuCell.toLower()))
+    if (fitsPattern(skuHeader(), skuCell.toLower()))
         return std::nullopt;
     const QString sku = layout::normalizeSku(skuCell);
     if (sku.isEmpty() || sku == u"TOTAL"_s || sku == u"SUBTOTAL"_s)
@@ -180,14 +180,14 @@ std::optional<std::pair<int, int>> wordSku(const QStringList &tokens)
     static const QStringList notSkus { u"QTY"_s, u"QUANTITY"_s, u"PCS"_s, u"EA"_s };
     int i = 0;
     while (i < tokens.size()) {
-        if (!matches(word, tokens.at(i)) || notSkus.contains(tokens.at(i))) {
+        if (!fitsPattern(word, tokens.at(i)) || notSkus.contains(tokens.at(i))) {
             ++i;
             continue;
         }
         int last = i;
-        while (last + 1 < tokens.size() && matches(word, tokens.at(last + 1)))
+        while (last + 1 < tokens.size() && fitsPattern(word, tokens.at(last + 1)))
             ++last;
-        if (last + 1 < tokens.size() && matches(number, tokens.at(last + 1)))
+        if (last + 1 < tokens.size() && fitsPattern(number, tokens.at(last + 1)))
             return std::pair(i, last + 1);
         i = last + 1;
     }
@@ -212,7 +212,7 @@ std::optional<BoxListEntry> fromTokens(const QStringList &cells)
     }
     std::optional<std::pair<int, int>> span;
     for (int i = 0; i < tokens.size() && !span; ++i) {
-        if (matches(skuToken, tokens.at(i)) && !matches(qtyToken(), tokens.at(i)))
+        if (fitsPattern(skuToken, tokens.at(i)) && !fitsPattern(qtyToken(), tokens.at(i)))
             span = std::pair(i, i);
     }
     if (!span)

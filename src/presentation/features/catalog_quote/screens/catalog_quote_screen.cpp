@@ -1,6 +1,7 @@
 #include "presentation/features/catalog_quote/screens/catalog_quote_screen.h"
 
 #include "core/errors/error_messages.h"
+#include "core/errors/failure_log.h"
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
@@ -258,6 +259,7 @@ QCoro::Task<void> CatalogQuoteScreen::loadLaborRates()
             _sections->setLaborRates(rates);
     } catch (...) {
         // Without the rates the page simply has no labour section.
+        logIgnoredFailure(u"[CatalogQuote] loading the labour rates"_s, std::current_exception());
     }
 }
 
@@ -277,6 +279,8 @@ QCoro::Task<void> CatalogQuoteScreen::loadClientDiscount()
             refresh();
     } catch (...) {
         // A quote without the client's discount is still a quote: the user can type it.
+        logIgnoredFailure(
+            u"[CatalogQuote] loading the client's discount"_s, std::current_exception());
     }
 }
 

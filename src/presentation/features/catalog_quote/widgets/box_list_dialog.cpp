@@ -38,7 +38,7 @@ QLabel *boxListText(const QString &name, const ui::TextStyle &style, QWidget *pa
     return label;
 }
 
-qint64 boxCount(const BoxListMatch &match)
+qint64 pastedBoxCount(const BoxListMatch &match)
 {
     qint64 count = 0;
     for (const auto &[item, entry] : match.matched)
@@ -165,7 +165,7 @@ void BoxListDialog::refresh()
     const AppLocalizations l10n = pageTexts(this);
     _openFile->setEnabled(!_busy);
     const bool adding = _result && !_result->matched.isEmpty();
-    _primary->setText(adding ? texts::catalogQuotePasteAdd(l10n, boxCount(*_result))
+    _primary->setText(adding ? texts::catalogQuotePasteAdd(l10n, pastedBoxCount(*_result))
                              : texts::catalogQuotePasteMatch(l10n));
     _primary->setEnabled(adding || (!_busy && !_input->text().trimmed().isEmpty()));
     _found->setVisible(_result.has_value());
@@ -174,7 +174,7 @@ void BoxListDialog::refresh()
         return;
     const bool read = !_result->matched.isEmpty() || !_result->missing.isEmpty();
     _found->setText(read
-            ? texts::catalogQuotePasteFound(l10n, boxCount(*_result), _result->matched.size())
+            ? texts::catalogQuotePasteFound(l10n, pastedBoxCount(*_result), _result->matched.size())
             : texts::catalogQuotePasteNothing(l10n));
     QStringList missing;
     for (const BoxListEntry &entry : _result->missing)

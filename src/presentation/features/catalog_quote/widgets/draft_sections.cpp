@@ -28,7 +28,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString decimalText(const QLocale &locale, std::optional<double> value)
+QString fieldDecimalText(const QLocale &locale, std::optional<double> value)
 {
     if (!value)
         return {};
@@ -69,7 +69,7 @@ QHBoxLayout *draftRow(QWidget *row, const QString &title, const QString &subtitl
     return layout;
 }
 
-qint64 boxCount(const layout::CatalogQuoteDraft &draft)
+qint64 draftBoxCount(const layout::CatalogQuoteDraft &draft)
 {
     qint64 count = 0;
     for (const layout::DraftItem &item : draft.items())
@@ -182,7 +182,7 @@ void CatalogDraftSections::show(const layout::CatalogQuoteDraft &draft,
     _clientDiscount = clientDiscount;
     const AppLocalizations l10n = pageTexts(this);
     _heading->setText(texts::catalogQuoteCabinets(l10n) + u" · "_s
-        + texts::catalogQuoteBoxes(l10n, boxCount(draft)));
+        + texts::catalogQuoteBoxes(l10n, draftBoxCount(draft)));
     _empty->setVisible(draft.items().isEmpty());
     showItems();
     showCustom();
@@ -273,7 +273,7 @@ void CatalogDraftSections::showAmounts()
     const bool companyTax
         = !_draft.taxPercentage() && _pricing && _pricing->taxRateSource == u"company_default"_s;
     _tax->setHelperText(companyTax ? texts::catalogQuoteTaxDefault(l10n,
-                            decimalText(QLocale(pageTexts(this).languageCode()),
+                            fieldDecimalText(QLocale(pageTexts(this).languageCode()),
                                 _pricing->taxPercentage.value_or(0)))
                                    : QString());
     for (const LaborRate &rate : _rates) {
@@ -297,7 +297,7 @@ void CatalogDraftSections::keepValue(ui::TextField *field, std::optional<double>
     if (typedDecimal(field->text()) == value)
         return;
     const QSignalBlocker quiet(field);
-    field->setText(decimalText(QLocale(pageTexts(this).languageCode()), value));
+    field->setText(fieldDecimalText(QLocale(pageTexts(this).languageCode()), value));
 }
 
 QCoro::Task<void> CatalogDraftSections::addExtra()

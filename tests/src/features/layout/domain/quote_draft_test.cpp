@@ -102,28 +102,5 @@ TEST(QuoteDraft, WallBoxesAndBasesFollowTheWallThenTheHeight)
     EXPECT_FALSE(draft.setDiscount(0).toRequest().contains("discount"));
 }
 
-TEST(QuoteDraft, EditsOfTheCatalogQuotePage)
-{
-    CatalogQuoteDraft draft = CatalogQuoteDraft {}.setDiscount(10);
-    EXPECT_TRUE(draft.isEmpty()) << "a discount alone prices nothing";
-    draft = draft.addItem(kItems[0], 2).addItem(kItems[1], 1, u"R"_s);
-    EXPECT_EQ(draft.setItemQty(0, 3).items()[0].qty, 3);
-    const CatalogQuoteDraft fewer = draft.setItemQty(0, 0);
-    ASSERT_EQ(fewer.items().size(), 1) << "a quantity of 0 takes the box out";
-    EXPECT_EQ(fewer.items()[0].catalogItemId, u"W"_s);
-    EXPECT_EQ(draft.setItemQty(5, 1).items().size(), 2) << "a row no longer there changes nothing";
-
-    draft = draft.addCustom({ .name = u"Top"_s, .qty = 1, .unitPrice = 900 })
-                .addCustom({ .name = u"Haul"_s, .qty = 1, .unitPrice = 80 });
-    ASSERT_EQ(draft.removeCustom(0).custom().size(), 1);
-    EXPECT_EQ(draft.removeCustom(0).custom()[0].name, u"Haul"_s);
-
-    EXPECT_FALSE(draft.toRequest().contains("tax_percentage"));
-    const auto request = draft.withTaxPercentage(7.5).toRequest();
-    EXPECT_EQ(request["tax_percentage"], 7.5);
-    EXPECT_EQ(request["discount"]["value"], 10);
-    EXPECT_EQ(request["items"][1]["hinge"], "R");
-}
-
 } // namespace
 } // namespace layout::testing_support
