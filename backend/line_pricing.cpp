@@ -378,6 +378,19 @@ Response LinePricing::price(const Session &session, const Request &request)
     return Response::ok(std::move(pricing));
 }
 
+Response LinePricing::savedInput(const Session &session, const QString &quoteId)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const auto id = parseId(quoteId);
+    if (!id)
+        throw ApiError::notFound();
+    const Json quote = requireRecord(_records, scopeOf(companyId, "quotes"), *id);
+    Json saved = Json::object();
+    if (const auto input = quote.find("catalog_input"); input != quote.end() && input->is_object())
+        saved["input"] = *input;
+    return Response::ok(std::move(saved));
+}
+
 Response LinePricing::saveToQuote(
     const Session &session, const QString &quoteId, const Request &request)
 {

@@ -31,6 +31,7 @@
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/catalog_quote/draft/saved_draft.h"
 #include "presentation/features/catalog_quote/widgets/box_list_dialog.h"
 #include "presentation/features/catalog_quote/widgets/catalog_sku_search.h"
 #include "presentation/features/catalog_quote/widgets/draft_sections.h"
@@ -217,6 +218,11 @@ CatalogQuoteScreen::CatalogQuoteScreen(
         if (self)
             co_await self->loadLaborRates();
     });
+    if (_args.quoteId)
+        runForOwner(this, [self = QPointer(this)]() -> QCoro::Task<> {
+            if (self)
+                co_await self->loadSaved();
+        });
     if (_args.projectId && !_args.quoteId)
         runForOwner(this, [self = QPointer(this)]() -> QCoro::Task<> {
             if (self)
@@ -246,6 +252,39 @@ QCoro::Task<void> CatalogQuoteScreen::loadLines()
     chooseLine();
     showMode();
     refresh();
+}
+
+QCoro::Task<void> CatalogQuoteScreen::loadSaved()
+{
+    QPointer self(this);
+    const std::shared_ptr<CatalogDataSource> catalog = _scope.read(catalogDataSourceProvider);
+    try {
+        auto reading = catalog->getQuoteInput(*_args.quoteId);
+        const std::optional<nlohmann::ordered_json> input = co_await std::move(reading);
+        if (!self || !input)
+            co_return;
+        auto pricing = catalog->price(*input);
+        CatalogPricing answer = co_await std::move(pricing);
+        if (!self)
+            co_return;
+        layout::CatalogQuoteDraft draft = draftFromSaved(*input, answer);
+        if (!_args.lineId && !draft.items().isEmpty()) {
+            auto finding = catalog->itemsByIds({ draft.items().first().catalogItemId });
+            const QList<CatalogItem> found = co_await std::move(finding);
+            if (!self)
+                co_return;
+            if (!found.isEmpty())
+                _lineId = found.first().lineId;
+        }
+        _draft = std::move(draft);
+        _pricing = std::move(answer);
+        chooseLine();
+        showMode();
+        refresh();
+    } catch (...) {
+        if (self)
+            SnackBarHelper::showApiError(this, std::current_exception());
+    }
 }
 
 QCoro::Task<void> CatalogQuoteScreen::loadLaborRates()

@@ -67,6 +67,8 @@ public:
 
 private:
     QCoro::Task<void> loadLines();
+    /// The catalog input saved with the quote, priced and made the draft again.
+    QCoro::Task<void> loadSaved();
     QCoro::Task<void> loadLaborRates();
     QCoro::Task<void> loadClientDiscount();
     QCoro::Task<void> pasteBoxList();

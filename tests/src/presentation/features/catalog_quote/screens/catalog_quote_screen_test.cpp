@@ -1,6 +1,7 @@
 #include "presentation/features/catalog_quote/screens/catalog_quote_screen.h"
 
 #include "data/datasources/catalog/catalog_datasource.h"
+#include "presentation/common/catalog/catalog_lines.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/features/catalog_quote/widgets/box_list_dialog.h"
 #include "presentation/features/catalog_quote/widgets/catalog_sku_search.h"
@@ -277,6 +278,40 @@ TEST_F(CatalogQuoteScreenTest, TheClientsDiscountAndATypedTaxReachThePrice)
     EXPECT_EQ(page->draft().taxPercentage(), 7.5) << "an emptied field keeps the tax";
     EXPECT_TRUE(tax->text().isEmpty());
     render(u"catalog-quote-discount"_s);
+}
+
+TEST_F(CatalogQuoteScreenTest, ACatalogQuoteSavedOnAQuoteOpensAsItsDraftAgain)
+{
+    const auto catalog = container.read(catalogDataSourceProvider);
+    const QString line = QString::fromStdString(starterLineId);
+    const QList<CatalogItem> found
+        = awaitTask(catalog->searchItems(line, CatalogItemSearch { .query = u"W3030"_s }));
+    ASSERT_FALSE(found.isEmpty());
+    const layout::CatalogQuoteDraft saved
+        = layout::CatalogQuoteDraft {}
+              .addItem(layoutItemOf(found.first()), 2, u"L"_s)
+              .addCustom({ .name = u"Top"_s, .qty = 1, .unitPrice = 900 })
+              .setDiscount(5);
+    const std::string quote
+        = post(u"/quotes"_s, Json { { "project_id", projectId.toStdString() } })["id"]
+              .get<std::string>();
+    awaitTask(catalog->saveToQuote(QString::fromStdString(quote), saved.toRequest()));
+
+    open(u"/catalog/quote?quoteId="_s + QString::fromStdString(quote), QLocale(QLocale::English),
+        QSize(1280, 900));
+    CatalogQuoteScreen *page = quotePage();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] { return !page->draft().items().isEmpty() && page->pricing(); }));
+    const layout::DraftItem &item = page->draft().items()[0];
+    EXPECT_EQ(item.catalogItemId, found.first().id);
+    EXPECT_EQ(item.sku, u"W3030"_s);
+    EXPECT_EQ(item.qty, 2);
+    EXPECT_EQ(item.hinge, u"L"_s);
+    ASSERT_EQ(page->draft().custom().size(), 1);
+    EXPECT_EQ(page->draft().custom()[0].unitPrice, 900);
+    EXPECT_EQ(page->draft().discountValue(), 5.0);
+    EXPECT_EQ(page->lineId(), line) << "the line of the quote's first box";
+    EXPECT_FALSE(find<QWidget>("catalogQuoteSave")->isHidden());
 }
 
 } // namespace catalogquotescreentest
