@@ -60,6 +60,24 @@ TEST_F(DesignTimeReportScreenTest, TheOwnerSeesTheTeamsTimeAndSavesItAsCsv)
     EXPECT_TRUE(file.readAll().contains("\"Lee kitchen\",1.42,2"));
 }
 
+TEST_F(DesignTimeReportScreenTest, TheReportReadsInPortugueseAndSpanish)
+{
+    recordToday("s1", 3600);
+    const std::pair<QLocale, QString> languages[] {
+        { QLocale(QLocale::Portuguese, QLocale::Brazil), u"1 h em 1 sessão"_s },
+        { QLocale(QLocale::Spanish, QLocale::Spain), u"1 h en 1 sesión"_s },
+    };
+    for (const auto &[locale, total] : languages) {
+        SCOPED_TRACE(locale.name().toStdString());
+        delete window;
+        open(u"/settings/design-time"_s, locale, QSize(1280, 900));
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"design-time-designers"_s); }));
+        EXPECT_EQ(text(u"design-time-total"_s), total);
+        render(u"design-time-report-"_s + locale.name());
+    }
+}
+
 TEST_F(DesignTimeReportScreenTest, AReportOfOnesOwnTimeSaysSoAndShowsNoDesigners)
 {
     open(u"/settings"_s, QLocale(QLocale::English), QSize(1280, 900));
