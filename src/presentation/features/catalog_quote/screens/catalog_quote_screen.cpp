@@ -31,6 +31,7 @@
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/catalog_quote/draft/ready_line_move.h"
 #include "presentation/features/catalog_quote/draft/saved_draft.h"
 #include "presentation/features/catalog_quote/widgets/box_list_dialog.h"
 #include "presentation/features/catalog_quote/widgets/catalog_sku_search.h"
@@ -99,7 +100,9 @@ CatalogQuoteScreen::CatalogQuoteScreen(
     , _starterNotice(nullptr)
     , _modeArea(new QWidget(_content))
     , _modeLayout(new QVBoxLayout(_modeArea))
-    , _unpriced(plainTextLabel(_content, "catalogQuoteUnpriced", ui::theme().text.bodySmall))
+    , _unpricedNotice(nullptr)
+    , _unpriced(nullptr)
+    , _unpricedReady(nullptr)
     , _sections(new CatalogDraftSections(_content))
     , _totals(plainTextLabel(this, "catalogQuoteTotals", ui::theme().text.titleSmall))
     , _save(new ui::Button(QString(), ui::Button::Variant::Filled, this))
@@ -134,9 +137,22 @@ CatalogQuoteScreen::CatalogQuoteScreen(
         texts::starterRatesAction(l10n), ui::Button::Variant::Text, _starterNotice);
     starterRates->setObjectName(u"catalog-quote-starter-rates"_s);
     _starterNotice->layout()->addWidget(starterRates);
-    _modeLayout->setContentsMargins({});
+    auto *starterReady = new ui::Button(
+        texts::readyCatalogAction(l10n), ui::Button::Variant::Text, _starterNotice);
+    starterReady->setObjectName(u"catalog-quote-ready-catalog"_s);
+    _starterNotice->layout()->addWidget(starterReady);
+    _unpricedNotice = quoteNotice(_content, "catalog-quote-unpriced", &_unpriced);
+    _unpriced->setObjectName(u"catalogQuoteUnpriced"_s);
     setTextColor(_unpriced, theme.colors.error);
-    _unpriced->setWordWrap(true);
+    auto *unpricedRates = new ui::Button(
+        texts::starterRatesAction(l10n), ui::Button::Variant::Text, _unpricedNotice);
+    unpricedRates->setObjectName(u"catalog-quote-unpriced-rates"_s);
+    _unpricedNotice->layout()->addWidget(unpricedRates);
+    _unpricedReady = new ui::Button(
+        texts::readyCatalogAction(l10n), ui::Button::Variant::Text, _unpricedNotice);
+    _unpricedReady->setObjectName(u"catalog-quote-unpriced-ready-catalog"_s);
+    _unpricedNotice->layout()->addWidget(_unpricedReady);
+    _modeLayout->setContentsMargins({});
 
     auto *column = new QVBoxLayout(_content);
     column->setContentsMargins(
@@ -146,7 +162,7 @@ CatalogQuoteScreen::CatalogQuoteScreen(
     column->addWidget(_linePicker);
     column->addWidget(_starterNotice);
     column->addWidget(_modeArea);
-    column->addWidget(_unpriced);
+    column->addWidget(_unpricedNotice);
     column->addWidget(_sections);
     column->addStretch(1);
     auto *scroll = new QScrollArea(_body);
@@ -200,6 +216,30 @@ CatalogQuoteScreen::CatalogQuoteScreen(
         runForOwner(this, [self = QPointer(this)]() -> QCoro::Task<> {
             if (self)
                 co_await self->priceByFoot(std::nullopt);
+        });
+    });
+    connect(starterReady, &ui::Button::clicked, this, [this] {
+        runForOwner(this, [self = QPointer(this)]() -> QCoro::Task<> {
+            if (self)
+                co_await self->useReadyCatalog({});
+        });
+    });
+    connect(unpricedRates, &ui::Button::clicked, this, [this] {
+        if (!_pricing || _pricing->unpriced.isEmpty())
+            return;
+        runForOwner(this,
+            [self = QPointer(this), line = _pricing->unpriced.first().lineId]() -> QCoro::Task<> {
+                if (self)
+                    co_await self->priceByFoot(line);
+            });
+    });
+    connect(_unpricedReady, &ui::Button::clicked, this, [this] {
+        QSet<QString> from;
+        for (const UnpricedItem &item : _pricing ? _pricing->unpriced : QList<UnpricedItem> {})
+            from.insert(item.lineId);
+        runForOwner(this, [self = QPointer(this), from]() -> QCoro::Task<> {
+            if (self)
+                co_await self->useReadyCatalog(from);
         });
     });
     connect(_save, &ui::Button::clicked, this, [this] {
@@ -431,6 +471,47 @@ QCoro::Task<bool> CatalogQuoteScreen::priceByFoot(std::optional<QString> lineId)
     co_return true;
 }
 
+QCoro::Task<void> CatalogQuoteScreen::useReadyCatalog(QSet<QString> from)
+{
+    if (!_lines)
+        co_return;
+    QPointer self(this);
+    const layout::CatalogQuoteDraft before = _draft;
+    const std::optional<QString> lineBefore = _lineId;
+    std::optional<ReadyLineMove> move;
+    try {
+        auto moving = moveToReadyLine(
+            this, _scope.read(catalogDataSourceProvider), *_lines, std::move(from), _draft);
+        move = co_await std::move(moving);
+    } catch (...) {
+        if (self)
+            SnackBarHelper::showApiError(this, std::current_exception());
+        co_return;
+    }
+    if (!self || !move)
+        co_return;
+    // The lines again, so that the picker offers the line just turned on.
+    co_await loadLines();
+    if (!self)
+        co_return;
+    _lineId = move->lineId;
+    chooseLine();
+    showMode();
+    update(move->draft);
+    QString message = texts::readyCatalogQuoteSwitched(pageTexts(this), move->lineName);
+    if (!move->kept.isEmpty())
+        message += u' ' + texts::cmpKept(pageTexts(this), move->kept.join(u", "_s));
+    SnackBarHelper::showInfo(this, message, std::chrono::seconds(8),
+        SnackBarAction { texts::undo(pageTexts(this)), [self, before, lineBefore] {
+                            if (!self)
+                                return;
+                            self->_lineId = lineBefore;
+                            self->chooseLine();
+                            self->showMode();
+                            self->update(before);
+                        } });
+}
+
 void CatalogQuoteScreen::takeEstimateLines(const QList<OpaqueJson> &custom)
 {
     layout::CatalogQuoteDraft draft = _draft;
@@ -518,7 +599,8 @@ void CatalogQuoteScreen::refresh()
         }
     }
     _unpriced->setText(texts::catUnpriced(l10n, unpriced.join(u", "_s)));
-    _unpriced->setVisible(!starter && !unpriced.isEmpty());
+    _unpricedNotice->setVisible(!starter && !unpriced.isEmpty());
+    _unpricedReady->setVisible(!somethingPriced());
     _sections->show(_draft, _pricing, _clientDiscount);
     showTotals();
 }

@@ -5,6 +5,7 @@
 #include "features/layout/domain/quote_draft.h"
 #include "presentation/features/catalog_quote/widgets/quick_estimate_panel.h"
 
+#include <QSet>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -73,6 +74,9 @@ private:
     QCoro::Task<void> loadClientDiscount();
     QCoro::Task<void> pasteBoxList();
     QCoro::Task<bool> priceByFoot(std::optional<QString> lineId);
+    /// Moves the draft's boxes of starter lines, and of `from`, onto a ready line the user
+    /// picks; undone from the message that says so.
+    QCoro::Task<void> useReadyCatalog(QSet<QString> from);
     void chooseLine();
     void showMode();
     void refresh();
@@ -107,7 +111,9 @@ private:
     QWidget *_starterNotice;
     QWidget *_modeArea;
     QVBoxLayout *_modeLayout;
+    QWidget *_unpricedNotice;
     QLabel *_unpriced;
+    ui::Button *_unpricedReady;
     CatalogDraftSections *_sections;
     QLabel *_totals;
     ui::Button *_save;

@@ -2,6 +2,7 @@
 
 #include "data/datasources/catalog/catalog_datasource.h"
 #include "presentation/common/catalog/catalog_lines.h"
+#include "presentation/common/layout_pricing/ready_catalog_sheet.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/features/catalog_quote/widgets/box_list_dialog.h"
 #include "presentation/features/catalog_quote/widgets/catalog_sku_search.h"
@@ -312,6 +313,47 @@ TEST_F(CatalogQuoteScreenTest, ACatalogQuoteSavedOnAQuoteOpensAsItsDraftAgain)
     EXPECT_EQ(page->draft().discountValue(), 5.0);
     EXPECT_EQ(page->lineId(), line) << "the line of the quote's first box";
     EXPECT_FALSE(find<QWidget>("catalogQuoteSave")->isHidden());
+}
+
+TEST_F(CatalogQuoteScreenTest, UnpricedBoxesMoveToAReadyLineAndUndoBringsThemBack)
+{
+    const QString navy = libraryLine(u"Coastal Navy"_s, true);
+    const QString heritage = libraryLine(u"Heritage Oak"_s, false);
+    CatalogQuoteScreen *page = openQuote(u"projectId="_s + projectId + u"&lineId="_s + navy);
+    ASSERT_TRUE(page);
+    search(u"B30"_s);
+    click(u"catalog-quote-add-B30"_s);
+    auto *field = find<ui::TextField>("catalog-quote-sku-field");
+    field->lineEdit()->clear();
+    search(u"DB18"_s);
+    click(u"catalog-quote-add-DB18"_s);
+    ASSERT_TRUE(
+        waitUntil([&] { return page->pricing() && page->pricing()->unpriced.size() == 2; }));
+    const layout::CatalogQuoteDraft before = page->draft();
+    EXPECT_EQ(find<QLabel>("catalogQuoteUnpriced")->text(), u"No price, quoted at $0: B30, DB18"_s);
+
+    click(u"catalog-quote-unpriced-ready-catalog"_s);
+    ReadyCatalogSheet *sheet = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        sheet = window->findChild<ReadyCatalogSheet *>();
+        return sheet && sheet->findChild<QWidget *>(u"ready-catalog-"_s + heritage);
+    }));
+    QTest::mouseClick(sheet->findChild<QWidget *>(u"ready-catalog-"_s + heritage), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return page->lineId() == heritage; }));
+    ASSERT_EQ(page->draft().items().size(), 2);
+    EXPECT_NE(page->draft().items()[0].catalogItemId, before.items()[0].catalogItemId);
+    EXPECT_EQ(page->draft().items()[0].sku, u"B30"_s);
+    EXPECT_EQ(page->draft().items()[1].catalogItemId, before.items()[1].catalogItemId)
+        << "the line makes no DB18: the box stays as it was";
+    EXPECT_TRUE(notice().endsWith(u"No match, kept as they were: DB18."_s))
+        << notice().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return page->pricing() && page->pricing()->total > 0; }));
+
+    auto *undo = window->findChild<QAbstractButton *>(u"snackBarAction"_s);
+    ASSERT_TRUE(undo);
+    QTest::mouseClick(undo, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return page->lineId() == navy; }));
+    EXPECT_EQ(page->draft().items()[0].catalogItemId, before.items()[0].catalogItemId);
 }
 
 } // namespace catalogquotescreentest
