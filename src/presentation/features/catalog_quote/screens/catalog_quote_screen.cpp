@@ -41,6 +41,7 @@
 #include "state/container.h"
 #include "ui/button.h"
 #include "ui/divider.h"
+#include "ui/icon_button.h"
 #include "ui/segmented_button.h"
 #include "ui/theme.h"
 
@@ -190,7 +191,17 @@ CatalogQuoteScreen::CatalogQuoteScreen(
     layout->setSpacing(0);
     auto *header = new QHBoxLayout;
     header->setContentsMargins(theme.spacing.lg, theme.spacing.lg, theme.spacing.lg, 0);
-    header->addWidget(title);
+    header->addWidget(title, 1);
+    auto *manage = new ui::IconButton(u"tune"_s, ui::IconButton::Variant::Standard, this);
+    manage->setObjectName(u"catalog-quote-manage"_s);
+    manage->setToolTip(texts::catalogQuoteManage(l10n));
+    header->addWidget(manage);
+    connect(manage, &ui::IconButton::clicked, this, [this] {
+        runForOwner(this, [self = QPointer(this)]() -> QCoro::Task<> {
+            if (self)
+                co_await self->manageCatalog();
+        });
+    });
     layout->addLayout(header);
     layout->addWidget(_body, 1);
     layout->addWidget(new ui::Divider(Qt::Horizontal, this));
@@ -202,6 +213,7 @@ CatalogQuoteScreen::CatalogQuoteScreen(
     connect(_mode, &ui::SegmentedButton::selectionChanged, this, [this](const QSet<int> &selected) {
         _quick = selected.contains(quickSegment);
         showMode();
+        refresh();
     });
     _linePicker->setOnChanged([this](const QVariant &value) {
         // Choosing a line neither moves nor prices the draft.
@@ -220,8 +232,10 @@ CatalogQuoteScreen::CatalogQuoteScreen(
     });
     connect(starterReady, &ui::Button::clicked, this, [this] {
         runForOwner(this, [self = QPointer(this)]() -> QCoro::Task<> {
-            if (self)
-                co_await self->useReadyCatalog({});
+            if (!self)
+                co_return;
+            QSet<QString> none;
+            co_await self->useReadyCatalog(std::move(none));
         });
     });
     connect(unpricedRates, &ui::Button::clicked, this, [this] {
@@ -292,6 +306,25 @@ QCoro::Task<void> CatalogQuoteScreen::loadLines()
     chooseLine();
     showMode();
     refresh();
+}
+
+QCoro::Task<void> CatalogQuoteScreen::manageCatalog()
+{
+    router::Router *router = routerOf(this);
+    if (!router)
+        co_return;
+    QPointer self(this);
+    co_await router->push(locationOf(routeids::catalog));
+    if (!self)
+        co_return;
+    // Lines, prices and rates may have changed there.
+    runForOwner(this, [self]() -> QCoro::Task<> {
+        if (self)
+            co_await self->loadLaborRates();
+    });
+    co_await loadLines();
+    if (self && !_draft.isEmpty())
+        co_await reprice();
 }
 
 QCoro::Task<void> CatalogQuoteScreen::loadSaved()
@@ -411,13 +444,20 @@ void CatalogQuoteScreen::showMode()
     if (_quick) {
         auto *estimate = new QuickEstimatePanel(catalog, *_lineId, _args.quickFeet, _modeArea);
         QPointer self(this);
-        estimate->setPriceByFoot([self]() -> QCoro::Task<bool> {
-            co_return self &&co_await self->priceByFoot(self->_lineId);
-        });
+        estimate->setPriceByFoot(
+            [self]() { return self ? self->priceByFoot(self->_lineId) : nothingPriced(); });
         if (const auto line = selectedLine(); line && line->isStarter)
-            estimate->setStarterRates([self]() -> QCoro::Task<bool> {
-                co_return self &&co_await self->priceByFoot(std::nullopt);
+            estimate->setStarterRates(
+                [self]() { return self ? self->priceByFoot(std::nullopt) : nothingPriced(); });
+        connect(estimate, &QuickEstimatePanel::readyCatalogAsked, this, [this] {
+            runForOwner(this, [self = QPointer(this)]() -> QCoro::Task<> {
+                if (!self || !self->_lineId)
+                    co_return;
+                QSet<QString> from;
+                from.insert(*self->_lineId);
+                co_await self->useReadyCatalog(std::move(from));
             });
+        });
         connect(estimate, &QuickEstimatePanel::useAsLines, this,
             &CatalogQuoteScreen::takeEstimateLines);
         connect(

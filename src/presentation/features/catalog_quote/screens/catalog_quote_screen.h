@@ -68,6 +68,8 @@ public:
 
 private:
     QCoro::Task<void> loadLines();
+    /// Opens the catalog's management; on return its lines, rates and prices are read again.
+    QCoro::Task<void> manageCatalog();
     /// The catalog input saved with the quote, priced and made the draft again.
     QCoro::Task<void> loadSaved();
     QCoro::Task<void> loadLaborRates();

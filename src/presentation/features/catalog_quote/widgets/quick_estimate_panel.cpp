@@ -86,6 +86,11 @@ QuickEstimatePanel::QuickEstimatePanel(
         = new ui::Button(texts::starterRatesAction(l10n), ui::Button::Variant::Text, _notice);
     rates->setObjectName(u"catalog-quote-quick-rates"_s);
     notice->addWidget(rates, 0, Qt::AlignLeft);
+    auto *ready
+        = new ui::Button(texts::readyCatalogAction(l10n), ui::Button::Variant::Text, _notice);
+    ready->setObjectName(u"catalog-quote-quick-ready-catalog"_s);
+    notice->addWidget(ready, 0, Qt::AlignLeft);
+    connect(ready, &ui::Button::clicked, this, &QuickEstimatePanel::readyCatalogAsked);
     layout->addWidget(_notice);
 
     layout->addWidget(_total);

@@ -47,6 +47,8 @@ public:
 signals:
     void useAsLines(const QList<OpaqueJson> &custom);
     void toBoxes(const QuickEstimate &estimate);
+    /// The user asks to move the quote onto a ready line of the library.
+    void readyCatalogAsked();
 
 private:
     void refresh();

@@ -40,9 +40,10 @@ protected:
     }
 
     /// The quote page of the project, its company's lines loaded.
-    CatalogQuoteScreen *openQuote(const QString &query)
+    CatalogQuoteScreen *openQuote(
+        const QString &query, const QLocale &locale = QLocale(QLocale::English))
     {
-        open(u"/catalog/quote?"_s + query, QLocale(QLocale::English), QSize(1280, 900));
+        open(u"/catalog/quote?"_s + query, locale, QSize(1280, 900));
         CatalogQuoteScreen *page = quotePage();
         EXPECT_TRUE(page);
         auto *lines = find<AppDropdownField>("catalog-quote-line");
@@ -354,6 +355,41 @@ TEST_F(CatalogQuoteScreenTest, UnpricedBoxesMoveToAReadyLineAndUndoBringsThemBac
     QTest::mouseClick(undo, Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return page->lineId() == navy; }));
     EXPECT_EQ(page->draft().items()[0].catalogItemId, before.items()[0].catalogItemId);
+}
+
+TEST_F(CatalogQuoteScreenTest, ThePageReadsInPortugueseAndSpanish)
+{
+    const QList<CatalogItem> found
+        = awaitTask(container.read(catalogDataSourceProvider)
+                        ->searchItems(QString::fromStdString(starterLineId),
+                            CatalogItemSearch { .query = u"B24"_s }));
+    ASSERT_FALSE(found.isEmpty());
+    const std::pair<QLocale, QString> languages[] {
+        { QLocale(QLocale::Portuguese, QLocale::Brazil), u"Armários · 2 caixas"_s },
+        { QLocale(QLocale::Spanish, QLocale::Spain), u"Gabinetes · 2 cajas"_s },
+    };
+    for (const auto &[locale, heading] : languages) {
+        SCOPED_TRACE(locale.name().toStdString());
+        delete window;
+        CatalogQuoteScreen *page = openQuote(u"projectId="_s + projectId, locale);
+        ASSERT_TRUE(page);
+        page->update(layout::CatalogQuoteDraft {}
+                         .addItem(layoutItemOf(found.first()), 2, u"L"_s)
+                         .addCustom({ .name = u"Top"_s, .qty = 1, .unitPrice = 900 }));
+        ASSERT_TRUE(waitUntil([&] { return page->pricing().has_value(); }));
+        EXPECT_EQ(find<QLabel>("catalog-quote-cabinets")->text(), heading);
+        render(u"catalog-quote-by-sku-"_s + locale.name());
+        find<ui::SegmentedButton>("catalog-quote-mode")->setSelected({ 1 });
+        auto *base = find<ui::TextField>("catalog-quote-quick-base");
+        ASSERT_TRUE(base);
+        QTest::keyClicks(base->lineEdit(), u"10"_s);
+        click(u"catalog-quote-estimate"_s);
+        ASSERT_TRUE(waitUntil([&] {
+            auto *panel = window->findChild<QuickEstimatePanel *>();
+            return panel && panel->lastEstimate().has_value();
+        }));
+        render(u"catalog-quote-quick-"_s + locale.name());
+    }
 }
 
 } // namespace catalogquotescreentest
