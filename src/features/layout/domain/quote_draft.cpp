@@ -80,6 +80,14 @@ CatalogQuoteDraft CatalogQuoteDraft::setItemQty(qsizetype index, int qty) const
     return copy;
 }
 
+CatalogQuoteDraft CatalogQuoteDraft::setItemMods(qsizetype index, QList<DraftMod> mods) const
+{
+    CatalogQuoteDraft copy = *this;
+    if (index >= 0 && index < copy._items.size())
+        copy._items[index].mods = std::move(mods);
+    return copy;
+}
+
 CatalogQuoteDraft CatalogQuoteDraft::withTaxPercentage(double percentage) const
 {
     CatalogQuoteDraft copy = *this;

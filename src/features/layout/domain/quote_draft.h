@@ -61,6 +61,8 @@ public:
         std::optional<int> position = std::nullopt) const;
     /// The item at `index` with that quantity; at 0 or below it leaves the draft.
     [[nodiscard]] CatalogQuoteDraft setItemQty(qsizetype index, int qty) const;
+    /// The item at `index` with these modifications.
+    [[nodiscard]] CatalogQuoteDraft setItemMods(qsizetype index, QList<DraftMod> mods) const;
     [[nodiscard]] CatalogQuoteDraft setDiscount(double percentage) const;
     [[nodiscard]] CatalogQuoteDraft withTaxPercentage(double percentage) const;
     [[nodiscard]] CatalogQuoteDraft addCustom(DraftCustom line) const;

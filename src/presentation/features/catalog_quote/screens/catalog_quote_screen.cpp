@@ -36,6 +36,7 @@
 #include "presentation/features/catalog_quote/widgets/box_list_dialog.h"
 #include "presentation/features/catalog_quote/widgets/catalog_sku_search.h"
 #include "presentation/features/catalog_quote/widgets/draft_sections.h"
+#include "presentation/features/catalog_quote/widgets/mods_sheet.h"
 
 #include "router/router.h"
 #include "state/container.h"
@@ -224,6 +225,12 @@ CatalogQuoteScreen::CatalogQuoteScreen(
     });
     connect(_sections, &CatalogDraftSections::changed, this,
         [this](const layout::CatalogQuoteDraft &draft) { update(draft); });
+    connect(_sections, &CatalogDraftSections::modsAsked, this, [this](qsizetype index) {
+        runForOwner(this, [self = QPointer(this), index]() -> QCoro::Task<> {
+            if (self)
+                co_await self->editMods(index);
+        });
+    });
     connect(starterRates, &ui::Button::clicked, this, [this] {
         runForOwner(this, [self = QPointer(this)]() -> QCoro::Task<> {
             if (self)
@@ -482,6 +489,21 @@ void CatalogQuoteScreen::showMode()
         });
     });
     _modeLayout->addWidget(paste, 0, Qt::AlignLeft);
+}
+
+QCoro::Task<void> CatalogQuoteScreen::editMods(qsizetype index)
+{
+    if (index < 0 || index >= _draft.items().size())
+        co_return;
+    QPointer self(this);
+    const layout::DraftItem item = _draft.items().at(index);
+    const std::optional<QList<layout::DraftMod>> mods
+        = co_await ModsSheet::ask(this, item, _scope.read(catalogDataSourceProvider), _lineId);
+    // The box may have left the draft meanwhile; its row is then another box's.
+    if (!self || !mods || index >= _draft.items().size()
+        || _draft.items().at(index).catalogItemId != item.catalogItemId)
+        co_return;
+    update(_draft.setItemMods(index, *mods));
 }
 
 QCoro::Task<void> CatalogQuoteScreen::pasteBoxList()

@@ -75,6 +75,7 @@ private:
     QCoro::Task<void> loadLaborRates();
     QCoro::Task<void> loadClientDiscount();
     QCoro::Task<void> pasteBoxList();
+    QCoro::Task<void> editMods(qsizetype index);
     QCoro::Task<bool> priceByFoot(std::optional<QString> lineId);
     /// Moves the draft's boxes of starter lines, and of `from`, onto a ready line the user
     /// picks; undone from the message that says so.

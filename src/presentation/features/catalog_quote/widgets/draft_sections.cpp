@@ -236,6 +236,11 @@ void CatalogDraftSections::showItems()
             [this, i, qty] { emit changed(_draft.setItemQty(i, qty - 1)); });
         connect(more, &ui::IconButton::clicked, this,
             [this, i, qty] { emit changed(_draft.setItemQty(i, qty + 1)); });
+        auto *mods = new ui::IconButton(u"tune"_s, ui::IconButton::Variant::Standard, row);
+        mods->setObjectName(u"catalog-quote-mods"_s);
+        mods->setToolTip(texts::catalogQuoteModsTitle(pageTexts(this), items.at(i).sku));
+        connect(mods, &ui::IconButton::clicked, this, [this, i] { emit modsAsked(i); });
+        layout->addWidget(mods);
         layout->addWidget(less);
         layout->addWidget(count);
         layout->addWidget(more);

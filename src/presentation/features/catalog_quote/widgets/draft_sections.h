@@ -32,6 +32,8 @@ public:
 
 signals:
     void changed(const layout::CatalogQuoteDraft &draft);
+    /// The user asks to edit the modifications of the box at `index`.
+    void modsAsked(qsizetype index);
 
 private:
     void showItems();

@@ -6,6 +6,7 @@
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/features/catalog_quote/widgets/box_list_dialog.h"
 #include "presentation/features/catalog_quote/widgets/catalog_sku_search.h"
+#include "presentation/features/catalog_quote/widgets/mods_sheet.h"
 #include "presentation/features/catalog_quote/widgets/quick_estimate_panel.h"
 
 #include "../../layout/editor/layout_editor_fixture.h"
@@ -65,10 +66,11 @@ protected:
 
     void click(const QString &name)
     {
-        auto *widget = window->findChild<QWidget *>(name);
-        ASSERT_TRUE(widget) << name.toStdString();
-        ASSERT_TRUE(waitUntil([&] { return widget->isVisible() && widget->isEnabled(); }))
-            << name.toStdString();
+        QWidget *widget = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            widget = window->findChild<QWidget *>(name);
+            return widget && widget->isVisible() && widget->isEnabled();
+        })) << name.toStdString();
         QTest::mouseClick(widget, Qt::LeftButton);
     }
 
@@ -390,6 +392,40 @@ TEST_F(CatalogQuoteScreenTest, ThePageReadsInPortugueseAndSpanish)
         }));
         render(u"catalog-quote-quick-"_s + locale.name());
     }
+}
+
+TEST_F(CatalogQuoteScreenTest, ABoxTakesTheLinesModificationsAndCustomOnes)
+{
+    const auto catalog = container.read(catalogDataSourceProvider);
+    awaitTask(catalog->saveItem(std::nullopt,
+        Json { { "line_id", starterLineId }, { "sku", "FE" }, { "kind", "accessory" },
+            { "description", "Finished end" }, { "list_price", 45 },
+            { "options", { { "modification", true } } } }));
+    CatalogQuoteScreen *page = openQuote(u"projectId="_s + projectId);
+    ASSERT_TRUE(page);
+    search(u"B24"_s);
+    click(u"catalog-quote-add-B24"_s);
+    clickIn(u"catalog-quote-item-0"_s, u"catalog-quote-mods"_s);
+    ModsSheet *sheet = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (sheet = window->findChild<ModsSheet *>()); }));
+    EXPECT_TRUE(sheet->findChild<QWidget *>(u"mods-none"_s)->isVisible());
+    click(u"mod-line-FE"_s);
+    ASSERT_TRUE(waitUntil([&] { return sheet->findChild<ui::TextField *>(u"mod-price-0"_s); }));
+    EXPECT_EQ(sheet->findChild<ui::TextField *>(u"mod-price-0"_s)->text(), u"45.00"_s);
+    EXPECT_FALSE(sheet->findChild<QWidget *>(u"mod-line-FE"_s)) << "added once, offered no more";
+    sheet->findChild<ui::TextField *>(u"mod-custom-price"_s)->setText(u"$1,250.00"_s);
+    click(u"mod-custom-add"_s);
+    EXPECT_FALSE(sheet->findChild<ui::TextField *>(u"mod-price-1"_s)) << "no description, no row";
+    sheet->findChild<ui::TextField *>(u"mod-custom-name"_s)->setText(u" Extra shelf "_s);
+    click(u"mod-custom-add"_s);
+    ASSERT_TRUE(waitUntil([&] { return sheet->findChild<ui::TextField *>(u"mod-price-1"_s); }));
+    sheet->findChild<ui::TextField *>(u"mod-price-0"_s)->setText(u"-20"_s);
+    click(u"mods-done"_s);
+    ASSERT_TRUE(waitUntil([&] { return !page->draft().items()[0].mods.isEmpty(); }));
+    const QList<layout::DraftMod> mods = page->draft().items()[0].mods;
+    ASSERT_EQ(mods.size(), 2);
+    EXPECT_EQ(mods[0], (layout::DraftMod { 0, u"FE Finished end"_s })) << "a negative price is 0";
+    EXPECT_EQ(mods[1], (layout::DraftMod { 1250, u"Extra shelf"_s }));
 }
 
 } // namespace catalogquotescreentest

@@ -1,4 +1,5 @@
 #include "features/layout/domain/quote_draft.h"
+#include "presentation/features/catalog_quote/widgets/mods_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,25 @@ TEST(CatalogQuoteDraftEdits, QuantitiesExtraLinesDiscountAndTax)
     EXPECT_EQ(request["tax_percentage"], 7.5);
     EXPECT_EQ(request["discount"]["value"], 10);
     EXPECT_EQ(request["items"][1]["hinge"], "R");
+}
+
+TEST(CatalogQuoteDraftEdits, ModificationPricesReadWithoutDollarsOrCommas)
+{
+    const std::pair<QString, std::optional<double>> cases[] {
+        { u"$1,250.00"_s, 1250 },
+        { u" 45.5 "_s, 45.5 },
+        { u"12,5"_s, 125 },
+        { u""_s, std::nullopt },
+        { u"abc"_s, std::nullopt },
+        { u"-20"_s, -20 },
+    };
+    for (const auto &[typed, read] : cases)
+        EXPECT_EQ(typedModPrice(typed), read) << typed.toStdString();
+    const layout::CatalogQuoteDraft draft
+        = layout::CatalogQuoteDraft {}.addItem({ .id = u"A"_s, .sku = u"B24"_s }, 1);
+    EXPECT_EQ(draft.setItemMods(0, { { 45, u"Deep"_s } })
+                  .toRequest()["items"][0]["mods"][0]["list_price"],
+        45);
 }
 
 } // namespace drafteditstest
