@@ -28,6 +28,7 @@ std::vector<router::Route> catalogQuoteRoutes(state::Container &container)
                 CatalogQuoteArgs args { .quoteId = catalogQuery(route, u"quoteId"_s),
                     .projectId = catalogQuery(route, u"projectId"_s),
                     .lineId = catalogQuery(route, u"lineId"_s),
+                    .maker = catalogQuery(route, u"maker"_s),
                     .quick = route.queryParameters.value(u"quick"_s) == u"1"_s,
                     .quickFeet
                     = quickFeetFromQuery(queryParametersOf(route.uri)).value_or(QuickFeet {}) };

@@ -272,7 +272,11 @@ CatalogQuoteScreen::CatalogQuoteScreen(
     _body->setCurrentWidget(_loading);
     refresh();
     runForOwner(this, [self = QPointer(this)]() -> QCoro::Task<> {
-        if (self)
+        if (!self)
+            co_return;
+        if (self->_args.maker && self->_args.lineId)
+            co_await self->activateLinkedLine();
+        else
             co_await self->loadLines();
     });
     runForOwner(this, [self = QPointer(this)]() -> QCoro::Task<> {
@@ -365,6 +369,29 @@ QCoro::Task<void> CatalogQuoteScreen::loadSaved()
         if (self)
             SnackBarHelper::showApiError(this, std::current_exception());
     }
+}
+
+QCoro::Task<void> CatalogQuoteScreen::activateLinkedLine()
+{
+    QPointer self(this);
+    const std::shared_ptr<CatalogDataSource> catalog = _scope.read(catalogDataSourceProvider);
+    try {
+        auto reading = catalog->getLines();
+        const QList<CatalogLine> lines = co_await std::move(reading);
+        if (!self)
+            co_return;
+        const bool held = std::ranges::any_of(
+            lines, [this](const CatalogLine &line) { return line.id == *_args.lineId; });
+        if (!held) {
+            auto activating = catalog->setLibraryActivation(true, *_args.lineId, *_args.maker);
+            co_await std::move(activating);
+        }
+    } catch (...) {
+        if (self)
+            SnackBarHelper::showApiError(this, std::current_exception());
+    }
+    if (self)
+        co_await loadLines();
 }
 
 QCoro::Task<void> CatalogQuoteScreen::loadLaborRates()

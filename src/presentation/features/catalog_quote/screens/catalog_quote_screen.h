@@ -33,6 +33,8 @@ struct CatalogQuoteArgs {
     std::optional<QString> quoteId;
     std::optional<QString> projectId;
     std::optional<QString> lineId;
+    /// With `lineId`, the library maker whose line is turned on for the company first.
+    std::optional<QString> maker;
     /// Starts on the quick estimate rather than the SKU search.
     bool quick = false;
     QuickFeet quickFeet;
@@ -68,6 +70,8 @@ public:
 
 private:
     QCoro::Task<void> loadLines();
+    /// Turns the linked library line on when the company lacks it, then reads the lines.
+    QCoro::Task<void> activateLinkedLine();
     /// Opens the catalog's management; on return its lines, rates and prices are read again.
     QCoro::Task<void> manageCatalog();
     /// The catalog input saved with the quote, priced and made the draft again.

@@ -428,4 +428,25 @@ TEST_F(CatalogQuoteScreenTest, ABoxTakesTheLinesModificationsAndCustomOnes)
     EXPECT_EQ(mods[1], (layout::DraftMod { 1250, u"Extra shelf"_s }));
 }
 
+TEST_F(CatalogQuoteScreenTest, ALinkedLibraryLineIsTurnedOnAndPicked)
+{
+    const auto catalog = container.read(catalogDataSourceProvider);
+    QString maker;
+    QString shaker;
+    for (const LibraryManufacturer &entry : awaitTask(catalog->getLibrary())) {
+        for (const LibraryLine &line : entry.lines) {
+            if (line.name == u"Shaker White"_s) {
+                maker = entry.id;
+                shaker = line.id;
+            }
+        }
+    }
+    ASSERT_FALSE(shaker.isEmpty());
+    CatalogQuoteScreen *page = openQuote(u"maker="_s + maker + u"&lineId="_s + shaker);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->lineId(), shaker);
+    EXPECT_TRUE(std::ranges::any_of(awaitTask(catalog->getLines()),
+        [&](const CatalogLine &line) { return line.id == shaker; }));
+}
+
 } // namespace catalogquotescreentest
