@@ -679,7 +679,11 @@ void CatalogQuoteScreen::refresh()
     }
     const std::optional<CatalogLine> line = selectedLine();
     const bool starter = line && line->isStarter && !somethingPriced();
-    _starterNotice->setVisible(starter && !_quick);
+    _starterNotice->setVisible(starter);
+    // In the quick estimate the estimate itself asks for the price per foot.
+    _starterNotice->findChild<QLabel *>(u"catalog-quote-notice-text"_s)
+        ->setText(_quick ? texts::catalogQuoteStarterQuick(l10n) : texts::starterNotice(l10n));
+    _starterNotice->findChild<QWidget *>(u"catalog-quote-starter-rates"_s)->setVisible(!_quick);
     QStringList unpriced;
     if (_pricing) {
         for (const UnpricedItem &item : _pricing->unpriced) {
