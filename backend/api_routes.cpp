@@ -483,9 +483,18 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _linePricing.price(call.session, call.request));
             } },
+        { "POST", u"/catalog/quick-estimate"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _linePricing.quickEstimate(call.session, call.request));
+            } },
         { "POST", u"/catalog/price-compare"_s,
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _linePricing.compare(call.session, call.request));
+            } },
+        { "GET", u"/quotes/:quote/catalog-pricing"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _linePricing.savedInput(call.session, path.parameter(u"quote"_s)));
             } },
         { "PUT", u"/quotes/:quote/catalog-pricing"_s,
             [this](const SignedInCall &call, const PathMatch &path) {

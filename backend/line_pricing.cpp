@@ -333,6 +333,11 @@ Json LinePricing::pricedQuote(std::int64_t companyId, const Json &body, Json quo
             { "unit", "each" }, { "area_name", entry.value("area_name", Json()) } });
     }
     laborAndCustom(companyId, body, &lineItems);
+    // A tax percentage of the request taxes every taxable line at that rate.
+    if (const auto tax = numberOf(body, "tax_percentage"); tax && *tax >= 0) {
+        for (Json &line : lineItems)
+            line["tax_rate"] = *tax;
+    }
     Json changes { { "line_items", lineItems }, { "catalog_input", body } };
     if (const auto discount = body.find("discount");
         discount != body.end() && discount->is_object()) {
@@ -366,7 +371,24 @@ Response LinePricing::price(const Session &session, const Request &request)
     const Json body = parseObjectBody(request.body);
     Json unpriced = Json::array();
     const Json quote = pricedQuote(companyId, body, Json::object(), &unpriced);
-    return Response::ok(pricingOf(quote, std::move(unpriced)));
+    Json pricing = pricingOf(quote, std::move(unpriced));
+    const auto tax = numberOf(body, "tax_percentage");
+    pricing["tax_percentage"] = tax ? Json(*tax) : Json();
+    pricing["tax_rate_source"] = tax ? "quote" : "none";
+    return Response::ok(std::move(pricing));
+}
+
+Response LinePricing::savedInput(const Session &session, const QString &quoteId)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const auto id = parseId(quoteId);
+    if (!id)
+        throw ApiError::notFound();
+    const Json quote = requireRecord(_records, scopeOf(companyId, "quotes"), *id);
+    Json saved = Json::object();
+    if (const auto input = quote.find("catalog_input"); input != quote.end() && input->is_object())
+        saved["input"] = *input;
+    return Response::ok(std::move(saved));
 }
 
 Response LinePricing::saveToQuote(

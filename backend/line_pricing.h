@@ -31,6 +31,12 @@ public:
     /// PUT /quotes/{id}/catalog-pricing: the priced lines stored on the quote, its totals
     /// worked out again.
     Response saveToQuote(const Session &session, const QString &quoteId, const Request &request);
+    /// GET /quotes/{id}/catalog-pricing: the catalog input last saved onto the quote, under
+    /// `input`, left out when none was.
+    Response savedInput(const Session &session, const QString &quoteId);
+    /// POST /catalog/quick-estimate: the line's priced boxes laid along the base and wall feet,
+    /// widest first, and the tall count; refused on the figure the line has no prices for.
+    Response quickEstimate(const Session &session, const Request &request);
 
 private:
     struct Multiplier {

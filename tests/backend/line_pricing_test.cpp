@@ -3,6 +3,8 @@
 #include "core/errors/app_exception.h"
 #include "data/datasources/catalog/catalog_datasource.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -227,6 +229,56 @@ TEST_F(LinePricingLive, APriceRequestIsPricedLikeASavedOneAndStoresNothing)
     ASSERT_EQ(pricing.unpriced.size(), 1);
     EXPECT_EQ(pricing.unpriced[0].sku, u"CM8"_s);
     EXPECT_TRUE(backend.get(u"/quotes"_s, ownerToken).data().empty());
+}
+
+TEST_F(LinePricingLive, QuickEstimateLaysThePricedBoxesAlongTheFeet)
+{
+    const QuickEstimate estimate = awaitTask(catalog->quickEstimate(10.0, starter, 2, {}));
+    double inches = 0;
+    double boxes = 0;
+    for (const QuickEstimateBox &box : estimate.boxes) {
+        ASSERT_GT(box.qty, 0) << box.item.sku.toStdString();
+        if (box.item.kind == u"base"_s)
+            inches += double(box.qty) * box.item.widthIn.value_or(0);
+        boxes += double(box.qty) * box.item.listPrice.value_or(0);
+    }
+    ASSERT_FALSE(estimate.boxes.isEmpty());
+    EXPECT_EQ(estimate.boxes.back().item.kind, u"tall"_s);
+    EXPECT_EQ(estimate.boxes.back().qty, 2);
+    const double open
+        = estimate.openIn.entries().isEmpty() ? 0 : estimate.openIn.entries()[0].second;
+    EXPECT_DOUBLE_EQ(inches + open, 120) << "the boxes and the gap left fill the ten feet";
+    EXPECT_NEAR(estimate.total, boxes, 0.01);
+    EXPECT_LT(estimate.totalLow, estimate.total);
+    EXPECT_GT(estimate.totalHigh, estimate.total);
+    ASSERT_EQ(estimate.custom.size(), 2);
+    EXPECT_EQ(estimate.custom[0].json()["qty"], 10);
+    double lines = 0;
+    for (const OpaqueJson &line : estimate.custom)
+        lines += line.json()["qty"].get<double>() * line.json()["unit_price"].get<double>();
+    EXPECT_NEAR(lines, estimate.total, 0.05) << "the price lines stand for the same total";
+}
+
+TEST_F(LinePricingLive, QuickEstimateNamesTheFigureTheLineCannotPrice)
+{
+    const QString navy = activated(u"Coastal Navy"_s);
+    const auto refusedOn = [&](std::optional<double> base, QString line,
+                               std::optional<double> wall) {
+        try {
+            awaitTask(catalog->quickEstimate(base, line, {}, wall));
+        } catch (const AppException &error) {
+            EXPECT_EQ(error.statusCode(), 422);
+            return error.errors() ? QString::fromStdString(error.errors()->items().begin().key())
+                                  : QString();
+        }
+        return u"answered"_s;
+    };
+    EXPECT_EQ(refusedOn(8.0, navy, {}), u"base_lf"_s);
+    EXPECT_EQ(refusedOn({}, navy, {}), u"figures"_s);
+    EXPECT_EQ(refusedOn(8.0, u"999999"_s, {}), u"line_id"_s);
+    EXPECT_EQ(refusedOn(-2.0, starter, {}), u"base_lf"_s);
+    awaitTask(catalog->priceStarterByRun({}, navy, {}, 72.0));
+    EXPECT_EQ(refusedOn({}, navy, 6.0), u"answered"_s) << "priced walls estimate";
 }
 
 } // namespace linepricingtest

@@ -63,6 +63,46 @@ CatalogQuoteDraft CatalogQuoteDraft::addItem(const CatalogItem &item, int qty,
     return copy;
 }
 
+bool CatalogQuoteDraft::isEmpty() const
+{
+    return _items.isEmpty() && _labor.isEmpty() && _custom.isEmpty();
+}
+
+CatalogQuoteDraft CatalogQuoteDraft::setItemQty(qsizetype index, int qty) const
+{
+    CatalogQuoteDraft copy = *this;
+    if (index < 0 || index >= copy._items.size())
+        return copy;
+    if (qty <= 0)
+        copy._items.removeAt(index);
+    else
+        copy._items[index].qty = qty;
+    return copy;
+}
+
+CatalogQuoteDraft CatalogQuoteDraft::setItemMods(qsizetype index, QList<DraftMod> mods) const
+{
+    CatalogQuoteDraft copy = *this;
+    if (index >= 0 && index < copy._items.size())
+        copy._items[index].mods = std::move(mods);
+    return copy;
+}
+
+CatalogQuoteDraft CatalogQuoteDraft::withTaxPercentage(double percentage) const
+{
+    CatalogQuoteDraft copy = *this;
+    copy._taxPercentage = percentage;
+    return copy;
+}
+
+CatalogQuoteDraft CatalogQuoteDraft::removeCustom(qsizetype index) const
+{
+    CatalogQuoteDraft copy = *this;
+    if (index >= 0 && index < copy._custom.size())
+        copy._custom.removeAt(index);
+    return copy;
+}
+
 CatalogQuoteDraft CatalogQuoteDraft::addCustom(DraftCustom line) const
 {
     CatalogQuoteDraft copy = *this;
@@ -134,6 +174,8 @@ nlohmann::ordered_json CatalogQuoteDraft::toRequest() const
         { "custom", std::move(custom) } };
     if (_discountType && _discountValue)
         request["discount"] = { { "type", *_discountType }, { "value", *_discountValue } };
+    if (_taxPercentage)
+        request["tax_percentage"] = *_taxPercentage;
     return request;
 }
 

@@ -51,13 +51,22 @@ public:
     [[nodiscard]] const QList<DraftCustom> &custom() const { return _custom; }
     [[nodiscard]] const std::optional<QString> &discountType() const { return _discountType; }
     [[nodiscard]] const std::optional<double> &discountValue() const { return _discountValue; }
+    [[nodiscard]] const std::optional<double> &taxPercentage() const { return _taxPercentage; }
+    /// Nothing to price: no item, labour or custom line (a discount alone counts as empty).
+    [[nodiscard]] bool isEmpty() const;
 
     [[nodiscard]] CatalogQuoteDraft addItem(const CatalogItem &item, int qty = 1,
         std::optional<QString> hinge = std::nullopt, QList<DraftMod> mods = {},
         std::optional<QString> area = std::nullopt, std::optional<QString> wallRef = std::nullopt,
         std::optional<int> position = std::nullopt) const;
+    /// The item at `index` with that quantity; at 0 or below it leaves the draft.
+    [[nodiscard]] CatalogQuoteDraft setItemQty(qsizetype index, int qty) const;
+    /// The item at `index` with these modifications.
+    [[nodiscard]] CatalogQuoteDraft setItemMods(qsizetype index, QList<DraftMod> mods) const;
     [[nodiscard]] CatalogQuoteDraft setDiscount(double percentage) const;
+    [[nodiscard]] CatalogQuoteDraft withTaxPercentage(double percentage) const;
     [[nodiscard]] CatalogQuoteDraft addCustom(DraftCustom line) const;
+    [[nodiscard]] CatalogQuoteDraft removeCustom(qsizetype index) const;
     // Without the labour lines of that rate; with one line of the quantity when it is above 0.
     [[nodiscard]] CatalogQuoteDraft setLabor(
         const QString &laborRateId, const QString &name, double qty) const;
@@ -71,6 +80,7 @@ private:
     QList<DraftCustom> _custom;
     std::optional<QString> _discountType;
     std::optional<double> _discountValue;
+    std::optional<double> _taxPercentage;
 };
 
 // Catalog item id to quantity, in the order of the first box of each item.

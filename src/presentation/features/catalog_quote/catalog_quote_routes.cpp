@@ -1,7 +1,9 @@
 #include "presentation/features/catalog_quote/catalog_quote_routes.h"
 
 #include "core/route_ids/placeholder_route_ids.h"
+#include "core/router/route_arguments.h"
 #include "core/router/route_kinds.h"
+#include "core/router/route_query.h"
 #include "presentation/features/catalog_quote/screens/catalog_quote_screen.h"
 
 using namespace Qt::StringLiterals;
@@ -25,7 +27,11 @@ std::vector<router::Route> catalogQuoteRoutes(state::Container &container)
             [scope](const router::RouteState &route) -> QWidget * {
                 CatalogQuoteArgs args { .quoteId = catalogQuery(route, u"quoteId"_s),
                     .projectId = catalogQuery(route, u"projectId"_s),
-                    .lineId = catalogQuery(route, u"lineId"_s) };
+                    .lineId = catalogQuery(route, u"lineId"_s),
+                    .maker = catalogQuery(route, u"maker"_s),
+                    .quick = route.queryParameters.value(u"quick"_s) == u"1"_s,
+                    .quickFeet
+                    = quickFeetFromQuery(queryParametersOf(route.uri)).value_or(QuickFeet {}) };
                 if (!args.quoteId && route.extra.canConvert<layout::CatalogQuoteDraft>())
                     args.draft = route.extra.value<layout::CatalogQuoteDraft>();
                 return new CatalogQuoteScreen(*scope, std::move(args));

@@ -1,5 +1,7 @@
 #include "presentation/features/catalog_quote/screens/catalog_quote_screen.h"
 
+#include "core/errors/error_messages.h"
+#include "core/errors/failure_log.h"
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
@@ -8,41 +10,74 @@
 #include "data/datasources/quotes/quote_requests.h"
 #include "data/repositories/projects/crm_repository.h"
 #include "data/repositories/projects/crm_repository_provider.h"
+#include "features/layout/domain/inch_notation.h"
+#include "features/layout/domain/shop_units.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 #include "l10n/texts/catalog_quote_screen.h"
+#include "l10n/texts/layout_price_notice.h"
+#include "l10n/texts/layout_sheets_reports.h"
+#include "l10n/texts/quote_page_sending.h"
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
+#include "presentation/common/catalog/catalog_lines.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/layout_pricing/money_text.h"
+#include "presentation/common/layout_pricing/starter_rates_dialog.h"
+#include "presentation/common/widgets/fields/app_dropdown_field.h"
+#include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/plain_text_label.h"
+#include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/status/empty_state.h"
+#include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/catalog_quote/draft/ready_line_move.h"
+#include "presentation/features/catalog_quote/draft/saved_draft.h"
+#include "presentation/features/catalog_quote/widgets/box_list_dialog.h"
+#include "presentation/features/catalog_quote/widgets/catalog_sku_search.h"
+#include "presentation/features/catalog_quote/widgets/draft_sections.h"
+#include "presentation/features/catalog_quote/widgets/mods_sheet.h"
 
 #include "router/router.h"
 #include "state/container.h"
 #include "ui/button.h"
 #include "ui/divider.h"
+#include "ui/icon_button.h"
+#include "ui/segmented_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
 #include <QSet>
-#include <QTableWidget>
+#include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-enum ItemColumn { itemColumn, qtyColumn, areaColumn, columnCount };
+enum QuoteMode { bySkuSegment, quickSegment };
 
-QTableWidgetItem *itemCell(const QString &text)
+QWidget *quoteNotice(QWidget *parent, const char *name, QLabel **text)
 {
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
+    auto *notice = new QWidget(parent);
+    notice->setObjectName(QString::fromLatin1(name));
+    auto *layout = new QVBoxLayout(notice);
+    layout->setContentsMargins({});
+    *text = plainTextLabel(notice, "catalog-quote-notice-text", ui::theme().text.bodySmall);
+    (*text)->setWordWrap(true);
+    layout->addWidget(*text);
+    return notice;
+}
+
+QCoro::Task<bool> nothingPriced()
+{
+    co_return false;
 }
 
 } // namespace
@@ -52,117 +87,651 @@ CatalogQuoteScreen::CatalogQuoteScreen(
     : QWidget(parent)
     , _scope(scope)
     , _args(std::move(args))
-    , _draft(_args.draft.value_or(layout::CatalogQuoteDraft {}))
-    , _title(plainTextLabel(this, "catalogQuoteTitle", ui::theme().text.titleLarge))
-    , _empty(plainTextLabel(this, "catalogQuoteEmpty", ui::theme().text.bodyMedium))
-    , _items(new QTableWidget(0, columnCount, this))
-    , _unpriced(plainTextLabel(this, "catalogQuoteUnpriced", ui::theme().text.bodySmall))
+    , _draft(_args.quoteId ? layout::CatalogQuoteDraft {}
+                           : _args.draft.value_or(layout::CatalogQuoteDraft {}))
+    , _lineId(_args.lineId)
+    , _quick(_args.quick)
+    , _debounce(new QTimer(this))
+    , _body(new QStackedWidget(this))
+    , _loading(new AppLoader(40, QString(), _body))
+    , _failed(new ErrorState({}, _body))
+    , _noLines(nullptr)
+    , _content(new QWidget)
+    , _mode(new ui::SegmentedButton(_content))
+    , _linePicker(new AppDropdownField(pageTexts(parent), QString(), _content))
+    , _starterNotice(nullptr)
+    , _modeArea(new QWidget(_content))
+    , _modeLayout(new QVBoxLayout(_modeArea))
+    , _unpricedNotice(nullptr)
+    , _unpriced(nullptr)
+    , _unpricedReady(nullptr)
+    , _sections(new CatalogDraftSections(_content))
     , _totals(plainTextLabel(this, "catalogQuoteTotals", ui::theme().text.titleSmall))
     , _save(new ui::Button(QString(), ui::Button::Variant::Filled, this))
 {
     setObjectName(u"catalogQuoteScreen"_s);
     const ui::Theme &theme = ui::theme();
-    _items->setObjectName(u"catalogQuoteItems"_s);
-    _items->verticalHeader()->hide();
-    _items->horizontalHeader()->setSectionResizeMode(itemColumn, QHeaderView::Stretch);
-    _items->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const AppLocalizations l10n = pageTexts(parent);
+    auto *title = plainTextLabel(this, "catalogQuoteTitle", theme.text.titleLarge);
+    title->setText(texts::catalogQuoteTitle(l10n));
+
+    _noLines = new EmptyState(EmptyStateOptions { .icon = u"kitchen"_s,
+                                  .title = texts::catalogQuoteNoLines(l10n),
+                                  .message = texts::catalogQuoteNoLinesHint(l10n),
+                                  .actionLabel = texts::catalogQuoteManage(l10n),
+                                  .onAction =
+                                      [this] {
+                                          if (router::Router *router = routerOf(this))
+                                              router->push(locationOf(routeids::catalog));
+                                      } },
+        _body);
+    _mode->setObjectName(u"catalog-quote-mode"_s);
+    _mode->addSegment(texts::catalogQuoteBySku(l10n), u"list"_s);
+    _mode->addSegment(texts::catalogQuoteQuickEstimate(l10n), u"straighten"_s);
+    _mode->setSelected({ _quick ? int(quickSegment) : int(bySkuSegment) });
+    _linePicker->setObjectName(u"catalog-quote-line"_s);
+    _linePicker->setLabel(texts::catalogQuoteLine(l10n));
+    _linePicker->setHelperText(texts::catalogQuotePickLine(l10n));
+    QLabel *starterText = nullptr;
+    _starterNotice = quoteNotice(_content, "catalog-quote-starter-notice", &starterText);
+    starterText->setText(texts::starterNotice(l10n));
+    auto *starterRates = new ui::Button(
+        texts::starterRatesAction(l10n), ui::Button::Variant::Text, _starterNotice);
+    starterRates->setObjectName(u"catalog-quote-starter-rates"_s);
+    _starterNotice->layout()->addWidget(starterRates);
+    auto *starterReady = new ui::Button(
+        texts::readyCatalogAction(l10n), ui::Button::Variant::Text, _starterNotice);
+    starterReady->setObjectName(u"catalog-quote-ready-catalog"_s);
+    _starterNotice->layout()->addWidget(starterReady);
+    _unpricedNotice = quoteNotice(_content, "catalog-quote-unpriced", &_unpriced);
+    _unpriced->setObjectName(u"catalogQuoteUnpriced"_s);
+    setTextColor(_unpriced, theme.colors.error);
+    auto *unpricedRates = new ui::Button(
+        texts::starterRatesAction(l10n), ui::Button::Variant::Text, _unpricedNotice);
+    unpricedRates->setObjectName(u"catalog-quote-unpriced-rates"_s);
+    _unpricedNotice->layout()->addWidget(unpricedRates);
+    _unpricedReady = new ui::Button(
+        texts::readyCatalogAction(l10n), ui::Button::Variant::Text, _unpricedNotice);
+    _unpricedReady->setObjectName(u"catalog-quote-unpriced-ready-catalog"_s);
+    _unpricedNotice->layout()->addWidget(_unpricedReady);
+    _modeLayout->setContentsMargins({});
+
+    auto *column = new QVBoxLayout(_content);
+    column->setContentsMargins(
+        theme.spacing.lg, theme.spacing.md, theme.spacing.lg, theme.spacing.lg);
+    column->setSpacing(theme.spacing.md);
+    column->addWidget(_mode, 0, Qt::AlignLeft);
+    column->addWidget(_linePicker);
+    column->addWidget(_starterNotice);
+    column->addWidget(_modeArea);
+    column->addWidget(_unpricedNotice);
+    column->addWidget(_sections);
+    column->addStretch(1);
+    auto *scroll = new QScrollArea(_body);
+    scroll->setObjectName(u"catalog-quote-scroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(_content);
+    _body->addWidget(_loading);
+    _body->addWidget(_failed);
+    _body->addWidget(_noLines);
+    _body->addWidget(scroll);
+
     _save->setObjectName(u"catalogQuoteSave"_s);
     _save->setIconName(u"save"_s);
-    keepMutedText(_empty);
-
-    auto *body = new QVBoxLayout;
-    body->setContentsMargins(theme.spacing.lg, theme.spacing.lg, theme.spacing.lg, 0);
-    body->setSpacing(theme.spacing.sm);
-    body->addWidget(_title);
-    body->addWidget(_empty);
-    body->addWidget(_items, 1);
-    body->addWidget(_unpriced);
-    auto *bar = new QHBoxLayout;
-    bar->setContentsMargins(theme.spacing.lg, theme.spacing.sm, theme.spacing.lg, theme.spacing.sm);
-    bar->addWidget(_totals, 1);
-    bar->addWidget(_save);
+    _save->setText(texts::catalogQuoteSave(l10n));
+    auto *bar = new QWidget(this);
+    bar->setObjectName(u"catalog-quote-totals-bar"_s);
+    auto *barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(
+        theme.spacing.lg, theme.spacing.sm, theme.spacing.lg, theme.spacing.sm);
+    barLayout->addWidget(_totals, 1);
+    barLayout->addWidget(_save);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
-    layout->addLayout(body, 1);
+    layout->setSpacing(0);
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(theme.spacing.lg, theme.spacing.lg, theme.spacing.lg, 0);
+    header->addWidget(title, 1);
+    auto *manage = new ui::IconButton(u"tune"_s, ui::IconButton::Variant::Standard, this);
+    manage->setObjectName(u"catalog-quote-manage"_s);
+    manage->setToolTip(texts::catalogQuoteManage(l10n));
+    header->addWidget(manage);
+    connect(manage, &ui::IconButton::clicked, this, [this] {
+        runForOwner(this, [self = QPointer(this)]() -> QCoro::Task<> {
+            if (self)
+                co_await self->manageCatalog();
+        });
+    });
+    layout->addLayout(header);
+    layout->addWidget(_body, 1);
     layout->addWidget(new ui::Divider(Qt::Horizontal, this));
-    layout->addLayout(bar);
+    layout->addWidget(bar);
 
+    _debounce->setSingleShot(true);
+    _debounce->setInterval(kRepriceDelayMs);
+    connect(_debounce, &QTimer::timeout, this, [this] { reprice(); });
+    connect(_mode, &ui::SegmentedButton::selectionChanged, this, [this](const QSet<int> &selected) {
+        _quick = selected.contains(quickSegment);
+        showMode();
+        refresh();
+    });
+    _linePicker->setOnChanged([this](const QVariant &value) {
+        // Choosing a line neither moves nor prices the draft.
+        _lineId = value.toString();
+        _linePicker->setValue(value);
+        showMode();
+        refresh();
+    });
+    connect(_sections, &CatalogDraftSections::changed, this,
+        [this](const layout::CatalogQuoteDraft &draft) { update(draft); });
+    connect(_sections, &CatalogDraftSections::modsAsked, this, [this](qsizetype index) {
+        runForOwner(this, [self = QPointer(this), index]() -> QCoro::Task<> {
+            if (self)
+                co_await self->editMods(index);
+        });
+    });
+    connect(starterRates, &ui::Button::clicked, this, [this] {
+        runForOwner(this, [self = QPointer(this)]() -> QCoro::Task<> {
+            if (self)
+                co_await self->priceByFoot(std::nullopt);
+        });
+    });
+    connect(starterReady, &ui::Button::clicked, this, [this] {
+        runForOwner(this, [self = QPointer(this)]() -> QCoro::Task<> {
+            if (!self)
+                co_return;
+            QSet<QString> none;
+            co_await self->useReadyCatalog(std::move(none));
+        });
+    });
+    connect(unpricedRates, &ui::Button::clicked, this, [this] {
+        if (!_pricing || _pricing->unpriced.isEmpty())
+            return;
+        runForOwner(this,
+            [self = QPointer(this), line = _pricing->unpriced.first().lineId]() -> QCoro::Task<> {
+                if (self)
+                    co_await self->priceByFoot(line);
+            });
+    });
+    connect(_unpricedReady, &ui::Button::clicked, this, [this] {
+        QSet<QString> from;
+        for (const UnpricedItem &item : _pricing ? _pricing->unpriced : QList<UnpricedItem> {})
+            from.insert(item.lineId);
+        runForOwner(this, [self = QPointer(this), from]() -> QCoro::Task<> {
+            if (self)
+                co_await self->useReadyCatalog(from);
+        });
+    });
     connect(_save, &ui::Button::clicked, this, [this] {
         runForOwner(this, [self = QPointer(this)]() -> QCoro::Task<> {
             if (self)
                 co_await self->save();
         });
     });
-    fillItems();
+    _body->setCurrentWidget(_loading);
     refresh();
-    if (!_draft.items().isEmpty() || !_draft.custom().isEmpty() || !_draft.labor().isEmpty())
+    runForOwner(this, [self = QPointer(this)]() -> QCoro::Task<> {
+        if (!self)
+            co_return;
+        if (self->_args.maker && self->_args.lineId)
+            co_await self->activateLinkedLine();
+        else
+            co_await self->loadLines();
+    });
+    runForOwner(this, [self = QPointer(this)]() -> QCoro::Task<> {
+        if (self)
+            co_await self->loadLaborRates();
+    });
+    if (_args.quoteId)
         runForOwner(this, [self = QPointer(this)]() -> QCoro::Task<> {
             if (self)
-                co_await self->reprice();
+                co_await self->loadSaved();
         });
+    if (_args.projectId && !_args.quoteId)
+        runForOwner(this, [self = QPointer(this)]() -> QCoro::Task<> {
+            if (self)
+                co_await self->loadClientDiscount();
+        });
+    if (!_draft.isEmpty())
+        QTimer::singleShot(0, this, [this] { reprice(); });
+}
+
+QCoro::Task<void> CatalogQuoteScreen::loadLines()
+{
+    _body->setCurrentWidget(_loading);
+    QPointer self(this);
+    const std::shared_ptr<CatalogDataSource> catalog = _scope.read(catalogDataSourceProvider);
+    try {
+        auto loading = catalog->getLines();
+        QList<CatalogLine> lines = co_await std::move(loading);
+        if (!self)
+            co_return;
+        _lines = std::move(lines);
+        _linesError.reset();
+    } catch (...) {
+        if (!self)
+            co_return;
+        _linesError = friendlyErrorMessage(std::current_exception());
+    }
+    chooseLine();
+    showMode();
+    refresh();
+}
+
+QCoro::Task<void> CatalogQuoteScreen::manageCatalog()
+{
+    router::Router *router = routerOf(this);
+    if (!router)
+        co_return;
+    QPointer self(this);
+    co_await router->push(locationOf(routeids::catalog));
+    if (!self)
+        co_return;
+    // Lines, prices and rates may have changed there.
+    runForOwner(this, [self]() -> QCoro::Task<> {
+        if (self)
+            co_await self->loadLaborRates();
+    });
+    co_await loadLines();
+    if (self && !_draft.isEmpty())
+        co_await reprice();
+}
+
+QCoro::Task<void> CatalogQuoteScreen::loadSaved()
+{
+    QPointer self(this);
+    const std::shared_ptr<CatalogDataSource> catalog = _scope.read(catalogDataSourceProvider);
+    try {
+        auto reading = catalog->getQuoteInput(*_args.quoteId);
+        const std::optional<nlohmann::ordered_json> input = co_await std::move(reading);
+        if (!self || !input)
+            co_return;
+        auto pricing = catalog->price(*input);
+        CatalogPricing answer = co_await std::move(pricing);
+        if (!self)
+            co_return;
+        layout::CatalogQuoteDraft draft = draftFromSaved(*input, answer);
+        if (!_args.lineId && !draft.items().isEmpty()) {
+            auto finding = catalog->itemsByIds({ draft.items().first().catalogItemId });
+            const QList<CatalogItem> found = co_await std::move(finding);
+            if (!self)
+                co_return;
+            if (!found.isEmpty())
+                _lineId = found.first().lineId;
+        }
+        _draft = std::move(draft);
+        _pricing = std::move(answer);
+        chooseLine();
+        showMode();
+        refresh();
+    } catch (...) {
+        if (self)
+            SnackBarHelper::showApiError(this, std::current_exception());
+    }
+}
+
+QCoro::Task<void> CatalogQuoteScreen::activateLinkedLine()
+{
+    QPointer self(this);
+    const std::shared_ptr<CatalogDataSource> catalog = _scope.read(catalogDataSourceProvider);
+    try {
+        auto reading = catalog->getLines();
+        const QList<CatalogLine> lines = co_await std::move(reading);
+        if (!self)
+            co_return;
+        const bool held = std::ranges::any_of(
+            lines, [this](const CatalogLine &line) { return line.id == *_args.lineId; });
+        if (!held) {
+            auto activating = catalog->setLibraryActivation(true, *_args.lineId, *_args.maker);
+            co_await std::move(activating);
+        }
+    } catch (...) {
+        if (self)
+            SnackBarHelper::showApiError(this, std::current_exception());
+    }
+    if (self)
+        co_await loadLines();
+}
+
+QCoro::Task<void> CatalogQuoteScreen::loadLaborRates()
+{
+    QPointer self(this);
+    const std::shared_ptr<CatalogDataSource> catalog = _scope.read(catalogDataSourceProvider);
+    try {
+        auto loading = catalog->getLaborRates();
+        const QList<LaborRate> rates = co_await std::move(loading);
+        if (self)
+            _sections->setLaborRates(rates);
+    } catch (...) {
+        // Without the rates the page simply has no labour section.
+        logIgnoredFailure(u"[CatalogQuote] loading the labour rates"_s, std::current_exception());
+    }
+}
+
+QCoro::Task<void> CatalogQuoteScreen::loadClientDiscount()
+{
+    QPointer self(this);
+    try {
+        auto asking
+            = _scope.read(crmRepositoryProvider)->defaultDiscountForProject(*_args.projectId);
+        const std::optional<double> discount = co_await std::move(asking);
+        if (!self || !discount)
+            co_return;
+        _clientDiscount = discount;
+        if (!_draft.discountValue())
+            update(_draft.setDiscount(*discount));
+        else
+            refresh();
+    } catch (...) {
+        // A quote without the client's discount is still a quote: the user can type it.
+        logIgnoredFailure(
+            u"[CatalogQuote] loading the client's discount"_s, std::current_exception());
+    }
+}
+
+void CatalogQuoteScreen::chooseLine()
+{
+    if (!_lines)
+        return;
+    const bool known = _lineId && std::ranges::any_of(*_lines, [this](const CatalogLine &line) {
+        return line.id == *_lineId;
+    });
+    if (!known)
+        _lineId = defaultLineId(*_lines);
+    QList<DropdownItem> items;
+    for (const CatalogLine &line : *_lines)
+        items.append(DropdownItem { .value = line.id, .text = lineLabel(line) });
+    _linePicker->setItems(std::move(items));
+    _linePicker->setValue(_lineId ? QVariant(*_lineId) : QVariant());
+}
+
+std::optional<CatalogLine> CatalogQuoteScreen::selectedLine() const
+{
+    if (!_lines || !_lineId)
+        return std::nullopt;
+    for (const CatalogLine &line : *_lines) {
+        if (line.id == *_lineId)
+            return line;
+    }
+    return std::nullopt;
+}
+
+void CatalogQuoteScreen::showMode()
+{
+    const QString shown = (_quick ? u"quick:"_s : u"sku:"_s) + _lineId.value_or(QString());
+    if (shown == _shownMode || !_lines)
+        return;
+    const std::shared_ptr<CatalogDataSource> catalog = _scope.read(catalogDataSourceProvider);
+    auto *panel = _modeArea->findChild<QuickEstimatePanel *>();
+    if (_quick && panel && _lineId) {
+        // The panel stays with its estimate when only the line changes.
+        panel->setLineId(*_lineId);
+        _shownMode = shown;
+        return;
+    }
+    _shownMode = shown;
+    deleteLayoutItems(_modeLayout);
+    if (!_lineId)
+        return;
+    const AppLocalizations l10n = pageTexts(this);
+    if (_quick) {
+        auto *estimate = new QuickEstimatePanel(catalog, *_lineId, _args.quickFeet, _modeArea);
+        QPointer self(this);
+        estimate->setPriceByFoot(
+            [self]() { return self ? self->priceByFoot(self->_lineId) : nothingPriced(); });
+        if (const auto line = selectedLine(); line && line->isStarter)
+            estimate->setStarterRates(
+                [self]() { return self ? self->priceByFoot(std::nullopt) : nothingPriced(); });
+        connect(estimate, &QuickEstimatePanel::readyCatalogAsked, this, [this] {
+            runForOwner(this, [self = QPointer(this)]() -> QCoro::Task<> {
+                if (!self || !self->_lineId)
+                    co_return;
+                QSet<QString> from;
+                from.insert(*self->_lineId);
+                co_await self->useReadyCatalog(std::move(from));
+            });
+        });
+        connect(estimate, &QuickEstimatePanel::useAsLines, this,
+            &CatalogQuoteScreen::takeEstimateLines);
+        connect(
+            estimate, &QuickEstimatePanel::toBoxes, this, &CatalogQuoteScreen::takeEstimateBoxes);
+        _modeLayout->addWidget(estimate);
+        return;
+    }
+    auto *search = new CatalogSkuSearch(catalog, *_lineId, _modeArea);
+    connect(search, &CatalogSkuSearch::picked, this,
+        [this](const CatalogItem &item, const std::optional<QString> &hinge) {
+            update(_draft.addItem(layoutItemOf(item), 1, hinge));
+        });
+    _modeLayout->addWidget(search);
+    auto *paste
+        = new ui::Button(texts::catalogQuotePasteList(l10n), ui::Button::Variant::Text, _modeArea);
+    paste->setObjectName(u"catalog-quote-paste"_s);
+    paste->setIconName(u"content_paste"_s);
+    connect(paste, &ui::Button::clicked, this, [this] {
+        runForOwner(this, [self = QPointer(this)]() -> QCoro::Task<> {
+            if (self)
+                co_await self->pasteBoxList();
+        });
+    });
+    _modeLayout->addWidget(paste, 0, Qt::AlignLeft);
+}
+
+QCoro::Task<void> CatalogQuoteScreen::editMods(qsizetype index)
+{
+    if (index < 0 || index >= _draft.items().size())
+        co_return;
+    QPointer self(this);
+    const layout::DraftItem item = _draft.items().at(index);
+    const std::optional<QList<layout::DraftMod>> mods
+        = co_await ModsSheet::ask(this, item, _scope.read(catalogDataSourceProvider), _lineId);
+    // The box may have left the draft meanwhile; its row is then another box's.
+    if (!self || !mods || index >= _draft.items().size()
+        || _draft.items().at(index).catalogItemId != item.catalogItemId)
+        co_return;
+    update(_draft.setItemMods(index, *mods));
+}
+
+QCoro::Task<void> CatalogQuoteScreen::pasteBoxList()
+{
+    if (!_lineId)
+        co_return;
+    QPointer self(this);
+    const QList<std::pair<layout::CatalogItem, BoxListEntry>> found
+        = co_await BoxListDialog::ask(this, _scope.read(catalogDataSourceProvider), *_lineId);
+    if (!self || found.isEmpty())
+        co_return;
+    layout::CatalogQuoteDraft draft = _draft;
+    for (const auto &[item, entry] : found)
+        draft = draft.addItem(item, entry.qty, entry.hinge);
+    update(std::move(draft));
+}
+
+QCoro::Task<bool> CatalogQuoteScreen::priceByFoot(std::optional<QString> lineId)
+{
+    QPointer self(this);
+    const bool applied = co_await StarterRatesDialog::ask(
+        this, _scope.read(catalogDataSourceProvider), std::move(lineId), false);
+    if (!self || !applied)
+        co_return false;
+    if (!_draft.isEmpty())
+        co_await reprice();
+    co_return true;
+}
+
+QCoro::Task<void> CatalogQuoteScreen::useReadyCatalog(QSet<QString> from)
+{
+    if (!_lines)
+        co_return;
+    QPointer self(this);
+    const layout::CatalogQuoteDraft before = _draft;
+    const std::optional<QString> lineBefore = _lineId;
+    std::optional<ReadyLineMove> move;
+    try {
+        auto moving = moveToReadyLine(
+            this, _scope.read(catalogDataSourceProvider), *_lines, std::move(from), _draft);
+        move = co_await std::move(moving);
+    } catch (...) {
+        if (self)
+            SnackBarHelper::showApiError(this, std::current_exception());
+        co_return;
+    }
+    if (!self || !move)
+        co_return;
+    // The lines again, so that the picker offers the line just turned on.
+    co_await loadLines();
+    if (!self)
+        co_return;
+    _lineId = move->lineId;
+    chooseLine();
+    showMode();
+    update(move->draft);
+    QString message = texts::readyCatalogQuoteSwitched(pageTexts(this), move->lineName);
+    if (!move->kept.isEmpty())
+        message += u' ' + texts::cmpKept(pageTexts(this), move->kept.join(u", "_s));
+    SnackBarHelper::showInfo(this, message, std::chrono::seconds(8),
+        SnackBarAction { texts::undo(pageTexts(this)), [self, before, lineBefore] {
+                            if (!self)
+                                return;
+                            self->_lineId = lineBefore;
+                            self->chooseLine();
+                            self->showMode();
+                            self->update(before);
+                        } });
+}
+
+void CatalogQuoteScreen::takeEstimateLines(const QList<OpaqueJson> &custom)
+{
+    layout::CatalogQuoteDraft draft = _draft;
+    for (const OpaqueJson &line : custom) {
+        const nlohmann::ordered_json &json = line.json();
+        draft = draft.addCustom(
+            layout::DraftCustom { .name = QString::fromStdString(json.value("name", std::string())),
+                .qty = json.value("qty", 0.0),
+                .unitPrice = json.value("unit_price", 0.0),
+                .isTaxable = true });
+    }
+    update(std::move(draft));
+    _mode->setSelected({ bySkuSegment });
+}
+
+void CatalogQuoteScreen::takeEstimateBoxes(const QuickEstimate &estimate)
+{
+    QSet<QString> estimated;
+    for (const OpaqueJson &line : estimate.custom)
+        estimated.insert(QString::fromStdString(line.json().value("name", std::string())));
+    layout::CatalogQuoteDraft draft = _draft;
+    for (qsizetype i = draft.custom().size() - 1; i >= 0; --i) {
+        if (estimated.contains(draft.custom().at(i).name))
+            draft = draft.removeCustom(i);
+    }
+    qint64 count = 0;
+    for (const QuickEstimateBox &box : estimate.boxes) {
+        draft = draft.addItem(layoutItemOf(box.item), int(box.qty));
+        count += box.qty;
+    }
+    double open = 0;
+    for (const auto &entry : estimate.openIn.entries())
+        open += entry.second;
+    update(std::move(draft));
+    _mode->setSelected({ bySkuSegment });
+    const QString openText
+        = open > 0 ? layout::formatInches(open, false, layout::ShopUnits::current()) : QString();
+    SnackBarHelper::showSuccess(
+        this, texts::catalogQuoteBoxesAdded(pageTexts(this), count, openText));
 }
 
 bool CatalogQuoteScreen::mayBeSaved() const
 {
-    const bool drafted
-        = !_draft.items().isEmpty() || !_draft.custom().isEmpty() || !_draft.labor().isEmpty();
-    return drafted && (_args.quoteId || _args.projectId);
+    return !_draft.isEmpty() && (_args.quoteId || _args.projectId);
 }
 
-void CatalogQuoteScreen::fillItems()
+bool CatalogQuoteScreen::somethingPriced() const
 {
-    const QList<layout::DraftItem> &items = _draft.items();
-    _items->setRowCount(int(items.size()));
-    for (int row = 0; row < items.size(); ++row) {
-        const layout::DraftItem &item = items.at(row);
-        _items->setItem(row, itemColumn, itemCell(item.label));
-        _items->setItem(row, qtyColumn, itemCell(QString::number(item.qty)));
-        _items->setItem(row, areaColumn, itemCell(item.areaName.value_or(QString())));
-    }
-    _items->resizeColumnToContents(qtyColumn);
-    _items->resizeColumnToContents(areaColumn);
+    if (!_pricing)
+        return false;
+    QSet<QString> unpriced;
+    for (const UnpricedItem &item : _pricing->unpriced)
+        unpriced.insert(item.itemId);
+    return std::ranges::any_of(_draft.items(),
+        [&](const layout::DraftItem &item) { return !unpriced.contains(item.catalogItemId); });
+}
+
+void CatalogQuoteScreen::update(layout::CatalogQuoteDraft draft)
+{
+    _draft = std::move(draft);
+    refresh();
+    _debounce->start();
 }
 
 void CatalogQuoteScreen::refresh()
 {
     const AppLocalizations l10n = pageTexts(this);
-    _title->setText(texts::catalogQuoteTitle(l10n));
-    _items->setHorizontalHeaderLabels({ texts::catalogQuoteItem(l10n), texts::catalogQuoteQty(l10n),
-        texts::catalogQuoteArea(l10n) });
-    _empty->setText(texts::catalogQuoteNothing(l10n));
-    _empty->setVisible(_draft.items().isEmpty());
-    _items->setVisible(!_draft.items().isEmpty());
-    QSet<QString> skus;
-    if (_pricing) {
-        for (const UnpricedItem &item : _pricing->unpriced)
-            skus.insert(item.sku);
+    if (_linesError) {
+        static_cast<ErrorState *>(_failed)->setOptions(
+            ErrorStateOptions { .title = *_linesError, .onRetry = [this] { loadLines(); } });
+        _body->setCurrentWidget(_failed);
+    } else if (_lines && _lines->isEmpty()) {
+        _body->setCurrentWidget(_noLines);
+    } else if (_lines) {
+        _body->setCurrentWidget(_body->widget(3));
     }
-    QStringList unpriced(skus.begin(), skus.end());
-    unpriced.sort();
-    _unpriced->setText(texts::catalogQuoteUnpricedSkus(l10n, unpriced.join(u", "_s)));
-    _unpriced->setVisible(!unpriced.isEmpty());
-    setTextColor(_unpriced, ui::theme().colors.error);
+    const std::optional<CatalogLine> line = selectedLine();
+    const bool starter = line && line->isStarter && !somethingPriced();
+    _starterNotice->setVisible(starter);
+    // In the quick estimate the estimate itself asks for the price per foot.
+    _starterNotice->findChild<QLabel *>(u"catalog-quote-notice-text"_s)
+        ->setText(_quick ? texts::catalogQuoteStarterQuick(l10n) : texts::starterNotice(l10n));
+    _starterNotice->findChild<QWidget *>(u"catalog-quote-starter-rates"_s)->setVisible(!_quick);
+    QStringList unpriced;
+    if (_pricing) {
+        for (const UnpricedItem &item : _pricing->unpriced) {
+            if (!unpriced.contains(item.sku))
+                unpriced.append(item.sku);
+        }
+    }
+    _unpriced->setText(texts::catUnpriced(l10n, unpriced.join(u", "_s)));
+    _unpricedNotice->setVisible(!starter && !unpriced.isEmpty());
+    _unpricedReady->setVisible(!somethingPriced());
+    _sections->show(_draft, _pricing, _clientDiscount);
+    showTotals();
+}
+
+void CatalogQuoteScreen::showTotals()
+{
+    const AppLocalizations l10n = pageTexts(this);
     QStringList totals;
     if (_pricing) {
         totals.append(
             texts::catalogQuoteSubtotal(l10n) + u' ' + moneyText(this, _pricing->subtotal));
         if (_pricing->discountAmount > 0)
-            totals.append(texts::catalogQuoteDiscount(l10n) + u' '
+            totals.append(texts::catalogQuoteDiscount(l10n) + u" −"_s
                 + moneyText(this, _pricing->discountAmount));
+        if (_pricing->tax > 0)
+            totals.append(texts::catalogQuoteTax(l10n) + u' ' + moneyText(this, _pricing->tax));
         totals.append(texts::catalogQuoteTotal(l10n) + u' ' + moneyText(this, _pricing->total));
     }
-    _totals->setText(
-        _repricing && !_pricing ? texts::catalogQuotePricing(l10n) : totals.join(u"  ·  "_s));
-    _save->setText(texts::catalogQuoteSave(l10n));
+    if (_repricing)
+        totals.append(texts::catalogQuotePricing(l10n));
+    _totals->setText(totals.join(u"  ·  "_s));
     _save->setVisible(mayBeSaved());
     _save->setEnabled(!_saving);
 }
 
 QCoro::Task<void> CatalogQuoteScreen::reprice()
 {
+    _debounce->stop();
     const quint64 turn = ++_priceTurn;
+    if (_draft.isEmpty()) {
+        _pricing.reset();
+        _repricing = false;
+        refresh();
+        co_return;
+    }
     _repricing = true;
-    refresh();
+    ++_priceRequests;
+    showTotals();
     QPointer self(this);
     const std::shared_ptr<CatalogDataSource> catalog = _scope.read(catalogDataSourceProvider);
     try {
@@ -185,7 +754,7 @@ QCoro::Task<void> CatalogQuoteScreen::save()
     if (_saving || !mayBeSaved())
         co_return;
     _saving = true;
-    refresh();
+    showTotals();
     QPointer self(this);
     const bool made = !_args.quoteId;
     try {
@@ -220,6 +789,6 @@ QCoro::Task<void> CatalogQuoteScreen::save()
             co_return;
         SnackBarHelper::showApiError(this, std::current_exception());
         _saving = false;
-        refresh();
+        showTotals();
     }
 }

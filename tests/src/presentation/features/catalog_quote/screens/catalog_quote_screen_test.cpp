@@ -1,10 +1,22 @@
 #include "presentation/features/catalog_quote/screens/catalog_quote_screen.h"
 
 #include "data/datasources/catalog/catalog_datasource.h"
+#include "presentation/common/catalog/catalog_lines.h"
+#include "presentation/common/layout_pricing/ready_catalog_sheet.h"
+#include "presentation/common/widgets/fields/app_dropdown_field.h"
+#include "presentation/features/catalog_quote/widgets/box_list_dialog.h"
+#include "presentation/features/catalog_quote/widgets/catalog_sku_search.h"
+#include "presentation/features/catalog_quote/widgets/mods_sheet.h"
+#include "presentation/features/catalog_quote/widgets/quick_estimate_panel.h"
 
 #include "../../layout/editor/layout_editor_fixture.h"
 
-#include <QTableWidget>
+#include "ui/button.h"
+#include "ui/segmented_button.h"
+#include "ui/text_area.h"
+#include "ui/text_field.h"
+
+#include <QLineEdit>
 
 using namespace Qt::StringLiterals;
 using layouteditorfixture::Json;
@@ -28,6 +40,53 @@ protected:
         return qobject_cast<CatalogQuoteScreen *>(appRouter->currentPage());
     }
 
+    /// The quote page of the project, its company's lines loaded.
+    CatalogQuoteScreen *openQuote(
+        const QString &query, const QLocale &locale = QLocale(QLocale::English))
+    {
+        open(u"/catalog/quote?"_s + query, locale, QSize(1280, 900));
+        CatalogQuoteScreen *page = quotePage();
+        EXPECT_TRUE(page);
+        auto *lines = find<AppDropdownField>("catalog-quote-line");
+        EXPECT_TRUE(waitUntil([&] { return lines && !lines->items().isEmpty(); }));
+        return page;
+    }
+
+    /// Types `sku` into the SKU search and waits for its row.
+    void search(const QString &sku)
+    {
+        auto *field = find<ui::TextField>("catalog-quote-sku-field");
+        ASSERT_TRUE(field);
+        field->lineEdit()->setFocus();
+        QTest::keyClicks(field->lineEdit(), sku);
+        ASSERT_TRUE(waitUntil([&] {
+            return window->findChild<QWidget *>(u"catalog-quote-sku-"_s + sku.toUpper().trimmed());
+        })) << sku.toStdString();
+    }
+
+    void click(const QString &name)
+    {
+        QWidget *widget = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            widget = window->findChild<QWidget *>(name);
+            return widget && widget->isVisible() && widget->isEnabled();
+        })) << name.toStdString();
+        QTest::mouseClick(widget, Qt::LeftButton);
+    }
+
+    /// Clicks the child `name` of the row `row` once the row shows: rows are laid out anew
+    /// after every edit.
+    void clickIn(const QString &row, const QString &name)
+    {
+        QWidget *target = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            auto *shown = window->findChild<QWidget *>(row);
+            target = shown ? shown->findChild<QWidget *>(name) : nullptr;
+            return target && target->isVisible();
+        })) << row.toStdString();
+        QTest::mouseClick(target, Qt::LeftButton);
+    }
+
     Json quotesOfProject()
     {
         const auto reply = awaitTask(api()->get(u"/quotes"_s, { { u"project_id"_s, projectId } }));
@@ -47,8 +106,9 @@ TEST_F(CatalogQuoteScreenTest, ADrawingIsPricedThenSavedAsANewQuoteOfItsProject)
     CatalogQuoteScreen *page = quotePage();
     EXPECT_TRUE(location().contains(u"projectId="_s + projectId)) << location().toStdString();
     ASSERT_FALSE(page->draft().items().isEmpty()) << "the drawing's boxes come along";
-    EXPECT_EQ(page->findChild<QTableWidget *>(u"catalogQuoteItems"_s)->rowCount(),
-        page->draft().items().size());
+    const qsizetype rows = page->draft().items().size();
+    EXPECT_TRUE(page->findChild<QWidget *>(u"catalog-quote-item-"_s + QString::number(rows - 1)));
+    EXPECT_FALSE(page->findChild<QWidget *>(u"catalog-quote-item-"_s + QString::number(rows)));
     ASSERT_TRUE(waitUntil([&] { return page->pricing().has_value(); }));
     const double total = page->pricing()->total;
     EXPECT_GT(total, 0);
@@ -68,12 +128,325 @@ TEST_F(CatalogQuoteScreenTest, ADrawingIsPricedThenSavedAsANewQuoteOfItsProject)
 
 TEST_F(CatalogQuoteScreenTest, WithoutAQuoteOrAProjectNothingCanBeSaved)
 {
-    open(u"/catalog/quote"_s, QLocale(QLocale::English), QSize(1280, 720));
+    CatalogQuoteScreen *page = openQuote(u"lineId=404"_s);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->lineId(), QString::fromStdString(starterLineId))
+        << "a line the company lacks gives way to its first line";
+    EXPECT_FALSE(page->findChild<QWidget *>(u"catalogQuoteEmpty"_s)->isHidden());
+    EXPECT_FALSE(find<QWidget>("catalog-quote-starter-notice")->isHidden());
+    render(u"catalog-quote-empty"_s);
+    search(u"b24"_s);
+    click(u"catalog-quote-add-B24"_s);
+    ASSERT_TRUE(waitUntil([&] { return page->pricing().has_value(); }));
+    EXPECT_TRUE(page->findChild<QWidget *>(u"catalogQuoteSave"_s)->isHidden());
+}
+
+TEST_F(CatalogQuoteScreenTest, BoxesFoundBySkuAreEditedAndABurstOfEditsIsPricedOnce)
+{
+    CatalogQuoteScreen *page = openQuote(u"projectId="_s + projectId);
+    ASSERT_TRUE(page);
+    search(u"B24"_s);
+    click(u"catalog-quote-add-B24-R"_s);
+    ASSERT_EQ(page->draft().items().size(), 1);
+    EXPECT_EQ(page->draft().items()[0].hinge, u"R"_s);
+    ASSERT_TRUE(waitUntil([&] { return page->pricing().has_value(); }));
+    EXPECT_EQ(page->priceRequests(), 1);
+    EXPECT_TRUE(find<QWidget>("catalog-quote-starter-notice")->isHidden())
+        << "a priced box takes the starter notice away";
+    const double one = page->pricing()->total;
+    EXPECT_GT(one, 0);
+
+    // Five clicks in a row: the draft follows each, the backend prices the last.
+    for (int i = 0; i < 3; ++i)
+        click(u"catalog-quote-add-B24"_s);
+    clickIn(u"catalog-quote-item-0"_s, u"catalog-quote-more"_s);
+    clickIn(u"catalog-quote-item-1"_s, u"catalog-quote-less"_s);
+    ASSERT_EQ(page->draft().items().size(), 2);
+    EXPECT_EQ(page->draft().items()[0].qty, 2);
+    EXPECT_EQ(page->draft().items()[1].qty, 2);
+    ASSERT_TRUE(
+        waitUntil([&] { return page->priceRequests() == 2 && page->pricing()->total > one; }));
+    EXPECT_NEAR(page->pricing()->total, 4 * one, 0.01);
+    EXPECT_EQ(find<QLabel>("catalog-quote-cabinets")->text(), u"Cabinets · 4 boxes"_s);
+    render(u"catalog-quote-by-sku"_s);
+
+    // Taking every box out empties the totals without asking the backend.
+    for (int i = 0; i < 4; ++i)
+        clickIn(u"catalog-quote-item-0"_s, u"catalog-quote-less"_s);
+    EXPECT_TRUE(page->draft().isEmpty());
+    const int asked = page->priceRequests();
+    ASSERT_TRUE(waitUntil([&] { return !page->pricing().has_value(); }));
+    EXPECT_EQ(page->priceRequests(), asked);
+    EXPECT_TRUE(page->findChild<QWidget *>(u"catalogQuoteSave"_s)->isHidden());
+}
+
+TEST_F(CatalogQuoteScreenTest, APastedListAddsTheBoxesTheLineHasAndNamesTheOthers)
+{
+    CatalogQuoteScreen *page = openQuote(u"projectId="_s + projectId);
+    ASSERT_TRUE(page);
+    click(u"catalog-quote-paste"_s);
+    BoxListDialog *dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = window->findChild<BoxListDialog *>()); }));
+    auto *primary = dialog->findChild<QWidget *>(u"catalog-quote-paste-primary"_s);
+    EXPECT_FALSE(primary->isEnabled()) << "nothing to find in an empty list";
+    dialog->findChild<ui::TextArea *>(u"catalog-quote-paste-input"_s)
+        ->setText(u"2 B24\nW3030 x2\nZZ99\nB24\n"_s);
+    click(u"catalog-quote-paste-primary"_s);
+    auto *missing = dialog->findChild<QLabel *>(u"catalog-quote-paste-missing"_s);
+    ASSERT_TRUE(waitUntil([&] { return missing->isVisible(); }));
+    EXPECT_EQ(missing->text(), u"Not on this line, left out: ZZ99"_s);
+    EXPECT_EQ(qobject_cast<ui::Button *>(primary)->text(), u"Add 5 boxes"_s);
+    render(u"catalog-quote-box-list"_s);
+    click(u"catalog-quote-paste-primary"_s);
+    ASSERT_TRUE(waitUntil([&] { return page->draft().items().size() == 2; }));
+    EXPECT_EQ(page->draft().items()[0].sku, u"B24"_s);
+    EXPECT_EQ(page->draft().items()[0].qty, 3);
+    EXPECT_EQ(page->draft().items()[1].sku, u"W3030"_s);
+    EXPECT_EQ(page->draft().items()[1].qty, 2);
+    ASSERT_TRUE(waitUntil([&] { return page->pricing().has_value(); }));
+}
+
+TEST_F(CatalogQuoteScreenTest, AQuickEstimateBecomesPriceLinesThenBoxes)
+{
+    CatalogQuoteScreen *page = openQuote(u"quick=1&base=10&tall=1&projectId="_s + projectId);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->quickMode());
+    QuickEstimatePanel *panel = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        panel = window->findChild<QuickEstimatePanel *>();
+        return panel && panel->lastEstimate().has_value();
+    })) << "feet in the link estimate at once";
+    EXPECT_EQ(panel->lastEstimate()->custom.size(), 2);
+    render(u"catalog-quote-quick"_s);
+    click(u"catalog-quote-use-estimate"_s);
+    ASSERT_TRUE(waitUntil([&] { return !page->quickMode(); }));
+    ASSERT_EQ(page->draft().custom().size(), 2);
+    EXPECT_TRUE(page->draft().items().isEmpty());
+    page->update(page->draft().addCustom({ .name = u"Haul away"_s, .qty = 1, .unitPrice = 80 }));
+
+    find<ui::SegmentedButton>("catalog-quote-mode")->setSelected({ 1 });
+    ASSERT_TRUE(waitUntil([&] {
+        panel = window->findChild<QuickEstimatePanel *>();
+        return panel && panel->lastEstimate().has_value();
+    }));
+    const qsizetype boxes = panel->lastEstimate()->boxes.size();
+    click(u"catalog-quote-to-boxes"_s);
+    ASSERT_TRUE(waitUntil([&] { return !page->quickMode(); }));
+    EXPECT_EQ(page->draft().items().size(), boxes);
+    ASSERT_EQ(page->draft().custom().size(), 1) << "the estimate's price lines made way for boxes";
+    EXPECT_EQ(page->draft().custom()[0].name, u"Haul away"_s);
+    EXPECT_TRUE(notice().contains(u"boxes added"_s)) << notice().toStdString();
+}
+
+TEST_F(CatalogQuoteScreenTest, ALineWithoutPricesAsksForThemInsteadOfEstimating)
+{
+    const QString navy = libraryLine(u"Coastal Navy"_s, true);
+    CatalogQuoteScreen *page = openQuote(u"quick=1&lineId="_s + navy);
+    ASSERT_TRUE(page);
+    auto *base = find<ui::TextField>("catalog-quote-quick-base");
+    ASSERT_TRUE(base);
+    QTest::keyClicks(base->lineEdit(), u"8"_s);
+    click(u"catalog-quote-estimate"_s);
+    ASSERT_TRUE(
+        waitUntil([&] { return find<QWidget>("catalog-quote-quick-unpriced")->isVisible(); }));
+    EXPECT_TRUE(notice().isEmpty()) << notice().toStdString();
+    render(u"catalog-quote-quick-unpriced"_s);
+}
+
+TEST_F(CatalogQuoteScreenTest, TheClientsDiscountAndATypedTaxReachThePrice)
+{
+    const std::string client
+        = post(u"/clients"_s, Json { { "name", "Rui Costa" }, { "discount_percentage", 10 } })["id"]
+              .get<std::string>();
+    const QString project = QString::fromStdString(
+        post(u"/projects"_s, Json { { "title", "Costa kitchen" }, { "client_id", client } })["id"]
+            .get<std::string>());
+    CatalogQuoteScreen *page = openQuote(u"projectId="_s + project);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] { return page->draft().discountValue() == 10.0; }));
+    auto *discount = find<ui::TextField>("discount");
+    EXPECT_EQ(discount->text(), u"10"_s);
+    EXPECT_EQ(discount->helperText(), u"Client default"_s);
+    search(u"B24"_s);
+    click(u"catalog-quote-add-B24"_s);
+    auto *tax = find<ui::TextField>("tax");
+    tax->lineEdit()->setFocus();
+    QTest::keyClicks(tax->lineEdit(), u"7,5"_s);
+    EXPECT_EQ(page->draft().taxPercentage(), 7.5);
+    ASSERT_TRUE(waitUntil([&] { return page->pricing() && page->pricing()->tax > 0; }));
+    const CatalogPricing &pricing = *page->pricing();
+    const double lines = pricing.subtotal + pricing.discountAmount;
+    EXPECT_NEAR(pricing.discountAmount, lines * 0.1, 0.01);
+    EXPECT_NEAR(pricing.tax, lines * 0.075, 0.02);
+    tax->lineEdit()->clear();
+    EXPECT_EQ(page->draft().taxPercentage(), 7.5) << "an emptied field keeps the tax";
+    EXPECT_TRUE(tax->text().isEmpty());
+    render(u"catalog-quote-discount"_s);
+}
+
+TEST_F(CatalogQuoteScreenTest, ACatalogQuoteSavedOnAQuoteOpensAsItsDraftAgain)
+{
+    const auto catalog = container.read(catalogDataSourceProvider);
+    const QString line = QString::fromStdString(starterLineId);
+    const QList<CatalogItem> found
+        = awaitTask(catalog->searchItems(line, CatalogItemSearch { .query = u"W3030"_s }));
+    ASSERT_FALSE(found.isEmpty());
+    const layout::CatalogQuoteDraft saved
+        = layout::CatalogQuoteDraft {}
+              .addItem(layoutItemOf(found.first()), 2, u"L"_s)
+              .addCustom({ .name = u"Top"_s, .qty = 1, .unitPrice = 900 })
+              .setDiscount(5);
+    const std::string quote
+        = post(u"/quotes"_s, Json { { "project_id", projectId.toStdString() } })["id"]
+              .get<std::string>();
+    awaitTask(catalog->saveToQuote(QString::fromStdString(quote), saved.toRequest()));
+
+    open(u"/catalog/quote?quoteId="_s + QString::fromStdString(quote), QLocale(QLocale::English),
+        QSize(1280, 900));
     CatalogQuoteScreen *page = quotePage();
     ASSERT_TRUE(page);
-    EXPECT_TRUE(page->findChild<QWidget *>(u"catalogQuoteSave"_s)->isHidden());
-    EXPECT_FALSE(page->findChild<QWidget *>(u"catalogQuoteEmpty"_s)->isHidden());
-    render(u"catalog-quote-empty"_s);
+    ASSERT_TRUE(waitUntil([&] { return !page->draft().items().isEmpty() && page->pricing(); }));
+    const layout::DraftItem &item = page->draft().items()[0];
+    EXPECT_EQ(item.catalogItemId, found.first().id);
+    EXPECT_EQ(item.sku, u"W3030"_s);
+    EXPECT_EQ(item.qty, 2);
+    EXPECT_EQ(item.hinge, u"L"_s);
+    ASSERT_EQ(page->draft().custom().size(), 1);
+    EXPECT_EQ(page->draft().custom()[0].unitPrice, 900);
+    EXPECT_EQ(page->draft().discountValue(), 5.0);
+    EXPECT_EQ(page->lineId(), line) << "the line of the quote's first box";
+    EXPECT_FALSE(find<QWidget>("catalogQuoteSave")->isHidden());
+}
+
+TEST_F(CatalogQuoteScreenTest, UnpricedBoxesMoveToAReadyLineAndUndoBringsThemBack)
+{
+    const QString navy = libraryLine(u"Coastal Navy"_s, true);
+    const QString heritage = libraryLine(u"Heritage Oak"_s, false);
+    CatalogQuoteScreen *page = openQuote(u"projectId="_s + projectId + u"&lineId="_s + navy);
+    ASSERT_TRUE(page);
+    search(u"B30"_s);
+    click(u"catalog-quote-add-B30"_s);
+    auto *field = find<ui::TextField>("catalog-quote-sku-field");
+    field->lineEdit()->clear();
+    search(u"DB18"_s);
+    click(u"catalog-quote-add-DB18"_s);
+    ASSERT_TRUE(
+        waitUntil([&] { return page->pricing() && page->pricing()->unpriced.size() == 2; }));
+    const layout::CatalogQuoteDraft before = page->draft();
+    EXPECT_EQ(find<QLabel>("catalogQuoteUnpriced")->text(), u"No price, quoted at $0: B30, DB18"_s);
+
+    click(u"catalog-quote-unpriced-ready-catalog"_s);
+    ReadyCatalogSheet *sheet = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        sheet = window->findChild<ReadyCatalogSheet *>();
+        return sheet && sheet->findChild<QWidget *>(u"ready-catalog-"_s + heritage);
+    }));
+    QTest::mouseClick(sheet->findChild<QWidget *>(u"ready-catalog-"_s + heritage), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return page->lineId() == heritage; }));
+    ASSERT_EQ(page->draft().items().size(), 2);
+    EXPECT_NE(page->draft().items()[0].catalogItemId, before.items()[0].catalogItemId);
+    EXPECT_EQ(page->draft().items()[0].sku, u"B30"_s);
+    EXPECT_EQ(page->draft().items()[1].catalogItemId, before.items()[1].catalogItemId)
+        << "the line makes no DB18: the box stays as it was";
+    EXPECT_TRUE(notice().endsWith(u"No match, kept as they were: DB18."_s))
+        << notice().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return page->pricing() && page->pricing()->total > 0; }));
+
+    auto *undo = window->findChild<QAbstractButton *>(u"snackBarAction"_s);
+    ASSERT_TRUE(undo);
+    QTest::mouseClick(undo, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return page->lineId() == navy; }));
+    EXPECT_EQ(page->draft().items()[0].catalogItemId, before.items()[0].catalogItemId);
+}
+
+TEST_F(CatalogQuoteScreenTest, ThePageReadsInPortugueseAndSpanish)
+{
+    const QList<CatalogItem> found
+        = awaitTask(container.read(catalogDataSourceProvider)
+                        ->searchItems(QString::fromStdString(starterLineId),
+                            CatalogItemSearch { .query = u"B24"_s }));
+    ASSERT_FALSE(found.isEmpty());
+    const std::pair<QLocale, QString> languages[] {
+        { QLocale(QLocale::Portuguese, QLocale::Brazil), u"Armários · 2 caixas"_s },
+        { QLocale(QLocale::Spanish, QLocale::Spain), u"Gabinetes · 2 cajas"_s },
+    };
+    for (const auto &[locale, heading] : languages) {
+        SCOPED_TRACE(locale.name().toStdString());
+        delete window;
+        CatalogQuoteScreen *page = openQuote(u"projectId="_s + projectId, locale);
+        ASSERT_TRUE(page);
+        page->update(layout::CatalogQuoteDraft {}
+                         .addItem(layoutItemOf(found.first()), 2, u"L"_s)
+                         .addCustom({ .name = u"Top"_s, .qty = 1, .unitPrice = 900 }));
+        ASSERT_TRUE(waitUntil([&] { return page->pricing().has_value(); }));
+        EXPECT_EQ(find<QLabel>("catalog-quote-cabinets")->text(), heading);
+        render(u"catalog-quote-by-sku-"_s + locale.name());
+        find<ui::SegmentedButton>("catalog-quote-mode")->setSelected({ 1 });
+        auto *base = find<ui::TextField>("catalog-quote-quick-base");
+        ASSERT_TRUE(base);
+        QTest::keyClicks(base->lineEdit(), u"10"_s);
+        click(u"catalog-quote-estimate"_s);
+        ASSERT_TRUE(waitUntil([&] {
+            auto *panel = window->findChild<QuickEstimatePanel *>();
+            return panel && panel->lastEstimate().has_value();
+        }));
+        render(u"catalog-quote-quick-"_s + locale.name());
+    }
+}
+
+TEST_F(CatalogQuoteScreenTest, ABoxTakesTheLinesModificationsAndCustomOnes)
+{
+    const auto catalog = container.read(catalogDataSourceProvider);
+    awaitTask(catalog->saveItem(std::nullopt,
+        Json { { "line_id", starterLineId }, { "sku", "FE" }, { "kind", "accessory" },
+            { "description", "Finished end" }, { "list_price", 45 },
+            { "options", { { "modification", true } } } }));
+    CatalogQuoteScreen *page = openQuote(u"projectId="_s + projectId);
+    ASSERT_TRUE(page);
+    search(u"B24"_s);
+    click(u"catalog-quote-add-B24"_s);
+    clickIn(u"catalog-quote-item-0"_s, u"catalog-quote-mods"_s);
+    ModsSheet *sheet = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (sheet = window->findChild<ModsSheet *>()); }));
+    EXPECT_TRUE(sheet->findChild<QWidget *>(u"mods-none"_s)->isVisible());
+    click(u"mod-line-FE"_s);
+    ASSERT_TRUE(waitUntil([&] { return sheet->findChild<ui::TextField *>(u"mod-price-0"_s); }));
+    EXPECT_EQ(sheet->findChild<ui::TextField *>(u"mod-price-0"_s)->text(), u"45.00"_s);
+    EXPECT_FALSE(sheet->findChild<QWidget *>(u"mod-line-FE"_s)) << "added once, offered no more";
+    sheet->findChild<ui::TextField *>(u"mod-custom-price"_s)->setText(u"$1,250.00"_s);
+    click(u"mod-custom-add"_s);
+    EXPECT_FALSE(sheet->findChild<ui::TextField *>(u"mod-price-1"_s)) << "no description, no row";
+    sheet->findChild<ui::TextField *>(u"mod-custom-name"_s)->setText(u" Extra shelf "_s);
+    click(u"mod-custom-add"_s);
+    ASSERT_TRUE(waitUntil([&] { return sheet->findChild<ui::TextField *>(u"mod-price-1"_s); }));
+    sheet->findChild<ui::TextField *>(u"mod-price-0"_s)->setText(u"-20"_s);
+    click(u"mods-done"_s);
+    ASSERT_TRUE(waitUntil([&] { return !page->draft().items()[0].mods.isEmpty(); }));
+    const QList<layout::DraftMod> mods = page->draft().items()[0].mods;
+    ASSERT_EQ(mods.size(), 2);
+    EXPECT_EQ(mods[0], (layout::DraftMod { 0, u"FE Finished end"_s })) << "a negative price is 0";
+    EXPECT_EQ(mods[1], (layout::DraftMod { 1250, u"Extra shelf"_s }));
+}
+
+TEST_F(CatalogQuoteScreenTest, ALinkedLibraryLineIsTurnedOnAndPicked)
+{
+    const auto catalog = container.read(catalogDataSourceProvider);
+    QString maker;
+    QString shaker;
+    for (const LibraryManufacturer &entry : awaitTask(catalog->getLibrary())) {
+        for (const LibraryLine &line : entry.lines) {
+            if (line.name == u"Shaker White"_s) {
+                maker = entry.id;
+                shaker = line.id;
+            }
+        }
+    }
+    ASSERT_FALSE(shaker.isEmpty());
+    CatalogQuoteScreen *page = openQuote(u"maker="_s + maker + u"&lineId="_s + shaker);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->lineId(), shaker);
+    EXPECT_TRUE(std::ranges::any_of(awaitTask(catalog->getLines()),
+        [&](const CatalogLine &line) { return line.id == shaker; }));
 }
 
 } // namespace catalogquotescreentest

@@ -60,6 +60,54 @@ TEST_F(DesignTimeReportScreenTest, TheOwnerSeesTheTeamsTimeAndSavesItAsCsv)
     EXPECT_TRUE(file.readAll().contains("\"Lee kitchen\",1.42,2"));
 }
 
+TEST_F(DesignTimeReportScreenTest, AMemberWithoutTheReportRightSeesOnlyTheirOwnTime)
+{
+    recordToday("owner", 3600);
+    ASSERT_LT(postToBackend(u"/auth/register"_s,
+                  Json { { "name", "Dee Park" }, { "email", "dee@shop.com" },
+                      { "password", "dee pass 12" }, { "password_confirmation", "dee pass 12" } }),
+        300);
+    const QString company = container.read(authProvider).user->company->id;
+    post(u"/companies/"_s + company + u"/team"_s,
+        Json { { "email", "dee@shop.com" }, { "role", "member" } });
+    const QString log = backend->log();
+    const qsizetype start
+        = log.indexOf(u"/invitations/"_s, log.lastIndexOf(u"invitation to dee@shop.com: "_s)) + 13;
+    const QString invitation = log.mid(start, log.indexOf(u"/accept"_s, start) - start);
+    const auto auth = container.notifier(authProvider);
+    ASSERT_TRUE(testsupport::awaitTask(auth->login(u"dee@shop.com"_s, u"dee pass 12"_s)));
+    post(u"/invitations/"_s + invitation + u"/accept"_s, Json::object());
+    testsupport::awaitTask(auth->refreshUserSilently());
+    ASSERT_TRUE(container.read(authProvider).user->company.has_value());
+    recordToday("dee", 1200);
+
+    open(u"/settings/design-time"_s, QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return text(u"design-time-total"_s) == u"20 min in 1 session"_s;
+    })) << text(u"design-time-total"_s).toStdString();
+    EXPECT_TRUE(text(u"design-time-own-only"_s).startsWith(u"Only your own time."_s));
+    EXPECT_FALSE(shown<QWidget>(u"design-time-designers"_s));
+    render(u"design-time-report-own"_s);
+}
+
+TEST_F(DesignTimeReportScreenTest, TheReportReadsInPortugueseAndSpanish)
+{
+    recordToday("s1", 3600);
+    const std::pair<QLocale, QString> languages[] {
+        { QLocale(QLocale::Portuguese, QLocale::Brazil), u"1 h em 1 sessão"_s },
+        { QLocale(QLocale::Spanish, QLocale::Spain), u"1 h en 1 sesión"_s },
+    };
+    for (const auto &[locale, total] : languages) {
+        SCOPED_TRACE(locale.name().toStdString());
+        delete window;
+        open(u"/settings/design-time"_s, locale, QSize(1280, 900));
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"design-time-designers"_s); }));
+        EXPECT_EQ(text(u"design-time-total"_s), total);
+        render(u"design-time-report-"_s + locale.name());
+    }
+}
+
 TEST_F(DesignTimeReportScreenTest, AReportOfOnesOwnTimeSaysSoAndShowsNoDesigners)
 {
     open(u"/settings"_s, QLocale(QLocale::English), QSize(1280, 900));

@@ -46,10 +46,13 @@ Json reply()
 
 class DesignImportReview : public layouteditorfixture::LayoutEditorTest {
 protected:
-    DesignImportSheet *showSheet(const Json &answer, const LayoutDocument &current)
+    DesignImportSheet *showSheet(const Json &answer, const LayoutDocument &current,
+        const QLocale &locale = QLocale(QLocale::English))
     {
+        delete window;
         window = new QWidget;
         window->resize(900, 700);
+        new LocalizationScope(window, locale); // the window owns it
         auto *sheet = new DesignImportSheet(
             ImportPreview::fromJson(answer, u"line1"_s), current, {}, window);
         sheet->resize(window->size());
@@ -103,6 +106,20 @@ TEST_F(DesignImportReview, AHostileReplyIsShownAsUnusableAndNothingOfItIsApplied
     QTest::mouseClick(window->findChild<QAbstractButton *>(u"pk-apply"_s), Qt::LeftButton);
     EXPECT_FALSE(applied);
     EXPECT_TRUE(text(u"pk-error"_s).startsWith(u"This design cannot be brought in as it is: "_s));
+}
+
+TEST_F(DesignImportReview, TheReviewReadsInEachLanguage)
+{
+    const LayoutDocument drawn(LayoutDocument::Fields {
+        .walls = { layout::LayoutWall { .id = u"w0"_s, .lengthIn = 96 } } });
+    for (const QLocale &locale : { QLocale(QLocale::English),
+             QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish) }) {
+        SCOPED_TRACE(locale.name().toStdString());
+        showSheet(reply(), drawn, locale);
+        EXPECT_FALSE(text(u"pk-summary"_s).isEmpty());
+        render(u"design-import-review-"_s + locale.name());
+    }
+    EXPECT_EQ(text(u"pk-summary"_s), u"1 pared · 0 islas · 1 gabinete · 0 electrodomésticos"_s);
 }
 
 TEST_F(DesignImportReview, TheEditorRefusesOtherFilesAndKeepsItsDrawingWhenTheUploadFails)

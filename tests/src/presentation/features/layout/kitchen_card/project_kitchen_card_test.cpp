@@ -237,4 +237,18 @@ TEST_F(ProjectKitchenCardTest, TheCardReadsInPortugueseAndSpanish)
     }
 }
 
+TEST_F(ProjectKitchenCardTest, TheEmptyCardReadsInPortugueseAndSpanish)
+{
+    for (const QLocale &locale : { QLocale(QLocale::Portuguese, QLocale::Brazil),
+             QLocale(QLocale::Spanish, QLocale::Spain) }) {
+        SCOPED_TRACE(locale.name().toStdString());
+        delete window;
+        open(u"/projects/detail/"_s + projectId, locale, QSize(1280, 900));
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"kitchenCardEmpty"_s); }));
+        EXPECT_TRUE(shown<QWidget>(u"kit-shape-lIsland"_s));
+        render(u"kitchen-card-empty-"_s + locale.name());
+    }
+}
+
 } // namespace kitchen3dtest

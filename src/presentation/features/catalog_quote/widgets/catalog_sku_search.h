@@ -1,0 +1,50 @@
+#pragma once
+
+#include "data/models/catalog/catalog.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <optional>
+
+class CatalogDataSource;
+class QLabel;
+class QTimer;
+
+namespace ui {
+class TextField;
+}
+
+/// A search over one line's items by SKU, asked of the backend after a pause in typing; each
+/// result adds its item with a left, a right or no hinge.
+class CatalogSkuSearch : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kShown = 12;
+    static constexpr int kPauseMs = 300;
+
+    CatalogSkuSearch(
+        std::shared_ptr<CatalogDataSource> catalog, QString lineId, QWidget *parent = nullptr);
+
+    [[nodiscard]] ui::TextField *field() const { return _field; }
+
+signals:
+    void picked(const CatalogItem &item, const std::optional<QString> &hinge);
+
+private:
+    QCoro::Task<void> search();
+    void showResults();
+
+    std::shared_ptr<CatalogDataSource> _catalog;
+    QString _lineId;
+    ui::TextField *_field;
+    QWidget *_results;
+    QLabel *_noResults;
+    QTimer *_pause;
+    QList<CatalogItem> _found;
+    bool _searched = false;
+};

@@ -1,0 +1,315 @@
+#include "presentation/features/catalog_quote/widgets/draft_sections.h"
+
+#include "core/tasks/run_for_owner.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/activity_workload_catalog_quote.h"
+#include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
+#include "l10n/texts/catalog_quote_screen.h"
+#include "l10n/texts/support_field_workflow_workspace.h"
+#include "presentation/common/layout_pricing/money_text.h"
+#include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/common/widgets/plain_text_label.h"
+#include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/catalog_quote/widgets/extra_line_dialog.h"
+
+#include "ui/button.h"
+#include "ui/icon_button.h"
+#include "ui/text_field.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString fieldDecimalText(const QLocale &locale, std::optional<double> value)
+{
+    if (!value)
+        return {};
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    return plain.toString(*value, 'f', QLocale::FloatingPointShortest);
+}
+
+QVBoxLayout *plainColumn(QWidget *widget)
+{
+    auto *layout = new QVBoxLayout(widget);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    return layout;
+}
+
+// A row of a title, an optional muted subtitle and whatever the caller adds at its end.
+QHBoxLayout *draftRow(QWidget *row, const QString &title, const QString &subtitle)
+{
+    const ui::Theme &theme = ui::theme();
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(0);
+    auto *name = new QLabel(title, row);
+    name->setObjectName(u"catalog-quote-row-title"_s);
+    name->setFont(theme.font(theme.text.bodyMedium));
+    texts->addWidget(name);
+    if (!subtitle.isEmpty()) {
+        auto *below = new QLabel(subtitle, row);
+        below->setObjectName(u"catalog-quote-row-subtitle"_s);
+        below->setFont(theme.font(theme.text.bodySmall));
+        below->setWordWrap(true);
+        keepMutedText(below);
+        texts->addWidget(below);
+    }
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, theme.spacing.xs, 0, theme.spacing.xs);
+    layout->addLayout(texts, 1);
+    return layout;
+}
+
+qint64 draftBoxCount(const layout::CatalogQuoteDraft &draft)
+{
+    qint64 count = 0;
+    for (const layout::DraftItem &item : draft.items())
+        count += item.qty;
+    return count;
+}
+
+} // namespace
+
+CatalogDraftSections::CatalogDraftSections(QWidget *parent)
+    : QWidget(parent)
+    , _heading(plainTextLabel(this, "catalog-quote-cabinets", ui::theme().text.titleMedium))
+    , _empty(plainTextLabel(this, "catalogQuoteEmpty", ui::theme().text.bodyMedium))
+    , _items(new QWidget(this))
+    , _labor(new QWidget(this))
+    , _custom(new QWidget(this))
+    , _discount(new ui::TextField(QString(), this))
+    , _tax(new ui::TextField(QString(), this))
+{
+    const ui::Theme &theme = ui::theme();
+    const AppLocalizations l10n = pageTexts(parent ? parent : this);
+    setObjectName(u"catalog-quote-sections"_s);
+    _items->setObjectName(u"catalog-quote-items"_s);
+    _custom->setObjectName(u"catalog-quote-custom"_s);
+    plainColumn(_items);
+    plainColumn(_labor);
+    plainColumn(_custom);
+    keepMutedText(_empty);
+    _empty->setText(texts::catalogQuoteEmpty(l10n));
+
+    auto *extras = new QHBoxLayout;
+    auto *extrasHeading
+        = plainTextLabel(this, "catalog-quote-extras-heading", theme.text.titleSmall);
+    extrasHeading->setText(texts::catalogQuoteExtras(l10n));
+    extras->addWidget(extrasHeading, 1);
+    auto *addExtra
+        = new ui::Button(texts::catalogQuoteAddExtra(l10n), ui::Button::Variant::Text, this);
+    addExtra->setObjectName(u"catalog-quote-add-extra"_s);
+    addExtra->setIconName(u"add"_s);
+    extras->addWidget(addExtra);
+    connect(addExtra, &ui::Button::clicked, this, [this] {
+        runForOwner(this, [self = QPointer(this)]() -> QCoro::Task<> {
+            if (self)
+                co_await self->addExtra();
+        });
+    });
+
+    _discount->setObjectName(u"discount"_s);
+    _discount->setLabel(texts::catalogQuoteDiscountPercent(l10n));
+    _tax->setObjectName(u"tax"_s);
+    _tax->setLabel(texts::catalogQuoteTaxPercent(l10n));
+    for (ui::TextField *field : { _discount, _tax })
+        field->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    // A discount that is no number, or 0, clears the discount.
+    connect(_discount, &ui::TextField::textChanged, this, [this](const QString &text) {
+        emit changed(_draft.setDiscount(typedDecimal(text).value_or(0)));
+    });
+    // A tax that is no number leaves the draft's tax as it was.
+    connect(_tax, &ui::TextField::textChanged, this, [this](const QString &text) {
+        const std::optional<double> tax = typedDecimal(text);
+        if (tax)
+            emit changed(_draft.withTaxPercentage(*tax));
+    });
+    auto *amounts = new QHBoxLayout;
+    amounts->setSpacing(theme.spacing.md);
+    amounts->addWidget(_discount, 1);
+    amounts->addWidget(_tax, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSpacing(theme.spacing.sm);
+    layout->addWidget(_heading);
+    layout->addWidget(_empty);
+    layout->addWidget(_items);
+    layout->addWidget(_labor);
+    layout->addLayout(extras);
+    layout->addWidget(_custom);
+    layout->addLayout(amounts);
+}
+
+void CatalogDraftSections::setLaborRates(const QList<LaborRate> &rates)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    _rates = rates;
+    deleteLayoutItems(_labor->layout());
+    _labor->setVisible(!rates.isEmpty());
+    if (rates.isEmpty())
+        return;
+    auto *heading
+        = plainTextLabel(_labor, "catalog-quote-labor-heading", ui::theme().text.titleSmall);
+    heading->setText(texts::catalogQuoteLabor(l10n));
+    _labor->layout()->addWidget(heading);
+    for (const LaborRate &rate : rates) {
+        auto *field = new ui::TextField(rate.name + u" ("_s + rate.unit + u')', _labor);
+        field->setObjectName(u"labor-"_s + rate.id);
+        field->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        connect(field, &ui::TextField::textChanged, this, [this, rate](const QString &text) {
+            emit changed(_draft.setLabor(rate.id, rate.name, typedDecimal(text).value_or(0)));
+        });
+        _labor->layout()->addWidget(field);
+    }
+    showAmounts();
+}
+
+void CatalogDraftSections::show(const layout::CatalogQuoteDraft &draft,
+    const std::optional<CatalogPricing> &pricing, std::optional<double> clientDiscount)
+{
+    _draft = draft;
+    _pricing = pricing;
+    _clientDiscount = clientDiscount;
+    const AppLocalizations l10n = pageTexts(this);
+    _heading->setText(texts::catalogQuoteCabinets(l10n) + u" · "_s
+        + texts::catalogQuoteBoxes(l10n, draftBoxCount(draft)));
+    _empty->setVisible(draft.items().isEmpty());
+    showItems();
+    showCustom();
+    showAmounts();
+}
+
+QString CatalogDraftSections::itemSubtitle(qsizetype index) const
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const layout::DraftItem &item = _draft.items().at(index);
+    QStringList parts;
+    if (item.areaName)
+        parts.append(*item.areaName);
+    if (item.hinge == u"L"_s)
+        parts.append(texts::catalogQuoteHingeLeft(l10n));
+    else if (item.hinge == u"R"_s)
+        parts.append(texts::catalogQuoteHingeRight(l10n));
+    else if (item.hinge == u"both"_s)
+        parts.append(texts::catalogQuoteHingeBoth(l10n));
+    else if (item.hinge)
+        parts.append(*item.hinge);
+    for (const layout::DraftMod &mod : item.mods)
+        parts.append(mod.name);
+    if (_pricing && index < _pricing->lineItems.size()) {
+        const PricedLine &line = _pricing->lineItems.at(index);
+        const bool cabinet = line.type == u"cabinet"_s || line.type == u"catalog"_s;
+        if (cabinet && line.catalogItemId == item.catalogItemId)
+            parts.append(moneyText(this, line.total));
+    }
+    return parts.join(u" · "_s);
+}
+
+void CatalogDraftSections::showItems()
+{
+    const ui::Theme &theme = ui::theme();
+    deleteLayoutItems(_items->layout());
+    const QList<layout::DraftItem> &items = _draft.items();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        auto *row = new QWidget(_items);
+        row->setObjectName(u"catalog-quote-item-"_s + QString::number(i));
+        QHBoxLayout *layout = draftRow(row, items.at(i).label, itemSubtitle(i));
+        const int qty = items.at(i).qty;
+        auto *less = new ui::IconButton(u"remove"_s, ui::IconButton::Variant::Standard, row);
+        less->setObjectName(u"catalog-quote-less"_s);
+        auto *count = new QLabel(QString::number(qty), row);
+        count->setObjectName(u"catalog-quote-qty"_s);
+        count->setFont(theme.font(theme.text.titleMedium));
+        auto *more = new ui::IconButton(u"add"_s, ui::IconButton::Variant::Standard, row);
+        more->setObjectName(u"catalog-quote-more"_s);
+        connect(less, &ui::IconButton::clicked, this,
+            [this, i, qty] { emit changed(_draft.setItemQty(i, qty - 1)); });
+        connect(more, &ui::IconButton::clicked, this,
+            [this, i, qty] { emit changed(_draft.setItemQty(i, qty + 1)); });
+        auto *mods = new ui::IconButton(u"tune"_s, ui::IconButton::Variant::Standard, row);
+        mods->setObjectName(u"catalog-quote-mods"_s);
+        mods->setToolTip(texts::catalogQuoteModsTitle(pageTexts(this), items.at(i).sku));
+        connect(mods, &ui::IconButton::clicked, this, [this, i] { emit modsAsked(i); });
+        layout->addWidget(mods);
+        layout->addWidget(less);
+        layout->addWidget(count);
+        layout->addWidget(more);
+        _items->layout()->addWidget(row);
+    }
+}
+
+void CatalogDraftSections::showCustom()
+{
+    deleteLayoutItems(_custom->layout());
+    const QList<layout::DraftCustom> &lines = _draft.custom();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const layout::DraftCustom &line = lines.at(i);
+        auto *row = new QWidget(_custom);
+        row->setObjectName(u"catalog-quote-extra-"_s + QString::number(i));
+        QHBoxLayout *layout = draftRow(row, line.name, moneyText(this, line.unitPrice * line.qty));
+        auto *remove = new ui::IconButton(u"close"_s, ui::IconButton::Variant::Standard, row);
+        remove->setObjectName(u"catalog-quote-extra-remove"_s);
+        connect(remove, &ui::IconButton::clicked, this,
+            [this, i] { emit changed(_draft.removeCustom(i)); });
+        layout->addWidget(remove);
+        _custom->layout()->addWidget(row);
+    }
+}
+
+void CatalogDraftSections::showAmounts()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const bool percentage = _draft.discountType() == u"percentage"_s;
+    keepValue(_discount, percentage ? _draft.discountValue() : std::nullopt);
+    const bool clientDefault = percentage && _clientDiscount && _draft.discountValue()
+        && qFuzzyCompare(*_draft.discountValue(), *_clientDiscount);
+    _discount->setHelperText(clientDefault ? texts::catalogQuoteClientDiscount(l10n) : QString());
+    keepValue(_tax, _draft.taxPercentage());
+    const bool companyTax
+        = !_draft.taxPercentage() && _pricing && _pricing->taxRateSource == u"company_default"_s;
+    _tax->setHelperText(companyTax ? texts::catalogQuoteTaxDefault(l10n,
+                            fieldDecimalText(QLocale(pageTexts(this).languageCode()),
+                                _pricing->taxPercentage.value_or(0)))
+                                   : QString());
+    for (const LaborRate &rate : _rates) {
+        auto *field = _labor->findChild<ui::TextField *>(u"labor-"_s + rate.id);
+        std::optional<double> qty;
+        for (const layout::DraftLabor &line : _draft.labor()) {
+            if (line.laborRateId == rate.id && !qty)
+                qty = line.qty;
+        }
+        if (field)
+            keepValue(field, qty);
+    }
+}
+
+void CatalogDraftSections::keepValue(ui::TextField *field, std::optional<double> value)
+{
+    const auto shown = _shownValues.constFind(field);
+    if (shown != _shownValues.cend() && *shown == value)
+        return;
+    _shownValues.insert(field, value);
+    if (typedDecimal(field->text()) == value)
+        return;
+    const QSignalBlocker quiet(field);
+    field->setText(fieldDecimalText(QLocale(pageTexts(this).languageCode()), value));
+}
+
+QCoro::Task<void> CatalogDraftSections::addExtra()
+{
+    QPointer self(this);
+    std::optional<layout::DraftCustom> line = co_await ExtraLineDialog::ask(this);
+    if (!self || !line)
+        co_return;
+    emit changed(_draft.addCustom(*line));
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "data/models/catalog/catalog.h"
+#include "data/models/catalog/catalog_pricing.h"
+#include "features/layout/domain/quote_draft.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+class QLabel;
+
+namespace ui {
+class TextField;
+}
+
+/// The draft of a catalog quote as editable sections: its boxes with their quantities, the
+/// labour by rate, the extra lines, the discount and the sales tax. Every edit is handed on as
+/// a new draft; the owner shows it again.
+class CatalogDraftSections : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CatalogDraftSections(QWidget *parent = nullptr);
+
+    void setLaborRates(const QList<LaborRate> &rates);
+    void show(const layout::CatalogQuoteDraft &draft, const std::optional<CatalogPricing> &pricing,
+        std::optional<double> clientDiscount);
+
+signals:
+    void changed(const layout::CatalogQuoteDraft &draft);
+    /// The user asks to edit the modifications of the box at `index`.
+    void modsAsked(qsizetype index);
+
+private:
+    void showItems();
+    void showCustom();
+    void showAmounts();
+    QCoro::Task<void> addExtra();
+    [[nodiscard]] QString itemSubtitle(qsizetype index) const;
+    /// Puts a new `value` in the field unless its text already reads as it, so that typing is
+    /// never overwritten by its own result.
+    void keepValue(ui::TextField *field, std::optional<double> value);
+
+    layout::CatalogQuoteDraft _draft;
+    std::optional<CatalogPricing> _pricing;
+    std::optional<double> _clientDiscount;
+    QList<LaborRate> _rates;
+    QLabel *_heading;
+    QLabel *_empty;
+    QWidget *_items;
+    QWidget *_labor;
+    QWidget *_custom;
+    ui::TextField *_discount;
+    ui::TextField *_tax;
+    QHash<ui::TextField *, std::optional<double>> _shownValues;
+};

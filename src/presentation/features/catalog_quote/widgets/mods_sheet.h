@@ -1,0 +1,60 @@
+#pragma once
+
+#include "data/models/catalog/catalog.h"
+#include "features/layout/domain/quote_draft.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <optional>
+
+class CatalogDataSource;
+class QLabel;
+class QVBoxLayout;
+
+namespace ui {
+class TextField;
+}
+
+/// The paid modifications of one box of a catalog quote: their list prices, the line's own
+/// modification items to add and a custom one.
+class ModsSheet : public QWidget {
+    Q_OBJECT
+
+public:
+    ModsSheet(const layout::DraftItem &item, std::shared_ptr<CatalogDataSource> catalog,
+        std::optional<QString> lineId, QWidget *parent = nullptr);
+
+    /// Opens the sheet over `context`; the new modifications, none when it was dismissed.
+    static QCoro::Task<std::optional<QList<layout::DraftMod>>> ask(QWidget *context,
+        const layout::DraftItem &item, std::shared_ptr<CatalogDataSource> catalog,
+        std::optional<QString> lineId);
+
+    /// The rows as they read now: prices that do not read, or are negative, count as 0.
+    [[nodiscard]] QList<layout::DraftMod> mods() const;
+
+signals:
+    void done();
+
+private:
+    QCoro::Task<void> loadLineMods();
+    void addRow(const QString &name, double listPrice);
+    void showRows();
+    void showLineMods();
+
+    std::shared_ptr<CatalogDataSource> _catalog;
+    std::optional<QString> _lineId;
+    QList<std::pair<QString, QString>> _rows;
+    QList<CatalogItem> _lineMods;
+    QLabel *_none;
+    QWidget *_rowsBox;
+    QWidget *_lineBox;
+    ui::TextField *_customName;
+    ui::TextField *_customPrice;
+};
+
+/// A typed price: "$" and "," taken out, read with a point; none when it does not read.
+std::optional<double> typedModPrice(const QString &text);
