@@ -70,11 +70,6 @@ constexpr int kEstimateGap = 16;
 constexpr int kDefaultValidityDays = 30;
 constexpr int kLatestValidityDays = 730;
 
-QString estimateLocaleTag(const AppLocalizations &l10n)
-{
-    return icutext::languageTag({ l10n.languageCode(), l10n.countryCode() });
-}
-
 QString estimateDate(const DateTime &at, const AppLocalizations &l10n)
 {
     return icutext::formatSkeleton(estimateLocaleTag(l10n), u"yMd"_s, at.toLocal().toQDateTime());

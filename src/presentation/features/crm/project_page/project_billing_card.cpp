@@ -31,6 +31,7 @@
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/crm/project_page/project_estimates_list.h"
 #include "presentation/features/crm/providers/project_children_provider.h"
 
 #include "router/router.h"
@@ -195,6 +196,7 @@ void ProjectBillingCard::render()
         column->addWidget(new QbOnlySection(_scope, _args.projectId,
             _reconciliation->quickbooksOnly, [this](double amount) { return money(amount); }));
     }
+    column->addWidget(new ProjectEstimatesList(_scope, _args.projectId));
     auto *card = new SectionCard({ .child = body,
         .title = texts::billing(l10n),
         .icon = u"account_balance_wallet"_s,
