@@ -14,6 +14,7 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/network_image_cache.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/common/widgets/tv_network_image.h"
@@ -177,8 +178,7 @@ void ProjectVisualizerCard::render()
     const auto sessions = _scope.read(projectVisualizerSessionsProvider(_projectId));
     const AppLocalizations l10n = pageTexts(this);
     _delete->setVisible(sessions.hasValue() && !sessions.value().isEmpty());
-    if (_content)
-        _content->deleteLater();
+    QWidget *next = nullptr;
     if (sessions.hasValue()) {
         const QList<VisualizerPhotoRender> renders = shownRenders(sessions.value());
         if (renders.isEmpty()) {
@@ -186,8 +186,8 @@ void ProjectVisualizerCard::render()
             empty->setWordWrap(true);
             empty->setFont(ui::theme().font(ui::theme().text.bodySmall));
             keepMutedText(empty);
-            _content = empty;
-            _content->setObjectName(u"visualizerEmpty"_s);
+            next = empty;
+            next->setObjectName(u"visualizerEmpty"_s);
         } else {
             auto *strip = new QScrollArea;
             strip->setObjectName(u"visualizerRenders"_s);
@@ -202,23 +202,23 @@ void ProjectVisualizerCard::render()
                 tiles->addWidget(renderTile(each));
             tiles->addStretch(1);
             strip->setWidget(row);
-            _content = strip;
+            next = strip;
         }
     } else if (sessions.hasError() && !sessions.isLoading()) {
         auto *error = new QLabel(texts::errorOccurred(l10n));
         error->setObjectName(u"visualizerError"_s);
         error->setFont(ui::theme().font(ui::theme().text.bodySmall));
         setTextColor(error, ui::theme().colors.error);
-        _content = error;
+        next = error;
     } else {
-        _content = new QWidget;
-        _content->setFixedHeight(kLoadingBandHeight);
-        auto *band = new QHBoxLayout(_content);
+        next = new QWidget;
+        next->setFixedHeight(kLoadingBandHeight);
+        auto *band = new QHBoxLayout(next);
         auto *ring = new ui::CircularProgress;
         ring->setFixedSize(20, 20);
         band->addWidget(ring, 0, Qt::AlignCenter);
     }
-    _column->addWidget(_content);
+    _content = swapLayoutWidget(_column, _content, next);
 }
 
 QWidget *ProjectVisualizerCard::renderTile(const VisualizerPhotoRender &render)
