@@ -31,6 +31,7 @@
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/crm/project_page/project_billing_sync.h"
 #include "presentation/features/crm/project_page/project_estimates_list.h"
 #include "presentation/features/crm/providers/project_children_provider.h"
 
@@ -406,6 +407,16 @@ QWidget *ProjectBillingCard::headerActions()
             });
         });
         row->addWidget(documents);
+    }
+    if (signedInMay(_scope, u"integrations.manage_quickbooks"_s)) {
+        auto *sync = new ui::IconButton(u"sync"_s);
+        sync->setObjectName(u"billingSyncQuickBooks"_s);
+        sync->setToolTip(texts::syncToQuickBooks(pageTexts(this)));
+        connect(sync, &ui::IconButton::clicked, this, [this] {
+            runForOwner(
+                this, [this] { return syncAllBillingSections(this, _scope, _args.projectId); });
+        });
+        row->addWidget(sync);
     }
     row->addWidget(addMenuButton());
     return actions;
