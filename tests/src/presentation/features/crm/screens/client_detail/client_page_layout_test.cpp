@@ -72,6 +72,39 @@ TEST_F(ClientPageLayout, TheCardsFollowTheWidthIntoColumnsAndBackToOneList)
     EXPECT_NE(shownChild<QWidget>(u"clientContactsCard"_s), nullptr);
 }
 
+TEST_F(ClientPageLayout, ANarrowPageStandsItsCardsInOneColumnInItsOwnOrder)
+{
+    openClient(createClient(Json { { "name", "Blue Oak" }, { "email", "blue@oak.test" },
+        { "latitude", 30.27 }, { "longitude", -97.74 }, { "city", "Austin" } }));
+    window->resize(700, 4000);
+    const QStringList order { u"clientHeaderCard"_s, u"clientPortalCard"_s, u"clientContactsCard"_s,
+        u"clientAddressesSection"_s, u"clientCreditCard"_s, u"clientCommissionCard"_s,
+        u"clientMapCard"_s, u"clientInformationCard"_s, u"clientStorageCard"_s,
+        u"clientProjectsSection"_s, u"clientFilesSection"_s, u"clientDocumentsSection"_s };
+    QString missing;
+    const auto tops = [&] {
+        QList<int> found;
+        auto *scroll = shownChild<QWidget>(u"clientDetailScroll"_s);
+        for (const QString &name : order) {
+            auto *card = scroll ? scroll->findChild<QWidget *>(name) : nullptr;
+            if (!card || card->isHidden()) {
+                missing = name;
+                return QList<int> {};
+            }
+            found.append(card->mapTo(scroll, QPoint()).y());
+        }
+        return found;
+    };
+    QList<int> found;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        found = tops();
+        return !found.isEmpty() && grid() == nullptr;
+    })) << missing.toStdString();
+    for (qsizetype index = 1; index < order.size(); ++index)
+        EXPECT_LT(found.at(index - 1), found.at(index))
+            << order.at(index - 1).toStdString() << " before " << order.at(index).toStdString();
+}
+
 TEST_F(ClientPageLayout, TheHeaderLinksOnlyWhatItCanOpen)
 {
     const QString id = createClient(Json { { "name", "Blue Oak" }, { "account_name", "Oak Group" },
