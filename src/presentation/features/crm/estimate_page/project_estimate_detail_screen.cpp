@@ -40,6 +40,7 @@
 #include "presentation/features/crm/estimate_page/estimate_dialogs.h"
 #include "presentation/features/crm/estimate_page/estimate_values.h"
 #include "presentation/features/crm/quote_page/quote_totals.h"
+#include "presentation/features/crm/widgets/notes/notes_dialog.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -479,7 +480,8 @@ void ProjectEstimateDetailScreen::quickEditNotes(const ProjectEstimate &estimate
     runEstimateChange(this, [this, estimate]() -> QCoro::Task<void> {
         const QPointer<ProjectEstimateDetailScreen> self(this);
         const QString before = estimate.notes.value_or(QString()).trimmed();
-        const std::optional<QString> after = co_await askEstimateNotes(this, before);
+        const std::optional<QString> after
+            = co_await askNotes(this, before, { .name = u"estimateNotes"_s });
         if (!after || *after == before || !self)
             co_return;
         const auto repository = _scope.read(crmRepositoryProvider);

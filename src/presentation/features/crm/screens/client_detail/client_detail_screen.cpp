@@ -43,6 +43,7 @@
 #include "presentation/features/crm/widgets/client_page/client_files_section.h"
 #include "presentation/features/crm/widgets/client_page/client_header_card.h"
 #include "presentation/features/crm/widgets/client_page/client_map_card.h"
+#include "presentation/features/crm/widgets/client_page/client_notes_card.h"
 #include "presentation/features/crm/widgets/client_page/client_page_grid.h"
 #include "presentation/features/crm/widgets/client_page/client_portal_card.h"
 #include "presentation/features/crm/widgets/client_page/client_projects_section.h"
@@ -251,6 +252,7 @@ QList<QWidget *> ClientDetailScreen::cardsOf(const Client &client)
         new ClientCommissionCard(client, _scope.read(financialVisibilityProvider), moneyFormat()));
     if (QWidget *information = buildInformation(client))
         cards.append(information);
+    cards.append(new ClientNotesCard(_scope, _id, client.notes.value_or(QString())));
     return cards;
 }
 
@@ -277,6 +279,7 @@ QList<QWidget *> ClientDetailScreen::narrowCardsOf(const Client &client)
     if (SavedPaymentMethodsCard::isAllowed(_scope))
         cards.append(new SavedPaymentMethodsCard(_scope, _id));
     cards.append(storageCard(client));
+    cards.append(new ClientNotesCard(_scope, _id, client.notes.value_or(QString())));
     return cards;
 }
 
@@ -494,8 +497,6 @@ QWidget *ClientDetailScreen::buildInformation(const Client &client)
     }
     if (const QString address = clientAddressText(client); !address.isEmpty())
         layout->addWidget(line(address, u"clientDetailAddress"_s));
-    if (client.notes && !client.notes->trimmed().isEmpty())
-        layout->addWidget(line(client.notes->trimmed(), u"clientDetailNotes"_s));
     if (layout->isEmpty()) {
         delete holder;
         return nullptr;

@@ -3,10 +3,15 @@
 
 #include "client_page_fixture.h"
 
+#include "support/when_shown.h"
+
 #include "ui/text_field.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -103,6 +108,29 @@ TEST_F(ClientPageLayout, ANarrowPageStandsItsCardsInOneColumnInItsOwnOrder)
     for (qsizetype index = 1; index < order.size(); ++index)
         EXPECT_LT(found.at(index - 1), found.at(index))
             << order.at(index - 1).toStdString() << " before " << order.at(index).toStdString();
+}
+
+TEST_F(ClientPageLayout, NotesAreEditedInTheNoteEditorAndShownWithTheirMarkup)
+{
+    const QString id = createClient(Json { { "name", "Blue Oak" } });
+    openClient(id);
+    window->resize(700, 2000);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shownChild<QLabel>(u"clientNotesPrompt"_s); }));
+    EXPECT_EQ(shownChild<QLabel>(u"clientNotesPrompt"_s)->text(), u"Add notes"_s);
+
+    testsupport::whenShown<QDialog>([](QDialog *dialog) {
+        dialog->findChild<QPlainTextEdit *>()->setPlainText(u"  Gate code **1234**  "_s);
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"clientNotesSave"_s), Qt::LeftButton);
+    });
+    click(u"clientNotesEdit"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return notice() == u"Notes updated"_s; }));
+    EXPECT_EQ(call("GET", u"/clients/"_s + id)["notes"], "Gate code **1234**");
+    // The page shows the notes fetched again, their markup drawn.
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        auto *text = shownChild<QLabel>(u"clientNotesText"_s);
+        return text && text->text().contains(u"1234"_s) && !text->text().contains(u"**"_s);
+    }));
 }
 
 TEST_F(ClientPageLayout, TheHeaderLinksOnlyWhatItCanOpen)
