@@ -419,7 +419,42 @@ QWidget *ProjectBillingCard::headerActions()
         row->addWidget(sync);
     }
     row->addWidget(addMenuButton());
+    row->addWidget(seeAllButton());
     return actions;
+}
+
+QWidget *ProjectBillingCard::seeAllButton()
+{
+    auto *button = new ui::IconButton(u"visibility"_s);
+    button->setObjectName(u"billingSeeAll"_s);
+    button->setToolTip(texts::seeAll(pageTexts(this)));
+    connect(button, &ui::IconButton::clicked, this, [this, button] {
+        const AppLocalizations words = pageTexts(this);
+        ui::PopupMenu menu(this);
+        menu.addItem(u"receipt_long"_s, texts::quotes(words), u"quotes"_s);
+        menu.addItem(u"shopping_cart"_s, texts::orders(words), u"orders"_s);
+        menu.addItem(u"receipt"_s, texts::invoices(words), u"invoices"_s);
+        if (const std::optional<QVariant> chosen
+            = menu.choose(button->mapToGlobal(QPoint(0, button->height()))))
+            openList(chosen->toString());
+    });
+    return button;
+}
+
+void ProjectBillingCard::openList(const QString &kind)
+{
+    router::Router *router = routerOf(this);
+    if (!router)
+        return;
+    const RouteId list = kind == u"quotes" ? routeids::quotes
+        : kind == u"orders"                ? routeids::orders
+                                           : routeids::invoices;
+    QList<std::pair<QString, QString>> query { { u"projectId"_s, _args.projectId },
+        { u"clientId"_s, _args.clientId } };
+    if (!_args.clientName.isEmpty())
+        query.append({ u"clientName"_s, _args.clientName });
+    query.append({ u"projectTitle"_s, _args.projectTitle });
+    pushPage(*router, billingLocation(locationOf(list), query));
 }
 
 QWidget *ProjectBillingCard::addMenuButton()

@@ -142,6 +142,7 @@ TEST_F(EstimatePage, TheProjectsBillingCardListsItsEstimatesAndFollowsTheirChang
     ASSERT_TRUE(testsupport::waitUntil([&] { return shown<QWidget>(rowName); }));
     EXPECT_EQ(labelIn(rowName, u"projectEstimateTotal"_s), u"$275.00"_s);
     EXPECT_EQ(shown<QWidget>(rowName)->findChild<StatusBadge *>()->text(), u"Draft"_s);
+    render(u"project-billing-estimates"_s);
 
     QTest::mouseClick(shown<QWidget>(rowName), Qt::LeftButton);
     ASSERT_TRUE(

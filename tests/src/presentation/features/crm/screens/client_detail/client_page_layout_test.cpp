@@ -108,6 +108,9 @@ TEST_F(ClientPageLayout, ANarrowPageStandsItsCardsInOneColumnInItsOwnOrder)
     for (qsizetype index = 1; index < order.size(); ++index)
         EXPECT_LT(found.at(index - 1), found.at(index))
             << order.at(index - 1).toStdString() << " before " << order.at(index).toStdString();
+    window->resize(500, 1600);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); }));
+    render(u"client-page-narrow-500"_s);
 }
 
 TEST_F(ClientPageLayout, NotesAreEditedInTheNoteEditorAndShownWithTheirMarkup)
