@@ -124,4 +124,11 @@ void AddressFormSection::onAddressSelected(const AddressDetails &details)
     if (details.latitude && details.longitude && _onCoordinates)
         _onCoordinates(*details.latitude, *details.longitude);
     setManualFieldsShown(true);
+    if (_onPicked)
+        _onPicked(details);
+}
+
+void AddressFormSection::setOnPicked(std::function<void(const AddressDetails &)> onPicked)
+{
+    _onPicked = std::move(onPicked);
 }

@@ -44,12 +44,15 @@ public:
     /// Spreads a picked address over the manual fields and shows them; absent values leave their
     /// field as it is.
     void onAddressSelected(const AddressDetails &details);
+    /// Tells `onPicked` of every address picked, after its fields are filled.
+    void setOnPicked(std::function<void(const AddressDetails &)> onPicked);
 
 private:
     QWidget *buildManualFields(const AppLocalizations &l10n, const Address &address);
     void setManualFieldsShown(bool shown);
 
     std::function<void(double, double)> _onCoordinates;
+    std::function<void(const AddressDetails &)> _onPicked;
     AddressAutocompleteField *_search;
     QWidget *_manual;
     ui::Button *_toggle;

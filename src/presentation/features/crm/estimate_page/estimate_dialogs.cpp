@@ -6,7 +6,6 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/order_screens_quote_link.h"
-#include "presentation/common/html/note_editor.h"
 #include "presentation/common/payments/payment_method_selector_field.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
@@ -20,7 +19,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <qcoro/qcorotask.h>
@@ -31,7 +29,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kNotesDialogWidth = 480;
 constexpr int kPaymentDialogWidth = 420;
 
 /// A dialog at most `width` wide, centred as the standard one.
@@ -41,54 +38,7 @@ QRect narrowed(const QRect &standard, const QSize &overlay, int width)
     return { (overlay.width() - shown) / 2, standard.y(), shown, standard.height() };
 }
 
-class EstimateNotesDialog : public ui::Dialog {
-public:
-    EstimateNotesDialog(const QString &notes, QWidget *parent)
-        : ui::Dialog(texts::notes(pageTexts(parent)), parent)
-        , _document(new QTextDocument(this))
-    {
-        setObjectName(u"estimateNotesDialog"_s);
-        const AppLocalizations l10n = pageTexts(parent);
-        _document->setPlainText(notes);
-        auto *editor
-            = new NoteEditor(_document, l10n, { .minLines = 4, .maxLines = 8, .autofocus = true });
-        editor->setObjectName(u"estimateNotesEditor"_s);
-        contentLayout()->addWidget(editor);
-        addAction(texts::cancel(l10n), ActionRole::Secondary, QDialog::Rejected)
-            ->setObjectName(u"estimateNotesCancel"_s);
-        addAction(texts::save(l10n), ActionRole::Primary, QDialog::Accepted)
-            ->setObjectName(u"estimateNotesSave"_s);
-    }
-
-    [[nodiscard]] QString text() const { return _document->toPlainText().trimmed(); }
-
-protected:
-    QRect surfaceGeometry(const QSize &overlay) const override
-    {
-        return narrowed(ui::Dialog::surfaceGeometry(overlay), overlay, kNotesDialogWidth);
-    }
-
-private:
-    QTextDocument *_document;
-};
-
 } // namespace
-
-QCoro::Task<std::optional<QString>> askEstimateNotes(QWidget *context, QString notes)
-{
-    if (!context)
-        co_return std::nullopt;
-    QPointer<EstimateNotesDialog> dialog = new EstimateNotesDialog(notes, context);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    auto answer = std::make_shared<std::optional<QString>>();
-    QObject::connect(dialog, &QDialog::finished, dialog, [answer, view = dialog.data()](int code) {
-        if (code == QDialog::Accepted)
-            *answer = view->text();
-    });
-    dialog->open();
-    co_await DialogClosed(dialog);
-    co_return *answer;
-}
 
 QCoro::Task<std::optional<QDate>> askEstimateValidity(
     QWidget *context, QDate initial, QDate first, QDate last)

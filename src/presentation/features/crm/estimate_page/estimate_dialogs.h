@@ -12,7 +12,6 @@
 #include <optional>
 
 class PaymentMethodSelectorField;
-class QTextDocument;
 
 namespace state {
 class Container;
@@ -21,9 +20,6 @@ using Scope = Container;
 namespace ui {
 class TextField;
 }
-
-/// The estimate's notes in the note editor; the trimmed text once saved.
-QCoro::Task<std::optional<QString>> askEstimateNotes(QWidget *context, QString notes);
 
 /// A day within the estimate's validity range, starting from `initial`; none when cancelled.
 QCoro::Task<std::optional<QDate>> askEstimateValidity(

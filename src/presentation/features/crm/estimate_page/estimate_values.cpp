@@ -1,5 +1,6 @@
 #include "presentation/features/crm/estimate_page/estimate_values.h"
 
+#include "core/utils/icu_text.h"
 #include "core/utils/number_text.h"
 #include "core/utils/opaque_json.h"
 #include "data/models/projects/project_estimate.h"
@@ -40,6 +41,11 @@ QString estimateLineQuantityText(const OpaqueJson &line)
     if (quantity.is_string())
         return QString::fromStdString(quantity.get<std::string>());
     return QString::fromStdString(quantity.dump());
+}
+
+QString estimateLocaleTag(const AppLocalizations &l10n)
+{
+    return icutext::languageTag({ l10n.languageCode(), l10n.countryCode() });
 }
 
 QString estimateTitle(const ProjectEstimate &estimate)

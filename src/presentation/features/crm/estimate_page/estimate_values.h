@@ -14,6 +14,8 @@ struct ProjectEstimate;
 [[nodiscard]] double estimateLineTotal(const OpaqueJson &line);
 /// A line's quantity as the backend sent it, 1 without one.
 [[nodiscard]] QString estimateLineQuantityText(const OpaqueJson &line);
+/// The language tag amounts and dates of an estimate are written in.
+[[nodiscard]] QString estimateLocaleTag(const AppLocalizations &l10n);
 /// The estimate's number, else the start of its id.
 [[nodiscard]] QString estimateTitle(const ProjectEstimate &estimate);
 

@@ -40,6 +40,7 @@
 #include "presentation/features/crm/estimate_page/estimate_dialogs.h"
 #include "presentation/features/crm/estimate_page/estimate_values.h"
 #include "presentation/features/crm/quote_page/quote_totals.h"
+#include "presentation/features/crm/widgets/notes/notes_dialog.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -69,11 +70,6 @@ constexpr int kEstimateLabelWidth = 120;
 constexpr int kEstimateGap = 16;
 constexpr int kDefaultValidityDays = 30;
 constexpr int kLatestValidityDays = 730;
-
-QString estimateLocaleTag(const AppLocalizations &l10n)
-{
-    return icutext::languageTag({ l10n.languageCode(), l10n.countryCode() });
-}
 
 QString estimateDate(const DateTime &at, const AppLocalizations &l10n)
 {
@@ -484,7 +480,8 @@ void ProjectEstimateDetailScreen::quickEditNotes(const ProjectEstimate &estimate
     runEstimateChange(this, [this, estimate]() -> QCoro::Task<void> {
         const QPointer<ProjectEstimateDetailScreen> self(this);
         const QString before = estimate.notes.value_or(QString()).trimmed();
-        const std::optional<QString> after = co_await askEstimateNotes(this, before);
+        const std::optional<QString> after
+            = co_await askNotes(this, before, { .name = u"estimateNotes"_s });
         if (!after || *after == before || !self)
             co_return;
         const auto repository = _scope.read(crmRepositoryProvider);

@@ -31,6 +31,8 @@
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/crm/project_page/project_billing_sync.h"
+#include "presentation/features/crm/project_page/project_estimates_list.h"
 #include "presentation/features/crm/providers/project_children_provider.h"
 
 #include "router/router.h"
@@ -195,6 +197,7 @@ void ProjectBillingCard::render()
         column->addWidget(new QbOnlySection(_scope, _args.projectId,
             _reconciliation->quickbooksOnly, [this](double amount) { return money(amount); }));
     }
+    column->addWidget(new ProjectEstimatesList(_scope, _args.projectId));
     auto *card = new SectionCard({ .child = body,
         .title = texts::billing(l10n),
         .icon = u"account_balance_wallet"_s,
@@ -405,8 +408,53 @@ QWidget *ProjectBillingCard::headerActions()
         });
         row->addWidget(documents);
     }
+    if (signedInMay(_scope, u"integrations.manage_quickbooks"_s)) {
+        auto *sync = new ui::IconButton(u"sync"_s);
+        sync->setObjectName(u"billingSyncQuickBooks"_s);
+        sync->setToolTip(texts::syncToQuickBooks(pageTexts(this)));
+        connect(sync, &ui::IconButton::clicked, this, [this] {
+            runForOwner(
+                this, [this] { return syncAllBillingSections(this, _scope, _args.projectId); });
+        });
+        row->addWidget(sync);
+    }
     row->addWidget(addMenuButton());
+    row->addWidget(seeAllButton());
     return actions;
+}
+
+QWidget *ProjectBillingCard::seeAllButton()
+{
+    auto *button = new ui::IconButton(u"visibility"_s);
+    button->setObjectName(u"billingSeeAll"_s);
+    button->setToolTip(texts::seeAll(pageTexts(this)));
+    connect(button, &ui::IconButton::clicked, this, [this, button] {
+        const AppLocalizations words = pageTexts(this);
+        ui::PopupMenu menu(this);
+        menu.addItem(u"receipt_long"_s, texts::quotes(words), u"quotes"_s);
+        menu.addItem(u"shopping_cart"_s, texts::orders(words), u"orders"_s);
+        menu.addItem(u"receipt"_s, texts::invoices(words), u"invoices"_s);
+        if (const std::optional<QVariant> chosen
+            = menu.choose(button->mapToGlobal(QPoint(0, button->height()))))
+            openList(chosen->toString());
+    });
+    return button;
+}
+
+void ProjectBillingCard::openList(const QString &kind)
+{
+    router::Router *router = routerOf(this);
+    if (!router)
+        return;
+    const RouteId list = kind == u"quotes" ? routeids::quotes
+        : kind == u"orders"                ? routeids::orders
+                                           : routeids::invoices;
+    QList<std::pair<QString, QString>> query { { u"projectId"_s, _args.projectId },
+        { u"clientId"_s, _args.clientId } };
+    if (!_args.clientName.isEmpty())
+        query.append({ u"clientName"_s, _args.clientName });
+    query.append({ u"projectTitle"_s, _args.projectTitle });
+    pushPage(*router, billingLocation(locationOf(list), query));
 }
 
 QWidget *ProjectBillingCard::addMenuButton()

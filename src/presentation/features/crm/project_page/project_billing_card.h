@@ -24,6 +24,7 @@ struct ProjectBillingArgs {
     QString projectId;
     QString clientId; // empty without a client
     QString clientName;
+    QString projectTitle;
 };
 
 /// The project's money: what was paid and what is still due, and its billing tree, whose
@@ -50,6 +51,8 @@ private:
     void openDocument(const BillingNode &node);
     QWidget *headerActions();
     QWidget *addMenuButton();
+    QWidget *seeAllButton();
+    void openList(const QString &kind);
     void recordPayment(std::optional<QString> invoiceId, std::optional<double> amount);
     void requestPayment();
     void openPayment(const Payment &payment);

@@ -4,7 +4,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -91,7 +90,9 @@ class ChainBuilder {
 public:
     explicit ChainBuilder(const BillingDocuments &documents)
         : _documents(documents)
-    { }
+    {
+        indexChildren();
+    }
 
     QList<BillingNode> build()
     {
@@ -112,7 +113,7 @@ public:
             if (_invoices.contains(invoice.id))
                 continue;
             _invoices.insert(invoice.id);
-            roots.append(invoiceNode(index, paymentsFor(paidTo(invoice.id))));
+            roots.append(invoiceNode(index, paymentsFor(_paymentsOfInvoice.value(invoice.id))));
         }
         for (int index = 0; index < _documents.payments.size(); ++index) {
             const Payment &payment = _documents.payments.at(index);
@@ -131,20 +132,30 @@ public:
     }
 
 private:
-    using PaymentFilter = std::function<bool(const Payment &)>;
-
-    static PaymentFilter paidTo(const QString &invoiceId)
+    /// Where the children of each document stand in the lists, in reply order, so that each
+    /// document finds its own without reading every list again.
+    void indexChildren()
     {
-        return [invoiceId](const Payment &payment) {
-            return payment.invoiceId == invoiceId || payment.appliedToInvoiceId == invoiceId;
-        };
-    }
-
-    static PaymentFilter depositOf(const QString &quoteId)
-    {
-        return [quoteId](const Payment &payment) {
-            return payment.quoteId == quoteId && !payment.invoiceId && !payment.appliedToInvoiceId;
-        };
+        for (int index = 0; index < _documents.orders.size(); ++index) {
+            const Order &order = _documents.orders.at(index);
+            if (order.quoteId)
+                _ordersOfQuote[*order.quoteId].append(index);
+        }
+        for (int index = 0; index < _documents.invoices.size(); ++index) {
+            const Invoice &invoice = _documents.invoices.at(index);
+            if (invoice.orderId)
+                _invoicesOfOrder[*invoice.orderId].append(index);
+        }
+        for (int index = 0; index < _documents.payments.size(); ++index) {
+            const Payment &payment = _documents.payments.at(index);
+            if (payment.invoiceId)
+                _paymentsOfInvoice[*payment.invoiceId].append(index);
+            if (payment.appliedToInvoiceId && payment.appliedToInvoiceId != payment.invoiceId)
+                _paymentsOfInvoice[*payment.appliedToInvoiceId].append(index);
+            // A deposit is paid to the quote alone, before any invoice.
+            if (payment.quoteId && !payment.invoiceId && !payment.appliedToInvoiceId)
+                _depositsOfQuote[*payment.quoteId].append(index);
+        }
     }
 
     BillingNode quoteNode(const Quote &quote)
@@ -154,16 +165,16 @@ private:
             - _documents.quotes.begin());
         BillingNode node = documentNode(Kind::quote, u"quote:"_s, quote.id, index);
         node.children = ordersFor(quote);
-        node.children.append(paymentsFor(depositOf(quote.id)));
+        node.children.append(paymentsFor(_depositsOfQuote.value(quote.id)));
         return node;
     }
 
     QList<BillingNode> ordersFor(const Quote &quote)
     {
         QList<BillingNode> nodes;
-        for (int index = 0; index < _documents.orders.size(); ++index) {
+        for (int index : _ordersOfQuote.value(quote.id)) {
             const Order &order = _documents.orders.at(index);
-            if (order.quoteId != quote.id || _orders.contains(order.id))
+            if (_orders.contains(order.id))
                 continue;
             _orders.insert(order.id);
             BillingNode node = documentNode(Kind::order, u"order:"_s, order.id, index);
@@ -183,18 +194,16 @@ private:
     {
         QList<BillingNode> nodes = supersededWarnings(order);
         bool anyInvoice = false;
-        for (int index = 0; index < _documents.invoices.size(); ++index) {
+        for (int index : _invoicesOfOrder.value(order.id)) {
             const Invoice &invoice = _documents.invoices.at(index);
-            if (invoice.orderId != order.id || _invoices.contains(invoice.id))
+            if (_invoices.contains(invoice.id))
                 continue;
             _invoices.insert(invoice.id);
             anyInvoice = true;
-            PaymentFilter filter = paidTo(invoice.id);
-            if (depositQuote) {
-                const PaymentFilter deposit = depositOf(*depositQuote);
-                filter = [filter, deposit](const Payment &p) { return filter(p) || deposit(p); };
-            }
-            nodes.append(invoiceNode(index, paymentsFor(filter)));
+            QList<int> payments = _paymentsOfInvoice.value(invoice.id);
+            if (depositQuote)
+                payments.append(_depositsOfQuote.value(*depositQuote));
+            nodes.append(invoiceNode(index, paymentsFor(std::move(payments))));
         }
         if (anyInvoice)
             return nodes;
@@ -204,12 +213,15 @@ private:
         return nodes;
     }
 
-    QList<BillingNode> paymentsFor(const PaymentFilter &filter)
+    /// The payments at `candidates` not yet in the tree, newest first, in reply order within a
+    /// day.
+    QList<BillingNode> paymentsFor(QList<int> candidates)
     {
+        std::sort(candidates.begin(), candidates.end());
+        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
         QList<int> chosen;
-        for (int index = 0; index < _documents.payments.size(); ++index) {
-            const Payment &payment = _documents.payments.at(index);
-            if (!_payments.contains(payment.id) && filter(payment))
+        for (int index : candidates) {
+            if (!_payments.contains(_documents.payments.at(index).id))
                 chosen.append(index);
         }
         std::stable_sort(chosen.begin(), chosen.end(), [this](int a, int b) {
@@ -280,6 +292,10 @@ private:
     QSet<QString> _orders;
     QSet<QString> _invoices;
     QSet<QString> _payments;
+    QHash<QString, QList<int>> _ordersOfQuote;
+    QHash<QString, QList<int>> _invoicesOfOrder;
+    QHash<QString, QList<int>> _paymentsOfInvoice;
+    QHash<QString, QList<int>> _depositsOfQuote;
 };
 
 } // namespace

@@ -276,7 +276,8 @@ QWidget *ProjectDetailScreen::buildCard(ProjectDetailCardId card)
                     { .projectId = _args.id,
                         .clientId = project ? project->clientId : QString(),
                         .clientName
-                        = project && project->client ? project->client->name : QString() });
+                        = project && project->client ? project->client->name : QString(),
+                        .projectTitle = project ? project->title.value_or(QString()) : QString() });
                 billing->setObjectName(name);
                 return billing;
             },

@@ -14,9 +14,12 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/common/widgets/network_image_cache.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/common/widgets/tv_network_image.h"
 #include "presentation/features/crm/project_page/project_visualizer_sessions_provider.h"
+#include "presentation/features/crm/project_page/zoom_pan_image.h"
 #include "presentation/features/crm/widgets/visualizer/visualizer_link_dialog.h"
 
 #include "state/container.h"
@@ -25,13 +28,17 @@
 #include "ui/circular_progress.h"
 #include "ui/dialog.h"
 #include "ui/icon_button.h"
+#include "ui/network_picture.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
+#include <QStackedLayout>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include <qcoro/qcorotask.h>
 
@@ -56,6 +63,47 @@ QWidget *brokenRender()
     return box;
 }
 
+/// The render's picture in a view that zooms and pans: a ring while it arrives, the
+/// broken-picture mark when it cannot be loaded.
+QWidget *zoomableRender(const QString &url, int height)
+{
+    auto *box = new QWidget;
+    box->setMinimumHeight(height);
+    auto *stack = new QStackedLayout(box);
+    auto *view = new ZoomPanImage;
+    view->setObjectName(u"visualizerRenderZoom"_s);
+    auto *loading = new QWidget;
+    auto *ring = new ui::CircularProgress;
+    ring->setFixedSize(32, 32);
+    (new QHBoxLayout(loading))->addWidget(ring, 0, Qt::AlignCenter);
+    QWidget *broken = brokenRender();
+    broken->setObjectName(u"visualizerRenderBroken"_s);
+    stack->addWidget(loading);
+    stack->addWidget(view);
+    stack->addWidget(broken);
+    auto *picture = new ui::NetworkPicture(&networkImageCache(), box);
+    const auto follow = [picture, stack, view, loading, broken] {
+        switch (picture->state()) {
+        case ui::NetworkPicture::State::Loaded:
+            view->setImage(picture->image());
+            stack->setCurrentWidget(view);
+            view->setFocus();
+            return;
+        case ui::NetworkPicture::State::Loading:
+            stack->setCurrentWidget(loading);
+            return;
+        case ui::NetworkPicture::State::None:
+        case ui::NetworkPicture::State::Failed:
+            stack->setCurrentWidget(broken);
+            return;
+        }
+    };
+    QObject::connect(picture, &ui::NetworkPicture::changed, box, follow);
+    picture->setUrl(url);
+    follow();
+    return box;
+}
+
 /// The render's picture, whole, with its material as the title.
 QCoro::Task<void> showRenderPreview(QWidget *context, VisualizerPhotoRender render)
 {
@@ -64,15 +112,11 @@ QCoro::Task<void> showRenderPreview(QWidget *context, VisualizerPhotoRender rend
         = new ui::Dialog(render.materialLabel.value_or(texts::aiVisualizer(l10n)), context);
     dialog->setObjectName(u"visualizerRenderPreview"_s);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setMinimumHeight(360);
-    scroll->setWidget(new TvNetworkImage({ .imageUrl = render.resultUrl.value_or(QString()),
-        .height = 360,
-        .fit = Qt::KeepAspectRatio,
-        .errorView = brokenRender() }));
-    dialog->contentLayout()->addWidget(scroll);
+    // The dialog keeps 24 pixels from the window's edges; the title and the close row take
+    // the rest of what is not the picture.
+    const int windowHeight = context->window()->height();
+    dialog->contentLayout()->addWidget(zoomableRender(
+        render.resultUrl.value_or(QString()), std::max(240, windowHeight - 2 * 24 - 160)));
     dialog->addAction(texts::close(l10n), ui::Dialog::ActionRole::Secondary, QDialog::Rejected)
         ->setObjectName(u"visualizerRenderClose"_s);
     dialog->open();
@@ -134,8 +178,7 @@ void ProjectVisualizerCard::render()
     const auto sessions = _scope.read(projectVisualizerSessionsProvider(_projectId));
     const AppLocalizations l10n = pageTexts(this);
     _delete->setVisible(sessions.hasValue() && !sessions.value().isEmpty());
-    if (_content)
-        _content->deleteLater();
+    QWidget *next = nullptr;
     if (sessions.hasValue()) {
         const QList<VisualizerPhotoRender> renders = shownRenders(sessions.value());
         if (renders.isEmpty()) {
@@ -143,8 +186,8 @@ void ProjectVisualizerCard::render()
             empty->setWordWrap(true);
             empty->setFont(ui::theme().font(ui::theme().text.bodySmall));
             keepMutedText(empty);
-            _content = empty;
-            _content->setObjectName(u"visualizerEmpty"_s);
+            next = empty;
+            next->setObjectName(u"visualizerEmpty"_s);
         } else {
             auto *strip = new QScrollArea;
             strip->setObjectName(u"visualizerRenders"_s);
@@ -159,23 +202,23 @@ void ProjectVisualizerCard::render()
                 tiles->addWidget(renderTile(each));
             tiles->addStretch(1);
             strip->setWidget(row);
-            _content = strip;
+            next = strip;
         }
     } else if (sessions.hasError() && !sessions.isLoading()) {
         auto *error = new QLabel(texts::errorOccurred(l10n));
         error->setObjectName(u"visualizerError"_s);
         error->setFont(ui::theme().font(ui::theme().text.bodySmall));
         setTextColor(error, ui::theme().colors.error);
-        _content = error;
+        next = error;
     } else {
-        _content = new QWidget;
-        _content->setFixedHeight(kLoadingBandHeight);
-        auto *band = new QHBoxLayout(_content);
+        next = new QWidget;
+        next->setFixedHeight(kLoadingBandHeight);
+        auto *band = new QHBoxLayout(next);
         auto *ring = new ui::CircularProgress;
         ring->setFixedSize(20, 20);
         band->addWidget(ring, 0, Qt::AlignCenter);
     }
-    _column->addWidget(_content);
+    _content = swapLayoutWidget(_column, _content, next);
 }
 
 QWidget *ProjectVisualizerCard::renderTile(const VisualizerPhotoRender &render)

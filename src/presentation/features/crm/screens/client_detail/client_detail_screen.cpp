@@ -43,6 +43,7 @@
 #include "presentation/features/crm/widgets/client_page/client_files_section.h"
 #include "presentation/features/crm/widgets/client_page/client_header_card.h"
 #include "presentation/features/crm/widgets/client_page/client_map_card.h"
+#include "presentation/features/crm/widgets/client_page/client_notes_card.h"
 #include "presentation/features/crm/widgets/client_page/client_page_grid.h"
 #include "presentation/features/crm/widgets/client_page/client_portal_card.h"
 #include "presentation/features/crm/widgets/client_page/client_projects_section.h"
@@ -200,9 +201,9 @@ QWidget *ClientDetailScreen::buildNarrow(const Client &client)
     layout->setContentsMargins(16, 8, 16, 16);
     layout->setSpacing(16);
     layout->addWidget(buildBanners(client));
-    for (QWidget *card : cardsOf(client))
+    for (QWidget *card : narrowCardsOf(client))
         layout->addWidget(card);
-    addSections(layout, client);
+    addSections(layout, client, SectionOrder::filesFirst);
     return body;
 }
 
@@ -232,17 +233,9 @@ QWidget *ClientDetailScreen::buildWide(const Client &client)
 
 QList<QWidget *> ClientDetailScreen::cardsOf(const Client &client)
 {
-    QList<QWidget *> cards;
-    cards.append(new ClientHeaderCard(client, headerActions(client)));
-    if (clientHasLocation(client)) {
-        const QString address = client.formattedAddress && !client.formattedAddress->isEmpty()
-            ? *client.formattedAddress
-            : clientAddressText(client);
-        cards.append(new ClientMapCard(client, address, [this](const QUrl &link) {
-            if (plugins::UrlLauncher *launcher = clientUrlLauncher(_scope))
-                launcher->launch(link);
-        }));
-    }
+    QList<QWidget *> cards { new ClientHeaderCard(client, headerActions(client)) };
+    if (QWidget *map = mapCard(client))
+        cards.append(map);
     if (_mayEdit)
         cards.append(new ClientPortalCard(_scope, client, clientUrlLauncher(_scope)));
     cards.append(new ClientAddressesSection(_scope, _id));
@@ -253,29 +246,77 @@ QList<QWidget *> ClientDetailScreen::cardsOf(const Client &client)
     cards.append(new ClientContactsCard(_scope, client, clientUrlLauncher(_scope)));
     if (SavedPaymentMethodsCard::isAllowed(_scope))
         cards.append(new SavedPaymentMethodsCard(_scope, _id));
-    cards.append(new ClientStorageCard(_scope, _id, [this, name = client.name] {
-        if (router::Router *router = routerOf(this))
-            pushPage(*router,
-                locationOf(routeids::clientFiles, { { u"id"_s, _id } }) + u"?name="_s
-                    + QString::fromUtf8(QUrl::toPercentEncoding(name)));
-    }));
+    cards.append(storageCard(client));
     cards.append(buildCredit(client));
     cards.append(
         new ClientCommissionCard(client, _scope.read(financialVisibilityProvider), moneyFormat()));
     if (QWidget *information = buildInformation(client))
         cards.append(information);
+    cards.append(new ClientNotesCard(_scope, _id, client.notes.value_or(QString())));
     return cards;
 }
 
-void ClientDetailScreen::addSections(QVBoxLayout *layout, const Client &client)
+QList<QWidget *> ClientDetailScreen::narrowCardsOf(const Client &client)
+{
+    // One column reads from who the client is, through what they owe and how they pay, to what
+    // the company keeps about them.
+    QList<QWidget *> cards { new ClientHeaderCard(client, headerActions(client)) };
+    if (_mayEdit)
+        cards.append(new ClientPortalCard(_scope, client, clientUrlLauncher(_scope)));
+    if (clientHasStatistics(client))
+        cards.append(new ClientStatisticsCard(client, revenueText(client)));
+    cards.append(new ClientContactsCard(_scope, client, clientUrlLauncher(_scope)));
+    cards.append(new ClientAddressesSection(_scope, _id));
+    cards.append(buildCredit(client));
+    cards.append(
+        new ClientCommissionCard(client, _scope.read(financialVisibilityProvider), moneyFormat()));
+    if (QWidget *map = mapCard(client))
+        cards.append(map);
+    if (QWidget *information = buildInformation(client))
+        cards.append(information);
+    if (_scope.read(quickBooksConnectionProvider).valueOr(std::nullopt))
+        cards.append(new ClientQuickBooksCard(_scope, client));
+    if (SavedPaymentMethodsCard::isAllowed(_scope))
+        cards.append(new SavedPaymentMethodsCard(_scope, _id));
+    cards.append(storageCard(client));
+    cards.append(new ClientNotesCard(_scope, _id, client.notes.value_or(QString())));
+    return cards;
+}
+
+QWidget *ClientDetailScreen::mapCard(const Client &client)
+{
+    if (!clientHasLocation(client))
+        return nullptr;
+    const QString address = client.formattedAddress && !client.formattedAddress->isEmpty()
+        ? *client.formattedAddress
+        : clientAddressText(client);
+    return new ClientMapCard(client, address, [this](const QUrl &link) {
+        if (plugins::UrlLauncher *launcher = clientUrlLauncher(_scope))
+            launcher->launch(link);
+    });
+}
+
+QWidget *ClientDetailScreen::storageCard(const Client &client)
+{
+    return new ClientStorageCard(_scope, _id, [this, name = client.name] {
+        if (router::Router *router = routerOf(this))
+            pushPage(*router,
+                locationOf(routeids::clientFiles, { { u"id"_s, _id } }) + u"?name="_s
+                    + QString::fromUtf8(QUrl::toPercentEncoding(name)));
+    });
+}
+
+void ClientDetailScreen::addSections(QVBoxLayout *layout, const Client &client, SectionOrder order)
 {
     std::function<void()> addProject;
     if (!client.isLocked)
         addProject = [this] { openNewProject(); };
     layout->addWidget(new ClientProjectsSection(_scope, _id, addProject));
     layout->addWidget(new ClientActivitiesSection(_scope, _id, std::nullopt));
-    layout->addWidget(new ClientDocumentsSection(_scope, _id));
-    layout->addWidget(new ClientFilesSection(_scope, _id, !client.isLocked));
+    QWidget *documents = new ClientDocumentsSection(_scope, _id);
+    QWidget *files = new ClientFilesSection(_scope, _id, !client.isLocked);
+    layout->addWidget(order == SectionOrder::filesFirst ? files : documents);
+    layout->addWidget(order == SectionOrder::filesFirst ? documents : files);
     layout->addWidget(new EmailLogSection(_scope, { .clientId = _id }));
     layout->addWidget(new ClientReviewsSection(_scope, _id));
     layout->addStretch(1);
@@ -456,8 +497,6 @@ QWidget *ClientDetailScreen::buildInformation(const Client &client)
     }
     if (const QString address = clientAddressText(client); !address.isEmpty())
         layout->addWidget(line(address, u"clientDetailAddress"_s));
-    if (client.notes && !client.notes->trimmed().isEmpty())
-        layout->addWidget(line(client.notes->trimmed(), u"clientDetailNotes"_s));
     if (layout->isEmpty()) {
         delete holder;
         return nullptr;

@@ -42,8 +42,15 @@ private:
     QWidget *buildTitleBar();
     QWidget *buildNarrow(const Client &client);
     QWidget *buildWide(const Client &client);
+    /// Files before documents in the one column of a narrow page, after them in the wide one.
+    enum class SectionOrder { documentsFirst, filesFirst };
+
     QList<QWidget *> cardsOf(const Client &client);
-    void addSections(QVBoxLayout *layout, const Client &client);
+    QList<QWidget *> narrowCardsOf(const Client &client);
+    QWidget *mapCard(const Client &client);
+    QWidget *storageCard(const Client &client);
+    void addSections(QVBoxLayout *layout, const Client &client,
+        SectionOrder order = SectionOrder::documentsFirst);
     ClientHeaderActions headerActions(const Client &client);
     [[nodiscard]] CurrencyFormatContext moneyFormat() const;
     [[nodiscard]] QString revenueText(const Client &client) const;

@@ -5,6 +5,7 @@
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/number_text.h"
 #include "data/datasources/geocoding/geocoding_datasource_provider.h"
+#include "data/models/geocoding/address_details.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_accounts.h"
@@ -167,7 +168,11 @@ QWidget *AccountSelectorSheet::buildList(const AppLocalizations &l10n)
     _search->setObjectName(u"accountSelectorSearch"_s);
     _search->setHint(texts::search(l10n));
     _search->setPrefixIcon(u"search"_s);
-    connect(_search, &ui::TextField::textChanged, this, &AccountSelectorSheet::renderList);
+    connect(_search, &ui::TextField::textChanged, this, [this](const QString &text) {
+        _search->setSuffixIcon(text.isEmpty() ? QString() : u"close"_s);
+        renderList();
+    });
+    connect(_search, &ui::TextField::suffixIconClicked, this, [this] { _search->setText({}); });
     column->addWidget(_search);
     auto *list = new QWidget;
     _rows = new QVBoxLayout(list);
@@ -257,11 +262,9 @@ QWidget *AccountSelectorSheet::buildForm(const AppLocalizations &l10n)
     _website->setLabel(u"Website"_s);
     _website->setHelperText(texts::accountWebsiteHelper(l10n));
     column->addWidget(_website);
-    _address = new AddressFormSection(_scope.read(geocodingDataSourceProvider),
-        _scope.read(appClockProvider), l10n, {}, [this](double latitude, double longitude) {
-            _latitude = latitude;
-            _longitude = longitude;
-        });
+    _address = new AddressFormSection(
+        _scope.read(geocodingDataSourceProvider), _scope.read(appClockProvider), l10n, {}, {});
+    _address->setOnPicked([this](const AddressDetails &picked) { keepPickedPlace(picked); });
     column->addWidget(_address);
     _line2 = new ui::TextField;
     _line2->setObjectName(u"accountSelectorLine2"_s);
@@ -279,6 +282,16 @@ QWidget *AccountSelectorSheet::buildForm(const AppLocalizations &l10n)
     column->addWidget(_create);
     column->addStretch(1);
     return accountSheetScroll(form);
+}
+
+void AccountSelectorSheet::keepPickedPlace(const AddressDetails &picked)
+{
+    // The place is the last suggestion's: coordinates only as a pair, its formatted address even
+    // when it has none, so nothing of an earlier pick stays behind.
+    const bool located = picked.latitude && picked.longitude;
+    _latitude = located ? picked.latitude : std::nullopt;
+    _longitude = located ? picked.longitude : std::nullopt;
+    _formattedAddress = picked.formattedAddress;
 }
 
 bool AccountSelectorSheet::formIsValid()
@@ -307,10 +320,9 @@ QCoro::Task<> AccountSelectorSheet::createAccount()
         .state = accountTextOrNone(address.state),
         .zipCode = accountTextOrNone(address.postalCode),
         .country = accountTextOrNone(address.country) };
-    if (_latitude && _longitude) {
-        fields.latitude = _latitude;
-        fields.longitude = _longitude;
-    }
+    fields.latitude = _latitude;
+    fields.longitude = _longitude;
+    fields.formattedAddress = _formattedAddress;
     try {
         auto creating = _scope.notifier(accountsProvider)->createAccount({ .fields = fields });
         Account created = co_await std::move(creating);

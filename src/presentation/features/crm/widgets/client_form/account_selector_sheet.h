@@ -65,6 +65,7 @@ private:
     void finish(Account account, bool created);
     QCoro::Task<> createAccount();
     [[nodiscard]] bool formIsValid();
+    void keepPickedPlace(const AddressDetails &picked);
 
     state::Scope &_scope;
     QList<Account> _accounts;
@@ -87,5 +88,6 @@ private:
     ui::TextField *_notes = nullptr;
     std::optional<double> _latitude;
     std::optional<double> _longitude;
+    std::optional<QString> _formattedAddress;
     ui::Button *_create = nullptr;
 };

@@ -19,6 +19,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/payments/quickbooks_sync_badge.h"
+#include "presentation/common/quickbooks/qb_sync_result_dialog.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/theme_text.h"
@@ -35,8 +36,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+
 #include <QUrl>
 #include <QVBoxLayout>
+#include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
 
@@ -209,9 +212,13 @@ void ClientQuickBooksCard::syncEverything()
         this,
         [self, repository, id = _client.id]() -> QCoro::Task<> {
             auto syncing = repository->syncClient(id);
-            co_await std::move(syncing);
-            if (self)
-                SnackBarHelper::showSuccess(self, texts::qbSyncSuccess(pageTexts(self)));
+            nlohmann::ordered_json results = co_await std::move(syncing);
+            if (!self)
+                co_return;
+            // The sync's write notice has the client fetched again for the card.
+            auto showing = showQbSyncResultDialog(
+                self, std::move(results), texts::qbSyncSuccess(pageTexts(self)));
+            co_await std::move(showing);
         },
         [self](std::exception_ptr) {
             if (self)

@@ -134,6 +134,31 @@ TEST_F(EstimatePage, ShowsTheLinesAndTheBackendsTotalsOrStarsWhenAmountsAreHidde
     EXPECT_EQ(labelIn(u"estimateLine0"_s, u"estimateLineDetail"_s), u"2 × ***"_s);
 }
 
+TEST_F(EstimatePage, TheProjectsBillingCardListsItsEstimatesAndFollowsTheirChanges)
+{
+    open(u"/projects/detail/"_s + projectId);
+    window->resize(1280, 1400);
+    const QString rowName = u"projectEstimate_"_s + estimateId;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown<QWidget>(rowName); }));
+    EXPECT_EQ(labelIn(rowName, u"projectEstimateTotal"_s), u"$275.00"_s);
+    EXPECT_EQ(shown<QWidget>(rowName)->findChild<StatusBadge *>()->text(), u"Draft"_s);
+    render(u"project-billing-estimates"_s);
+
+    QTest::mouseClick(shown<QWidget>(rowName), Qt::LeftButton);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return shown<QWidget>(u"estimateDetailsCard"_s); }));
+    EXPECT_EQ(location(), u"/project-estimates/detail/"_s + estimateId);
+    chooseInMenu(u"send"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return notice() == u"Saved successfully"_s; }));
+
+    // Back on the project, the row shows what the estimate's page changed.
+    appRouter->pop();
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        auto *row = shown<QWidget>(rowName);
+        return row && row->findChild<StatusBadge *>()->text() == u"Sent"_s;
+    }));
+}
+
 TEST_F(EstimatePage, SendingFromTheMenuRefreshesTheStatus)
 {
     ASSERT_NO_FATAL_FAILURE(openEstimate());

@@ -13,7 +13,11 @@
 #include "support/shown_child.h"
 #include "support/wait.h"
 
+#include "ui/snack_bar.h"
+
+#include <QAbstractButton>
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +125,52 @@ TEST_F(BillingCheck, WithoutQuickBooksTheCardShowsNoCheck)
     EXPECT_FALSE(shown<QWidget>(u"billingQuickBooksDocuments"_s));
     EXPECT_TRUE(window.findChildren<QbOpenButton *>().isEmpty());
     EXPECT_FALSE(shown<QbOnlySection>(u"qbOnlySection"_s));
+}
+
+// The sync sends the four kinds one after the other and shows what each did; a refusal stops
+// it at once with the failure's message.
+TEST_F(BillingCheck, SyncingSendsEachKindAndShowsTheirOutcome)
+{
+    answerCheck(Json { { "connected", false } });
+    answer("POST", u"/projects/9/quickbooks/sync"_s,
+        Json { { "synced", 2 }, { "failed", 1 }, { "errors", Json::array({ "No customer" }) } });
+    openCard();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown<QWidget>(u"billingSyncQuickBooks"_s); }));
+    QTest::mouseClick(shown<QAbstractButton>(u"billingSyncQuickBooks"_s), Qt::LeftButton);
+    QWidget *dialog = nullptr;
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return (dialog = shown<QWidget>(u"qbSyncResultDialog"_s)); }));
+    EXPECT_EQ(countOf("POST", u"/projects/9/quickbooks/sync"_s), 4);
+    EXPECT_TRUE(dialog->property("warns").toBool());
+    for (const char *kind : { "quotes", "orders", "invoices", "payments" })
+        EXPECT_TRUE(dialog->findChild<QWidget *>(u"qbSyncResult_"_s + QString::fromLatin1(kind)))
+            << kind;
+    EXPECT_EQ(dialog->findChildren<QLabel *>(u"qbSyncResultError"_s).size(), 4);
+    QTest::mouseClick(dialog->findChild<QAbstractButton *>(u"qbSyncResultClose"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !shown<QWidget>(u"qbSyncResultDialog"_s); }));
+
+    refuse("POST", u"/projects/9/quickbooks/sync"_s, 500, "QuickBooks is down");
+    QTest::mouseClick(shown<QAbstractButton>(u"billingSyncQuickBooks"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const auto bars = window.findChildren<ui::SnackBar *>();
+        return !bars.isEmpty() && bars.last()->message() == u"Sync failed"_s;
+    }));
+    EXPECT_EQ(countOf("POST", u"/projects/9/quickbooks/sync"_s), 5);
+    EXPECT_FALSE(shown<QWidget>(u"qbSyncResultDialog"_s));
+}
+
+TEST_F(BillingCheck, SyncIsOfferedOnlyWithTheRightToManageQuickBooks)
+{
+    container.overrideWith(signedInCompanyProvider, [](state::Ref &) {
+        AuthCompany company;
+        company.userRole = u"member"_s;
+        company.userPermissions = PermissionMap { { u"pricing.view_prices"_s, true } };
+        return std::optional(company);
+    });
+    answerCheck(Json { { "connected", false } });
+    openCard();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown<QWidget>(u"billingRow_payment:4"_s); }));
+    EXPECT_FALSE(shown<QWidget>(u"billingSyncQuickBooks"_s));
 }
 
 } // namespace projectbillingchecktest

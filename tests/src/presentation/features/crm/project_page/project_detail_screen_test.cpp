@@ -256,6 +256,27 @@ TEST_F(ProjectDetailScreens, TheBillingTreeTotalsPaymentsAndOffersTheMissingStep
     renderSettled(u"project-page-billing"_s);
 }
 
+TEST_F(ProjectDetailScreens, SeeAllOpensTheProjectsListOfEachKind)
+{
+    openProject(projectId, 1280, 1400);
+    for (const QString kind : { u"quotes"_s, u"orders"_s, u"invoices"_s }) {
+        ASSERT_TRUE(testsupport::waitUntil([&] { return shown<QWidget>(u"billingSeeAll"_s); }));
+        testsupport::whenShown<ui::PopupMenu>([kind](ui::PopupMenu *menu) {
+            for (QAction *action : menu->actions())
+                if (action->data().toString() == kind)
+                    menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        click(u"billingSeeAll"_s);
+        const QString expected = u"/"_s + kind + u"?projectId="_s + projectId + u"&clientId="_s;
+        EXPECT_TRUE(testsupport::waitUntil([&] { return location().startsWith(expected); }))
+            << location().toStdString();
+        EXPECT_TRUE(location().endsWith(u"&clientName=Ann Lee&projectTitle=Smith kitchen"_s))
+            << location().toStdString();
+        appRouter->pop();
+    }
+}
+
 TEST_F(ProjectDetailScreens, APaymentRecordedFromTheSlotAndPartlyRefundedMovesThePaidTotal)
 {
     post(u"/payment-methods"_s, Json { { "name", "Cash" }, { "is_active", true } });

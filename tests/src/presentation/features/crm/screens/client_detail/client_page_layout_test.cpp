@@ -3,10 +3,15 @@
 
 #include "client_page_fixture.h"
 
+#include "support/when_shown.h"
+
 #include "ui/text_field.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -70,6 +75,65 @@ TEST_F(ClientPageLayout, TheCardsFollowTheWidthIntoColumnsAndBackToOneList)
     ASSERT_TRUE(testsupport::waitUntil([this] { return grid() == nullptr; }));
     EXPECT_NE(shownChild<QWidget>(u"clientHeaderCard"_s), nullptr);
     EXPECT_NE(shownChild<QWidget>(u"clientContactsCard"_s), nullptr);
+}
+
+TEST_F(ClientPageLayout, ANarrowPageStandsItsCardsInOneColumnInItsOwnOrder)
+{
+    openClient(createClient(Json { { "name", "Blue Oak" }, { "email", "blue@oak.test" },
+        { "latitude", 30.27 }, { "longitude", -97.74 }, { "city", "Austin" } }));
+    window->resize(700, 4000);
+    const QStringList order { u"clientHeaderCard"_s, u"clientPortalCard"_s, u"clientContactsCard"_s,
+        u"clientAddressesSection"_s, u"clientCreditCard"_s, u"clientCommissionCard"_s,
+        u"clientMapCard"_s, u"clientInformationCard"_s, u"clientStorageCard"_s,
+        u"clientProjectsSection"_s, u"clientFilesSection"_s, u"clientDocumentsSection"_s };
+    QString missing;
+    const auto tops = [&] {
+        QList<int> found;
+        auto *scroll = shownChild<QWidget>(u"clientDetailScroll"_s);
+        for (const QString &name : order) {
+            auto *card = scroll ? scroll->findChild<QWidget *>(name) : nullptr;
+            if (!card || card->isHidden()) {
+                missing = name;
+                return QList<int> {};
+            }
+            found.append(card->mapTo(scroll, QPoint()).y());
+        }
+        return found;
+    };
+    QList<int> found;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        found = tops();
+        return !found.isEmpty() && grid() == nullptr;
+    })) << missing.toStdString();
+    for (qsizetype index = 1; index < order.size(); ++index)
+        EXPECT_LT(found.at(index - 1), found.at(index))
+            << order.at(index - 1).toStdString() << " before " << order.at(index).toStdString();
+    window->resize(500, 1600);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); }));
+    render(u"client-page-narrow-500"_s);
+}
+
+TEST_F(ClientPageLayout, NotesAreEditedInTheNoteEditorAndShownWithTheirMarkup)
+{
+    const QString id = createClient(Json { { "name", "Blue Oak" } });
+    openClient(id);
+    window->resize(700, 2000);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shownChild<QLabel>(u"clientNotesPrompt"_s); }));
+    EXPECT_EQ(shownChild<QLabel>(u"clientNotesPrompt"_s)->text(), u"Add notes"_s);
+
+    testsupport::whenShown<QDialog>([](QDialog *dialog) {
+        dialog->findChild<QPlainTextEdit *>()->setPlainText(u"  Gate code **1234**  "_s);
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"clientNotesSave"_s), Qt::LeftButton);
+    });
+    click(u"clientNotesEdit"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return notice() == u"Notes updated"_s; }));
+    EXPECT_EQ(call("GET", u"/clients/"_s + id)["notes"], "Gate code **1234**");
+    // The page shows the notes fetched again, their markup drawn.
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        auto *text = shownChild<QLabel>(u"clientNotesText"_s);
+        return text && text->text().contains(u"1234"_s) && !text->text().contains(u"**"_s);
+    }));
 }
 
 TEST_F(ClientPageLayout, TheHeaderLinksOnlyWhatItCanOpen)

@@ -1,8 +1,10 @@
 #include "core/network/api_client.h"
 #include "core/providers/dio_provider.h"
+#include "data/models/geocoding/address_details.h"
 #include "presentation/common/clients/clickable_row.h"
 #include "presentation/common/clients/client_duplicate_check.h"
 #include "presentation/common/clients/quick_client_create_dialog.h"
+#include "presentation/common/maps/address_form_section.h"
 #include "presentation/features/crm/screens/client_form/client_form_screen.h"
 #include "presentation/features/crm/widgets/client_form/account_selector_sheet.h"
 
@@ -249,9 +251,21 @@ TEST_F(ClientAccountSheet, AnAccountChosenInTheSheetIsSentWithTheClient)
     ASSERT_TRUE(testsupport::waitUntil([&] { return shownAccount() == u"Select Account"_s; }));
     ASSERT_NO_FATAL_FAILURE(openSheet());
 
+    // The clear button, at the search box's end, empties it and brings every account back.
+    auto *search = sheet()->findChild<ui::TextField *>(u"accountSelectorSearch"_s);
+    const QPoint clearButton(search->width() - 24, search->height() / 2);
+    const auto rowsShown = [this](qsizetype count) {
+        return testsupport::waitUntil(
+            [&] { return sheet()->findChildren<ClickableRow *>().size() == count; });
+    };
+    QTest::keyClicks(search->lineEdit(), u"pine"_s);
+    EXPECT_TRUE(rowsShown(0));
+    QTest::mouseClick(search, Qt::LeftButton, {}, clearButton);
+    EXPECT_EQ(search->text(), QString());
+    EXPECT_TRUE(rowsShown(2));
+
     // The search is one piece: "oak kit" is in one name only.
-    QTest::keyClicks(
-        sheet()->findChild<ui::TextField *>(u"accountSelectorSearch"_s)->lineEdit(), u"oak kit"_s);
+    QTest::keyClicks(search->lineEdit(), u"oak kit"_s);
     QWidget *row = nullptr;
     ASSERT_TRUE(testsupport::waitUntil([&] {
         row = sheet()->findChild<QWidget *>(u"accountSelectorRow_"_s + oak);
@@ -288,6 +302,20 @@ TEST_F(ClientAccountSheet, AnAccountCreatedInTheSheetBecomesTheClientsAccount)
         u"Please enter a valid email"_s);
     QTest::keyClicks(
         sheet()->findChild<ui::TextField *>(u"accountSelectorEmail"_s)->lineEdit(), u"@x"_s);
+    // Of two picked suggestions the last one's place is sent: its formatted address, and no
+    // coordinates when it has only one of them.
+    auto *address = sheet()->findChild<AddressFormSection *>();
+    AddressDetails first;
+    first.street = u"1 Elm St"_s;
+    first.latitude = 40.1;
+    first.longitude = -75.2;
+    first.formattedAddress = u"1 Elm St, Springfield"_s;
+    address->onAddressSelected(first);
+    AddressDetails second;
+    second.street = u"9 Oak Ave"_s;
+    second.latitude = 41.0;
+    second.formattedAddress = u"9 Oak Ave, Shelbyville"_s;
+    address->onAddressSelected(second);
     QTest::mouseClick(visibleButton(u"accountSelectorCreate"_s), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([&] { return sheet() == nullptr; }));
     ASSERT_TRUE(testsupport::waitUntil([&] { return shownAccount() == u"Elm Builders"_s; }))
@@ -297,6 +325,9 @@ TEST_F(ClientAccountSheet, AnAccountCreatedInTheSheetBecomesTheClientsAccount)
               .data["data"];
     ASSERT_EQ(accounts.size(), 1u);
     EXPECT_EQ(accounts[0]["email"], "elm.io@x");
+    EXPECT_EQ(accounts[0]["address"], "9 Oak Ave");
+    EXPECT_EQ(accounts[0]["formatted_address"], "9 Oak Ave, Shelbyville");
+    EXPECT_TRUE(accounts[0].value("latitude", Json()).is_null()) << accounts[0].dump();
 
     QTest::mouseClick(visibleButton(u"clientAccountClear"_s), Qt::LeftButton);
     EXPECT_EQ(shownAccount(), u"Select Account"_s);

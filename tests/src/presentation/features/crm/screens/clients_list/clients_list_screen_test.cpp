@@ -1,6 +1,7 @@
 #include "core/network/api_client.h"
 #include "core/utils/clock_timer.h"
 #include "presentation/common/settings/related_settings_menu_button.h"
+#include "presentation/common/shell/workspace_tabs_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/search_filter_panel.h"
 #include "presentation/common/widgets/fields/select_all_checkbox.h"
@@ -298,6 +299,26 @@ TEST_F(ClientsList, ARowMenuArchivesAClientWithoutProjects)
         << notice().toStdString();
     EXPECT_TRUE(storedClients().empty());
     ASSERT_TRUE(testsupport::waitUntil([&] { return shows("clientsListEmpty"); }));
+}
+
+TEST_F(ClientsList, OpenInNewTabOpensTheClientInAWorkspaceTabAndStaysOnTheList)
+{
+    const QString id = client(Json { { "name", "Blue Oak" } });
+    ClientsListScreen *screen = openList(1);
+    ASSERT_NE(screen, nullptr);
+    window->resize(1280, 800);
+    ASSERT_NO_FATAL_FAILURE(showMode(screen, ListViewMode::table));
+    QAbstractButton *menu = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (menu = inRowOf<QAbstractButton>(u"Blue Oak"_s, "clientRowActions")); }));
+    chooseFromMenu(u"view_tab"_s);
+    QTest::mouseClick(menu, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return !container.read(workspaceTabsProvider).tabs.isEmpty(); }));
+    const WorkspaceTabsState tabs = container.read(workspaceTabsProvider);
+    EXPECT_EQ(tabs.tabs.first().route(), u"/clients/detail/"_s + id);
+    EXPECT_EQ(tabs.tabs.first().label(), std::optional(u"Blue Oak"_s));
+    EXPECT_EQ(location(), u"/clients"_s);
 }
 
 } // namespace clientslisttest

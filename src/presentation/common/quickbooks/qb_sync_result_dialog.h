@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <nlohmann/json_fwd.hpp>
+#include <qcoro/qcorotask.h>
+
+class AppLocalizations;
+class QWidget;
+
+/// One kind of record's part in a QuickBooks sync.
+struct QbSyncOutcome {
+    QString kind;
+    int synced = 0;
+    int failed = 0;
+    int skipped = 0;
+    QStringList errors;
+};
+
+/// The entries of a sync's result map, in its order. An entry's counts are its "synced",
+/// "failed" and "skipped" numbers (0 when absent or not numbers), its messages the texts of
+/// "errors" (texts, or objects with a "message"); an entry that is not an object counts nothing.
+[[nodiscard]] QList<QbSyncOutcome> qbSyncOutcomes(const nlohmann::ordered_json &results);
+
+/// Whether any kind of record failed, by its count or by an error message.
+[[nodiscard]] bool qbSyncHasFailures(const QList<QbSyncOutcome> &outcomes);
+
+/// The name a kind of record is shown by: the catalogue's for the kinds a sync sends, else the
+/// kind itself.
+[[nodiscard]] QString qbSyncKindLabel(const QString &kind, const AppLocalizations &l10n);
+
+/// The counts of one kind as a line: what synced, then what failed and was skipped when any.
+[[nodiscard]] QString qbSyncCountsText(const QbSyncOutcome &outcome, const AppLocalizations &l10n);
+
+/// Shows the outcome of a sync under `title`: a success mark, or a warning when anything
+/// failed, and one row per kind of record; completes when it is closed.
+QCoro::Task<void> showQbSyncResultDialog(
+    QWidget *context, nlohmann::ordered_json results, QString title);
