@@ -5,6 +5,7 @@
 #include "presentation/common/files/chosen_upload_files.h"
 #include "presentation/common/files/project_file_picker_dialog.h"
 
+#include "support/render_folder.h"
 #include "support/wait.h"
 
 #include "state/container.h"
@@ -113,6 +114,7 @@ TEST_F(FilePickerEndToEnd, FilesUploadedIntoAClientFolderGoThereAndComeBackTicke
         return shown<QWidget>(dialog, u"pickerFile_"_s + dialog->selected().at(0).id) != nullptr;
     }));
     EXPECT_EQ(shown<QLabel>(dialog, u"pickerSummary"_s)->text(), u"3 · 18 B / 20.0 MB"_s);
+    dialog->grab().save(testsupport::renderFolder() + u"/file_picker.png"_s);
 }
 
 TEST_F(FilePickerEndToEnd, ACompanyWithoutProjectsOffersNothingAndCloses)

@@ -11,6 +11,7 @@
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
 
+#include "support/render_folder.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
 
@@ -193,6 +194,7 @@ TEST_F(ChecklistCardEndToEnd, FixedItemsShowWhoDidThemWhatIsPendingAndOneCategor
     QTest::mouseClick(find<QWidget>(u"checklistCategory_template"_s), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return find<QWidget>(measure) != nullptr; }));
     EXPECT_EQ(find<QWidget>(hang), nullptr);
+    window.grab().save(testsupport::renderFolder() + u"/checklist_card.png"_s);
 }
 
 TEST_F(ChecklistCardEndToEnd, AnUnreachableChecklistShowsTheErrorAndNeverTheCreateOffer)

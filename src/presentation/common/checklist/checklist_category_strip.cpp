@@ -86,6 +86,8 @@ QWidget *checklistCategoryStrip(const CategoryStripInputs &inputs, const AppLoca
     }
     row->addStretch(1);
     scroll->setWidget(strip);
+    scroll->viewport()->setAutoFillBackground(false);
+    strip->setAutoFillBackground(false);
     scroll->setFixedHeight(strip->sizeHint().height());
     return scroll;
 }

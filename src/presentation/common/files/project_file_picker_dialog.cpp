@@ -237,6 +237,8 @@ void ProjectFilePickerDialog::buildScopeChips()
     }
     row->addStretch(1);
     scroll->setWidget(strip);
+    scroll->viewport()->setAutoFillBackground(false);
+    strip->setAutoFillBackground(false);
     scroll->setFixedHeight(
         strip->sizeHint().height() + scroll->horizontalScrollBar()->sizeHint().height());
     _chips = scroll;
