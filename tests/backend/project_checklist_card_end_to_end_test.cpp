@@ -7,6 +7,7 @@
 #include "presentation/common/checklist/project_checklist_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/settings/company_settings_holders.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
@@ -18,6 +19,7 @@
 #include "state/container.h"
 #include "ui/button.h"
 #include "ui/icon_button.h"
+#include "ui/popup_menu.h"
 #include "ui/snack_bar.h"
 
 #include <QAbstractButton>
@@ -195,6 +197,22 @@ TEST_F(ChecklistCardEndToEnd, FixedItemsShowWhoDidThemWhatIsPendingAndOneCategor
     ASSERT_TRUE(waitUntil([&] { return find<QWidget>(measure) != nullptr; }));
     EXPECT_EQ(find<QWidget>(hang), nullptr);
     window.grab().save(testsupport::renderFolder() + u"/checklist_card.png"_s);
+
+    // Deleted from its menu once confirmed.
+    testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+        for (QAction *action : menu->actions())
+            if (action->data().toString() == u"delete"_s)
+                menu->setActiveAction(action);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    testsupport::whenShown<ConfirmationDialogView>([](ConfirmationDialogView *dialog) {
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(find<QWidget>(measure)->findChild<QAbstractButton *>(u"checklistItemMenu"_s),
+        Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return stored()["custom_items"].size() == 1; }));
+    EXPECT_EQ(stored()["custom_items"][0]["name"], "Hang doors");
 }
 
 TEST_F(ChecklistCardEndToEnd, AnUnreachableChecklistShowsTheErrorAndNeverTheCreateOffer)

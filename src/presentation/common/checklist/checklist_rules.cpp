@@ -125,6 +125,11 @@ QString checklistRelativeTime(
     return QString::number(seconds / 60) + u'm';
 }
 
+QString checklistDate(const DateTime &moment, const AppLocalizations &l10n)
+{
+    return catalogueDate(moment.toQDateTime(), l10n);
+}
+
 QString checklistDoneTime(
     const DateTime &moment, const QDateTime &now, const AppLocalizations &l10n)
 {

@@ -29,6 +29,8 @@ class AppLocalizations;
 /// the text does not read as a moment.
 [[nodiscard]] QString checklistRelativeTime(
     const QString &moment, const QDateTime &now, const AppLocalizations &l10n);
+/// The short numeric date of a moment as it stands, not moved to local time (a deadline).
+[[nodiscard]] QString checklistDate(const DateTime &moment, const AppLocalizations &l10n);
 /// "08:05", "Yesterday 08:05", "3d days ago", else the date: when an item was done.
 [[nodiscard]] QString checklistDoneTime(
     const DateTime &moment, const QDateTime &now, const AppLocalizations &l10n);

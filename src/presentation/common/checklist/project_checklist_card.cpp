@@ -27,6 +27,7 @@
 #include "presentation/common/settings/company_settings_holders.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/cards/subsection_header.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/info_row_inline.h"
@@ -39,6 +40,7 @@
 #include "state/widgets.h"
 #include "ui/button.h"
 #include "ui/icon_button.h"
+#include "ui/popup_menu.h"
 #include "ui/surface_frame.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
@@ -464,11 +466,21 @@ void ProjectChecklistCard::buildCustomItems(
             if (checklistCategoryKey(item) != shown || !visible(item))
                 continue;
             const QString id = item.id;
+            const std::optional<DateTime> deadline
+                = DateTime::parse(item.deadline.value_or(QString()));
             const ItemMarks marks { .doneBy = item.completedByName,
                 .doneAt
                 = item.completedAt ? checklistDoneTime(*item.completedAt, now, l10n) : QString(),
                 .ignoredBy = item.ignoredByName,
-                .ignoredAt = checklistRelativeTime(item.ignoredAt.value_or(QString()), now, l10n) };
+                .ignoredAt = checklistRelativeTime(item.ignoredAt.value_or(QString()), now, l10n),
+                .deadline = deadline ? checklistDate(*deadline, l10n) : QString(),
+                .overdue
+                = deadline && !item.completed && deadline->isBefore(DateTime::currentUtc()),
+                .assignee = item.assignedToName,
+                .added = item.completed
+                    ? QString()
+                    : joinedMarks(item.createdByName,
+                        checklistRelativeTime(item.createdAt.value_or(QString()), now, l10n)) };
             column->addWidget(itemRow(
                 u"checklistItem_"_s + id, item.name, item.selectedOption.value_or(QString()),
                 item.completed, item.ignored, marks,
@@ -477,6 +489,9 @@ void ProjectChecklistCard::buildCustomItems(
                 },
                 [scope, projectId, id] {
                     return checklistops::ignoreCustomItem(*scope, projectId, id);
+                },
+                [scope, projectId, id] {
+                    return checklistops::removeCustomItem(*scope, projectId, id);
                 }));
         }
     }
@@ -506,7 +521,7 @@ void ProjectChecklistCard::applyTemplates(const ChecklistTemplates &templates)
 
 QWidget *ProjectChecklistCard::itemRow(const QString &name, const QString &title,
     const QString &subtitle, bool done, bool ignored, const ItemMarks &marks, Change toggle,
-    Change ignore)
+    Change ignore, Change remove)
 {
     const AppLocalizations l10n = pageTexts(this);
     const ui::Theme &theme = ui::theme();
@@ -545,8 +560,22 @@ QWidget *ProjectChecklistCard::itemRow(const QString &name, const QString &title
         line->setObjectName(u"checklistItemDone"_s);
         texts->addWidget(line);
     }
+    if (!ignored && !marks.deadline.isEmpty()) {
+        QLabel *deadline
+            = smallLine(marks.deadline, marks.overdue ? theme.colors.error : tertiaryOrSecondary());
+        deadline->setObjectName(u"checklistItemDeadline"_s);
+        texts->addWidget(deadline);
+    }
+    if (!ignored && marks.assignee && !marks.assignee->isEmpty())
+        texts->addWidget(smallLine(*marks.assignee, theme.colors.primary));
+    if (!ignored && !marks.added.isEmpty())
+        texts->addWidget(smallLine(marks.added, QColor()));
     line->addLayout(texts, 1);
-    if (_busy != name) {
+    if (remove) {
+        QWidget *menu = itemMenuButton(name, ignored, ignore, remove);
+        menu->setEnabled(_busy != name);
+        line->addWidget(menu);
+    } else if (_busy != name) {
         auto *ignoreButton = new ui::IconButton(
             ignored ? u"undo"_s : u"do_not_disturb_on"_s, ui::IconButton::Variant::Standard, row);
         ignoreButton->setObjectName(u"checklistItemIgnore"_s);
@@ -557,6 +586,39 @@ QWidget *ProjectChecklistCard::itemRow(const QString &name, const QString &title
     }
     connect(check, &QCheckBox::clicked, this, [this, name, toggle] { run(name, toggle); });
     return row;
+}
+
+QWidget *ProjectChecklistCard::itemMenuButton(
+    const QString &name, bool ignored, Change ignore, Change remove)
+{
+    auto *button = new ui::IconButton(u"more_vert"_s);
+    button->setObjectName(u"checklistItemMenu"_s);
+    connect(button, &ui::IconButton::clicked, this, [this, button, name, ignored, ignore, remove] {
+        // The card may lay itself out again while the menu or the confirmation is open, which
+        // deletes this button and the copies this handler holds: work on copies of our own.
+        const QString item = name;
+        const Change ignoreItem = ignore;
+        const Change removeItem = remove;
+        const QPoint below = button->mapToGlobal(QPoint(0, button->height()));
+        QPointer<ProjectChecklistCard> self(this);
+        const AppLocalizations l10n = pageTexts(this);
+        ui::PopupMenu menu(this);
+        menu.addDestructiveItem(ignored ? u"undo"_s : u"do_not_disturb_on"_s,
+            ignored ? texts::restore(l10n) : texts::ignoreColumn(l10n), u"ignore"_s);
+        menu.addDestructiveItem(u"delete"_s, texts::delete_(l10n), u"delete"_s);
+        const std::optional<QVariant> chosen = menu.choose(below);
+        if (!chosen || !self)
+            return;
+        if (chosen->toString() == u"ignore"_s) {
+            self->run(item, ignoreItem);
+            return;
+        }
+        const std::optional<bool> confirmed = ConfirmationDialog::showDelete(
+            self, texts::delete_(l10n), texts::confirmDeletePiece(l10n));
+        if (self && confirmed == true)
+            self->run(item, removeItem);
+    });
+    return button;
 }
 
 void ProjectChecklistCard::run(const QString &busyName, Change change)

@@ -53,6 +53,10 @@ private:
         QString doneAt;
         std::optional<QString> ignoredBy;
         QString ignoredAt;
+        QString deadline;
+        bool overdue = false;
+        std::optional<QString> assignee;
+        QString added;
     };
 
     void watchSources();
@@ -67,7 +71,8 @@ private:
     QWidget *syncButton(QWidget *page);
     void applyTemplates(const ChecklistTemplates &templates);
     QWidget *itemRow(const QString &name, const QString &title, const QString &subtitle, bool done,
-        bool ignored, const ItemMarks &marks, Change toggle, Change ignore);
+        bool ignored, const ItemMarks &marks, Change toggle, Change ignore, Change remove = {});
+    QWidget *itemMenuButton(const QString &name, bool ignored, Change ignore, Change remove);
     void run(const QString &busyName, Change change);
 
     state::Scope &_scope;
