@@ -82,7 +82,7 @@ QWidget *subheading(const QString &title, const QString &icon)
         { .title = title, .icon = icon, .color = ui::theme().colors.primary });
 }
 
-QLabel *smallLine(const QString &text, const QColor &accent)
+QLabel *checklistSmallLine(const QString &text, const QColor &accent)
 {
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
@@ -114,7 +114,7 @@ QWidget *banner(const QString &name, const QColor &accent, const QString &icon,
     head->addWidget(heading, 1);
     column->addLayout(head);
     for (const QString &point : points)
-        column->addWidget(smallLine(u"    • "_s + point, accent));
+        column->addWidget(checklistSmallLine(u"    • "_s + point, accent));
     return box;
 }
 
@@ -348,7 +348,8 @@ void ProjectChecklistCard::buildFixedItems(const ProjectChecklist &checklist, QV
     fixedRow(u"material_received"_s, texts::materialReceived(l10n), {}, checklist.materialReceived,
         checklist.materialReceivedAt, checklist.materialReceivedByName);
     if (checklist.stockMaterial) {
-        QLabel *stock = smallLine(texts::usingStockMaterial(l10n), ui::theme().colors.primary);
+        QLabel *stock
+            = checklistSmallLine(texts::usingStockMaterial(l10n), ui::theme().colors.primary);
         stock->setObjectName(u"checklistStockMaterial"_s);
         stock->setContentsMargins(36, 0, 0, 4);
         column->addWidget(stock);
@@ -439,7 +440,7 @@ void ProjectChecklistCard::buildCustomItems(
             shownCategories.append(key);
     }
     if (!items.isEmpty() && shownCategories.isEmpty()) {
-        QLabel *none = smallLine(texts::noResultsFound(l10n), QColor());
+        QLabel *none = checklistSmallLine(texts::noResultsFound(l10n), QColor());
         none->setObjectName(u"checklistNoResults"_s);
         column->addWidget(none);
     } else if (!items.isEmpty()) {
@@ -546,30 +547,31 @@ QWidget *ProjectChecklistCard::itemRow(const QString &name, const QString &title
     }
     texts->addWidget(label);
     if (!subtitle.isEmpty() && !ignored)
-        texts->addWidget(smallLine(subtitle, QColor()));
+        texts->addWidget(checklistSmallLine(subtitle, QColor()));
     if (ignored) {
         const QString who = marks.ignoredBy.value_or(QString());
-        QLabel *line = smallLine(who.isEmpty() ? texts::ignoredItem(l10n)
-                : marks.ignoredAt.isEmpty()    ? who
-                                               : texts::ignoredByAt(l10n, who, marks.ignoredAt),
+        QLabel *line = checklistSmallLine(who.isEmpty() ? texts::ignoredItem(l10n)
+                : marks.ignoredAt.isEmpty()             ? who
+                                            : texts::ignoredByAt(l10n, who, marks.ignoredAt),
             QColor());
         line->setObjectName(u"checklistItemIgnored"_s);
         texts->addWidget(line);
     } else if (done && !joinedMarks(marks.doneBy, marks.doneAt).isEmpty()) {
-        QLabel *line = smallLine(joinedMarks(marks.doneBy, marks.doneAt), theme.colors.primary);
+        QLabel *line
+            = checklistSmallLine(joinedMarks(marks.doneBy, marks.doneAt), theme.colors.primary);
         line->setObjectName(u"checklistItemDone"_s);
         texts->addWidget(line);
     }
     if (!ignored && !marks.deadline.isEmpty()) {
-        QLabel *deadline
-            = smallLine(marks.deadline, marks.overdue ? theme.colors.error : tertiaryOrSecondary());
+        QLabel *deadline = checklistSmallLine(
+            marks.deadline, marks.overdue ? theme.colors.error : tertiaryOrSecondary());
         deadline->setObjectName(u"checklistItemDeadline"_s);
         texts->addWidget(deadline);
     }
     if (!ignored && marks.assignee && !marks.assignee->isEmpty())
-        texts->addWidget(smallLine(*marks.assignee, theme.colors.primary));
+        texts->addWidget(checklistSmallLine(*marks.assignee, theme.colors.primary));
     if (!ignored && !marks.added.isEmpty())
-        texts->addWidget(smallLine(marks.added, QColor()));
+        texts->addWidget(checklistSmallLine(marks.added, QColor()));
     line->addLayout(texts, 1);
     if (remove) {
         QWidget *menu = itemMenuButton(name, ignored, ignore, remove);
