@@ -1,5 +1,6 @@
 #include "core/network/api_client.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/features/crm/accounts/account_detail_screen.h"
 #include "presentation/features/crm/accounts/account_detail_texts.h"
 #include "presentation/features/crm/widgets/client_page/client_contact_form_dialog.h"
@@ -146,6 +147,39 @@ TEST_F(AccountPage, ShowsTheAccountWithItsClientsAndAddsAContact)
     EXPECT_EQ(contacts[0]["first_name"], "Bea");
     EXPECT_EQ(contacts[0]["receive_quotes"], true);
     EXPECT_FALSE(contacts[0].contains("email"));
+}
+
+TEST_F(AccountPage, TheTaxRateReadsByNameAndTheNotesAloneAreEdited)
+{
+    const QString company = container.read(authProvider).user->company->id;
+    const QString state = post(u"/companies/"_s + company + u"/tax-rates"_s,
+        Json { { "name", "State" }, { "tax_percentage", 7 }, { "is_active", true } });
+    const QString oak = post(u"/accounts"_s,
+        Json { { "name", "Oak Homes" }, { "notes", "Old note" }, { "credit_limit_enabled", true },
+            { "credit_limit", 500 }, { "default_tax_rate_id", state.toStdString() } });
+    open(u"/accounts/detail/"_s + oak);
+    const auto shows = [&](const QString &text) {
+        for (auto *label : window->findChildren<QLabel *>())
+            if (label->isVisible() && label->text() == text)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shows(u"State (7.0%)"_s); }));
+
+    testsupport::whenShown<TextPromptDialog>([](TextPromptDialog *dialog) {
+        dialog->setText(u"  Gate code 1234 "_s);
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"textPromptConfirm"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(find<QAbstractButton>("accountDetailEditNotes"), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return notice() == u"Notes updated"_s; }))
+        << notice().toStdString();
+    const Json stored = get(u"/accounts/"_s + oak);
+    EXPECT_EQ(stored["notes"], "Gate code 1234");
+    EXPECT_EQ(stored["credit_limit"], 500);
+    EXPECT_EQ(stored["credit_limit_enabled"], true);
+    EXPECT_EQ(QString::fromStdString(stored["default_tax_rate_id"].dump()).remove(u'"'), state);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return shows(u"Gate code 1234"_s); }));
 }
 
 TEST_F(AccountPage, DeletingAnAccountWithClientsIsRefusedAndThePageStays)
