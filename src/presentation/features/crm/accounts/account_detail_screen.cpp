@@ -42,6 +42,7 @@
 #include "presentation/features/crm/accounts/account_files_section.h"
 #include "presentation/features/crm/accounts/account_form_values.h"
 #include "presentation/features/crm/accounts/account_linked_clients.h"
+#include "presentation/features/crm/accounts/account_projects_section.h"
 
 #include "router/router.h"
 #include "state/container.h"
@@ -200,6 +201,7 @@ void AccountDetailScreen::showContent(const Account &account)
         _contentLayout->addWidget(addressCard(account));
     _contentLayout->addWidget(notesCard(account));
     _contentLayout->addWidget(additionalInfoCard(account));
+    _contentLayout->addWidget(new AccountProjectsSection(_scope, account.id, account.name, this));
     _contentLayout->addWidget(new AccountContactsSection(_scope, account.id));
     _contentLayout->addWidget(new ClientActivitiesSection(_scope, std::nullopt, account.id));
     _contentLayout->addWidget(
