@@ -134,27 +134,28 @@ void AccountProjectsSection::addProject()
 {
     const auto repository = _scope.read(crmRepositoryProvider);
     const ClientListQuery query { .accountId = _accountId, .includeInactive = true };
+    // The account's page lays its sections out again whenever the account changes, which may
+    // replace this section while the clients load or the choice is open: the flow holds on to
+    // the window and the router instead.
+    const QPointer<QWidget> host = window();
+    const QPointer<router::Router> router = routerOf(this);
     runForOwner(
-        this,
-        [self = QPointer(this), repository, query]() -> QCoro::Task<> {
+        host,
+        [host, router, repository, query, accountId = _accountId,
+            accountName = _accountName]() -> QCoro::Task<> {
             const QList<Client> clients = co_await repository->getClients(query);
-            if (!self)
+            if (!host || !router)
                 co_return;
-            const AppLocalizations l10n = pageTexts(self);
             std::optional<QString> picked;
             if (!clients.isEmpty()) {
-                QList<ChoiceOption> options { { kAccountItself + self->_accountId,
-                    self->_accountName } };
+                QList<ChoiceOption> options { { kAccountItself + accountId, accountName } };
                 for (const Client &client : clients)
                     options.append({ client.id, client.name });
                 picked = ChoiceDialog::choose(
-                    self, texts::whoIsThisProjectFor(l10n), options, QString());
+                    host, texts::whoIsThisProjectFor(pageTexts(host)), options, QString());
             }
-            if (!self)
-                co_return;
             const std::optional<AccountProjectOwner> owner
-                = accountProjectOwnerOf(self->_accountId, clients, picked);
-            router::Router *router = routerOf(self);
+                = accountProjectOwnerOf(accountId, clients, picked);
             if (!owner || !router)
                 co_return;
             QUrl location(locationOf(routeids::projectCreate));
@@ -163,8 +164,8 @@ void AccountProjectsSection::addProject()
                     : QUrlQuery { { u"accountId"_s, *owner->accountId } });
             pushPage(*router, location.toString());
         },
-        [self = QPointer(this)](const std::exception_ptr &failure) {
-            if (self)
-                SnackBarHelper::showError(self, friendlyErrorMessage(failure));
+        [host](const std::exception_ptr &failure) {
+            if (host)
+                SnackBarHelper::showError(host, friendlyErrorMessage(failure));
         });
 }
