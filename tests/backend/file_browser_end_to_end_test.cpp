@@ -2,6 +2,7 @@
 
 #include "core/providers/dio_provider.h"
 #include "l10n/localization_scope.h"
+#include "presentation/common/files/document_details_dialog.h"
 #include "presentation/common/files/file_browser_tiles.h"
 #include "presentation/common/files/file_pdf_viewer.h"
 #include "presentation/common/files/folder_picker_dialog.h"
@@ -98,11 +99,13 @@ protected:
                 .get<std::string>());
     }
 
-    ProjectFilesSection *open(int width)
+    ProjectFilesSection *open(int width, FileBrowserInputs inputs = {})
     {
         window.resize(width, 720);
-        section = new ProjectFilesSection(
-            container, { .projectId = project, .canEdit = true }, &window);
+        if (!inputs.accountId)
+            inputs.projectId = project;
+        inputs.canEdit = true;
+        section = new ProjectFilesSection(container, inputs, &window);
         window.setLayoutFor(section);
         window.show();
         // The section reads the company's settings; the sign-in state that reading starts finds
@@ -255,6 +258,56 @@ TEST_F(FileBrowserEndToEnd, ThreeDroppedFilesAreRenamedMovedSharedAndDeletedWith
     const Json stored = backend.get(u"/projects/"_s + project + u"/files"_s, ownerToken).data();
     EXPECT_EQ(stored["total_files"], 2);
     EXPECT_EQ(stored["folders"][0]["files"][0]["original_name"], "wall.png");
+}
+
+TEST_F(FileBrowserEndToEnd, AnAccountDocumentTakesATagAndAnExpiryAndClearsBoth)
+{
+    const Json accountId
+        = backend.json("POST", u"/accounts"_s, Json { { "name", "Elm Builders" } }, ownerToken)
+              .data()["id"];
+    const QString account = accountId.is_string()
+        ? QString::fromStdString(accountId.get<std::string>())
+        : QString::number(accountId.get<std::int64_t>());
+    ASSERT_EQ(
+        backend
+            .form(u"/accounts/"_s + account + u"/files"_s, {},
+                { { u"files[]"_s, u"coi.pdf"_s, "application/pdf", "%PDF-1.4 coi" } }, ownerToken)
+            .status,
+        200);
+    open(500, { .accountId = account });
+    const auto storedFile = [&] {
+        return backend.get(u"/accounts/"_s + account + u"/files"_s, ownerToken).data()["files"][0];
+    };
+
+    testsupport::whenShown<DocumentDetailsDialog>([](DocumentDetailsDialog *dialog) {
+        dialog->findChild<ui::TextField *>(u"documentTag"_s)->setText(u"  COI "_s);
+        dialog->setExpiry(QDate(2027, 3, 31));
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"documentDetailsSave"_s), Qt::LeftButton);
+    });
+    rightClick(u"coi.pdf"_s);
+    ASSERT_TRUE(waitUntil([&] { return shown<ui::ListTile>(u"fileOptionDelete"_s) != nullptr; }));
+    EXPECT_EQ(shown<ui::ListTile>(u"fileOptionPortal"_s), nullptr);
+    choose(u"fileOptionDetails"_s);
+    ASSERT_TRUE(waitUntil([&] { return storedFile()["category"] == "COI"; }));
+    EXPECT_EQ(storedFile()["expires_at"].get<std::string>().substr(0, 10), "2027-03-31");
+
+    ASSERT_TRUE(waitUntil([&] {
+        return section->listing() && section->listing()->files.value(0).category == u"COI"_s;
+    }));
+    rightClick(u"coi.pdf"_s);
+    ASSERT_TRUE(waitUntil([&] { return shown<ui::ListTile>(u"fileOptionDetails"_s) != nullptr; }));
+    EXPECT_EQ(
+        shown<ui::ListTile>(u"fileOptionDetails"_s)->subtitle(), u"COI · Expires on 3/31/2027"_s);
+    testsupport::whenShown<DocumentDetailsDialog>([](DocumentDetailsDialog *dialog) {
+        dialog->findChild<ui::TextField *>(u"documentTag"_s)->setText(QString());
+        dialog->setExpiry(std::nullopt);
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"documentDetailsSave"_s), Qt::LeftButton);
+    });
+    choose(u"fileOptionDetails"_s);
+    ASSERT_TRUE(waitUntil([&] { return storedFile()["category"].is_null(); }));
+    EXPECT_TRUE(storedFile()["expires_at"].is_null());
 }
 
 TEST_F(FileBrowserEndToEnd, APdfOpensFromItsLocalCopyAndAPictureInTheGallery)

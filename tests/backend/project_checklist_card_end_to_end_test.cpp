@@ -7,16 +7,19 @@
 #include "presentation/common/checklist/project_checklist_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/settings/company_settings_holders.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
 
+#include "support/render_folder.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
 
 #include "state/container.h"
 #include "ui/button.h"
 #include "ui/icon_button.h"
+#include "ui/popup_menu.h"
 #include "ui/snack_bar.h"
 
 #include <QAbstractButton>
@@ -148,6 +151,68 @@ TEST_F(ChecklistCardEndToEnd, CreatedThenAnItemIsAddedAndTickedAndKeptOnReload)
         return shown && shown->findChild<QCheckBox *>()->isChecked();
     }));
     EXPECT_EQ(find<QLabel>(u"projectChecklistCompletion"_s)->text(), u"100%"_s);
+}
+
+TEST_F(ChecklistCardEndToEnd, FixedItemsShowWhoDidThemWhatIsPendingAndOneCategoryAtATime)
+{
+    backend.json("PUT", u"/companies/"_s + companyId + u"/settings/job-workflow"_s,
+        Json { { "checklist_settings", Json { { "show_default_items", true } } } }, ownerToken);
+    container.overrideWith(currentCompanyIdProvider,
+        [company = companyId](state::Ref &) { return std::optional<QString>(company); });
+    const QString checklist = u"/projects/"_s + project + u"/checklist"_s;
+    backend.json("PUT", checklist, Json::object(), ownerToken);
+    backend.json("POST", checklist + u"/toggle/deposit_received"_s, Json::object(), ownerToken);
+    backend.json("POST", checklist + u"/toggle/material_ordered"_s, Json::object(), ownerToken);
+    const auto addItem = [&](const std::string &name, const std::string &category) {
+        return QString::fromStdString(
+            backend
+                .json("POST", checklist + u"/custom-items"_s,
+                    Json { { "name", name }, { "category", category } }, ownerToken)
+                .data()["custom_items"]
+                .back()["id"]
+                .get<std::string>());
+    };
+    const QString hang = u"checklistItem_"_s + addItem("Hang doors", "installation");
+    const QString measure = u"checklistItem_"_s + addItem("Measure walls", "template");
+    open();
+
+    ASSERT_TRUE(waitUntil([&] { return find<QWidget>(u"checklistPending"_s) != nullptr; }));
+    QStringList pending;
+    for (auto *label : find<QWidget>(u"checklistPending"_s)->findChildren<QLabel *>())
+        pending.append(label->text().trimmed());
+    EXPECT_EQ(pending, (QStringList { u"Pending Items:"_s, u"• Material not received"_s }));
+    EXPECT_EQ(find<QLabel>(u"projectChecklistCompletion"_s)->text(), u"40%"_s);
+    auto *deposit = find<QWidget>(u"checklistFixed_deposit_received"_s);
+    ASSERT_NE(deposit, nullptr);
+    ASSERT_NE(deposit->findChild<QLabel *>(u"checklistItemDone"_s), nullptr);
+    EXPECT_FALSE(deposit->findChild<QLabel *>(u"checklistItemDone"_s)->text().isEmpty());
+    EXPECT_EQ(card->findChildren<QWidget *>(u"checklistHistoryEntry"_s).size(), 2);
+
+    // Both chips; the items of the first category only, until the other chip is chosen.
+    ASSERT_NE(find<QWidget>(u"checklistCategory_installation"_s), nullptr);
+    ASSERT_NE(find<QWidget>(u"checklistCategory_template"_s), nullptr);
+    EXPECT_NE(find<QWidget>(hang), nullptr);
+    EXPECT_EQ(find<QWidget>(measure), nullptr);
+    QTest::mouseClick(find<QWidget>(u"checklistCategory_template"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return find<QWidget>(measure) != nullptr; }));
+    EXPECT_EQ(find<QWidget>(hang), nullptr);
+    window.grab().save(testsupport::renderFolder() + u"/checklist_card.png"_s);
+
+    // Deleted from its menu once confirmed.
+    testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+        for (QAction *action : menu->actions())
+            if (action->data().toString() == u"delete"_s)
+                menu->setActiveAction(action);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    testsupport::whenShown<ConfirmationDialogView>([](ConfirmationDialogView *dialog) {
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(find<QWidget>(measure)->findChild<QAbstractButton *>(u"checklistItemMenu"_s),
+        Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return stored()["custom_items"].size() == 1; }));
+    EXPECT_EQ(stored()["custom_items"][0]["name"], "Hang doors");
 }
 
 TEST_F(ChecklistCardEndToEnd, AnUnreachableChecklistShowsTheErrorAndNeverTheCreateOffer)

@@ -3,34 +3,57 @@
 #include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/pipeline_contract_dashboard_quickbooks_texts.h"
 #include "l10n/texts/project_client_sections.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
+#include "l10n/texts/quote_approval_sending_lines.h"
+#include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/workflow_checklists_transitions_diagnostics.h"
+#include "presentation/common/checklist/checklist_category_strip.h"
+#include "presentation/common/checklist/checklist_history_section.h"
+#include "presentation/common/checklist/checklist_rules.h"
 #include "presentation/common/checklist/empty_checklist_items.h"
 #include "presentation/common/checklist/project_checklist_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/payments/display_currency.h"
+#include "presentation/common/payments/financial_visibility_provider.h"
+#include "presentation/common/projects/kanban_stages_provider.h"
+#include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/settings/company_settings_holders.h"
+#include "presentation/common/settings/user_settings_provider.h"
+#include "presentation/common/widgets/cards/subsection_header.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
+#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/info_row_inline.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/theme_text.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/button.h"
 #include "ui/icon_button.h"
+#include "ui/popup_menu.h"
+#include "ui/surface_frame.h"
+#include "ui/text_field.h"
 #include "ui/theme.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -45,6 +68,66 @@ QLabel *checklistHeading(const QString &text, QWidget *parent)
     return label;
 }
 
+constexpr int kSearchFromItems = 6;
+
+QColor tertiaryOrSecondary()
+{
+    const ui::Theme &theme = ui::theme();
+    return theme.colors.tertiary.isValid() ? theme.colors.tertiary : theme.colors.secondary;
+}
+
+QWidget *subheading(const QString &title, const QString &icon)
+{
+    return new SubsectionHeader(
+        { .title = title, .icon = icon, .color = ui::theme().colors.primary });
+}
+
+QLabel *checklistSmallLine(const QString &text, const QColor &accent)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setFont(ui::theme().font(ui::theme().text.bodySmall));
+    if (accent.isValid())
+        setTextColor(label, readableAccent(accent));
+    else
+        keepMutedText(label);
+    return label;
+}
+
+// A rounded box tinted with `accent`: its icon and title, then one line per point.
+QWidget *banner(const QString &name, const QColor &accent, const QString &icon,
+    const QString &title, const QStringList &points)
+{
+    auto *box = new ui::SurfaceFrame;
+    box->setObjectName(name);
+    QColor tint = accent;
+    tint.setAlphaF(0.1);
+    box->setColors(tint, Qt::transparent);
+    box->setRadius(12);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(12, 10, 12, 10);
+    auto *head = new QHBoxLayout;
+    head->addWidget(new IconView(icon, 20, accent));
+    QLabel *heading = checklistHeading(title, box);
+    setTextColor(heading, readableAccent(accent));
+    head->addWidget(heading, 1);
+    column->addLayout(head);
+    for (const QString &point : points)
+        column->addWidget(checklistSmallLine(u"    • "_s + point, accent));
+    return box;
+}
+
+QString joinedMarks(const std::optional<QString> &who, const QString &when)
+{
+    QStringList parts;
+    if (who && !who->isEmpty())
+        parts.append(*who);
+    if (!when.isEmpty())
+        parts.append(when);
+    return parts.join(u" • "_s);
+}
+
 } // namespace
 
 ProjectChecklistCard::ProjectChecklistCard(state::Scope &scope, QString projectId, QWidget *parent)
@@ -53,26 +136,114 @@ ProjectChecklistCard::ProjectChecklistCard(state::Scope &scope, QString projectI
     , _projectId(std::move(projectId))
 {
     setObjectName(u"projectChecklistCard"_s);
-    new QVBoxLayout(this);
-    layout()->setContentsMargins(0, 0, 0, 0);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *header = new QHBoxLayout;
+    _searchField = new ui::TextField;
+    _searchField->setObjectName(u"projectChecklistSearch"_s);
+    _searchField->setHint(texts::search(pageTexts(this)));
+    _searchField->setPrefixIcon(u"search"_s);
+    _searchField->hide();
+    connect(_searchField, &ui::TextField::textChanged, this, &ProjectChecklistCard::searchChanged);
+    connect(_searchField, &ui::TextField::suffixIconClicked, this,
+        [this] { _searchField->setText({}); });
+    header->addWidget(_searchField, 1);
+    _headerTail = new QWidget(this);
+    header->addWidget(_headerTail, 0, Qt::AlignRight);
+    layout->addLayout(header);
+    watchSources();
+}
+
+void ProjectChecklistCard::watchSources()
+{
     _settingsWatch
-        = state::watch(scope, jobWorkflowSettingsProvider, this, [this](const auto &settings) {
+        = state::watch(_scope, jobWorkflowSettingsProvider, this, [this](const auto &settings) {
               const bool read = settings.hasValue() && !settings.hasError();
-              const bool show = read && settings.valueOrNull()->checklistSettings.showDefaultItems;
-              const ChecklistTemplates templates
-                  = read ? settings.valueOrNull()->checklistTemplates : ChecklistTemplates {};
-              if (read != _settingsRead || show != _showDefaultItems || templates != _templates) {
-                  _settingsRead = read;
-                  _showDefaultItems = show;
-                  _templates = templates;
-                  render();
-              }
+              _settingsRead = read;
+              _workflow = read ? *settings.valueOrNull() : JobWorkflowSettings {};
+              _showDefaultItems = _workflow.checklistSettings.showDefaultItems;
+              _templates = _workflow.checklistTemplates;
+              render();
           });
-    _checklistWatch = state::watch(scope, projectChecklistProvider(_projectId), this,
+    _watches.push_back(
+        state::watch(_scope, userSettingsProvider, this, [this](const auto &settings) {
+            _userSettings
+                = settings.hasValue() ? std::optional(*settings.valueOrNull()) : std::nullopt;
+            render();
+        }));
+    _watches.push_back(state::watch(_scope, financialVisibilityProvider, this, [this](bool shown) {
+        _showMoney = shown;
+        render();
+    }));
+    _watches.push_back(
+        state::watch(_scope, kanbanStagesListProvider, this, [this](const auto &stages) {
+            _stages = stages.hasValue() ? *stages.valueOrNull() : QList<KanbanStage>();
+            render();
+        }));
+    _watches.push_back(
+        state::watch(_scope, projectDetailProvider(_projectId), this, [this](const auto &project) {
+            _projectStageId
+                = project.hasValue() ? project.valueOrNull()->kanbanStageId : std::nullopt;
+            render();
+        }));
+    _checklistWatch = state::watch(_scope, projectChecklistProvider(_projectId), this,
         [this](const state::AsyncValue<std::optional<ProjectChecklist>> &checklist) {
             _state = checklist;
             render();
         });
+}
+
+void ProjectChecklistCard::searchChanged(const QString &text)
+{
+    _searchField->setSuffixIcon(text.isEmpty() ? QString() : u"close"_s);
+    const QString wanted = text.trimmed().toLower();
+    if (wanted == _search)
+        return;
+    _search = wanted;
+    render();
+}
+
+void ProjectChecklistCard::renderHeader(const std::optional<ProjectChecklist> &checklist)
+{
+    const QList<CustomChecklistItem> items = checklist
+        ? checklist->customItems.value_or(QList<CustomChecklistItem> {})
+        : QList<CustomChecklistItem> {};
+    _searchField->setVisible(items.size() >= kSearchFromItems);
+    auto *tail = new QWidget(this);
+    tail->setObjectName(u"projectChecklistHeaderTail"_s);
+    auto *row = new QHBoxLayout(tail);
+    row->setContentsMargins(0, 0, 0, 0);
+    if (!items.isEmpty() && !checklistTemplateItems(_templates).isEmpty())
+        row->addWidget(syncButton(tail));
+    if (checklist && (_showDefaultItems || !items.isEmpty())) {
+        const int percent = checklistCompletionPercentage(*checklist, _showDefaultItems);
+        const ui::Theme &theme = ui::theme();
+        const QColor accent = percent >= 100 ? theme.colors.primary
+            : percent < 50                   ? theme.colors.onSurfaceVariant
+                                             : tertiaryOrSecondary();
+        auto *pill = new ui::SurfaceFrame(tail);
+        QColor tint = accent;
+        tint.setAlphaF(0.1);
+        pill->setColors(tint, Qt::transparent);
+        pill->setRadius(12);
+        auto *inside = new QHBoxLayout(pill);
+        inside->setContentsMargins(8, 3, 10, 3);
+        if (percent >= 100)
+            inside->addWidget(new IconView(u"check_circle"_s, 14, accent));
+        auto *text = new QLabel(QString::number(percent) + u"%"_s, pill);
+        text->setObjectName(u"projectChecklistCompletion"_s);
+        QFont font = theme.font(theme.text.labelSmall);
+        font.setWeight(QFont::DemiBold);
+        text->setFont(font);
+        setTextColor(text, readableAccent(accent));
+        inside->addWidget(text);
+        row->addWidget(pill);
+    }
+    layout()->replaceWidget(_headerTail, tail);
+    _headerTail->hide();
+    _headerTail->deleteLater();
+    _headerTail = tail;
+    tail->show();
 }
 
 void ProjectChecklistCard::render()
@@ -109,10 +280,14 @@ void ProjectChecklistCard::render()
     } else {
         buildContent(**_state.valueOrNull(), column);
     }
-    if (_page)
+    renderHeader(_state.hasValue() && !_state.hasError() ? *_state.valueOrNull() : std::nullopt);
+    if (_page) {
+        _page->hide();
         _page->deleteLater();
+    }
     _page = page;
     layout()->addWidget(page);
+    page->show();
     emit rendered();
 }
 
@@ -120,78 +295,212 @@ void ProjectChecklistCard::buildContent(const ProjectChecklist &checklist, QVBox
 {
     const AppLocalizations l10n = pageTexts(this);
     QWidget *page = column->parentWidget();
-    const QList<CustomChecklistItem> items
-        = checklist.customItems.value_or(QList<CustomChecklistItem> {});
-    auto *header = new QHBoxLayout;
-    header->addStretch();
-    if (!items.isEmpty() && !checklistTemplateItems(_templates).isEmpty())
-        header->addWidget(syncButton(page));
-    if (_showDefaultItems || !items.isEmpty()) {
-        auto *pill = new QLabel(
-            QString::number(checklistCompletionPercentage(checklist, _showDefaultItems)) + u"%"_s,
-            page);
-        pill->setObjectName(u"projectChecklistCompletion"_s);
-        header->addWidget(pill);
+    if (_showDefaultItems)
+        buildFixedItems(checklist, column);
+    buildRoomDetails(checklist, column);
+    if (_showDefaultItems)
+        buildReadiness(checklist, column);
+    buildCustomItems(checklist.customItems.value_or(QList<CustomChecklistItem> {}), column);
+    if (checklist.notes && !checklist.notes->isEmpty()) {
+        column->addWidget(checklistHeading(texts::notes(l10n), page));
+        column->addWidget(new QLabel(*checklist.notes, page));
     }
-    column->addLayout(header);
+    if (checklist.history && !checklist.history->isEmpty())
+        column->addWidget(new ChecklistHistorySection(*checklist.history, page));
+}
+
+void ProjectChecklistCard::buildFixedItems(const ProjectChecklist &checklist, QVBoxLayout *column)
+{
+    const AppLocalizations l10n = pageTexts(this);
     const QString projectId = _projectId;
     state::Scope *scope = &_scope;
-    if (_showDefaultItems) {
-        struct Fixed {
-            const char *key;
-            QString title;
-            bool done;
-        };
-        QList<Fixed> fixed {
-            { "deposit_received", texts::depositReceived(l10n), checklist.depositReceived },
-            { "material_ordered", texts::materialOrdered(l10n), checklist.materialOrdered },
-            { "material_received", texts::materialReceived(l10n), checklist.materialReceived },
-        };
-        if (checklist.tearoutRequired)
-            fixed.append({ "tearout_completed", texts::removeExistingCounter(l10n),
-                checklist.tearoutCompleted });
-        column->addWidget(checklistHeading(texts::financial(l10n), page));
-        for (const Fixed &item : fixed) {
-            const QString key = QString::fromLatin1(item.key);
-            column->addWidget(itemRow(
-                u"checklistFixed_"_s + key, item.title, {}, item.done,
-                checklist.isFixedItemIgnored(key),
-                [scope, projectId, key] {
-                    return checklistops::toggleChecklistItem(*scope, projectId, key);
-                },
-                [scope, projectId, key] {
-                    return checklistops::ignoreFixedItem(*scope, projectId, key);
-                }));
+    const QDateTime now = QDateTime::currentDateTime();
+    const auto fixedRow = [&](const QString &key, const QString &title, const QString &subtitle,
+                              bool done, const std::optional<DateTime> &at,
+                              const std::optional<QString> &by) {
+        ItemMarks marks { .doneBy = by,
+            .doneAt = at ? checklistDoneTime(*at, now, l10n) : QString() };
+        if (checklist.isFixedItemIgnored(key) && checklist.ignoredItems) {
+            const IgnoredItemInfo *info = checklist.ignoredItems->value(key);
+            marks.ignoredBy = info->ignoredByName;
+            marks.ignoredAt = checklistRelativeTime(info->ignoredAt.value_or(QString()), now, l10n);
         }
-    }
-    for (const CustomChecklistItem &item : items) {
-        const QString id = item.id;
         column->addWidget(itemRow(
-            u"checklistItem_"_s + id, item.name, item.category.value_or(QString()), item.completed,
-            item.ignored,
-            [scope, projectId, id] {
-                return checklistops::toggleCustomItem(*scope, projectId, id);
+            u"checklistFixed_"_s + key, title, subtitle, done, checklist.isFixedItemIgnored(key),
+            marks,
+            [scope, projectId, key] {
+                return checklistops::toggleChecklistItem(*scope, projectId, key);
             },
-            [scope, projectId, id] {
-                return checklistops::ignoreCustomItem(*scope, projectId, id);
+            [scope, projectId, key] {
+                return checklistops::ignoreFixedItem(*scope, projectId, key);
             }));
+    };
+    column->addWidget(subheading(texts::financial(l10n), u"payments"_s));
+    const QString deposit = !checklist.depositAmount ? QString()
+        : _showMoney ? displayCurrencyOf(_userSettings).format(*checklist.depositAmount)
+                     : u"***"_s;
+    fixedRow(u"deposit_received"_s, texts::depositReceived(l10n), deposit,
+        checklist.depositReceived, checklist.depositReceivedAt, checklist.depositReceivedByName);
+    column->addWidget(subheading(texts::material(l10n), u"inventory_2"_s));
+    fixedRow(u"material_ordered"_s, texts::materialOrdered(l10n),
+        checklist.materialOrderReference.value_or(QString()), checklist.materialOrdered,
+        checklist.materialOrderedAt, checklist.materialOrderedByName);
+    fixedRow(u"material_received"_s, texts::materialReceived(l10n), {}, checklist.materialReceived,
+        checklist.materialReceivedAt, checklist.materialReceivedByName);
+    if (checklist.stockMaterial) {
+        QLabel *stock
+            = checklistSmallLine(texts::usingStockMaterial(l10n), ui::theme().colors.primary);
+        stock->setObjectName(u"checklistStockMaterial"_s);
+        stock->setContentsMargins(36, 0, 0, 4);
+        column->addWidget(stock);
     }
+    if (checklist.tearoutRequired) {
+        column->addWidget(subheading(texts::preparation(l10n), u"construction"_s));
+        fixedRow(u"tearout_completed"_s, texts::removeExistingCounter(l10n), {},
+            checklist.tearoutCompleted, checklist.tearoutCompletedAt,
+            checklist.tearoutCompletedByName);
+    }
+}
+
+void ProjectChecklistCard::buildRoomDetails(const ProjectChecklist &checklist, QVBoxLayout *column)
+{
+    if (!checklist.roomType && !checklist.materialType && !checklist.sinkType)
+        return;
+    const AppLocalizations l10n = pageTexts(this);
+    auto *details = new QWidget;
+    details->setObjectName(u"checklistRoomDetails"_s);
+    auto *rows = new QVBoxLayout(details);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->addWidget(subheading(texts::roomDetails(l10n), u"meeting_room"_s));
+    const auto add = [rows](const QString &label, const std::optional<QString> &value,
+                         const QString &icon = {}) {
+        if (value && !value->isEmpty())
+            rows->addWidget(new InfoRowInline(label, *value, icon));
+    };
+    if (checklist.roomType)
+        add(texts::room(l10n), roomTypeLabel(*checklist.roomType),
+            roomTypeIconName(*checklist.roomType));
+    add(texts::material(l10n), checklist.materialType);
+    add(l10n.languageCode() == u"pt"_s ? u"Cor"_s : u"Color"_s, checklist.materialColor);
+    add(texts::edge(l10n), checklist.edgeType);
+    if (checklist.sqft) {
+        const bool metric = !_userSettings || _userSettings->measurementUnit != u"imperial"_s;
+        add(texts::area(l10n), checklistArea(*checklist.sqft, metric, l10n));
+    }
+    add(texts::sinkType(l10n), checklist.sinkType);
+    add(texts::sinkModel(l10n), checklist.sinkModel);
+    column->addWidget(details);
+}
+
+void ProjectChecklistCard::buildReadiness(const ProjectChecklist &checklist, QVBoxLayout *column)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    if (checklist.isReadyForProduction()) {
+        column->addWidget(banner(u"checklistReady"_s, ui::theme().colors.primary, u"check_circle"_s,
+            texts::readyForProduction(l10n), {}));
+        return;
+    }
+    const QStringList pending = checklistPendingItems(checklist, l10n);
+    if (!pending.isEmpty())
+        column->addWidget(banner(u"checklistPending"_s, tertiaryOrSecondary(), u"warning_amber"_s,
+            texts::pendingItems(l10n), pending));
+}
+
+void ProjectChecklistCard::buildCustomItems(
+    const QList<CustomChecklistItem> &items, QVBoxLayout *column)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    QWidget *page = column->parentWidget();
     // Without the company's settings the empty box shows nothing, so the plain add stays.
     if (items.isEmpty() && _settingsRead) {
         column->addWidget(new EmptyChecklistItems(
             _scope, [this](const ChecklistTemplates &templates) { applyTemplates(templates); },
             [this] { addItem(); }, page));
-    } else {
-        auto *add = new ui::Button(texts::addChecklistItem(l10n), ui::Button::Variant::Text, page);
-        add->setObjectName(u"projectChecklistAddItem"_s);
-        add->setIconName(u"add"_s);
-        column->addWidget(add, 0, Qt::AlignLeft);
-        connect(add, &ui::Button::clicked, this, &ProjectChecklistCard::addItem);
+        return;
     }
-    if (checklist.notes && !checklist.notes->isEmpty()) {
-        column->addWidget(checklistHeading(texts::notes(l10n), page));
-        column->addWidget(new QLabel(*checklist.notes, page));
+    const QStringList categories = checklistCategoryKeys(items, _workflow, _stages);
+    if (!_categoryChosen) {
+        _categoryChosen = true;
+        for (const QString &key : categories) {
+            const QString *stage = _workflow.checklistCategoryStages.value(key);
+            if (_projectStageId && stage && *stage == *_projectStageId) {
+                _category = key;
+                break;
+            }
+        }
     }
+    const auto visible = [this](const CustomChecklistItem &item) {
+        return _search.isEmpty() || item.name.toLower().contains(_search);
+    };
+    QStringList shownCategories;
+    for (const QString &key : categories) {
+        if (std::any_of(items.begin(), items.end(), [&](const CustomChecklistItem &item) {
+                return checklistCategoryKey(item) == key && visible(item);
+            }))
+            shownCategories.append(key);
+    }
+    if (!items.isEmpty() && shownCategories.isEmpty()) {
+        QLabel *none = checklistSmallLine(texts::noResultsFound(l10n), QColor());
+        none->setObjectName(u"checklistNoResults"_s);
+        column->addWidget(none);
+    } else if (!items.isEmpty()) {
+        const QString shown
+            = shownCategories.contains(_category) ? _category : shownCategories.first();
+        column->addWidget(checklistCategoryStrip(
+            { .categories = shownCategories,
+                .selected = shown,
+                .items = items,
+                .settings = _workflow,
+                .projectStageId = _projectStageId,
+                .onSelect =
+                    [self = QPointer(this)](const QString &key) {
+                        if (!self)
+                            return;
+                        self->_category = key;
+                        QTimer::singleShot(0, self, [self] { self->render(); });
+                    } },
+            l10n));
+        const QString projectId = _projectId;
+        state::Scope *scope = &_scope;
+        const QDateTime now = QDateTime::currentDateTime();
+        for (const CustomChecklistItem &item : items) {
+            if (checklistCategoryKey(item) != shown || !visible(item))
+                continue;
+            const QString id = item.id;
+            const std::optional<DateTime> deadline
+                = DateTime::parse(item.deadline.value_or(QString()));
+            const ItemMarks marks { .doneBy = item.completedByName,
+                .doneAt
+                = item.completedAt ? checklistDoneTime(*item.completedAt, now, l10n) : QString(),
+                .ignoredBy = item.ignoredByName,
+                .ignoredAt = checklistRelativeTime(item.ignoredAt.value_or(QString()), now, l10n),
+                .deadline = deadline ? checklistDate(*deadline, l10n) : QString(),
+                .overdue
+                = deadline && !item.completed && deadline->isBefore(DateTime::currentUtc()),
+                .assignee = item.assignedToName,
+                .added = item.completed
+                    ? QString()
+                    : joinedMarks(item.createdByName,
+                        checklistRelativeTime(item.createdAt.value_or(QString()), now, l10n)) };
+            column->addWidget(itemRow(
+                u"checklistItem_"_s + id, item.name, item.selectedOption.value_or(QString()),
+                item.completed, item.ignored, marks,
+                [scope, projectId, id] {
+                    return checklistops::toggleCustomItem(*scope, projectId, id);
+                },
+                [scope, projectId, id] {
+                    return checklistops::ignoreCustomItem(*scope, projectId, id);
+                },
+                [scope, projectId, id] {
+                    return checklistops::removeCustomItem(*scope, projectId, id);
+                }));
+        }
+    }
+    auto *add = new ui::Button(texts::addChecklistItem(l10n), ui::Button::Variant::Text, page);
+    add->setObjectName(u"projectChecklistAddItem"_s);
+    add->setIconName(u"add"_s);
+    column->addWidget(add, 0, Qt::AlignLeft);
+    connect(add, &ui::Button::clicked, this, &ProjectChecklistCard::addItem);
 }
 
 QWidget *ProjectChecklistCard::syncButton(QWidget *page)
@@ -212,7 +521,8 @@ void ProjectChecklistCard::applyTemplates(const ChecklistTemplates &templates)
 }
 
 QWidget *ProjectChecklistCard::itemRow(const QString &name, const QString &title,
-    const QString &subtitle, bool done, bool ignored, Change toggle, Change ignore)
+    const QString &subtitle, bool done, bool ignored, const ItemMarks &marks, Change toggle,
+    Change ignore, Change remove)
 {
     const AppLocalizations l10n = pageTexts(this);
     const ui::Theme &theme = ui::theme();
@@ -237,11 +547,37 @@ QWidget *ProjectChecklistCard::itemRow(const QString &name, const QString &title
     }
     texts->addWidget(label);
     if (!subtitle.isEmpty() && !ignored)
-        texts->addWidget(new QLabel(subtitle, row));
-    if (ignored)
-        texts->addWidget(new QLabel(texts::ignoredItem(l10n), row));
+        texts->addWidget(checklistSmallLine(subtitle, QColor()));
+    if (ignored) {
+        const QString who = marks.ignoredBy.value_or(QString());
+        QLabel *line = checklistSmallLine(who.isEmpty() ? texts::ignoredItem(l10n)
+                : marks.ignoredAt.isEmpty()             ? who
+                                            : texts::ignoredByAt(l10n, who, marks.ignoredAt),
+            QColor());
+        line->setObjectName(u"checklistItemIgnored"_s);
+        texts->addWidget(line);
+    } else if (done && !joinedMarks(marks.doneBy, marks.doneAt).isEmpty()) {
+        QLabel *line
+            = checklistSmallLine(joinedMarks(marks.doneBy, marks.doneAt), theme.colors.primary);
+        line->setObjectName(u"checklistItemDone"_s);
+        texts->addWidget(line);
+    }
+    if (!ignored && !marks.deadline.isEmpty()) {
+        QLabel *deadline = checklistSmallLine(
+            marks.deadline, marks.overdue ? theme.colors.error : tertiaryOrSecondary());
+        deadline->setObjectName(u"checklistItemDeadline"_s);
+        texts->addWidget(deadline);
+    }
+    if (!ignored && marks.assignee && !marks.assignee->isEmpty())
+        texts->addWidget(checklistSmallLine(*marks.assignee, theme.colors.primary));
+    if (!ignored && !marks.added.isEmpty())
+        texts->addWidget(checklistSmallLine(marks.added, QColor()));
     line->addLayout(texts, 1);
-    if (_busy != name) {
+    if (remove) {
+        QWidget *menu = itemMenuButton(name, ignored, ignore, remove);
+        menu->setEnabled(_busy != name);
+        line->addWidget(menu);
+    } else if (_busy != name) {
         auto *ignoreButton = new ui::IconButton(
             ignored ? u"undo"_s : u"do_not_disturb_on"_s, ui::IconButton::Variant::Standard, row);
         ignoreButton->setObjectName(u"checklistItemIgnore"_s);
@@ -252,6 +588,39 @@ QWidget *ProjectChecklistCard::itemRow(const QString &name, const QString &title
     }
     connect(check, &QCheckBox::clicked, this, [this, name, toggle] { run(name, toggle); });
     return row;
+}
+
+QWidget *ProjectChecklistCard::itemMenuButton(
+    const QString &name, bool ignored, Change ignore, Change remove)
+{
+    auto *button = new ui::IconButton(u"more_vert"_s);
+    button->setObjectName(u"checklistItemMenu"_s);
+    connect(button, &ui::IconButton::clicked, this, [this, button, name, ignored, ignore, remove] {
+        // The card may lay itself out again while the menu or the confirmation is open, which
+        // deletes this button and the copies this handler holds: work on copies of our own.
+        const QString item = name;
+        const Change ignoreItem = ignore;
+        const Change removeItem = remove;
+        const QPoint below = button->mapToGlobal(QPoint(0, button->height()));
+        QPointer<ProjectChecklistCard> self(this);
+        const AppLocalizations l10n = pageTexts(this);
+        ui::PopupMenu menu(this);
+        menu.addDestructiveItem(ignored ? u"undo"_s : u"do_not_disturb_on"_s,
+            ignored ? texts::restore(l10n) : texts::ignoreColumn(l10n), u"ignore"_s);
+        menu.addDestructiveItem(u"delete"_s, texts::delete_(l10n), u"delete"_s);
+        const std::optional<QVariant> chosen = menu.choose(below);
+        if (!chosen || !self)
+            return;
+        if (chosen->toString() == u"ignore"_s) {
+            self->run(item, ignoreItem);
+            return;
+        }
+        const std::optional<bool> confirmed = ConfirmationDialog::showDelete(
+            self, texts::delete_(l10n), texts::confirmDeletePiece(l10n));
+        if (self && confirmed == true)
+            self->run(item, removeItem);
+    });
+    return button;
 }
 
 void ProjectChecklistCard::run(const QString &busyName, Change change)

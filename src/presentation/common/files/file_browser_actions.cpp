@@ -12,8 +12,10 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/files/document_details_dialog.h"
 #include "presentation/common/files/file_opening.h"
 #include "presentation/common/files/folder_picker_dialog.h"
+#include "presentation/common/files/open_outside.h"
 #include "presentation/common/files/project_files_section.h"
 #include "presentation/common/files/stored_file_fetch.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
@@ -24,6 +26,8 @@
 #include "ui/bottom_sheet.h"
 #include "ui/list_tile.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -111,11 +115,20 @@ void FileBrowserActions::showFileOptions(const ProjectFile &file)
     QList<SheetEntry> entries {
         { u"fileOptionOpen"_s, u"open_in_new"_s, texts::open(l10n), {},
             [this, file] { openProjectFile(_scope, _section, file); } },
-        { u"fileOptionDownload"_s, u"download"_s, texts::download(l10n), {},
-            [this, file] { downloadFile(file); } },
-        { u"fileOptionRename"_s, u"edit"_s, texts::rename(l10n), {},
-            [this, file] { renameFile(file); } },
     };
+    if (file.has3dModel && !file.viewer3dUrl.value_or(QString()).isEmpty()) {
+        const QString address = *file.viewer3dUrl;
+        entries.append({ u"fileOption3dView"_s, u"view_in_ar"_s, texts::view3dModel(l10n), {},
+            [this, address] { openOutside(_scope, address); } });
+        entries.append({ u"fileOption3dLink"_s, u"link"_s, texts::copy3dLink(l10n),
+            texts::copy3dLinkHint(l10n), [this, address] { copy3dLink(address); } });
+        entries.append({ u"fileOption3dBrowser"_s, u"open_in_browser"_s, texts::openInBrowser(l10n),
+            {}, [this, address] { openOutside(_scope, address); } });
+    }
+    entries.append({ u"fileOptionDownload"_s, u"download"_s, texts::download(l10n), {},
+        [this, file] { downloadFile(file); } });
+    entries.append({ u"fileOptionRename"_s, u"edit"_s, texts::rename(l10n), {},
+        [this, file] { renameFile(file); } });
     const QString notes = file.notes.value_or(QString());
     entries.append({ u"fileOptionNotes"_s, notes.isEmpty() ? u"note_add"_s : u"edit_note"_s,
         notes.isEmpty() ? texts::addNotes(l10n) : texts::notes(l10n), notes,
@@ -132,6 +145,11 @@ void FileBrowserActions::showFileOptions(const ProjectFile &file)
                                    : texts::onlyYourTeamCanSeeThisFile(l10n),
                 [this, file] { setFileClientVisibility(file, !file.clientVisible); } });
     }
+    if (_section->owner().keepsDocumentDetails())
+        entries.append({ u"fileOptionDetails"_s, u"sell"_s, texts::documentDetails(l10n),
+            documentDetailsLine(file, l10n,
+                DateFormatContext::fromLocale({ l10n.languageCode(), l10n.countryCode() })),
+            [this, file] { editFileDetails(file); } });
     entries.append({ u"fileOptionDelete"_s, u"delete_outline"_s, texts::delete_(l10n), {},
         [this, file] { deleteFile(file); } });
     showSheet(_section, entries, u"fileOptionsSheet"_s);
@@ -261,6 +279,33 @@ void FileBrowserActions::setFileClientVisibility(const ProjectFile &file, bool v
     send([repository, owner,
              update]() -> QCoro::Task<> { co_await repository->updateProjectFile(owner, update); },
         visible ? texts::sharedInClientPortal(l10n) : texts::hiddenFromClientPortal(l10n));
+}
+
+void FileBrowserActions::editFileDetails(const ProjectFile &file)
+{
+    if (!_section)
+        return;
+    const std::optional<DocumentDetails> details = DocumentDetailsDialog::ask(_section, file);
+    if (!details || !_section)
+        return;
+    const auto repository = _scope.read(crmRepositoryProvider);
+    const FileOwner owner = _section->owner().key();
+    ProjectFileUpdate update { .fileId = file.id };
+    update.category = details->category;
+    update.setCategory = true;
+    if (details->expiresOn)
+        update.expiresAt = DateTime::parse(details->expiresOn->toString(Qt::ISODate));
+    update.setExpiresAt = true;
+    send([repository, owner, update]() -> QCoro::Task<> {
+        co_await repository->updateProjectFile(owner, update);
+    });
+}
+
+void FileBrowserActions::copy3dLink(const QString &address)
+{
+    QGuiApplication::clipboard()->setText(address);
+    if (_section)
+        SnackBarHelper::showSuccess(_section, texts::link3dCopied(AppLocalizations::of(_section)));
 }
 
 void FileBrowserActions::deleteFile(const ProjectFile &file)

@@ -31,6 +31,8 @@ public:
     void editFileNotes(const ProjectFile &file);
     void moveFile(const ProjectFile &file);
     void setFileClientVisibility(const ProjectFile &file, bool visible);
+    void editFileDetails(const ProjectFile &file);
+    void copy3dLink(const QString &address);
     void deleteFile(const ProjectFile &file);
     void downloadFile(const ProjectFile &file);
     void renameFolder(const ProjectFolder &folder);

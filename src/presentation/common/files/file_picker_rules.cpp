@@ -1,10 +1,19 @@
 #include "presentation/common/files/file_picker_rules.h"
 
+#include "core/theme/fixed_colors.h"
+#include "data/labels/project_labels.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/project_files_checklist_phases_reminders.h"
+
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The picker's drawings are purple 600, a hue the shared palette has no name for.
+constexpr QRgb kPickerDrawingPurple = 0xFF8E24AA;
 
 bool pickerHit(const ProjectFile &file, const QString &query)
 {
@@ -75,4 +84,52 @@ qint64 pickedBytes(const QList<ProjectFile> &files)
     for (const ProjectFile &file : files)
         total += file.size.value_or(0);
     return total;
+}
+
+bool pickerListsProjects(const FilePickerStart &start)
+{
+    return start.clientId || !start.projectId;
+}
+
+QList<FileScope> pickerScopes(
+    const FilePickerStart &start, const QList<Project> &projects, const AppLocalizations &l10n)
+{
+    QList<FileScope> scopes;
+    if (start.projectId)
+        scopes.append({ .label = texts::projectFiles(l10n),
+            .icon = u"folder_open"_s,
+            .projectId = start.projectId });
+    if (start.clientId)
+        scopes.append({ .label = texts::clientFiles(l10n),
+            .icon = u"folder_special"_s,
+            .clientId = start.clientId });
+    for (const Project &project : projects) {
+        if (project.id == start.projectId)
+            continue;
+        scopes.append({ .label = getCodedTitle(project, l10n),
+            .icon = u"folder"_s,
+            .projectId = project.id });
+    }
+    return scopes;
+}
+
+FileKindLook pickerFileLook(ProjectFileType type)
+{
+    switch (type) {
+    case ProjectFileType::Image:
+        return { u"image"_s, fixedcolors::kGrey600 };
+    case ProjectFileType::Pdf:
+        return { u"picture_as_pdf"_s, fixedcolors::kRed600 };
+    case ProjectFileType::Document:
+        return { u"description"_s, fixedcolors::kBlue600 };
+    case ProjectFileType::Spreadsheet:
+        return { u"table_chart"_s, fixedcolors::kGreen600 };
+    case ProjectFileType::Cad:
+        return { u"architecture"_s, kPickerDrawingPurple };
+    case ProjectFileType::Archive:
+        return { u"folder_zip"_s, fixedcolors::kGrey600 };
+    case ProjectFileType::Other:
+        break;
+    }
+    return { u"insert_drive_file"_s, fixedcolors::kGrey600 };
 }

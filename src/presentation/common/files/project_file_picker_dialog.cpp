@@ -1,20 +1,28 @@
 #include "presentation/common/files/project_file_picker_dialog.h"
 
 #include "core/errors/error_messages.h"
+#include "core/tasks/run_for_owner.h"
+#include "data/repositories/projects/crm_repository.h"
+#include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
+#include "l10n/texts/quote_form_list_stage_move.h"
+#include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/common/audit/elided_line.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/files/chosen_upload_files.h"
 #include "presentation/common/files/file_picker_rules.h"
 #include "presentation/common/files/project_files_provider.h"
+#include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/widgets/check_row.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
-#include "presentation/common/widgets/file_icon.h"
 #include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
@@ -26,6 +34,7 @@
 #include "ui/button.h"
 #include "ui/checkbox.h"
 #include "ui/chip.h"
+#include "ui/circular_progress.h"
 #include "ui/icon_button.h"
 #include "ui/surface_frame.h"
 #include "ui/text_field.h"
@@ -36,6 +45,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -48,19 +58,12 @@ namespace {
 constexpr int kPickerMaxWidth = 720;
 constexpr int kPickerEdge = 16;
 constexpr int kPickerAttached = 20;
+constexpr int kPickerProjectsPage = 200;
+constexpr int kPickerChipTextWidth = 220;
 
-QList<FileScope> pickerScopes(const AppLocalizations &l10n, const FilePickerStart &start)
+ProjectsListKey pickerProjectsKey(const FilePickerStart &start)
 {
-    QList<FileScope> scopes;
-    if (start.projectId)
-        scopes.append({ .label = texts::projectFiles(l10n),
-            .icon = u"folder_open"_s,
-            .projectId = start.projectId });
-    if (start.clientId)
-        scopes.append({ .label = texts::clientFiles(l10n),
-            .icon = u"folder_special"_s,
-            .clientId = start.clientId });
-    return scopes;
+    return ProjectsListKey { .clientId = start.clientId, .perPage = kPickerProjectsPage };
 }
 
 QLabel *pickerLink(const QString &text, const QString &name)
@@ -103,11 +106,12 @@ ProjectFilePickerDialog::ProjectFilePickerDialog(
     state::Scope &scope, FilePickerStart start, QWidget *parent)
     : ui::ModalOverlay(parent)
     , _scope(scope)
-    , _scopes(pickerScopes(pageTexts(parent), start))
+    , _start(std::move(start))
+    , _scopes(pickerScopes(_start, {}, pageTexts(parent)))
 {
     setObjectName(u"projectFilePickerDialog"_s);
-    for (const ProjectFile &file : start.selection)
-        toggle(file);
+    for (const ProjectFile &file : _start.selection)
+        select(file);
     const ui::Theme &theme = ui::theme();
     auto *card = new ui::SurfaceFrame;
     card->setColors(theme.colors.surfaceContainerHigh, Qt::transparent);
@@ -116,8 +120,10 @@ ProjectFilePickerDialog::ProjectFilePickerDialog(
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(10);
     column->addWidget(buildHeader());
-    if (_scopes.size() > 1)
-        column->addWidget(buildScopeChips());
+    _chipsSlot = new QVBoxLayout;
+    _chipsSlot->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(_chipsSlot);
+    buildScopeChips();
     _search = new ui::TextField;
     _search->setObjectName(u"pickerSearch"_s);
     _search->setHint(texts::searchFiles(pageTexts(parent)));
@@ -146,6 +152,9 @@ ProjectFilePickerDialog::ProjectFilePickerDialog(
     auto *holder = new QVBoxLayout(surface());
     holder->setContentsMargins(0, 0, 0, 0);
     holder->addWidget(card);
+    if (pickerListsProjects(_start))
+        _projects = state::watch(_scope, projectsListProvider(pickerProjectsKey(_start)), this,
+            [this](const auto &) { refreshScopes(); });
     watchScope();
 }
 
@@ -176,6 +185,18 @@ QWidget *ProjectFilePickerDialog::buildHeader()
     auto *title = new QLabel(texts::attachments(l10n));
     title->setFont(theme.font(theme.text.titleLarge));
     row->addWidget(title, 1);
+    auto *spinner = new ui::CircularProgress;
+    spinner->setObjectName(u"pickerUploading"_s);
+    spinner->setDiameter(20);
+    spinner->hide();
+    _uploadSpinner = spinner;
+    row->addWidget(spinner);
+    auto *upload = new ui::IconButton(u"upload_file"_s);
+    upload->setObjectName(u"pickerUpload"_s);
+    upload->setToolTip(texts::uploadFiles(l10n));
+    connect(upload, &ui::IconButton::clicked, this, &ProjectFilePickerDialog::pickAndUpload);
+    _uploadButton = upload;
+    row->addWidget(upload);
     auto *close = new ui::IconButton(u"close"_s);
     close->setObjectName(u"pickerClose"_s);
     close->setToolTip(texts::close(l10n));
@@ -184,14 +205,29 @@ QWidget *ProjectFilePickerDialog::buildHeader()
     return header;
 }
 
-QWidget *ProjectFilePickerDialog::buildScopeChips()
+void ProjectFilePickerDialog::buildScopeChips()
 {
-    _chips = new QWidget;
-    _chips->setObjectName(u"pickerScopes"_s);
-    auto *row = new QHBoxLayout(_chips);
+    if (_chips) {
+        _chips->hide();
+        _chips->deleteLater();
+        _chips = nullptr;
+    }
+    if (_scopes.size() < 2)
+        return;
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(u"pickerScopes"_s);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *strip = new QWidget;
+    auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(0, 0, 0, 0);
+    const QFontMetrics metrics(font());
     for (int index = 0; index < _scopes.size(); ++index) {
-        auto *chip = new ui::Chip(_scopes.at(index).label, ui::Chip::Kind::Choice);
+        const QString &label = _scopes.at(index).label;
+        auto *chip = new ui::Chip(metrics.elidedText(label, Qt::ElideRight, kPickerChipTextWidth),
+            ui::Chip::Kind::Choice);
+        chip->setToolTip(label);
         chip->setObjectName(u"pickerScope_%1"_s.arg(index));
         chip->setIconName(_scopes.at(index).icon);
         chip->setCheckable(true);
@@ -200,7 +236,31 @@ QWidget *ProjectFilePickerDialog::buildScopeChips()
         row->addWidget(chip);
     }
     row->addStretch(1);
-    return _chips;
+    scroll->setWidget(strip);
+    scroll->viewport()->setAutoFillBackground(false);
+    strip->setAutoFillBackground(false);
+    scroll->setFixedHeight(
+        strip->sizeHint().height() + scroll->horizontalScrollBar()->sizeHint().height());
+    _chips = scroll;
+    _chipsSlot->addWidget(_chips);
+}
+
+void ProjectFilePickerDialog::refreshScopes()
+{
+    const auto projects = _scope.read(projectsListProvider(pickerProjectsKey(_start)));
+    const QList<FileScope> scopes = pickerScopes(
+        _start, projects.hasValue() ? projects.value() : QList<Project>(), pageTexts(this));
+    if (scopes == _scopes) {
+        render();
+        return;
+    }
+    const bool hadNone = _scopes.isEmpty();
+    _scopes = scopes;
+    buildScopeChips();
+    if (hadNone)
+        watchScope();
+    else
+        render();
 }
 
 QWidget *ProjectFilePickerDialog::buildFooter()
@@ -285,6 +345,62 @@ void ProjectFilePickerDialog::returnTo(int pathIndex)
     render();
 }
 
+void ProjectFilePickerDialog::select(const ProjectFile &file)
+{
+    const auto found = std::find_if(_selected.begin(), _selected.end(),
+        [&file](const ProjectFile &each) { return each.id == file.id; });
+    if (found != _selected.end())
+        *found = file;
+    else
+        _selected.append(file);
+    if (_summary)
+        renderSummary();
+}
+
+void ProjectFilePickerDialog::setUploading(bool uploading)
+{
+    _uploading = uploading;
+    _uploadSpinner->setVisible(uploading);
+    _uploadButton->setVisible(!uploading);
+}
+
+void ProjectFilePickerDialog::pickAndUpload()
+{
+    const QStringList paths = _scope.read(uploadFilesPickerProvider)(this);
+    if (paths.isEmpty())
+        return;
+    setUploading(true);
+    QList<FileToUpload> files = readChosenFiles(paths);
+    if (files.isEmpty()) {
+        SnackBarHelper::showWarning(this, texts::noValidFilesSelected(pageTexts(this)));
+        setUploading(false);
+        return;
+    }
+    const auto repository = _scope.read(crmRepositoryProvider);
+    const FileOwner owner = ownerKey();
+    const qsizetype sent = files.size();
+    runForOwner(
+        this,
+        [self = QPointer(this), repository, files = std::move(files), owner, folderId = _folderId,
+            sent]() -> QCoro::Task<> {
+            const QList<ProjectFile> uploaded
+                = co_await repository->uploadProjectFiles(files, owner, folderId);
+            if (!self)
+                co_return;
+            for (const ProjectFile &file : uploaded)
+                self->select(file);
+            self->render();
+            SnackBarHelper::showSuccess(self, texts::filesUploaded(pageTexts(self), int(sent)));
+            self->setUploading(false);
+        },
+        [self = QPointer(this)](const std::exception_ptr &) {
+            if (!self)
+                return;
+            SnackBarHelper::showError(self, texts::uploadFailed(pageTexts(self)));
+            self->setUploading(false);
+        });
+}
+
 void ProjectFilePickerDialog::toggle(const ProjectFile &file)
 {
     const auto found = std::find_if(_selected.begin(), _selected.end(),
@@ -361,8 +477,8 @@ QWidget *ProjectFilePickerDialog::fileRow(const ProjectFile &file, const QString
     keepMutedText(under);
     text->addWidget(under);
     layout->addLayout(text, 1);
-    const FileIconAndColor look = fileIconAndColor(file.mimeType.value_or(QString()));
-    layout->addWidget(new IconView(look.icon, 20, look.color));
+    const FileKindLook look = pickerFileLook(file.fileType);
+    layout->addWidget(new IconView(look.icon, 20, QColor::fromRgba(look.color)));
     return row;
 }
 
@@ -405,8 +521,10 @@ void ProjectFilePickerDialog::render()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     _content->addWidget(_shown);
-    if (_scopes.isEmpty())
+    if (_scopes.isEmpty()) {
+        renderNoScope(column);
         return;
+    }
     const auto listing = _scope.read(projectFilesProvider(ownerKey()));
     if (!listing.hasValue()) {
         if (listing.hasError()) {
@@ -443,10 +561,35 @@ void ProjectFilePickerDialog::render()
         column->addWidget(new EmptyState({ .icon = u"folder_off"_s,
             .title = _folderId ? texts::noFilesInFolder(l10n) : texts::noFilesInProject(l10n),
             .message = texts::uploadFilesHint(l10n),
+            .actionLabel = texts::uploadFiles(l10n),
+            .actionIcon = u"upload_file"_s,
+            .onAction = [this] { pickAndUpload(); },
             .compact = true }));
     for (const ProjectFolder &each : folders)
         column->addWidget(folderRow(each));
     for (const ProjectFile &file : loose)
         column->addWidget(fileRow(file, pickerFileSize(file)));
+    column->addStretch(1);
+}
+
+void ProjectFilePickerDialog::renderNoScope(QVBoxLayout *column)
+{
+    const auto projects = _scope.read(projectsListProvider(pickerProjectsKey(_start)));
+    if (projects.isLoading()) {
+        auto *spinner = new ui::CircularProgress;
+        spinner->setObjectName(u"pickerProjectsLoading"_s);
+        column->addWidget(spinner, 0, Qt::AlignHCenter);
+        return;
+    }
+    const AppLocalizations l10n = pageTexts(this);
+    auto *none = new QLabel(texts::noProjects(l10n));
+    none->setObjectName(u"pickerNoProjects"_s);
+    keepMutedText(none);
+    column->addStretch(1);
+    column->addWidget(none, 0, Qt::AlignHCenter);
+    auto *close = new ui::Button(texts::close(l10n), ui::Button::Variant::Text);
+    close->setObjectName(u"pickerNoProjectsClose"_s);
+    connect(close, &ui::Button::clicked, this, [this] { done(Rejected); });
+    column->addWidget(close, 0, Qt::AlignHCenter);
     column->addStretch(1);
 }

@@ -2,6 +2,7 @@
 
 #include "data/models/files/project_file.h"
 #include "presentation/common/files/file_browser_rules.h"
+#include "presentation/common/files/file_picker_rules.h"
 
 #include "state/subscription.h"
 #include "ui/modal_overlay.h"
@@ -25,16 +26,10 @@ class Button;
 class TextField;
 } // namespace ui
 
-/// Whose files the picker offers and what is chosen already.
-struct FilePickerStart {
-    std::optional<QString> projectId;
-    std::optional<QString> clientId;
-    QList<ProjectFile> selection;
-};
-
-/// Choosing stored files of a project and of its client, for instance to attach them to an
-/// e-mail: one owner at a time, through folders or by a search of the owner's whole tree, ticks
-/// kept across owners, and their total held to 20 MB.
+/// Choosing stored files of a project, of its client and of the client's other projects, for
+/// instance to attach them to an e-mail: one owner at a time, through folders or by a search of
+/// the owner's whole tree, ticks kept across owners, their total held to 20 MB, and files from
+/// the computer uploaded into the folder on screen and ticked at once.
 class ProjectFilePickerDialog : public ui::ModalOverlay {
     Q_OBJECT
 public:
@@ -52,13 +47,19 @@ public:
     /// Back to the root (-1) or to the folder at that place of the path.
     void returnTo(int pathIndex);
     void toggle(const ProjectFile &file);
+    /// Asks for files on the computer and uploads them into the folder on screen.
+    void pickAndUpload();
 
 protected:
     QRect surfaceGeometry(const QSize &overlay) const override;
 
 private:
     QWidget *buildHeader();
-    QWidget *buildScopeChips();
+    void buildScopeChips();
+    void refreshScopes();
+    void setUploading(bool uploading);
+    void select(const ProjectFile &file);
+    void renderNoScope(QVBoxLayout *column);
     QWidget *buildFooter();
     void watchScope();
     void render();
@@ -69,6 +70,7 @@ private:
     [[nodiscard]] FileOwner ownerKey() const;
 
     state::Scope &_scope;
+    FilePickerStart _start;
     QList<FileScope> _scopes;
     QList<ProjectFile> _selected;
     int _scopeIndex = 0;
@@ -82,6 +84,11 @@ private:
     QWidget *_shown = nullptr;
     QLabel *_summary = nullptr;
     ui::Button *_attach = nullptr;
+    QVBoxLayout *_chipsSlot = nullptr;
     QWidget *_chips = nullptr;
+    QWidget *_uploadButton = nullptr;
+    QWidget *_uploadSpinner = nullptr;
+    bool _uploading = false;
     state::Subscription _listing;
+    state::Subscription _projects;
 };

@@ -37,9 +37,6 @@
 #include "ui/theme_controller.h"
 
 #include <QEvent>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -77,11 +74,6 @@ QFrame *bordered(QWidget *parent)
 }
 
 } // namespace
-
-UploadFilesPicker buildUploadFilesPicker(state::Ref &)
-{
-    return [](QWidget *parent) { return QFileDialog::getOpenFileNames(parent); };
-}
 
 ProjectFilesSection::ProjectFilesSection(
     state::Scope &scope, FileBrowserInputs inputs, QWidget *parent)
@@ -622,15 +614,7 @@ void ProjectFilesSection::pickAndUploadFiles()
     const QStringList paths = _scope.read(uploadFilesPickerProvider)(this);
     if (paths.isEmpty())
         return;
-    QList<FileToUpload> batch;
-    for (const QString &path : paths) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        QByteArray bytes = file.readAll();
-        if (!bytes.isEmpty())
-            batch.append({ .bytes = std::move(bytes), .name = QFileInfo(path).fileName() });
-    }
+    QList<FileToUpload> batch = readChosenFiles(paths);
     if (batch.isEmpty()) {
         SnackBarHelper::showWarning(this, texts::noValidFilesSelected(pageTexts(this)));
         return;

@@ -2,6 +2,7 @@
 
 #include "data/datasources/files/project_file_requests.h"
 #include "data/models/files/project_file.h"
+#include "presentation/common/files/chosen_upload_files.h"
 #include "presentation/common/files/file_browser_rules.h"
 #include "presentation/common/widgets/file_drop_zone.h"
 
@@ -19,12 +20,6 @@
 
 class FileBrowserActions;
 class QVBoxLayout;
-
-/// Asks the user for files to upload: their paths, none when cancelled.
-using UploadFilesPicker = std::function<QStringList(QWidget *parent)>;
-UploadFilesPicker buildUploadFilesPicker(state::Ref &ref);
-inline const auto uploadFilesPickerProvider
-    = state::provider(buildUploadFilesPicker, state::Lifetime::KeepAlive);
 
 /// The file browser of a project, activity, account, client or piece: the owner's folders and
 /// files in a grid on narrow windows and as a folder tree beside a file list on wide ones, with

@@ -1,5 +1,6 @@
 #include "presentation/features/crm/accounts/account_detail_screen.h"
 
+#include "core/errors/error_messages.h"
 #include "core/errors/failure_log.h"
 #include "core/navigation/pop_or_go.h"
 #include "core/navigation/router_of.h"
@@ -7,14 +8,17 @@
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/argb.h"
 #include "data/models/clients/entity_prefill_data.h"
+#include "data/repositories/billing/tax_rate_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/clients_accounts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/contact_import_accounts_client_page.h"
+#include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/quickbooks_accounting.h"
 #include "l10n/texts/support_reviews_reports.h"
@@ -23,8 +27,10 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/board_views/project_routes_navigation.h"
 #include "presentation/common/schedule/client_activities_section.h"
+#include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/common/widgets/info_row.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
@@ -34,7 +40,9 @@
 #include "presentation/features/crm/accounts/account_contacts_section.h"
 #include "presentation/features/crm/accounts/account_detail_texts.h"
 #include "presentation/features/crm/accounts/account_files_section.h"
+#include "presentation/features/crm/accounts/account_form_values.h"
 #include "presentation/features/crm/accounts/account_linked_clients.h"
+#include "presentation/features/crm/accounts/account_projects_section.h"
 
 #include "router/router.h"
 #include "state/container.h"
@@ -46,11 +54,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVBoxLayout>
@@ -152,6 +162,9 @@ AccountDetailScreen::AccountDetailScreen(state::Scope &scope, QString accountId,
 
     _account = state::watch(
         scope, accountDetailProvider(_accountId), this, [this](const auto &) { render(); });
+    if (const std::optional<AuthCompany> company = scope.read(signedInCompanyProvider))
+        _taxRates = state::watch(
+            scope, companyTaxRatesProvider(company->id), this, [this](const auto &) { render(); });
     render();
 }
 
@@ -188,6 +201,7 @@ void AccountDetailScreen::showContent(const Account &account)
         _contentLayout->addWidget(addressCard(account));
     _contentLayout->addWidget(notesCard(account));
     _contentLayout->addWidget(additionalInfoCard(account));
+    _contentLayout->addWidget(new AccountProjectsSection(_scope, account.id, account.name, this));
     _contentLayout->addWidget(new AccountContactsSection(_scope, account.id));
     _contentLayout->addWidget(new ClientActivitiesSection(_scope, std::nullopt, account.id));
     _contentLayout->addWidget(
@@ -283,7 +297,57 @@ QWidget *AccountDetailScreen::notesCard(const Account &account)
     label->setWordWrap(true);
     if (notes.isEmpty())
         keepMutedText(label);
-    return accountCard(texts::notes(l10n), label);
+    label->setCursor(Qt::PointingHandCursor);
+    label->installEventFilter(this);
+    auto *edit = new ui::IconButton(u"edit"_s);
+    edit->setObjectName(u"accountDetailEditNotes"_s);
+    edit->setToolTip(texts::editNotes(l10n));
+    connect(edit, &ui::IconButton::clicked, this, &AccountDetailScreen::editNotes);
+    return accountCard(texts::notes(l10n), label, edit);
+}
+
+bool AccountDetailScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched->objectName() == u"accountDetailNotes"_s
+        && event->type() == QEvent::MouseButtonRelease) {
+        QTimer::singleShot(0, this, &AccountDetailScreen::editNotes);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AccountDetailScreen::editNotes()
+{
+    if (!_shown)
+        return;
+    const AppLocalizations l10n = pageTexts(this);
+    const QString before = _shown->notes.value_or(QString()).trimmed();
+    const QPointer<AccountDetailScreen> alive(this);
+    const std::optional<QString> typed = TextPromptDialog::ask(this,
+        { .title = texts::notes(l10n),
+            .label = texts::notes(l10n),
+            .initial = before,
+            .confirmLabel = texts::save(l10n),
+            .multiline = true });
+    if (!alive || !typed || typed->trimmed() == before)
+        return;
+    // Only the notes change: the update carries the account's other values as they stand.
+    AccountFormValues values = accountFormValuesOf(*_shown);
+    values.notes = typed->trimmed();
+    const AccountUpdate update = accountUpdateRequest(_shown->id, values);
+    runForOwner(
+        this,
+        [self = alive, update]() -> QCoro::Task<> {
+            co_await self->_scope.notifier(accountsProvider)->updateAccount(update);
+            if (!self)
+                co_return;
+            self->_scope.invalidate(accountDetailProvider(self->_accountId));
+            SnackBarHelper::showSuccess(self, texts::notesUpdated(pageTexts(self)));
+        },
+        [self = alive](const std::exception_ptr &failure) {
+            if (self)
+                SnackBarHelper::showError(self, friendlyErrorMessage(failure));
+        });
 }
 
 QWidget *AccountDetailScreen::additionalInfoCard(const Account &account)
@@ -299,8 +363,15 @@ QWidget *AccountDetailScreen::additionalInfoCard(const Account &account)
             u"percent"_s);
     if (accountHas(account.paymentTerms))
         add(texts::paymentTerms(l10n), *account.paymentTerms, u"schedule"_s);
-    if (account.taxExempt)
-        add(texts::defaultTaxRate(l10n), texts::taxExempt(l10n), u"receipt_long"_s);
+    std::optional<QList<TaxRate>> rates;
+    if (const std::optional<AuthCompany> company = _scope.read(signedInCompanyProvider)) {
+        const auto read = _scope.read(companyTaxRatesProvider(company->id));
+        if (read.hasValue() && !read.hasError())
+            rates = read.value();
+    }
+    add(texts::defaultTaxRate(l10n),
+        accountTaxRateText(account.taxExempt, account.defaultTaxRateId, rates, l10n),
+        u"receipt_long"_s);
     add(texts::linkedClients(l10n), QString::number(account.clientsCount), u"people"_s);
     if (account.createdAt)
         add(texts::createdAt(l10n), accountDateText(*account.createdAt), u"event"_s);

@@ -27,6 +27,9 @@ public:
 
     /// Where the account's files show; empty until the files of accounts are built.
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void render();
     void showContent(const Account &account);
@@ -37,6 +40,8 @@ private:
     QWidget *additionalInfoCard(const Account &account);
     void openMenu(const QPoint &globalPosition);
     void editAccount();
+    /// Edits the notes alone; the account's other values are sent as they stand.
+    void editNotes();
     void createClient(bool prefilled);
     void deleteAccount();
 
@@ -51,4 +56,5 @@ private:
     QVBoxLayout *_contentLayout = nullptr;
     QWidget *_menu = nullptr;
     state::Subscription _account;
+    state::Subscription _taxRates;
 };

@@ -1,5 +1,10 @@
 #include "presentation/features/crm/accounts/account_detail_texts.h"
 
+#include "l10n/app_localizations.h"
+#include "l10n/texts/clients_accounts.h"
+#include "l10n/texts/team_members_contacts_accounts.h"
+#include "presentation/features/crm/screens/client_form/client_form_values.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -31,4 +36,18 @@ QString accountDateText(const DateTime &date)
     if (parts.size() != 3)
         return date.toIsoDate();
     return parts.at(2) + u'/' + parts.at(1) + u'/' + parts.at(0);
+}
+
+QString accountTaxRateText(bool taxExempt, const std::optional<QString> &rateId,
+    const std::optional<QList<TaxRate>> &rates, const AppLocalizations &l10n)
+{
+    if (taxExempt)
+        return texts::taxExempt(l10n);
+    if (!rateId || rateId->isEmpty())
+        return texts::taxRateByAccountState(l10n);
+    for (const TaxRate &rate : rates.value_or(QList<TaxRate>())) {
+        if (rate.id == *rateId)
+            return rate.name + u" ("_s + commissionFormText(rate.taxPercentage) + u"%)"_s;
+    }
+    return *rateId;
 }

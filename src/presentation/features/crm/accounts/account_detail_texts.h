@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/utils/date_time.h"
+#include "data/models/billing/tax_rate.h"
 
 #include <QString>
 #include <QUrl>
 
 #include <optional>
+
+class AppLocalizations;
 
 /// A default discount as the account's page shows it: a whole number without decimals, any
 /// other with one, then "%".
@@ -17,3 +20,9 @@
 
 /// Day, month and full year, day first, as the record holds the date.
 [[nodiscard]] QString accountDateText(const DateTime &date);
+
+/// The account's default tax rate: "Tax Exempt" when exempt; else its rate as "Name (7.0%)",
+/// or the rate's id while the rates are not known or none has it; else "Automatic (account
+/// state)".
+[[nodiscard]] QString accountTaxRateText(bool taxExempt, const std::optional<QString> &rateId,
+    const std::optional<QList<TaxRate>> &rates, const AppLocalizations &l10n);

@@ -32,6 +32,7 @@
 #include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/common/widgets/form_title_bar.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/crm/accounts/account_default_choices.h"
 #include "presentation/features/crm/accounts/payment_terms_field.h"
 #include "presentation/features/crm/providers/account_types_notifier.h"
 #include "presentation/features/crm/screens/client_form/client_form_values.h"
@@ -334,6 +335,12 @@ QWidget *AccountFormScreen::buildPricingCard()
     layout->addWidget(_discount);
     _paymentTerms = new PaymentTermsField(_scope, _values.paymentTerms);
     layout->addWidget(_paymentTerms);
+    _defaults = new AccountDefaultChoices(
+        _scope, _values.defaultTaxRateId, _values.defaultProjectManagerId,
+        [this](std::optional<QString> id) { _values.defaultTaxRateId = std::move(id); },
+        [this](std::optional<QString> id) { _values.defaultProjectManagerId = std::move(id); },
+        parentWidget());
+    layout->addWidget(_defaults);
     auto *createClient = new QWidget;
     QVBoxLayout *createLayout = accountColumn(createClient);
     addSwitch(createLayout, u"accountCreateClient"_s, texts::createClientWithAccount(l10n),
@@ -481,6 +488,7 @@ void AccountFormScreen::redraw()
     _percentage->setVisible(rate == u"percentage"_s || rate == u"both"_s);
     _fixedAmount->setVisible(rate == u"fixed"_s || rate == u"both"_s);
     _creditFields->setVisible(_values.creditLimitEnabled);
+    _defaults->setTaxExempt(_values.taxExempt);
 }
 
 void AccountFormScreen::resizeEvent(QResizeEvent *event)

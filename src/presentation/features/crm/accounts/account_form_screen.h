@@ -16,6 +16,7 @@ class AddressAutocompleteField;
 class AppDropdownField;
 class AppFormField;
 class DocumentLanguageField;
+class AccountDefaultChoices;
 class PaymentTermsField;
 class PhoneInputField;
 class QBoxLayout;
@@ -106,6 +107,7 @@ private:
     ui::TextField *_country = nullptr;
     AppFormField *_discount = nullptr;
     PaymentTermsField *_paymentTerms = nullptr;
+    AccountDefaultChoices *_defaults = nullptr;
     QWidget *_createClientRow = nullptr;
     QWidget *_commissionFields = nullptr;
     AppDropdownField *_commissionType = nullptr;

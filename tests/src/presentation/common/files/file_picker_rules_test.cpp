@@ -1,5 +1,7 @@
 #include "presentation/common/files/file_picker_rules.h"
 
+#include "l10n/app_localizations.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -59,6 +61,49 @@ TEST(FilePickerRules, SearchFindsRootFilesFirstThenEachFolderBeforeItsChildren)
     EXPECT_EQ(matches.at(2).folderPath, u"Kitchen / Photos"_s);
     EXPECT_EQ(pickerFolder(listing.folders, u"f2"_s)->name, u"Photos"_s);
     EXPECT_FALSE(pickerFolder(listing.folders, u"gone"_s));
+}
+
+Project projectOf(const QString &id, std::optional<QString> code, const QString &title)
+{
+    Project project;
+    project.id = id;
+    project.code = std::move(code);
+    project.title = title;
+    return project;
+}
+
+TEST(FilePickerRules, OwnersAreTheProjectTheClientThenTheClientsOtherProjects)
+{
+    const AppLocalizations l10n(u"en"_s);
+    const QList<Project> projects { projectOf(u"p1"_s, u"P-1"_s, u"Kitchen"_s),
+        projectOf(u"p2"_s, u"P-2"_s, u"Laundry"_s), projectOf(u"p3"_s, {}, u"Garage"_s) };
+    struct Case {
+        FilePickerStart start;
+        bool listsProjects;
+        QStringList labels;
+    };
+    const QList<Case> cases {
+        { { .projectId = u"p1"_s, .clientId = u"c1"_s }, true,
+            { u"Project Files"_s, u"Client Files"_s, u"P-2 · Laundry"_s, u"Garage"_s } },
+        { { .projectId = u"p1"_s }, false, { u"Project Files"_s } },
+        { { .clientId = u"c1"_s }, true,
+            { u"Client Files"_s, u"P-1 · Kitchen"_s, u"P-2 · Laundry"_s, u"Garage"_s } },
+        { {}, true, { u"P-1 · Kitchen"_s, u"P-2 · Laundry"_s, u"Garage"_s } },
+    };
+    for (const Case &each : cases) {
+        EXPECT_EQ(pickerListsProjects(each.start), each.listsProjects);
+        const QList<Project> listed = each.listsProjects ? projects : QList<Project>();
+        QStringList labels;
+        for (const FileScope &scope : pickerScopes(each.start, listed, l10n))
+            labels.append(scope.label);
+        EXPECT_EQ(labels, each.labels);
+    }
+    const QList<FileScope> scopes
+        = pickerScopes({ .projectId = u"p1"_s, .clientId = u"c1"_s }, projects, l10n);
+    EXPECT_EQ(scopes.at(1).clientId, u"c1"_s);
+    EXPECT_FALSE(scopes.at(1).projectId);
+    EXPECT_EQ(scopes.at(2).projectId, u"p2"_s);
+    EXPECT_FALSE(scopes.at(2).clientId);
 }
 
 } // namespace filepickerrulestest

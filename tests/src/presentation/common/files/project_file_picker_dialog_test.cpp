@@ -1,6 +1,7 @@
 #include "presentation/common/files/file_picker_rules.h"
 #include "presentation/common/files/project_file_picker_dialog.h"
 #include "presentation/common/files/project_files_provider.h"
+#include "presentation/common/projects/project_lookups_provider.h"
 
 #include "l10n/localization_scope.h"
 
@@ -47,6 +48,10 @@ protected:
         container.overrideWithValue(
             projectFilesProvider(FileOwner { .projectId = QString(), .clientId = u"c1"_s }),
             client);
+        // The client has no other projects.
+        container.overrideWithValue(
+            projectsListProvider(ProjectsListKey { .clientId = u"c1"_s, .perPage = 200 }),
+            QList<Project>());
         window.resize(900, 800);
         window.show();
     }

@@ -34,6 +34,7 @@
 #include "state/widgets.h"
 #include "ui/card.h"
 #include "ui/divider.h"
+#include "ui/surface_frame.h"
 #include "ui/tab_bar.h"
 #include "ui/theme.h"
 
@@ -74,6 +75,20 @@ QColor documentColor(const DocumentStatus &status)
                           : readableAccent(QColor::fromRgba(status.color));
 }
 
+// A rounded box filled with `color` at 12 %, holding `child`.
+ui::SurfaceFrame *documentTintBox(QWidget *child, const QColor &color, int radius, QWidget *parent)
+{
+    auto *box = new ui::SurfaceFrame(parent);
+    QColor fill = color;
+    fill.setAlphaF(0.12);
+    box->setColors(fill, Qt::transparent);
+    box->setRadius(radius);
+    auto *inside = new QHBoxLayout(box);
+    inside->setContentsMargins(6, 2, 6, 2);
+    inside->addWidget(child, 0, Qt::AlignCenter);
+    return box;
+}
+
 class DocumentTile : public QWidget {
 public:
     explicit DocumentTile(const DocumentRow &row)
@@ -84,7 +99,11 @@ public:
         const QColor color = documentColor(row.status);
         auto *line = new QHBoxLayout(this);
         line->setContentsMargins(8, 6, 8, 6);
-        line->addWidget(new IconView(row.icon, 20, color, this));
+        ui::SurfaceFrame *iconBox
+            = documentTintBox(new IconView(row.icon, 20, color), color, 8, this);
+        iconBox->setFixedSize(32, 32);
+        iconBox->layout()->setContentsMargins(0, 0, 0, 0);
+        line->addWidget(iconBox);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(2);
         auto *top = new QHBoxLayout;
@@ -119,7 +138,7 @@ public:
             keepTextColor(status, [] { return ui::theme().colors.primary; });
         else
             keepAccentText(status, QColor::fromRgba(row.status.color));
-        figures->addWidget(status, 0, Qt::AlignRight);
+        figures->addWidget(documentTintBox(status, color, 4, this), 0, Qt::AlignRight);
         line->addLayout(figures);
         line->addWidget(
             new IconView(u"chevron_right"_s, 20, ui::theme().colors.onSurfaceVariant, this));

@@ -1,7 +1,10 @@
 #include "core/network/api_client.h"
+#include "presentation/common/widgets/dialogs/choice_dialog.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/features/crm/accounts/account_detail_screen.h"
 #include "presentation/features/crm/accounts/account_detail_texts.h"
+#include "presentation/features/crm/accounts/account_projects_section.h"
 #include "presentation/features/crm/widgets/client_page/client_contact_form_dialog.h"
 
 #include "../../auth/screens/auth_screen_fixture.h"
@@ -146,6 +149,78 @@ TEST_F(AccountPage, ShowsTheAccountWithItsClientsAndAddsAContact)
     EXPECT_EQ(contacts[0]["first_name"], "Bea");
     EXPECT_EQ(contacts[0]["receive_quotes"], true);
     EXPECT_FALSE(contacts[0].contains("email"));
+}
+
+TEST_F(AccountPage, TheTaxRateReadsByNameAndTheNotesAloneAreEdited)
+{
+    const QString company = container.read(authProvider).user->company->id;
+    const QString state = post(u"/companies/"_s + company + u"/tax-rates"_s,
+        Json { { "name", "State" }, { "tax_percentage", 7 }, { "is_active", true } });
+    const QString oak = post(u"/accounts"_s,
+        Json { { "name", "Oak Homes" }, { "notes", "Old note" }, { "credit_limit_enabled", true },
+            { "credit_limit", 500 }, { "default_tax_rate_id", state.toStdString() } });
+    open(u"/accounts/detail/"_s + oak);
+    const auto shows = [&](const QString &text) {
+        for (auto *label : window->findChildren<QLabel *>())
+            if (label->isVisible() && label->text() == text)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shows(u"State (7.0%)"_s); }));
+
+    testsupport::whenShown<TextPromptDialog>([](TextPromptDialog *dialog) {
+        dialog->setText(u"  Gate code 1234 "_s);
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"textPromptConfirm"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(find<QAbstractButton>("accountDetailEditNotes"), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return notice() == u"Notes updated"_s; }))
+        << notice().toStdString();
+    const Json stored = get(u"/accounts/"_s + oak);
+    EXPECT_EQ(stored["notes"], "Gate code 1234");
+    EXPECT_EQ(stored["credit_limit"], 500);
+    EXPECT_EQ(stored["credit_limit_enabled"], true);
+    EXPECT_EQ(QString::fromStdString(stored["default_tax_rate_id"].dump()).remove(u'"'), state);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return shows(u"Gate code 1234"_s); }));
+}
+
+TEST(AccountProjectOwner, TheAccountItselfUnlessAClientIsPicked)
+{
+    Client ash;
+    ash.id = u"7"_s;
+    const auto owner = [](const std::optional<AccountProjectOwner> &chosen) {
+        return !chosen         ? u"none"_s
+            : chosen->clientId ? u"client "_s + *chosen->clientId
+                               : u"account "_s + chosen->accountId.value_or(QString());
+    };
+    EXPECT_EQ(owner(accountProjectOwnerOf(u"3"_s, {}, std::nullopt)), u"account 3"_s);
+    EXPECT_EQ(owner(accountProjectOwnerOf(u"3"_s, { ash }, std::nullopt)), u"none"_s);
+    EXPECT_EQ(owner(accountProjectOwnerOf(u"3"_s, { ash }, u"account:3"_s)), u"account 3"_s);
+    EXPECT_EQ(owner(accountProjectOwnerOf(u"3"_s, { ash }, u"7"_s)), u"client 7"_s);
+}
+
+TEST_F(AccountPage, ListsItsProjectsAndStartsOneForAPickedClient)
+{
+    const QString oak = post(u"/accounts"_s, Json { { "name", "Oak Homes" } });
+    const QString ash
+        = post(u"/clients"_s, Json { { "name", "Ash" }, { "account_id", oak.toStdString() } });
+    const QString kitchen = post(u"/projects"_s,
+        Json { { "title", "Kitchen" }, { "client_id", ash.toStdString() },
+            { "account_id", oak.toStdString() } });
+    open(u"/accounts/detail/"_s + oak);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *row = window->findChild<QWidget *>(u"accountProject_"_s + kitchen);
+        return row && row->isVisible();
+    }));
+
+    testsupport::whenShown<ChoiceDialog>([ash](ChoiceDialog *dialog) {
+        QTest::mouseClick(dialog->findChild<QAbstractButton *>(u"choice_"_s + ash), Qt::LeftButton);
+    });
+    QTest::mouseClick(find<QAbstractButton>("accountAddProject"), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return location().startsWith(u"/projects/create"_s);
+    })) << location().toStdString();
+    EXPECT_TRUE(location().contains(u"clientId="_s + ash)) << location().toStdString();
 }
 
 TEST_F(AccountPage, DeletingAnAccountWithClientsIsRefusedAndThePageStays)

@@ -1,4 +1,5 @@
 #include "core/network/api_client.h"
+#include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/features/crm/accounts/account_form_screen.h"
 
 #include "../../auth/screens/auth_screen_fixture.h"
@@ -143,6 +144,51 @@ TEST_F(AccountForm, AnEditShowsTheStoredMoneyAndSendsOnlyWhatItChanged)
     EXPECT_EQ(stored["default_commission_fixed_amount"], 20);
     EXPECT_EQ(stored["discount_percentage"], 5);
     EXPECT_TRUE(stored["locale"].is_null());
+}
+
+TEST_F(AccountForm, TheDefaultTaxRateOffersActiveRatesAndWaitsWhileTheAccountIsTaxExempt)
+{
+    const QString company = container.read(authProvider).user->company->id;
+    const auto rate = [&](const std::string &name, double percentage, bool active) {
+        const Json data = testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->post(u"/companies/"_s + company + u"/tax-rates"_s,
+                    Json { { "name", name }, { "tax_percentage", percentage },
+                        { "is_active", active } }))
+                              .data["data"];
+        return QString::fromStdString(data["id"].dump()).remove(u'"');
+    };
+    const QString state = rate("State", 7, true);
+    rate("Old county", 1.5, false);
+    rate("City", 8.25, true);
+    const QString id = account(Json { { "name", "Oak Homes" }, { "tax_exempt", true },
+        { "default_tax_rate_id", state.toStdString() } });
+    open(u"/accounts/edit/"_s + id);
+    ASSERT_NO_FATAL_FAILURE(waitForForm());
+    AppDropdownField *rates = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        rates = find<AppDropdownField>("accountDefaultTaxRate");
+        return rates && rates->isVisible();
+    }));
+    QStringList texts;
+    for (const DropdownItem &item : rates->items())
+        texts.append(item.text);
+    EXPECT_EQ(texts,
+        (QStringList { u"Automatic (account state)"_s, u"State (7.0%)"_s, u"City (8.25%)"_s }));
+    EXPECT_EQ(rates->value().toString(), state);
+    EXPECT_FALSE(rates->isEnabled());
+    EXPECT_EQ(rates->helperText(),
+        u"Disabled because this account is marked Tax Exempt. Turn that off above to pick a rate."_s);
+
+    QTest::mouseClick(find<ui::Switch>("accountTaxExempt"), Qt::LeftButton);
+    EXPECT_TRUE(rates->isEnabled());
+    clickSave();
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return notice() == u"Account updated successfully"_s;
+    })) << notice().toStdString();
+    const Json stored = storedAccounts()[0];
+    EXPECT_EQ(stored["tax_exempt"], false);
+    EXPECT_EQ(QString::fromStdString(stored["default_tax_rate_id"].dump()).remove(u'"'), state);
 }
 
 } // namespace accountformtest
