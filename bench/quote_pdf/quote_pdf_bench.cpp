@@ -1,6 +1,7 @@
 // Prints the median and 95th percentile of twenty writes of a 200-line quote document (a logo,
-// three areas, two attached pictures) with its page count, and of twenty recomputations of the
-// editor's totals over 200 lines. Meant for a Release build.
+// twenty areas, two attached pictures) with its page count, and of twenty recomputations of the
+// editor's totals over 200 lines. Meant for a Release build. Given a path, it leaves the
+// document there to be looked at.
 
 #include "core/utils/pdf_fonts.h"
 #include "l10n/app_localizations.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPdfDocument>
@@ -42,25 +44,42 @@ PdfImage picture(int width, int height, QColor color)
     return pdfImageFromBytes(png);
 }
 
+// A large kitchen job as a shop writes it: twenty rooms of ten lines, each line described in
+// full (door style, box, hardware, finish, installation notes), the cabinets discounted.
 QuotePdfInputs twoHundredLines()
 {
     nlohmann::ordered_json items = nlohmann::ordered_json::array();
-    const char *areas[] = { "Kitchen", "Island", "Pantry" };
     for (int i = 0; i < kLines; ++i) {
         const double qty = 1 + i % 7;
         const double price = 40 + i % 13 * 5;
-        items.push_back({ { "type", i % 5 == 0 ? "installation" : "material" },
+        const std::string area = "Room " + std::to_string(i / 10 + 1);
+        nlohmann::ordered_json line { { "type", i % 5 == 0 ? "installation" : "material" },
             { "name",
-                "Line " + std::to_string(i + 1)
-                    + ": maple base cabinet, shaker door, brushed nickel pulls, plywood box, "
-                      "dovetail drawer, full-extension soft-close slides, satin finish, scribed "
-                      "to the wall" },
+                area + " - Line " + std::to_string(i + 1)
+                    + ": maple base cabinet, shaker door in a five-piece frame with a flat "
+                      "centre panel, brushed nickel pulls on 128 mm centres, 3/4 in plywood box "
+                      "with a matching interior, dovetail drawer in solid birch, full-extension "
+                      "soft-close slides, satin lacquer finish in two coats, scribed to the wall "
+                      "and shimmed level on site, toe kick and filler strips included" },
             { "qty", qty }, { "unit_price", price }, { "total", qty * price }, { "unit", "ea" },
-            { "area_name", areas[i % 3] } });
+            { "area_name", area } };
+        if (i % 5 != 0) {
+            line["discount_type"] = "percentage";
+            line["discount_value"] = 5;
+        }
+        items.push_back(line);
     }
+    // The scope, exclusions and schedule the shop writes under the lines, two pages of them.
+    std::string notes;
+    for (int i = 1; i <= 60; ++i)
+        notes += std::to_string(i)
+            + ". Work in this room follows the approved drawing; changes after approval are "
+              "quoted apart, and site conditions found on opening the walls are billed at cost "
+              "with the client's written consent before any work goes on.\n";
     QuotePdfInputs inputs;
-    inputs.quote = Quote::fromJson({ { "id", "q1" }, { "company_id", "c1" }, { "project_id", "p1" },
-        { "number", "Q-2000" }, { "currency", "USD" }, { "line_items", items } });
+    inputs.quote = Quote::fromJson(
+        { { "id", "q1" }, { "company_id", "c1" }, { "project_id", "p1" }, { "number", "Q-2000" },
+            { "currency", "USD" }, { "line_items", items }, { "notes", notes } });
     inputs.pricingMode = u"detailed"_s;
     inputs.logo = picture(240, 240, QColor(0x58, 0x6F, 0x7D));
     inputs.attachments = { { u"Site photo"_s, picture(1600, 1200, QColor(0x4A, 0x7C, 0x59)) },
@@ -113,6 +132,11 @@ int main(int argc, char **argv)
         clock.start();
         bytes = buildQuotePdf(inputs, l10n, theme).bytes;
         writes.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    if (argc > 1) {
+        QFile saved(QString::fromLocal8Bit(argv[1]));
+        if (saved.open(QIODevice::WriteOnly))
+            saved.write(bytes);
     }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
