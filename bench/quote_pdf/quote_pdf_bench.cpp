@@ -1,12 +1,18 @@
 // Prints the median and 95th percentile of twenty writes of a 200-line quote document (a logo,
 // twenty areas, two attached pictures) with its page count, and of twenty recomputations of the
-// editor's totals over 200 lines. Meant for a Release build. Given a path, it leaves the
-// document there to be looked at.
+// editor's totals over 200 lines; then the time from 2,000 quotes to the first painted frame of
+// the quotes list by project, and each frame's time while it scrolls to the bottom. Meant for a
+// Release build. Given a path, it leaves the document there to be looked at.
 
+#include "core/constants/localization_constants.h"
 #include "core/utils/pdf_fonts.h"
 #include "l10n/app_localizations.h"
+#include "l10n/localization_scope.h"
 #include "presentation/common/quotes/pdf/quote_pdf_document.h"
 #include "presentation/features/crm/quote_form/quote_editor_state.h"
+#include "presentation/features/crm/widgets/quotes_list/quote_project_group_list.h"
+
+#include "bench_timing.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -15,6 +21,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfDocument>
+#include <QScrollBar>
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +35,9 @@ namespace {
 
 constexpr int kLines = 200;
 constexpr int kRuns = 20;
+constexpr int kListedQuotes = 2000;
+constexpr int kQuotesPerProject = 4;
+constexpr int kScrollStep = 120;
 
 PdfImage picture(int width, int height, QColor color)
 {
@@ -106,6 +116,64 @@ QuoteEditorState twoHundredEditorLines()
     return state;
 }
 
+// The company's quotes as the list receives them: four of a project, each project a client's.
+QList<Quote> twoThousandQuotes()
+{
+    const char *statuses[] = { "draft", "sent", "accepted", "rejected" };
+    QList<Quote> quotes;
+    for (int i = 0; i < kListedQuotes; ++i) {
+        const int project = i / kQuotesPerProject;
+        const std::string id = std::to_string(project);
+        quotes.append(Quote::fromJson({ { "id", std::to_string(i + 1) }, { "company_id", "c1" },
+            { "project_id", id }, { "number", "Q-" + std::to_string(10000 + i) },
+            { "status", statuses[i % 4] }, { "currency", "USD" }, { "total", 1000 + i * 7.5 },
+            { "created_at", "2026-03-05T10:00:00Z" }, { "valid_until", "2026-04-05" },
+            { "project",
+                { { "id", id }, { "company_id", "c1" }, { "title", "Kitchen " + id },
+                    { "address", std::to_string(100 + project) + " Main St" },
+                    { "client",
+                        { { "id", id }, { "company_id", "c1" },
+                            { "name", "Client " + id } } } } } }));
+    }
+    return quotes;
+}
+
+void listFigures()
+{
+    QWidget window;
+    LocalizationScope scope(&window, QLocale(QLocale::English));
+    window.resize(1280, 800);
+    const QList<Quote> quotes = twoThousandQuotes();
+    const QuoteListFormats formats { .showMoney = true,
+        .money = CurrencyFormatter::resolve(LocaleCode::parse(u"en-US"_s)) };
+
+    QElapsedTimer clock;
+    clock.start();
+    auto *list = new QuoteProjectGroupList(AppLocalizations(u"en"_s), quotes, {}, formats, &window);
+    list->resize(window.size());
+    window.show();
+    QImage frame(window.size(), QImage::Format_ARGB32_Premultiplied);
+    window.render(&frame);
+    std::printf("first paint of %d quotes by project: %.1f ms\n", kListedQuotes,
+        double(clock.nsecsElapsed()) / 1e6);
+
+    QScrollBar *bar = list->verticalScrollBar();
+    std::vector<double> frames;
+    while (bar->value() < bar->maximum()) {
+        clock.restart();
+        bar->setValue(bar->value() + kScrollStep);
+        QCoreApplication::sendPostedEvents();
+        window.render(&frame);
+        frames.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    const auto over
+        = std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 1000.0 / 60; });
+    std::printf("scrolling %zu frames of %d px: median %.2f ms, 95th %.2f ms, worst %.2f ms, %ld "
+                "over 16.7 ms\n",
+        frames.size(), kScrollStep, bench::percentile(frames, 0.5), bench::percentile(frames, 0.95),
+        bench::percentile(frames, 1.0), long(over));
+}
+
 void report(const char *what, std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
@@ -157,5 +225,6 @@ int main(int argc, char **argv)
     }
     report("200 editor lines' totals", totals);
     std::printf("(total %.2f)\n", sink / kRuns);
+    listFigures();
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "presentation/features/crm/widgets/quotes_list/quote_actions_menu.h"
 #include "presentation/features/crm/widgets/quotes_list/quote_bulk_delete.h"
 #include "presentation/features/crm/widgets/quotes_list/quote_list_card.h"
+#include "presentation/features/crm/widgets/quotes_list/quote_project_group_list.h"
 #include "presentation/features/crm/widgets/quotes_list/quote_project_group_view.h"
 #include "presentation/features/crm/widgets/quotes_list/quote_project_groups.h"
 
@@ -31,6 +32,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -284,6 +287,48 @@ TEST_F(QuotesListScreenTest, CardsGroupByProjectAndATabNarrowsItsGroup)
     testsupport::runQueuedWork();
     ASSERT_TRUE(testsupport::waitUntil([&] { return find<QWidget>(u"quoteGroup_p1"_s); }));
     EXPECT_EQ(find<QWidget>(u"quoteGroup_p1"_s)->findChildren<QuoteListCard *>().size(), 1);
+}
+
+// Choosing a group's tab far down the list keeps that group in view where it was.
+TEST_F(QuotesListScreenTest, AGroupsTabKeepsTheListWhereItWasScrolled)
+{
+    QList<Quote> quotes;
+    for (int i = 0; i < 30; ++i) {
+        const QString project = u"p%1"_s.arg(i);
+        quotes.append(
+            listQuote(u"d%1"_s.arg(i), project, QuoteStatus::Draft, u"2025-03-05T10:00:00Z"_s));
+        quotes.append(
+            listQuote(u"s%1"_s.arg(i), project, QuoteStatus::Sent, u"2025-03-04T10:00:00Z"_s));
+    }
+    setQuotes(quotes);
+    open();
+    useCards();
+    const auto cards = [&] { return find<QuoteProjectGroupList>(u"quotesCards"_s); };
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return cards() && cards()->verticalScrollBar()->maximum() > 1000; }));
+    QWidget *group = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        QScrollBar *bar = cards()->verticalScrollBar();
+        group = find<QWidget>(u"quoteGroup_p20"_s);
+        if (!group)
+            bar->setValue(std::min(bar->value() + 300, bar->maximum()));
+        return group != nullptr;
+    }));
+    cards()->verticalScrollBar()->setValue(group->y());
+    const int scrolled = cards()->verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 1000);
+    QPointer<QuoteProjectGroupList> before = cards();
+    click(group->findChild<QWidget *>(u"quoteGroupTab_draft"_s));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *now = find<QWidget>(u"quoteGroup_p20"_s);
+        return !before && now && now->findChildren<QuoteListCard *>().size() == 1;
+    }));
+    // The group chosen stands where it stood, at the top of the view.
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *now = find<QWidget>(u"quoteGroup_p20"_s);
+        return cards() && now && std::abs(now->y() - cards()->verticalScrollBar()->value()) < 24;
+    })) << cards()->verticalScrollBar()->value()
+        << " against " << scrolled << ", the group at " << find<QWidget>(u"quoteGroup_p20"_s)->y();
 }
 
 // A listing cut short by the backend says so, with the number read; a whole one says nothing.
