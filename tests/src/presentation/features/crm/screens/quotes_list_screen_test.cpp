@@ -18,8 +18,11 @@
 #include "presentation/features/crm/widgets/quotes_list/quote_project_groups.h"
 
 #include "../../../../core/providers/scratch_container.h"
+#include "../../../../core/theme/app_theme_for_tests.h"
 #include "core/navigation/router_of.h"
 #include "router/router.h"
+#include "support/render_folder.h"
+#include "support/text_contrast.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
 #include "ui/button.h"
@@ -108,7 +111,8 @@ protected:
         source->script("getQuotes", { answer(QuoteList { quotes, truncated }) });
     }
 
-    void open(const QString &location = u"/quotes"_s, int width = 1280)
+    void open(const QString &location = u"/quotes"_s, int width = 1280,
+        const QLocale &locale = QLocale(QLocale::English))
     {
         router::RouterOptions options;
         options.initialLocation = location;
@@ -136,7 +140,7 @@ protected:
         versions.builder = plain;
         routes.push_back(versions);
         window = std::make_unique<QWidget>();
-        new LocalizationScope(window.get(), QLocale(QLocale::English));
+        new LocalizationScope(window.get(), locale);
         router = std::make_unique<router::Router>(std::move(routes), options);
         attachRouter(*router);
         auto *layout = new QVBoxLayout(window.get());
@@ -329,6 +333,43 @@ TEST_F(QuotesListScreenTest, AGroupsTabKeepsTheListWhereItWasScrolled)
         return cards() && now && std::abs(now->y() - cards()->verticalScrollBar()->value()) < 24;
     })) << cards()->verticalScrollBar()->value()
         << " against " << scrolled << ", the group at " << find<QWidget>(u"quoteGroup_p20"_s)->y();
+}
+
+// The list as cards and as a table, in each language, light and dark: saved to be looked at,
+// every text readable.
+TEST_F(QuotesListScreenTest, RendersAsCardsAndAsATableInEachLanguage)
+{
+    setQuotes({ listQuote(u"1"_s, u"p1"_s, QuoteStatus::Draft, u"2025-03-05T10:00:00Z"_s, 4680),
+        listQuote(u"2"_s, u"p1"_s, QuoteStatus::Accepted, u"2025-03-04T10:00:00Z"_s, 3980),
+        listQuote(u"3"_s, u"p2"_s, QuoteStatus::Sent, u"2025-03-01T10:00:00Z"_s, 5200) });
+    for (const char *language : { "en", "pt_BR", "es" }) {
+        for (const bool dark : { false, true }) {
+            testsupport::applyAppTheme(dark);
+            router.reset();
+            window.reset();
+            open(u"/quotes"_s, 1280, QLocale(QString::fromLatin1(language)));
+            for (const ListViewMode mode : { ListViewMode::table, ListViewMode::cards }) {
+                container.notifier(screenViewPreferencesProvider)
+                    ->setListMode(ListViewScreen::quotes, mode);
+                testsupport::runQueuedWork();
+                const bool cards = mode == ListViewMode::cards;
+                ASSERT_TRUE(testsupport::waitUntil([&] {
+                    return cards ? find<QWidget>(u"quoteGroup_p1"_s) != nullptr
+                                 : !visible<QWidget>(u"quotesTable"_s).isEmpty()
+                            || window->findChild<VirtualTable *>() != nullptr;
+                }));
+                testsupport::runQueuedWork();
+                const QString name
+                    = u"quotes-list-%1-%2-%3.png"_s.arg(cards ? u"cards"_s : u"table"_s,
+                        QString::fromLatin1(language), dark ? u"dark"_s : u"light"_s);
+                EXPECT_TRUE(window->grab().save(testsupport::renderFolder() + u'/' + name));
+                const QStringList unreadable = testsupport::unreadableTexts(window.get());
+                EXPECT_TRUE(unreadable.isEmpty()) << name.toStdString() << ":\n"
+                                                  << unreadable.join(u'\n').toStdString();
+            }
+        }
+    }
+    testsupport::applyAppTheme(false);
 }
 
 // A listing cut short by the backend says so, with the number read; a whole one says nothing.
