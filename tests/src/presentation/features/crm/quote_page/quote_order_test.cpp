@@ -151,16 +151,31 @@ TEST_F(QuickBooksQuotes, TheQuoteIsAttachedToTheProjectPicked)
     container.overrideWithValue(
         quickBooksRepositoryProvider, std::make_shared<QuickBooksRepository>(toService));
     server.script("POST", u"/api/v1/quickbooks/associate-project"_s,
-        testsupport::ScriptedReply::json(200, Json { { "success", true } }).withDelay(800));
+        testsupport::ScriptedReply::json(200, Json { { "success", true } }));
+    // What the button offers at the moment the request arrives.
+    std::optional<bool> enabledWhileSent;
+    const QObject watching;
+    QObject::connect(&server, &testsupport::ScriptedServer::requestReceived, &watching,
+        [this, &enabledWhileSent](const testsupport::RecordedRequest &request) {
+            if (!request.path.endsWith(u"/quickbooks/associate-project"_s))
+                return;
+            auto *button = shown<QAbstractButton>(u"quickBooksAssociateButton"_s);
+            enabledWhileSent = button && button->isEnabled();
+        });
     openQuote();
-    ASSERT_NO_FATAL_FAILURE(pickTheProject());
+    // The page lays its header out again once the connection's status is known: the button
+    // picked from must be the one that stays.
     ASSERT_TRUE(testsupport::waitUntil([this] {
-        auto *button = shown<QAbstractButton>(u"quickBooksAssociateButton"_s);
-        return button && !button->isEnabled();
+        return std::ranges::any_of(server.requests(),
+            [](const auto &request) { return request.path.endsWith(u"/quickbooks/status"_s); });
     }));
-    ASSERT_TRUE(
-        testsupport::waitUntil([this] { return shown<QWidget>(u"quickBooksAssociated"_s); }));
+    testsupport::runQueuedWork();
+    ASSERT_NO_FATAL_FAILURE(pickTheProject());
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return shown<QWidget>(u"quickBooksAssociated"_s); }, std::chrono::seconds(30)))
+        << "request sent: " << enabledWhileSent.has_value();
     EXPECT_FALSE(shown<QWidget>(u"quickBooksAssociateButton"_s));
+    EXPECT_EQ(enabledWhileSent, false);
     ui::SnackBar *success = nullptr;
     ASSERT_TRUE(testsupport::waitUntil([&] {
         success = shown<ui::SnackBar>({});
