@@ -407,6 +407,14 @@ QWidget *QuotesListScreen::buildCards(const QList<Quote> &quotes)
         });
     connect(list, &QuoteProjectGroupList::quoteOpened, this, &QuotesListScreen::openQuote);
     connect(list, &QuoteProjectGroupList::quoteMenuRequested, this, &QuotesListScreen::showMenu);
+    // The keyboard's way to what a touch screen's swipe does: the same question, then the delete.
+    connect(list, &QuoteProjectGroupList::quoteDeleteRequested, this, [this](const Quote &quote) {
+        if (!mayEditQuotes())
+            return;
+        QuoteMenuActions actions;
+        actions.remove = [this, quote] { deleteQuote(quote); };
+        handleQuoteAction(this, _scope, u"delete"_s, quote, actions);
+    });
     return list;
 }
 

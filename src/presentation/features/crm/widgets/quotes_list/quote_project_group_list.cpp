@@ -31,6 +31,8 @@ QuoteProjectGroupList::QuoteProjectGroupList(const AppLocalizations &l10n,
             view, &QuoteProjectGroupView::quoteOpened, this, &QuoteProjectGroupList::quoteOpened);
         connect(view, &QuoteProjectGroupView::quoteMenuRequested, this,
             &QuoteProjectGroupList::quoteMenuRequested);
+        connect(view, &QuoteProjectGroupView::quoteDeleteRequested, this,
+            &QuoteProjectGroupList::quoteDeleteRequested);
         column->addWidget(view);
     }
     column->addStretch(1);

@@ -25,4 +25,5 @@ signals:
     void statusChosen(const QString &projectId, const std::optional<QString> &status);
     void quoteOpened(const Quote &quote);
     void quoteMenuRequested(const Quote &quote, const QPoint &globalPosition);
+    void quoteDeleteRequested(const Quote &quote);
 };

@@ -372,6 +372,34 @@ TEST_F(QuotesListScreenTest, RendersAsCardsAndAsATableInEachLanguage)
     testsupport::applyAppTheme(false);
 }
 
+// The Delete key on a card asks as the card's menu does; only a confirmed answer deletes.
+TEST_F(QuotesListScreenTest, TheDeleteKeyOnACardAsksBeforeDeleting)
+{
+    setQuotes({ listQuote(u"1"_s, u"p1"_s, QuoteStatus::Draft, u"2025-03-05T10:00:00Z"_s),
+        listQuote(u"2"_s, u"p1"_s, QuoteStatus::Sent, u"2025-03-04T10:00:00Z"_s) });
+    source->script("deleteQuote", { answer(true) });
+    open();
+    useCards();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return find<QuoteListCard>(u"quote_1"_s); }));
+    for (const auto &[button, deletes] :
+        { std::pair { "confirmationCancel", 0 }, std::pair { "confirmationConfirm", 1 } }) {
+        SCOPED_TRACE(button);
+        bool asked = false;
+        testsupport::whenShown<ConfirmationDialogView>(
+            [&asked, button](ConfirmationDialogView *dialog) {
+                asked = true;
+                QTest::mouseClick(dialog->findChild<QAbstractButton *>(QString::fromLatin1(button)),
+                    Qt::LeftButton);
+            });
+        auto *card = find<QuoteListCard>(u"quote_1"_s);
+        card->setFocus();
+        QTest::keyClick(card, Qt::Key_Delete);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return asked; }));
+        ASSERT_TRUE(
+            testsupport::waitUntil([&] { return source->count(u"deleteQuote"_s) == deletes; }));
+    }
+}
+
 // A listing cut short by the backend says so, with the number read; a whole one says nothing.
 TEST_F(QuotesListScreenTest, AListCutShortSaysHowManyQuotesItHolds)
 {
