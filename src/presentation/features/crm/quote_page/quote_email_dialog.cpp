@@ -129,7 +129,7 @@ QWidget *QuoteEmailDialog::optionsPanel()
     column->addWidget(_recipients);
     _message = quoteMessageField(l10n);
     column->addWidget(_message);
-    column->addWidget(new QLabel(texts::selectSendOptions(l10n)));
+    column->addWidget(quoteSendPrompt(texts::selectSendOptions(l10n)));
     addQuoteSendOption(column, texts::attachPdf(l10n), texts::attachPdfDescription(l10n),
         _attachPdf,
         [this](bool on) {

@@ -102,7 +102,7 @@ QWidget *QuoteSendDialog::optionsPanel()
     _message = quoteMessageField(l10n);
     _message->textEdit()->installEventFilter(this);
     column->addWidget(_message);
-    column->addWidget(new QLabel(texts::selectSendOptions(l10n)));
+    column->addWidget(quoteSendPrompt(texts::selectSendOptions(l10n)));
     addQuoteSendOption(column, texts::attachPdf(l10n), texts::attachPdfDescription(l10n),
         _attachPdf,
         [this](bool on) {

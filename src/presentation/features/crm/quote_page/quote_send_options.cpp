@@ -44,6 +44,13 @@ QLabel *quoteSendHint(const QString &text)
     return label;
 }
 
+QLabel *quoteSendPrompt(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setWordWrap(true);
+    return label;
+}
+
 QLabel *quoteSendHeading(const QString &text)
 {
     auto *label = new QLabel(text);
@@ -67,6 +74,7 @@ QScrollArea *quoteSendScrolling(QWidget *content)
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(content);
     return scroll;
 }

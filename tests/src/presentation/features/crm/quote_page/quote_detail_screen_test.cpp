@@ -1,5 +1,7 @@
 #include "quote_page_fixture.h"
 
+#include "presentation/common/quotes/pdf/live_pdf_preview.h"
+
 using namespace Qt::StringLiterals;
 
 namespace quotedetailscreentest {
@@ -47,6 +49,17 @@ TEST_F(QuoteDetailScreens, ReadsInEachLanguage)
         click(u"sendQuoteCancel"_s);
         ASSERT_TRUE(
             testsupport::waitUntil([this] { return !shown<QWidget>(u"sendQuoteDialog"_s); }));
+        chooseMenuEntry(u"email"_s);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [this] {
+                auto *preview = shown<LivePdfPreview>(u"quoteEmailPdfPreview"_s);
+                return preview && preview->bytes().has_value();
+            },
+            std::chrono::seconds(60)));
+        renderDialog(u"quoteEmailDialog"_s, u"quote-email-dialog-1280-"_s + suffix);
+        click(u"quoteEmailCancel"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return !shown<QWidget>(u"quoteEmailDialog"_s); }));
         chooseMenuEntry(u"share"_s);
         ASSERT_TRUE(testsupport::waitUntil(
             [this] { return shown<ui::SegmentedButton>(u"quoteShareLinkType"_s); }));
