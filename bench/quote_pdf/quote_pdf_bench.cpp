@@ -1,18 +1,27 @@
 // Prints the median and 95th percentile of twenty writes of a 200-line quote document (a logo,
-// three areas, two attached pictures) with its page count, and of twenty recomputations of the
-// editor's totals over 200 lines. Meant for a Release build.
+// twenty areas, two attached pictures) with its page count, and of twenty recomputations of the
+// editor's totals over 200 lines; then the time from 2,000 quotes to the first painted frame of
+// the quotes list by project, and each frame's time while it scrolls to the bottom. Meant for a
+// Release build. Given a path, it leaves the document there to be looked at.
 
+#include "core/constants/localization_constants.h"
 #include "core/utils/pdf_fonts.h"
 #include "l10n/app_localizations.h"
+#include "l10n/localization_scope.h"
 #include "presentation/common/quotes/pdf/quote_pdf_document.h"
 #include "presentation/features/crm/quote_form/quote_editor_state.h"
+#include "presentation/features/crm/widgets/quotes_list/quote_project_group_list.h"
+
+#include "bench_timing.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPdfDocument>
+#include <QScrollBar>
 
 #include <nlohmann/json.hpp>
 
@@ -26,6 +35,9 @@ namespace {
 
 constexpr int kLines = 200;
 constexpr int kRuns = 20;
+constexpr int kListedQuotes = 2000;
+constexpr int kQuotesPerProject = 4;
+constexpr int kScrollStep = 120;
 
 PdfImage picture(int width, int height, QColor color)
 {
@@ -42,25 +54,42 @@ PdfImage picture(int width, int height, QColor color)
     return pdfImageFromBytes(png);
 }
 
+// A large kitchen job as a shop writes it: twenty rooms of ten lines, each line described in
+// full (door style, box, hardware, finish, installation notes), the cabinets discounted.
 QuotePdfInputs twoHundredLines()
 {
     nlohmann::ordered_json items = nlohmann::ordered_json::array();
-    const char *areas[] = { "Kitchen", "Island", "Pantry" };
     for (int i = 0; i < kLines; ++i) {
         const double qty = 1 + i % 7;
         const double price = 40 + i % 13 * 5;
-        items.push_back({ { "type", i % 5 == 0 ? "installation" : "material" },
+        const std::string area = "Room " + std::to_string(i / 10 + 1);
+        nlohmann::ordered_json line { { "type", i % 5 == 0 ? "installation" : "material" },
             { "name",
-                "Line " + std::to_string(i + 1)
-                    + ": maple base cabinet, shaker door, brushed nickel pulls, plywood box, "
-                      "dovetail drawer, full-extension soft-close slides, satin finish, scribed "
-                      "to the wall" },
+                area + " - Line " + std::to_string(i + 1)
+                    + ": maple base cabinet, shaker door in a five-piece frame with a flat "
+                      "centre panel, brushed nickel pulls on 128 mm centres, 3/4 in plywood box "
+                      "with a matching interior, dovetail drawer in solid birch, full-extension "
+                      "soft-close slides, satin lacquer finish in two coats, scribed to the wall "
+                      "and shimmed level on site, toe kick and filler strips included" },
             { "qty", qty }, { "unit_price", price }, { "total", qty * price }, { "unit", "ea" },
-            { "area_name", areas[i % 3] } });
+            { "area_name", area } };
+        if (i % 5 != 0) {
+            line["discount_type"] = "percentage";
+            line["discount_value"] = 5;
+        }
+        items.push_back(line);
     }
+    // The scope, exclusions and schedule the shop writes under the lines, two pages of them.
+    std::string notes;
+    for (int i = 1; i <= 60; ++i)
+        notes += std::to_string(i)
+            + ". Work in this room follows the approved drawing; changes after approval are "
+              "quoted apart, and site conditions found on opening the walls are billed at cost "
+              "with the client's written consent before any work goes on.\n";
     QuotePdfInputs inputs;
-    inputs.quote = Quote::fromJson({ { "id", "q1" }, { "company_id", "c1" }, { "project_id", "p1" },
-        { "number", "Q-2000" }, { "currency", "USD" }, { "line_items", items } });
+    inputs.quote = Quote::fromJson(
+        { { "id", "q1" }, { "company_id", "c1" }, { "project_id", "p1" }, { "number", "Q-2000" },
+            { "currency", "USD" }, { "line_items", items }, { "notes", notes } });
     inputs.pricingMode = u"detailed"_s;
     inputs.logo = picture(240, 240, QColor(0x58, 0x6F, 0x7D));
     inputs.attachments = { { u"Site photo"_s, picture(1600, 1200, QColor(0x4A, 0x7C, 0x59)) },
@@ -85,6 +114,64 @@ QuoteEditorState twoHundredEditorLines()
         state.lineItems.append(line);
     }
     return state;
+}
+
+// The company's quotes as the list receives them: four of a project, each project a client's.
+QList<Quote> twoThousandQuotes()
+{
+    const char *statuses[] = { "draft", "sent", "accepted", "rejected" };
+    QList<Quote> quotes;
+    for (int i = 0; i < kListedQuotes; ++i) {
+        const int project = i / kQuotesPerProject;
+        const std::string id = std::to_string(project);
+        quotes.append(Quote::fromJson({ { "id", std::to_string(i + 1) }, { "company_id", "c1" },
+            { "project_id", id }, { "number", "Q-" + std::to_string(10000 + i) },
+            { "status", statuses[i % 4] }, { "currency", "USD" }, { "total", 1000 + i * 7.5 },
+            { "created_at", "2026-03-05T10:00:00Z" }, { "valid_until", "2026-04-05" },
+            { "project",
+                { { "id", id }, { "company_id", "c1" }, { "title", "Kitchen " + id },
+                    { "address", std::to_string(100 + project) + " Main St" },
+                    { "client",
+                        { { "id", id }, { "company_id", "c1" },
+                            { "name", "Client " + id } } } } } }));
+    }
+    return quotes;
+}
+
+void listFigures()
+{
+    QWidget window;
+    LocalizationScope scope(&window, QLocale(QLocale::English));
+    window.resize(1280, 800);
+    const QList<Quote> quotes = twoThousandQuotes();
+    const QuoteListFormats formats { .showMoney = true,
+        .money = CurrencyFormatter::resolve(LocaleCode::parse(u"en-US"_s)) };
+
+    QElapsedTimer clock;
+    clock.start();
+    auto *list = new QuoteProjectGroupList(AppLocalizations(u"en"_s), quotes, {}, formats, &window);
+    list->resize(window.size());
+    window.show();
+    QImage frame(window.size(), QImage::Format_ARGB32_Premultiplied);
+    window.render(&frame);
+    std::printf("first paint of %d quotes by project: %.1f ms\n", kListedQuotes,
+        double(clock.nsecsElapsed()) / 1e6);
+
+    QScrollBar *bar = list->verticalScrollBar();
+    std::vector<double> frames;
+    while (bar->value() < bar->maximum()) {
+        clock.restart();
+        bar->setValue(bar->value() + kScrollStep);
+        QCoreApplication::sendPostedEvents();
+        window.render(&frame);
+        frames.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    const auto over
+        = std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 1000.0 / 60; });
+    std::printf("scrolling %zu frames of %d px: median %.2f ms, 95th %.2f ms, worst %.2f ms, %ld "
+                "over 16.7 ms\n",
+        frames.size(), kScrollStep, bench::percentile(frames, 0.5), bench::percentile(frames, 0.95),
+        bench::percentile(frames, 1.0), long(over));
 }
 
 void report(const char *what, std::vector<double> times)
@@ -114,6 +201,11 @@ int main(int argc, char **argv)
         bytes = buildQuotePdf(inputs, l10n, theme).bytes;
         writes.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
+    if (argc > 1) {
+        QFile saved(QString::fromLocal8Bit(argv[1]));
+        if (saved.open(QIODevice::WriteOnly))
+            saved.write(bytes);
+    }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QPdfDocument document;
@@ -133,5 +225,6 @@ int main(int argc, char **argv)
     }
     report("200 editor lines' totals", totals);
     std::printf("(total %.2f)\n", sink / kRuns);
+    listFigures();
     return 0;
 }

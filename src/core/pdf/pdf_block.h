@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QPainter;
 class QPaintDevice;
@@ -20,6 +21,15 @@ struct Canvas {
 };
 
 /// One piece of a PDF page: it knows its height for a width and paints itself into a rectangle.
+class Block;
+using BlockPtr = std::shared_ptr<const Block>;
+
+/// A block broken at a page's end: what fits on the page and what goes on to the next.
+struct BlockSplit {
+    BlockPtr head;
+    BlockPtr tail;
+};
+
 class Block {
 public:
     virtual ~Block() = default;
@@ -29,8 +39,13 @@ public:
     virtual void paint(const Canvas &canvas, const QRectF &rect) const = 0;
     /// A gap that a page break swallows.
     [[nodiscard]] virtual bool isGap() const { return false; }
+    /// Breaks the block so that its head is at most `room` high, for a block taller than what
+    /// is left of a page; none when it cannot break there (the default).
+    [[nodiscard]] virtual std::optional<BlockSplit> split(
+        const Canvas & /*canvas*/, double /*width*/, double /*room*/) const
+    {
+        return std::nullopt;
+    }
 };
-
-using BlockPtr = std::shared_ptr<const Block>;
 
 } // namespace pdf

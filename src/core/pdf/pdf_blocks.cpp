@@ -68,6 +68,35 @@ public:
         painter.drawText(rect, flags(), _content);
     }
 
+    /// Breaks between words: the longest run of whole words that fits, the rest after it.
+    std::optional<BlockSplit> split(const Canvas &canvas, double width, double room) const override
+    {
+        QList<qsizetype> breaks;
+        for (qsizetype i = 1; i < _content.size(); ++i)
+            if (_content.at(i).isSpace() && !_content.at(i - 1).isSpace())
+                breaks.append(i);
+        qsizetype low = 0;
+        qsizetype high = breaks.size();
+        while (low < high) {
+            const qsizetype middle = (low + high + 1) / 2;
+            const TextBlock head(_content.left(breaks.at(middle - 1)), _style);
+            if (head.height(canvas, width) <= room)
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        if (low == 0)
+            return std::nullopt;
+        const qsizetype at = breaks.at(low - 1);
+        QString rest = _content.mid(at);
+        while (!rest.isEmpty() && rest.front().isSpace())
+            rest.remove(0, 1);
+        if (rest.isEmpty())
+            return std::nullopt;
+        return BlockSplit { std::make_shared<TextBlock>(_content.left(at), _style),
+            std::make_shared<TextBlock>(rest, _style) };
+    }
+
 private:
     int flags() const
     {
@@ -186,6 +215,30 @@ public:
         }
     }
 
+    /// Breaks between its children, or inside the first one that does not fit.
+    std::optional<BlockSplit> split(const Canvas &canvas, double width, double room) const override
+    {
+        double y = 0;
+        for (qsizetype i = 0; i < _children.size(); ++i) {
+            const double h = _children.at(i)->height(canvas, width);
+            if (y + h <= room) {
+                y += h + _spacing;
+                continue;
+            }
+            QList<BlockPtr> head = _children.mid(0, i);
+            QList<BlockPtr> tail = _children.mid(i);
+            if (const auto inner = _children.at(i)->split(canvas, width, room - y)) {
+                head.append(inner->head);
+                tail.front() = inner->tail;
+            }
+            if (head.isEmpty())
+                return std::nullopt;
+            return BlockSplit { std::make_shared<ColumnBlock>(head, _spacing),
+                std::make_shared<ColumnBlock>(tail, _spacing) };
+        }
+        return std::nullopt;
+    }
+
 private:
     QList<BlockPtr> _children;
     double _spacing;
@@ -237,6 +290,17 @@ public:
         }
         const double p = _style.padding;
         _child->paint(canvas, area.adjusted(p, p, -p, -p));
+    }
+
+    /// Breaks its content; both parts keep the box's look.
+    std::optional<BlockSplit> split(const Canvas &canvas, double width, double room) const override
+    {
+        const double inner = atLeastZero(boxWidth(canvas, width) - 2 * _style.padding);
+        const auto parts = _child->split(canvas, inner, room - 2 * _style.padding);
+        if (!parts)
+            return std::nullopt;
+        return BlockSplit { std::make_shared<BoxBlock>(parts->head, _style),
+            std::make_shared<BoxBlock>(parts->tail, _style) };
     }
 
 private:

@@ -38,8 +38,24 @@ QList<Page> layOut(const Canvas &canvas, const Section &section)
         - bandHeight(canvas, section.header, width) - bandHeight(canvas, section.footer, width);
     QList<Page> pages { Page { &section, {} } };
     double y = 0;
-    for (const BlockPtr &block : section.content) {
-        const double h = block->height(canvas, width);
+    for (BlockPtr block : section.content) {
+        double h = block->height(canvas, width);
+        // A block taller than a page goes on over the next ones where it can break.
+        while (h > room) {
+            const auto parts = block->split(canvas, width, room - y);
+            if (!parts && y == 0)
+                break;
+            if (!parts) {
+                pages.append(Page { &section, {} });
+                y = 0;
+                continue;
+            }
+            pages.last().blocks.append({ parts->head, y, parts->head->height(canvas, width) });
+            pages.append(Page { &section, {} });
+            y = 0;
+            block = parts->tail;
+            h = block->height(canvas, width);
+        }
         if (y > 0 && y + h > room) {
             pages.append(Page { &section, {} });
             y = 0;

@@ -28,8 +28,9 @@ struct PageFormat {
 };
 
 /// Content that flows over as many pages as it needs, breaking between its blocks, with a header
-/// and a footer repeated on each of its pages. A block taller than a page gets a page of its own
-/// and is cut at the page's end.
+/// and a footer repeated on each of its pages. A block taller than a page breaks inside where it
+/// can (text between words, columns between children, boxes inside their content); one that
+/// cannot gets a page of its own and is cut at the page's end.
 struct Section {
     PageFormat format;
     std::function<BlockPtr(const PageInfo &)> header;

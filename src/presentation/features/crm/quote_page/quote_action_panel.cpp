@@ -40,6 +40,7 @@ const QColor kApprovalOrange(fixedcolors::kOrange700);
 // The share sheet's answers by the row chosen.
 constexpr int kExportPdfChosen = 100;
 constexpr int kShareLinkChosen = 101;
+constexpr int kSendEmailChosen = 102;
 
 struct ActionLook {
     QString icon;
@@ -198,6 +199,8 @@ void QuoteActionPanel::showShareSheet()
                 sheet->done(answer);
         });
     };
+    addRow(u"quoteShareEmail"_s, u"email"_s, texts::sendEmail(l10n),
+        texts::sendEmailQuoteDescription(l10n), kSendEmailChosen);
     addRow(u"quoteShareLink"_s, u"link"_s, texts::shareLink(l10n),
         texts::shareLinkQuoteDescription(l10n), kShareLinkChosen);
     addRow(u"quoteShareExportPdf"_s, u"picture_as_pdf"_s, texts::exportPdf(l10n),
@@ -206,7 +209,9 @@ void QuoteActionPanel::showShareSheet()
     const int answer = AppBottomSheet::showSimple(this, content);
     if (!self)
         return;
-    if (answer == kShareLinkChosen && _callbacks.onShareLink)
+    if (answer == kSendEmailChosen && _callbacks.onSendEmail)
+        _callbacks.onSendEmail();
+    else if (answer == kShareLinkChosen && _callbacks.onShareLink)
         _callbacks.onShareLink();
     else if (answer == kExportPdfChosen && _callbacks.onExportPdf)
         _callbacks.onExportPdf();

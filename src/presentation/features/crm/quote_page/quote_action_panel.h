@@ -19,6 +19,7 @@ struct QuoteActionPanelCallbacks {
     std::function<void()> onDelete;
     std::function<void()> onExportPdf;
     std::function<void()> onShareLink;
+    std::function<void()> onSendEmail;
     std::function<void()> onSendToClient;
     std::function<void()> onMarkAccepted;
     std::function<void()> onCancelAcceptance;

@@ -20,6 +20,7 @@
 #include "l10n/texts/contracts_projects_quote_page.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/order_screens_quote_link.h"
+#include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/quote_detail_page.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
@@ -54,6 +55,7 @@
 #include "presentation/features/crm/quote_page/quote_client_card.h"
 #include "presentation/features/crm/quote_page/quote_client_map.h"
 #include "presentation/features/crm/quote_page/quote_discount_flow.h"
+#include "presentation/features/crm/quote_page/quote_email_flow.h"
 #include "presentation/features/crm/quote_page/quote_header_card.h"
 #include "presentation/features/crm/quote_page/quote_history_card.h"
 #include "presentation/features/crm/quote_page/quote_line_items_card.h"
@@ -67,6 +69,7 @@
 #include "presentation/features/crm/quote_page/terms/payment_terms_card.h"
 #include "presentation/features/crm/quote_page/terms/payment_terms_texts.h"
 #include "presentation/features/crm/quote_page/terms/terms_editor_flow.h"
+#include "presentation/features/crm/widgets/visualizer/visualizer_link_dialog.h"
 
 #include "plugins/names.h"
 #include "plugins/registry.h"
@@ -444,7 +447,7 @@ QWidget *QuoteDetailScreen::paymentTermsBlock(const Quote &quote)
     maybeApplyDefaultTerms(quote);
     QuotePaymentTermsActions actions { .edit = [this] { editPaymentTerms(); },
         .applyDefaults = [this] { applyDefaultTerms(); },
-        .sendEmail = [this] { sendToClient(); } };
+        .sendEmail = [this] { chooseMenuEntry(u"email"_s); } };
     if (signedInMay(_scope, u"pricing.manage_settings"_s)) {
         actions.openDefaults = [this] {
             runForOwner(this, [this] { return editCompanyDefaultTerms(this, _scope); });
@@ -510,6 +513,7 @@ QWidget *QuoteDetailScreen::actionsBlock(const Quote &quote)
         { .onDelete = [this] { deleteQuote(); },
             .onExportPdf = [this] { chooseMenuEntry(u"pdf"_s); },
             .onShareLink = [this] { chooseMenuEntry(u"share"_s); },
+            .onSendEmail = [this] { chooseMenuEntry(u"email"_s); },
             .onSendToClient = [this] { sendToClient(); },
             .onMarkAccepted = [this] { markAccepted(); },
             .onCancelAcceptance = flow(cancelQuoteAcceptanceFromPage),
@@ -537,8 +541,10 @@ void QuoteDetailScreen::openMenu()
     menu.setObjectName(u"quoteDetailMenuPopup"_s);
     menu.addItem(u"edit"_s, texts::editQuote(l10n), u"edit"_s);
     menu.addItem(u"kitchen"_s, texts::quotePageCatalogQuote(l10n), u"catalog"_s);
-    menu.addItem(u"picture_as_pdf"_s, texts::exportPdf(l10n), u"pdf"_s);
+    menu.addItem(u"email"_s, texts::sendEmail(l10n), u"email"_s);
     menu.addItem(u"share"_s, texts::shareQuoteTitle(l10n), u"share"_s);
+    menu.addItem(u"auto_awesome"_s, texts::aiVisualizer(l10n), u"visualizer"_s);
+    menu.addItem(u"picture_as_pdf"_s, texts::exportPdf(l10n), u"pdf"_s);
     menu.addItem(u"payments"_s, texts::recordPayment(l10n), u"payment"_s);
     const QPointer<QuoteDetailScreen> alive(this);
     const auto chosen = menu.choose(_menu->mapToGlobal(QPoint(0, _menu->height())));
@@ -562,6 +568,13 @@ void QuoteDetailScreen::chooseMenuEntry(const QString &value)
         pushAndReload(locationOf(routeids::quickPayment), extra, true);
     } else if (value == u"pdf") {
         runForOwner(this, [this, id = quote->id] { return exportQuotePdf(this, _scope, id); });
+    } else if (value == u"email") {
+        runForOwner(this, [this, quote = *quote] { return sendQuoteByEmail(this, _scope, quote); });
+    } else if (value == u"visualizer") {
+        runForOwner(this, [this, quote = *quote] {
+            return showVisualizerLinkDialog(
+                this, _scope, quote.clientId, quote.projectId, quote.id);
+        });
     } else if (value == u"share") {
         runForOwner(
             this, [this, quote = *quote] { return showQuoteShareLinkDialog(this, _scope, quote); });

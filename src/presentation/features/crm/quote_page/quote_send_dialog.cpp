@@ -3,7 +3,6 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/debug_log.h"
-#include "core/utils/email_rule.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
@@ -11,18 +10,18 @@
 #include "l10n/texts/quote_approval_sending_lines.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/quote_pdf_settings_hub.h"
-#include "presentation/common/email/email_cc_field.h"
 #include "presentation/common/html/html_preview_widget.h"
 #include "presentation/common/quotes/form_documents_checklist.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/quotes/pdf/quote_pdf_export.h"
 #include "presentation/common/quotes/pdf/quote_pdf_generator.h"
-#include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/info_banner.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
+#include "presentation/features/crm/quote_page/quote_recipient_fields.h"
+#include "presentation/features/crm/quote_page/quote_send_options.h"
 
 #include "state/container.h"
 #include "ui/button.h"
@@ -35,7 +34,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
@@ -46,50 +44,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
-
-namespace {
-
-constexpr int kSendWideFrom = 1100;
-constexpr int kMessageLimit = 2000;
-
-QLabel *sendHint(const QString &text)
-{
-    auto *label = new QLabel(text);
-    label->setWordWrap(true);
-    label->setFont(ui::theme().font(ui::theme().text.bodySmall));
-    keepMutedText(label);
-    return label;
-}
-
-QLabel *sendHeading(const QString &text)
-{
-    auto *label = new QLabel(text);
-    label->setFont(ui::theme().font(ui::theme().text.titleSmall.withWeight(600)));
-    return label;
-}
-
-/// A check box with its explanation under it, reporting each change.
-ui::Checkbox *sendOption(QVBoxLayout *column, const QString &title, const QString &subtitle,
-    bool checked, const std::function<void(bool)> &changed)
-{
-    auto *box = new ui::Checkbox(title);
-    box->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-    QObject::connect(box, &ui::Checkbox::toggled, box, changed);
-    column->addWidget(box);
-    column->addWidget(sendHint(subtitle));
-    return box;
-}
-
-QScrollArea *sendScrolling(QWidget *content)
-{
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    return scroll;
-}
-
-} // namespace
 
 QuoteSendDialog::QuoteSendDialog(state::Scope &scope, QuoteSendSetup setup, QWidget *parent)
     : ui::Dialog(texts::sendQuote(pageTexts(parent)), parent)
@@ -102,11 +56,11 @@ QuoteSendDialog::QuoteSendDialog(state::Scope &scope, QuoteSendSetup setup, QWid
 {
     setObjectName(u"sendQuoteDialog"_s);
     const AppLocalizations l10n = pageTexts(parent);
-    const bool wide = parent && parent->window()->width() >= kSendWideFrom;
+    const bool wide = parent && parent->window()->width() >= kQuoteSendWideFrom;
     auto *panels = wide ? static_cast<QBoxLayout *>(new QHBoxLayout)
                         : static_cast<QBoxLayout *>(new QVBoxLayout);
     panels->setSpacing(wide ? 20 : 12);
-    QScrollArea *options = sendScrolling(optionsPanel());
+    QScrollArea *options = quoteSendScrolling(optionsPanel());
     if (wide) {
         options->setMinimumWidth(280);
         options->setMaximumWidth(360);
@@ -120,20 +74,12 @@ QuoteSendDialog::QuoteSendDialog(state::Scope &scope, QuoteSendSetup setup, QWid
     _send->setObjectName(u"sendQuoteSend"_s);
     connect(_send, &ui::Button::clicked, this, &QuoteSendDialog::trySend);
     refreshOptions();
-    // The copy field reads its texts from where it stands: it comes once the panels are in.
-    refreshContacts();
     QMetaObject::invokeMethod(this, &QuoteSendDialog::loadPreview, Qt::QueuedConnection);
 }
 
 QRect QuoteSendDialog::surfaceGeometry(const QSize &overlay) const
 {
-    const bool wide = overlay.width() >= kSendWideFrom;
-    const int width = wide ? std::min(int(overlay.width() * 0.9), 1400) + 48
-                           : std::min(overlay.width() - 32, 560);
-    const int height = std::min(int(overlay.height() * 0.85), wide ? 800 : 760) + 120;
-    const QSize size(std::min(width, overlay.width()), std::min(height, overlay.height()));
-    return QRect(
-        QPoint((overlay.width() - size.width()) / 2, (overlay.height() - size.height()) / 2), size);
+    return quoteSendSurface(overlay);
 }
 
 QWidget *QuoteSendDialog::optionsPanel()
@@ -151,19 +97,14 @@ QWidget *QuoteSendDialog::optionsPanel()
         name->setFont(ui::theme().font(ui::theme().text.bodyLarge.withWeight(600)));
         column->addWidget(name);
     }
-    column->addWidget(recipientBlock());
-    _message = new ui::TextArea(texts::messageToClient(l10n), 2);
-    _message->setObjectName(u"sendQuoteMessage"_s);
-    _message->setPrefixIcon(u"chat_bubble_outline"_s);
-    _message->setHelperText(texts::messageToClientHint(l10n));
-    connect(_message->textEdit(), &QPlainTextEdit::textChanged, this, [this] {
-        if (_message->text().size() > kMessageLimit)
-            _message->setText(_message->text().left(kMessageLimit));
-    });
+    _recipients = new QuoteRecipientFields(_scope, _setup.quote, this);
+    column->addWidget(_recipients);
+    _message = quoteMessageField(l10n);
     _message->textEdit()->installEventFilter(this);
     column->addWidget(_message);
-    column->addWidget(new QLabel(texts::selectSendOptions(l10n)));
-    sendOption(column, texts::attachPdf(l10n), texts::attachPdfDescription(l10n), _attachPdf,
+    column->addWidget(quoteSendPrompt(texts::selectSendOptions(l10n)));
+    addQuoteSendOption(column, texts::attachPdf(l10n), texts::attachPdfDescription(l10n),
+        _attachPdf,
         [this](bool on) {
             _attachPdf = on;
             dropPreview();
@@ -172,8 +113,8 @@ QWidget *QuoteSendDialog::optionsPanel()
         ->setObjectName(u"sendQuoteAttachPdf"_s);
     _pdfOptions = pdfOptions();
     column->addWidget(_pdfOptions);
-    sendOption(column, texts::includeViewLink(l10n), texts::includeViewLinkDescription(l10n),
-        _includeLink,
+    addQuoteSendOption(column, texts::includeViewLink(l10n),
+        texts::includeViewLinkDescription(l10n), _includeLink,
         [this](bool on) {
             _includeLink = on;
             refreshOptions();
@@ -202,34 +143,6 @@ QWidget *QuoteSendDialog::optionsPanel()
     return panel;
 }
 
-QWidget *QuoteSendDialog::recipientBlock()
-{
-    auto *block = new QWidget;
-    auto *column = new QVBoxLayout(block);
-    column->setContentsMargins(0, 0, 0, 0);
-    const std::optional<Client> &client
-        = _setup.quote.project ? _setup.quote.project->client : std::nullopt;
-    // The same word in every language.
-    _recipient = new ui::TextField(u"Email"_s);
-    _recipient->setObjectName(u"sendQuoteRecipient"_s);
-    _recipient->setPrefixIcon(u"email"_s);
-    _recipient->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    _recipient->setText(client && client->email ? *client->email : QString());
-    connect(_recipient, &ui::TextField::textChanged, this, [this](const QString &text) {
-        const AppLocalizations l10n = pageTexts(this);
-        const QString trimmed = text.trimmed();
-        _recipient->setErrorText(trimmed.isEmpty() ? texts::pleaseEnterEmail(l10n)
-                : isEmailAddress(trimmed)          ? QString()
-                                                   : texts::pleaseEnterValidEmail(l10n));
-    });
-    column->addWidget(_recipient);
-    _ccHolder = new QWidget;
-    _ccBox = new QVBoxLayout(_ccHolder);
-    _ccBox->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(_ccHolder);
-    return block;
-}
-
 QWidget *QuoteSendDialog::pdfOptions()
 {
     const AppLocalizations l10n = pageTexts(parentWidget());
@@ -237,7 +150,7 @@ QWidget *QuoteSendDialog::pdfOptions()
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(24, 0, 0, 0);
     column->setSpacing(4);
-    column->addWidget(sendHeading(texts::pdfPricingMode(l10n)));
+    column->addWidget(quoteSendHeading(texts::pdfPricingMode(l10n)));
     const QStringList titles { texts::pdfPricingDetailed(l10n), texts::pdfPricingPerArea(l10n),
         texts::pdfPricingTotalOnly(l10n) };
     const QStringList notes { texts::pdfPricingDetailedDescription(l10n),
@@ -255,18 +168,18 @@ QWidget *QuoteSendDialog::pdfOptions()
             }
         });
         column->addWidget(radio);
-        column->addWidget(sendHint(notes.at(i)));
+        column->addWidget(quoteSendHint(notes.at(i)));
     }
-    column->addWidget(sendHeading(texts::sections(l10n)));
-    sendOption(column, texts::pdfShowQuantities(l10n), texts::pdfShowQuantitiesDescription(l10n),
-        _showQuantities,
+    column->addWidget(quoteSendHeading(texts::sections(l10n)));
+    addQuoteSendOption(column, texts::pdfShowQuantities(l10n),
+        texts::pdfShowQuantitiesDescription(l10n), _showQuantities,
         [this](bool on) {
             _showQuantities = on;
             dropPdf();
         })
         ->setObjectName(u"sendQuoteQuantities"_s);
-    sendOption(column, texts::pdfSignatureLine(l10n), texts::pdfSignatureLineDescription(l10n),
-        _showSignature,
+    addQuoteSendOption(column, texts::pdfSignatureLine(l10n),
+        texts::pdfSignatureLineDescription(l10n), _showSignature,
         [this](bool on) {
             _showSignature = on;
             dropPdf();
@@ -327,43 +240,6 @@ QWidget *QuoteSendDialog::previewPanel()
     return panel;
 }
 
-void QuoteSendDialog::refreshContacts()
-{
-    deleteLayoutItems(_ccBox);
-    _ccBox->addWidget(new EmailCcField(
-        _scope, _cc,
-        [self = QPointer(this)](const QStringList &cc) {
-            if (!self)
-                return;
-            self->_cc = cc;
-            QMetaObject::invokeMethod(
-                self, &QuoteSendDialog::refreshContacts, Qt::QueuedConnection);
-        },
-        _ccHolder));
-    if (_contacts.isEmpty())
-        return;
-    _ccBox->addWidget(new ContactPickList(
-        _contacts, _recipient->text(), _cc,
-        [self = QPointer(this)](const QString &email) {
-            if (!self)
-                return;
-            self->_recipient->setText(email);
-            self->_cc.removeIf([&email](const QString &cc) {
-                return cc.compare(email, Qt::CaseInsensitive) == 0;
-            });
-            QMetaObject::invokeMethod(
-                self, &QuoteSendDialog::refreshContacts, Qt::QueuedConnection);
-        },
-        [self = QPointer(this)](const QString &email) {
-            if (!self)
-                return;
-            self->_cc.append(email);
-            QMetaObject::invokeMethod(
-                self, &QuoteSendDialog::refreshContacts, Qt::QueuedConnection);
-        },
-        _ccHolder));
-}
-
 void QuoteSendDialog::refreshOptions()
 {
     _pdfOptions->setVisible(_attachPdf);
@@ -409,10 +285,9 @@ void QuoteSendDialog::loadPreview()
         if (reply && reply->contains("data") && (*reply)["data"].is_object())
             reply = (*reply)["data"];
         self->_preview = reply;
-        self->_contacts = recipientContactsFrom(reply ? &*reply : nullptr);
         self->_previewLoading = false;
         self->showPreview();
-        self->refreshContacts();
+        self->_recipients->setContacts(recipientContactsFrom(reply ? &*reply : nullptr));
     });
 }
 
@@ -477,21 +352,8 @@ bool QuoteSendDialog::eventFilter(QObject *watched, QEvent *event)
 
 void QuoteSendDialog::trySend()
 {
-    const AppLocalizations l10n = pageTexts(this);
-    const QString recipient = _recipient->text().trimmed();
-    if (recipient.isEmpty() || !isEmailAddress(recipient)) {
-        _recipient->setErrorText(recipient.isEmpty() ? texts::pleaseEnterEmail(l10n)
-                                                     : texts::pleaseEnterValidEmail(l10n));
-        _recipient->lineEdit()->setFocus();
-        return;
-    }
-    const bool copiesValid
-        = std::ranges::all_of(_cc, [](const QString &cc) { return isEmailAddress(cc.trimmed()); });
-    if (!copiesValid) {
-        _recipient->setErrorText(texts::pleaseEnterValidEmail(l10n));
-        return;
-    }
-    done(Send);
+    if (_recipients->validate())
+        done(Send);
 }
 
 QuoteSending QuoteSendDialog::sending() const
@@ -499,8 +361,8 @@ QuoteSending QuoteSendDialog::sending() const
     QuoteSending sending;
     sending.sendPdf = _attachPdf;
     sending.sendLink = _includeLink;
-    sending.email = _recipient->text().trimmed();
-    sending.cc = _cc;
+    sending.email = _recipients->recipient();
+    sending.cc = _recipients->copies();
     sending.customMessage = _message->text().trimmed();
     sending.sendAsAlternative = _setup.alternativeTo.has_value();
     sending.formDocumentIds = QStringList(_formDocumentIds.begin(), _formDocumentIds.end());

@@ -3,7 +3,7 @@
 #include "data/datasources/quotes/quote_requests.h"
 #include "data/models/quotes/quote.h"
 #include "data/models/quotes/quote_pdf_settings.h"
-#include "presentation/common/clients/contact_pick_list.h"
+#include "presentation/features/crm/quote_page/quote_delivery.h"
 
 #include "ui/dialog.h"
 
@@ -18,7 +18,7 @@ class HtmlPreviewWidget;
 class LivePdfPreview;
 class QLabel;
 class QStackedLayout;
-class QVBoxLayout;
+class QuoteRecipientFields;
 
 namespace state {
 class Container;
@@ -28,7 +28,6 @@ using Scope = Container;
 namespace ui {
 class Button;
 class TextArea;
-class TextField;
 } // namespace ui
 
 /// What the send dialog starts from: the quote, the company's document settings and the
@@ -37,13 +36,6 @@ struct QuoteSendSetup {
     Quote quote;
     QuotePdfSettings settings;
     std::optional<Quote> alternativeTo;
-};
-
-/// The document attached to the e-mail and how it was priced.
-struct QuoteAttachedPdf {
-    QByteArray bytes;
-    QString fileName;
-    QString pricingMode;
 };
 
 /// The choices of sending a quote by e-mail: recipient, copies, message, PDF and its pricing,
@@ -68,10 +60,8 @@ protected:
 
 private:
     QWidget *optionsPanel();
-    QWidget *recipientBlock();
     QWidget *pdfOptions();
     QWidget *previewPanel();
-    void refreshContacts();
     void refreshOptions();
     void dropPreview();
     void dropPdf();
@@ -87,17 +77,13 @@ private:
     QString _pricingMode;
     bool _showQuantities = true;
     bool _showSignature = false;
-    QStringList _cc;
     QSet<QString> _formDocumentIds;
-    QList<RecipientContact> _contacts;
     std::optional<nlohmann::ordered_json> _preview;
     bool _previewLoading = false;
     std::optional<QuoteAttachedPdf> _pdf;
 
-    ui::TextField *_recipient = nullptr;
+    QuoteRecipientFields *_recipients = nullptr;
     ui::TextArea *_message = nullptr;
-    QWidget *_ccHolder = nullptr;
-    QVBoxLayout *_ccBox = nullptr;
     QWidget *_pdfOptions = nullptr;
     QLabel *_noOption = nullptr;
     ui::Button *_send = nullptr;

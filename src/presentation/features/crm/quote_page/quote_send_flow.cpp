@@ -1,8 +1,6 @@
 #include "presentation/features/crm/quote_page/quote_send_flow.h"
 
 #include "core/errors/error_messages.h"
-#include "core/utils/debug_log.h"
-#include "core/utils/provider_future.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -14,6 +12,7 @@
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/status/loading_overlay.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
+#include "presentation/features/crm/quote_page/quote_delivery.h"
 #include "presentation/features/crm/quote_page/quote_send_confirmations.h"
 #include "presentation/features/crm/quote_page/quote_send_dialog.h"
 #include "presentation/features/crm/quote_page/quote_supersede_terms.h"
@@ -38,32 +37,6 @@ QCoro::Task<std::optional<Quote>> acceptedQuoteBeside(state::Scope &scope, Quote
     co_return acceptedQuoteReplacedBy(quote, list.quotes);
 }
 
-QCoro::Task<QuotePdfSettings> sendingPdfSettings(state::Scope &scope)
-{
-    try {
-        co_return co_await readProviderFuture(scope, quotePdfSettingsProvider);
-    } catch (const std::exception &error) {
-        debugLog(u"Could not read the PDF settings, sending with defaults: "_s
-            + QString::fromUtf8(error.what()));
-    }
-    co_return QuotePdfSettings {};
-}
-
-/// Uploads the attached document when there is one, then sends. Throws on a refusal.
-QCoro::Task<Quote> deliver(
-    state::Scope &scope, QString quoteId, QuoteSending sending, std::optional<QuoteAttachedPdf> pdf)
-{
-    const auto notifier = scope.notifier(quotesProvider);
-    if (pdf) {
-        QuotePdfShare share;
-        share.fileName = pdf->fileName;
-        share.pdf = pdf->bytes;
-        share.pricingMode = pdf->pricingMode;
-        co_await notifier->shareQuotePdf(quoteId, std::move(share));
-    }
-    co_return co_await notifier->sendQuote(quoteId, std::move(sending));
-}
-
 } // namespace
 
 QCoro::Task<void> sendQuoteToClient(QWidget *page, state::Scope &scope, Quote quote)
@@ -83,7 +56,7 @@ QCoro::Task<void> sendQuoteToClient(QWidget *page, state::Scope &scope, Quote qu
             SnackBarHelper::showApiError(page, std::current_exception());
         co_return;
     }
-    const QuotePdfSettings settings = co_await sendingPdfSettings(scope);
+    const QuotePdfSettings settings = co_await readSendingPdfSettings(scope, false);
     if (!alive)
         co_return;
     QPointer<QuoteSendDialog> dialog
@@ -117,7 +90,7 @@ QCoro::Task<void> sendQuoteToClient(QWidget *page, state::Scope &scope, Quote qu
     dialog->deleteLater();
     std::exception_ptr failure;
     try {
-        co_await deliver(scope, quote.id, sending, std::move(pdf));
+        co_await deliverQuote(scope, quote.id, sending, std::move(pdf));
     } catch (...) {
         failure = std::current_exception();
     }

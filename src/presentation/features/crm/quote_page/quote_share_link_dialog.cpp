@@ -17,7 +17,6 @@
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/quotes/pdf/pdf_export_choices.h"
 #include "presentation/common/quotes/share_link_actions.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/settings/company_settings_holders.h"
@@ -27,6 +26,8 @@
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/crm/quote_page/quote_delivery.h"
+#include "presentation/features/crm/quote_page/quote_pricing_field.h"
 #include "presentation/features/crm/quote_page/quote_rounded_box.h"
 
 #include "plugins/names.h"
@@ -83,27 +84,6 @@ QString breakableLink(const QString &link)
         shown.append(character);
     }
     return shown;
-}
-
-QString sharePricingTitle(const AppLocalizations &l10n, const QString &mode)
-{
-    if (mode == u"detailed")
-        return texts::pdfPricingDetailed(l10n);
-    if (mode == u"per_area")
-        return texts::pdfPricingPerArea(l10n);
-    return texts::pdfPricingTotalOnly(l10n);
-}
-
-QCoro::Task<QuotePdfSettings> freshSharePdfSettings(state::Scope &scope)
-{
-    scope.invalidate(quotePdfSettingsProvider);
-    try {
-        co_return co_await readProviderFuture(scope, quotePdfSettingsProvider);
-    } catch (const std::exception &error) {
-        debugLog(u"Could not read the PDF settings, sharing with defaults: "_s
-            + QString::fromUtf8(error.what()));
-    }
-    co_return QuotePdfSettings {};
 }
 
 } // namespace
@@ -185,16 +165,8 @@ QWidget *QuoteShareLinkDialog::validUntilRow()
 QWidget *QuoteShareLinkDialog::pricingField()
 {
     const AppLocalizations l10n = pageTexts(_page);
-    _pricing = new AppDropdownField(l10n, texts::pdfPricingMode(l10n));
+    _pricing = quotePricingField(l10n, _setup.settings.defaultPricingMode);
     _pricing->setObjectName(u"quoteSharePricing"_s);
-    QList<DropdownItem> items;
-    for (const QString &mode : pdfPricingModes()) {
-        QString title = sharePricingTitle(l10n, mode);
-        if (mode == _setup.settings.defaultPricingMode)
-            title += u" ("_s + texts::fontSizeDefault(l10n) + u")"_s;
-        items.append({ .value = mode, .text = title });
-    }
-    _pricing->setItems(items);
     _pricing->setOnChanged([this](const QVariant &value) {
         _state.choosePricingMode(value.toString());
         render();
@@ -396,7 +368,7 @@ QCoro::Task<void> showQuoteShareLinkDialog(QWidget *page, state::Scope &scope, Q
     const QPointer<QWidget> alive(page);
     const std::optional<AuthCompany> company = scope.read(signedInCompanyProvider);
     const QString companyName = company ? company->name : QString();
-    const QuotePdfSettings settings = co_await freshSharePdfSettings(scope);
+    const QuotePdfSettings settings = co_await readSendingPdfSettings(scope, true);
     if (!alive)
         co_return;
     QPointer<QuoteShareLinkDialog> dialog

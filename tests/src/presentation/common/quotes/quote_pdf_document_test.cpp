@@ -129,6 +129,27 @@ TEST(QuotePdfDocument, LongQuotesFlowOverPagesNumberedNOfN)
     EXPECT_TRUE(reading.text.contains(u"Line 200"_s));
 }
 
+// Notes longer than a page go on over the next pages instead of being cut at the first one.
+TEST(QuotePdfDocument, NotesLongerThanAPageGoOnOverTheNextPages)
+{
+    QString notes;
+    for (int i = 1; i <= 150; ++i)
+        notes += u"Condition %1: work follows the approved drawing; changes are quoted apart.\n"_s
+                     .arg(i);
+    Json json { { "id", "q1" }, { "company_id", "c1" }, { "number", "Q-1" }, { "currency", "USD" },
+        { "notes", notes.toStdString() },
+        { "line_items", Json::array({ line("Base 30", 1, 450, "Kitchen") }) } };
+    QuotePdfInputs inputs;
+    inputs.quote = Quote::fromJson(json);
+    const Reading reading = read(build(inputs).bytes);
+    EXPECT_EQ(reading.checkExit, 0);
+    ASSERT_GE(reading.pages, 3);
+    for (const int condition : { 1, 75, 150 })
+        EXPECT_TRUE(reading.text.contains(u"Condition %1:"_s.arg(condition))) << condition;
+    for (int page = 1; page <= reading.pages; ++page)
+        EXPECT_TRUE(showsPageNumber(reading.text, page, reading.pages)) << page;
+}
+
 TEST(QuotePdfDocument, InvoicesAndAttachmentsHaveTheirOwnNamesAndPages)
 {
     QuotePdfInputs inputs;

@@ -32,7 +32,7 @@
 #include "presentation/features/crm/widgets/board_views/project_selection_bar.h"
 #include "presentation/features/crm/widgets/quotes_list/quote_actions_menu.h"
 #include "presentation/features/crm/widgets/quotes_list/quote_bulk_delete.h"
-#include "presentation/features/crm/widgets/quotes_list/quote_project_group_view.h"
+#include "presentation/features/crm/widgets/quotes_list/quote_project_group_list.h"
 #include "presentation/features/crm/widgets/quotes_list/quote_search_panel.h"
 #include "presentation/features/crm/widgets/quotes_list/quotes_table_view.h"
 
@@ -58,6 +58,16 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kQuotesLoaderSize = 40;
+
+/// The scroll bar of the list as shown: the table's, or the cards' own.
+QScrollBar *quotesListScrollBar(QWidget *list)
+{
+    if (auto *table = list->findChild<VirtualTable *>())
+        return table->body()->verticalScrollBar();
+    if (auto *cards = qobject_cast<QScrollArea *>(list))
+        return cards->verticalScrollBar();
+    return nullptr;
+}
 const QString kEditQuotes = QStringLiteral("crm.edit_quotes");
 
 ui::Chip *contextChip(const QString &icon, const QString &label)
@@ -365,10 +375,8 @@ void QuotesListScreen::renderList(const QList<Quote> &quotes)
 {
     int scrolled = 0;
     if (_list) {
-        if (auto *table = _list->findChild<VirtualTable *>())
-            scrolled = table->body()->verticalScrollBar()->value();
-        else if (auto *scroll = _list->findChild<QScrollArea *>(u"quotesCards"_s))
-            scrolled = scroll->verticalScrollBar()->value();
+        if (QScrollBar *bar = quotesListScrollBar(_list))
+            scrolled = bar->value();
         _listLayout->removeWidget(_list);
         // A click on the list may be what asked for this render: the old list goes afterwards.
         _list->hide();
@@ -380,46 +388,34 @@ void QuotesListScreen::renderList(const QList<Quote> &quotes)
     QTimer::singleShot(0, this, [list, scrolled] {
         if (!list)
             return;
-        if (auto *table = list->findChild<VirtualTable *>())
-            table->body()->verticalScrollBar()->setValue(scrolled);
-        else if (auto *scroll = list->findChild<QScrollArea *>(u"quotesCards"_s))
-            scroll->verticalScrollBar()->setValue(scrolled);
+        if (QScrollBar *bar = quotesListScrollBar(list))
+            bar->setValue(scrolled);
     });
 }
 
 QWidget *QuotesListScreen::buildCards(const QList<Quote> &quotes)
 {
-    const AppLocalizations l10n = pageTexts(this);
-    const QuoteListFormats formats = quoteListFormats(_scope);
-    auto *groups = new QWidget;
-    auto *column = new QVBoxLayout(groups);
-    column->setContentsMargins(16, 8, 16, 80);
-    column->setSpacing(0);
-    for (const QuoteProjectGroup &group : groupQuotesByProject(quotes)) {
-        const QString key = group.projectId;
-        const std::optional<QString> status
-            = _groupStatus.contains(key) ? std::optional(_groupStatus.value(key)) : std::nullopt;
-        auto *view = new QuoteProjectGroupView(l10n, group, status, formats);
-        connect(view, &QuoteProjectGroupView::statusChosen, this,
-            [this, key](const std::optional<QString> &chosen) {
-                if (chosen)
-                    _groupStatus.insert(key, *chosen);
-                else
-                    _groupStatus.remove(key);
-                render();
-            });
-        connect(view, &QuoteProjectGroupView::quoteOpened, this, &QuotesListScreen::openQuote);
-        connect(
-            view, &QuoteProjectGroupView::quoteMenuRequested, this, &QuotesListScreen::showMenu);
-        column->addWidget(view);
-    }
-    column->addStretch(1);
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(u"quotesCards"_s);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(groups);
-    return scroll;
+    auto *list = new QuoteProjectGroupList(
+        pageTexts(this), quotes, _groupStatus, quoteListFormats(_scope));
+    connect(list, &QuoteProjectGroupList::statusChosen, this,
+        [this](const QString &projectId, const std::optional<QString> &chosen) {
+            if (chosen)
+                _groupStatus.insert(projectId, *chosen);
+            else
+                _groupStatus.remove(projectId);
+            render();
+        });
+    connect(list, &QuoteProjectGroupList::quoteOpened, this, &QuotesListScreen::openQuote);
+    connect(list, &QuoteProjectGroupList::quoteMenuRequested, this, &QuotesListScreen::showMenu);
+    // The keyboard's way to what a touch screen's swipe does: the same question, then the delete.
+    connect(list, &QuoteProjectGroupList::quoteDeleteRequested, this, [this](const Quote &quote) {
+        if (!mayEditQuotes())
+            return;
+        QuoteMenuActions actions;
+        actions.remove = [this, quote] { deleteQuote(quote); };
+        handleQuoteAction(this, _scope, u"delete"_s, quote, actions);
+    });
+    return list;
 }
 
 QWidget *QuotesListScreen::buildTable(const QList<Quote> &quotes)

@@ -16,6 +16,7 @@
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
@@ -138,4 +139,13 @@ void QuoteListCard::contextMenuEvent(QContextMenuEvent *event)
 {
     emit menuRequested(event->globalPos());
     event->accept();
+}
+
+void QuoteListCard::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Delete) {
+        emit deleteRequested();
+        return;
+    }
+    ui::Card::keyPressEvent(event);
 }

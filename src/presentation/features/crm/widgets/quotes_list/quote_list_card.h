@@ -10,7 +10,8 @@ class AppLocalizations;
 struct QuoteListFormats;
 
 /// A quote on the quotes list: number and name with the total, then the status, the lines and
-/// expiry, the orders and the client's views. A click opens it, a right click its menu.
+/// expiry, the orders and the client's views. A click opens it, a right click its menu, the
+/// Delete key asks to delete it.
 class QuoteListCard : public ui::Card {
     Q_OBJECT
 public:
@@ -25,9 +26,11 @@ public:
 
 signals:
     void menuRequested(const QPoint &globalPosition);
+    void deleteRequested();
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QWidget *buildFirstLine(

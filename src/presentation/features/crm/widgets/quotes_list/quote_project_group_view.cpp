@@ -69,6 +69,8 @@ QuoteProjectGroupView::QuoteProjectGroupView(const AppLocalizations &l10n, Quote
         connect(card, &ui::Card::clicked, this, [this, quote] { emit quoteOpened(quote); });
         connect(card, &QuoteListCard::menuRequested, this,
             [this, quote](const QPoint &at) { emit quoteMenuRequested(quote, at); });
+        connect(card, &QuoteListCard::deleteRequested, this,
+            [this, quote] { emit quoteDeleteRequested(quote); });
         _cards.append(card);
     }
     column->addWidget(new ui::Divider(Qt::Horizontal, this));

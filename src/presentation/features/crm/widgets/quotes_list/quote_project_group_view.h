@@ -26,6 +26,7 @@ signals:
     void statusChosen(const std::optional<QString> &status);
     void quoteOpened(const Quote &quote);
     void quoteMenuRequested(const Quote &quote, const QPoint &globalPosition);
+    void quoteDeleteRequested(const Quote &quote);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -1,5 +1,7 @@
 #include "quote_page_fixture.h"
 
+#include "presentation/common/quotes/pdf/live_pdf_preview.h"
+
 using namespace Qt::StringLiterals;
 
 namespace quotedetailscreentest {
@@ -47,6 +49,17 @@ TEST_F(QuoteDetailScreens, ReadsInEachLanguage)
         click(u"sendQuoteCancel"_s);
         ASSERT_TRUE(
             testsupport::waitUntil([this] { return !shown<QWidget>(u"sendQuoteDialog"_s); }));
+        chooseMenuEntry(u"email"_s);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [this] {
+                auto *preview = shown<LivePdfPreview>(u"quoteEmailPdfPreview"_s);
+                return preview && preview->bytes().has_value();
+            },
+            std::chrono::seconds(60)));
+        renderDialog(u"quoteEmailDialog"_s, u"quote-email-dialog-1280-"_s + suffix);
+        click(u"quoteEmailCancel"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return !shown<QWidget>(u"quoteEmailDialog"_s); }));
         chooseMenuEntry(u"share"_s);
         ASSERT_TRUE(testsupport::waitUntil(
             [this] { return shown<ui::SegmentedButton>(u"quoteShareLinkType"_s); }));
@@ -100,6 +113,34 @@ TEST_F(QuoteDetailScreens, TheMenuOpensTheEditor)
     click(u"quoteDetailMenu"_s);
     ASSERT_TRUE(
         testsupport::waitUntil([this] { return location() == u"/quotes/edit/"_s + quoteId; }));
+}
+
+TEST_F(QuoteDetailScreens, TheMenuOffersItsSevenEntriesAndMakesAVisualizerLinkForTheQuote)
+{
+    openQuote();
+    QStringList offered;
+    testsupport::whenShown<ui::PopupMenu>([&offered](ui::PopupMenu *menu) {
+        for (QAction *action : menu->actions())
+            offered.append(action->data().toString());
+        for (QAction *action : menu->actions())
+            if (action->data().toString() == u"visualizer"_s)
+                menu->setActiveAction(action);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    click(u"quoteDetailMenu"_s);
+    EXPECT_EQ(offered,
+        (QStringList { u"edit"_s, u"catalog"_s, u"email"_s, u"share"_s, u"visualizer"_s, u"pdf"_s,
+            u"payment"_s }));
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QLabel>(u"visualizerLink"_s); }));
+    click(u"visualizerClose"_s);
+    // The link's session belongs to this quote as well as to its project.
+    const Json sessions
+        = testsupport::awaitTask(container.read(apiClientProvider)
+                                     ->get(u"/visualizer/photo-sessions?project_id="_s + projectId,
+                                         {}, http::RequestOptions {}))
+              .data["data"]["sessions"];
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(idText(Json { { "id", sessions[0]["quote_id"] } }), quoteId);
 }
 
 TEST_F(QuoteDetailScreens, DeletingAsksThenLeavesThePage)

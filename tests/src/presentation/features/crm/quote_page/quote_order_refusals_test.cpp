@@ -12,6 +12,9 @@ struct RefusalCase {
     const char *name;
     bool poRequired;
     std::optional<double> creditLimit;
+    /// The quote asks for a deposit, and the company turns on its deposit rule after the page
+    /// has read its settings: only the stand-in knows of the rule.
+    bool depositRuleTurnedOnMeanwhile;
     /// The dialogs the user meets after the confirmation, each answered by its button.
     std::vector<std::pair<const char *, const char *>> answers;
     std::size_t orders;
@@ -43,8 +46,32 @@ TEST_P(QuoteOrderRefusals, AreAnsweredWithOneRetry)
     if (c.creditLimit)
         post(u"/clients/"_s + client + u"/credit-limit"_s,
             Json { { "credit_limit", *c.creditLimit } });
+    if (c.depositRuleTurnedOnMeanwhile)
+        testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->put(u"/quotes/"_s + quoteId,
+                    Json { { "deposit_required", true }, { "deposit_percentage", 50 } }));
     post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
     openQuote();
+    if (c.depositRuleTurnedOnMeanwhile) {
+        const QString company = container.read(authProvider).user->company->id;
+        QNetworkAccessManager network;
+        QNetworkRequest request(
+            QUrl(backend->baseUrl() + u"/companies/"_s + company + u"/pricing/settings"_s));
+        request.setHeader(
+            QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        // Another session of the owner's, so that the page hears nothing of the change.
+        const Json login = sendAs({}, u"/auth/login"_s,
+            Json { { "email", "ana@shop.com" }, { "password", "correct horse" } });
+        request.setRawHeader(
+            "Authorization", "Bearer " + QByteArray::fromStdString(login["data"]["token"]));
+        QNetworkReply *reply
+            = network.put(request, QByteArray(R"({"enforce_deposit_before_order": true})"));
+        ASSERT_TRUE(testsupport::waitUntil([reply] { return reply->isFinished(); }));
+        EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200)
+            << reply->readAll().toStdString();
+        reply->deleteLater();
+    }
     clickCard(u"quoteAction_createOrder"_s);
     for (const auto &[dialog, button] : c.answers) {
         const QString dialogName = QString::fromLatin1(dialog);
@@ -68,18 +95,23 @@ TEST_P(QuoteOrderRefusals, AreAnsweredWithOneRetry)
 const std::pair<const char *, const char *> kConfirm { "createOrderDialog", "createOrderConfirm" };
 
 INSTANTIATE_TEST_SUITE_P(StandIn, QuoteOrderRefusals,
-    testing::Values(RefusalCase { "purchaseOrderTyped", true, std::nullopt,
+    testing::Values(RefusalCase { "purchaseOrderTyped", true, std::nullopt, false,
                         { kConfirm, { "poNumberDialog", "poNumberConfirm" } }, 1, "Order created" },
-        RefusalCase { "purchaseOrderCancelled", true, std::nullopt,
+        RefusalCase { "purchaseOrderCancelled", true, std::nullopt, false,
             { kConfirm, { "poNumberDialog", "poNumberCancel" } }, 0, "purchase order number" },
-        RefusalCase { "creditLimitOverridden", false, 100,
+        RefusalCase { "creditLimitOverridden", false, 100, false,
             { kConfirm, { "creditLimitDialog", "creditLimitProceed" } }, 1, "Order created" },
-        RefusalCase { "creditLimitKept", false, 100,
+        RefusalCase { "creditLimitKept", false, 100, false,
             { kConfirm, { "creditLimitDialog", "creditLimitCancel" } }, 0, "" },
         // The number is given, then the retry meets the credit limit: told, not asked again.
-        RefusalCase { "secondRefusalTold", true, 100,
+        RefusalCase { "secondRefusalTold", true, 100, false,
             { kConfirm, { "poNumberDialog", "poNumberConfirm" } }, 0,
-            "Error creating order: Credit limit exceeded" }),
+            "Error creating order: Credit limit exceeded" },
+        // The stand-in's deposit refusal asks whether to go on without it, then makes the order.
+        RefusalCase { "depositSkipped", false, std::nullopt, true,
+            { kConfirm, { "confirmationDialog", "confirmationConfirm" } }, 1, "Order created" },
+        RefusalCase { "depositAwaited", false, std::nullopt, true,
+            { kConfirm, { "confirmationDialog", "confirmationCancel" } }, 0, "" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace quotedetailscreentest

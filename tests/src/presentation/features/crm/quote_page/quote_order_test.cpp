@@ -1,5 +1,8 @@
 #include "quote_page_fixture.h"
 
+#include "data/repositories/accounting/quickbooks_repository.h"
+#include "data/repositories/accounting/quickbooks_repository_provider.h"
+
 #include "router/router.h"
 #include "ui/snack_bar.h"
 
@@ -92,34 +95,101 @@ TEST_F(QuoteOrders, ASecondOrderOfTheQuoteIsRefusedAndPointsAtTheFirst)
 
 namespace quotedetailscreentest {
 
-// A quote from QuickBooks alone is attached to one of its client's projects; the stand-in
-// reaches no QuickBooks, so the attempt fails and the button stays for another try.
-TEST_F(QuoteDetailScreens, AQuickBooksQuoteOffersItsClientsProjects)
+/// A quote that came from QuickBooks alone, with the client of the fixture's project (coded
+/// "P-104") and no project of its own.
+class QuickBooksQuotes : public QuoteDetailScreens {
+protected:
+    void SetUp() override
+    {
+        QuoteDetailScreens::SetUp();
+        const Json project = testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->get(u"/projects/"_s + projectId, {}, http::RequestOptions {}))
+                                 .data["data"];
+        const std::string client = project["client_id"].is_string()
+            ? project["client_id"].get<std::string>()
+            : project["client_id"].dump();
+        testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->put(u"/projects/"_s + projectId, Json { { "code", "P-104" } }));
+        quoteId = idText(post(u"/quotes"_s,
+            Json { { "source", "quickbooks" }, { "client_id", client }, { "status", "draft" },
+                { "line_items", Json::array({ line("Base 30", 1, 450) }) } }));
+    }
+
+    /// Opens the picker from the quote's button and picks the fixture's project.
+    void pickTheProject()
+    {
+        click(u"quickBooksAssociateButton"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"projectPickerRow"_s); }));
+        auto *row = shown<QAbstractButton>(u"projectPickerRow"_s);
+        ASSERT_TRUE(row);
+        EXPECT_TRUE(row->text().startsWith(u"P-104 · "_s)) << row->text().toStdString();
+        QTest::mouseClick(row, Qt::LeftButton);
+    }
+};
+
+// The stand-in reaches no QuickBooks, so the attempt fails and the button stays for another try.
+TEST_F(QuickBooksQuotes, AFailedAttachmentLeavesTheButtonForAnotherTry)
 {
-    const Json project = testsupport::awaitTask(
-        container.read(apiClientProvider)
-            ->get(u"/projects/"_s + projectId, {}, http::RequestOptions {}))
-                             .data["data"];
-    const std::string client = project["client_id"].is_string()
-        ? project["client_id"].get<std::string>()
-        : project["client_id"].dump();
-    testsupport::awaitTask(container.read(apiClientProvider)
-                               ->put(u"/projects/"_s + projectId, Json { { "code", "P-104" } }));
-    quoteId = idText(post(u"/quotes"_s,
-        Json { { "source", "quickbooks" }, { "client_id", client }, { "status", "draft" },
-            { "line_items", Json::array({ line("Base 30", 1, 450) }) } }));
     openQuote();
-    click(u"quickBooksAssociateButton"_s);
-    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"projectPickerRow"_s); }));
-    auto *row = shown<QAbstractButton>(u"projectPickerRow"_s);
-    ASSERT_TRUE(row);
-    EXPECT_TRUE(row->text().startsWith(u"P-104 · "_s)) << row->text().toStdString();
-    QTest::mouseClick(row, Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(pickTheProject());
     ASSERT_TRUE(testsupport::waitUntil([this] {
         auto *button = shown<QAbstractButton>(u"quickBooksAssociateButton"_s);
         return button && button->isEnabled() && !shown<QWidget>(u"projectPickerDialog"_s);
     }));
     EXPECT_FALSE(shown<QWidget>(u"quickBooksAssociated"_s));
+}
+
+// Against a QuickBooks service that answers, the quote goes to the project picked; the button
+// cannot be used again while the request runs, then gives way to its confirmation line.
+TEST_F(QuickBooksQuotes, TheQuoteIsAttachedToTheProjectPicked)
+{
+    auto toService = std::make_shared<http::Client>(
+        http::BaseOptions { .baseUrl = server.url(u"/api/v1"_s).toString() });
+    container.overrideWithValue(
+        quickBooksRepositoryProvider, std::make_shared<QuickBooksRepository>(toService));
+    server.script("POST", u"/api/v1/quickbooks/associate-project"_s,
+        testsupport::ScriptedReply::json(200, Json { { "success", true } }));
+    // What the button offers at the moment the request arrives.
+    std::optional<bool> enabledWhileSent;
+    const QObject watching;
+    QObject::connect(&server, &testsupport::ScriptedServer::requestReceived, &watching,
+        [this, &enabledWhileSent](const testsupport::RecordedRequest &request) {
+            if (!request.path.endsWith(u"/quickbooks/associate-project"_s))
+                return;
+            auto *button = shown<QAbstractButton>(u"quickBooksAssociateButton"_s);
+            enabledWhileSent = button && button->isEnabled();
+        });
+    openQuote();
+    // The page lays its header out again once the connection's status is known: the button
+    // picked from must be the one that stays.
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return std::ranges::any_of(server.requests(),
+            [](const auto &request) { return request.path.endsWith(u"/quickbooks/status"_s); });
+    }));
+    testsupport::runQueuedWork();
+    ASSERT_NO_FATAL_FAILURE(pickTheProject());
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return shown<QWidget>(u"quickBooksAssociated"_s); }, std::chrono::seconds(30)))
+        << "request sent: " << enabledWhileSent.has_value();
+    EXPECT_FALSE(shown<QWidget>(u"quickBooksAssociateButton"_s));
+    EXPECT_EQ(enabledWhileSent, false);
+    ui::SnackBar *success = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        success = shown<ui::SnackBar>({});
+        return success != nullptr;
+    }));
+    EXPECT_EQ(success->message(), u"Document associated with the project"_s);
+    const auto sent = std::ranges::find_if(server.requests(), [](const auto &request) {
+        return request.path.endsWith(u"/quickbooks/associate-project"_s);
+    });
+    ASSERT_NE(sent, server.requests().end());
+    const Json body = Json::parse(sent->body.toStdString());
+    EXPECT_EQ(body["entity_type"], "quote");
+    EXPECT_EQ(QString::fromStdString(body["entity_id"].get<std::string>()), quoteId);
+    EXPECT_EQ(QString::fromStdString(body["project_id"].get<std::string>()), projectId);
 }
 
 } // namespace quotedetailscreentest

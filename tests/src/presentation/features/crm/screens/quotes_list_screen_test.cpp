@@ -13,12 +13,16 @@
 #include "presentation/features/crm/widgets/quotes_list/quote_actions_menu.h"
 #include "presentation/features/crm/widgets/quotes_list/quote_bulk_delete.h"
 #include "presentation/features/crm/widgets/quotes_list/quote_list_card.h"
+#include "presentation/features/crm/widgets/quotes_list/quote_project_group_list.h"
 #include "presentation/features/crm/widgets/quotes_list/quote_project_group_view.h"
 #include "presentation/features/crm/widgets/quotes_list/quote_project_groups.h"
 
 #include "../../../../core/providers/scratch_container.h"
+#include "../../../../core/theme/app_theme_for_tests.h"
 #include "core/navigation/router_of.h"
 #include "router/router.h"
+#include "support/render_folder.h"
+#include "support/text_contrast.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
 #include "ui/button.h"
@@ -31,6 +35,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -105,7 +111,8 @@ protected:
         source->script("getQuotes", { answer(QuoteList { quotes, truncated }) });
     }
 
-    void open(const QString &location = u"/quotes"_s, int width = 1280)
+    void open(const QString &location = u"/quotes"_s, int width = 1280,
+        const QLocale &locale = QLocale(QLocale::English))
     {
         router::RouterOptions options;
         options.initialLocation = location;
@@ -133,7 +140,7 @@ protected:
         versions.builder = plain;
         routes.push_back(versions);
         window = std::make_unique<QWidget>();
-        new LocalizationScope(window.get(), QLocale(QLocale::English));
+        new LocalizationScope(window.get(), locale);
         router = std::make_unique<router::Router>(std::move(routes), options);
         attachRouter(*router);
         auto *layout = new QVBoxLayout(window.get());
@@ -284,6 +291,113 @@ TEST_F(QuotesListScreenTest, CardsGroupByProjectAndATabNarrowsItsGroup)
     testsupport::runQueuedWork();
     ASSERT_TRUE(testsupport::waitUntil([&] { return find<QWidget>(u"quoteGroup_p1"_s); }));
     EXPECT_EQ(find<QWidget>(u"quoteGroup_p1"_s)->findChildren<QuoteListCard *>().size(), 1);
+}
+
+// Choosing a group's tab far down the list keeps that group in view where it was.
+TEST_F(QuotesListScreenTest, AGroupsTabKeepsTheListWhereItWasScrolled)
+{
+    QList<Quote> quotes;
+    for (int i = 0; i < 30; ++i) {
+        const QString project = u"p%1"_s.arg(i);
+        quotes.append(
+            listQuote(u"d%1"_s.arg(i), project, QuoteStatus::Draft, u"2025-03-05T10:00:00Z"_s));
+        quotes.append(
+            listQuote(u"s%1"_s.arg(i), project, QuoteStatus::Sent, u"2025-03-04T10:00:00Z"_s));
+    }
+    setQuotes(quotes);
+    open();
+    useCards();
+    const auto cards = [&] { return find<QuoteProjectGroupList>(u"quotesCards"_s); };
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return cards() && cards()->verticalScrollBar()->maximum() > 1000; }));
+    QWidget *group = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        QScrollBar *bar = cards()->verticalScrollBar();
+        group = find<QWidget>(u"quoteGroup_p20"_s);
+        if (!group)
+            bar->setValue(std::min(bar->value() + 300, bar->maximum()));
+        return group != nullptr;
+    }));
+    cards()->verticalScrollBar()->setValue(group->y());
+    const int scrolled = cards()->verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 1000);
+    QPointer<QuoteProjectGroupList> before = cards();
+    click(group->findChild<QWidget *>(u"quoteGroupTab_draft"_s));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *now = find<QWidget>(u"quoteGroup_p20"_s);
+        return !before && now && now->findChildren<QuoteListCard *>().size() == 1;
+    }));
+    // The group chosen stands where it stood, at the top of the view.
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *now = find<QWidget>(u"quoteGroup_p20"_s);
+        return cards() && now && std::abs(now->y() - cards()->verticalScrollBar()->value()) < 24;
+    })) << cards()->verticalScrollBar()->value()
+        << " against " << scrolled << ", the group at " << find<QWidget>(u"quoteGroup_p20"_s)->y();
+}
+
+// The list as cards and as a table, in each language, light and dark: saved to be looked at,
+// every text readable.
+TEST_F(QuotesListScreenTest, RendersAsCardsAndAsATableInEachLanguage)
+{
+    setQuotes({ listQuote(u"1"_s, u"p1"_s, QuoteStatus::Draft, u"2025-03-05T10:00:00Z"_s, 4680),
+        listQuote(u"2"_s, u"p1"_s, QuoteStatus::Accepted, u"2025-03-04T10:00:00Z"_s, 3980),
+        listQuote(u"3"_s, u"p2"_s, QuoteStatus::Sent, u"2025-03-01T10:00:00Z"_s, 5200) });
+    for (const char *language : { "en", "pt_BR", "es" }) {
+        for (const bool dark : { false, true }) {
+            testsupport::applyAppTheme(dark);
+            router.reset();
+            window.reset();
+            open(u"/quotes"_s, 1280, QLocale(QString::fromLatin1(language)));
+            for (const ListViewMode mode : { ListViewMode::table, ListViewMode::cards }) {
+                container.notifier(screenViewPreferencesProvider)
+                    ->setListMode(ListViewScreen::quotes, mode);
+                testsupport::runQueuedWork();
+                const bool cards = mode == ListViewMode::cards;
+                ASSERT_TRUE(testsupport::waitUntil([&] {
+                    return cards ? find<QWidget>(u"quoteGroup_p1"_s) != nullptr
+                                 : !visible<QWidget>(u"quotesTable"_s).isEmpty()
+                            || window->findChild<VirtualTable *>() != nullptr;
+                }));
+                testsupport::runQueuedWork();
+                const QString name
+                    = u"quotes-list-%1-%2-%3.png"_s.arg(cards ? u"cards"_s : u"table"_s,
+                        QString::fromLatin1(language), dark ? u"dark"_s : u"light"_s);
+                EXPECT_TRUE(window->grab().save(testsupport::renderFolder() + u'/' + name));
+                const QStringList unreadable = testsupport::unreadableTexts(window.get());
+                EXPECT_TRUE(unreadable.isEmpty()) << name.toStdString() << ":\n"
+                                                  << unreadable.join(u'\n').toStdString();
+            }
+        }
+    }
+    testsupport::applyAppTheme(false);
+}
+
+// The Delete key on a card asks as the card's menu does; only a confirmed answer deletes.
+TEST_F(QuotesListScreenTest, TheDeleteKeyOnACardAsksBeforeDeleting)
+{
+    setQuotes({ listQuote(u"1"_s, u"p1"_s, QuoteStatus::Draft, u"2025-03-05T10:00:00Z"_s),
+        listQuote(u"2"_s, u"p1"_s, QuoteStatus::Sent, u"2025-03-04T10:00:00Z"_s) });
+    source->script("deleteQuote", { answer(true) });
+    open();
+    useCards();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return find<QuoteListCard>(u"quote_1"_s); }));
+    for (const auto &[button, deletes] :
+        { std::pair { "confirmationCancel", 0 }, std::pair { "confirmationConfirm", 1 } }) {
+        SCOPED_TRACE(button);
+        bool asked = false;
+        testsupport::whenShown<ConfirmationDialogView>(
+            [&asked, button](ConfirmationDialogView *dialog) {
+                asked = true;
+                QTest::mouseClick(dialog->findChild<QAbstractButton *>(QString::fromLatin1(button)),
+                    Qt::LeftButton);
+            });
+        auto *card = find<QuoteListCard>(u"quote_1"_s);
+        card->setFocus();
+        QTest::keyClick(card, Qt::Key_Delete);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return asked; }));
+        ASSERT_TRUE(
+            testsupport::waitUntil([&] { return source->count(u"deleteQuote"_s) == deletes; }));
+    }
 }
 
 // A listing cut short by the backend says so, with the number read; a whole one says nothing.

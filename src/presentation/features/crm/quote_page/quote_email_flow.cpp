@@ -1,0 +1,128 @@
+#include "presentation/features/crm/quote_page/quote_email_flow.h"
+
+#include "core/errors/error_messages.h"
+#include "core/utils/debug_log.h"
+#include "core/utils/provider_future.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/quote_page_project_form.h"
+#include "l10n/texts/quote_pdf_settings_hub.h"
+#include "presentation/common/company/document_templates_provider.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/status/loading_overlay.h"
+#include "presentation/features/crm/providers/communication_logs_provider.h"
+#include "presentation/features/crm/providers/quotes_notifier.h"
+#include "presentation/features/crm/quote_page/quote_delivery.h"
+#include "presentation/features/crm/quote_page/quote_email_dialog.h"
+#include "presentation/features/crm/quote_page/quote_send_confirmations.h"
+
+#include "state/container.h"
+
+#include <QPointer>
+
+#include <nlohmann/json.hpp>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// The company's quote templates; none when they cannot be read.
+QCoro::Task<QList<DocumentTemplate>> emailTemplates(state::Scope &scope)
+{
+    try {
+        co_return co_await readProviderFuture(
+            scope, documentTemplatesProvider(DocumentTemplateType::Quote));
+    } catch (const std::exception &error) {
+        debugLog(u"No quote templates for the e-mail: "_s + QString::fromUtf8(error.what()));
+    }
+    co_return QList<DocumentTemplate> {};
+}
+
+/// The client's contacts on file, from one preview of the e-mail; none when it fails.
+QCoro::Task<QList<RecipientContact>> emailContacts(state::Scope &scope, QString quoteId)
+{
+    QuoteEmailPreviewRequest request;
+    request.type = u"send_to_client"_s;
+    try {
+        nlohmann::ordered_json reply
+            = co_await scope.notifier(quotesProvider)->quoteEmailPreview(quoteId, request);
+        if (reply.contains("data") && reply["data"].is_object())
+            reply = reply["data"];
+        co_return recipientContactsFrom(&reply);
+    } catch (const std::exception &error) {
+        debugLog(u"No contacts on file for the e-mail: "_s + QString::fromUtf8(error.what()));
+    }
+    co_return QList<RecipientContact> {};
+}
+
+/// The document built anew, with the company's settings read again; none when it fails.
+QCoro::Task<std::optional<QuoteAttachedPdf>> freshEmailPdf(
+    state::Scope &scope, AppLocalizations l10n, Quote quote, PdfExportChoices choices)
+{
+    try {
+        const QuotePdfBuildResult built
+            = co_await buildQuoteEmailPdf(scope, std::move(l10n), quote, choices, true);
+        co_return QuoteAttachedPdf { built.bytes, built.fileName, choices.pricingMode };
+    } catch (const std::exception &error) {
+        debugLog(u"Could not build the quote's PDF: "_s + QString::fromUtf8(error.what()));
+    }
+    co_return std::nullopt;
+}
+
+} // namespace
+
+QCoro::Task<void> sendQuoteByEmail(QWidget *page, state::Scope &scope, Quote quote)
+{
+    const QPointer<QWidget> alive(page);
+    QuoteEmailSetup setup;
+    setup.settings = co_await readSendingPdfSettings(scope, true);
+    setup.templates = co_await emailTemplates(scope);
+    setup.contacts = co_await emailContacts(scope, quote.id);
+    setup.quote = quote;
+    if (!alive)
+        co_return;
+    QPointer<QuoteEmailDialog> dialog
+        = new QuoteEmailDialog(scope, std::move(setup), page->window());
+    dialog->open();
+    auto closing = DialogClosed(dialog.data());
+    co_await std::move(closing);
+    if (!dialog)
+        co_return;
+    const bool send = dialog->result() == QuoteEmailDialog::Send;
+    const QuoteSending sending = dialog->sending();
+    const bool attach = dialog->attachesPdf();
+    const PdfExportChoices choices = dialog->choices();
+    dialog->deleteLater();
+    if (!send || !alive)
+        co_return;
+    const AppLocalizations l10n = pageTexts(page);
+    const auto closeOverlay = showLoadingOverlay(page);
+    std::optional<QuoteAttachedPdf> pdf;
+    if (attach) {
+        pdf = co_await freshEmailPdf(scope, l10n, quote, choices);
+        if (!pdf) {
+            closeOverlay();
+            if (alive)
+                SnackBarHelper::showError(page, texts::errorGeneratingPdf(l10n));
+            co_return;
+        }
+    }
+    std::exception_ptr failure;
+    try {
+        co_await deliverQuote(scope, quote.id, sending, std::move(pdf));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    closeOverlay();
+    if (!alive)
+        co_return;
+    if (failure) {
+        SnackBarHelper::showError(page, friendlyErrorMessage(failure));
+        co_return;
+    }
+    scope.invalidate(quoteDetailProvider(quote.id));
+    if (!quote.projectId.isEmpty())
+        scope.invalidate(projectEmailLogsProvider(quote.projectId));
+    showQuoteSentConfirmation(page, scope, texts::quoteSentSuccessfully(l10n));
+}

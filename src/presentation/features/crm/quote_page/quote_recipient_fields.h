@@ -1,0 +1,44 @@
+#pragma once
+
+#include "presentation/common/clients/contact_pick_list.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class QVBoxLayout;
+struct Quote;
+
+namespace state {
+class Container;
+using Scope = Container;
+} // namespace state
+
+namespace ui {
+class TextField;
+}
+
+/// Whom a quote's e-mail goes to: the recipient, the copies and, once the client's contacts on
+/// file are known, a list to pick them from. Build it with the dialog as its parent: the copy
+/// field reads its texts from where it stands.
+class QuoteRecipientFields : public QWidget {
+    Q_OBJECT
+public:
+    QuoteRecipientFields(state::Scope &scope, const Quote &quote, QWidget *parent);
+
+    void setContacts(QList<RecipientContact> contacts);
+    /// The recipient as typed, trimmed.
+    [[nodiscard]] QString recipient() const;
+    [[nodiscard]] const QStringList &copies() const { return _cc; }
+    /// Shows what is wrong and answers false while the recipient or a copy is not an address.
+    bool validate();
+
+private:
+    void refresh();
+
+    state::Scope &_scope;
+    QStringList _cc;
+    QList<RecipientContact> _contacts;
+    ui::TextField *_recipient = nullptr;
+    QWidget *_ccHolder = nullptr;
+    QVBoxLayout *_ccBox = nullptr;
+};
