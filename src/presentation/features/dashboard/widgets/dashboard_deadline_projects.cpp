@@ -33,7 +33,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kShownQuotes = 3;
+constexpr int kDeadlineQuotesShown = 3;
 
 bool permits(const std::optional<AuthCompany> &company, const QString &permission)
 {
@@ -103,8 +103,8 @@ QWidget *DashboardDeadlineProjects::body(bool seesQuotes)
     const QList<Project> projects
         = upcomingDeadlineProjects(board.valueOr({}), QDateTime::currentDateTime());
     const DailySummary quotes = summary && summary->hasValue() ? summary->value() : DailySummary {};
-    const QList<SummaryQuote> expiring = quotes.expiringQuotes.mid(0, kShownQuotes);
-    const QList<SummaryQuote> followUps = quotes.quotesNeedingFollowup.mid(0, kShownQuotes);
+    const QList<SummaryQuote> expiring = quotes.expiringQuotes.mid(0, kDeadlineQuotesShown);
+    const QList<SummaryQuote> followUps = quotes.quotesNeedingFollowup.mid(0, kDeadlineQuotesShown);
     if (projects.isEmpty() && expiring.isEmpty() && followUps.isEmpty())
         return dashboardEmptyBody(u"event_available"_s, texts::noUpcomingDeadlines(l10n));
 

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kShownProjects = 5;
+constexpr int kDeadlineProjectsShown = 5;
 constexpr qint64 kWeekSeconds = 7 * 24 * 3600;
 
 bool closedStage(ProjectStage stage)
@@ -42,7 +42,7 @@ QList<Project> upcomingDeadlineProjects(const KanbanColumns &columns, const QDat
     std::stable_sort(kept.begin(), kept.end(), [](const Project &a, const Project &b) {
         return a.deadline->microsecondsSinceEpoch() < b.deadline->microsecondsSinceEpoch();
     });
-    return kept.mid(0, kShownProjects);
+    return kept.mid(0, kDeadlineProjectsShown);
 }
 
 qint64 daysToDeadline(const QDateTime &deadline, const QDateTime &now)
