@@ -46,6 +46,7 @@ struct ChainCase {
     std::optional<bool> skipSignOff; // the completion's skip flag; none: left out or not sent
     // The error snackbar left over the page; none: the success one when completed, else none.
     const char *failure = nullptr;
+    bool asksSignature = false; // the company asks every type for the customer's signature
 };
 
 const QString kActivity = u"7"_s;
@@ -72,6 +73,9 @@ protected:
     {
         CalendarSettings settings = CalendarSettings::defaults();
         settings.requireInstallSignOff = c.requireSignOff.value_or(true);
+        // A type none of the cases has: no signature asked unless the case says so.
+        settings.signaturePromptTypes
+            = c.asksSignature ? QStringList() : QStringList { u"inspection"_s };
         server.script("GET", u"/api/v1/companies/c1/settings/calendar"_s,
             c.requireSignOff ? ScriptedReply::json(200, Json { { "data", settings.toJson() } })
                              : ScriptedReply::json(500, Json { { "message", "Server error" } }));
@@ -97,7 +101,7 @@ protected:
         testsupport::waitUntil([&] {
             for (QWidget *widget : QApplication::topLevelWidgets()) {
                 for (const QString &name : { u"confirmationDialog"_s, u"installSignOffSheet"_s,
-                         u"repairDocumentationSheet"_s }) {
+                         u"repairDocumentationSheet"_s, u"completionSignatureSheet"_s }) {
                     QWidget *step = widget->objectName() == name
                         ? widget
                         : widget->findChild<QWidget *>(name);
@@ -270,7 +274,23 @@ INSTANTIATE_TEST_SUITE_P(Chains, CompletionChain,
         ChainCase { "repairPromptDismissed", "repair", true, std::nullopt, 201, 200, { M::Dismiss },
             false, {}, std::nullopt },
         ChainCase { "pageClosedWithTheRepairSheetOpen", "repair", true, std::nullopt, 201, 200,
-            { M::Confirm, M::ClosePageAtStep }, false, {}, std::nullopt }),
+            { M::Confirm, M::ClosePageAtStep }, false, {}, std::nullopt },
+        // The customer's signature, when the company asks for it: skipping goes on, a dismissed
+        // offer or a sheet closed unsigned ends the flow.
+        ChainCase { "signatureSkipped", "measurement", true, std::nullopt, 201, 200,
+            { M::Cancel, M::Confirm }, true, { kComplete }, std::nullopt, nullptr, true },
+        ChainCase { "signatureOfferDismissed", "measurement", true, std::nullopt, 201, 200,
+            { M::Dismiss }, false, {}, std::nullopt, nullptr, true },
+        ChainCase { "signatureSheetClosedUnsigned", "measurement", true, std::nullopt, 201, 200,
+            { M::Confirm, M::Dismiss }, false, {}, std::nullopt, nullptr, true },
+        ChainCase { "pageClosedWithTheSignatureSheetOpen", "measurement", true, std::nullopt, 201,
+            200, { M::Confirm, M::ClosePageAtStep }, false, {}, std::nullopt, nullptr, true },
+        // An install whose company asks no sign-off is asked for the signature as any other.
+        ChainCase { "installWithoutSignOffAsksTheSignature", "install", false, std::nullopt, 201,
+            200, { M::Cancel, M::Confirm }, true, { kComplete }, std::nullopt, nullptr, true },
+        // With the sign-off asked, the signature is not offered as well.
+        ChainCase { "signOffSkippedAsksNoSignature", "install", true, std::nullopt, 201, 200,
+            { M::Cancel, M::Confirm }, true, { kComplete }, true, nullptr, true }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace activitycompletionflowtest
