@@ -118,12 +118,12 @@ std::vector<Json> Calendar::between(
 
 std::optional<Response> Calendar::detail(const Session &session, std::int64_t activityId)
 {
-    if (!seesOnlyAssignedActivities(session))
-        return std::nullopt;
-    const auto found = _records.find(activityScope(requireCompany(session)), activityId);
-    if (!found || !isOwnActivity(session, *found))
+    const std::int64_t companyId = requireCompany(session);
+    auto found = _records.find(activityScope(companyId), activityId);
+    if (!found || (seesOnlyAssignedActivities(session) && !isOwnActivity(session, *found)))
         throw ApiError::notFound();
-    return std::nullopt;
+    // Read alone, an activity carries its project and the project's client.
+    return Response::ok(withProject(companyId, std::move(*found)));
 }
 
 Response Calendar::days(const Session &session, const Request &request)

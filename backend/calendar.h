@@ -35,9 +35,10 @@ private:
     /// title or client name hold the text, ignoring case and accents; narrowed by `type`,
     /// `assigned_to` and `salesperson_id` (lists joined by ",").
     Response search(const Session &session, const Request &request);
-    /// The activity with its project, and the project's client, for a search result.
+    /// The activity with its project, and the project's client, for a search result or a read.
     Json withProject(std::int64_t companyId, Json activity);
-    /// GET /activities/{id}: a member who sees only their own activities gets 404 for others.
+    /// GET /activities/{id} with its project and client: a member who sees only their own
+    /// activities gets 404 for others.
     std::optional<Response> detail(const Session &session, std::int64_t activityId);
     Response photos(const Session &session, std::int64_t activityId, const Request &request);
     Response deletePhoto(std::int64_t companyId, std::int64_t photoId);

@@ -27,6 +27,12 @@ void SegmentedButton::setMultiSelect(bool multi)
     _multi = multi;
 }
 
+void SegmentedButton::setShowsSelectedIcon(bool shows)
+{
+    _showsSelectedIcon = shows;
+    update();
+}
+
 void SegmentedButton::setSelected(const QSet<int> &selected)
 {
     if (selected == _selected)
@@ -104,7 +110,7 @@ void SegmentedButton::paintItem(QPainter &painter, int index, qreal stateOpacity
         : on                        ? s.selectedForeground.value_or(t.colors.onSecondaryContainer)
                                     : s.foreground.value_or(t.colors.onSurface);
     paintStateLayer(painter, path, content, stateOpacity);
-    const QString iconName = on ? u"check"_s : item(index).iconName;
+    const QString iconName = on && _showsSelectedIcon ? u"check"_s : item(index).iconName;
     painter.setFont(t.font(t.text.labelLarge));
     const int textWidth = QFontMetrics(painter.font()).horizontalAdvance(item(index).label);
     const int total = textWidth + (iconName.isEmpty() ? 0 : 26);

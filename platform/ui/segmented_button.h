@@ -14,6 +14,8 @@ public:
 
     int addSegment(const QString &label, const QString &iconName = {});
     void setMultiSelect(bool multi);
+    /// Whether a selected segment shows a check mark in place of its icon (it does by default).
+    void setShowsSelectedIcon(bool shows);
     [[nodiscard]] QSet<int> selected() const { return _selected; }
     void setSelected(const QSet<int> &selected);
     [[nodiscard]] QColor segmentColor(int index) const;
@@ -30,6 +32,7 @@ protected:
 private:
     QSet<int> _selected;
     bool _multi = false;
+    bool _showsSelectedIcon = true;
 };
 
 } // namespace ui

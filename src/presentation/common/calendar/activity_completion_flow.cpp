@@ -7,6 +7,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/calendar/activity_actions.h"
+#include "presentation/common/calendar/completion_signature.h"
 #include "presentation/common/calendar/install_sign_off_gate.h"
 #include "presentation/common/calendar/repair_report_sheet.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
@@ -38,6 +39,36 @@ QCoro::Task<bool> documentRepair(QWidget *context, state::Container &scope, QStr
     co_return true;
 }
 
+// Offers to collect the customer's signature when the company asks for one; false when the
+// flow stops here (the offer dismissed, or the signature not collected).
+QCoro::Task<bool> offerSignature(
+    QWidget *context, state::Container &scope, ScheduledActivity activity)
+{
+    QPointer<QWidget> view = context;
+    if (activity.customerSignature && !activity.customerSignature->isEmpty())
+        co_return true;
+    const bool asks = co_await companyAsksSignatureOnCompletion(scope, activity);
+    if (!view)
+        co_return false;
+    if (!asks)
+        co_return true;
+    const AppLocalizations l10n = AppLocalizations::of(view);
+    ConfirmationDialogOptions options;
+    options.confirmLabel = texts::collectSignature(l10n);
+    options.cancelLabel = texts::dupSkip(l10n);
+    options.iconName = QStringLiteral("draw");
+    // Named: a temporary built inside a co_await expression is not safe with our compiler.
+    const QString title = texts::customerSignature(l10n);
+    const QString question = texts::collectSignatureBeforeComplete(l10n);
+    const std::optional<bool> collect
+        = co_await ConfirmationDialog::ask(view, title, question, options);
+    if (!collect || !view)
+        co_return false;
+    if (!*collect)
+        co_return true;
+    co_return co_await collectCompletionSignature(view, scope, activity) && view;
+}
+
 } // namespace
 
 QCoro::Task<bool> runActivityCompletionFlow(
@@ -48,14 +79,21 @@ QCoro::Task<bool> runActivityCompletionFlow(
         co_return false;
     const AppLocalizations l10n = AppLocalizations::of(view);
     bool skipSignOff = false;
-    if (activity.type == ScheduledActivityType::Install) {
+    const bool signOffAsked = activity.type == ScheduledActivityType::Install
+        && co_await companyRequiresInstallSignOff(scope);
+    if (!view)
+        co_return false;
+    if (signOffAsked) {
         const std::optional<bool> signedOff
-            = co_await ensureInstallSignOff(activity.id, view, true, scope);
+            = co_await runInstallSignOffStep(view, scope, activity.id);
         if (!signedOff || !view)
             co_return false;
         skipSignOff = !*signedOff;
     } else if (activity.type == ScheduledActivityType::Repair) {
         if (!co_await documentRepair(view, scope, activity.id) || !view)
+            co_return false;
+    } else if (activity.typeTracksTime) {
+        if (!co_await offerSignature(view, scope, activity) || !view)
             co_return false;
     }
     ConfirmationDialogOptions options;

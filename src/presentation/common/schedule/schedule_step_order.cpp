@@ -22,29 +22,29 @@ int stepPosition(const QStringList &stepOrder, const QString &type)
     return int(at < 0 ? stepOrder.size() : at);
 }
 
-QSet<QString> clusterParts(const QString &key)
+// The parts of a cluster key, e.g. "area1|area3"; empty parts are none.
+QStringList clusterParts(const QString &key)
 {
-    QSet<QString> parts;
-    for (const QString &part : key.split(u'|')) {
-        if (!part.isEmpty())
-            parts.insert(part);
-    }
-    return parts;
+    return key.split(u'|', Qt::SkipEmptyParts);
 }
 
-// The clusters of work in the order they first come, each with the parts of its key.
+// The clusters of work in the order they first come, and for each part of a key the first
+// cluster that holds it.
 struct WorkClusters {
     QList<QString> keys;
-    std::vector<QSet<QString>> parts;
     QSet<QString> known;
+    QHash<QString, qsizetype> firstWithPart;
 
     void add(const QString &key)
     {
         if (known.contains(key))
             return; // a repeat changes no first match
         known.insert(key);
+        for (const QString &part : clusterParts(key)) {
+            if (!firstWithPart.contains(part))
+                firstWithPart.insert(part, keys.size());
+        }
         keys.append(key);
-        parts.push_back(clusterParts(key));
     }
 
     // The cluster a final step closes: its own when work of that key exists, else the first
@@ -53,12 +53,13 @@ struct WorkClusters {
     {
         if (known.contains(key))
             return key;
-        const QSet<QString> own = clusterParts(key);
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            if (parts[i].intersects(own))
-                return keys.at(qsizetype(i));
+        qsizetype first = -1;
+        for (const QString &part : clusterParts(key)) {
+            const auto found = firstWithPart.constFind(part);
+            if (found != firstWithPart.cend() && (first < 0 || *found < first))
+                first = *found;
         }
-        return key;
+        return first < 0 ? key : keys.at(first);
     }
 };
 
@@ -127,8 +128,14 @@ void placeInOrder(QList<ScheduledActivity> &activities, const std::vector<std::s
 {
     QList<ScheduledActivity> sorted;
     sorted.reserve(activities.size());
-    for (std::size_t i : order)
-        sorted.append(std::move(activities[qsizetype(i)]));
+    // A list shared with its caller is copied from once, not copied whole and then moved from.
+    if (activities.isDetached()) {
+        for (std::size_t i : order)
+            sorted.append(std::move(activities[qsizetype(i)]));
+    } else {
+        for (std::size_t i : order)
+            sorted.append(activities.at(qsizetype(i)));
+    }
     activities = std::move(sorted);
 }
 
@@ -169,8 +176,8 @@ void sortUpcomingSteps(QList<ScheduledActivity> &activities, const QStringList &
     std::vector<QString> keys(count);
     std::vector<StepFacts> facts(count);
     for (std::size_t i = 0; i < count; ++i) {
-        keys[i] = clusterKey(activities[qsizetype(i)]);
-        facts[i] = withFinals.factsOf(activities[qsizetype(i)]);
+        keys[i] = clusterKey(activities.at(qsizetype(i)));
+        facts[i] = withFinals.factsOf(activities.at(qsizetype(i)));
     }
     std::vector<std::size_t> chronological = indexesOf(activities.size());
     std::stable_sort(chronological.begin(), chronological.end(),

@@ -4,6 +4,7 @@
 #include "presentation/common/projects/kanban_board/kanban_card_delegate.h"
 
 #include "data/models/projects/kanban_stage_ref.h"
+#include "l10n/app_localizations.h"
 #include "presentation/common/projects/kanban_grouping.h"
 
 #include <QPointer>
@@ -12,7 +13,6 @@
 
 #include <memory>
 
-class AppLocalizations;
 class KanbanColumn;
 class KanbanDragPreview;
 class QHBoxLayout;
@@ -93,7 +93,9 @@ private:
     void endDrag(QPoint globalPos);
     void revealFilled();
 
-    const AppLocalizations &_l10n;
+    // Its own copy: the cards read it while they are measured and painted, long after a
+    // caller's texts of the moment are gone.
+    const AppLocalizations _l10n;
     KanbanBoardInputs _inputs;
     KanbanCardContext _context;
     std::optional<OptimisticKanbanState> _optimistic;

@@ -96,7 +96,9 @@ ActivityDetailContent::ActivityDetailContent(state::Container &scope, ScheduledA
     _checklist = state::watch(_scope, activityChecklistProvider(_activity.id), this, again);
     _photos = state::watch(_scope, activityPhotosProvider(_activity.id), this, again);
     _trail = state::watch(_scope, activityAuditLogsProvider(_activity.id), this, again);
-    rebuild();
+    // Built once it is shown in its window, whose width picks the layout; built meanwhile
+    // against its own width, it would be built twice.
+    _rebuildSoon.request();
 }
 
 ActivityDetailContent::~ActivityDetailContent() = default;
@@ -110,7 +112,7 @@ void ActivityDetailContent::setActivity(ScheduledActivity activity)
 void ActivityDetailContent::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (int(activityLayoutFor(window()->width(), false)) != _layout)
+    if (_layout < 0 || int(activityLayoutFor(window()->width(), false)) != _layout)
         rebuild();
 }
 

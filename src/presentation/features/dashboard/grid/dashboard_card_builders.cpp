@@ -1,5 +1,6 @@
 #include "presentation/features/dashboard/grid/dashboard_card_builders.h"
 
+#include "presentation/features/dashboard/widgets/dashboard_deadline_projects.h"
 #include "presentation/features/dashboard/widgets/dashboard_kpi_cards.h"
 #include "presentation/features/dashboard/widgets/dashboard_my_tasks.h"
 #include "presentation/features/dashboard/widgets/dashboard_overdue_invoices.h"
@@ -25,6 +26,8 @@ DashboardCardBuilders dashboardCardBuilders()
         { DashboardCardId::myTasks, dashboardMyTasks },
         { DashboardCardId::todaysAgenda,
             [](state::Scope &scope) -> QWidget * { return new DashboardTodayAgenda(scope); } },
+        { DashboardCardId::upcomingDeadlines,
+            [](state::Scope &scope) -> QWidget * { return new DashboardDeadlineProjects(scope); } },
         { DashboardCardId::recentPayments,
             [](state::Scope &scope) -> QWidget * { return new DashboardRecentPayments(scope); } },
     };

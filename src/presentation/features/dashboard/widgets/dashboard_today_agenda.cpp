@@ -86,6 +86,7 @@ QWidget *DashboardTodayAgenda::buildSwitcher()
     row->addWidget(previous);
     auto *segments = new ui::SegmentedButton;
     segments->setObjectName(u"agendaSegments"_s);
+    segments->setShowsSelectedIcon(false);
     const AppLocalizations l10n = pageTexts(this);
     segments->addSegment(texts::today(l10n));
     segments->addSegment(texts::tomorrow(l10n));

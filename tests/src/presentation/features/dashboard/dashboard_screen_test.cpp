@@ -13,7 +13,10 @@
 
 #include "ui/icon_button.h"
 
+#include <QDate>
 #include <QLabel>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -33,9 +36,9 @@ QWidget *standInTasksCard(state::Scope &scope)
 
 // The pending actions keep their place in the order while they take no room: nothing is pending.
 const QList<Card> kShown { Card::kpiCards, Card::pendingActions, Card::myTasks, Card::todaysAgenda,
-    Card::recentQuotes, Card::overdueInvoices, Card::recentPayments };
+    Card::upcomingDeadlines, Card::recentQuotes, Card::overdueInvoices, Card::recentPayments };
 const QList<Card> kMoved { Card::pendingActions, Card::kpiCards, Card::myTasks, Card::todaysAgenda,
-    Card::recentQuotes, Card::overdueInvoices, Card::recentPayments };
+    Card::upcomingDeadlines, Card::recentQuotes, Card::overdueInvoices, Card::recentPayments };
 
 /// The dashboard against the backend stand-in, signed in as the owner of a company that has a
 /// project and a sent quote.
@@ -225,6 +228,12 @@ TEST_F(DashboardScreenTest, ReadsWellInEachLanguageWideAndNarrow)
             ASSERT_NO_FATAL_FAILURE(openDashboard(size, locale));
             ASSERT_TRUE(testsupport::waitUntil(
                 [this] { return kpi()->shownValue(KpiFigure::activeProjects) == u"1"_s; }));
+            // Every card has its list before the picture is taken.
+            ASSERT_TRUE(testsupport::waitUntil([this] {
+                const auto loaders = window->findChildren<QWidget *>(u"dashboardLoadingBody"_s);
+                return std::none_of(loaders.begin(), loaders.end(),
+                    [](const QWidget *loader) { return loader->isVisible(); });
+            }));
             render(u"dashboard-"_s + locale.name() + u'-' + QString::number(size.width()));
         }
     }
@@ -253,6 +262,32 @@ TEST_F(DashboardScreenTest, TheNewestQuotesOpenTheirPages)
         [card] { return card->findChild<QLabel *>(u"quoteTileTotal"_s) == nullptr; }));
     QTest::mouseClick(card->findChild<QWidget *>(u"quoteTile"_s), Qt::LeftButton);
     EXPECT_TRUE(testsupport::waitUntil([&] { return location() == u"/quotes/detail/"_s + id; }))
+        << location().toStdString();
+}
+
+TEST_F(DashboardScreenTest, AProjectDueInTwoDaysIsListedWithItsDaysAndOpensItsPage)
+{
+    const std::string deadline
+        = QDate::currentDate().addDays(2).toString(Qt::ISODate).toStdString() + "T12:00:00";
+    const Json project = testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->post(u"/projects"_s, Json { { "title", "Oak island" }, { "deadline", deadline } }))
+                             .data["data"];
+    const QString id = QString::fromStdString(
+        project["id"].is_string() ? project["id"].get<std::string>() : project["id"].dump());
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
+    QWidget *card = window->findChild<QWidget *>(u"dashboardDeadlineProjects"_s);
+    ASSERT_NE(card, nullptr);
+    QLabel *badge = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        badge = card->findChild<QLabel *>(u"deadlineBadge"_s);
+        return badge != nullptr;
+    }));
+    // The project without a deadline is not listed.
+    EXPECT_EQ(card->findChildren<QWidget *>(u"deadlineTile"_s).size(), 1);
+    EXPECT_EQ(badge->text(), u"2d"_s);
+    QTest::mouseClick(card->findChild<QWidget *>(u"deadlineTile"_s), Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return location() == u"/projects/detail/"_s + id; }))
         << location().toStdString();
 }
 

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -323,8 +324,14 @@ TEST_F(PipelinePreviewTest, AKitchenLinkCreatesTheKitchenOnlyOnceTheUserConfirms
 
 TEST_F(PipelinePreviewTest, ShowsTheProjectsOnTheBoardAndFoldsItsBody)
 {
-    testsupport::awaitTask(container.read(apiClientProvider)
-                               ->post(u"/projects"_s, Json { { "title", "Walnut kitchen" } }));
+    // A deadline weeks away is written as a date in the board's language, read as each card
+    // is measured and painted.
+    const std::string deadline
+        = QDate::currentDate().addDays(20).toString(Qt::ISODate).toStdString();
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->post(
+                u"/projects"_s, Json { { "title", "Walnut kitchen" }, { "deadline", deadline } }));
     ASSERT_NO_FATAL_FAILURE(openDashboard());
     auto *preview = window->findChild<PipelinePreview *>();
     ASSERT_TRUE(testsupport::waitUntil([preview] { return preview->board() != nullptr; }));

@@ -417,6 +417,14 @@ TEST_F(ActivityDetailScreenTest, TheAddressCardDrawsTheDriveFromTheCompanyAndThe
 
 TEST_F(ActivityDetailScreenTest, ReadsInEachLanguageAtEachWidth)
 {
+    // The job's client, whom the contacts card shows with their ways of reaching them.
+    const QString customer = text(
+        testsupport::awaitTask(client()->post(u"/clients"_s,
+                                   Json { { "name", "Rita Gomes" }, { "cell", "(415) 555-0100" },
+                                       { "email", "rita@example.com" }, { "country", "US" } }))
+            .data["data"]["id"]);
+    testsupport::awaitTask(
+        client()->put(u"/projects/"_s + project, Json { { "client_id", customer.toStdString() } }));
     testsupport::awaitTask(
         client()->post(u"/activities/"_s + activity + u"/travel"_s, Json::object()));
     struct Case {
@@ -439,6 +447,13 @@ TEST_F(ActivityDetailScreenTest, ReadsInEachLanguageAtEachWidth)
         ASSERT_TRUE(testsupport::waitUntil(
             [&] { return window->findChild<QWidget *>(u"activityPhotosCard"_s) != nullptr; }));
         ASSERT_NE(window->findChild<QWidget *>(u"fieldCheckIn"_s), nullptr) << c.name;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            for (auto *value : window->findChildren<QLabel *>(u"contactValue"_s)) {
+                if (value->text().contains(u"rita@example.com"_s))
+                    return true;
+            }
+            return false;
+        })) << c.name;
         render(u"activity-detail-"_s + QString::fromLatin1(c.name));
     }
 }

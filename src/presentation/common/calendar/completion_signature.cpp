@@ -1,0 +1,72 @@
+#include "presentation/common/calendar/completion_signature.h"
+
+#include "core/utils/provider_future.h"
+#include "data/models/calendar/calendar_settings.h"
+#include "data/models/calendar/scheduled_activity.h"
+#include "presentation/common/calendar/activity_actions.h"
+#include "presentation/common/calendar/calendar_settings_provider.h"
+#include "presentation/common/calendar/customer_signature_card.h"
+#include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
+#include "presentation/common/widgets/dialogs/dialog_closed.h"
+
+#include "state/container.h"
+#include "ui/bottom_sheet.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kSignatureSaved = 10;
+
+} // namespace
+
+QCoro::Task<bool> companyAsksSignatureOnCompletion(
+    state::Container &scope, ScheduledActivity activity)
+{
+    try {
+        const auto companySettings = calendarSettingsProvider(QString());
+        const CalendarSettings settings = co_await readProviderFuture(scope, companySettings);
+        co_return signaturePromptAppliesTo(settings.signaturePromptTypes, activity.typeKeyOrName());
+    } catch (...) {
+        // Unknown settings ask rather than let the signature go uncollected.
+        co_return true;
+    }
+}
+
+QCoro::Task<bool> collectCompletionSignature(
+    QWidget *context, state::Container &scope, ScheduledActivity activity)
+{
+    QPointer<QWidget> view = context;
+    if (!view)
+        co_return false;
+    auto *content = new QWidget;
+    content->setObjectName(u"completionSignature"_s);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 8, 16, 16);
+    QPointer<ui::BottomSheet> sheet = AppBottomSheet::build(context, content, 0.6);
+    sheet->setObjectName(u"completionSignatureSheet"_s);
+    CustomerSignatureCard::Args args;
+    args.canCollect = true;
+    args.captureOnOpen = true;
+    if (activity.project && activity.project->client)
+        args.defaultCustomerName = activity.project->client->name;
+    const QString activityId = activity.id;
+    // A save that fails is reported by the card, which keeps the drawing for another try.
+    args.onSave = [&scope, activityId, sheet](
+                      QString dataUrl, QString name) -> QCoro::Task<ApiActionResult> {
+        const ApiActionResult result = co_await saveSignature(scope, activityId, name, dataUrl);
+        if (result.success && sheet)
+            sheet->done(kSignatureSaved);
+        co_return result;
+    };
+    column->addWidget(new CustomerSignatureCard(std::move(args)));
+    auto outcome = std::make_shared<int>(0);
+    QObject::connect(
+        sheet, &QDialog::finished, sheet, [outcome](int result) { *outcome = result; });
+    sheet->open();
+    co_await DialogClosed(sheet);
+    co_return *outcome == kSignatureSaved;
+}
