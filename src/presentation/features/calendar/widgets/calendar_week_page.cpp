@@ -1,5 +1,6 @@
 #include "presentation/features/calendar/widgets/calendar_week_page.h"
 
+#include "core/providers/shared_state_providers.h"
 #include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/calendar/calendar_date_text.h"
@@ -11,10 +12,13 @@
 #include "presentation/features/calendar/quick_view/activity_quick_edits.h"
 #include "presentation/features/calendar/quick_view/activity_quick_view.h"
 #include "presentation/features/calendar/screens/calendar_periods.h"
+#include "presentation/features/calendar/widgets/activity_chip_confirm.h"
 #include "presentation/features/calendar/widgets/activity_hover_controller.h"
 #include "presentation/features/calendar/widgets/calendar_activity_reschedule.h"
+#include "presentation/features/calendar/widgets/calendar_day_rules.h"
 #include "presentation/features/calendar/widgets/calendar_page_frame.h"
 #include "presentation/features/calendar/widgets/calendar_period_nav_bar.h"
+#include "presentation/features/calendar/widgets/team_days_off.h"
 #include "presentation/features/calendar/widgets/week_grid_canvas.h"
 
 #include "state/widgets.h"
@@ -79,6 +83,8 @@ CalendarWeekPage::CalendarWeekPage(state::Container &scope, QDate weekStart,
     , _weekStart(weekStart)
     , _filters(std::move(filters))
     , _canvas(new WeekGridCanvas)
+    , _daysOff(new TeamDaysOff(
+          scope, weekStart, [this] { showCardFacts(); }, this))
     , _frame(new CalendarPageFrame(_scope, weekKey(weekStart, _filters), _canvas, viewModeButton,
           [this](const CalendarDays &days) {
               _shownDays = days;
@@ -92,8 +98,10 @@ CalendarWeekPage::CalendarWeekPage(state::Container &scope, QDate weekStart,
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_frame);
     connectCanvas();
-    connect(_clock, &QTimer::timeout, _canvas,
-        [this] { _canvas->setNow(QDateTime::currentDateTime()); });
+    connect(_clock, &QTimer::timeout, _canvas, [this] {
+        _canvas->setNow(QDateTime::currentDateTime());
+        showCardFacts();
+    });
     _clock->start(kClockRefreshMs);
     _settings = state::watch(
         _scope, calendarSettingsProvider(QString()), this, [this](const auto &settings) {
@@ -114,9 +122,27 @@ CalendarWeekPage::CalendarWeekPage(state::Container &scope, QDate weekStart,
 
 void CalendarWeekPage::showDays()
 {
+    showCardFacts();
     _canvas->setDays(withGoogleEvents(
         calendarDays(_shownDays, _weekStart, 7, _filters.typeKeys, QDate::currentDate()),
         _googleEvents));
+}
+
+void CalendarWeekPage::showCardFacts()
+{
+    const auto clock = _scope.read(appClockProvider);
+    const QList<TeamMember> members = _daysOff->members();
+    const QList<MemberDayOverride> overrides = _daysOff->overrides();
+    QHash<QString, calendarcard::CardFacts> facts;
+    for (const QList<ScheduledActivity> &day : std::as_const(_shownDays)) {
+        for (const ScheduledActivity &activity : day) {
+            calendarcard::CardFacts &entry = facts[activity.id];
+            entry.state = activity.currentState(*clock);
+            if (activity.status != ScheduledActivityStatus::Completed)
+                entry.dayOffName = participantOffOnDay(activity, members, overrides);
+        }
+    }
+    _canvas->setCardFacts(std::move(facts));
 }
 
 void CalendarWeekPage::connectCanvas()
@@ -157,6 +183,16 @@ void CalendarWeekPage::connectCanvas()
             runForOwner(this, [this, activity]() -> QCoro::Task<> {
                 co_await quickEditSchedule(this, _scope, activity);
             });
+        });
+    connect(_canvas, &WeekGridCanvas::confirmRequested, this,
+        [this](const ScheduledActivity &activity) {
+            runForOwner(this, [this, activity]() -> QCoro::Task<> {
+                co_await confirmFromChip(this, _scope, activity);
+            });
+        });
+    connect(
+        _canvas, &WeekGridCanvas::assignRequested, this, [this](const ScheduledActivity &activity) {
+            quickAssignParticipants(this, _scope, activity);
         });
     connect(_canvas, &WeekGridCanvas::googleLinkOpened, this, [this](const QString &address) {
         if (isGoogleLinkSafe(address))

@@ -11,6 +11,7 @@
 
 class CalendarPageFrame;
 class QTimer;
+class TeamDaysOff;
 class WeekGridCanvas;
 namespace state {
 class Container;
@@ -35,6 +36,7 @@ private:
     void connectCanvas();
     void updateTitle();
     void showDays();
+    void showCardFacts();
 
     state::Container &_scope;
     QDate _weekStart;
@@ -43,6 +45,7 @@ private:
     CalendarDays _shownDays;
     QList<GoogleCalendarEvent> _googleEvents;
     WeekGridCanvas *_canvas;
+    TeamDaysOff *_daysOff;
     CalendarPageFrame *_frame;
     QTimer *_clock;
     state::Subscription _settings;

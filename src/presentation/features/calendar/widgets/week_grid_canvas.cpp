@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -191,6 +192,22 @@ std::optional<QRectF> WeekGridCanvas::cardRect(const QString &activityId) const
     return std::nullopt;
 }
 
+std::optional<QRectF> WeekGridCanvas::cardSpotRect(
+    const QString &activityId, calendarcard::Spot spot) const
+{
+    const std::optional<QRectF> card = cardRect(activityId);
+    if (!card)
+        return std::nullopt;
+    const Hit hit = hitAt(card->center());
+    if (!hit.activity)
+        return std::nullopt;
+    for (const calendarcard::CardFace::Area &area : faceAt(hit).areas) {
+        if (area.spot == spot)
+            return area.rect;
+    }
+    return std::nullopt;
+}
+
 std::optional<QRectF> WeekGridCanvas::googleCardRect(const QString &eventId) const
 {
     for (int day = 0; day < _placed.size(); ++day) {
@@ -303,6 +320,45 @@ void WeekGridCanvas::applyInitialScroll()
             - viewport / 3;
     _scrollBar->setValue(int(std::lround(target)));
     _scrollY = _scrollBar->value();
+}
+
+void WeekGridCanvas::setCardFacts(QHash<QString, calendarcard::CardFacts> facts)
+{
+    _facts = std::move(facts);
+    update();
+}
+
+calendarcard::CardFacts WeekGridCanvas::factsOf(const ScheduledActivity &activity) const
+{
+    return _facts.value(activity.id);
+}
+
+calendarcard::CardFace WeekGridCanvas::faceAt(const Hit &hit) const
+{
+    return calendarcard::faceOf(
+        hit.rect, *hit.activity, factsOf(*hit.activity), AppLocalizations::of(this));
+}
+
+void WeekGridCanvas::paintCard(
+    QPainter &painter, const QRectF &rect, const ScheduledActivity &activity) const
+{
+    calendarcard::paint(painter, rect, activity, factsOf(activity), AppLocalizations::of(this));
+}
+
+bool WeekGridCanvas::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const Hit hit = hitAt(help->pos());
+    const QString tip = hit.activity ? calendarcard::tipAt(faceAt(hit), help->pos(), *hit.activity,
+                            factsOf(*hit.activity), AppLocalizations::of(this))
+                                     : QString();
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), tip, this);
+    return true;
 }
 
 WeekGridCanvas::Hit WeekGridCanvas::hitAt(const QPointF &point) const
@@ -461,7 +517,7 @@ void WeekGridCanvas::paintStrip(QPainter &painter) const
         for (int i = 0; i < untimed.size(); ++i) {
             const bool dragged = _gesture == Gesture::Dragging && untimed.at(i).id == _grabbed.id;
             painter.setOpacity(dragged ? kDraggedOpacity : 1);
-            calendarcard::paint(painter, stripCardRect(column, i), untimed.at(i), l10n);
+            paintCard(painter, stripCardRect(column, i), untimed.at(i));
         }
         painter.setOpacity(1);
         const auto &google = _placed.at(day).allDayGoogle;
@@ -544,7 +600,7 @@ void WeekGridCanvas::paintColumn(QPainter &painter, int day) const
             const ScheduledActivity &activity = placed.timed.at(card.index);
             const bool dragged = _gesture == Gesture::Dragging && activity.id == _grabbed.id;
             painter.setOpacity(dragged ? kDraggedOpacity : 1);
-            calendarcard::paint(painter, card.rect, activity, l10n);
+            paintCard(painter, card.rect, activity);
             if (activity.googleHtmlLink)
                 googlecard::paintLinkBadge(painter, card.rect);
         }
@@ -630,7 +686,7 @@ void WeekGridCanvas::paintDragImage(QPainter &painter) const
     painter.setPen(Qt::NoPen);
     painter.setBrush(ui::withAlpha(ui::theme().colors.shadow, 0.25));
     painter.drawRoundedRect(image.translated(0, 3), 4, 4);
-    calendarcard::paint(painter, image, _grabbed, AppLocalizations::of(this));
+    paintCard(painter, image, _grabbed);
     painter.restore();
 }
 
@@ -671,9 +727,8 @@ void WeekGridCanvas::mousePressEvent(QMouseEvent *event)
     }
     _grabbed = *hit.activity;
     _grabbedFromStrip = hit.strip;
-    const auto time = calendarcard::timeRect(hit.rect, _grabbed);
-    _grabbedByTime = _canManage && time && time->contains(event->position());
-    if (_canManage && hit.resizeEdge && !hit.strip) {
+    _grabbedSpot = calendarcard::spotAt(faceAt(hit), event->position());
+    if (_canManage && hit.resizeEdge && !hit.strip && _grabbedSpot == calendarcard::Spot::None) {
         _gesture = Gesture::Resizing;
         _resizeDelta = 0;
         _resizeMinutes = overlap::eventLength(_grabbed.durationMinutes);
@@ -733,10 +788,7 @@ void WeekGridCanvas::mouseReleaseEvent(QMouseEvent *event)
     _resizeDelta = 0;
     if (gesture == Gesture::Pressed) {
         update();
-        if (_grabbedByTime)
-            emit scheduleEditRequested(_grabbed);
-        else
-            emit activityOpened(_grabbed);
+        releaseCard();
     } else if (gesture == Gesture::Dragging) {
         finishDrag(event->position());
     } else if (gesture == Gesture::Resizing) {
@@ -747,6 +799,20 @@ void WeekGridCanvas::mouseReleaseEvent(QMouseEvent *event)
     } else if (gesture == Gesture::Selecting) {
         finishSelection();
     }
+}
+
+void WeekGridCanvas::releaseCard()
+{
+    using calendarcard::Spot;
+    const Spot spot = _grabbedSpot;
+    if (spot == Spot::Time && _canManage)
+        emit scheduleEditRequested(_grabbed);
+    else if (spot == Spot::StateChip)
+        emit confirmRequested(_grabbed);
+    else if ((spot == Spot::People || spot == Spot::Unassigned) && _canManage)
+        emit assignRequested(_grabbed);
+    else
+        emit activityOpened(_grabbed);
 }
 
 bool WeekGridCanvas::selectionMoved() const
