@@ -17,6 +17,7 @@
 #include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
+#include "l10n/texts/pipeline_project_page.h"
 #include "presentation/common/calendar/calendar_data_provider.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
@@ -36,6 +37,7 @@
 #include "state/widgets.h"
 #include "ui/chip.h"
 #include "ui/date_picker.h"
+#include "ui/floating_action_button.h"
 #include "ui/icon_button.h"
 #include "ui/inline_message.h"
 #include "ui/popup_menu.h"
@@ -46,6 +48,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -55,6 +58,9 @@ const QString kCalendarSettingsEntry = QStringLiteral("calendarSettingsButton");
 const QString kCalendarGoogleEntry = QStringLiteral("google_calendar");
 
 constexpr int kCompactCalendarWidth = 600;
+constexpr int kNewActivityMargin = 16;
+// A sideways swipe this long pages once: a wheel notch, or 120 px of a trackpad.
+constexpr int kSwipeDistance = 120;
 constexpr int kCalendarSearchDelayMs = 500;
 constexpr int kShortestSearch = 2;
 
@@ -99,6 +105,7 @@ CalendarScreen::CalendarScreen(
         _body->addWidget(_weekStrip);
         layout->addLayout(_body, 1);
         showPage(_page);
+        buildNewActivityButton();
         restoreOnlyMine();
         if (activityId)
             followLink(*activityId);
@@ -151,12 +158,6 @@ void CalendarScreen::buildHeader(QVBoxLayout *layout)
         header->addWidget(button);
         return button;
     };
-    if (canManage())
-        button(u"add"_s, texts::newActivity(l10n), u"calendarNewActivity"_s, [this] {
-            runForOwner(this, [this]() -> QCoro::Task<> {
-                co_await showCreateActivityDialog(this, _scope, { .initialDate = _focusedDate });
-            });
-        });
     _searchButton
         = button(u"search"_s, texts::search(l10n), u"calendarSearch"_s, [this] { toggleSearch(); });
     button(u"today"_s, texts::goToToday(l10n), u"calendarToday"_s, [this] { goToToday(); });
@@ -200,6 +201,32 @@ void CalendarScreen::buildHeader(QVBoxLayout *layout)
     layout->addLayout(header);
 }
 
+void CalendarScreen::buildNewActivityButton()
+{
+    if (!canManage())
+        return;
+    _newActivity
+        = new ui::FloatingActionButton(u"add"_s, texts::activity(AppLocalizations::of(this)), this);
+    _newActivity->setObjectName(u"calendarNewActivity"_s);
+    connect(_newActivity, &ui::FloatingActionButton::clicked, this, [this] {
+        runForOwner(this, [this]() -> QCoro::Task<> {
+            co_await showCreateActivityDialog(this, _scope, { .initialDate = _focusedDate });
+        });
+    });
+    placeNewActivityButton();
+    _newActivity->show();
+}
+
+void CalendarScreen::placeNewActivityButton()
+{
+    if (!_newActivity)
+        return;
+    const QSize size = _newActivity->sizeHint();
+    _newActivity->setGeometry(width() - size.width() - kNewActivityMargin,
+        height() - size.height() - kNewActivityMargin, size.width(), size.height());
+    _newActivity->raise();
+}
+
 void CalendarScreen::fitHeader()
 {
     // Below 600 px the actions fold into one menu.
@@ -230,6 +257,37 @@ void CalendarScreen::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     fitHeader();
+    placeNewActivityButton();
+}
+
+void CalendarScreen::wheelEvent(QWheelEvent *event)
+{
+    const QPoint pixels = event->pixelDelta();
+    const int dx = pixels.isNull() ? event->angleDelta().x() : pixels.x();
+    const int dy = pixels.isNull() ? event->angleDelta().y() : pixels.y();
+    // A trackpad pages once per gesture, its momentum included; each notch of a wheel pages.
+    if (event->phase() == Qt::ScrollBegin) {
+        _swipe = 0;
+        _swipePaged = false;
+    } else if (event->phase() == Qt::NoScrollPhase) {
+        _swipePaged = false;
+    }
+    if (std::abs(dx) <= std::abs(dy)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (_swipePaged)
+        return;
+    if (_swipe != 0 && (_swipe > 0) != (dx > 0))
+        _swipe = 0;
+    _swipe += dx;
+    if (std::abs(_swipe) < kSwipeDistance)
+        return;
+    // Content follows the fingers: a swipe to the right brings the previous period.
+    navigateBy(_swipe > 0 ? -1 : 1);
+    _swipe = 0;
+    _swipePaged = event->phase() != Qt::NoScrollPhase;
 }
 
 void CalendarScreen::buildSearchPanel(QVBoxLayout *layout)
@@ -339,6 +397,7 @@ void CalendarScreen::showPage(int page)
     _body->addWidget(_pageWidget, 1);
     _pageWidget->setVisible(!_results);
     fitHeader();
+    placeNewActivityButton();
     prefetchAround(page);
 }
 

@@ -879,8 +879,14 @@ void WeekGridCanvas::wheelEvent(QWheelEvent *event)
     const QPoint angle = event->angleDelta();
     const int dy = !pixels.isNull() ? pixels.y() : angle.y() / 120 * int(_hourHeight / 2);
     const int dx = !pixels.isNull() ? pixels.x() : angle.x() / 120 * int(_dayWidth / 2);
+    const double before = _offset;
     if (dx != 0)
         setOffset(_offset - dx);
+    // A sideways swipe past the week's first or last day is the calendar's, which pages.
+    if (dy == 0 && dx != 0 && _offset == before) {
+        event->ignore();
+        return;
+    }
     if (dy != 0)
         _scrollBar->setValue(_scrollBar->value() - dy);
     event->accept();

@@ -2,10 +2,13 @@
 
 #include "presentation/features/calendar/widgets/activity_hover_popover.h"
 #include "presentation/features/calendar/widgets/calendar_week_page.h"
+#include "presentation/features/calendar/widgets/month_grid_canvas.h"
 
 #include "ui/text_area.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
+#include <QWheelEvent>
 
 namespace calendarscreentest {
 
@@ -159,6 +162,7 @@ TEST_F(CalendarScreenTest, AMemberSeesHerOwnActivitiesAndCannotMoveThem)
     ASSERT_NE(canvas, nullptr);
     EXPECT_FALSE(canvas->cardRect(others));
     EXPECT_TRUE(waitForChild<QWidget>(u"calendarAssignedOnlyBanner"_s));
+    EXPECT_EQ(window->findChild<QWidget *>(u"calendarNewActivity"_s), nullptr);
     drag(canvas, hers, canvas->pointAt(3, 14 * 60) + QPointF(0, 10));
     // The forged move the grid would not send is refused by the backend.
     bool refused = false;
@@ -171,6 +175,54 @@ TEST_F(CalendarScreenTest, AMemberSeesHerOwnActivitiesAndCannotMoveThem)
     EXPECT_TRUE(refused);
     EXPECT_EQ(text(stored(hers)["scheduled_date"]).left(10), day(1));
     EXPECT_EQ(text(stored(hers)["scheduled_time"]), u"09:00"_s);
+}
+
+// Sends a wheel event to `target` and then, as the application does with a real one that a
+// widget leaves, to each parent in turn until one takes it; true when one did.
+bool wheel(QWidget *target, QPoint delta, Qt::ScrollPhase phase, bool pixels)
+{
+    for (QWidget *widget = target; widget; widget = widget->parentWidget()) {
+        const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+        QWheelEvent event(at, widget->mapToGlobal(at), pixels ? delta : QPoint(),
+            pixels ? QPoint() : delta, Qt::NoButton, Qt::NoModifier, phase, false);
+        QApplication::sendEvent(widget, &event);
+        if (event.isAccepted())
+            return true;
+    }
+    return false;
+}
+
+TEST_F(CalendarScreenTest, ASidewaysSwipePagesOncePerGestureAndEachWheelNotchPages)
+{
+    signIn();
+    WeekGridCanvas *canvas = openCalendar();
+    ASSERT_NE(canvas, nullptr);
+    const int start = screen->page();
+    // A trackpad swipe to the left over the whole week brings the next week, once.
+    wheel(canvas, QPoint(-40, 0), Qt::ScrollBegin, true);
+    for (int i = 0; i < 8; ++i)
+        wheel(canvas, QPoint(-40, 0), Qt::ScrollUpdate, true);
+    wheel(canvas, QPoint(0, 0), Qt::ScrollEnd, true);
+    EXPECT_EQ(screen->page(), start + 1);
+    // Up and down still scroll the hours, and page nothing.
+    WeekGridCanvas *next = screen->currentPage()->findChild<WeekGridCanvas *>();
+    ASSERT_NE(next, nullptr);
+    const int scrolled = next->findChild<QScrollBar *>()->value();
+    wheel(next, QPoint(0, -120), Qt::NoScrollPhase, false);
+    EXPECT_EQ(screen->page(), start + 1);
+    EXPECT_GT(next->findChild<QScrollBar *>()->value(), scrolled);
+    screen->changeViewMode(CalendarViewMode::Month);
+    QWidget *month = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        month = screen->currentPage() ? screen->currentPage()->findChild<MonthGridCanvas *>()
+                                      : nullptr;
+        return month && month->isVisible();
+    }));
+    const int monthPage = screen->page();
+    EXPECT_TRUE(wheel(month, QPoint(120, 0), Qt::NoScrollPhase, false));
+    wheel(screen->currentPage()->findChild<MonthGridCanvas *>(), QPoint(120, 0), Qt::NoScrollPhase,
+        false);
+    EXPECT_EQ(screen->page(), monthPage - 2);
 }
 
 } // namespace calendarscreentest

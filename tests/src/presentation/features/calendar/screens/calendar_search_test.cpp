@@ -90,6 +90,15 @@ TEST_F(CalendarScreenTest, ANarrowWindowFoldsTheHeadersActionsIntoMore)
         EXPECT_EQ(schedule->isVisible(), !folded) << width;
         EXPECT_TRUE(window->findChild<QWidget *>(u"calendarSearch"_s)->isVisible());
         EXPECT_TRUE(window->findChild<QWidget *>(u"calendarToday"_s)->isVisible());
+        // The floating "Activity" stays in the corner, above the page, at either width.
+        auto *add = window->findChild<QAbstractButton *>(u"calendarNewActivity"_s);
+        ASSERT_NE(add, nullptr);
+        EXPECT_EQ(add->text(), u"Activity"_s);
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return add->isVisible() && add->geometry().right() < screen->width()
+                && add->geometry().right() > screen->width() - 40
+                && screen->childAt(add->geometry().center()) == add;
+        })) << width;
     }
 }
 
