@@ -443,6 +443,17 @@ CardFace faceOf(const QRectF &rect, const ScheduledActivity &activity, const Car
     return FaceBuilder(rect, activity, facts, l10n).build();
 }
 
+CardAction actionFor(Spot spot, bool canManage)
+{
+    if (spot == Spot::Time && canManage)
+        return CardAction::EditSchedule;
+    if (spot == Spot::StateChip)
+        return CardAction::Confirm;
+    if ((spot == Spot::People || spot == Spot::Unassigned) && canManage)
+        return CardAction::Assign;
+    return CardAction::Open;
+}
+
 Spot spotAt(const CardFace &face, const QPointF &point)
 {
     for (auto it = face.areas.crbegin(); it != face.areas.crend(); ++it) {

@@ -49,6 +49,11 @@ struct FaceRows {
 // The places of a card that do something of their own when clicked or pointed at.
 enum class Spot { None, Time, StateChip, People, Unassigned, DayOff };
 
+// What a click on a spot does: the time and the people are quick edits for those who may
+// change the activity, a waiting state chip confirms, anything else opens the quick view.
+enum class CardAction { Open, EditSchedule, Confirm, Assign };
+[[nodiscard]] CardAction actionFor(Spot spot, bool canManage);
+
 // One thing painted on the card.
 struct Piece {
     enum class Kind { Text, Fill, Icon };

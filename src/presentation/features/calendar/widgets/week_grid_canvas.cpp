@@ -8,10 +8,10 @@
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/features/calendar/google/google_event_card_painter.h"
 #include "presentation/features/calendar/widgets/calendar_card_painter.h"
+#include "presentation/features/calendar/widgets/calendar_overflow_sheet.h"
 #include "presentation/features/calendar/widgets/time_grid_geometry.h"
 #include "presentation/features/calendar/widgets/week_window.h"
 
-#include "ui/popup_menu.h"
 #include "ui/theme.h"
 
 #include <QApplication>
@@ -190,6 +190,14 @@ std::optional<QRectF> WeekGridCanvas::cardRect(const QString &activityId) const
         }
     }
     return std::nullopt;
+}
+
+std::optional<QRectF> WeekGridCanvas::overflowChipRect(int day) const
+{
+    if (day < 0 || day >= _placed.size() || _placed.at(day).column.chips.isEmpty())
+        return std::nullopt;
+    return _placed.at(day).column.chips.first().rect.translated(
+        columnLeft(day), gridTop() - _scrollY);
 }
 
 std::optional<QRectF> WeekGridCanvas::cardSpotRect(
@@ -710,7 +718,7 @@ void WeekGridCanvas::mousePressEvent(QMouseEvent *event)
         return;
     }
     if (hit.chip) {
-        openChip(*hit.chip, hit.chipDay, event->globalPosition().toPoint());
+        openChip(*hit.chip, hit.chipDay);
         return;
     }
     if (!hit.activity) {
@@ -803,16 +811,26 @@ void WeekGridCanvas::mouseReleaseEvent(QMouseEvent *event)
 
 void WeekGridCanvas::releaseCard()
 {
-    using calendarcard::Spot;
-    const Spot spot = _grabbedSpot;
-    if (spot == Spot::Time && _canManage)
-        emit scheduleEditRequested(_grabbed);
-    else if (spot == Spot::StateChip)
-        emit confirmRequested(_grabbed);
-    else if ((spot == Spot::People || spot == Spot::Unassigned) && _canManage)
-        emit assignRequested(_grabbed);
-    else
-        emit activityOpened(_grabbed);
+    emitCardAction(_grabbed, calendarcard::actionFor(_grabbedSpot, _canManage));
+}
+
+void WeekGridCanvas::emitCardAction(
+    const ScheduledActivity &activity, calendarcard::CardAction action)
+{
+    switch (action) {
+    case calendarcard::CardAction::EditSchedule:
+        emit scheduleEditRequested(activity);
+        break;
+    case calendarcard::CardAction::Confirm:
+        emit confirmRequested(activity);
+        break;
+    case calendarcard::CardAction::Assign:
+        emit assignRequested(activity);
+        break;
+    case calendarcard::CardAction::Open:
+        emit activityOpened(activity);
+        break;
+    }
 }
 
 bool WeekGridCanvas::selectionMoved() const
@@ -915,29 +933,22 @@ void WeekGridCanvas::leaveEvent(QEvent *event)
     QWidget::leaveEvent(event);
 }
 
-void WeekGridCanvas::openChip(const overlap::PlacedChip &chip, int day, const QPoint &global)
+void WeekGridCanvas::openChip(const overlap::PlacedChip &chip, int day)
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
-    ui::PopupMenu menu(this);
-    menu.setObjectName(u"calendarOverflowMenu"_s);
-    menu.addSection(calendarDateText(l10n, _days.at(day).date, u"MMMMEEEEd"_s));
     const PlacedDay &placed = _placed.at(day);
+    QList<ScheduledActivity> activities;
+    QList<GoogleCalendarEvent> events;
     for (const int index : chip.hidden) {
         if (index < placed.timed.size())
-            menu.addItem(QString(), calendarcard::titleOf(l10n, placed.timed.at(index)), index);
+            activities.append(placed.timed.at(index));
         else
-            menu.addItem(u"event"_s, placed.google.at(index - placed.timed.size()).title, index);
+            events.append(placed.google.at(index - placed.timed.size()));
     }
-    const auto chosen = menu.choose(global);
-    // The days may have been replaced while the menu was open.
-    if (!chosen || day >= _placed.size())
-        return;
-    const PlacedDay &now = _placed.at(day);
-    const int index = chosen->toInt();
-    if (index < now.timed.size())
-        emit activityOpened(now.timed.at(index));
-    else if (index - now.timed.size() < now.google.size()) {
-        if (const auto link = now.google.at(index - now.timed.size()).htmlLink)
-            emit googleLinkOpened(*link);
-    }
+    auto *sheet = new CalendarOverflowSheet(
+        _days.at(day).date, activities, events, _facts, _canManage, window());
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    connect(sheet, &CalendarOverflowSheet::cardAction, this, &WeekGridCanvas::emitCardAction);
+    connect(
+        sheet, &CalendarOverflowSheet::googleLinkOpened, this, &WeekGridCanvas::googleLinkOpened);
+    sheet->open();
 }

@@ -46,6 +46,8 @@ public:
     [[nodiscard]] QPointF pointAt(int day, int minuteOfDay) const;
     [[nodiscard]] std::optional<QRectF> cardRect(const QString &activityId) const;
     [[nodiscard]] std::optional<QRectF> stripColumnRect(int day) const;
+    // The first "+N" chip of a day.
+    [[nodiscard]] std::optional<QRectF> overflowChipRect(int day) const;
     // Where a card shows one of its spots, as its face lays them out.
     [[nodiscard]] std::optional<QRectF> cardSpotRect(
         const QString &activityId, calendarcard::Spot spot) const;
@@ -124,6 +126,7 @@ private:
     [[nodiscard]] calendarcard::CardFace faceAt(const Hit &hit) const;
     void paintCard(QPainter &painter, const QRectF &rect, const ScheduledActivity &activity) const;
     void releaseCard();
+    void emitCardAction(const ScheduledActivity &activity, calendarcard::CardAction action);
     void followHover(const std::optional<QPointF> &point);
     [[nodiscard]] std::optional<int> stripDayAt(const QPointF &point) const;
     void paintHeaders(QPainter &painter) const;
@@ -136,7 +139,7 @@ private:
     void finishSelection();
     void finishDrag(const QPointF &point);
     void cancelGesture();
-    void openChip(const overlap::PlacedChip &chip, int day, const QPoint &global);
+    void openChip(const overlap::PlacedChip &chip, int day);
 
     QList<CalendarDay> _days;
     QList<PlacedDay> _placed;
