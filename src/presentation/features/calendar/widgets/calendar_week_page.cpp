@@ -20,6 +20,7 @@
 #include "presentation/features/calendar/widgets/calendar_period_nav_bar.h"
 #include "presentation/features/calendar/widgets/team_days_off.h"
 #include "presentation/features/calendar/widgets/week_grid_canvas.h"
+#include "presentation/features/calendar/widgets/week_window_dots.h"
 
 #include "state/widgets.h"
 
@@ -143,6 +144,10 @@ void CalendarWeekPage::showCardFacts()
         }
     }
     _canvas->setCardFacts(std::move(facts));
+    QList<QStringList> off;
+    for (int day = 0; day < 7; ++day)
+        off.append(membersOffOnDate(members, overrides, _weekStart.addDays(day)));
+    _canvas->setMembersOff(std::move(off));
 }
 
 void CalendarWeekPage::connectCanvas()
@@ -218,6 +223,13 @@ void CalendarWeekPage::connectCanvas()
 
 void CalendarWeekPage::updateTitle()
 {
+    if (!_dots) {
+        _dots = new WeekWindowDots;
+        connect(_dots, &WeekWindowDots::dayChosen, _canvas, &WeekGridCanvas::jumpToDay);
+        _frame->bar()->setUnderTitle(_dots);
+    }
+    _dots->setWindow(_canvas->firstVisibleDay(), _canvas->visibleDays());
+    _dots->setVisible(_canvas->visibleDays() < 7);
     const AppLocalizations l10n = AppLocalizations::of(this);
     const QDate first = _weekStart.addDays(_canvas->firstVisibleDay());
     const QDate last = _weekStart.addDays(_canvas->lastVisibleDay());

@@ -12,6 +12,7 @@
 class CalendarPageFrame;
 class QTimer;
 class TeamDaysOff;
+class WeekWindowDots;
 class WeekGridCanvas;
 namespace state {
 class Container;
@@ -26,6 +27,7 @@ public:
         bool canManage, QWidget *viewModeButton, QWidget *parent = nullptr);
 
     [[nodiscard]] WeekGridCanvas *canvas() const { return _canvas; }
+    [[nodiscard]] WeekWindowDots *windowDots() const { return _dots; }
 
 signals:
     void previousPeriod();
@@ -48,6 +50,7 @@ private:
     TeamDaysOff *_daysOff;
     CalendarPageFrame *_frame;
     QTimer *_clock;
+    WeekWindowDots *_dots = nullptr;
     state::Subscription _settings;
     state::Subscription _google;
 };

@@ -12,6 +12,7 @@
 #include "presentation/features/calendar/widgets/time_grid_geometry.h"
 #include "presentation/features/calendar/widgets/week_window.h"
 
+#include "ui/icons.h"
 #include "ui/theme.h"
 
 #include <QApplication>
@@ -31,6 +32,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr double kHeadersHeight = 52;
+constexpr double kOffChipHeight = 18;
+constexpr quint32 kOffChipColor = 0xFFA63A2B;
 constexpr double kStripCardHeight = 104;
 constexpr double kStripCardGap = 2;
 constexpr double kStripLeastHeight = 28;
@@ -130,7 +133,55 @@ void WeekGridCanvas::setOffset(double offset)
 
 double WeekGridCanvas::headersHeight() const
 {
-    return visibleDays() > 1 ? kHeadersHeight : 0;
+    if (visibleDays() <= 1)
+        return 0;
+    const bool anyOff = std::any_of(_membersOff.begin(), _membersOff.end(),
+        [](const QStringList &names) { return !names.isEmpty(); });
+    return kHeadersHeight + (anyOff ? kOffChipHeight : 0);
+}
+
+void WeekGridCanvas::setMembersOff(QList<QStringList> names)
+{
+    _membersOff = std::move(names);
+    relayout();
+}
+
+std::optional<QRectF> WeekGridCanvas::offChipRect(int day) const
+{
+    if (headersHeight() <= 0 || day < 0 || day >= _membersOff.size()
+        || _membersOff.at(day).isEmpty())
+        return std::nullopt;
+    return QRectF(columnLeft(day) + 2, kHeadersHeight - 4, _dayWidth - 4, kOffChipHeight);
+}
+
+void WeekGridCanvas::paintOffChip(
+    QPainter &painter, const QRectF &chip, const QStringList &names) const
+{
+    const ui::Theme &theme = ui::theme();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(chip, 4, 4);
+    painter.fillPath(path, argb(kOffChipColor));
+    QStringList firsts;
+    for (const QString &name : names)
+        firsts.append(name.section(u' ', 0, 0, QString::SectionSkipEmpty));
+    QFont font = theme.font(theme.text.labelSmall);
+    font.setPixelSize(10);
+    font.setWeight(QFont::DemiBold);
+    const QFontMetricsF metrics(font);
+    const QString text = firsts.join(u", "_s);
+    const qreal room = chip.width() - 6 - 11 - 3;
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, std::max<qreal>(room, 0));
+    const qreal used = 11 + 3 + metrics.horizontalAdvance(shown);
+    const qreal left = chip.center().x() - used / 2;
+    ui::paintIcon(
+        painter, QRectF(left, chip.center().y() - 5.5, 11, 11), u"beach_access"_s, Qt::white);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRectF(left + 14, chip.top(), used - 14 + 1, chip.height()),
+        Qt::AlignLeft | Qt::AlignVCenter, shown);
+    painter.restore();
 }
 
 double WeekGridCanvas::stripHeight() const
@@ -358,6 +409,15 @@ bool WeekGridCanvas::event(QEvent *event)
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
     const auto *help = static_cast<QHelpEvent *>(event);
+    for (int day = 0; day < _membersOff.size(); ++day) {
+        const auto chip = offChipRect(day);
+        if (chip && chip->contains(help->pos())) {
+            QToolTip::showText(help->globalPos(),
+                texts::offOnThisDay(AppLocalizations::of(this), _membersOff.at(day).join(u", "_s)),
+                this);
+            return true;
+        }
+    }
     const Hit hit = hitAt(help->pos());
     const QString tip = hit.activity ? calendarcard::tipAt(faceAt(hit), help->pos(), *hit.activity,
                             factsOf(*hit.activity), AppLocalizations::of(this))
@@ -483,12 +543,15 @@ void WeekGridCanvas::paintHeaders(QPainter &painter) const
         painter.drawLine(cell.topRight(), cell.bottomRight());
         painter.setPen(entry.isToday ? theme.colors.onPrimary : theme.colors.onSurfaceVariant);
         painter.setFont(weekday);
-        painter.drawText(cell.adjusted(0, 8, 0, -height / 2), Qt::AlignHCenter | Qt::AlignTop,
-            calendarDateText(l10n, entry.date, u"E"_s).toUpper());
+        const QRectF names(cell.left(), 0, cell.width(), kHeadersHeight);
+        painter.drawText(names.adjusted(0, 8, 0, -kHeadersHeight / 2),
+            Qt::AlignHCenter | Qt::AlignTop, calendarDateText(l10n, entry.date, u"E"_s).toUpper());
         painter.setPen(entry.isToday ? theme.colors.onPrimary : theme.colors.onSurface);
         painter.setFont(number);
-        painter.drawText(cell.adjusted(0, height / 2 - 6, 0, -4), Qt::AlignHCenter | Qt::AlignTop,
-            QString::number(entry.date.day()));
+        painter.drawText(names.adjusted(0, kHeadersHeight / 2 - 6, 0, -4),
+            Qt::AlignHCenter | Qt::AlignTop, QString::number(entry.date.day()));
+        if (const auto chip = offChipRect(day))
+            paintOffChip(painter, *chip, _membersOff.at(day));
     }
     painter.restore();
     painter.setPen(theme.colors.outlineVariant);

@@ -28,6 +28,9 @@ public:
     // Only those who may manage the calendar move and resize cards and book empty time.
     void setCanManage(bool canManage);
     void setNow(const QDateTime &now);
+    // The full names of the members off on each day, under the day's header.
+    void setMembersOff(QList<QStringList> names);
+    [[nodiscard]] std::optional<QRectF> offChipRect(int day) const;
     // The live state and the participant off that day of each shown activity, by id.
     void setCardFacts(QHash<QString, calendarcard::CardFacts> facts);
 
@@ -130,6 +133,7 @@ private:
     void followHover(const std::optional<QPointF> &point);
     [[nodiscard]] std::optional<int> stripDayAt(const QPointF &point) const;
     void paintHeaders(QPainter &painter) const;
+    void paintOffChip(QPainter &painter, const QRectF &chip, const QStringList &names) const;
     void paintStrip(QPainter &painter) const;
     void paintGrid(QPainter &painter) const;
     void paintColumn(QPainter &painter, int day) const;
@@ -159,6 +163,7 @@ private:
     bool _grabbedFromStrip = false;
     calendarcard::Spot _grabbedSpot = calendarcard::Spot::None;
     QHash<QString, calendarcard::CardFacts> _facts;
+    QList<QStringList> _membersOff;
     QPointF _pressPoint;
     QPointF _grabOffset;
     QSizeF _grabSize;

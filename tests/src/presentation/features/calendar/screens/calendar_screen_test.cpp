@@ -3,6 +3,7 @@
 #include "presentation/features/calendar/widgets/activity_hover_popover.h"
 #include "presentation/features/calendar/widgets/calendar_week_page.h"
 #include "presentation/features/calendar/widgets/month_grid_canvas.h"
+#include "presentation/features/calendar/widgets/week_window_dots.h"
 
 #include "ui/text_area.h"
 
@@ -223,6 +224,40 @@ TEST_F(CalendarScreenTest, ASidewaysSwipePagesOncePerGestureAndEachWheelNotchPag
     wheel(screen->currentPage()->findChild<MonthGridCanvas *>(), QPoint(120, 0), Qt::NoScrollPhase,
         false);
     EXPECT_EQ(screen->page(), monthPage - 2);
+}
+
+TEST_F(CalendarScreenTest, TheWeekHeadersNameWhoIsOffAndItsDotsShowTheDaysInView)
+{
+    signIn();
+    const http::Response created = testsupport::awaitTask(client()->post(
+        u"/companies/"_s + companyId + u"/team/create-with-user"_s,
+        Json { { "name", "Gil Prado" }, { "email", "gil@shop.com" }, { "password", "gil-secret-1" },
+            { "role", "member" }, { "facility_ids", Json::array() } }));
+    const Json &member = created.data["data"];
+    const QString memberId = member["id"].is_string() ? text(member["id"])
+                                                      : QString::number(member["id"].get<qint64>());
+    testsupport::awaitTask(
+        client()->post(u"/companies/"_s + companyId + u"/team/"_s + memberId + u"/day-overrides"_s,
+            Json { { "date", day(2).toStdString() }, { "enabled", false } }));
+    WeekGridCanvas *canvas = openCalendar();
+    ASSERT_NE(canvas, nullptr);
+    // Wednesday's header carries the chip of who is off; the other days none.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return canvas->offChipRect(2).has_value(); }));
+    EXPECT_FALSE(canvas->offChipRect(1).has_value());
+    auto *page = qobject_cast<CalendarWeekPage *>(screen->currentPage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->windowDots(), nullptr);
+    EXPECT_FALSE(page->windowDots()->isVisible());
+    // Three days fit: the dots show, and a click on Sunday's brings the week's end into view.
+    window->resize(800, 900);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return page->windowDots()->isVisible(); }));
+    EXPECT_EQ(canvas->visibleDays(), 3);
+    WeekWindowDots *dots = page->windowDots();
+    QTest::mouseClick(dots, Qt::LeftButton, {}, dots->dotRect(6).center().toPoint());
+    EXPECT_EQ(canvas->firstVisibleDay(), 4);
+    EXPECT_EQ(canvas->lastVisibleDay(), 6);
+    EXPECT_DOUBLE_EQ(dots->dotRect(5).width(), 8);
+    EXPECT_DOUBLE_EQ(dots->dotRect(3).width(), 5);
 }
 
 } // namespace calendarscreentest

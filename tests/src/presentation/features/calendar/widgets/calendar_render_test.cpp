@@ -138,13 +138,14 @@ TEST_P(CalendarRender, PageIntoAPngFile)
         const QList<CalendarDay> week = sampleWeek(monday);
         for (const CalendarDay &day : week)
             days[int(range.start.daysTo(day.date))].activities = day.activities;
-        month->setDays(QDate(2026, 3, 1), days);
+        month->setDays(QDate(2026, 3, 1), days, { u"w0"_s });
         layout->addWidget(month, 1);
     } else {
         auto *week = new WeekGridCanvas;
         week->setNow(QDateTime(QDate(2026, 3, 5), QTime(11, 20)));
         week->setDays(sampleWeek(monday));
         week->setCardFacts(sampleFacts());
+        week->setMembersOff({ {}, {}, {}, {}, { u"Bo Reis"_s, u"Cy Lopes"_s }, {}, {} });
         layout->addWidget(week, 1);
     }
     page.resize(c.width, 800);
