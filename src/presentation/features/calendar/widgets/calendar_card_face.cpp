@@ -1,6 +1,7 @@
 #include "presentation/features/calendar/widgets/calendar_card_face.h"
 
 #include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "core/utils/note_markup.h"
 #include "core/utils/readable_color.h"
 #include "data/labels/calendar_labels.h"
@@ -191,7 +192,7 @@ private:
                 argb(_activity.hasOverdueFollowup ? kOverdueFollowupColor : kFollowupColor));
         if (!completed && !_facts.dayOffName.isEmpty()) {
             const QRectF box(_rect.left() + kFlagInset, _rect.top() + kFlagInset, 18, 18);
-            roundFlag(box, u"beach_access"_s, argb(kDayOffColor), Qt::white, 3);
+            roundFlag(box, u"beach_access"_s, argb(kDayOffColor), argb(fixedcolors::kWhite), 3);
             area(Spot::DayOff, box);
         }
         if (!completed && _activity.isUnassigned()) {
@@ -204,7 +205,8 @@ private:
     void addCompletedBadge()
     {
         const QRectF box(_rect.right() - kFlagInset - 14, _rect.top() + kFlagInset, 14, 14);
-        roundFlag(box, u"check_circle"_s, ui::withAlpha(Qt::white, 0.85), argb(kCompletedColor), 1);
+        roundFlag(box, u"check_circle"_s, ui::withAlpha(argb(fixedcolors::kWhite), 0.85),
+            argb(kCompletedColor), 1);
     }
 
     qreal noProjectBadge(qreal x, qreal y, qreal maxWidth)
@@ -213,8 +215,8 @@ private:
         const QString label = texts::noProject(_l10n);
         const qreal width = std::min(maxWidth, QFontMetricsF(font).horizontalAdvance(label) + 8);
         const QRectF box(x, y, width, kChipHeight);
-        fill(box, ui::withAlpha(Qt::white, 0.25), 3);
-        text(box.adjusted(4, 0, -4, 0), label, font, Qt::white);
+        fill(box, ui::withAlpha(argb(fixedcolors::kWhite), 0.25), 3);
+        text(box.adjusted(4, 0, -4, 0), label, font, argb(fixedcolors::kWhite));
         return width;
     }
 
@@ -227,7 +229,7 @@ private:
     void stateChip(const QRectF &box, bool confirms)
     {
         const QColor color = schedulechip::stateColor(_facts.state);
-        fill(box, ui::withAlpha(Qt::white, 0.92), 3);
+        fill(box, ui::withAlpha(argb(fixedcolors::kWhite), 0.92), 3);
         icon(QRectF(box.left() + 4, box.center().y() - 4.5, 9, 9), stateIcon(_facts.state), color);
         text(box.adjusted(4 + 9 + 2, 0, -4, 0), activityCurrentStateLabel(_l10n, _facts.state),
             sized(10, QFont::DemiBold), color);
@@ -434,7 +436,7 @@ QColor foregroundOn(const QColor &background)
 {
     const double luminance = ReadableColor::relativeLuminance(background);
     const bool light = std::pow(luminance + 0.05, 2) > 0.15;
-    return light ? QColor::fromRgba(qRgba(0, 0, 0, 0xDD)) : QColor(Qt::white);
+    return light ? QColor::fromRgba(qRgba(0, 0, 0, 0xDD)) : argb(fixedcolors::kWhite);
 }
 
 CardFace faceOf(const QRectF &rect, const ScheduledActivity &activity, const CardFacts &facts,

@@ -1,6 +1,7 @@
 #include "presentation/features/calendar/widgets/calendar_card_painter.h"
 
 #include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "data/labels/calendar_labels.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "data/models/calendar/scheduled_activity_type_style.h"
@@ -73,7 +74,7 @@ void paintFace(QPainter &painter, const QRectF &rect, const CardFace &face)
         }
     }
     painter.restore();
-    painter.setPen(QPen(ui::withAlpha(Qt::white, 0.55), 1));
+    painter.setPen(QPen(ui::withAlpha(argb(fixedcolors::kWhite), 0.55), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
     painter.restore();

@@ -175,10 +175,10 @@ void WeekGridCanvas::paintOffChip(
     const QString shown = metrics.elidedText(text, Qt::ElideRight, std::max<qreal>(room, 0));
     const qreal used = 11 + 3 + metrics.horizontalAdvance(shown);
     const qreal left = chip.center().x() - used / 2;
-    ui::paintIcon(
-        painter, QRectF(left, chip.center().y() - 5.5, 11, 11), u"beach_access"_s, Qt::white);
+    ui::paintIcon(painter, QRectF(left, chip.center().y() - 5.5, 11, 11), u"beach_access"_s,
+        argb(fixedcolors::kWhite));
     painter.setFont(font);
-    painter.setPen(Qt::white);
+    painter.setPen(argb(fixedcolors::kWhite));
     painter.drawText(QRectF(left + 14, chip.top(), used - 14 + 1, chip.height()),
         Qt::AlignLeft | Qt::AlignVCenter, shown);
     painter.restore();
