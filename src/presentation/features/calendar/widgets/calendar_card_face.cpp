@@ -50,15 +50,6 @@ constexpr std::pair<ActivityCurrentState, const char16_t *> kStateIcons[] {
     { ActivityCurrentState::Scheduled, u"schedule" },
 };
 
-QString stateIcon(ActivityCurrentState state)
-{
-    for (const auto &[shown, icon] : kStateIcons) {
-        if (shown == state)
-            return QString::fromUtf16(icon);
-    }
-    return u"schedule"_s;
-}
-
 std::optional<QString> clientName(const ScheduledActivity &activity)
 {
     if (!activity.project || !activity.project->client || activity.project->client->name.isEmpty())
@@ -230,7 +221,8 @@ private:
     {
         const QColor color = schedulechip::stateColor(_facts.state);
         fill(box, ui::withAlpha(argb(fixedcolors::kWhite), 0.92), 3);
-        icon(QRectF(box.left() + 4, box.center().y() - 4.5, 9, 9), stateIcon(_facts.state), color);
+        icon(QRectF(box.left() + 4, box.center().y() - 4.5, 9, 9), stateIconName(_facts.state),
+            color);
         text(box.adjusted(4 + 9 + 2, 0, -4, 0), activityCurrentStateLabel(_l10n, _facts.state),
             sized(10, QFont::DemiBold), color);
         if (confirms)
@@ -397,6 +389,15 @@ private:
 };
 
 } // namespace
+
+QString stateIconName(ActivityCurrentState state)
+{
+    for (const auto &[shown, icon] : kStateIcons) {
+        if (shown == state)
+            return QString::fromUtf16(icon);
+    }
+    return u"schedule"_s;
+}
 
 FaceRows faceRows(
     const ScheduledActivity &activity, ActivityCurrentState state, double contentHeight)

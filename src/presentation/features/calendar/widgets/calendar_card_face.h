@@ -43,6 +43,9 @@ struct FaceRows {
 [[nodiscard]] FaceRows faceRows(
     const ScheduledActivity &activity, ActivityCurrentState state, double contentHeight);
 
+// The icon of a live state, on the cards' state chips.
+[[nodiscard]] QString stateIconName(ActivityCurrentState state);
+
 // White on a dark background, 87 % black on a light one, by the background's luminance.
 [[nodiscard]] QColor foregroundOn(const QColor &background);
 

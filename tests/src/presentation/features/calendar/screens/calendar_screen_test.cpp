@@ -2,6 +2,7 @@
 
 #include "presentation/features/calendar/widgets/activity_hover_popover.h"
 #include "presentation/features/calendar/widgets/calendar_week_page.h"
+#include "presentation/features/calendar/widgets/current_state_chip.h"
 #include "presentation/features/calendar/widgets/month_grid_canvas.h"
 #include "presentation/features/calendar/widgets/week_window_dots.h"
 
@@ -51,6 +52,10 @@ TEST_F(CalendarScreenTest, AMouseRestingOnACardShowsItsDetailsAndInternalNotes)
         return popover() && popover()->findChild<QWidget *>(u"hoverInternalNotesCount"_s);
     }));
     EXPECT_EQ(popover()->activityId(), shown);
+    // The live state stands in the chip the card shows it in.
+    const auto *chip = popover()->findChild<CurrentStateChip *>();
+    ASSERT_NE(chip, nullptr);
+    EXPECT_FALSE(chip->label().isEmpty());
     QTest::mouseMove(canvas, QPoint(5, canvas->height() - 5));
     EXPECT_TRUE(testsupport::waitUntil([&] { return popover() == nullptr; }));
 }
