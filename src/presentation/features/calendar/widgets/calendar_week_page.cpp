@@ -106,8 +106,11 @@ CalendarWeekPage::CalendarWeekPage(state::Container &scope, QDate weekStart,
     _clock->start(kClockRefreshMs);
     _settings = state::watch(
         _scope, calendarSettingsProvider(QString()), this, [this](const auto &settings) {
-            if (settings.hasValue() && settings.value().maxOverlapColumns)
+            if (!settings.hasValue())
+                return;
+            if (settings.value().maxOverlapColumns)
                 _canvas->setCompanyCap(int(*settings.value().maxOverlapColumns));
+            _canvas->setTimeGridHidden(settings.value().hideTimeGrid);
         });
     const CalendarRange range = calendarRangeFor(CalendarViewMode::Week, weekStart);
     _google = state::watch(_scope,

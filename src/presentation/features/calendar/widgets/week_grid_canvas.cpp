@@ -47,6 +47,21 @@ bool isWeekend(QDate date)
     return date.dayOfWeek() >= 6;
 }
 
+// Every activity of a day, for the strip that stands in for the hour grid: the timed ones by
+// their time, then the untimed ones as listed.
+QList<ScheduledActivity> stripActivities(const QList<ScheduledActivity> &activities)
+{
+    QList<ScheduledActivity> timed;
+    QList<ScheduledActivity> untimed;
+    for (const ScheduledActivity &activity : activities)
+        (timegrid::parseTimeToMinutes(activity.scheduledTime) ? timed : untimed).append(activity);
+    std::stable_sort(timed.begin(), timed.end(), [](const auto &a, const auto &b) {
+        return *timegrid::parseTimeToMinutes(a.scheduledTime)
+            < *timegrid::parseTimeToMinutes(b.scheduledTime);
+    });
+    return timed + untimed;
+}
+
 QRectF stripCardRect(const QRectF &column, int index)
 {
     return QRectF(column.left() + 1, column.top() + 2 + index * (kStripCardHeight + kStripCardGap),
@@ -184,8 +199,18 @@ void WeekGridCanvas::paintOffChip(
     painter.restore();
 }
 
+void WeekGridCanvas::setTimeGridHidden(bool hidden)
+{
+    if (_timeGridHidden == hidden)
+        return;
+    _timeGridHidden = hidden;
+    relayout();
+}
+
 double WeekGridCanvas::stripHeight() const
 {
+    if (_timeGridHidden)
+        return std::max(0.0, height() - headersHeight());
     int most = 0;
     for (int day = firstVisibleDay(); day <= lastVisibleDay() && day < _placed.size(); ++day)
         most = std::max(most, int(_placed.at(day).stripCount()));
@@ -318,6 +343,12 @@ void WeekGridCanvas::placeDays()
     const int cap = overlap::maxOverlapColumnsFor(_dayWidth - 1, _companyCap);
     for (const CalendarDay &day : std::as_const(_days)) {
         PlacedDay placed;
+        if (_timeGridHidden) {
+            placed.untimed = stripActivities(day.activities);
+            placed.allDayGoogle = day.googleEvents;
+            _placed.append(placed);
+            continue;
+        }
         QList<overlap::Item> items;
         for (const ScheduledActivity &activity : day.activities) {
             const auto start = timegrid::parseTimeToMinutes(activity.scheduledTime);
@@ -360,7 +391,7 @@ void WeekGridCanvas::clampScroll()
     _scrollBar->setGeometry(width() - 10, int(gridTop()), 10, std::max(0, int(viewport)));
     _scrollBar->setRange(0, range);
     _scrollBar->setPageStep(std::max(1, int(viewport)));
-    _scrollBar->setVisible(range > 0);
+    _scrollBar->setVisible(range > 0 && !_timeGridHidden);
     _scrollY = std::clamp(_scrollY, 0.0, double(range));
 }
 
@@ -512,7 +543,8 @@ void WeekGridCanvas::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), ui::theme().colors.surface);
-    paintGrid(painter);
+    if (!_timeGridHidden)
+        paintGrid(painter);
     paintStrip(painter);
     paintHeaders(painter);
     paintDragImage(painter);
@@ -924,7 +956,7 @@ void WeekGridCanvas::finishDrag(const QPointF &point)
     update();
     if (const auto day = stripDayAt(point)) {
         const bool timed = timegrid::parseTimeToMinutes(_grabbed.scheduledTime).has_value();
-        emit activityDroppedOnStrip(_grabbed, _days.at(*day).date, timed);
+        emit activityDroppedOnStrip(_grabbed, _days.at(*day).date, timed && !_timeGridHidden);
         return;
     }
     const int day = dayAtX(point.x());

@@ -25,6 +25,10 @@ public:
     // Seven days from Monday.
     void setDays(QList<CalendarDay> days);
     void setCompanyCap(std::optional<int> cap);
+    // Without the hour grid the strip takes the whole body and lists every activity of each
+    // day, the timed ones first by their time, and every Google event; a drop there keeps the
+    // activity's time.
+    void setTimeGridHidden(bool hidden);
     // Only those who may manage the calendar move and resize cards and book empty time.
     void setCanManage(bool canManage);
     void setNow(const QDateTime &now);
@@ -149,6 +153,7 @@ private:
     QList<PlacedDay> _placed;
     std::optional<int> _companyCap;
     bool _canManage = false;
+    bool _timeGridHidden = false;
     QDateTime _now;
     double _hourHeight = 100;
     double _dayWidth = 100;
