@@ -166,6 +166,8 @@ void CalendarScreen::buildHeader(QVBoxLayout *layout)
             [this] { push(locationOf(routeids::calendarSchedule)); } },
         { u"calendar_month"_s, texts::selectDate(l10n), u"calendarSelectDate"_s,
             [this] { pickDate(); } },
+        { u"event"_s, texts::calendarGoogleCalendar(l10n), kCalendarGoogleEntry,
+            [this] { GoogleCalendarButton::showConnectSheet(this, _scope); } },
         { u"alt_route"_s, texts::routePlanner(l10n), u"calendarRoutePlanner"_s,
             [this] {
                 push(locationOf(routeids::routePlanner) + u"?date="_s
@@ -177,18 +179,24 @@ void CalendarScreen::buildHeader(QVBoxLayout *layout)
     if (canManage())
         _headerActions.append({ u"add_photo_alternate"_s, texts::importFromScreenshot(l10n),
             u"calendarImport"_s, [this] { push(locationOf(routeids::calendarImport)); } });
-    _headerActions.append({ u"event"_s, texts::calendarGoogleCalendar(l10n), kCalendarGoogleEntry,
-        [this] { GoogleCalendarButton::showConnectSheet(this, _scope); } });
     _headerActions.append({ u"settings"_s, texts::calendarSettings(l10n), kCalendarSettingsEntry,
         [this] { push(locationOf(routeids::calendarSettings)); } });
-    // The settings entry is the narrow menu's; the wide header ends with the calendar's menu of
-    // related settings instead.
-    for (const HeaderAction &entry : std::as_const(_headerActions))
-        if (entry.name != kCalendarSettingsEntry && entry.name != kCalendarGoogleEntry)
+    // The wide header shows the Google Calendar button in the menu entry's place, then the map,
+    // which only it offers; it ends with the calendar's menu of related settings instead of the
+    // settings entry.
+    for (const HeaderAction &entry : std::as_const(_headerActions)) {
+        if (entry.name == kCalendarSettingsEntry)
+            continue;
+        if (entry.name != kCalendarGoogleEntry) {
             _wideActions.append(button(entry.icon, entry.text, entry.name, entry.run));
-    auto *google = new GoogleCalendarButton(_scope);
-    header->addWidget(google);
-    _wideActions.append(google);
+            continue;
+        }
+        auto *google = new GoogleCalendarButton(_scope);
+        header->addWidget(google);
+        _wideActions.append(google);
+        _wideActions.append(button(
+            u"map"_s, texts::mapView(l10n), u"calendarMapButton"_s, [this] { openMapView(); }));
+    }
     auto *related = new QWidget;
     auto *relatedRow = new QHBoxLayout(related);
     relatedRow->setContentsMargins(0, 0, 0, 0);

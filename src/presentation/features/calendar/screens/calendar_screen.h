@@ -72,6 +72,8 @@ private:
     void placeNewActivityButton();
     void fitHeader();
     void openOverflowMenu();
+    // The activities of the period on display, with the types and people chosen, on a map.
+    void openMapView();
     void buildSearchPanel(QVBoxLayout *layout);
     void buildFilterBar(QVBoxLayout *layout);
     void searchTyped(const QString &text);

@@ -88,6 +88,9 @@ TEST_F(CalendarScreenTest, ANarrowWindowFoldsTheHeadersActionsIntoMore)
         auto *schedule = window->findChild<QWidget *>(u"calendarWeekSchedule"_s);
         EXPECT_EQ(more->isVisible(), folded) << width;
         EXPECT_EQ(schedule->isVisible(), !folded) << width;
+        // The map is a button of the wide header only.
+        EXPECT_EQ(window->findChild<QWidget *>(u"calendarMapButton"_s)->isVisible(), !folded)
+            << width;
         EXPECT_TRUE(window->findChild<QWidget *>(u"calendarSearch"_s)->isVisible());
         EXPECT_TRUE(window->findChild<QWidget *>(u"calendarToday"_s)->isVisible());
         // The floating "Activity" stays in the corner, above the page, at either width.
