@@ -365,6 +365,7 @@ void CalendarScreen::updateSearchResults()
     _body->addWidget(_results, 1);
     refreshChips();
     fitHeader();
+    placeNewActivityButton();
 }
 
 void CalendarScreen::showPage(int page)
