@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QFont chipFont()
+QFont stateChipFont()
 {
     const ui::Theme &theme = ui::theme();
     QFont font = theme.font(theme.text.labelSmall);
@@ -37,7 +37,7 @@ CurrentStateChip::CurrentStateChip(ActivityCurrentState state, QString label, QW
 
 QSize CurrentStateChip::sizeHint() const
 {
-    const QFontMetricsF metrics(chipFont());
+    const QFontMetricsF metrics(stateChipFont());
     return { int(std::ceil(4 + 9 + 2 + metrics.horizontalAdvance(_label) + 4)),
         int(std::ceil(metrics.height() + 2)) };
 }
@@ -52,9 +52,9 @@ void CurrentStateChip::paintEvent(QPaintEvent *)
     const QColor color = schedulechip::stateColor(_state);
     ui::paintIcon(
         painter, QRectF(4, height() / 2.0 - 4.5, 9, 9), calendarcard::stateIconName(_state), color);
-    painter.setFont(chipFont());
+    painter.setFont(stateChipFont());
     painter.setPen(color);
     const QRectF text(4 + 9 + 2, 0, width() - (4 + 9 + 2 + 4), height());
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-        QFontMetricsF(chipFont()).elidedText(_label, Qt::ElideRight, text.width()));
+        QFontMetricsF(stateChipFont()).elidedText(_label, Qt::ElideRight, text.width()));
 }
