@@ -17,6 +17,7 @@
 #include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
+#include "l10n/texts/pipeline_project_page.h"
 #include "presentation/common/calendar/calendar_data_provider.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
@@ -36,6 +37,7 @@
 #include "state/widgets.h"
 #include "ui/chip.h"
 #include "ui/date_picker.h"
+#include "ui/floating_action_button.h"
 #include "ui/icon_button.h"
 #include "ui/inline_message.h"
 #include "ui/popup_menu.h"
@@ -46,6 +48,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -55,6 +58,9 @@ const QString kCalendarSettingsEntry = QStringLiteral("calendarSettingsButton");
 const QString kCalendarGoogleEntry = QStringLiteral("google_calendar");
 
 constexpr int kCompactCalendarWidth = 600;
+constexpr int kNewActivityMargin = 16;
+// A sideways swipe this long pages once: a wheel notch, or 120 px of a trackpad.
+constexpr int kSwipeDistance = 120;
 constexpr int kCalendarSearchDelayMs = 500;
 constexpr int kShortestSearch = 2;
 
@@ -99,6 +105,7 @@ CalendarScreen::CalendarScreen(
         _body->addWidget(_weekStrip);
         layout->addLayout(_body, 1);
         showPage(_page);
+        buildNewActivityButton();
         restoreOnlyMine();
         if (activityId)
             followLink(*activityId);
@@ -151,12 +158,6 @@ void CalendarScreen::buildHeader(QVBoxLayout *layout)
         header->addWidget(button);
         return button;
     };
-    if (canManage())
-        button(u"add"_s, texts::newActivity(l10n), u"calendarNewActivity"_s, [this] {
-            runForOwner(this, [this]() -> QCoro::Task<> {
-                co_await showCreateActivityDialog(this, _scope, { .initialDate = _focusedDate });
-            });
-        });
     _searchButton
         = button(u"search"_s, texts::search(l10n), u"calendarSearch"_s, [this] { toggleSearch(); });
     button(u"today"_s, texts::goToToday(l10n), u"calendarToday"_s, [this] { goToToday(); });
@@ -165,6 +166,8 @@ void CalendarScreen::buildHeader(QVBoxLayout *layout)
             [this] { push(locationOf(routeids::calendarSchedule)); } },
         { u"calendar_month"_s, texts::selectDate(l10n), u"calendarSelectDate"_s,
             [this] { pickDate(); } },
+        { u"event"_s, texts::calendarGoogleCalendar(l10n), kCalendarGoogleEntry,
+            [this] { GoogleCalendarButton::showConnectSheet(this, _scope); } },
         { u"alt_route"_s, texts::routePlanner(l10n), u"calendarRoutePlanner"_s,
             [this] {
                 push(locationOf(routeids::routePlanner) + u"?date="_s
@@ -176,18 +179,24 @@ void CalendarScreen::buildHeader(QVBoxLayout *layout)
     if (canManage())
         _headerActions.append({ u"add_photo_alternate"_s, texts::importFromScreenshot(l10n),
             u"calendarImport"_s, [this] { push(locationOf(routeids::calendarImport)); } });
-    _headerActions.append({ u"event"_s, texts::calendarGoogleCalendar(l10n), kCalendarGoogleEntry,
-        [this] { GoogleCalendarButton::showConnectSheet(this, _scope); } });
     _headerActions.append({ u"settings"_s, texts::calendarSettings(l10n), kCalendarSettingsEntry,
         [this] { push(locationOf(routeids::calendarSettings)); } });
-    // The settings entry is the narrow menu's; the wide header ends with the calendar's menu of
-    // related settings instead.
-    for (const HeaderAction &entry : std::as_const(_headerActions))
-        if (entry.name != kCalendarSettingsEntry && entry.name != kCalendarGoogleEntry)
+    // The wide header shows the Google Calendar button in the menu entry's place, then the map,
+    // which only it offers; it ends with the calendar's menu of related settings instead of the
+    // settings entry.
+    for (const HeaderAction &entry : std::as_const(_headerActions)) {
+        if (entry.name == kCalendarSettingsEntry)
+            continue;
+        if (entry.name != kCalendarGoogleEntry) {
             _wideActions.append(button(entry.icon, entry.text, entry.name, entry.run));
-    auto *google = new GoogleCalendarButton(_scope);
-    header->addWidget(google);
-    _wideActions.append(google);
+            continue;
+        }
+        auto *google = new GoogleCalendarButton(_scope);
+        header->addWidget(google);
+        _wideActions.append(google);
+        _wideActions.append(button(
+            u"map"_s, texts::mapView(l10n), u"calendarMapButton"_s, [this] { openMapView(); }));
+    }
     auto *related = new QWidget;
     auto *relatedRow = new QHBoxLayout(related);
     relatedRow->setContentsMargins(0, 0, 0, 0);
@@ -198,6 +207,32 @@ void CalendarScreen::buildHeader(QVBoxLayout *layout)
         u"more_vert"_s, texts::more(l10n), u"calendarMore"_s, [this] { openOverflowMenu(); });
     fitHeader();
     layout->addLayout(header);
+}
+
+void CalendarScreen::buildNewActivityButton()
+{
+    if (!canManage())
+        return;
+    _newActivity
+        = new ui::FloatingActionButton(u"add"_s, texts::activity(AppLocalizations::of(this)), this);
+    _newActivity->setObjectName(u"calendarNewActivity"_s);
+    connect(_newActivity, &ui::FloatingActionButton::clicked, this, [this] {
+        runForOwner(this, [this]() -> QCoro::Task<> {
+            co_await showCreateActivityDialog(this, _scope, { .initialDate = _focusedDate });
+        });
+    });
+    placeNewActivityButton();
+    _newActivity->show();
+}
+
+void CalendarScreen::placeNewActivityButton()
+{
+    if (!_newActivity)
+        return;
+    const QSize size = _newActivity->sizeHint();
+    _newActivity->setGeometry(width() - size.width() - kNewActivityMargin,
+        height() - size.height() - kNewActivityMargin, size.width(), size.height());
+    _newActivity->raise();
 }
 
 void CalendarScreen::fitHeader()
@@ -230,6 +265,37 @@ void CalendarScreen::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     fitHeader();
+    placeNewActivityButton();
+}
+
+void CalendarScreen::wheelEvent(QWheelEvent *event)
+{
+    const QPoint pixels = event->pixelDelta();
+    const int dx = pixels.isNull() ? event->angleDelta().x() : pixels.x();
+    const int dy = pixels.isNull() ? event->angleDelta().y() : pixels.y();
+    // A trackpad pages once per gesture, its momentum included; each notch of a wheel pages.
+    if (event->phase() == Qt::ScrollBegin) {
+        _swipe = 0;
+        _swipePaged = false;
+    } else if (event->phase() == Qt::NoScrollPhase) {
+        _swipePaged = false;
+    }
+    if (std::abs(dx) <= std::abs(dy)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (_swipePaged)
+        return;
+    if (_swipe != 0 && (_swipe > 0) != (dx > 0))
+        _swipe = 0;
+    _swipe += dx;
+    if (std::abs(_swipe) < kSwipeDistance)
+        return;
+    // Content follows the fingers: a swipe to the right brings the previous period.
+    navigateBy(_swipe > 0 ? -1 : 1);
+    _swipe = 0;
+    _swipePaged = event->phase() != Qt::NoScrollPhase;
 }
 
 void CalendarScreen::buildSearchPanel(QVBoxLayout *layout)
@@ -299,6 +365,7 @@ void CalendarScreen::updateSearchResults()
     _body->addWidget(_results, 1);
     refreshChips();
     fitHeader();
+    placeNewActivityButton();
 }
 
 void CalendarScreen::showPage(int page)
@@ -339,6 +406,7 @@ void CalendarScreen::showPage(int page)
     _body->addWidget(_pageWidget, 1);
     _pageWidget->setVisible(!_results);
     fitHeader();
+    placeNewActivityButton();
     prefetchAround(page);
 }
 

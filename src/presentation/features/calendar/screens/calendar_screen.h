@@ -24,6 +24,7 @@ namespace state {
 class Container;
 }
 namespace ui {
+class FloatingActionButton;
 class IconButton;
 } // namespace ui
 
@@ -54,6 +55,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // A sideways swipe of a trackpad, or a sideways wheel, pages to the previous or next period.
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     // One of the header's actions: a button on a wide window, an entry of "More" on a narrow one.
@@ -65,8 +68,12 @@ private:
     };
 
     void buildHeader(QVBoxLayout *layout);
+    void buildNewActivityButton();
+    void placeNewActivityButton();
     void fitHeader();
     void openOverflowMenu();
+    // The activities of the period on display, with the types and people chosen, on a map.
+    void openMapView();
     void buildSearchPanel(QVBoxLayout *layout);
     void buildFilterBar(QVBoxLayout *layout);
     void searchTyped(const QString &text);
@@ -102,6 +109,10 @@ private:
     QList<HeaderAction> _headerActions;
     QList<QWidget *> _wideActions;
     ui::IconButton *_overflow = nullptr;
+    ui::FloatingActionButton *_newActivity = nullptr;
+    // The sideways distance of the swipe in course, and whether it already paged.
+    int _swipe = 0;
+    bool _swipePaged = false;
     MobileWeekStrip *_weekStrip = nullptr;
     SearchFilterPanel *_searchPanel = nullptr;
     QTimer *_searchDebounce = nullptr;

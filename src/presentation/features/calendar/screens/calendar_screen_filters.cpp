@@ -34,6 +34,13 @@ QString signedInUserName(const AuthState &session)
 
 } // namespace
 
+void CalendarScreen::openMapView()
+{
+    const AppLocalizations l10n = AppLocalizations::of(this);
+    const QLocale locale(l10n.languageCode() + u'_' + l10n.countryCode());
+    push(activityMapLocation(activityMapArgsFor(_viewMode, _focusedDate, _filters, locale)));
+}
+
 void CalendarScreen::buildFilterBar(QVBoxLayout *layout)
 {
     const AppLocalizations l10n = AppLocalizations::of(this);
@@ -68,11 +75,7 @@ void CalendarScreen::buildFilterBar(QVBoxLayout *layout)
                 filters.typeKeys.insert(key);
         });
     });
-    connect(_filterBar, &CalendarFilterBar::mapRequested, this, [this] {
-        const AppLocalizations l10n = AppLocalizations::of(this);
-        const QLocale locale(l10n.languageCode() + u'_' + l10n.countryCode());
-        push(activityMapLocation(activityMapArgsFor(_viewMode, _focusedDate, _filters, locale)));
-    });
+    connect(_filterBar, &CalendarFilterBar::mapRequested, this, [this] { openMapView(); });
     connect(_filterBar, &CalendarFilterBar::presetChosen, this, [this](const Department &preset) {
         mutateFilters([preset](CalendarFilters &filters) {
             filters.typeKeys = calendarTypesAfterPreset(preset, filters.typeKeys);

@@ -19,6 +19,7 @@
 #include "presentation/common/widgets/fields/selector_row_parts.h"
 #include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/calendar/widgets/current_state_chip.h"
 
 #include "state/widgets.h"
 #include "ui/divider.h"
@@ -154,7 +155,10 @@ void ActivityHoverPopover::buildSummary(const ScheduledActivity &activity)
     _column->addWidget(wrappedLine(rowText(project ? project->name() : texts::noProject(l10n),
         theme.text.titleSmall.withWeight(600), theme.colors.onSurface)));
     const auto clock = _scope.read(appClockProvider);
-    addRow(u"info_outline"_s, activityCurrentStateLabel(l10n, activity.currentState(*clock)));
+    const ActivityCurrentState state = activity.currentState(*clock);
+    _column->addSpacing(6);
+    _column->addWidget(
+        new CurrentStateChip(state, activityCurrentStateLabel(l10n, state)), 0, Qt::AlignLeft);
     if (project && project->client && !project->client->name.isEmpty())
         addRow(u"person"_s, project->client->name);
     if (!activity.fullAddress().isEmpty())

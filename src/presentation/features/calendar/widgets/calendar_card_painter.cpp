@@ -1,11 +1,13 @@
 #include "presentation/features/calendar/widgets/calendar_card_painter.h"
 
 #include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "data/labels/calendar_labels.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "data/models/calendar/scheduled_activity_type_style.h"
 #include "data/models/clients/client.h"
 
+#include "ui/icons.h"
 #include "ui/theme.h"
 
 #include <QPainter>
@@ -18,7 +20,6 @@ namespace calendarcard {
 namespace {
 
 constexpr qreal kRadius = 4;
-constexpr qreal kBar = 3;
 constexpr qreal kPad = 4;
 
 } // namespace
@@ -39,59 +40,44 @@ QColor colorOf(const ScheduledActivity &activity)
 }
 
 void paint(QPainter &painter, const QRectF &rect, const ScheduledActivity &activity,
-    const AppLocalizations &l10n)
+    const CardFacts &facts, const AppLocalizations &l10n)
 {
-    const ui::Theme &theme = ui::theme();
-    const QColor color = colorOf(activity);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(rect, kRadius, kRadius);
-    painter.fillPath(shape, theme.colors.surfaceContainerLowest);
-    painter.fillPath(shape, ui::withAlpha(color, theme.isDark() ? 0.32 : 0.18));
-    painter.setClipPath(shape);
-    painter.fillRect(QRectF(rect.left(), rect.top(), kBar, rect.height()), color);
-    const QRectF text = rect.adjusted(kBar + kPad, 2, -kPad, -2);
-    QFont small = theme.font(theme.text.labelSmall);
-    QFont bold = theme.font(theme.text.labelMedium);
-    bold.setBold(true);
-    painter.setPen(theme.colors.onSurface);
-    const QFontMetricsF boldMetrics(bold);
-    qreal y = text.top();
-    painter.setFont(bold);
-    painter.drawText(QRectF(text.left(), y, text.width(), boldMetrics.height()),
-        Qt::AlignLeft | Qt::AlignTop,
-        boldMetrics.elidedText(titleOf(l10n, activity), Qt::ElideRight, text.width()));
-    y += boldMetrics.height();
-    painter.setFont(small);
-    const QFontMetricsF smallMetrics(small);
-    const QString time = activityTimeRange(activity).value_or(QString());
-    const QString line = time.isEmpty() ? activityTypeLabel(l10n, activity.type)
-                                        : time + u" · "_s + activityTypeLabel(l10n, activity.type);
-    if (y + smallMetrics.height() <= text.bottom() + 1) {
-        painter.setPen(theme.colors.onSurfaceVariant);
-        painter.drawText(QRectF(text.left(), y, text.width(), smallMetrics.height()),
-            Qt::AlignLeft | Qt::AlignTop,
-            smallMetrics.elidedText(line, Qt::ElideRight, text.width()));
-    }
-    painter.restore();
+    paintFace(painter, rect, faceOf(rect, activity, facts, l10n));
 }
 
-std::optional<QRectF> timeRect(const QRectF &rect, const ScheduledActivity &activity)
+void paintFace(QPainter &painter, const QRectF &rect, const CardFace &face)
 {
-    const std::optional<QString> time = activityTimeRange(activity);
-    if (!time)
-        return std::nullopt;
-    const ui::Theme &theme = ui::theme();
-    QFont bold = theme.font(theme.text.labelMedium);
-    bold.setBold(true);
-    const QFontMetricsF small(theme.font(theme.text.labelSmall));
-    const QRectF text = rect.adjusted(kBar + kPad, 2, -kPad, -2);
-    const qreal y = text.top() + QFontMetricsF(bold).height();
-    if (y + small.height() > text.bottom() + 1)
-        return std::nullopt;
-    return QRectF(
-        text.left(), y, std::min(text.width(), small.horizontalAdvance(*time)), small.height());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(painter.opacity() * face.opacity);
+    QPainterPath shape;
+    shape.addRoundedRect(rect, kRadius, kRadius);
+    painter.fillPath(shape, face.background);
+    painter.save();
+    painter.setClipPath(shape, Qt::IntersectClip);
+    for (const Piece &piece : face.pieces) {
+        switch (piece.kind) {
+        case Piece::Kind::Fill: {
+            QPainterPath path;
+            path.addRoundedRect(piece.rect, piece.radius, piece.radius);
+            painter.fillPath(path, piece.color);
+            break;
+        }
+        case Piece::Kind::Icon:
+            ui::paintIcon(painter, piece.rect, piece.text, piece.color);
+            break;
+        case Piece::Kind::Text:
+            painter.setFont(piece.font);
+            painter.setPen(piece.color);
+            painter.drawText(piece.rect, piece.flags, piece.text);
+            break;
+        }
+    }
+    painter.restore();
+    painter.setPen(QPen(ui::withAlpha(argb(fixedcolors::kWhite), 0.55), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+    painter.restore();
 }
 
 void paintChip(QPainter &painter, const QRectF &rect, const ScheduledActivity &activity,

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "presentation/features/calendar/widgets/calendar_card_face.h"
+
 #include <QRectF>
 #include <QString>
-
-#include <optional>
 
 class AppLocalizations;
 class QColor;
@@ -17,11 +17,10 @@ namespace calendarcard {
 // The client's name, else the project's, else the type's label.
 [[nodiscard]] QString titleOf(const AppLocalizations &l10n, const ScheduledActivity &activity);
 [[nodiscard]] QColor colorOf(const ScheduledActivity &activity);
+// The card in the type's colour, with as much of the activity as its height holds.
 void paint(QPainter &painter, const QRectF &rect, const ScheduledActivity &activity,
-    const AppLocalizations &l10n);
-// Where the card writes its start and end, which a click edits; none when the card shows no
-// time.
-[[nodiscard]] std::optional<QRectF> timeRect(const QRectF &rect, const ScheduledActivity &activity);
+    const CardFacts &facts, const AppLocalizations &l10n);
+void paintFace(QPainter &painter, const QRectF &rect, const CardFace &face);
 // A one-line chip: the type's dot, the start time and the title.
 void paintChip(QPainter &painter, const QRectF &rect, const ScheduledActivity &activity,
     const AppLocalizations &l10n);

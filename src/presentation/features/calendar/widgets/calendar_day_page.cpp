@@ -9,9 +9,6 @@
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/calendar/google_calendar_providers.h"
 #include "presentation/common/files/open_outside.h"
-#include "presentation/common/session/auth_provider.h"
-#include "presentation/common/team/member_day_overrides_provider.h"
-#include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/info_banner.h"
 #include "presentation/features/calendar/google/google_day_section.h"
@@ -25,6 +22,7 @@
 #include "presentation/features/calendar/widgets/calendar_period_nav_bar.h"
 #include "presentation/features/calendar/widgets/daily_workload_strip.h"
 #include "presentation/features/calendar/widgets/person_board_canvas.h"
+#include "presentation/features/calendar/widgets/team_days_off.h"
 
 #include "prefs/preferences.h"
 #include "state/widgets.h"
@@ -41,12 +39,6 @@ namespace {
 CalendarDataKey dayPageKey(QDate day, const CalendarFilters &filters)
 {
     return calendarDataKey(filters.personIds, day, day, filters.salespersonIds);
-}
-
-QString signedInCompanyId(state::Container &scope)
-{
-    const AuthState session = scope.read(authProvider);
-    return session.user && session.user->company ? session.user->company->id : QString();
 }
 
 } // namespace
@@ -186,26 +178,14 @@ void CalendarDayPage::showActivities(const QList<ScheduledActivity> &activities)
 
 void CalendarDayPage::watchMembersOff()
 {
-    const QString company = signedInCompanyId(_scope);
-    if (company.isEmpty())
-        return;
-    const QString monday = calendarWeekStart(_day).toString(u"yyyy-MM-dd"_s);
-    const auto redraw = [this](const auto &) { showMembersOff(); };
-    _members = state::watch(_scope, teamMembersProvider(company), this, redraw);
-    _overrides = state::watch(_scope,
-        memberDayOverridesProvider(MemberDayOverridesKey { company, monday }), this, redraw);
+    _daysOff = new TeamDaysOff(
+        _scope, calendarWeekStart(_day), [this] { showMembersOff(); }, this);
+    showMembersOff();
 }
 
 void CalendarDayPage::showMembersOff()
 {
-    const QString company = signedInCompanyId(_scope);
-    const QString monday = calendarWeekStart(_day).toString(u"yyyy-MM-dd"_s);
-    const auto members = _scope.read(teamMembersProvider(company));
-    const auto overrides
-        = _scope.read(memberDayOverridesProvider(MemberDayOverridesKey { company, monday }));
-    const QStringList off
-        = membersOffOnDate(members.hasValue() ? members.value() : QList<TeamMember>(),
-            overrides.hasValue() ? overrides.value() : QList<MemberDayOverride>(), _day);
+    const QStringList off = membersOffOnDate(_daysOff->members(), _daysOff->overrides(), _day);
     if (_offBanner)
         _offBanner->deleteLater();
     if (off.isEmpty())

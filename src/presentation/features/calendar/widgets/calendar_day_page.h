@@ -13,6 +13,7 @@
 class CalendarPageFrame;
 class DailyWorkloadStrip;
 class PersonBoardCanvas;
+class TeamDaysOff;
 class QStackedLayout;
 class QVBoxLayout;
 namespace state {
@@ -57,7 +58,6 @@ private:
     QPointer<QWidget> _googleSection;
     QList<ScheduledActivity> _dayActivities;
     QList<GoogleCalendarEvent> _dayEvents;
-    state::Subscription _members;
-    state::Subscription _overrides;
+    TeamDaysOff *_daysOff = nullptr;
     state::Subscription _google;
 };

@@ -108,3 +108,23 @@ QStringList membersOffOnDate(
     std::sort(names.begin(), names.end());
     return names;
 }
+
+QString participantOffOnDay(const ScheduledActivity &activity, const QList<TeamMember> &members,
+    const QList<MemberDayOverride> &overrides)
+{
+    if (!activity.scheduledDate)
+        return {};
+    for (const User &participant : activity.participants) {
+        const auto member = std::find_if(members.begin(), members.end(),
+            [&](const TeamMember &entry) { return entry.userId == participant.id; });
+        if (member == members.end())
+            continue;
+        const auto entry
+            = std::find_if(overrides.begin(), overrides.end(), [&](const MemberDayOverride &day) {
+                  return day.teamMemberId == member->id && day.matchesDate(*activity.scheduledDate);
+              });
+        if (entry != overrides.end() && !entry->enabled)
+            return participant.name;
+    }
+    return {};
+}

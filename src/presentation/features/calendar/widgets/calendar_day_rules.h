@@ -30,3 +30,7 @@ class AppLocalizations;
 // The names of the members a disabled override takes off on the day, in code-unit order.
 [[nodiscard]] QStringList membersOffOnDate(
     const QList<TeamMember> &members, const QList<MemberDayOverride> &overrides, QDate day);
+// The name of the first participant a disabled override takes off on the activity's day; empty
+// when there is none, or the activity has no day or no participants.
+[[nodiscard]] QString participantOffOnDay(const ScheduledActivity &activity,
+    const QList<TeamMember> &members, const QList<MemberDayOverride> &overrides);

@@ -1,5 +1,6 @@
 #include "presentation/features/calendar/widgets/calendar_month_page.h"
 
+#include "core/providers/shared_state_providers.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/calendar/calendar_data_provider.h"
 #include "presentation/common/calendar/calendar_date_text.h"
@@ -31,11 +32,20 @@ CalendarMonthPage::CalendarMonthPage(state::Container &scope, QDate month, Calen
     , _filters(std::move(filters))
     , _canvas(new MonthGridCanvas)
     , _frame(new CalendarPageFrame(scope, monthKey(month, _filters), _canvas, viewModeButton,
-          [this](const CalendarDays &days) {
+          [this, &scope](const CalendarDays &days) {
               const CalendarRange range = calendarRangeFor(CalendarViewMode::Month, _month);
+              const auto clock = scope.read(appClockProvider);
+              QSet<QString> overdue;
+              for (const QList<ScheduledActivity> &day : days) {
+                  for (const ScheduledActivity &activity : day) {
+                      if (activity.isOverdue(*clock))
+                          overdue.insert(activity.id);
+                  }
+              }
               _canvas->setDays(_month,
                   calendarDays(days, range.start, int(range.start.daysTo(range.end)) + 1,
-                      _filters.typeKeys, QDate::currentDate()));
+                      _filters.typeKeys, QDate::currentDate()),
+                  overdue);
           }))
 {
     setObjectName(u"calendarMonthPage"_s);

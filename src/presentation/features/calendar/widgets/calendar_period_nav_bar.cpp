@@ -53,6 +53,7 @@ CalendarPeriodNavBar::CalendarPeriodNavBar(QWidget *viewModeButton, QWidget *par
     : QWidget(parent)
     , _balance(new QWidget)
     , _title(new QLabel)
+    , _titleColumn(new QWidget)
 {
     setObjectName(u"calendarPeriodNavBar"_s);
     const ui::Theme &theme = ui::theme();
@@ -78,7 +79,11 @@ CalendarPeriodNavBar::CalendarPeriodNavBar(QWidget *viewModeButton, QWidget *par
     row->setSpacing(0);
     row->addWidget(_balance);
     row->addWidget(previous);
-    row->addWidget(_title, 1);
+    auto *titleLines = new QVBoxLayout(_titleColumn);
+    titleLines->setContentsMargins(0, 0, 0, 0);
+    titleLines->setSpacing(2);
+    titleLines->addWidget(_title);
+    row->addWidget(_titleColumn, 1);
     _day = dayCentre();
     _day->hide();
     row->addWidget(_day, 1);
@@ -132,7 +137,7 @@ QWidget *CalendarPeriodNavBar::dayCentre()
 void CalendarPeriodNavBar::setTitle(const QString &title)
 {
     _title->setText(title);
-    _title->show();
+    _titleColumn->show();
     _day->hide();
 }
 
@@ -144,8 +149,14 @@ void CalendarPeriodNavBar::setDayTitle(
     _dayDate->setText(date);
     _dayCount->setText(count);
     _title->setText(label.isEmpty() ? date : label + u" · "_s + date);
-    _title->hide();
+    _titleColumn->hide();
     _day->show();
+}
+
+void CalendarPeriodNavBar::setUnderTitle(QWidget *widget)
+{
+    auto *lines = static_cast<QVBoxLayout *>(_titleColumn->layout());
+    lines->addWidget(widget, 0, Qt::AlignHCenter);
 }
 
 QString CalendarPeriodNavBar::title() const

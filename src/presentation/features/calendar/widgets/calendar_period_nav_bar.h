@@ -19,6 +19,9 @@ public:
     /// The day's own centre: a calendar icon, the day's name over its full date (an empty top
     /// line when the day has no name), and a chip counting its activities.
     void setDayTitle(const QString &label, const QString &date, const QString &count);
+    /// Shows `widget` under the title, 2 px below it and 4 px above the bar's edge; the bar
+    /// owns it.
+    void setUnderTitle(QWidget *widget);
 
 signals:
     void previousRequested();
@@ -33,6 +36,7 @@ private:
 
     QWidget *_balance;
     QLabel *_title;
+    QWidget *_titleColumn;
     QWidget *_day = nullptr;
     QLabel *_dayLabel = nullptr;
     QLabel *_dayDate = nullptr;

@@ -1,5 +1,6 @@
 #include "presentation/features/calendar/widgets/calendar_week_page.h"
 
+#include "core/providers/shared_state_providers.h"
 #include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/calendar/calendar_date_text.h"
@@ -11,11 +12,15 @@
 #include "presentation/features/calendar/quick_view/activity_quick_edits.h"
 #include "presentation/features/calendar/quick_view/activity_quick_view.h"
 #include "presentation/features/calendar/screens/calendar_periods.h"
+#include "presentation/features/calendar/widgets/activity_chip_confirm.h"
 #include "presentation/features/calendar/widgets/activity_hover_controller.h"
 #include "presentation/features/calendar/widgets/calendar_activity_reschedule.h"
+#include "presentation/features/calendar/widgets/calendar_day_rules.h"
 #include "presentation/features/calendar/widgets/calendar_page_frame.h"
 #include "presentation/features/calendar/widgets/calendar_period_nav_bar.h"
+#include "presentation/features/calendar/widgets/team_days_off.h"
 #include "presentation/features/calendar/widgets/week_grid_canvas.h"
+#include "presentation/features/calendar/widgets/week_window_dots.h"
 
 #include "state/widgets.h"
 
@@ -79,6 +84,8 @@ CalendarWeekPage::CalendarWeekPage(state::Container &scope, QDate weekStart,
     , _weekStart(weekStart)
     , _filters(std::move(filters))
     , _canvas(new WeekGridCanvas)
+    , _daysOff(new TeamDaysOff(
+          scope, weekStart, [this] { showCardFacts(); }, this))
     , _frame(new CalendarPageFrame(_scope, weekKey(weekStart, _filters), _canvas, viewModeButton,
           [this](const CalendarDays &days) {
               _shownDays = days;
@@ -92,13 +99,18 @@ CalendarWeekPage::CalendarWeekPage(state::Container &scope, QDate weekStart,
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_frame);
     connectCanvas();
-    connect(_clock, &QTimer::timeout, _canvas,
-        [this] { _canvas->setNow(QDateTime::currentDateTime()); });
+    connect(_clock, &QTimer::timeout, _canvas, [this] {
+        _canvas->setNow(QDateTime::currentDateTime());
+        showCardFacts();
+    });
     _clock->start(kClockRefreshMs);
     _settings = state::watch(
         _scope, calendarSettingsProvider(QString()), this, [this](const auto &settings) {
-            if (settings.hasValue() && settings.value().maxOverlapColumns)
+            if (!settings.hasValue())
+                return;
+            if (settings.value().maxOverlapColumns)
                 _canvas->setCompanyCap(int(*settings.value().maxOverlapColumns));
+            _canvas->setTimeGridHidden(settings.value().hideTimeGrid);
         });
     const CalendarRange range = calendarRangeFor(CalendarViewMode::Week, weekStart);
     _google = state::watch(_scope,
@@ -114,9 +126,31 @@ CalendarWeekPage::CalendarWeekPage(state::Container &scope, QDate weekStart,
 
 void CalendarWeekPage::showDays()
 {
+    showCardFacts();
     _canvas->setDays(withGoogleEvents(
         calendarDays(_shownDays, _weekStart, 7, _filters.typeKeys, QDate::currentDate()),
         _googleEvents));
+}
+
+void CalendarWeekPage::showCardFacts()
+{
+    const auto clock = _scope.read(appClockProvider);
+    const QList<TeamMember> members = _daysOff->members();
+    const QList<MemberDayOverride> overrides = _daysOff->overrides();
+    QHash<QString, calendarcard::CardFacts> facts;
+    for (const QList<ScheduledActivity> &day : std::as_const(_shownDays)) {
+        for (const ScheduledActivity &activity : day) {
+            calendarcard::CardFacts &entry = facts[activity.id];
+            entry.state = activity.currentState(*clock);
+            if (activity.status != ScheduledActivityStatus::Completed)
+                entry.dayOffName = participantOffOnDay(activity, members, overrides);
+        }
+    }
+    _canvas->setCardFacts(std::move(facts));
+    QList<QStringList> off;
+    for (int day = 0; day < 7; ++day)
+        off.append(membersOffOnDate(members, overrides, _weekStart.addDays(day)));
+    _canvas->setMembersOff(std::move(off));
 }
 
 void CalendarWeekPage::connectCanvas()
@@ -158,6 +192,16 @@ void CalendarWeekPage::connectCanvas()
                 co_await quickEditSchedule(this, _scope, activity);
             });
         });
+    connect(_canvas, &WeekGridCanvas::confirmRequested, this,
+        [this](const ScheduledActivity &activity) {
+            runForOwner(this, [this, activity]() -> QCoro::Task<> {
+                co_await confirmFromChip(this, _scope, activity);
+            });
+        });
+    connect(
+        _canvas, &WeekGridCanvas::assignRequested, this, [this](const ScheduledActivity &activity) {
+            quickAssignParticipants(this, _scope, activity);
+        });
     connect(_canvas, &WeekGridCanvas::googleLinkOpened, this, [this](const QString &address) {
         if (isGoogleLinkSafe(address))
             openOutside(_scope, address);
@@ -182,6 +226,13 @@ void CalendarWeekPage::connectCanvas()
 
 void CalendarWeekPage::updateTitle()
 {
+    if (!_dots) {
+        _dots = new WeekWindowDots;
+        connect(_dots, &WeekWindowDots::dayChosen, _canvas, &WeekGridCanvas::jumpToDay);
+        _frame->bar()->setUnderTitle(_dots);
+    }
+    _dots->setWindow(_canvas->firstVisibleDay(), _canvas->visibleDays());
+    _dots->setVisible(_canvas->visibleDays() < 7);
     const AppLocalizations l10n = AppLocalizations::of(this);
     const QDate first = _weekStart.addDays(_canvas->firstVisibleDay());
     const QDate last = _weekStart.addDays(_canvas->lastVisibleDay());

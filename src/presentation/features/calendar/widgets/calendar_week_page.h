@@ -11,6 +11,8 @@
 
 class CalendarPageFrame;
 class QTimer;
+class TeamDaysOff;
+class WeekWindowDots;
 class WeekGridCanvas;
 namespace state {
 class Container;
@@ -25,6 +27,7 @@ public:
         bool canManage, QWidget *viewModeButton, QWidget *parent = nullptr);
 
     [[nodiscard]] WeekGridCanvas *canvas() const { return _canvas; }
+    [[nodiscard]] WeekWindowDots *windowDots() const { return _dots; }
 
 signals:
     void previousPeriod();
@@ -35,6 +38,7 @@ private:
     void connectCanvas();
     void updateTitle();
     void showDays();
+    void showCardFacts();
 
     state::Container &_scope;
     QDate _weekStart;
@@ -43,8 +47,10 @@ private:
     CalendarDays _shownDays;
     QList<GoogleCalendarEvent> _googleEvents;
     WeekGridCanvas *_canvas;
+    TeamDaysOff *_daysOff;
     CalendarPageFrame *_frame;
     QTimer *_clock;
+    WeekWindowDots *_dots = nullptr;
     state::Subscription _settings;
     state::Subscription _google;
 };

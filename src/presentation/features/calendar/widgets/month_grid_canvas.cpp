@@ -31,10 +31,11 @@ MonthGridCanvas::MonthGridCanvas(QWidget *parent)
     setObjectName(u"monthGridCanvas"_s);
 }
 
-void MonthGridCanvas::setDays(QDate month, QList<CalendarDay> days)
+void MonthGridCanvas::setDays(QDate month, QList<CalendarDay> days, QSet<QString> overdue)
 {
     _month = month;
     _days = std::move(days);
+    _overdue = std::move(overdue);
     update();
 }
 
@@ -112,19 +113,23 @@ void MonthGridCanvas::paintCell(QPainter &painter, int index) const
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath path;
         path.addRoundedRect(chip, 2, 2);
-        painter.fillPath(path, calendarcard::colorOf(activity));
-        const QString prefix = activity.isCarriedOverDay ? u"→ "_s : QString();
+        const bool overdue = !activity.isCarriedOverDay && _overdue.contains(activity.id);
+        painter.fillPath(path, overdue ? theme.colors.error : calendarcard::colorOf(activity));
+        const QString prefix
+            = overdue ? u"⚠ "_s : (activity.isCarriedOverDay ? u"→ "_s : QString());
         const QString time = activity.scheduledTime ? *activity.scheduledTime + u' ' : QString();
         const QRectF top(chip.left() + 3, chip.top() + 1, chip.width() - 6, chip.height() / 2);
+        // White stays readable on the light error colour of a dark theme only as its own ink.
+        const QColor ink = overdue ? theme.colors.onError : white;
         painter.setFont(first);
-        painter.setPen(white);
+        painter.setPen(ink);
         painter.drawText(top, Qt::AlignLeft | Qt::AlignVCenter,
             QFontMetricsF(first).elidedText(prefix + time + activityTypeLabel(l10n, activity.type),
                 Qt::ElideRight, top.width()));
         QFont second = line;
         second.setItalic(!activity.project);
         painter.setFont(second);
-        painter.setPen(ui::withAlpha(white, 0.85));
+        painter.setPen(ui::withAlpha(ink, 0.85));
         const QRectF bottom = top.translated(0, chip.height() / 2 - 1);
         const QString project
             = activity.project ? activity.project->name() : texts::noProject(l10n);

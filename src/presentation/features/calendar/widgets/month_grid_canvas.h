@@ -2,6 +2,7 @@
 
 #include "presentation/features/calendar/widgets/calendar_day.h"
 
+#include <QSet>
 #include <QWidget>
 
 // A month as whole weeks of day cells, painted: the weekday names, then each day's number and
@@ -11,8 +12,9 @@ class MonthGridCanvas : public QWidget {
 public:
     explicit MonthGridCanvas(QWidget *parent = nullptr);
 
-    // The days from the Monday before the month's first day to the Sunday after its last.
-    void setDays(QDate month, QList<CalendarDay> days);
+    // The days from the Monday before the month's first day to the Sunday after its last, and
+    // the ids of the activities that are overdue, marked with "⚠" on the error colour.
+    void setDays(QDate month, QList<CalendarDay> days, QSet<QString> overdue = {});
     [[nodiscard]] QRectF cellRect(int index) const;
 
 signals:
@@ -28,4 +30,5 @@ private:
 
     QDate _month;
     QList<CalendarDay> _days;
+    QSet<QString> _overdue;
 };

@@ -3,6 +3,7 @@
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "data/models/calendar/scheduled_activity_type_style.h"
+#include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/activity_workload_catalog_quote.h"

@@ -8,10 +8,11 @@
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/features/calendar/google/google_event_card_painter.h"
 #include "presentation/features/calendar/widgets/calendar_card_painter.h"
+#include "presentation/features/calendar/widgets/calendar_overflow_sheet.h"
 #include "presentation/features/calendar/widgets/time_grid_geometry.h"
 #include "presentation/features/calendar/widgets/week_window.h"
 
-#include "ui/popup_menu.h"
+#include "ui/icons.h"
 #include "ui/theme.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -30,6 +32,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr double kHeadersHeight = 52;
+constexpr double kOffChipHeight = 18;
+constexpr quint32 kOffChipColor = 0xFFA63A2B;
 constexpr double kStripCardHeight = 104;
 constexpr double kStripCardGap = 2;
 constexpr double kStripLeastHeight = 28;
@@ -41,6 +45,21 @@ constexpr qreal kDragImageOpacity = 0.9;
 bool isWeekend(QDate date)
 {
     return date.dayOfWeek() >= 6;
+}
+
+// Every activity of a day, for the strip that stands in for the hour grid: the timed ones by
+// their time, then the untimed ones as listed.
+QList<ScheduledActivity> stripActivities(const QList<ScheduledActivity> &activities)
+{
+    QList<ScheduledActivity> timed;
+    QList<ScheduledActivity> untimed;
+    for (const ScheduledActivity &activity : activities)
+        (timegrid::parseTimeToMinutes(activity.scheduledTime) ? timed : untimed).append(activity);
+    std::stable_sort(timed.begin(), timed.end(), [](const auto &a, const auto &b) {
+        return *timegrid::parseTimeToMinutes(a.scheduledTime)
+            < *timegrid::parseTimeToMinutes(b.scheduledTime);
+    });
+    return timed + untimed;
 }
 
 QRectF stripCardRect(const QRectF &column, int index)
@@ -129,11 +148,69 @@ void WeekGridCanvas::setOffset(double offset)
 
 double WeekGridCanvas::headersHeight() const
 {
-    return visibleDays() > 1 ? kHeadersHeight : 0;
+    if (visibleDays() <= 1)
+        return 0;
+    const bool anyOff = std::any_of(_membersOff.begin(), _membersOff.end(),
+        [](const QStringList &names) { return !names.isEmpty(); });
+    return kHeadersHeight + (anyOff ? kOffChipHeight : 0);
+}
+
+void WeekGridCanvas::setMembersOff(QList<QStringList> names)
+{
+    _membersOff = std::move(names);
+    relayout();
+}
+
+std::optional<QRectF> WeekGridCanvas::offChipRect(int day) const
+{
+    if (headersHeight() <= 0 || day < 0 || day >= _membersOff.size()
+        || _membersOff.at(day).isEmpty())
+        return std::nullopt;
+    return QRectF(columnLeft(day) + 2, kHeadersHeight - 4, _dayWidth - 4, kOffChipHeight);
+}
+
+void WeekGridCanvas::paintOffChip(
+    QPainter &painter, const QRectF &chip, const QStringList &names) const
+{
+    const ui::Theme &theme = ui::theme();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(chip, 4, 4);
+    painter.fillPath(path, argb(kOffChipColor));
+    QStringList firsts;
+    for (const QString &name : names)
+        firsts.append(name.section(u' ', 0, 0, QString::SectionSkipEmpty));
+    QFont font = theme.font(theme.text.labelSmall);
+    font.setPixelSize(10);
+    font.setWeight(QFont::DemiBold);
+    const QFontMetricsF metrics(font);
+    const QString text = firsts.join(u", "_s);
+    const qreal room = chip.width() - 6 - 11 - 3;
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, std::max<qreal>(room, 0));
+    const qreal used = 11 + 3 + metrics.horizontalAdvance(shown);
+    const qreal left = chip.center().x() - used / 2;
+    ui::paintIcon(painter, QRectF(left, chip.center().y() - 5.5, 11, 11), u"beach_access"_s,
+        argb(fixedcolors::kWhite));
+    painter.setFont(font);
+    painter.setPen(argb(fixedcolors::kWhite));
+    painter.drawText(QRectF(left + 14, chip.top(), used - 14 + 1, chip.height()),
+        Qt::AlignLeft | Qt::AlignVCenter, shown);
+    painter.restore();
+}
+
+void WeekGridCanvas::setTimeGridHidden(bool hidden)
+{
+    if (_timeGridHidden == hidden)
+        return;
+    _timeGridHidden = hidden;
+    relayout();
 }
 
 double WeekGridCanvas::stripHeight() const
 {
+    if (_timeGridHidden)
+        return std::max(0.0, height() - headersHeight());
     int most = 0;
     for (int day = firstVisibleDay(); day <= lastVisibleDay() && day < _placed.size(); ++day)
         most = std::max(most, int(_placed.at(day).stripCount()));
@@ -191,6 +268,30 @@ std::optional<QRectF> WeekGridCanvas::cardRect(const QString &activityId) const
     return std::nullopt;
 }
 
+std::optional<QRectF> WeekGridCanvas::overflowChipRect(int day) const
+{
+    if (day < 0 || day >= _placed.size() || _placed.at(day).column.chips.isEmpty())
+        return std::nullopt;
+    return _placed.at(day).column.chips.first().rect.translated(
+        columnLeft(day), gridTop() - _scrollY);
+}
+
+std::optional<QRectF> WeekGridCanvas::cardSpotRect(
+    const QString &activityId, calendarcard::Spot spot) const
+{
+    const std::optional<QRectF> card = cardRect(activityId);
+    if (!card)
+        return std::nullopt;
+    const Hit hit = hitAt(card->center());
+    if (!hit.activity)
+        return std::nullopt;
+    for (const calendarcard::CardFace::Area &area : faceAt(hit).areas) {
+        if (area.spot == spot)
+            return area.rect;
+    }
+    return std::nullopt;
+}
+
 std::optional<QRectF> WeekGridCanvas::googleCardRect(const QString &eventId) const
 {
     for (int day = 0; day < _placed.size(); ++day) {
@@ -242,6 +343,12 @@ void WeekGridCanvas::placeDays()
     const int cap = overlap::maxOverlapColumnsFor(_dayWidth - 1, _companyCap);
     for (const CalendarDay &day : std::as_const(_days)) {
         PlacedDay placed;
+        if (_timeGridHidden) {
+            placed.untimed = stripActivities(day.activities);
+            placed.allDayGoogle = day.googleEvents;
+            _placed.append(placed);
+            continue;
+        }
         QList<overlap::Item> items;
         for (const ScheduledActivity &activity : day.activities) {
             const auto start = timegrid::parseTimeToMinutes(activity.scheduledTime);
@@ -284,7 +391,7 @@ void WeekGridCanvas::clampScroll()
     _scrollBar->setGeometry(width() - 10, int(gridTop()), 10, std::max(0, int(viewport)));
     _scrollBar->setRange(0, range);
     _scrollBar->setPageStep(std::max(1, int(viewport)));
-    _scrollBar->setVisible(range > 0);
+    _scrollBar->setVisible(range > 0 && !_timeGridHidden);
     _scrollY = std::clamp(_scrollY, 0.0, double(range));
 }
 
@@ -303,6 +410,54 @@ void WeekGridCanvas::applyInitialScroll()
             - viewport / 3;
     _scrollBar->setValue(int(std::lround(target)));
     _scrollY = _scrollBar->value();
+}
+
+void WeekGridCanvas::setCardFacts(QHash<QString, calendarcard::CardFacts> facts)
+{
+    _facts = std::move(facts);
+    update();
+}
+
+calendarcard::CardFacts WeekGridCanvas::factsOf(const ScheduledActivity &activity) const
+{
+    return _facts.value(activity.id);
+}
+
+calendarcard::CardFace WeekGridCanvas::faceAt(const Hit &hit) const
+{
+    return calendarcard::faceOf(
+        hit.rect, *hit.activity, factsOf(*hit.activity), AppLocalizations::of(this));
+}
+
+void WeekGridCanvas::paintCard(
+    QPainter &painter, const QRectF &rect, const ScheduledActivity &activity) const
+{
+    calendarcard::paint(painter, rect, activity, factsOf(activity), AppLocalizations::of(this));
+}
+
+bool WeekGridCanvas::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    for (int day = 0; day < _membersOff.size(); ++day) {
+        const auto chip = offChipRect(day);
+        if (chip && chip->contains(help->pos())) {
+            QToolTip::showText(help->globalPos(),
+                texts::offOnThisDay(AppLocalizations::of(this), _membersOff.at(day).join(u", "_s)),
+                this);
+            return true;
+        }
+    }
+    const Hit hit = hitAt(help->pos());
+    const QString tip = hit.activity ? calendarcard::tipAt(faceAt(hit), help->pos(), *hit.activity,
+                            factsOf(*hit.activity), AppLocalizations::of(this))
+                                     : QString();
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), tip, this);
+    return true;
 }
 
 WeekGridCanvas::Hit WeekGridCanvas::hitAt(const QPointF &point) const
@@ -388,7 +543,8 @@ void WeekGridCanvas::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), ui::theme().colors.surface);
-    paintGrid(painter);
+    if (!_timeGridHidden)
+        paintGrid(painter);
     paintStrip(painter);
     paintHeaders(painter);
     paintDragImage(painter);
@@ -419,12 +575,15 @@ void WeekGridCanvas::paintHeaders(QPainter &painter) const
         painter.drawLine(cell.topRight(), cell.bottomRight());
         painter.setPen(entry.isToday ? theme.colors.onPrimary : theme.colors.onSurfaceVariant);
         painter.setFont(weekday);
-        painter.drawText(cell.adjusted(0, 8, 0, -height / 2), Qt::AlignHCenter | Qt::AlignTop,
-            calendarDateText(l10n, entry.date, u"E"_s).toUpper());
+        const QRectF names(cell.left(), 0, cell.width(), kHeadersHeight);
+        painter.drawText(names.adjusted(0, 8, 0, -kHeadersHeight / 2),
+            Qt::AlignHCenter | Qt::AlignTop, calendarDateText(l10n, entry.date, u"E"_s).toUpper());
         painter.setPen(entry.isToday ? theme.colors.onPrimary : theme.colors.onSurface);
         painter.setFont(number);
-        painter.drawText(cell.adjusted(0, height / 2 - 6, 0, -4), Qt::AlignHCenter | Qt::AlignTop,
-            QString::number(entry.date.day()));
+        painter.drawText(names.adjusted(0, kHeadersHeight / 2 - 6, 0, -4),
+            Qt::AlignHCenter | Qt::AlignTop, QString::number(entry.date.day()));
+        if (const auto chip = offChipRect(day))
+            paintOffChip(painter, *chip, _membersOff.at(day));
     }
     painter.restore();
     painter.setPen(theme.colors.outlineVariant);
@@ -461,7 +620,7 @@ void WeekGridCanvas::paintStrip(QPainter &painter) const
         for (int i = 0; i < untimed.size(); ++i) {
             const bool dragged = _gesture == Gesture::Dragging && untimed.at(i).id == _grabbed.id;
             painter.setOpacity(dragged ? kDraggedOpacity : 1);
-            calendarcard::paint(painter, stripCardRect(column, i), untimed.at(i), l10n);
+            paintCard(painter, stripCardRect(column, i), untimed.at(i));
         }
         painter.setOpacity(1);
         const auto &google = _placed.at(day).allDayGoogle;
@@ -544,7 +703,7 @@ void WeekGridCanvas::paintColumn(QPainter &painter, int day) const
             const ScheduledActivity &activity = placed.timed.at(card.index);
             const bool dragged = _gesture == Gesture::Dragging && activity.id == _grabbed.id;
             painter.setOpacity(dragged ? kDraggedOpacity : 1);
-            calendarcard::paint(painter, card.rect, activity, l10n);
+            paintCard(painter, card.rect, activity);
             if (activity.googleHtmlLink)
                 googlecard::paintLinkBadge(painter, card.rect);
         }
@@ -630,7 +789,7 @@ void WeekGridCanvas::paintDragImage(QPainter &painter) const
     painter.setPen(Qt::NoPen);
     painter.setBrush(ui::withAlpha(ui::theme().colors.shadow, 0.25));
     painter.drawRoundedRect(image.translated(0, 3), 4, 4);
-    calendarcard::paint(painter, image, _grabbed, AppLocalizations::of(this));
+    paintCard(painter, image, _grabbed);
     painter.restore();
 }
 
@@ -654,7 +813,7 @@ void WeekGridCanvas::mousePressEvent(QMouseEvent *event)
         return;
     }
     if (hit.chip) {
-        openChip(*hit.chip, hit.chipDay, event->globalPosition().toPoint());
+        openChip(*hit.chip, hit.chipDay);
         return;
     }
     if (!hit.activity) {
@@ -671,9 +830,8 @@ void WeekGridCanvas::mousePressEvent(QMouseEvent *event)
     }
     _grabbed = *hit.activity;
     _grabbedFromStrip = hit.strip;
-    const auto time = calendarcard::timeRect(hit.rect, _grabbed);
-    _grabbedByTime = _canManage && time && time->contains(event->position());
-    if (_canManage && hit.resizeEdge && !hit.strip) {
+    _grabbedSpot = calendarcard::spotAt(faceAt(hit), event->position());
+    if (_canManage && hit.resizeEdge && !hit.strip && _grabbedSpot == calendarcard::Spot::None) {
         _gesture = Gesture::Resizing;
         _resizeDelta = 0;
         _resizeMinutes = overlap::eventLength(_grabbed.durationMinutes);
@@ -733,10 +891,7 @@ void WeekGridCanvas::mouseReleaseEvent(QMouseEvent *event)
     _resizeDelta = 0;
     if (gesture == Gesture::Pressed) {
         update();
-        if (_grabbedByTime)
-            emit scheduleEditRequested(_grabbed);
-        else
-            emit activityOpened(_grabbed);
+        releaseCard();
     } else if (gesture == Gesture::Dragging) {
         finishDrag(event->position());
     } else if (gesture == Gesture::Resizing) {
@@ -746,6 +901,30 @@ void WeekGridCanvas::mouseReleaseEvent(QMouseEvent *event)
         emit activityResized(_grabbed.id, _resizeMinutes, minutes);
     } else if (gesture == Gesture::Selecting) {
         finishSelection();
+    }
+}
+
+void WeekGridCanvas::releaseCard()
+{
+    emitCardAction(_grabbed, calendarcard::actionFor(_grabbedSpot, _canManage));
+}
+
+void WeekGridCanvas::emitCardAction(
+    const ScheduledActivity &activity, calendarcard::CardAction action)
+{
+    switch (action) {
+    case calendarcard::CardAction::EditSchedule:
+        emit scheduleEditRequested(activity);
+        break;
+    case calendarcard::CardAction::Confirm:
+        emit confirmRequested(activity);
+        break;
+    case calendarcard::CardAction::Assign:
+        emit assignRequested(activity);
+        break;
+    case calendarcard::CardAction::Open:
+        emit activityOpened(activity);
+        break;
     }
 }
 
@@ -777,7 +956,7 @@ void WeekGridCanvas::finishDrag(const QPointF &point)
     update();
     if (const auto day = stripDayAt(point)) {
         const bool timed = timegrid::parseTimeToMinutes(_grabbed.scheduledTime).has_value();
-        emit activityDroppedOnStrip(_grabbed, _days.at(*day).date, timed);
+        emit activityDroppedOnStrip(_grabbed, _days.at(*day).date, timed && !_timeGridHidden);
         return;
     }
     const int day = dayAtX(point.x());
@@ -813,8 +992,14 @@ void WeekGridCanvas::wheelEvent(QWheelEvent *event)
     const QPoint angle = event->angleDelta();
     const int dy = !pixels.isNull() ? pixels.y() : angle.y() / 120 * int(_hourHeight / 2);
     const int dx = !pixels.isNull() ? pixels.x() : angle.x() / 120 * int(_dayWidth / 2);
+    const double before = _offset;
     if (dx != 0)
         setOffset(_offset - dx);
+    // A sideways swipe past the week's first or last day is the calendar's, which pages.
+    if (dy == 0 && dx != 0 && _offset == before) {
+        event->ignore();
+        return;
+    }
     if (dy != 0)
         _scrollBar->setValue(_scrollBar->value() - dy);
     event->accept();
@@ -843,29 +1028,22 @@ void WeekGridCanvas::leaveEvent(QEvent *event)
     QWidget::leaveEvent(event);
 }
 
-void WeekGridCanvas::openChip(const overlap::PlacedChip &chip, int day, const QPoint &global)
+void WeekGridCanvas::openChip(const overlap::PlacedChip &chip, int day)
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
-    ui::PopupMenu menu(this);
-    menu.setObjectName(u"calendarOverflowMenu"_s);
-    menu.addSection(calendarDateText(l10n, _days.at(day).date, u"MMMMEEEEd"_s));
     const PlacedDay &placed = _placed.at(day);
+    QList<ScheduledActivity> activities;
+    QList<GoogleCalendarEvent> events;
     for (const int index : chip.hidden) {
         if (index < placed.timed.size())
-            menu.addItem(QString(), calendarcard::titleOf(l10n, placed.timed.at(index)), index);
+            activities.append(placed.timed.at(index));
         else
-            menu.addItem(u"event"_s, placed.google.at(index - placed.timed.size()).title, index);
+            events.append(placed.google.at(index - placed.timed.size()));
     }
-    const auto chosen = menu.choose(global);
-    // The days may have been replaced while the menu was open.
-    if (!chosen || day >= _placed.size())
-        return;
-    const PlacedDay &now = _placed.at(day);
-    const int index = chosen->toInt();
-    if (index < now.timed.size())
-        emit activityOpened(now.timed.at(index));
-    else if (index - now.timed.size() < now.google.size()) {
-        if (const auto link = now.google.at(index - now.timed.size()).htmlLink)
-            emit googleLinkOpened(*link);
-    }
+    auto *sheet = new CalendarOverflowSheet(
+        _days.at(day).date, activities, events, _facts, _canManage, window());
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    connect(sheet, &CalendarOverflowSheet::cardAction, this, &WeekGridCanvas::emitCardAction);
+    connect(
+        sheet, &CalendarOverflowSheet::googleLinkOpened, this, &WeekGridCanvas::googleLinkOpened);
+    sheet->open();
 }

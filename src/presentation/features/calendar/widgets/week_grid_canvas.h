@@ -1,8 +1,10 @@
 #pragma once
 
+#include "presentation/features/calendar/widgets/calendar_card_face.h"
 #include "presentation/features/calendar/widgets/calendar_day.h"
 #include "presentation/features/calendar/widgets/overlap_layout.h"
 
+#include <QHash>
 #include <QPointF>
 #include <QTimer>
 #include <QWidget>
@@ -23,9 +25,18 @@ public:
     // Seven days from Monday.
     void setDays(QList<CalendarDay> days);
     void setCompanyCap(std::optional<int> cap);
+    // Without the hour grid the strip takes the whole body and lists every activity of each
+    // day, the timed ones first by their time, and every Google event; a drop there keeps the
+    // activity's time.
+    void setTimeGridHidden(bool hidden);
     // Only those who may manage the calendar move and resize cards and book empty time.
     void setCanManage(bool canManage);
     void setNow(const QDateTime &now);
+    // The full names of the members off on each day, under the day's header.
+    void setMembersOff(QList<QStringList> names);
+    [[nodiscard]] std::optional<QRectF> offChipRect(int day) const;
+    // The live state and the participant off that day of each shown activity, by id.
+    void setCardFacts(QHash<QString, calendarcard::CardFacts> facts);
 
     [[nodiscard]] int visibleDays() const;
     [[nodiscard]] int firstVisibleDay() const;
@@ -42,6 +53,11 @@ public:
     [[nodiscard]] QPointF pointAt(int day, int minuteOfDay) const;
     [[nodiscard]] std::optional<QRectF> cardRect(const QString &activityId) const;
     [[nodiscard]] std::optional<QRectF> stripColumnRect(int day) const;
+    // The first "+N" chip of a day.
+    [[nodiscard]] std::optional<QRectF> overflowChipRect(int day) const;
+    // Where a card shows one of its spots, as its face lays them out.
+    [[nodiscard]] std::optional<QRectF> cardSpotRect(
+        const QString &activityId, calendarcard::Spot spot) const;
     [[nodiscard]] std::optional<QRectF> googleCardRect(const QString &eventId) const;
 
 signals:
@@ -53,6 +69,10 @@ signals:
     void activityOpened(const ScheduledActivity &activity);
     // A click on a card's time, by someone who may move the activity.
     void scheduleEditRequested(const ScheduledActivity &activity);
+    // A click on the state chip of an activity that waits for its confirmation.
+    void confirmRequested(const ScheduledActivity &activity);
+    // A click on a card's people or on its unassigned mark, by someone who may change them.
+    void assignRequested(const ScheduledActivity &activity);
     // A Google event, or the mark of an activity that Google mirrors: the page to open.
     void googleLinkOpened(const QString &address);
     void dayOpened(QDate day);
@@ -62,6 +82,7 @@ signals:
     void cardHoverEnded();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -108,9 +129,15 @@ private:
     [[nodiscard]] int dayAtX(double x) const;
     [[nodiscard]] double gridY(double y) const;
     [[nodiscard]] Hit hitAt(const QPointF &point) const;
+    [[nodiscard]] calendarcard::CardFacts factsOf(const ScheduledActivity &activity) const;
+    [[nodiscard]] calendarcard::CardFace faceAt(const Hit &hit) const;
+    void paintCard(QPainter &painter, const QRectF &rect, const ScheduledActivity &activity) const;
+    void releaseCard();
+    void emitCardAction(const ScheduledActivity &activity, calendarcard::CardAction action);
     void followHover(const std::optional<QPointF> &point);
     [[nodiscard]] std::optional<int> stripDayAt(const QPointF &point) const;
     void paintHeaders(QPainter &painter) const;
+    void paintOffChip(QPainter &painter, const QRectF &chip, const QStringList &names) const;
     void paintStrip(QPainter &painter) const;
     void paintGrid(QPainter &painter) const;
     void paintColumn(QPainter &painter, int day) const;
@@ -120,12 +147,13 @@ private:
     void finishSelection();
     void finishDrag(const QPointF &point);
     void cancelGesture();
-    void openChip(const overlap::PlacedChip &chip, int day, const QPoint &global);
+    void openChip(const overlap::PlacedChip &chip, int day);
 
     QList<CalendarDay> _days;
     QList<PlacedDay> _placed;
     std::optional<int> _companyCap;
     bool _canManage = false;
+    bool _timeGridHidden = false;
     QDateTime _now;
     double _hourHeight = 100;
     double _dayWidth = 100;
@@ -138,7 +166,9 @@ private:
     Gesture _gesture = Gesture::None;
     ScheduledActivity _grabbed;
     bool _grabbedFromStrip = false;
-    bool _grabbedByTime = false;
+    calendarcard::Spot _grabbedSpot = calendarcard::Spot::None;
+    QHash<QString, calendarcard::CardFacts> _facts;
+    QList<QStringList> _membersOff;
     QPointF _pressPoint;
     QPointF _grabOffset;
     QSizeF _grabSize;

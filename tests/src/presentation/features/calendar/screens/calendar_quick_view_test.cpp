@@ -70,10 +70,7 @@ TEST_F(CalendarQuickViewTest, AClickOnACardsTimeEditsTheScheduleInsteadOfOpening
     openCalendar();
     WeekGridCanvas *canvas = canvasShowing(id);
     ASSERT_NE(canvas, nullptr);
-    ScheduledActivity shown;
-    shown.scheduledTime = u"09:00"_s;
-    shown.durationMinutes = 60;
-    const auto time = calendarcard::timeRect(*canvas->cardRect(id), shown);
+    const auto time = canvas->cardSpotRect(id, calendarcard::Spot::Time);
     ASSERT_TRUE(time.has_value());
     QTest::mouseClick(canvas, Qt::LeftButton, {}, time->center().toPoint());
     auto *sheet = waitForChild<ScheduleInfoSheet>(u"scheduleInfoSheet"_s);

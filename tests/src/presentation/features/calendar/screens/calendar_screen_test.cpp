@@ -2,10 +2,15 @@
 
 #include "presentation/features/calendar/widgets/activity_hover_popover.h"
 #include "presentation/features/calendar/widgets/calendar_week_page.h"
+#include "presentation/features/calendar/widgets/current_state_chip.h"
+#include "presentation/features/calendar/widgets/month_grid_canvas.h"
+#include "presentation/features/calendar/widgets/week_window_dots.h"
 
 #include "ui/text_area.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
+#include <QWheelEvent>
 
 namespace calendarscreentest {
 
@@ -47,6 +52,10 @@ TEST_F(CalendarScreenTest, AMouseRestingOnACardShowsItsDetailsAndInternalNotes)
         return popover() && popover()->findChild<QWidget *>(u"hoverInternalNotesCount"_s);
     }));
     EXPECT_EQ(popover()->activityId(), shown);
+    // The live state stands in the chip the card shows it in.
+    const auto *chip = popover()->findChild<CurrentStateChip *>();
+    ASSERT_NE(chip, nullptr);
+    EXPECT_FALSE(chip->label().isEmpty());
     QTest::mouseMove(canvas, QPoint(5, canvas->height() - 5));
     EXPECT_TRUE(testsupport::waitUntil([&] { return popover() == nullptr; }));
 }
@@ -159,6 +168,7 @@ TEST_F(CalendarScreenTest, AMemberSeesHerOwnActivitiesAndCannotMoveThem)
     ASSERT_NE(canvas, nullptr);
     EXPECT_FALSE(canvas->cardRect(others));
     EXPECT_TRUE(waitForChild<QWidget>(u"calendarAssignedOnlyBanner"_s));
+    EXPECT_EQ(window->findChild<QWidget *>(u"calendarNewActivity"_s), nullptr);
     drag(canvas, hers, canvas->pointAt(3, 14 * 60) + QPointF(0, 10));
     // The forged move the grid would not send is refused by the backend.
     bool refused = false;
@@ -171,6 +181,88 @@ TEST_F(CalendarScreenTest, AMemberSeesHerOwnActivitiesAndCannotMoveThem)
     EXPECT_TRUE(refused);
     EXPECT_EQ(text(stored(hers)["scheduled_date"]).left(10), day(1));
     EXPECT_EQ(text(stored(hers)["scheduled_time"]), u"09:00"_s);
+}
+
+// Sends a wheel event to `target` and then, as the application does with a real one that a
+// widget leaves, to each parent in turn until one takes it; true when one did.
+bool wheel(QWidget *target, QPoint delta, Qt::ScrollPhase phase, bool pixels)
+{
+    for (QWidget *widget = target; widget; widget = widget->parentWidget()) {
+        const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+        QWheelEvent event(at, widget->mapToGlobal(at), pixels ? delta : QPoint(),
+            pixels ? QPoint() : delta, Qt::NoButton, Qt::NoModifier, phase, false);
+        QApplication::sendEvent(widget, &event);
+        if (event.isAccepted())
+            return true;
+    }
+    return false;
+}
+
+TEST_F(CalendarScreenTest, ASidewaysSwipePagesOncePerGestureAndEachWheelNotchPages)
+{
+    signIn();
+    WeekGridCanvas *canvas = openCalendar();
+    ASSERT_NE(canvas, nullptr);
+    const int start = screen->page();
+    // A trackpad swipe to the left over the whole week brings the next week, once.
+    wheel(canvas, QPoint(-40, 0), Qt::ScrollBegin, true);
+    for (int i = 0; i < 8; ++i)
+        wheel(canvas, QPoint(-40, 0), Qt::ScrollUpdate, true);
+    wheel(canvas, QPoint(0, 0), Qt::ScrollEnd, true);
+    EXPECT_EQ(screen->page(), start + 1);
+    // Up and down still scroll the hours, and page nothing.
+    WeekGridCanvas *next = screen->currentPage()->findChild<WeekGridCanvas *>();
+    ASSERT_NE(next, nullptr);
+    const int scrolled = next->findChild<QScrollBar *>()->value();
+    wheel(next, QPoint(0, -120), Qt::NoScrollPhase, false);
+    EXPECT_EQ(screen->page(), start + 1);
+    EXPECT_GT(next->findChild<QScrollBar *>()->value(), scrolled);
+    screen->changeViewMode(CalendarViewMode::Month);
+    QWidget *month = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        month = screen->currentPage() ? screen->currentPage()->findChild<MonthGridCanvas *>()
+                                      : nullptr;
+        return month && month->isVisible();
+    }));
+    const int monthPage = screen->page();
+    EXPECT_TRUE(wheel(month, QPoint(120, 0), Qt::NoScrollPhase, false));
+    wheel(screen->currentPage()->findChild<MonthGridCanvas *>(), QPoint(120, 0), Qt::NoScrollPhase,
+        false);
+    EXPECT_EQ(screen->page(), monthPage - 2);
+}
+
+TEST_F(CalendarScreenTest, TheWeekHeadersNameWhoIsOffAndItsDotsShowTheDaysInView)
+{
+    signIn();
+    const http::Response created = testsupport::awaitTask(client()->post(
+        u"/companies/"_s + companyId + u"/team/create-with-user"_s,
+        Json { { "name", "Gil Prado" }, { "email", "gil@shop.com" }, { "password", "gil-secret-1" },
+            { "role", "member" }, { "facility_ids", Json::array() } }));
+    const Json &member = created.data["data"];
+    const QString memberId = member["id"].is_string() ? text(member["id"])
+                                                      : QString::number(member["id"].get<qint64>());
+    testsupport::awaitTask(
+        client()->post(u"/companies/"_s + companyId + u"/team/"_s + memberId + u"/day-overrides"_s,
+            Json { { "date", day(2).toStdString() }, { "enabled", false } }));
+    WeekGridCanvas *canvas = openCalendar();
+    ASSERT_NE(canvas, nullptr);
+    // Wednesday's header carries the chip of who is off; the other days none.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return canvas->offChipRect(2).has_value(); }));
+    EXPECT_FALSE(canvas->offChipRect(1).has_value());
+    auto *page = qobject_cast<CalendarWeekPage *>(screen->currentPage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->windowDots(), nullptr);
+    EXPECT_FALSE(page->windowDots()->isVisible());
+    // Three days fit: the dots show, and a click on Sunday's brings the week's end into view.
+    window->resize(800, 900);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return page->windowDots()->isVisible(); }));
+    EXPECT_EQ(canvas->visibleDays(), 3);
+    WeekWindowDots *dots = page->windowDots();
+    QTest::mouseClick(dots, Qt::LeftButton, {}, dots->dotRect(6).center().toPoint());
+    EXPECT_EQ(canvas->firstVisibleDay(), 4);
+    EXPECT_EQ(canvas->lastVisibleDay(), 6);
+    EXPECT_DOUBLE_EQ(dots->dotRect(5).width(), 8);
+    EXPECT_DOUBLE_EQ(dots->dotRect(3).width(), 5);
 }
 
 } // namespace calendarscreentest

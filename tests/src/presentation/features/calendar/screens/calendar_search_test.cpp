@@ -88,8 +88,20 @@ TEST_F(CalendarScreenTest, ANarrowWindowFoldsTheHeadersActionsIntoMore)
         auto *schedule = window->findChild<QWidget *>(u"calendarWeekSchedule"_s);
         EXPECT_EQ(more->isVisible(), folded) << width;
         EXPECT_EQ(schedule->isVisible(), !folded) << width;
+        // The map is a button of the wide header only.
+        EXPECT_EQ(window->findChild<QWidget *>(u"calendarMapButton"_s)->isVisible(), !folded)
+            << width;
         EXPECT_TRUE(window->findChild<QWidget *>(u"calendarSearch"_s)->isVisible());
         EXPECT_TRUE(window->findChild<QWidget *>(u"calendarToday"_s)->isVisible());
+        // The floating "Activity" stays in the corner, above the page, at either width.
+        auto *add = window->findChild<QAbstractButton *>(u"calendarNewActivity"_s);
+        ASSERT_NE(add, nullptr);
+        EXPECT_EQ(add->text(), u"Activity"_s);
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return add->isVisible() && add->geometry().right() < screen->width()
+                && add->geometry().right() > screen->width() - 40
+                && screen->childAt(add->geometry().center()) == add;
+        })) << width;
     }
 }
 

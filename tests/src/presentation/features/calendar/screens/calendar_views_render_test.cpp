@@ -1,5 +1,5 @@
-// Renders the calendar's person filter sheet over the day view, and the search, against
-// the backend stand-in, light and dark, in the three languages, for people to look at:
+// Renders the calendar's day view, its person filter sheet, the search and a card's popover,
+// against the backend stand-in, light and dark, in the three languages, for people to look at:
 // build/ui-renders/calendar-view-*.png. Every text on them must be readable.
 
 #include "calendar_screen_fixture.h"
@@ -31,7 +31,10 @@ protected:
                 { "scheduled_time", time }, { "duration_minutes", minutes },
                 { "assigned_to", me.toLongLong() }, { "notes", notes },
                 { "address", "12 Oak Street" }, { "force_schedule", true } };
-            testsupport::awaitTask(client()->post(u"/activities"_s, fields));
+            const http::Response created
+                = testsupport::awaitTask(client()->post(u"/activities"_s, fields));
+            if (firstId.isEmpty())
+                firstId = text(created.data["data"]["id"]);
         }
         testsupport::awaitTask(client()->post(u"/activities"_s,
             Json { { "project_id", project.toStdString() }, { "type", "delivery" },
@@ -48,6 +51,8 @@ protected:
     }
 
     QLocale locale() const { return QLocale(QString::fromLatin1(GetParam())); }
+
+    QString firstId;
 
     /// Renders once the widgets that later replies added are on screen too.
     void renderSettled(const char *view)
@@ -78,6 +83,7 @@ TEST_P(CalendarViewsRender, TheViewsIntoPngFiles)
     screen->openDay(QDate::currentDate());
     ASSERT_NE(waitForChild<QWidget>(u"personBoard"_s), nullptr);
     ASSERT_NE(waitForChild<QWidget>(u"dailyWorkloadStrip"_s), nullptr);
+    renderSettled("day");
 
     QTest::mouseClick(waitForChild<CalendarFilterChip>(u"calendarPersonChip"_s), Qt::LeftButton);
     ASSERT_NE(waitForChild<QWidget>(u"calendarPeopleList"_s), nullptr);
@@ -93,6 +99,33 @@ TEST_P(CalendarViewsRender, TheViewsIntoPngFiles)
     QTest::keyClicks(field, u"oak"_s);
     ASSERT_NE(waitForChild<QWidget>(u"calendarSearchTile"_s), nullptr);
     renderSettled("search");
+    QTest::mouseClick(window->findChild<QAbstractButton *>(u"calendarSearch"_s), Qt::LeftButton);
+
+    // The popover of a card the mouse rests on, in the week.
+    screen->changeViewMode(CalendarViewMode::Week);
+    WeekGridCanvas *canvas = canvasShowing(firstId);
+    ASSERT_NE(canvas, nullptr);
+    canvas->findChild<QScrollBar *>()->setValue(int(2 * canvas->hourHeight()));
+    // The mouse comes to rest on the card from outside it.
+    QTest::mouseMove(canvas, QPoint(2, canvas->height() - 2));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return canvas->cardRect(firstId).has_value(); }));
+    QTest::mouseMove(canvas, canvas->cardRect(firstId)->center().toPoint());
+    ActivityHoverPopover *popover = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *found = qobject_cast<ActivityHoverPopover *>(top);
+                found && found->isVisible())
+                popover = found;
+        return popover != nullptr;
+    }));
+    for (const bool dark : { false, true }) {
+        ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
+        testsupport::settleLayouts();
+        const QString file = name("popover") + (dark ? u"-dark.png"_s : u"-light.png"_s);
+        EXPECT_TRUE(popover->grab().save(QDir(testsupport::renderFolder()).absoluteFilePath(file)));
+        EXPECT_EQ(testsupport::unreadableTexts(popover), QStringList()) << file.toStdString();
+    }
+    ui::applyTheme(ui::Theme::light());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CalendarViewsRender, testing::Values("en", "pt_BR", "es"));

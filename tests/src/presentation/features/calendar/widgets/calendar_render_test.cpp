@@ -1,6 +1,7 @@
 // Renders the calendar's week and month pages with a sample week in the application's themes
 // and languages, for people to look at: build/ui-renders/calendar-*.png.
 
+#include "data/models/clients/client.h"
 #include "l10n/localization_scope.h"
 #include "presentation/features/calendar/screens/calendar_periods.h"
 #include "presentation/features/calendar/widgets/calendar_period_nav_bar.h"
@@ -62,7 +63,38 @@ QList<CalendarDay> sampleWeek(QDate monday)
         = { sample(u"4"_s, T::Inspection, monday.addDays(3), u"13:30"_s, 45, u"Punch list"_s) };
     days[4].activities
         = { sample(u"5"_s, T::Install, monday.addDays(4), u"07:00"_s, 600, u"Full install"_s) };
+    // The long install shows every row a card can hold.
+    ScheduledActivity &full = days[4].activities[0];
+    full.project->code = u"K-2041"_s;
+    Client client;
+    client.name = u"Dora Lima"_s;
+    client.accountName = u"Lima Homes"_s;
+    full.project->client = client;
+    User rita;
+    rita.name = u"Rita Alves"_s;
+    full.project->salesperson = rita;
+    full.phaseName = u"Base cabinets"_s;
+    full.address = u"12 Oak Street"_s;
+    full.city = u"Porto"_s;
+    User bo;
+    bo.id = u"5"_s;
+    bo.name = u"Bo Reis"_s;
+    full.participants = { bo };
+    full.notes = u"Bring the **template jig** and the spare hinges"_s;
+    full.hasPendingFollowup = true;
+    days[0].activities[1].status = ScheduledActivityStatus::Completed;
+    days[0].activities[1].assignedUser = bo;
+    days[0].activities[1].assignedTo = 5;
     return days;
+}
+
+// The live state of the sample cards, and a participant off on the long install's day.
+QHash<QString, calendarcard::CardFacts> sampleFacts()
+{
+    using S = ActivityCurrentState;
+    return { { u"1"_s, { S::Unconfirmed, {} } }, { u"2"_s, { S::Completed, {} } },
+        { u"4"_s, { S::InTransit, {} } }, { u"5"_s, { S::Confirmed, u"Bo Reis"_s } },
+        { u"w0"_s, { S::Overdue, {} } } };
 }
 
 struct RenderCase {
@@ -106,18 +138,23 @@ TEST_P(CalendarRender, PageIntoAPngFile)
         const QList<CalendarDay> week = sampleWeek(monday);
         for (const CalendarDay &day : week)
             days[int(range.start.daysTo(day.date))].activities = day.activities;
-        month->setDays(QDate(2026, 3, 1), days);
+        month->setDays(QDate(2026, 3, 1), days, { u"w0"_s });
         layout->addWidget(month, 1);
     } else {
         auto *week = new WeekGridCanvas;
         week->setNow(QDateTime(QDate(2026, 3, 5), QTime(11, 20)));
         week->setDays(sampleWeek(monday));
+        week->setCardFacts(sampleFacts());
+        week->setMembersOff({ {}, {}, {}, {}, { u"Bo Reis"_s, u"Cy Lopes"_s }, {}, {} });
         layout->addWidget(week, 1);
     }
     page.resize(c.width, 800);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     testsupport::runQueuedWork();
+    // From 07:00, where the long install starts with every row a card can hold.
+    if (auto *week = page.findChild<WeekGridCanvas *>())
+        week->findChild<QScrollBar *>()->setValue(int(week->hourHeight()));
     const QImage image = page.grab().toImage();
     ASSERT_FALSE(image.isNull());
     const QString file
