@@ -661,10 +661,13 @@ TEST(ApplianceDialogTest, AddsTheChosenKindAndSizeOrSaysWhyNot)
     for (const DialogCase &test : cases) {
         SCOPED_TRACE(test.name);
         std::optional<std::tuple<QString, double, double>> asked;
-        ApplianceDialog dialog([&](const QString &kind, double width, double depth) {
-            asked = std::tuple(kind, width, depth);
-            return test.fits ? std::optional(LayoutDocument()) : std::nullopt;
-        });
+        ApplianceDialog dialog(
+            [&](const QString &kind, double width, double depth) -> std::optional<LayoutDocument> {
+                asked = std::tuple(kind, width, depth);
+                if (!test.fits)
+                    return std::nullopt;
+                return LayoutDocument(LayoutDocument::Fields {});
+            });
         dialog.show();
         for (const QString &name : test.clicks)
             QTest::mouseClick(dialog.findChild<ui::Chip *>(name), Qt::LeftButton);
