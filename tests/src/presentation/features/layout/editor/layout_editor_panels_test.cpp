@@ -553,6 +553,9 @@ TEST_F(LayoutEditorPanels, AnApplianceAddedWithTheMouseIsSelectedSizedAndListed)
             && chip(u"layoutApplianceSize-30"_s)->isChecked();
         QTest::mouseClick(chip(u"layoutApplianceType-bathtub"_s), Qt::LeftButton);
         QTest::mouseClick(chip(u"layoutApplianceSize-60x32"_s), Qt::LeftButton);
+        testsupport::settleLayouts();
+        dialog->grab().save(
+            QDir(testsupport::renderFolder()).absoluteFilePath(u"layout-appliance-dialog.png"_s));
         QTest::mouseClick(dialog->findChild<QWidget *>(u"layoutApplianceAdd"_s), Qt::LeftButton);
     });
     click(u"layoutAddAppliance"_s);
@@ -570,6 +573,7 @@ TEST_F(LayoutEditorPanels, AnApplianceAddedWithTheMouseIsSelectedSizedAndListed)
     EXPECT_FALSE(shown<ui::Chip>(u"layoutApplianceWidth-60x30"_s)->isChecked());
     EXPECT_EQ(waitShown<QLabel>(u"layoutApplianceSummary"_s)->text(),
         u"Appliances (not priced): TUB 60"_s);
+    render(u"layout-editor-appliance"_s);
 
     click(u"layoutApplianceWidth-60x30"_s);
     EXPECT_DOUBLE_EQ(layout::findPlacement(state.doc(), tub.id).depthIn.value_or(0), 30);
