@@ -8,6 +8,7 @@
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/layout/design_checks/guidelines_line.h"
+#include "presentation/features/layout/editor/appliance_summary.h"
 #include "presentation/features/layout/editor/corner_conflict_line.h"
 #include "presentation/features/layout/editor/layout_editor_state.h"
 #include "presentation/features/layout/editor/layout_editor_texts.h"
@@ -61,6 +62,7 @@ EditorTotals::EditorTotals(LayoutEditorState &state, QWidget *parent)
     , _hint(totalsText(this, "layoutFirstCabinetHint"))
     , _gaps(new QWidget(this))
     , _takeoff(totalsText(this, "layoutTakeoffSummary"))
+    , _appliances(totalsText(this, "layoutApplianceSummary"))
     , _corners(new CornerConflictLine(
           [&state](const QString &wallId) { state.selectArea(wallId); }, this))
     , _islandLine(new IslandSummaryLine(state, this))
@@ -87,6 +89,7 @@ EditorTotals::EditorTotals(LayoutEditorState &state, QWidget *parent)
     summary->setSpacing(theme.spacing.xs);
     summary->addWidget(_totals);
     summary->addWidget(_hint);
+    summary->addWidget(_appliances);
     summary->addWidget(_islandLine);
     summary->addWidget(_guidelines);
     summary->addWidget(_gaps);
@@ -154,6 +157,8 @@ void EditorTotals::refresh()
         button->setEnabled(!_state.saving());
     _gaps->setVisible(walls && summary.boxCount > 0);
     rebuildGaps();
+    _appliances->setText(applianceSummary(l10n, summary.appliances));
+    _appliances->setVisible(!summary.appliances.isEmpty());
     _takeoff->setText(takeoffSummary(l10n, doc));
     _takeoff->setVisible(!_takeoff->text().isEmpty());
     _corners->setContent(doc, summary);

@@ -40,6 +40,7 @@ private:
     QLabel *_hint;
     QWidget *_gaps;
     QLabel *_takeoff;
+    QLabel *_appliances;
     CornerConflictLine *_corners;
     IslandSummaryLine *_islandLine;
     GuidelinesLine *_guidelines;

@@ -3,6 +3,8 @@
 #include "features/layout/domain/layout_notes.h"
 #include "features/layout/domain/layout_planner.h"
 #include "features/layout/domain/mirror_layout.h"
+#include "presentation/features/layout/editor/appliance_dialog.h"
+#include "presentation/features/layout/editor/inches_dialog.h"
 #include "presentation/features/layout/editor/layout_editor_screen.h"
 #include "presentation/features/layout/editor/layout_note_dialog.h"
 #include "presentation/features/layout/editor/takeoff_panel.h"
@@ -524,5 +526,176 @@ INSTANTIATE_TEST_SUITE_P(Languages, LayoutEditorPanelTexts,
         LanguageCase { "pt900", QLocale::Portuguese, 900, "Notas" },
         LanguageCase { "es899", QLocale::Spanish, 899, "Notas" }),
     [](const testing::TestParamInfo<LanguageCase> &info) { return std::string(info.param.name); });
+
+// The appliance boxes of the drawing.
+QList<layout::BoxPlacement> appliances(const LayoutDocument &doc)
+{
+    QList<layout::BoxPlacement> found;
+    for (const layout::BoxPlacement &box : doc.placements()) {
+        if (box.appliance)
+            found.append(box);
+    }
+    return found;
+}
+
+TEST_F(LayoutEditorPanels, AnApplianceAddedWithTheMouseIsSelectedSizedAndListed)
+{
+    LayoutEditorScreen *screen = editorWithWalls({ 120 });
+    ASSERT_TRUE(screen);
+    LayoutEditorState &state = screen->state();
+    ASSERT_TRUE(waitShown<QWidget>(u"layoutAddAppliance"_s));
+    EXPECT_FALSE(shown<QWidget>(u"layoutApplianceCustom"_s)) << "no appliance is selected";
+
+    bool startedOnRange = false;
+    whenShown<ApplianceDialog>([&](ApplianceDialog *dialog) {
+        auto chip = [dialog](const QString &name) { return dialog->findChild<ui::Chip *>(name); };
+        startedOnRange = chip(u"layoutApplianceType-range"_s)->isChecked()
+            && chip(u"layoutApplianceSize-30"_s)->isChecked();
+        QTest::mouseClick(chip(u"layoutApplianceType-bathtub"_s), Qt::LeftButton);
+        QTest::mouseClick(chip(u"layoutApplianceSize-60x32"_s), Qt::LeftButton);
+        testsupport::settleLayouts();
+        dialog->grab().save(
+            QDir(testsupport::renderFolder()).absoluteFilePath(u"layout-appliance-dialog.png"_s));
+        QTest::mouseClick(dialog->findChild<QWidget *>(u"layoutApplianceAdd"_s), Qt::LeftButton);
+    });
+    click(u"layoutAddAppliance"_s);
+    ASSERT_TRUE(waitUntil([&] { return appliances(state.doc()).size() == 1; }));
+    EXPECT_TRUE(startedOnRange);
+    const layout::BoxPlacement tub = appliances(state.doc()).first();
+    EXPECT_EQ(tub.appliance, u"bathtub"_s);
+    EXPECT_EQ(tub.wallId, state.doc().walls().first().id);
+    EXPECT_DOUBLE_EQ(tub.widthIn, 60);
+    EXPECT_DOUBLE_EQ(tub.depthIn.value_or(0), 32);
+    EXPECT_EQ(state.selectedId(), tub.id) << "the new appliance is the selection";
+
+    ASSERT_TRUE(waitShown<ui::Chip>(u"layoutApplianceWidth-60x32"_s));
+    EXPECT_TRUE(shown<ui::Chip>(u"layoutApplianceWidth-60x32"_s)->isChecked());
+    EXPECT_FALSE(shown<ui::Chip>(u"layoutApplianceWidth-60x30"_s)->isChecked());
+    EXPECT_EQ(waitShown<QLabel>(u"layoutApplianceSummary"_s)->text(),
+        u"Appliances (not priced): TUB 60"_s);
+    render(u"layout-editor-appliance"_s);
+
+    click(u"layoutApplianceWidth-60x30"_s);
+    EXPECT_DOUBLE_EQ(layout::findPlacement(state.doc(), tub.id).depthIn.value_or(0), 30);
+
+    // A custom width that does not read changes nothing; one that reads leaves no chip chosen.
+    for (const QString &typed : { u"0"_s, u"wide"_s, u"48"_s }) {
+        whenShown<InchesDialog>([typed](InchesDialog *dialog) {
+            dialog->field()->setText(typed);
+            QTest::mouseClick(dialog->findChild<QWidget *>(u"layoutInchesSave"_s), Qt::LeftButton);
+        });
+        click(u"layoutApplianceCustom"_s);
+    }
+    EXPECT_DOUBLE_EQ(layout::findPlacement(state.doc(), tub.id).widthIn, 48);
+    ASSERT_TRUE(waitUntil([&] {
+        auto *chip = shown<ui::Chip>(u"layoutApplianceWidth-60x30"_s);
+        return chip && !chip->isChecked();
+    }));
+    EXPECT_EQ(state.selectedId(), tub.id);
+
+    state.selectBox(std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return !shown<QWidget>(u"layoutApplianceCustom"_s); }))
+        << "the sizes go with the selection";
+}
+
+TEST_F(LayoutEditorPanels, ASizeChipResizesTheApplianceFromItsLeftEdgeUnlessItWouldCollide)
+{
+    struct ResizeCase {
+        const char *name;
+        double startWidth;
+        bool neighbour; // a dishwasher 3 in right of a 30 in range
+        QString chip;
+        double expectedWidth;
+        bool blocked;
+    };
+    const ResizeCase cases[] = {
+        { "grows into the neighbour", 30, true, u"layoutApplianceWidth-36"_s, 30, true },
+        { "shrinks in place", 36, false, u"layoutApplianceWidth-30"_s, 30, false },
+    };
+    LayoutEditorScreen *screen = editorWithWalls({ 120 });
+    ASSERT_TRUE(screen);
+    LayoutEditorState &state = screen->state();
+    const QString wallId = state.doc().walls().first().id;
+    for (const ResizeCase &test : cases) {
+        SCOPED_TRACE(test.name);
+        QList<layout::BoxPlacement> placed { layout::BoxPlacement::makeAppliance(
+            u"range"_s, u"aRange"_s, wallId, 12, 0, test.startWidth, 36, 25) };
+        if (test.neighbour) {
+            placed.append(layout::BoxPlacement::makeAppliance(
+                u"dishwasher"_s, u"aDish"_s, wallId, 45, 0, 24, 34.5, 24));
+        }
+        state.set(state.doc().withPlacements(placed));
+        state.selectBox(u"aRange"_s);
+        click(test.chip);
+        const layout::BoxPlacement range = layout::findPlacement(state.doc(), u"aRange"_s);
+        EXPECT_DOUBLE_EQ(range.widthIn, test.expectedWidth);
+        EXPECT_DOUBLE_EQ(range.xIn, 12) << "the left edge stays";
+        if (test.blocked)
+            EXPECT_TRUE(notice().startsWith(u"It covers a cabinet or passes the wall end"_s));
+    }
+}
+
+TEST(ApplianceDialogTest, AddsTheChosenKindAndSizeOrSaysWhyNot)
+{
+    struct DialogCase {
+        const char *name;
+        QStringList clicks;
+        QString customWidth;
+        bool fits;
+        QString kind;
+        double width;
+        double depth;
+        QString error;
+    };
+    const DialogCase cases[] = {
+        { "opens on the first range", {}, {}, true, u"range"_s, 30, 25, {} },
+        { "a deeper bathtub", { u"layoutApplianceType-bathtub"_s, u"layoutApplianceSize-60x32"_s },
+            {}, true, u"bathtub"_s, 60, 32, {} },
+        { "another kind takes its first size", { u"layoutApplianceType-shower"_s }, {}, true,
+            u"shower"_s, 36, 36, {} },
+        { "a custom width keeps the chosen depth", { u"layoutApplianceSize-36"_s }, u"27"_s, true,
+            u"range"_s, 27, 25, {} },
+        { "blanks fall back to the chip", { u"layoutApplianceSize-36"_s }, u"   "_s, true,
+            u"range"_s, 36, 25, {} },
+        { "a zero width", {}, u"0"_s, true, {}, 0, 0, u"Type a length in inches or feet"_s },
+        { "letters", {}, u"wide"_s, true, {}, 0, 0, u"Type a length in inches or feet"_s },
+        { "no room on the wall", {}, {}, false, u"range"_s, 30, 25,
+            u"No room left for that appliance on this wall"_s },
+    };
+    for (const DialogCase &test : cases) {
+        SCOPED_TRACE(test.name);
+        std::optional<std::tuple<QString, double, double>> asked;
+        ApplianceDialog dialog(
+            [&](const QString &kind, double width, double depth) -> std::optional<LayoutDocument> {
+                asked = std::tuple(kind, width, depth);
+                if (!test.fits)
+                    return std::nullopt;
+                return LayoutDocument(LayoutDocument::Fields {});
+            });
+        dialog.show();
+        for (const QString &name : test.clicks)
+            QTest::mouseClick(dialog.findChild<ui::Chip *>(name), Qt::LeftButton);
+        dialog.findChild<ui::TextField *>(u"layoutApplianceCustomWidth"_s)
+            ->setText(test.customWidth);
+        if (!test.customWidth.trimmed().isEmpty()) {
+            for (ui::Chip *chip : dialog.findChildren<ui::Chip *>()) {
+                if (chip->objectName().startsWith(u"layoutApplianceSize-"))
+                    EXPECT_FALSE(chip->isChecked()) << "typed text leaves no size chosen";
+            }
+        }
+        QTest::mouseClick(dialog.findChild<QWidget *>(u"layoutApplianceAdd"_s), Qt::LeftButton);
+        auto *error = dialog.findChild<QLabel *>(u"layoutApplianceError"_s);
+        EXPECT_EQ(error->isVisible() ? error->text() : QString(), test.error);
+        EXPECT_EQ(dialog.result().has_value(), test.error.isEmpty());
+        if (test.kind.isEmpty()) {
+            EXPECT_FALSE(asked);
+            continue;
+        }
+        ASSERT_TRUE(asked);
+        EXPECT_EQ(std::get<0>(*asked), test.kind);
+        EXPECT_DOUBLE_EQ(std::get<1>(*asked), test.width);
+        EXPECT_DOUBLE_EQ(std::get<2>(*asked), test.depth);
+    }
+}
 
 } // namespace layouteditorpanelstest
