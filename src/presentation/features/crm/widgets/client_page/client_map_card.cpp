@@ -4,10 +4,10 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/contact_import_accounts_client_page.h"
-#include "presentation/common/calendar/activity_map_links.h"
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/icon_view.h"
+#include "presentation/features/crm/quote_page/quote_client_map.h"
 
 #include "ui/button.h"
 #include "ui/theme.h"
@@ -32,8 +32,22 @@ bool clientHasLocation(const Client &client)
 
 QUrl clientMapLink(const Client &client)
 {
-    return mapSearchLinkFor(QString::number(client.latitude.value_or(0), 'g', 15) + u','
-        + QString::number(client.longitude.value_or(0), 'g', 15));
+    return clientMapSearchLink(client.latitude.value_or(0), client.longitude.value_or(0));
+}
+
+UniversalMap *clientPlaceMap(
+    const Client &client, const std::function<void()> &onTap, bool zoomButtons)
+{
+    return new UniversalMap({ .latitude = *client.latitude,
+        .longitude = *client.longitude,
+        .zoom = kClientMapZoom,
+        .markers = { { .id = u"client_location"_s,
+            .position = { *client.latitude, *client.longitude },
+            .title = client.name,
+            .color = ui::theme().colors.primary,
+            .onTap = onTap,
+            .label = client.name } },
+        .showZoomControls = zoomButtons });
 }
 
 ClientMapCard::ClientMapCard(
@@ -51,16 +65,7 @@ ClientMapCard::ClientMapCard(
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins({});
     column->setSpacing(8);
-    auto *map = new UniversalMap({ .latitude = *client.latitude,
-        .longitude = *client.longitude,
-        .zoom = kClientMapZoom,
-        .markers = { { .id = u"client_location"_s,
-            .position = { *client.latitude, *client.longitude },
-            .title = client.name,
-            .color = ui::theme().colors.primary,
-            .onTap = openPlace,
-            .label = client.name } },
-        .showZoomControls = true });
+    UniversalMap *map = clientPlaceMap(client, openPlace, true);
     map->setObjectName(u"clientMap"_s);
     map->setFixedHeight(kClientMapHeight);
     column->addWidget(map);
