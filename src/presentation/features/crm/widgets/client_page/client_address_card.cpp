@@ -62,11 +62,6 @@ ClientAddressCard::ClientAddressCard(
     setObjectName(u"clientAddressCard"_s);
     const AppLocalizations l10n = pageTexts(parent);
     const bool located = clientHasLocation(client);
-    const QUrl link = located ? clientMapLink(client) : QUrl();
-    const auto openPlace = [open, link] {
-        if (open)
-            open(link);
-    };
 
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
@@ -93,6 +88,7 @@ ClientAddressCard::ClientAddressCard(
 
     ui::Button *directions = nullptr;
     if (located) {
+        const std::function<void()> openPlace = clientPlaceOpener(client, std::move(open));
         directions = new ui::Button(texts::directions(l10n), ui::Button::Variant::Text);
         directions->setObjectName(u"clientAddressDirections"_s);
         directions->setIconName(u"directions"_s);

@@ -35,6 +35,14 @@ QUrl clientMapLink(const Client &client)
     return clientMapSearchLink(client.latitude.value_or(0), client.longitude.value_or(0));
 }
 
+std::function<void()> clientPlaceOpener(const Client &client, std::function<void(QUrl)> open)
+{
+    return [open = std::move(open), link = clientMapLink(client)] {
+        if (open)
+            open(link);
+    };
+}
+
 UniversalMap *clientPlaceMap(
     const Client &client, const std::function<void()> &onTap, bool zoomButtons)
 {
@@ -56,11 +64,7 @@ ClientMapCard::ClientMapCard(
 {
     setObjectName(u"clientMapCard"_s);
     const AppLocalizations l10n = pageTexts(parent);
-    const QUrl link = clientMapLink(client);
-    const auto openPlace = [open, link] {
-        if (open)
-            open(link);
-    };
+    const std::function<void()> openPlace = clientPlaceOpener(client, std::move(open));
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins({});

@@ -13,6 +13,10 @@ class UniversalMap;
 /// The outside map service's search for the client's coordinates.
 [[nodiscard]] QUrl clientMapLink(const Client &client);
 
+/// Opens the client's place in the outside map service through `open`; nothing without `open`.
+[[nodiscard]] std::function<void()> clientPlaceOpener(
+    const Client &client, std::function<void(QUrl)> open);
+
 /// A map centred on the client's place at street level with one marker there, labelled with the
 /// client's name; tapping the marker runs `onTap`. Only for a client with both coordinates.
 [[nodiscard]] UniversalMap *clientPlaceMap(
