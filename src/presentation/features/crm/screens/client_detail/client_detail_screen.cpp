@@ -36,6 +36,8 @@
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/crm/widgets/client_page/client_additional_info_card.h"
+#include "presentation/features/crm/widgets/client_page/client_address_card.h"
 #include "presentation/features/crm/widgets/client_page/client_addresses_section.h"
 #include "presentation/features/crm/widgets/client_page/client_commission_card.h"
 #include "presentation/features/crm/widgets/client_page/client_contacts_card.h"
@@ -115,17 +117,6 @@ ui::Button *clientActionButton(const QString &label, const QString &name)
     auto *button = new ui::Button(label, ui::Button::Variant::Outlined);
     button->setObjectName(name);
     return button;
-}
-
-QString clientAddressText(const Client &client)
-{
-    QStringList parts;
-    for (const std::optional<QString> &part :
-        { client.address, client.addressLine2, client.city, client.state, client.zipCode }) {
-        if (part && !part->trimmed().isEmpty())
-            parts.append(part->trimmed());
-    }
-    return parts.join(u", "_s);
 }
 
 } // namespace
@@ -250,8 +241,7 @@ QList<QWidget *> ClientDetailScreen::cardsOf(const Client &client)
     cards.append(buildCredit(client));
     cards.append(
         new ClientCommissionCard(client, _scope.read(financialVisibilityProvider), moneyFormat()));
-    if (QWidget *information = buildInformation(client))
-        cards.append(information);
+    cards.append(new ClientAdditionalInfoCard(client));
     cards.append(new ClientNotesCard(_scope, _id, client.notes.value_or(QString())));
     return cards;
 }
@@ -270,10 +260,9 @@ QList<QWidget *> ClientDetailScreen::narrowCardsOf(const Client &client)
     cards.append(buildCredit(client));
     cards.append(
         new ClientCommissionCard(client, _scope.read(financialVisibilityProvider), moneyFormat()));
-    if (QWidget *map = mapCard(client))
-        cards.append(map);
-    if (QWidget *information = buildInformation(client))
-        cards.append(information);
+    if (clientHasAddress(client))
+        cards.append(new ClientAddressCard(client, mapOpener()));
+    cards.append(new ClientAdditionalInfoCard(client));
     if (_scope.read(quickBooksConnectionProvider).valueOr(std::nullopt))
         cards.append(new ClientQuickBooksCard(_scope, client));
     if (SavedPaymentMethodsCard::isAllowed(_scope))
@@ -287,13 +276,15 @@ QWidget *ClientDetailScreen::mapCard(const Client &client)
 {
     if (!clientHasLocation(client))
         return nullptr;
-    const QString address = client.formattedAddress && !client.formattedAddress->isEmpty()
-        ? *client.formattedAddress
-        : clientAddressText(client);
-    return new ClientMapCard(client, address, [this](const QUrl &link) {
+    return new ClientMapCard(client, clientAddressCopyText(client), mapOpener());
+}
+
+std::function<void(QUrl)> ClientDetailScreen::mapOpener()
+{
+    return [this](const QUrl &link) {
         if (plugins::UrlLauncher *launcher = clientUrlLauncher(_scope))
             launcher->launch(link);
-    });
+    };
 }
 
 QWidget *ClientDetailScreen::storageCard(const Client &client)
@@ -484,24 +475,6 @@ QWidget *ClientDetailScreen::buildBanners(const Client &client)
     }
     holder->setVisible(client.isLocked || !client.isActive);
     return holder;
-}
-
-QWidget *ClientDetailScreen::buildInformation(const Client &client)
-{
-    const AppLocalizations l10n = pageTexts(this);
-    auto *holder = new QWidget;
-    QVBoxLayout *layout = cardColumn(holder);
-    for (const std::optional<QString> &value : { client.email, client.phone, client.cell }) {
-        if (value && !value->isEmpty())
-            layout->addWidget(line(*value));
-    }
-    if (const QString address = clientAddressText(client); !address.isEmpty())
-        layout->addWidget(line(address, u"clientDetailAddress"_s));
-    if (layout->isEmpty()) {
-        delete holder;
-        return nullptr;
-    }
-    return cardOf(texts::basicInfo(l10n), holder, u"clientInformationCard"_s);
 }
 
 QWidget *ClientDetailScreen::buildCredit(const Client &client)

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QStackedLayout;
+class QUrl;
 class QVBoxLayout;
 struct ClientHeaderActions;
 struct CurrencyFormatContext;
@@ -48,6 +49,8 @@ private:
     QList<QWidget *> cardsOf(const Client &client);
     QList<QWidget *> narrowCardsOf(const Client &client);
     QWidget *mapCard(const Client &client);
+    /// Opens a place's link in the outside map service, when the system can.
+    std::function<void(QUrl)> mapOpener();
     QWidget *storageCard(const Client &client);
     void addSections(QVBoxLayout *layout, const Client &client,
         SectionOrder order = SectionOrder::documentsFirst);
@@ -58,8 +61,6 @@ private:
     void openMenu();
     void chooseMenuEntry(const QString &value, const Client &client);
     QWidget *buildBanners(const Client &client);
-    /// The client's own e-mail, phones, address and notes; none when it has none of them.
-    QWidget *buildInformation(const Client &client);
     QWidget *buildCredit(const Client &client);
     void run(std::function<QCoro::Task<>()> action, const QString &success);
     void editCreditLimit(const Client &client);

@@ -4,10 +4,10 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/contact_import_accounts_client_page.h"
-#include "presentation/common/calendar/activity_map_links.h"
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/icon_view.h"
+#include "presentation/features/crm/quote_page/quote_client_map.h"
 
 #include "ui/button.h"
 #include "ui/theme.h"
@@ -32,8 +32,30 @@ bool clientHasLocation(const Client &client)
 
 QUrl clientMapLink(const Client &client)
 {
-    return mapSearchLinkFor(QString::number(client.latitude.value_or(0), 'g', 15) + u','
-        + QString::number(client.longitude.value_or(0), 'g', 15));
+    return clientMapSearchLink(client.latitude.value_or(0), client.longitude.value_or(0));
+}
+
+std::function<void()> clientPlaceOpener(const Client &client, std::function<void(QUrl)> open)
+{
+    return [open = std::move(open), link = clientMapLink(client)] {
+        if (open)
+            open(link);
+    };
+}
+
+UniversalMap *clientPlaceMap(
+    const Client &client, const std::function<void()> &onTap, bool zoomButtons)
+{
+    return new UniversalMap({ .latitude = *client.latitude,
+        .longitude = *client.longitude,
+        .zoom = kClientMapZoom,
+        .markers = { { .id = u"client_location"_s,
+            .position = { *client.latitude, *client.longitude },
+            .title = client.name,
+            .color = ui::theme().colors.primary,
+            .onTap = onTap,
+            .label = client.name } },
+        .showZoomControls = zoomButtons });
 }
 
 ClientMapCard::ClientMapCard(
@@ -42,25 +64,12 @@ ClientMapCard::ClientMapCard(
 {
     setObjectName(u"clientMapCard"_s);
     const AppLocalizations l10n = pageTexts(parent);
-    const QUrl link = clientMapLink(client);
-    const auto openPlace = [open, link] {
-        if (open)
-            open(link);
-    };
+    const std::function<void()> openPlace = clientPlaceOpener(client, std::move(open));
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins({});
     column->setSpacing(8);
-    auto *map = new UniversalMap({ .latitude = *client.latitude,
-        .longitude = *client.longitude,
-        .zoom = kClientMapZoom,
-        .markers = { { .id = u"client_location"_s,
-            .position = { *client.latitude, *client.longitude },
-            .title = client.name,
-            .color = ui::theme().colors.primary,
-            .onTap = openPlace,
-            .label = client.name } },
-        .showZoomControls = true });
+    UniversalMap *map = clientPlaceMap(client, openPlace, true);
     map->setObjectName(u"clientMap"_s);
     map->setFixedHeight(kClientMapHeight);
     column->addWidget(map);

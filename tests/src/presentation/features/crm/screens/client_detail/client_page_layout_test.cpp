@@ -84,7 +84,7 @@ TEST_F(ClientPageLayout, ANarrowPageStandsItsCardsInOneColumnInItsOwnOrder)
     window->resize(700, 4000);
     const QStringList order { u"clientHeaderCard"_s, u"clientPortalCard"_s, u"clientContactsCard"_s,
         u"clientAddressesSection"_s, u"clientCreditCard"_s, u"clientCommissionCard"_s,
-        u"clientMapCard"_s, u"clientInformationCard"_s, u"clientStorageCard"_s,
+        u"clientAddressCard"_s, u"clientAdditionalInfoCard"_s, u"clientStorageCard"_s,
         u"clientProjectsSection"_s, u"clientFilesSection"_s, u"clientDocumentsSection"_s };
     QString missing;
     const auto tops = [&] {
@@ -167,7 +167,7 @@ TEST_F(ClientPageLayout, AClientWithoutFiguresOrPlaceShowsNeitherCard)
     EXPECT_FALSE(shown("clientMapCard"));
     EXPECT_FALSE(shown("clientHeaderProjects"));
     EXPECT_FALSE(shown("clientHeaderTags"));
-    EXPECT_EQ(window->findChild<QWidget *>(u"clientInformationCard"_s), nullptr);
+    EXPECT_EQ(window->findChild<QWidget *>(u"clientAddressCard"_s), nullptr);
 }
 
 TEST_F(ClientPageLayout, TheActionsMenuOffersTheOppositeOfTheClientsState)
