@@ -86,13 +86,16 @@ Container::Container() = default;
 Container::~Container()
 {
     _destroying = true;
-    while (!_nodes.empty()) {
-        const auto node = _nodes.begin()->second;
-        dispose(*node);
+    // Coroutines still awaiting a provider learn that it is gone, so their frames end. One that
+    // turns to another provider then builds it here: that one ends with the container too.
+    while (!_nodes.empty() || !_readyWaiters.empty()) {
+        while (!_nodes.empty()) {
+            const auto node = _nodes.begin()->second;
+            dispose(*node);
+        }
+        for (const auto handle : std::exchange(_readyWaiters, {}))
+            handle.resume();
     }
-    // Coroutines still awaiting a provider learn that it is gone, so their frames end.
-    for (const auto handle : std::exchange(_readyWaiters, {}))
-        handle.resume();
 }
 
 void Container::schedule()

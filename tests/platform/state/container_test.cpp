@@ -144,6 +144,51 @@ TEST(Container, DisposalRunsCallbacksAndContainerEndDisposesKeptProviders)
     EXPECT_EQ(disposals, 1);
 }
 
+// A reader that turns to another provider when the first is gone is resumed by the container's
+// end; what it reads then must end with the container, not answer into it later.
+TEST(Container, AProviderReadWhileTheContainerEndsEndsWithIt)
+{
+    const auto first = state::futureProvider([](state::Ref &) -> QCoro::Task<int> {
+        co_await QCoro::sleepFor(20ms);
+        co_return 1;
+    });
+    int laterDisposals = 0;
+    bool laterAnswered = false;
+    const auto later = state::futureProvider([&](state::Ref &ref) -> QCoro::Task<int> {
+        ref.onDispose([&laterDisposals] { ++laterDisposals; });
+        co_await QCoro::sleepFor(20ms);
+        laterAnswered = true;
+        co_return 2;
+    });
+    const auto awaitOne = [](state::Container &container, const auto &provider) {
+        const auto node = container.nodeOf(provider);
+        container.ensureFresh(*node);
+        return state::detail::awaitValue(node, nullptr);
+    };
+    bool fellBack = false;
+    const auto reader = [&](state::Container &container) -> QCoro::Task<> {
+        try {
+            co_await awaitOne(container, first);
+        } catch (const state::DisposedError &) {
+            fellBack = true;
+        }
+        if (!fellBack)
+            co_return;
+        try {
+            co_await awaitOne(container, later);
+        } catch (const state::DisposedError &) {
+        }
+    };
+    {
+        state::Container container;
+        reader(container);
+    }
+    EXPECT_TRUE(fellBack);
+    EXPECT_EQ(laterDisposals, 1) << "the provider built during the container's end was disposed";
+    // Its answer, when it comes, finds a disposed state and is dropped.
+    ASSERT_TRUE(waitUntil([&] { return laterAnswered; }));
+}
+
 // Families: one state per argument.
 TEST(Family, SameArgumentSharesAStateOtherArgumentsDoNot)
 {

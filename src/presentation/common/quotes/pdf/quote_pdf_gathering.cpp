@@ -15,6 +15,8 @@
 
 #include "state/container.h"
 
+#include <QPointer>
+
 #include <qcoro/qcorotask.h>
 
 #include <chrono>
@@ -170,6 +172,7 @@ QCoro::Task<QuotePdfInputs> gatherQuotePdfInputs(
     inputs.termsTextOverride = options.termsTextOverride;
     inputs.fileNameOverride = options.fileNameOverride;
 
+    const QPointer<QObject> scopeAlive(&scope.context());
     const AuthState &session = scope.read(authProvider);
     const std::optional<AuthCompany> current = session.user ? session.user->company : std::nullopt;
     if (current) {
@@ -188,6 +191,10 @@ QCoro::Task<QuotePdfInputs> gatherQuotePdfInputs(
         const QString companyId = current->id;
         co_await gatherCompany(scope, companyId, inputs);
     }
+    // The logo is fetched from the network: the state may have ended meanwhile (its window or
+    // test closed), and then nothing after this may read it.
+    if (!scopeAlive)
+        throw state::DisposedError();
     inputs.portalLink = quotePortalLink(quote, inputs.company);
     inputs.layout = co_await quotePdfLayout(scope, quote);
     const QList<QuotePdfAttachmentRef> attachments = options.attachmentUrls;
