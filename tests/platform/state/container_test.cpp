@@ -176,8 +176,7 @@ TEST(Container, AProviderReadWhileTheContainerEndsEndsWithIt)
             co_return;
         try {
             co_await awaitOne(container, later);
-        } catch (const state::DisposedError &) {
-        }
+        } catch (const state::DisposedError &) { }
     };
     {
         state::Container container;
