@@ -12,6 +12,7 @@
 #include "ui/popup_menu.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace projectpagetest {
@@ -48,7 +49,10 @@ protected:
     {
         open(QStringLiteral("/projects/detail/") + id);
         window->resize(width, height);
-        // The page fetches its project again once shown and draws its cards anew then.
+        // The page fetches its project again once shown and lays its cards out anew then; the
+        // fetch is posted by the page, so it has started once the posted events ran (a menu
+        // opened before it ends would close under the new layout).
+        QCoreApplication::sendPostedEvents();
         ASSERT_TRUE(testsupport::waitUntil(
             [&] { return !container.read(projectDetailsBundleProvider(id)).isLoading(); }));
     }
