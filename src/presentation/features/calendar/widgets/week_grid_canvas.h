@@ -2,8 +2,10 @@
 
 #include "presentation/features/calendar/widgets/calendar_card_face.h"
 #include "presentation/features/calendar/widgets/calendar_day.h"
+#include "presentation/features/calendar/widgets/card_color_easing.h"
 #include "presentation/features/calendar/widgets/overlap_layout.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPointF>
 #include <QTimer>
@@ -59,6 +61,9 @@ public:
     [[nodiscard]] std::optional<QRectF> cardSpotRect(
         const QString &activityId, calendarcard::Spot spot) const;
     [[nodiscard]] std::optional<QRectF> googleCardRect(const QString &eventId) const;
+    // The surface colour a card shows now, on its way to its type's colour; invalid for a card
+    // not shown.
+    [[nodiscard]] QColor shownColor(const QString &activityId) const;
 
 signals:
     void activityDropped(const ScheduledActivity &activity, QDate day, const QString &time);
@@ -118,12 +123,20 @@ private:
     enum class Gesture { None, Pressed, Dragging, Resizing, Selecting };
 
     void relayout();
+    // The cards' colours to reach after new days; repaints while they ease.
+    void retargetColors();
     void placeDays();
     void applyInitialScroll();
     void clampScroll();
+    void clampStripScroll();
     void setOffset(double offset);
     [[nodiscard]] double headersHeight() const;
+    // The tallest of the shown days' columns of cards in the strip; 0 without any card.
+    [[nodiscard]] double stripContentHeight() const;
     [[nodiscard]] double stripHeight() const;
+    // A card of a day's column in the strip, as far as the strip has scrolled: its activities,
+    // then its Google events.
+    [[nodiscard]] std::optional<QRectF> stripCardRect(int day, qsizetype index) const;
     [[nodiscard]] double gridTop() const;
     [[nodiscard]] double columnLeft(int day) const;
     [[nodiscard]] int dayAtX(double x) const;
@@ -162,12 +175,18 @@ private:
     bool _initialOffsetApplied = false;
     bool _initialScrollApplied = false;
     QScrollBar *_scrollBar;
+    // The strip scrolls on its own when a day holds more than it shows.
+    double _stripScrollY = 0;
+    QScrollBar *_stripScrollBar;
 
     Gesture _gesture = Gesture::None;
     ScheduledActivity _grabbed;
     bool _grabbedFromStrip = false;
     calendarcard::Spot _grabbedSpot = calendarcard::Spot::None;
     QHash<QString, calendarcard::CardFacts> _facts;
+    CardColorEasing _colors;
+    QElapsedTimer _clock;
+    QTimer *_easingFrames;
     QList<QStringList> _membersOff;
     QPointF _pressPoint;
     QPointF _grabOffset;
