@@ -14,6 +14,7 @@
 
 #include "ui/icons.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -104,6 +105,10 @@ WeekGridCanvas::WeekGridCanvas(QWidget *parent)
     _stripScrollBar->hide();
     connect(_stripScrollBar, &QScrollBar::valueChanged, this, [this](int value) {
         _stripScrollY = value;
+        update();
+    });
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, [this] {
+        forgetFaces();
         update();
     });
 }
@@ -488,7 +493,14 @@ void WeekGridCanvas::applyInitialScroll()
 void WeekGridCanvas::setCardFacts(QHash<QString, calendarcard::CardFacts> facts)
 {
     _facts = std::move(facts);
+    forgetFaces();
     update();
+}
+
+void WeekGridCanvas::forgetFaces()
+{
+    for (const PlacedDay &placed : std::as_const(_placed))
+        placed.faces.clear();
 }
 
 calendarcard::CardFacts WeekGridCanvas::factsOf(const ScheduledActivity &activity) const
@@ -505,8 +517,13 @@ calendarcard::CardFace WeekGridCanvas::faceAt(const Hit &hit) const
 void WeekGridCanvas::paintCard(
     QPainter &painter, const QRectF &rect, const ScheduledActivity &activity) const
 {
-    calendarcard::CardFace face
-        = calendarcard::faceOf(rect, activity, factsOf(activity), AppLocalizations::of(this));
+    paintFace(painter, rect, activity,
+        calendarcard::faceOf(rect, activity, factsOf(activity), AppLocalizations::of(this)));
+}
+
+void WeekGridCanvas::paintFace(QPainter &painter, const QRectF &rect,
+    const ScheduledActivity &activity, calendarcard::CardFace face) const
+{
     if (const QColor shown = shownColor(activity.id); shown.isValid())
         face.background = shown;
     calendarcard::paintFace(painter, rect, face);
@@ -514,6 +531,10 @@ void WeekGridCanvas::paintCard(
 
 bool WeekGridCanvas::event(QEvent *event)
 {
+    if (event->type() == QEvent::LocaleChange) {
+        forgetFaces();
+        update();
+    }
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
     const auto *help = static_cast<QHelpEvent *>(event);
@@ -772,7 +793,11 @@ void WeekGridCanvas::paintColumn(QPainter &painter, int day) const
             const ScheduledActivity &activity = placed.timed.at(card.index);
             const bool dragged = _gesture == Gesture::Dragging && activity.id == _grabbed.id;
             painter.setOpacity(dragged ? kDraggedOpacity : 1);
-            paintCard(painter, card.rect, activity);
+            auto face = placed.faces.constFind(card.index);
+            if (face == placed.faces.cend())
+                face = placed.faces.insert(card.index,
+                    calendarcard::faceOf(card.rect, activity, factsOf(activity), l10n));
+            paintFace(painter, card.rect, activity, *face);
         }
         painter.setOpacity(1);
         for (const overlap::PlacedChip &chip : placed.column.chips) {

@@ -107,6 +107,9 @@ private:
         QList<GoogleCalendarEvent> google;
         // The all-day Google events, in the strip after the untimed activities.
         QList<GoogleCalendarEvent> allDayGoogle;
+        // The faces of the column's cards by their index in the column, laid out once for the
+        // frames until the column, the facts, the theme or the language change.
+        mutable QHash<int, calendarcard::CardFace> faces;
         [[nodiscard]] qsizetype stripCount() const { return untimed.size() + allDayGoogle.size(); }
     };
     struct Hit {
@@ -145,6 +148,10 @@ private:
     [[nodiscard]] calendarcard::CardFacts factsOf(const ScheduledActivity &activity) const;
     [[nodiscard]] calendarcard::CardFace faceAt(const Hit &hit) const;
     void paintCard(QPainter &painter, const QRectF &rect, const ScheduledActivity &activity) const;
+    // Paints a card's face in the colour the card shows now.
+    void paintFace(QPainter &painter, const QRectF &rect, const ScheduledActivity &activity,
+        calendarcard::CardFace face) const;
+    void forgetFaces();
     void releaseCard();
     void emitCardAction(const ScheduledActivity &activity, calendarcard::CardAction action);
     void followHover(const std::optional<QPointF> &point);
