@@ -121,8 +121,7 @@ int main(int argc, char **argv)
     bench::report("week of 500, reply to painted grid", open, 100);
     // Where the time goes: reading the reply, and laying out and painting what it holds.
     bench::report("  of which reading the reply",
-        bench::timed(15, [&](int) { shown = readCalendarDays(received(weekReply), true); }),
-        100);
+        bench::timed(15, [&](int) { shown = readCalendarDays(received(weekReply), true); }), 100);
     bench::report("  of which the painted grid",
         bench::timed(15,
             [&](int) {

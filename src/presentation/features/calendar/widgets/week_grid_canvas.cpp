@@ -795,8 +795,8 @@ void WeekGridCanvas::paintColumn(QPainter &painter, int day) const
             painter.setOpacity(dragged ? kDraggedOpacity : 1);
             auto face = placed.faces.constFind(card.index);
             if (face == placed.faces.cend())
-                face = placed.faces.insert(card.index,
-                    calendarcard::faceOf(card.rect, activity, factsOf(activity), l10n));
+                face = placed.faces.insert(
+                    card.index, calendarcard::faceOf(card.rect, activity, factsOf(activity), l10n));
             paintFace(painter, card.rect, activity, *face);
         }
         painter.setOpacity(1);

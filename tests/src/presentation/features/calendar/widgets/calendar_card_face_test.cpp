@@ -182,10 +182,11 @@ TEST(CalendarCardFace, TheGoogleMarkSitsInTheBottomRightCornerAndOpensTheEventsP
         EXPECT_EQ(calendarcard::spotAt(face, mark), Spot::GoogleLink);
         EXPECT_EQ(calendarcard::tipAt(face, mark, activity, {}, l10n), u"Google Calendar"_s);
         EXPECT_NE(calendarcard::spotAt(face, card.bottomRight() - QPointF(1, 1)), Spot::GoogleLink);
-        EXPECT_NE(calendarcard::spotAt(face, card.bottomRight() - QPointF(17, 9)), Spot::GoogleLink);
+        EXPECT_NE(
+            calendarcard::spotAt(face, card.bottomRight() - QPointF(17, 9)), Spot::GoogleLink);
     }
-    EXPECT_EQ(calendarcard::actionFor(Spot::GoogleLink, false),
-        calendarcard::CardAction::OpenGoogleLink);
+    EXPECT_EQ(
+        calendarcard::actionFor(Spot::GoogleLink, false), calendarcard::CardAction::OpenGoogleLink);
     activity.googleHtmlLink.reset();
     const calendarcard::CardFace plain
         = calendarcard::faceOf(QRectF(0, 0, 120, 104), activity, {}, l10n);

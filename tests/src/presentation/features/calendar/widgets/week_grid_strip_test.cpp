@@ -152,7 +152,8 @@ TEST(WeekGridStrip, AColumnTallerThanTheStripScrollsIt)
         int untimed;
     };
     // 600 px high: the strip above the grid holds 168 px, the strip alone what the headers leave.
-    const Case cases[] = { { "above the hour grid", false, 3 }, { "without the hour grid", true, 8 } };
+    const Case cases[]
+        = { { "above the hour grid", false, 3 }, { "without the hour grid", true, 8 } };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         StripWindow strip(QSize(1600, 600), c.gridHidden);
