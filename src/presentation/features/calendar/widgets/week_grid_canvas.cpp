@@ -116,6 +116,7 @@ WeekGridCanvas::WeekGridCanvas(QWidget *parent)
 void WeekGridCanvas::setDays(QList<CalendarDay> days)
 {
     _days = std::move(days);
+    _placedFor.reset();
     retargetColors();
     relayout();
 }
@@ -140,6 +141,7 @@ QColor WeekGridCanvas::shownColor(const QString &activityId) const
 void WeekGridCanvas::setCompanyCap(std::optional<int> cap)
 {
     _companyCap = cap;
+    _placedFor.reset();
     relayout();
 }
 
@@ -250,6 +252,7 @@ void WeekGridCanvas::setTimeGridHidden(bool hidden)
     if (_timeGridHidden == hidden)
         return;
     _timeGridHidden = hidden;
+    _placedFor.reset();
     relayout();
 }
 
@@ -394,17 +397,24 @@ void WeekGridCanvas::relayout()
         _initialOffsetApplied = true;
     }
     _offset = std::clamp(_offset, 0.0, weekwindow::maxOffsetFor(width, _dayWidth));
-    placeDays();
+    placeDaysWhenStale();
     _hourHeight = timegrid::hourHeightFor(height() - gridTop());
-    placeDays();
+    placeDaysWhenStale();
     clampScroll();
     clampStripScroll();
     applyInitialScroll();
     update();
 }
 
+void WeekGridCanvas::placeDaysWhenStale()
+{
+    if (_placedFor != std::pair(_dayWidth, _hourHeight))
+        placeDays();
+}
+
 void WeekGridCanvas::placeDays()
 {
+    _placedFor = std::pair(_dayWidth, _hourHeight);
     _placed.clear();
     const int cap = overlap::maxOverlapColumnsFor(_dayWidth - 1, _companyCap);
     for (const CalendarDay &day : std::as_const(_days)) {

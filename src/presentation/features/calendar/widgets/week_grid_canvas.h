@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <utility>
 
 class QScrollBar;
 
@@ -129,6 +130,9 @@ private:
     // The cards' colours to reach after new days; repaints while they ease.
     void retargetColors();
     void placeDays();
+    // Places the days again only when the days, the rules or the geometry changed since:
+    // paging sideways moves the columns, it copies no activity.
+    void placeDaysWhenStale();
     void applyInitialScroll();
     void clampScroll();
     void clampStripScroll();
@@ -171,6 +175,9 @@ private:
 
     QList<CalendarDay> _days;
     QList<PlacedDay> _placed;
+    // The day width and hour height `_placed` was laid out for; none once the days or the
+    // rules of placing them changed.
+    std::optional<std::pair<double, double>> _placedFor;
     std::optional<int> _companyCap;
     bool _canManage = false;
     bool _timeGridHidden = false;
