@@ -10,6 +10,7 @@
 #include "presentation/features/calendar/widgets/overlap_layout.h"
 #include "presentation/features/calendar/widgets/week_grid_canvas.h"
 
+#include "http/json_reader.h"
 #include "l10n/localization_scope.h"
 
 #include "bench_timing.h"
@@ -69,6 +70,12 @@ std::string calendarReply(QDate first, int days, int count)
     return Json { { "success", true }, { "data", { { "calendar", calendar } } } }.dump();
 }
 
+// The reply's body as the application's transport reads it.
+Json received(const std::string &reply)
+{
+    return http::readJson(reply).value_or(Json());
+}
+
 QHash<QString, calendarcard::CardFacts> factsOf(const CalendarDays &days)
 {
     QHash<QString, calendarcard::CardFacts> facts;
@@ -106,7 +113,7 @@ int main(int argc, char **argv)
     const std::string weekReply = calendarReply(kMonday, 7, 500);
     CalendarDays shown;
     const bench::Figures open = bench::timed(15, [&](int) {
-        shown = readCalendarDays(Json::parse(weekReply), true);
+        shown = readCalendarDays(received(weekReply), true);
         week->setCardFacts(factsOf(shown));
         week->setDays(calendarDays(shown, kMonday, 7, {}, kMonday.addDays(2)));
         week->repaint();
@@ -114,8 +121,7 @@ int main(int argc, char **argv)
     bench::report("week of 500, reply to painted grid", open, 100);
     // Where the time goes: reading the reply, and laying out and painting what it holds.
     bench::report("  of which reading the reply",
-        bench::timed(15, [&](int) { shown = readCalendarDays(Json::parse(weekReply), true); }),
-        100);
+        bench::timed(15, [&](int) { shown = readCalendarDays(received(weekReply), true); }), 100);
     bench::report("  of which the painted grid",
         bench::timed(15,
             [&](int) {
@@ -175,7 +181,7 @@ int main(int argc, char **argv)
     const int monthDays = int(range.start.daysTo(range.end)) + 1;
     const std::string monthReply = calendarReply(range.start, monthDays, 2000);
     const bench::Figures monthOpen = bench::timed(15, [&](int) {
-        const CalendarDays days = readCalendarDays(Json::parse(monthReply), true);
+        const CalendarDays days = readCalendarDays(received(monthReply), true);
         month->setDays(
             QDate(2026, 5, 1), calendarDays(days, range.start, monthDays, {}, QDate(2026, 5, 6)));
         month->repaint();
@@ -184,7 +190,7 @@ int main(int argc, char **argv)
     CalendarDays monthDaysRead;
     bench::report("  of which reading the reply",
         bench::timed(
-            15, [&](int) { monthDaysRead = readCalendarDays(Json::parse(monthReply), true); }),
+            15, [&](int) { monthDaysRead = readCalendarDays(received(monthReply), true); }),
         100);
     bench::report("  of which the painted month",
         bench::timed(15,

@@ -75,8 +75,9 @@ CalendarRepository::CalendarRepository(std::shared_ptr<http::Client> client)
 
 QCoro::Task<Json> CalendarRepository::send(RepositoryRequest request)
 {
-    const http::Response response = co_await sendRepositoryRequest(*_client, request);
-    co_return response.data;
+    // Handed on, not copied: a calendar reply can hold thousands of activities.
+    http::Response response = co_await sendRepositoryRequest(*_client, request);
+    co_return std::move(response.data);
 }
 
 QCoro::Task<Json> CalendarRepository::getCalendar(QString startDate, QString endDate,
@@ -86,8 +87,9 @@ QCoro::Task<Json> CalendarRepository::getCalendar(QString startDate, QString end
     appendIds(query, u"assigned_to"_s, assignedTo);
     appendIds(query, u"salesperson_id"_s, salespersonIds);
     const RepositoryRequest request { "GET", u"/activities/calendar"_s, {}, query };
-    const Json body = co_await send(request);
-    co_return replyshape::bodyObject(body);
+    Json body = co_await send(request);
+    replyshape::bodyObject(body);
+    co_return body;
 }
 
 QCoro::Task<QList<ScheduledActivity>> CalendarRepository::getActivities(ActivityListFilter filter)
@@ -101,8 +103,9 @@ QCoro::Task<Json> CalendarRepository::getSchedule(QString startDate, QString end
 {
     const RepositoryRequest request { "GET", u"/activities/schedule"_s, {},
         { { u"start_date"_s, startDate }, { u"end_date"_s, endDate } } };
-    const Json body = co_await send(request);
-    co_return replyshape::bodyObject(body);
+    Json body = co_await send(request);
+    replyshape::bodyObject(body);
+    co_return body;
 }
 
 QCoro::Task<QList<ProjectActivityPhotoGroup>> CalendarRepository::getProjectActivityPhotos(

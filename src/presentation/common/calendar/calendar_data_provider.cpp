@@ -64,6 +64,7 @@ CalendarDays readCalendarDays(const Json &body, bool hideCancelled)
         QList<ScheduledActivity> activities;
         const auto listed = day.is_object() ? day.find("activities") : day.end();
         if (day.is_object() && listed != day.end() && listed->is_array()) {
+            activities.reserve(qsizetype(listed->size()));
             for (const Json &item : *listed) {
                 ScheduledActivity activity = ScheduledActivity::fromJson(item);
                 if (!hideCancelled || activity.status != ScheduledActivityStatus::Cancelled)

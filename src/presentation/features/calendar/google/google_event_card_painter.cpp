@@ -19,8 +19,6 @@ namespace googlecard {
 
 namespace {
 
-constexpr qreal kBadgeSize = 14;
-
 QFont sized(const QFont &base, int pixels, int weight)
 {
     QFont font = base;
@@ -68,25 +66,6 @@ void paint(QPainter &painter, const QRectF &rect, const GoogleCalendarEvent &eve
         painter.drawText(text.adjusted(10, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
             texts::calendarGoogleWord(l10n));
     }
-    painter.restore();
-}
-
-QRectF linkBadgeRect(const QRectF &card)
-{
-    return QRectF(
-        card.right() - kBadgeSize - 3, card.bottom() - kBadgeSize - 3, kBadgeSize, kBadgeSize);
-}
-
-void paintLinkBadge(QPainter &painter, const QRectF &card)
-{
-    const QRectF badge = linkBadgeRect(card);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ui::withAlpha(argb(fixedcolors::kWhite), 0.9));
-    painter.drawRoundedRect(badge, 3, 3);
-    ui::paintIcon(
-        painter, badge.adjusted(2, 2, -2, -2), u"event"_s, argb(partnercolors::kGoogleBlue));
     painter.restore();
 }
 

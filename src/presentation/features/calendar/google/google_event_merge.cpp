@@ -19,16 +19,19 @@ GoogleDayMerge dedupeGoogleEvents(
     }
     QSet<QString> mirrored;
     GoogleDayMerge merged;
-    for (const ScheduledActivity &activity : activities) {
+    // Shared with the day's list until an activity takes a link.
+    merged.activities = activities;
+    for (qsizetype i = 0; i < activities.size(); ++i) {
+        const ScheduledActivity &activity = activities.at(i);
         std::optional<QString> link;
         for (const QString &id : activity.googleEventIds()) {
             mirrored.insert(id);
             if (!link && links.contains(id))
                 link = links.value(id);
         }
-        merged.activities.append(link
-                ? activity.copyWith([&](ScheduledActivity &copy) { copy.googleHtmlLink = link; })
-                : activity);
+        if (link)
+            merged.activities[i]
+                = activity.copyWith([&](ScheduledActivity &copy) { copy.googleHtmlLink = link; });
     }
     for (const GoogleCalendarEvent &event : events) {
         if (!mirrored.contains(event.id))

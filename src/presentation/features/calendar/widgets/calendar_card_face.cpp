@@ -2,12 +2,14 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
+#include "core/theme/partner_colors.h"
 #include "core/utils/note_markup.h"
 #include "core/utils/readable_color.h"
 #include "data/labels/calendar_labels.h"
 #include "data/models/calendar/scheduled_activity_type_style.h"
 #include "data/models/clients/client.h"
 #include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/calendar_quick_view.h"
 #include "l10n/texts/calendar_scheduling.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/features/calendar/schedule/week_schedule_chip_painter.h"
@@ -36,6 +38,7 @@ constexpr quint32 kOverdueFollowupColor = 0xFFA63A2B;
 constexpr quint32 kDayOffColor = 0xFFE53935;
 constexpr quint32 kUnassignedColor = 0xFFFFC107;
 constexpr quint32 kCompletedColor = 0xFF3B6E4D;
+constexpr qreal kGoogleBadgeSize = 14;
 
 constexpr std::pair<ActivityCurrentState, const char16_t *> kStateIcons[] {
     { ActivityCurrentState::Cancelled, u"cancel" },
@@ -137,6 +140,9 @@ public:
             addColumn();
         if (completed)
             addCompletedBadge();
+        // The mark lies beneath the content but takes the clicks on it.
+        if (_activity.googleHtmlLink)
+            area(Spot::GoogleLink, googleBadgeRect());
         return _face;
     }
 
@@ -172,6 +178,12 @@ private:
         icon(box.adjusted(inset, inset, -inset, -inset), name, mark);
     }
 
+    QRectF googleBadgeRect() const
+    {
+        return QRectF(_rect.right() - kFlagInset - kGoogleBadgeSize,
+            _rect.bottom() - kFlagInset - kGoogleBadgeSize, kGoogleBadgeSize, kGoogleBadgeSize);
+    }
+
     void addFlags(bool completed, bool carried)
     {
         if (carried)
@@ -190,6 +202,11 @@ private:
             const QRectF box(_rect.left(), _rect.bottom() - 18, 18, 18);
             icon(box.adjusted(3, 3, -3, -3), u"person_add_alt_1"_s, argb(kUnassignedColor));
             area(Spot::Unassigned, box);
+        }
+        if (_activity.googleHtmlLink) {
+            const QRectF box = googleBadgeRect();
+            fill(box, ui::withAlpha(argb(fixedcolors::kWhite), 0.9), 3);
+            icon(box.adjusted(2, 2, -2, -2), u"event"_s, argb(partnercolors::kGoogleBlue));
         }
     }
 
@@ -454,6 +471,8 @@ CardAction actionFor(Spot spot, bool canManage)
         return CardAction::Confirm;
     if ((spot == Spot::People || spot == Spot::Unassigned) && canManage)
         return CardAction::Assign;
+    if (spot == Spot::GoogleLink)
+        return CardAction::OpenGoogleLink;
     return CardAction::Open;
 }
 
@@ -474,6 +493,8 @@ QString tipAt(const CardFace &face, const QPointF &point, const ScheduledActivit
         return texts::participantDayOff(l10n, facts.dayOffName);
     case Spot::Unassigned:
         return texts::unassigned(l10n) + u" — "_s + texts::selectParticipants(l10n);
+    case Spot::GoogleLink:
+        return texts::calendarGoogleCalendar(l10n);
     default:
         break;
     }

@@ -50,11 +50,12 @@ struct FaceRows {
 [[nodiscard]] QColor foregroundOn(const QColor &background);
 
 // The places of a card that do something of their own when clicked or pointed at.
-enum class Spot { None, Time, StateChip, People, Unassigned, DayOff };
+enum class Spot { None, Time, StateChip, People, Unassigned, DayOff, GoogleLink };
 
 // What a click on a spot does: the time and the people are quick edits for those who may
-// change the activity, a waiting state chip confirms, anything else opens the quick view.
-enum class CardAction { Open, EditSchedule, Confirm, Assign };
+// change the activity, a waiting state chip confirms, the Google mark opens the event's page,
+// anything else opens the quick view.
+enum class CardAction { Open, EditSchedule, Confirm, Assign, OpenGoogleLink };
 [[nodiscard]] CardAction actionFor(Spot spot, bool canManage);
 
 // One thing painted on the card.
@@ -88,8 +89,8 @@ struct CardFace {
     const CardFacts &facts, const AppLocalizations &l10n);
 // The spot under a point of a card laid out as `face`; the last painted wins.
 [[nodiscard]] Spot spotAt(const CardFace &face, const QPointF &point);
-// The card's tip for a point: the participant off that day, the unassigned mark, else the day
-// a carried-over activity runs since; empty for none.
+// The card's tip for a point: the participant off that day, the unassigned mark, the Google
+// mark, else the day a carried-over activity runs since; empty for none.
 [[nodiscard]] QString tipAt(const CardFace &face, const QPointF &point,
     const ScheduledActivity &activity, const CardFacts &facts, const AppLocalizations &l10n);
 

@@ -54,7 +54,7 @@ void paintFace(QPainter &painter, const QRectF &rect, const CardFace &face)
     shape.addRoundedRect(rect, kRadius, kRadius);
     painter.fillPath(shape, face.background);
     painter.save();
-    painter.setClipPath(shape, Qt::IntersectClip);
+    painter.setClipRect(rect, Qt::IntersectClip);
     for (const Piece &piece : face.pieces) {
         switch (piece.kind) {
         case Piece::Kind::Fill: {

@@ -51,9 +51,15 @@ QList<CalendarDay> calendarDays(
         CalendarDay day;
         day.date = first.addDays(i);
         day.isToday = day.date == today;
-        for (const ScheduledActivity &activity : days.value(day.date.toString(u"yyyy-MM-dd"_s))) {
-            if (typeKeys.isEmpty() || typeKeys.contains(activity.typeKeyOrName()))
-                day.activities.append(activity);
+        const QList<ScheduledActivity> listed = days.value(day.date.toString(u"yyyy-MM-dd"_s));
+        if (typeKeys.isEmpty()) {
+            // Without a type filter the day shares the list it was read into.
+            day.activities = listed;
+        } else {
+            for (const ScheduledActivity &activity : listed) {
+                if (typeKeys.contains(activity.typeKeyOrName()))
+                    day.activities.append(activity);
+            }
         }
         shown.append(day);
     }

@@ -14,6 +14,7 @@
 
 #include "ui/icons.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -35,12 +36,14 @@ constexpr double kHeadersHeight = 52;
 constexpr double kOffChipHeight = 18;
 constexpr quint32 kOffChipColor = 0xFFA63A2B;
 constexpr double kStripCardHeight = 104;
+constexpr double kStripGoogleHeight = 48;
 constexpr double kStripCardGap = 2;
 constexpr double kStripLeastHeight = 28;
 constexpr double kResizeEdge = 10;
 constexpr double kDragImageWidth = 120;
 constexpr qreal kDraggedOpacity = 0.3;
 constexpr qreal kDragImageOpacity = 0.9;
+constexpr int kEasingFrameMs = 16;
 
 bool isWeekend(QDate date)
 {
@@ -62,10 +65,16 @@ QList<ScheduledActivity> stripActivities(const QList<ScheduledActivity> &activit
     return timed + untimed;
 }
 
-QRectF stripCardRect(const QRectF &column, int index)
+// The strip's cards of a day from the top of its column: its `untimed` activities, then its
+// Google events, lower.
+QRectF stripCardIn(const QRectF &column, qsizetype untimed, qsizetype index)
 {
-    return QRectF(column.left() + 1, column.top() + 2 + index * (kStripCardHeight + kStripCardGap),
-        column.width() - 2, kStripCardHeight);
+    const qsizetype activities = std::min(index, untimed);
+    const qsizetype events = index - activities;
+    const double top = column.top() + 2 + double(activities) * (kStripCardHeight + kStripCardGap)
+        + double(events) * (kStripGoogleHeight + kStripCardGap);
+    return QRectF(column.left() + 1, top, column.width() - 2,
+        index < untimed ? kStripCardHeight : kStripGoogleHeight);
 }
 
 } // namespace
@@ -74,7 +83,16 @@ WeekGridCanvas::WeekGridCanvas(QWidget *parent)
     : QWidget(parent)
     , _now(QDateTime::currentDateTime())
     , _scrollBar(new QScrollBar(Qt::Vertical, this))
+    , _stripScrollBar(new QScrollBar(Qt::Vertical, this))
+    , _easingFrames(new QTimer(this))
 {
+    _clock.start();
+    _easingFrames->setInterval(kEasingFrameMs);
+    connect(_easingFrames, &QTimer::timeout, this, [this] {
+        if (!_colors.isEasing(_clock.elapsed()))
+            _easingFrames->stop();
+        update();
+    });
     setObjectName(u"weekGridCanvas"_s);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -83,17 +101,47 @@ WeekGridCanvas::WeekGridCanvas(QWidget *parent)
         _scrollY = value;
         update();
     });
+    _stripScrollBar->setObjectName(u"weekStripScrollBar"_s);
+    _stripScrollBar->hide();
+    connect(_stripScrollBar, &QScrollBar::valueChanged, this, [this](int value) {
+        _stripScrollY = value;
+        update();
+    });
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, [this] {
+        forgetFaces();
+        update();
+    });
 }
 
 void WeekGridCanvas::setDays(QList<CalendarDay> days)
 {
     _days = std::move(days);
+    _placedFor.reset();
+    retargetColors();
     relayout();
+}
+
+void WeekGridCanvas::retargetColors()
+{
+    QHash<QString, QColor> colors;
+    for (const CalendarDay &day : std::as_const(_days)) {
+        for (const ScheduledActivity &activity : day.activities)
+            colors.insert(activity.id, calendarcard::colorOf(activity));
+    }
+    _colors.retarget(colors, _clock.elapsed());
+    if (_colors.isEasing(_clock.elapsed()))
+        _easingFrames->start();
+}
+
+QColor WeekGridCanvas::shownColor(const QString &activityId) const
+{
+    return _colors.colorAt(activityId, _clock.elapsed());
 }
 
 void WeekGridCanvas::setCompanyCap(std::optional<int> cap)
 {
     _companyCap = cap;
+    _placedFor.reset();
     relayout();
 }
 
@@ -204,22 +252,33 @@ void WeekGridCanvas::setTimeGridHidden(bool hidden)
     if (_timeGridHidden == hidden)
         return;
     _timeGridHidden = hidden;
+    _placedFor.reset();
     relayout();
+}
+
+double WeekGridCanvas::stripContentHeight() const
+{
+    double tallest = 0;
+    for (int day = firstVisibleDay(); day <= lastVisibleDay() && day < _placed.size(); ++day) {
+        const PlacedDay &placed = _placed.at(day);
+        if (placed.stripCount() == 0)
+            continue;
+        const double cards = double(placed.untimed.size()) * (kStripCardHeight + kStripCardGap)
+            + double(placed.allDayGoogle.size()) * (kStripGoogleHeight + kStripCardGap);
+        tallest = std::max(tallest, std::max(kStripLeastHeight, cards) + 4);
+    }
+    return tallest;
 }
 
 double WeekGridCanvas::stripHeight() const
 {
     if (_timeGridHidden)
         return std::max(0.0, height() - headersHeight());
-    int most = 0;
-    for (int day = firstVisibleDay(); day <= lastVisibleDay() && day < _placed.size(); ++day)
-        most = std::max(most, int(_placed.at(day).stripCount()));
-    if (most == 0)
+    const double content = stripContentHeight();
+    if (content <= 0)
         return 0;
     const double screen = window() ? window()->height() : height();
     const double bound = std::clamp(screen * 0.28, 90.0, 260.0);
-    const double content
-        = std::max(kStripLeastHeight, most * (kStripCardHeight + kStripCardGap)) + 4;
     return std::min(content, bound);
 }
 
@@ -261,8 +320,8 @@ std::optional<QRectF> WeekGridCanvas::cardRect(const QString &activityId) const
                 return card.rect.translated(columnLeft(day), gridTop() - _scrollY);
         }
         for (int i = 0; i < placed.untimed.size(); ++i) {
-            if (placed.untimed.at(i).id == activityId && stripColumnRect(day))
-                return stripCardRect(*stripColumnRect(day), i);
+            if (placed.untimed.at(i).id == activityId)
+                return stripCardRect(day, i);
         }
     }
     return std::nullopt;
@@ -302,8 +361,8 @@ std::optional<QRectF> WeekGridCanvas::googleCardRect(const QString &eventId) con
                 return card.rect.translated(columnLeft(day), gridTop() - _scrollY);
         }
         for (int i = 0; i < placed.allDayGoogle.size(); ++i) {
-            if (placed.allDayGoogle.at(i).id == eventId && stripColumnRect(day))
-                return stripCardRect(*stripColumnRect(day), int(placed.untimed.size()) + i);
+            if (placed.allDayGoogle.at(i).id == eventId)
+                return stripCardRect(day, placed.untimed.size() + i);
         }
     }
     return std::nullopt;
@@ -315,6 +374,15 @@ std::optional<QRectF> WeekGridCanvas::stripColumnRect(int day) const
     if (strip <= 0)
         return std::nullopt;
     return QRectF(columnLeft(day), headersHeight(), _dayWidth, strip);
+}
+
+std::optional<QRectF> WeekGridCanvas::stripCardRect(int day, qsizetype index) const
+{
+    const auto column = stripColumnRect(day);
+    if (!column)
+        return std::nullopt;
+    return stripCardIn(
+        column->translated(0, -_stripScrollY), _placed.at(day).untimed.size(), index);
 }
 
 void WeekGridCanvas::relayout()
@@ -329,16 +397,24 @@ void WeekGridCanvas::relayout()
         _initialOffsetApplied = true;
     }
     _offset = std::clamp(_offset, 0.0, weekwindow::maxOffsetFor(width, _dayWidth));
-    placeDays();
+    placeDaysWhenStale();
     _hourHeight = timegrid::hourHeightFor(height() - gridTop());
-    placeDays();
+    placeDaysWhenStale();
     clampScroll();
+    clampStripScroll();
     applyInitialScroll();
     update();
 }
 
+void WeekGridCanvas::placeDaysWhenStale()
+{
+    if (_placedFor != std::pair(_dayWidth, _hourHeight))
+        placeDays();
+}
+
 void WeekGridCanvas::placeDays()
 {
+    _placedFor = std::pair(_dayWidth, _hourHeight);
     _placed.clear();
     const int cap = overlap::maxOverlapColumnsFor(_dayWidth - 1, _companyCap);
     for (const CalendarDay &day : std::as_const(_days)) {
@@ -395,6 +471,18 @@ void WeekGridCanvas::clampScroll()
     _scrollY = std::clamp(_scrollY, 0.0, double(range));
 }
 
+void WeekGridCanvas::clampStripScroll()
+{
+    const double strip = stripHeight();
+    const int range = std::max(0, int(std::ceil(stripContentHeight() - strip)));
+    _stripScrollBar->setGeometry(width() - 10, int(headersHeight()), 10, int(strip));
+    _stripScrollBar->setRange(0, range);
+    _stripScrollBar->setPageStep(std::max(1, int(strip)));
+    _stripScrollBar->setSingleStep(int(kStripGoogleHeight));
+    _stripScrollBar->setVisible(range > 0);
+    _stripScrollY = _stripScrollBar->value();
+}
+
 void WeekGridCanvas::applyInitialScroll()
 {
     if (_initialScrollApplied || _days.isEmpty() || !isVisible())
@@ -415,7 +503,14 @@ void WeekGridCanvas::applyInitialScroll()
 void WeekGridCanvas::setCardFacts(QHash<QString, calendarcard::CardFacts> facts)
 {
     _facts = std::move(facts);
+    forgetFaces();
     update();
+}
+
+void WeekGridCanvas::forgetFaces()
+{
+    for (const PlacedDay &placed : std::as_const(_placed))
+        placed.faces.clear();
 }
 
 calendarcard::CardFacts WeekGridCanvas::factsOf(const ScheduledActivity &activity) const
@@ -432,11 +527,24 @@ calendarcard::CardFace WeekGridCanvas::faceAt(const Hit &hit) const
 void WeekGridCanvas::paintCard(
     QPainter &painter, const QRectF &rect, const ScheduledActivity &activity) const
 {
-    calendarcard::paint(painter, rect, activity, factsOf(activity), AppLocalizations::of(this));
+    paintFace(painter, rect, activity,
+        calendarcard::faceOf(rect, activity, factsOf(activity), AppLocalizations::of(this)));
+}
+
+void WeekGridCanvas::paintFace(QPainter &painter, const QRectF &rect,
+    const ScheduledActivity &activity, calendarcard::CardFace face) const
+{
+    if (const QColor shown = shownColor(activity.id); shown.isValid())
+        face.background = shown;
+    calendarcard::paintFace(painter, rect, face);
 }
 
 bool WeekGridCanvas::event(QEvent *event)
 {
+    if (event->type() == QEvent::LocaleChange) {
+        forgetFaces();
+        update();
+    }
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
     const auto *help = static_cast<QHelpEvent *>(event);
@@ -470,18 +578,15 @@ WeekGridCanvas::Hit WeekGridCanvas::hitAt(const QPointF &point) const
         return hit;
     const PlacedDay &placed = _placed.at(day);
     if (point.y() < gridTop()) {
-        const auto column = stripColumnRect(day);
-        for (int i = 0; column && i < placed.untimed.size(); ++i) {
-            const QRectF rect = stripCardRect(*column, i);
-            if (rect.contains(point))
-                return { &placed.untimed.at(i), rect, false, true };
-        }
-        for (int i = 0; column && i < placed.allDayGoogle.size(); ++i) {
-            if (stripCardRect(*column, int(placed.untimed.size()) + i).contains(point)) {
-                hit.googleLink = placed.allDayGoogle.at(i).htmlLink;
-                hit.google = true;
-                return hit;
-            }
+        for (qsizetype i = 0; i < placed.stripCount(); ++i) {
+            const std::optional<QRectF> rect = stripCardRect(day, i);
+            if (!rect || !rect->contains(point))
+                continue;
+            if (i < placed.untimed.size())
+                return { &placed.untimed.at(i), *rect, false, true };
+            hit.googleLink = placed.allDayGoogle.at(i - placed.untimed.size()).htmlLink;
+            hit.google = true;
+            return hit;
         }
         return hit;
     }
@@ -504,12 +609,6 @@ WeekGridCanvas::Hit WeekGridCanvas::hitAt(const QPointF &point) const
         }
         hit.activity = &placed.timed.at(card->index);
         hit.rect = card->rect.translated(columnLeft(day), gridTop() - _scrollY);
-        if (hit.activity->googleHtmlLink && googlecard::linkBadgeRect(card->rect).contains(local)) {
-            hit.googleLink = hit.activity->googleHtmlLink;
-            hit.activity = nullptr;
-            hit.google = true;
-            return hit;
-        }
         hit.resizeEdge = local.y() >= card->rect.bottom() - kResizeEdge;
         return hit;
     }
@@ -616,17 +715,18 @@ void WeekGridCanvas::paintStrip(QPainter &painter) const
             painter.fillRect(column, ui::withAlpha(theme.colors.primaryContainer, 0.35));
         painter.setPen(ui::withAlpha(theme.colors.outlineVariant, 0.5));
         painter.drawLine(column.topRight(), column.bottomRight());
+        const QRectF content = column.translated(0, -_stripScrollY);
         const auto &untimed = _placed.at(day).untimed;
-        for (int i = 0; i < untimed.size(); ++i) {
+        for (qsizetype i = 0; i < untimed.size(); ++i) {
             const bool dragged = _gesture == Gesture::Dragging && untimed.at(i).id == _grabbed.id;
             painter.setOpacity(dragged ? kDraggedOpacity : 1);
-            paintCard(painter, stripCardRect(column, i), untimed.at(i));
+            paintCard(painter, stripCardIn(content, untimed.size(), i), untimed.at(i));
         }
         painter.setOpacity(1);
         const auto &google = _placed.at(day).allDayGoogle;
-        for (int i = 0; i < google.size(); ++i)
-            googlecard::paint(
-                painter, stripCardRect(column, int(untimed.size()) + i), google.at(i), l10n);
+        for (qsizetype i = 0; i < google.size(); ++i)
+            googlecard::paint(painter, stripCardIn(content, untimed.size(), untimed.size() + i),
+                google.at(i), l10n);
     }
     painter.restore();
     painter.setPen(theme.colors.outlineVariant);
@@ -703,9 +803,11 @@ void WeekGridCanvas::paintColumn(QPainter &painter, int day) const
             const ScheduledActivity &activity = placed.timed.at(card.index);
             const bool dragged = _gesture == Gesture::Dragging && activity.id == _grabbed.id;
             painter.setOpacity(dragged ? kDraggedOpacity : 1);
-            paintCard(painter, card.rect, activity);
-            if (activity.googleHtmlLink)
-                googlecard::paintLinkBadge(painter, card.rect);
+            auto face = placed.faces.constFind(card.index);
+            if (face == placed.faces.cend())
+                face = placed.faces.insert(
+                    card.index, calendarcard::faceOf(card.rect, activity, factsOf(activity), l10n));
+            paintFace(painter, card.rect, activity, *face);
         }
         painter.setOpacity(1);
         for (const overlap::PlacedChip &chip : placed.column.chips) {
@@ -925,6 +1027,9 @@ void WeekGridCanvas::emitCardAction(
     case calendarcard::CardAction::Open:
         emit activityOpened(activity);
         break;
+    case calendarcard::CardAction::OpenGoogleLink:
+        emit googleLinkOpened(activity.googleHtmlLink.value_or(QString()));
+        break;
     }
 }
 
@@ -992,6 +1097,13 @@ void WeekGridCanvas::wheelEvent(QWheelEvent *event)
     const QPoint angle = event->angleDelta();
     const int dy = !pixels.isNull() ? pixels.y() : angle.y() / 120 * int(_hourHeight / 2);
     const int dx = !pixels.isNull() ? pixels.x() : angle.x() / 120 * int(_dayWidth / 2);
+    const bool overStrip = event->position().y() >= headersHeight()
+        && event->position().y() < gridTop() && _stripScrollBar->maximum() > 0;
+    if (overStrip && dy != 0) {
+        _stripScrollBar->setValue(_stripScrollBar->value() - dy);
+        event->accept();
+        return;
+    }
     const double before = _offset;
     if (dx != 0)
         setOffset(_offset - dx);

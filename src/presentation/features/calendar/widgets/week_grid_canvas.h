@@ -2,14 +2,17 @@
 
 #include "presentation/features/calendar/widgets/calendar_card_face.h"
 #include "presentation/features/calendar/widgets/calendar_day.h"
+#include "presentation/features/calendar/widgets/card_color_easing.h"
 #include "presentation/features/calendar/widgets/overlap_layout.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPointF>
 #include <QTimer>
 #include <QWidget>
 
 #include <optional>
+#include <utility>
 
 class QScrollBar;
 
@@ -59,6 +62,9 @@ public:
     [[nodiscard]] std::optional<QRectF> cardSpotRect(
         const QString &activityId, calendarcard::Spot spot) const;
     [[nodiscard]] std::optional<QRectF> googleCardRect(const QString &eventId) const;
+    // The surface colour a card shows now, on its way to its type's colour; invalid for a card
+    // not shown.
+    [[nodiscard]] QColor shownColor(const QString &activityId) const;
 
 signals:
     void activityDropped(const ScheduledActivity &activity, QDate day, const QString &time);
@@ -102,6 +108,9 @@ private:
         QList<GoogleCalendarEvent> google;
         // The all-day Google events, in the strip after the untimed activities.
         QList<GoogleCalendarEvent> allDayGoogle;
+        // The faces of the column's cards by their index in the column, laid out once for the
+        // frames until the column, the facts, the theme or the language change.
+        mutable QHash<int, calendarcard::CardFace> faces;
         [[nodiscard]] qsizetype stripCount() const { return untimed.size() + allDayGoogle.size(); }
     };
     struct Hit {
@@ -118,12 +127,23 @@ private:
     enum class Gesture { None, Pressed, Dragging, Resizing, Selecting };
 
     void relayout();
+    // The cards' colours to reach after new days; repaints while they ease.
+    void retargetColors();
     void placeDays();
+    // Places the days again only when the days, the rules or the geometry changed since:
+    // paging sideways moves the columns, it copies no activity.
+    void placeDaysWhenStale();
     void applyInitialScroll();
     void clampScroll();
+    void clampStripScroll();
     void setOffset(double offset);
     [[nodiscard]] double headersHeight() const;
+    // The tallest of the shown days' columns of cards in the strip; 0 without any card.
+    [[nodiscard]] double stripContentHeight() const;
     [[nodiscard]] double stripHeight() const;
+    // A card of a day's column in the strip, as far as the strip has scrolled: its activities,
+    // then its Google events.
+    [[nodiscard]] std::optional<QRectF> stripCardRect(int day, qsizetype index) const;
     [[nodiscard]] double gridTop() const;
     [[nodiscard]] double columnLeft(int day) const;
     [[nodiscard]] int dayAtX(double x) const;
@@ -132,6 +152,10 @@ private:
     [[nodiscard]] calendarcard::CardFacts factsOf(const ScheduledActivity &activity) const;
     [[nodiscard]] calendarcard::CardFace faceAt(const Hit &hit) const;
     void paintCard(QPainter &painter, const QRectF &rect, const ScheduledActivity &activity) const;
+    // Paints a card's face in the colour the card shows now.
+    void paintFace(QPainter &painter, const QRectF &rect, const ScheduledActivity &activity,
+        calendarcard::CardFace face) const;
+    void forgetFaces();
     void releaseCard();
     void emitCardAction(const ScheduledActivity &activity, calendarcard::CardAction action);
     void followHover(const std::optional<QPointF> &point);
@@ -151,6 +175,9 @@ private:
 
     QList<CalendarDay> _days;
     QList<PlacedDay> _placed;
+    // The day width and hour height `_placed` was laid out for; none once the days or the
+    // rules of placing them changed.
+    std::optional<std::pair<double, double>> _placedFor;
     std::optional<int> _companyCap;
     bool _canManage = false;
     bool _timeGridHidden = false;
@@ -162,12 +189,18 @@ private:
     bool _initialOffsetApplied = false;
     bool _initialScrollApplied = false;
     QScrollBar *_scrollBar;
+    // The strip scrolls on its own when a day holds more than it shows.
+    double _stripScrollY = 0;
+    QScrollBar *_stripScrollBar;
 
     Gesture _gesture = Gesture::None;
     ScheduledActivity _grabbed;
     bool _grabbedFromStrip = false;
     calendarcard::Spot _grabbedSpot = calendarcard::Spot::None;
     QHash<QString, calendarcard::CardFacts> _facts;
+    CardColorEasing _colors;
+    QElapsedTimer _clock;
+    QTimer *_easingFrames;
     QList<QStringList> _membersOff;
     QPointF _pressPoint;
     QPointF _grabOffset;

@@ -168,6 +168,31 @@ TEST(CalendarCardFace, FlagsAndSpotsFollowTheActivity)
     EXPECT_TRUE(calendarcard::tipAt(face, QPointF(120, 50), unassigned, off, l10n).isEmpty());
 }
 
+TEST(CalendarCardFace, TheGoogleMarkSitsInTheBottomRightCornerAndOpensTheEventsPage)
+{
+    const AppLocalizations l10n(QLocale(QLocale::English));
+    ScheduledActivity activity = withProject(true);
+    activity.participants = { person(u"5"_s, u"Bo"_s) };
+    activity.googleHtmlLink = u"https://calendar.google.com/event?eid=g1"_s;
+    // On a 104 px card of the all-day strip and on a low one of the grid.
+    for (const QRectF &card : { QRectF(10, 20, 120, 104), QRectF(0, 0, 90, 30) }) {
+        SCOPED_TRACE(card.height());
+        const calendarcard::CardFace face = calendarcard::faceOf(card, activity, {}, l10n);
+        const QPointF mark = card.bottomRight() - QPointF(9, 9);
+        EXPECT_EQ(calendarcard::spotAt(face, mark), Spot::GoogleLink);
+        EXPECT_EQ(calendarcard::tipAt(face, mark, activity, {}, l10n), u"Google Calendar"_s);
+        EXPECT_NE(calendarcard::spotAt(face, card.bottomRight() - QPointF(1, 1)), Spot::GoogleLink);
+        EXPECT_NE(
+            calendarcard::spotAt(face, card.bottomRight() - QPointF(17, 9)), Spot::GoogleLink);
+    }
+    EXPECT_EQ(
+        calendarcard::actionFor(Spot::GoogleLink, false), calendarcard::CardAction::OpenGoogleLink);
+    activity.googleHtmlLink.reset();
+    const calendarcard::CardFace plain
+        = calendarcard::faceOf(QRectF(0, 0, 120, 104), activity, {}, l10n);
+    EXPECT_NE(calendarcard::spotAt(plain, QPointF(111, 95)), Spot::GoogleLink);
+}
+
 TEST(CalendarCardFace, TheCardsPeopleRowIsTappableWhenItHasNames)
 {
     const AppLocalizations l10n(QLocale(QLocale::English));

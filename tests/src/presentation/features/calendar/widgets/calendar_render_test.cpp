@@ -55,6 +55,8 @@ QList<CalendarDay> sampleWeek(QDate monday)
               sample(u"2"_s, T::Install, monday, u"09:00"_s, 240, u"Oak Street remodel"_s) };
     days[1].activities = { sample(
         u"3"_s, T::Delivery, monday.addDays(1), std::nullopt, 60, u"Cabinets for Lima"_s) };
+    // Google mirrors the untimed delivery: its card in the strip carries the mark.
+    days[1].activities[0].googleHtmlLink = u"https://calendar.google.com/event?eid=d3"_s;
     for (int i = 0; i < 5; ++i)
         days[2].activities.append(
             sample(u"w%1"_s.arg(i), i % 2 ? T::Repair : T::Appointment, monday.addDays(2),
