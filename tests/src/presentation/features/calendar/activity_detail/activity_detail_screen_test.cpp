@@ -208,7 +208,10 @@ TEST_F(ActivityDetailScreenTest, ACrewTravelsChecksInPausesResumesAndChecksOutWi
     }));
 
     press(u"fieldCheckOut"_s);
+    press(u"confirmationCancel"_s); // the install's sign-off, left for the completion
     ASSERT_TRUE(storedHas("checked_out_at"));
+    press(u"confirmationCancel"_s); // the signature, signed on the card below
+    press(u"confirmationCancel"_s); // no photo now
     const Json done = stored(activity);
     EXPECT_EQ(done["check_out_latitude"], -23.5);
     EXPECT_GE(done["total_paused_seconds"].get<int>(), 0);
@@ -227,8 +230,16 @@ TEST_F(ActivityDetailScreenTest, ACrewTravelsChecksInPausesResumesAndChecksOutWi
 
     press(u"activityBarAction"_s);
     press(u"confirmationCancel"_s); // the install's sign-off, skipped here
-    press(u"confirmationConfirm"_s);
+    press(u"completionHadIssues"_s);
+    auto *problem = waitForChild<ui::TextArea>(u"followUpProblem"_s);
+    ASSERT_NE(problem, nullptr);
+    problem->textEdit()->setPlainText(u"The left door rubs"_s);
+    press(u"followUpReturnVisit"_s);
+    press(u"completionConfirm"_s);
     EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
+    // The follow-up task and the return visit are on the stand-in.
+    const Json tasks = testsupport::awaitTask(client()->get(u"/tasks"_s)).data;
+    EXPECT_NE(tasks.dump().find("The left door rubs"), std::string::npos) << tasks.dump();
     EXPECT_TRUE(
         waitForNotice([](const QString &notice) { return notice == u"Activity completed!"_s; }));
 
