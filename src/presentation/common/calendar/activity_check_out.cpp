@@ -66,8 +66,8 @@ QCoro::Task<std::optional<ImageSource>> chooseSource(QWidget *context)
 }
 
 // A yes-or-no question after the check-out; only a click on `yes` counts as yes.
-QCoro::Task<bool> askAfterCheckOut(QWidget *context, QString title, QString question, QString yes,
-    QString no, QString icon)
+QCoro::Task<bool> askAfterCheckOut(
+    QWidget *context, QString title, QString question, QString yes, QString no, QString icon)
 {
     ConfirmationDialogOptions options;
     options.confirmLabel = yes;

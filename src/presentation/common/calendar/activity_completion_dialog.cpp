@@ -16,26 +16,35 @@
 #include "ui/theme.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPointer>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kContentWidth = 480;
-constexpr int kSpinnerSize = 18;
-constexpr int kQuestionPage = 0;
+constexpr int kCompletionContentWidth = 480;
+constexpr int kCompletionSpinnerSize = 18;
+constexpr int kCompletionQuestionPage = 0;
 
-QScrollArea *scrolled(QWidget *content)
+constexpr int kCompletionFormMaxHeight = 460;
+
+// The follow-up form in a scroll area as tall as the form, up to what a dialog can hold.
+QScrollArea *scrolledFollowUp(QWidget *content)
 {
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
     scroll->setWidget(content);
+    content->setAutoFillBackground(false);
+    scroll->setMinimumHeight(std::min(content->sizeHint().height(), kCompletionFormMaxHeight));
     return scroll;
 }
 
@@ -53,7 +62,7 @@ ActivityCompletionDialog::ActivityCompletionDialog(
 {
     setObjectName(u"activityCompletionDialog"_s);
     setDismissible(false);
-    _pages->setMaximumWidth(kContentWidth);
+    _pages->setMaximumWidth(kCompletionContentWidth);
     _pages->addWidget(buildQuestion());
     contentLayout()->addWidget(_pages);
 
@@ -65,7 +74,7 @@ ActivityCompletionDialog::ActivityCompletionDialog(
     _confirm = addAction(texts::confirm(_l10n), ActionRole::Primary);
     _confirm->setObjectName(u"completionConfirm"_s);
     _confirm->setIconName(u"check"_s);
-    _spinner = new AppLoader(kSpinnerSize, {}, _confirm);
+    _spinner = new AppLoader(kCompletionSpinnerSize, {}, _confirm);
     _spinner->hide();
     _confirm->setIconCover(_spinner);
     connect(_confirm, &ui::Button::clicked, this, &ActivityCompletionDialog::confirm);
@@ -112,7 +121,7 @@ void ActivityCompletionDialog::answer(Answer answer)
     }
     if (answer == Answer::HadIssues && !_followUp) {
         _followUp = new CompletionFollowUpForm(_scope, _activity, _l10n);
-        _followUpPage = scrolled(_followUp);
+        _followUpPage = scrolledFollowUp(_followUp);
         _pages->addWidget(_followUpPage);
     }
     showStep();
@@ -124,7 +133,7 @@ void ActivityCompletionDialog::showStep()
     QString title = texts::didEverythingGoWell(_l10n);
     if (_answer == Answer::None) {
         setIconName(u"check_circle_outline"_s);
-        _pages->setCurrentIndex(kQuestionPage);
+        _pages->setCurrentIndex(kCompletionQuestionPage);
     } else if (_answer == Answer::AllGood) {
         title = texts::changeProjectStage(_l10n);
         setIconName(u"swap_horiz"_s);
@@ -140,6 +149,10 @@ void ActivityCompletionDialog::showStep()
     _cancel->setVisible(_answer == Answer::None);
     _back->setVisible(_answer != Answer::None);
     _confirm->setVisible(_answer != Answer::None);
+    // Each step has its own height: the card is placed again around it.
+    if (QLayout *card = surface()->layout())
+        card->activate();
+    placeSurface();
 }
 
 void ActivityCompletionDialog::confirm()

@@ -33,14 +33,11 @@ using ActivityCompletionResult = CompletionExtras;
 class ActivityCompletionDialog : public ui::Dialog {
     Q_OBJECT
 public:
-    ActivityCompletionDialog(state::Container &scope, ScheduledActivity activity, bool askStage,
-        QWidget *parent);
+    ActivityCompletionDialog(
+        state::Container &scope, ScheduledActivity activity, bool askStage, QWidget *parent);
 
     // Set when the dialog closed with an answer; none after Cancel.
-    [[nodiscard]] const std::optional<ActivityCompletionResult> &result() const
-    {
-        return _result;
-    }
+    [[nodiscard]] const std::optional<ActivityCompletionResult> &result() const { return _result; }
 
 private:
     enum class Answer { None, AllGood, HadIssues };

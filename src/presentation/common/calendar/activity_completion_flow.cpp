@@ -1,13 +1,13 @@
 #include "presentation/common/calendar/activity_completion_flow.h"
 
+#include "core/utils/provider_future.h"
+#include "data/models/calendar/calendar_settings.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
-#include "core/utils/provider_future.h"
-#include "data/models/calendar/calendar_settings.h"
 #include "presentation/common/calendar/activity_actions.h"
 #include "presentation/common/calendar/activity_completion_dialog.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
@@ -77,8 +77,7 @@ QCoro::Task<bool> offerSignature(
 
 // Whether the completion offers to move the project for this type; yes when the company's
 // settings cannot be read.
-QCoro::Task<bool> companyAsksStageOnCompletion(
-    state::Container &scope, ScheduledActivity activity)
+QCoro::Task<bool> companyAsksStageOnCompletion(state::Container &scope, ScheduledActivity activity)
 {
     try {
         const auto companySettings = calendarSettingsProvider(QString());

@@ -22,7 +22,6 @@
 #include "ui/chip.h"
 #include "ui/date_picker.h"
 #include "ui/divider.h"
-#include "ui/flow_layout.h"
 #include "ui/icon_button.h"
 #include "ui/linear_progress.h"
 #include "ui/switch.h"
@@ -30,6 +29,7 @@
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -41,18 +41,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kThumb = 64;
-constexpr int kDueDaysAhead = 730;
-constexpr int kReturnDaysAhead = 365;
+constexpr int kFollowUpThumb = 64;
+constexpr int kFollowUpDueDays = 730;
+constexpr int kReturnVisitDays = 365;
 constexpr TaskPriority kPriorities[]
     = { TaskPriority::Low, TaskPriority::Medium, TaskPriority::High, TaskPriority::Urgent };
 
-QString wireDay(QDate day)
+QString followUpDay(QDate day)
 {
     return day.toString(u"yyyy-MM-dd"_s);
 }
 
-QLabel *hintLabel(const QString &text)
+QLabel *followUpHint(const QString &text)
 {
     auto *label = new QLabel(text);
     label->setWordWrap(true);
@@ -62,12 +62,11 @@ QLabel *hintLabel(const QString &text)
 }
 
 // A day from the picker between today and `daysAhead` on; none when cancelled.
-std::optional<QDate> pickDay(QWidget *parent, const QString &title, QDate initial, int daysAhead,
-    const AppLocalizations &l10n)
+std::optional<QDate> pickFollowUpDay(QWidget *parent, const QString &title, QDate initial,
+    int daysAhead, const AppLocalizations &l10n)
 {
     const QDate today = QDate::currentDate();
-    ui::DatePicker picker(
-        { title, texts::confirm(l10n), texts::cancel(l10n) }, initial, parent);
+    ui::DatePicker picker({ title, texts::confirm(l10n), texts::cancel(l10n) }, initial, parent);
     picker.setRange(today, today.addDays(daysAhead));
     if (picker.exec() != QDialog::Accepted)
         return std::nullopt;
@@ -112,12 +111,14 @@ void CompletionFollowUpForm::buildTaskFields(QVBoxLayout *column)
     column->addWidget(assignLabel);
     _members = new QWidget;
     _members->setObjectName(u"followUpMembers"_s);
-    new ui::FlowLayout(_members);
+    auto *memberGrid = new QGridLayout(_members);
+    memberGrid->setContentsMargins(0, 0, 0, 0);
+    memberGrid->setSpacing(8);
     column->addWidget(_members);
     // Without a company there is nobody to ask for.
     if (!_companyId.isEmpty())
-        _memberList = state::watch(_scope, teamMembersProvider(_companyId), this,
-            [this](const auto &) { showMembers(); });
+        _memberList = state::watch(
+            _scope, teamMembersProvider(_companyId), this, [this](const auto &) { showMembers(); });
     showMembers();
 
     _dueDate = new ui::Button(texts::dueDateLabel(_l10n), ui::Button::Variant::Outlined);
@@ -127,8 +128,11 @@ void CompletionFollowUpForm::buildTaskFields(QVBoxLayout *column)
     column->addWidget(_dueDate, 0, Qt::AlignLeft);
 
     column->addWidget(new QLabel(texts::priority(_l10n)));
+    // Two rows of two: the form is too narrow for the four side by side in every language.
     auto *priorities = new QWidget;
-    _priorities = new ui::FlowLayout(priorities);
+    auto *grid = new QGridLayout(priorities);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(8);
     for (const TaskPriority priority : kPriorities) {
         auto *chip = new ui::Chip(
             taskPriorityLocalizedLabel(priority, _l10n), ui::Chip::Kind::Choice, priorities);
@@ -140,7 +144,8 @@ void CompletionFollowUpForm::buildTaskFields(QVBoxLayout *column)
             _input.priority = priority;
             showPriorities();
         });
-        _priorities->addWidget(chip);
+        const int place = int(_priorityChips.size());
+        grid->addWidget(chip, place / 2, place % 2, Qt::AlignLeft);
         _priorityChips.append(chip);
     }
     column->addWidget(priorities);
@@ -167,7 +172,7 @@ void CompletionFollowUpForm::buildPhotos(QVBoxLayout *column)
     _strip = new QScrollArea;
     _strip->setFrameShape(QFrame::NoFrame);
     _strip->setWidgetResizable(true);
-    _strip->setFixedHeight(kThumb + 18);
+    _strip->setFixedHeight(kFollowUpThumb + 18);
     _strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _strip->setWidget(strip);
     column->addWidget(_strip);
@@ -180,7 +185,7 @@ void CompletionFollowUpForm::buildReturnVisit(QVBoxLayout *column)
     _returnVisit->setObjectName(u"followUpReturnVisit"_s);
     _returnVisit->setCheckable(true);
     column->addWidget(_returnVisit);
-    column->addWidget(hintLabel(texts::scheduleReturnVisitHint(_l10n)));
+    column->addWidget(followUpHint(texts::scheduleReturnVisitHint(_l10n)));
     _returnDetails = new QWidget;
     auto *details = new QVBoxLayout(_returnDetails);
     details->setContentsMargins(0, 0, 0, 0);
@@ -195,7 +200,7 @@ void CompletionFollowUpForm::buildReturnVisit(QVBoxLayout *column)
     _paperwork->setCheckable(true);
     connect(_paperwork, &ui::Switch::toggled, this, [this](bool on) { _input.paperwork = on; });
     details->addWidget(_paperwork);
-    details->addWidget(hintLabel(texts::requestPaperworkReleaseHint(_l10n)));
+    details->addWidget(followUpHint(texts::requestPaperworkReleaseHint(_l10n)));
     column->addWidget(_returnDetails);
     connect(_returnVisit, &ui::Switch::toggled, this, [this](bool on) {
         _input.returnVisit = on;
@@ -233,8 +238,8 @@ void CompletionFollowUpForm::setSubmitting(bool submitting)
 
 void CompletionFollowUpForm::showMembers()
 {
-    auto *flow = static_cast<ui::FlowLayout *>(_members->layout());
-    deleteLayoutItems(flow);
+    auto *grid = static_cast<QGridLayout *>(_members->layout());
+    deleteLayoutItems(grid);
     if (_companyId.isEmpty())
         return;
     const auto members = _scope.read(teamMembersProvider(_companyId));
@@ -243,17 +248,17 @@ void CompletionFollowUpForm::showMembers()
         error->setObjectName(u"followUpMembersError"_s);
         error->setWordWrap(true);
         setTextColor(error, ui::theme().colors.error);
-        flow->addWidget(error);
+        grid->addWidget(error, 0, 0, 1, 2);
         return;
     }
     if (!members.hasValue()) {
-        flow->addWidget(new ui::LinearProgress);
+        grid->addWidget(new ui::LinearProgress, 0, 0, 1, 2);
         return;
     }
     for (const TeamMember &member : members.value()) {
         const QString name
             = member.user && !member.user->name.isEmpty() ? member.user->name : u"—"_s;
-        auto *chip = new ui::Chip(name, ui::Chip::Kind::Filter, _members);
+        auto *chip = new ui::Chip(name, ui::Chip::Kind::Filter);
         chip->setObjectName(u"followUpMember_"_s + member.userId);
         chip->setCheckable(true);
         chip->setChecked(_input.assigneeIds.contains(member.userId));
@@ -263,7 +268,8 @@ void CompletionFollowUpForm::showMembers()
             if (on)
                 _input.assigneeIds.append(userId);
         });
-        flow->addWidget(chip);
+        const int place = grid->count();
+        grid->addWidget(chip, place / 2, place % 2, Qt::AlignLeft);
     }
 }
 
@@ -279,14 +285,14 @@ void CompletionFollowUpForm::showPhotos()
     for (const QString &photo : _input.photos) {
         auto *thumb = new QLabel;
         thumb->setObjectName(u"followUpPhoto"_s);
-        thumb->setFixedSize(kThumb, kThumb);
-        thumb->setPixmap(QPixmap(photo).scaled(
-            kThumb, kThumb, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+        thumb->setFixedSize(kFollowUpThumb, kFollowUpThumb);
+        thumb->setPixmap(QPixmap(photo).scaled(kFollowUpThumb, kFollowUpThumb,
+            Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
         auto *remove = new ui::IconButton(u"close"_s, ui::IconButton::Variant::Filled, thumb);
         remove->setObjectName(u"followUpPhotoRemove"_s);
         remove->setEnabled(!_submitting);
         remove->setFixedSize(24, 24);
-        remove->move(kThumb - 24, 0);
+        remove->move(kFollowUpThumb - 24, 0);
         connect(remove, &ui::IconButton::clicked, this, [this, photo] {
             if (_submitting)
                 return;
@@ -305,25 +311,25 @@ void CompletionFollowUpForm::showReturnVisit()
 {
     _returnDetails->setVisible(_input.returnVisit);
     const QDate day = _input.returnDate.value_or(nextWorkdayAfter(QDate::currentDate()));
-    _returnDate->setText(wireDay(day));
+    _returnDate->setText(followUpDay(day));
 }
 
 void CompletionFollowUpForm::pickDueDate()
 {
     const QDate initial = _input.dueDate.value_or(QDate::currentDate().addDays(1));
     const std::optional<QDate> picked
-        = pickDay(this, texts::dueDateLabel(_l10n), initial, kDueDaysAhead, _l10n);
+        = pickFollowUpDay(this, texts::dueDateLabel(_l10n), initial, kFollowUpDueDays, _l10n);
     if (!picked)
         return;
     _input.dueDate = picked;
-    _dueDate->setText(wireDay(*picked));
+    _dueDate->setText(followUpDay(*picked));
 }
 
 void CompletionFollowUpForm::pickReturnDate()
 {
     const QDate initial = _input.returnDate.value_or(nextWorkdayAfter(QDate::currentDate()));
-    const std::optional<QDate> picked
-        = pickDay(this, texts::scheduleReturnVisit(_l10n), initial, kReturnDaysAhead, _l10n);
+    const std::optional<QDate> picked = pickFollowUpDay(
+        this, texts::scheduleReturnVisit(_l10n), initial, kReturnVisitDays, _l10n);
     if (!picked)
         return;
     _input.returnDate = picked;

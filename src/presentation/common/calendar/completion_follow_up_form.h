@@ -19,7 +19,6 @@ class Container;
 namespace ui {
 class Button;
 class Chip;
-class FlowLayout;
 class Switch;
 class TextArea;
 class TextField;
@@ -60,7 +59,6 @@ private:
     ui::TextField *_title = nullptr;
     ui::TextArea *_problem = nullptr;
     QWidget *_members = nullptr;
-    ui::FlowLayout *_priorities = nullptr;
     QList<ui::Chip *> _priorityChips;
     ui::Button *_dueDate = nullptr;
     ui::Button *_attach = nullptr;

@@ -18,8 +18,8 @@
 
 using namespace Qt::StringLiterals;
 
-CompletionStageStep::CompletionStageStep(state::Container &scope,
-    const ScheduledActivity &activity, const AppLocalizations &l10n, QWidget *parent)
+CompletionStageStep::CompletionStageStep(state::Container &scope, const ScheduledActivity &activity,
+    const AppLocalizations &l10n, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
     , _l10n(l10n)
@@ -35,8 +35,8 @@ CompletionStageStep::CompletionStageStep(state::Container &scope,
         column->addWidget(none);
         return;
     }
-    _stages = state::watch(
-        scope, kanbanStagesListProvider, this, [this](const auto &) { render(); });
+    _stages
+        = state::watch(scope, kanbanStagesListProvider, this, [this](const auto &) { render(); });
     render();
 }
 

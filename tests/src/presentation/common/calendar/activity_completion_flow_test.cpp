@@ -126,8 +126,8 @@ protected:
         const QString finish = c.chain == Chain::Complete ? u"/complete"_s : u"/check-out"_s;
         server.script("POST", u"/api/v1/activities/"_s + kActivity + finish,
             ScriptedReply::json(c.completeStatus, { { "data", done } }).withDelay(50));
-        const Json task { { "id", "90" }, { "company_id", "1" }, { "title", "Follow-up" }, { "priority", "medium" },
-            { "status", "pending" } };
+        const Json task { { "id", "90" }, { "company_id", "1" }, { "title", "Follow-up" },
+            { "priority", "medium" }, { "status", "pending" } };
         for (const int status : c.taskStatus)
             server.script("POST", u"/api/v1/tasks"_s,
                 ScriptedReply::json(status, { { "data", task } }).withDelay(50));
@@ -209,9 +209,8 @@ protected:
             break;
         case Move::AttachPhoto:
             click(dialog, u"followUpAttachPhotos"_s);
-            ASSERT_TRUE(testsupport::waitUntil([&] {
-                return dialog->findChild<QWidget *>(u"followUpPhoto"_s) != nullptr;
-            }));
+            ASSERT_TRUE(testsupport::waitUntil(
+                [&] { return dialog->findChild<QWidget *>(u"followUpPhoto"_s) != nullptr; }));
             break;
         case Move::ReturnVisit:
             click(dialog, u"followUpReturnVisit"_s);
@@ -311,8 +310,8 @@ TEST_P(CompletionChain, AsksInOrderSendsEachRequestOnceAndStopsWithThePage)
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(Qt::darkGreen);
     ASSERT_TRUE(image.save(picture, "JPEG", 80));
-    container.overrideWithValue(
-        activityPhotoPickerProvider, std::shared_ptr<ImagePickingFacility>(new OnePicture(picture)));
+    container.overrideWithValue(activityPhotoPickerProvider,
+        std::shared_ptr<ImagePickingFacility>(new OnePicture(picture)));
     Json record { { "id", kActivity.toStdString() }, { "company_id", "1" }, { "type", c.type },
         { "status", "in_progress" } };
     if (c.withProject)
@@ -323,7 +322,8 @@ TEST_P(CompletionChain, AsksInOrderSendsEachRequestOnceAndStopsWithThePage)
     if (c.chain == Chain::Complete)
         completion.emplace(runActivityCompletionFlow(activity, page, container));
     else
-        checkOut.emplace(runActivityCheckOut(page, container, activity, std::nullopt, std::nullopt));
+        checkOut.emplace(
+            runActivityCheckOut(page, container, activity, std::nullopt, std::nullopt));
     QPointer<QWidget> previous;
     for (const Move move : c.moves)
         play(move, previous);
@@ -421,8 +421,8 @@ ChainCase checkingOut(const char *name, const char *type, std::optional<Json> si
     return c;
 }
 
-ChainCase withReplies(ChainCase c, std::vector<int> tasks, std::vector<int> photos,
-    std::vector<int> activities)
+ChainCase withReplies(
+    ChainCase c, std::vector<int> tasks, std::vector<int> photos, std::vector<int> activities)
 {
     c.taskStatus = std::move(tasks);
     c.photoStatus = std::move(photos);
@@ -462,8 +462,8 @@ INSTANTIATE_TEST_SUITE_P(Chains, CompletionChain,
         completing("installSignOffSkipped", "install", true, std::nullopt, { M::Cancel }, true),
         ChainCase { "installSignOffPromptDismissed", "install", true, std::nullopt, 201, 200,
             { M::Dismiss }, kNone, {}, std::nullopt },
-        completing("installWithoutRequiredSignOff", "install", false, std::nullopt, {},
-            std::nullopt),
+        completing(
+            "installWithoutRequiredSignOff", "install", false, std::nullopt, {}, std::nullopt),
         // Unreadable settings ask for the sign-off rather than let the install go without.
         completing("installSettingsUnreadable", "install", std::nullopt, std::nullopt,
             { M::Cancel }, true),
@@ -481,8 +481,8 @@ INSTANTIATE_TEST_SUITE_P(Chains, CompletionChain,
         // A repair: skipping or closing the documentation goes on, dismissing ends it.
         completing("repairDocumentationSkipped", "repair", true, std::nullopt, { M::Cancel },
             std::nullopt),
-        completing("repairSheetClosed", "repair", true, std::nullopt,
-            { M::Confirm, M::CloseSheet }, std::nullopt),
+        completing("repairSheetClosed", "repair", true, std::nullopt, { M::Confirm, M::CloseSheet },
+            std::nullopt),
         ChainCase { "repairPromptDismissed", "repair", true, std::nullopt, 201, 200, { M::Dismiss },
             kNone, {}, std::nullopt },
         ChainCase { "pageClosedWithTheRepairSheetOpen", "repair", true, std::nullopt, 201, 200,
@@ -505,13 +505,13 @@ INSTANTIATE_TEST_SUITE_P(Chains, CompletionChain,
             true, true),
         // Pending issues: the follow-up task goes with the completion; a blank problem sends
         // nothing; a refused task keeps the dialog open for another try.
-        followingUp("followUpSent", { M::HadIssues, M::Describe, M::Confirm }, true,
-            { kTask, kComplete }),
+        followingUp(
+            "followUpSent", { M::HadIssues, M::Describe, M::Confirm }, true, { kTask, kComplete }),
         followingUp("followUpProblemLeftBlank", { M::HadIssues, M::Confirm, M::Back, M::Cancel },
             kNone, {}),
-        withReplies(followingUp("followUpTaskRefusedThenCancelled",
-                        { M::HadIssues, M::Describe, M::Confirm, M::Back, M::Cancel }, kNone,
-                        { kTask }),
+        withReplies(
+            followingUp("followUpTaskRefusedThenCancelled",
+                { M::HadIssues, M::Describe, M::Confirm, M::Back, M::Cancel }, kNone, { kTask }),
             { 500 }, { 200 }, { 201 }),
         // Photos that fail are sent again on the next Confirm, to the task made the first time.
         withReplies(followingUp("followUpPhotosRetriedOnTheSameTask",
@@ -543,8 +543,8 @@ INSTANTIATE_TEST_SUITE_P(Chains, CompletionChain,
             { M::Cancel, M::Cancel, M::Cancel }, true, { kCheckOut }, true),
         checkingOut("checkOutInstallAlreadySignedOff", "install", kAccepted, 200,
             { M::Cancel, M::Cancel }, true, { kCheckOut }, std::nullopt),
-        checkingOut("checkOutInstallSignOffDismissed", "install", std::nullopt, 200,
-            { M::Dismiss }, kNone, {}, std::nullopt),
+        checkingOut("checkOutInstallSignOffDismissed", "install", std::nullopt, 200, { M::Dismiss },
+            kNone, {}, std::nullopt),
         checkingOut("checkOutRefusedOffersNothing", "measurement", std::nullopt, 422, {}, false,
             { kCheckOut }, std::nullopt, "Validation error"),
         checkingOut("pageClosedWhileCheckingOut", "measurement", std::nullopt, 200,

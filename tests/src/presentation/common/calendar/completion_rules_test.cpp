@@ -53,11 +53,12 @@ TEST_P(PaperworkDate, IsTheDayBeforeTheVisitButNeverPast)
 INSTANTIATE_TEST_SUITE_P(Days, PaperworkDate,
     testing::Values(
         // A Monday visit asks on the Sunday before: weekends are not skipped.
-        PaperworkCase { "mondayVisit", QDate(2026, 12, 21), QDate(2026, 12, 16), QDate(2026, 12, 20) },
+        PaperworkCase {
+            "mondayVisit", QDate(2026, 12, 21), QDate(2026, 12, 16), QDate(2026, 12, 20) },
         PaperworkCase { "tomorrow", QDate(2026, 12, 21), QDate(2026, 12, 20), QDate(2026, 12, 20) },
         PaperworkCase { "today", QDate(2026, 12, 20), QDate(2026, 12, 20), QDate(2026, 12, 20) },
-        PaperworkCase { "firstOfTheMonth", QDate(2027, 1, 1), QDate(2026, 12, 1),
-            QDate(2026, 12, 31) }),
+        PaperworkCase {
+            "firstOfTheMonth", QDate(2027, 1, 1), QDate(2026, 12, 1), QDate(2026, 12, 31) }),
     [](const auto &info) { return std::string(info.param.name); });
 
 KanbanStage stage(const char *slug, bool active = true)
@@ -95,14 +96,13 @@ TEST_P(StageChoice, OffersTheCurrentStageFirstAndSendsOnlyAChange)
 INSTANTIATE_TEST_SUITE_P(Stages, StageChoice,
     testing::Values(StageCase { "keptCurrent", u"install"_s, { "install", "lead", "done" },
                         std::nullopt, std::nullopt },
-        StageCase { "pickedCurrentAgain", u"install"_s, { "install", "lead", "done" },
-            u"install"_s, std::nullopt },
-        StageCase { "pickedAnother", u"install"_s, { "install", "lead", "done" }, u"done"_s,
-            u"done"_s },
+        StageCase { "pickedCurrentAgain", u"install"_s, { "install", "lead", "done" }, u"install"_s,
+            std::nullopt },
+        StageCase {
+            "pickedAnother", u"install"_s, { "install", "lead", "done" }, u"done"_s, u"done"_s },
         // An inactive current stage is still offered, first.
-        StageCase { "inactiveCurrent", u"measure"_s, { "measure", "lead", "install", "install",
-                                                         "done" },
-            std::nullopt, std::nullopt },
+        StageCase { "inactiveCurrent", u"measure"_s,
+            { "measure", "lead", "install", "install", "done" }, std::nullopt, std::nullopt },
         // A fixed stage no kanban stage has: nothing chosen, nothing sent without a pick.
         StageCase { "unknownCurrent", u"contract"_s, { "lead", "install", "install", "done" },
             std::nullopt, std::nullopt },
@@ -127,8 +127,7 @@ TEST(FollowUpFields, CarryTheActivityAndKeepOnlyWholeNumberPeople)
     input.priority = TaskPriority::Urgent;
     const Json task
         = followUpTaskFields(activityOf({ { "type", "install" }, { "project_id", "2" } }), input);
-    EXPECT_EQ(task,
-        Json::parse(R"({"title":"Follow-up: install","description":"The left door rubs",
+    EXPECT_EQ(task, Json::parse(R"({"title":"Follow-up: install","description":"The left door rubs",
             "priority":"urgent","status":"pending","source_type":"manual",
             "source_action":"follow_up","project_id":"2","assigned_to_ids":[12,40],
             "due_date":"2027-01-05","metadata":{"activity_id":"7","activity_type":"install",
@@ -137,8 +136,8 @@ TEST(FollowUpFields, CarryTheActivityAndKeepOnlyWholeNumberPeople)
         Json::parse(R"({"project_id":"2","type":"repair","scheduled_date":"2027-01-04",
             "status":"scheduled","notes":"The left door rubs","participant_ids":[12,40],
             "force_schedule":true})"));
-    EXPECT_EQ(paperworkReleaseFields(u"2"_s, u"Follow-up: install"_s, input.problem,
-                  QDate(2027, 1, 3)),
+    EXPECT_EQ(
+        paperworkReleaseFields(u"2"_s, u"Follow-up: install"_s, input.problem, QDate(2027, 1, 3)),
         Json::parse(R"({"project_id":"2","type":"paperwork_released",
             "scheduled_date":"2027-01-03","status":"scheduled",
             "notes":"Follow-up: install\n\nThe left door rubs","force_schedule":true})"));
@@ -162,8 +161,8 @@ TEST(FollowUpFields, LeaveOutWhatWasNotGiven)
     const Json visit = returnVisitFields(u"2"_s, input, QDate(2027, 1, 4));
     EXPECT_FALSE(visit.contains("notes"));
     EXPECT_FALSE(visit.contains("participant_ids"));
-    EXPECT_EQ(paperworkReleaseFields(u"2"_s, u"Title"_s, u"  "_s, QDate(2027, 1, 3))["notes"],
-        "Title");
+    EXPECT_EQ(
+        paperworkReleaseFields(u"2"_s, u"Title"_s, u"  "_s, QDate(2027, 1, 3))["notes"], "Title");
 }
 
 TEST(FollowUpFields, NameUploadsAfterTheLastBackslash)
