@@ -149,7 +149,13 @@ void ActivityCompletionDialog::showStep()
     _cancel->setVisible(_answer == Answer::None);
     _back->setVisible(_answer != Answer::None);
     _confirm->setVisible(_answer != Answer::None);
-    // Each step has its own height: the card is placed again around it.
+    // Each step has its own height: the hidden ones take no room, and the card is placed again
+    // around the one shown.
+    for (int index = 0; index < _pages->count(); ++index) {
+        const bool shown = index == _pages->currentIndex();
+        _pages->widget(index)->setSizePolicy(shown ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+            shown ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    }
     if (QLayout *card = surface()->layout())
         card->activate();
     placeSurface();
