@@ -3,6 +3,7 @@
 #include "backend/activity_rights.h"
 #include "backend/json_text.h"
 #include "backend/multipart.h"
+#include "backend/overdue_roll.h"
 #include "backend/people.h"
 #include "backend/session.h"
 #include "backend/uploads.h"
@@ -76,6 +77,9 @@ std::optional<Response> Calendar::handle(
             throw ApiError::notFound();
         return projectPhotos(requireCompany(session), *id);
     }
+    // Overdue activities of the rolled types have moved to today by the time anyone reads them.
+    if (first == u"activities" && get)
+        rollOverdueActivities(_db, _records, requireCompany(session));
     if (first == u"activities" && path.size() == 1 && get && request.query.hasQueryItem(u"q"_s))
         return search(session, request);
     if (first != u"activities" || path.size() < 2)

@@ -1,5 +1,7 @@
 #include "presentation/common/calendar/activity_completion_flow.h"
 
+#include "core/utils/provider_future.h"
+#include "data/models/calendar/calendar_settings.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -7,11 +9,15 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/calendar/activity_actions.h"
+#include "presentation/common/calendar/activity_completion_dialog.h"
+#include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/calendar/completion_signature.h"
 #include "presentation/common/calendar/install_sign_off_gate.h"
 #include "presentation/common/calendar/repair_report_sheet.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+
+#include "state/container.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -69,41 +75,59 @@ QCoro::Task<bool> offerSignature(
     co_return co_await collectCompletionSignature(view, scope, activity) && view;
 }
 
+// Whether the completion offers to move the project for this type; yes when the company's
+// settings cannot be read.
+QCoro::Task<bool> companyAsksStageOnCompletion(state::Container &scope, ScheduledActivity activity)
+{
+    try {
+        const auto companySettings = calendarSettingsProvider(QString());
+        const CalendarSettings settings = co_await readProviderFuture(scope, companySettings);
+        co_return stagePromptAppliesTo(settings.stagePromptSkippedTypes, activity.typeKeyOrName());
+    } catch (...) {
+        co_return true;
+    }
+}
+
 } // namespace
 
-QCoro::Task<bool> runActivityCompletionFlow(
+QCoro::Task<std::optional<bool>> runActivityCompletionFlow(
     ScheduledActivity activity, QWidget *context, state::Container &scope)
 {
     QPointer<QWidget> view = context;
     if (!view)
-        co_return false;
+        co_return std::nullopt;
     const AppLocalizations l10n = AppLocalizations::of(view);
     bool skipSignOff = false;
     const bool signOffAsked = activity.type == ScheduledActivityType::Install
         && co_await companyRequiresInstallSignOff(scope);
     if (!view)
-        co_return false;
+        co_return std::nullopt;
     if (signOffAsked) {
         const std::optional<bool> signedOff
             = co_await runInstallSignOffStep(view, scope, activity.id);
         if (!signedOff || !view)
-            co_return false;
+            co_return std::nullopt;
         skipSignOff = !*signedOff;
     } else if (activity.type == ScheduledActivityType::Repair) {
         if (!co_await documentRepair(view, scope, activity.id) || !view)
-            co_return false;
+            co_return std::nullopt;
     } else if (activity.typeTracksTime) {
         if (!co_await offerSignature(view, scope, activity) || !view)
-            co_return false;
+            co_return std::nullopt;
     }
-    ConfirmationDialogOptions options;
-    options.confirmLabel = texts::confirm(l10n);
-    options.iconName = QStringLiteral("task_alt");
-    const std::optional<bool> wentWell = co_await ConfirmationDialog::ask(
-        view, texts::completeActivity(l10n), texts::didEverythingGoWell(l10n), options);
-    if (wentWell != true || !view)
-        co_return false;
-    const ApiActionResult result = co_await completeActivity(scope, activity.id, skipSignOff);
+    ActivityCompletionResult extras;
+    if (activity.typeTracksTime) {
+        const bool askStage = co_await companyAsksStageOnCompletion(scope, activity);
+        if (!view)
+            co_return std::nullopt;
+        const std::optional<ActivityCompletionResult> answer
+            = co_await showActivityCompletionDialog(activity, askStage, view, scope);
+        if (!answer || !view)
+            co_return std::nullopt;
+        extras = *answer;
+    }
+    const ApiActionResult result
+        = co_await completeActivity(scope, activity.id, skipSignOff, extras);
     if (!view)
         co_return result.success;
     if (result.success)

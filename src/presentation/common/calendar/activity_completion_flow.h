@@ -2,6 +2,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <optional>
+
 class QWidget;
 struct ScheduledActivity;
 namespace state {
@@ -9,7 +11,9 @@ class Container;
 }
 
 // Collects what the activity's kind asks first (an install's sign-off, a repair's photos and
-// notes), asks whether everything went well, then completes the activity and says how it went.
-// True only when the completion was sent and accepted; nothing is sent once `context` is gone.
-QCoro::Task<bool> runActivityCompletionFlow(
+// notes, the customer's signature), asks whether everything went well, then completes the
+// activity with the stage or follow-up task chosen there. True when the completion was sent and
+// accepted, false when it was sent and refused, none when the flow stopped before sending (a step
+// backed out, or `context` went away).
+QCoro::Task<std::optional<bool>> runActivityCompletionFlow(
     ScheduledActivity activity, QWidget *context, state::Container &scope);

@@ -11,6 +11,7 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/calendar/activity_actions.h"
+#include "presentation/common/calendar/activity_check_out.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/timers/activity_timer_text.h"
 
@@ -56,6 +57,7 @@ ActivityTimeCard::ActivityTimeCard(
     : QWidget(parent)
     , _scope(scope)
     , _activity(std::move(activity))
+    , _page(parent)
 {
     setObjectName(u"activityTimeCard"_s);
     const AppLocalizations l10n = pageTexts(parent);
@@ -182,20 +184,19 @@ QCoro::Task<> ActivityTimeCard::resumeNow()
 
 QCoro::Task<> ActivityTimeCard::checkOutNow()
 {
-    QPointer<ActivityTimeCard> self(this);
+    // The card is rebuilt once the check-out refreshes the activity; what follows runs on the
+    // page, which stays.
+    QPointer<QWidget> page = _page;
+    state::Container &scope = _scope;
+    const ScheduledActivity activity = _activity;
     const std::optional<PositionFix> position = co_await bestEffortPosition();
-    if (!self)
+    if (!page)
         co_return;
     const std::optional<double> latitude
         = position ? std::optional(position->latitude) : std::nullopt;
     const std::optional<double> longitude
         = position ? std::optional(position->longitude) : std::nullopt;
-    const ApiActionResult result
-        = co_await checkOut(_scope, _activity.id, latitude, longitude, false);
-    if (self) {
-        const AppLocalizations l10n = pageTexts(this);
-        report(this, result, texts::checkOutSuccess(l10n), texts::errorCheckOut(l10n));
-    }
+    co_await runActivityCheckOut(page, scope, activity, latitude, longitude);
 }
 
 QCoro::Task<std::optional<PositionFix>> ActivityTimeCard::bestEffortPosition()

@@ -2,6 +2,7 @@
 
 #include "data/models/calendar/scheduled_activity.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <qcoro/qcorofwd.h>
@@ -37,6 +38,7 @@ private:
 
     state::Container &_scope;
     ScheduledActivity _activity;
+    QPointer<QWidget> _page;
     QLabel *_clock = nullptr;
     QTimer *_ticks = nullptr;
 };

@@ -414,8 +414,9 @@ QCoro::Task<> ActivityQuickViewSheet::runStateAction(int action)
         break;
     }
     case QuickStateAction::Complete: {
-        const bool done = co_await runActivityCompletionFlow(_activity, this, _scope);
-        if (done && self)
+        const std::optional<bool> done
+            = co_await runActivityCompletionFlow(_activity, this, _scope);
+        if (done == true && self)
             emit closeRequested();
         break;
     }

@@ -1,5 +1,8 @@
 #include "presentation/common/calendar/activity_completion_flow.h"
 
+#include "presentation/common/calendar/activity_check_out.h"
+#include "presentation/common/calendar/activity_photo_picker_provider.h"
+
 #include "core/providers/dio_provider.h"
 #include "data/models/calendar/calendar_settings.h"
 #include "data/models/calendar/scheduled_activity.h"
@@ -12,9 +15,14 @@
 
 #include "ui/snack_bar.h"
 
+#include "ui/text_area.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -31,7 +39,18 @@ enum class Move {
     CloseSheet, // the open sheet's close or cancel button
     ClosePageAtStep, // the page goes away while the next step is open
     ClosePageNow, // the page goes away while the request the last move sent runs
+    AllGood, // "Yes, all good" in the completion dialog
+    HadIssues, // "Had pending issues" in the completion dialog
+    Back, // "Back" in the completion dialog
+    Describe, // the follow-up's problem typed in
+    AttachPhoto, // one photo picked for the follow-up
+    ReturnVisit, // the return visit switched on
+    Paperwork, // the paperwork release switched on
+    Gallery, // the photo's source chosen: the gallery
 };
+
+// Which chain the case runs: the completion, or the check-out.
+enum class Chain { Complete, CheckOut };
 
 struct ChainCase {
     const char *name;
@@ -39,14 +58,25 @@ struct ChainCase {
     std::optional<bool> requireSignOff; // none: the company's settings cannot be read
     std::optional<Json> signOff; // the activity's sign-off; none: it has none yet (404)
     int createStatus; // the answer to creating a sign-off
-    int completeStatus; // the answer to the completion
+    int completeStatus; // the answer to the completion, or to the check-out
     std::vector<Move> moves;
-    bool completed; // what the flow answers
+    // What the completion answers (none: stopped before sending); for a check-out, whether it
+    // was accepted.
+    std::optional<bool> completed;
     std::vector<const char *> writes; // every request that is not a read, in order
     std::optional<bool> skipSignOff; // the completion's skip flag; none: left out or not sent
     // The error snackbar left over the page; none: the success one when completed, else none.
     const char *failure = nullptr;
     bool asksSignature = false; // the company asks every type for the customer's signature
+    Chain chain = Chain::Complete;
+    bool withProject = false; // the activity belongs to project 2
+    // Replies to the follow-up's task, its photos and each activity created, in order.
+    std::vector<int> taskStatus = { 201 };
+    std::vector<int> photoStatus = { 200 };
+    std::vector<int> activityStatus = { 201 };
+    bool stageSkipped = false; // the company offers no stage change for the type
+    // What the completion carries besides the skip flag.
+    std::optional<std::string> followUpTaskId = std::nullopt;
 };
 
 const QString kActivity = u"7"_s;
@@ -76,6 +106,8 @@ protected:
         // A type none of the cases has: no signature asked unless the case says so.
         settings.signaturePromptTypes
             = c.asksSignature ? QStringList() : QStringList { u"inspection"_s };
+        settings.stagePromptSkippedTypes
+            = c.stageSkipped ? QStringList { QString::fromUtf8(c.type) } : QStringList();
         server.script("GET", u"/api/v1/companies/c1/settings/calendar"_s,
             c.requireSignOff ? ScriptedReply::json(200, Json { { "data", settings.toJson() } })
                              : ScriptedReply::json(500, Json { { "message", "Server error" } }));
@@ -89,9 +121,29 @@ protected:
             { "scheduled_activity_id", kActivity.toStdString() }, { "is_accepted", false } };
         server.script("POST", u"/api/v1/install-sign-offs"_s,
             ScriptedReply::json(c.createStatus, { { "data", created } }).withDelay(50));
-        const Json done { { "id", kActivity.toStdString() }, { "status", "completed" } };
-        server.script("POST", u"/api/v1/activities/"_s + kActivity + u"/complete"_s,
+        const Json done { { "id", kActivity.toStdString() }, { "company_id", "1" },
+            { "status", "completed" } };
+        const QString finish = c.chain == Chain::Complete ? u"/complete"_s : u"/check-out"_s;
+        server.script("POST", u"/api/v1/activities/"_s + kActivity + finish,
             ScriptedReply::json(c.completeStatus, { { "data", done } }).withDelay(50));
+        const Json task { { "id", "90" }, { "company_id", "1" }, { "title", "Follow-up" },
+            { "priority", "medium" }, { "status", "pending" } };
+        for (const int status : c.taskStatus)
+            server.script("POST", u"/api/v1/tasks"_s,
+                ScriptedReply::json(status, { { "data", task } }).withDelay(50));
+        for (const int status : c.photoStatus)
+            server.script("POST", u"/api/v1/tasks/90/photos"_s,
+                ScriptedReply::json(status, { { "data", task } }).withDelay(50));
+        const Json visit { { "id", "91" }, { "company_id", "1" }, { "type", "repair" },
+            { "status", "scheduled" } };
+        for (const int status : c.activityStatus)
+            server.script("POST", u"/api/v1/activities"_s,
+                ScriptedReply::json(status, { { "data", visit } }));
+        const Json photo { { "id", "60" }, { "activity_id", kActivity.toStdString() },
+            { "type", "after" }, { "path", "activities/7/p.jpg" },
+            { "url", "http://127.0.0.1/p.jpg" } };
+        server.script("POST", u"/api/v1/activities/"_s + kActivity + u"/photos"_s,
+            ScriptedReply::json(201, { { "data", photo } }));
     }
 
     // The step open over the page now: a confirmation dialog or a sheet, other than `before`.
@@ -101,7 +153,8 @@ protected:
         testsupport::waitUntil([&] {
             for (QWidget *widget : QApplication::topLevelWidgets()) {
                 for (const QString &name : { u"confirmationDialog"_s, u"installSignOffSheet"_s,
-                         u"repairDocumentationSheet"_s, u"completionSignatureSheet"_s }) {
+                         u"repairDocumentationSheet"_s, u"completionSignatureSheet"_s,
+                         u"activityCompletionDialog"_s, u"checkoutPhotoSourceSheet"_s }) {
                     QWidget *step = widget->objectName() == name
                         ? widget
                         : widget->findChild<QWidget *>(name);
@@ -116,11 +169,58 @@ protected:
         return found;
     }
 
+    // Clicks `name` once it is shown and enabled (the dialog's buttons rest while it sends).
     static void click(QWidget *step, const QString &name)
     {
-        auto *button = step->findChild<QAbstractButton *>(name);
-        ASSERT_NE(button, nullptr) << name.toStdString();
+        QAbstractButton *button = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            button = step->findChild<QAbstractButton *>(name);
+            return button && button->isVisible() && button->isEnabled();
+        })) << name.toStdString();
         QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // The moves made inside the completion dialog; the others answer a step of their own.
+    static void playInDialog(Move move, QWidget *dialog)
+    {
+        switch (move) {
+        case Move::Confirm:
+            click(dialog, u"completionConfirm"_s);
+            break;
+        case Move::Cancel:
+            click(dialog, u"completionCancel"_s);
+            break;
+        case Move::Dismiss:
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            break;
+        case Move::AllGood:
+            click(dialog, u"completionAllGood"_s);
+            break;
+        case Move::HadIssues:
+            click(dialog, u"completionHadIssues"_s);
+            break;
+        case Move::Back:
+            click(dialog, u"completionBack"_s);
+            break;
+        case Move::Describe:
+            dialog->findChild<ui::TextArea *>(u"followUpProblem"_s)
+                ->textEdit()
+                ->setPlainText(u"The left door rubs"_s);
+            break;
+        case Move::AttachPhoto:
+            click(dialog, u"followUpAttachPhotos"_s);
+            ASSERT_TRUE(testsupport::waitUntil(
+                [&] { return dialog->findChild<QWidget *>(u"followUpPhoto"_s) != nullptr; }));
+            break;
+        case Move::ReturnVisit:
+            click(dialog, u"followUpReturnVisit"_s);
+            break;
+        case Move::Paperwork:
+            click(dialog, u"followUpPaperwork"_s);
+            break;
+        default:
+            ADD_FAILURE() << "not a move of the completion dialog: " << int(move);
+        }
     }
 
     void play(Move move, QPointer<QWidget> &previous)
@@ -135,6 +235,14 @@ protected:
         QWidget *step = nextStep(previous);
         ASSERT_NE(step, nullptr) << "no step open for move " << int(move) << " of "
                                  << GetParam().name;
+        // The completion dialog stays open across its moves.
+        if (step->objectName() == u"activityCompletionDialog"_s) {
+            if (move == Move::ClosePageAtStep)
+                delete page;
+            else
+                playInDialog(move, step);
+            return;
+        }
         previous = step;
         switch (move) {
         case Move::Confirm:
@@ -154,8 +262,11 @@ protected:
         case Move::ClosePageAtStep:
             delete page;
             break;
-        case Move::ClosePageNow:
+        case Move::Gallery:
+            click(step, u"checkoutChooseFromGallery"_s);
             break;
+        default:
+            ADD_FAILURE() << "not a move of " << step->objectName().toStdString();
         }
     }
 
@@ -173,29 +284,69 @@ protected:
     std::size_t sentAtLastMove = 0;
 };
 
+// The crew's chooser: one small picture from disk, wherever it is asked for.
+class OnePicture final : public ImagePickingFacility {
+public:
+    explicit OnePicture(QString path)
+        : _path(std::move(path))
+    { }
+    [[nodiscard]] bool hasCamera() const override { return false; }
+    QCoro::Task<QStringList> pickMultiple(PickLimits, int) override { co_return { _path }; }
+    QCoro::Task<std::optional<QString>> pickSingle(ImageSource, PickLimits) override
+    {
+        co_return _path;
+    }
+
+private:
+    QString _path;
+};
+
 TEST_P(CompletionChain, AsksInOrderSendsEachRequestOnceAndStopsWithThePage)
 {
     const ChainCase &c = GetParam();
     scriptServer(c);
-    const ScheduledActivity activity
-        = ScheduledActivity::fromJson(Json { { "id", kActivity.toStdString() },
-            { "company_id", "1" }, { "type", c.type }, { "status", "in_progress" } });
-    QCoro::Task<bool> flow = runActivityCompletionFlow(activity, page, container);
+    QTemporaryDir pictures;
+    const QString picture = pictures.filePath(u"door.jpg"_s);
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    ASSERT_TRUE(image.save(picture, "JPEG", 80));
+    container.overrideWithValue(activityPhotoPickerProvider,
+        std::shared_ptr<ImagePickingFacility>(new OnePicture(picture)));
+    Json record { { "id", kActivity.toStdString() }, { "company_id", "1" }, { "type", c.type },
+        { "status", "in_progress" } };
+    if (c.withProject)
+        record["project_id"] = "2";
+    const ScheduledActivity activity = ScheduledActivity::fromJson(record);
+    std::optional<QCoro::Task<std::optional<bool>>> completion;
+    std::optional<QCoro::Task<>> checkOut;
+    if (c.chain == Chain::Complete)
+        completion.emplace(runActivityCompletionFlow(activity, page, container));
+    else
+        checkOut.emplace(
+            runActivityCheckOut(page, container, activity, std::nullopt, std::nullopt));
     QPointer<QWidget> previous;
     for (const Move move : c.moves)
         play(move, previous);
-    EXPECT_EQ(testsupport::awaitTask(std::move(flow)), c.completed);
+    if (completion)
+        EXPECT_EQ(testsupport::awaitTask(std::move(*completion)), c.completed);
+    else
+        testsupport::awaitTask(std::move(*checkOut));
 
     std::vector<std::string> expected;
     for (const char *write : c.writes)
         expected.emplace_back(write);
     EXPECT_EQ(writes(), expected);
     for (const testsupport::RecordedRequest &request : server.requests()) {
-        if (request.path.endsWith(u"/complete"_s)) {
+        if (request.path.endsWith(u"/complete"_s) || request.path.endsWith(u"/check-out"_s)) {
             const Json body = request.json();
             EXPECT_EQ(body.contains("skip_sign_off") ? std::optional(body["skip_sign_off"] == true)
                                                      : std::nullopt,
                 c.skipSignOff);
+            EXPECT_EQ(body.contains("follow_up_task_id")
+                    ? std::optional(body["follow_up_task_id"].get<std::string>())
+                    : std::nullopt,
+                c.followUpTaskId);
+            EXPECT_FALSE(body.contains("project_stage"));
         }
     }
     // Nothing is left open over the page, and nothing opens once it is gone.
@@ -206,8 +357,9 @@ TEST_P(CompletionChain, AsksInOrderSendsEachRequestOnceAndStopsWithThePage)
     }
     if (page) {
         ui::SnackBar *bar = ui::SnackBar::current(page);
-        const char *notice
-            = c.failure ? c.failure : (c.completed ? "Activity completed!" : nullptr);
+        const char *done
+            = c.chain == Chain::Complete ? "Activity completed!" : "Check-out successful!";
+        const char *notice = c.failure ? c.failure : (c.completed == true ? done : nullptr);
         EXPECT_EQ(bar ? std::optional(bar->message()) : std::nullopt,
             notice ? std::optional(QString::fromUtf8(notice)) : std::nullopt);
     }
@@ -226,71 +378,179 @@ const Json kUnsigned { { "id", "40" }, { "company_id", "1" }, { "project_id", "2
 
 using M = Move;
 
+const char *const kCheckOut = "POST /api/v1/activities/7/check-out";
+const char *const kTask = "POST /api/v1/tasks";
+const char *const kTaskPhotos = "POST /api/v1/tasks/90/photos";
+const char *const kNewActivity = "POST /api/v1/activities";
+const char *const kAfterPhoto = "POST /api/v1/activities/7/photos";
+const std::optional<bool> kNone = std::nullopt;
+
+// The completion chain that goes on from "Did everything go well?": all good, with the stage
+// step (this activity has no project, so it offers none).
+ChainCase completing(const char *name, const char *type, std::optional<bool> requireSignOff,
+    std::optional<Json> signOff, std::vector<Move> moves, std::optional<bool> skipSignOff,
+    bool asksSignature = false)
+{
+    moves.push_back(M::AllGood);
+    moves.push_back(M::Confirm);
+    return ChainCase { name, type, requireSignOff, std::move(signOff), 201, 200, std::move(moves),
+        true, { kComplete }, skipSignOff, nullptr, asksSignature };
+}
+
+// A follow-up sent from the completion dialog, with the replies its requests get.
+ChainCase followingUp(const char *name, std::vector<Move> moves, std::optional<bool> completed,
+    std::vector<const char *> writes, const char *failure = nullptr)
+{
+    ChainCase c { name, "measurement", true, std::nullopt, 201, 200, std::move(moves), completed,
+        std::move(writes), std::nullopt, failure };
+    c.withProject = true;
+    if (completed)
+        c.followUpTaskId = "90";
+    return c;
+}
+
+// A check-out of an activity of `type`; the company asks the signature of every type.
+ChainCase checkingOut(const char *name, const char *type, std::optional<Json> signOff,
+    int checkOutStatus, std::vector<Move> moves, std::optional<bool> accepted,
+    std::vector<const char *> writes, std::optional<bool> skipSignOff,
+    const char *failure = nullptr)
+{
+    ChainCase c { name, type, true, std::move(signOff), 201, checkOutStatus, std::move(moves),
+        accepted, std::move(writes), skipSignOff, failure, true };
+    c.chain = Chain::CheckOut;
+    return c;
+}
+
+ChainCase withReplies(
+    ChainCase c, std::vector<int> tasks, std::vector<int> photos, std::vector<int> activities)
+{
+    c.taskStatus = std::move(tasks);
+    c.photoStatus = std::move(photos);
+    c.activityStatus = std::move(activities);
+    return c;
+}
+
+ChainCase stageSkipped(ChainCase c)
+{
+    c.stageSkipped = true;
+    return c;
+}
+
 INSTANTIATE_TEST_SUITE_P(Chains, CompletionChain,
     testing::Values(
-        // "Did everything go well?": yes, no, dismissed, and the page gone while it is asked.
-        ChainCase { "measurementWentWell", "measurement", true, std::nullopt, 201, 200,
-            { M::Confirm }, true, { kComplete }, std::nullopt },
-        ChainCase { "measurementNotConfirmed", "measurement", true, std::nullopt, 201, 200,
-            { M::Cancel }, false, {}, std::nullopt },
+        // "Did everything go well?": yes, cancelled, Escape, and the page gone while it is asked.
+        completing("measurementWentWell", "measurement", true, std::nullopt, {}, std::nullopt),
+        ChainCase { "measurementCancelled", "measurement", true, std::nullopt, 201, 200,
+            { M::Cancel }, kNone, {}, std::nullopt },
         ChainCase { "measurementDismissed", "measurement", true, std::nullopt, 201, 200,
-            { M::Dismiss }, false, {}, std::nullopt },
+            { M::Dismiss }, kNone, {}, std::nullopt },
         ChainCase { "pageClosedWhileAsked", "measurement", true, std::nullopt, 201, 200,
-            { M::ClosePageAtStep }, false, {}, std::nullopt },
+            { M::ClosePageAtStep }, kNone, {}, std::nullopt },
+        // Without the stage question a yes completes at once; Back returns to the question.
+        stageSkipped(ChainCase { "allGoodWithoutStageQuestion", "measurement", true, std::nullopt,
+            201, 200, { M::AllGood }, true, { kComplete }, std::nullopt }),
+        ChainCase { "backFromTheStageStep", "measurement", true, std::nullopt, 201, 200,
+            { M::AllGood, M::Back, M::Cancel }, kNone, {}, std::nullopt },
         // The completion refused, and the page gone while it is sent: sent once either way.
         ChainCase { "completionRefused", "measurement", true, std::nullopt, 201, 422,
-            { M::Confirm }, false, { kComplete }, std::nullopt, "Validation error" },
+            { M::AllGood, M::Confirm }, false, { kComplete }, std::nullopt, "Validation error" },
         ChainCase { "pageClosedWhileCompleting", "measurement", true, std::nullopt, 201, 200,
-            { M::Confirm, M::ClosePageNow }, true, { kComplete }, std::nullopt },
+            { M::AllGood, M::Confirm, M::ClosePageNow }, true, { kComplete }, std::nullopt },
         // An install: an accepted sign-off asks nothing more, a skipped one completes with
         // the skip flag, a dismissed prompt ends it.
-        ChainCase { "installAlreadySignedOff", "install", true, kAccepted, 201, 200, { M::Confirm },
-            true, { kComplete }, std::nullopt },
-        ChainCase { "installSignOffSkipped", "install", true, std::nullopt, 201, 200,
-            { M::Cancel, M::Confirm }, true, { kComplete }, true },
+        completing("installAlreadySignedOff", "install", true, kAccepted, {}, std::nullopt),
+        completing("installSignOffSkipped", "install", true, std::nullopt, { M::Cancel }, true),
         ChainCase { "installSignOffPromptDismissed", "install", true, std::nullopt, 201, 200,
-            { M::Dismiss }, false, {}, std::nullopt },
-        ChainCase { "installWithoutRequiredSignOff", "install", false, std::nullopt, 201, 200,
-            { M::Confirm }, true, { kComplete }, std::nullopt },
+            { M::Dismiss }, kNone, {}, std::nullopt },
+        completing(
+            "installWithoutRequiredSignOff", "install", false, std::nullopt, {}, std::nullopt),
         // Unreadable settings ask for the sign-off rather than let the install go without.
-        ChainCase { "installSettingsUnreadable", "install", std::nullopt, std::nullopt, 201, 200,
-            { M::Cancel, M::Confirm }, true, { kComplete }, true },
+        completing("installSettingsUnreadable", "install", std::nullopt, std::nullopt,
+            { M::Cancel }, true),
         // Signing: the sign-off is made once, or reused; a closed form ends the flow.
         ChainCase { "installSignOffFormClosed", "install", true, std::nullopt, 201, 200,
-            { M::Confirm, M::CloseSheet }, false, { kCreate }, std::nullopt },
+            { M::Confirm, M::CloseSheet }, kNone, { kCreate }, std::nullopt },
         ChainCase { "installUnsignedSignOffReused", "install", true, kUnsigned, 201, 200,
-            { M::Confirm, M::CloseSheet }, false, {}, std::nullopt },
+            { M::Confirm, M::CloseSheet }, kNone, {}, std::nullopt },
         ChainCase { "installSignOffNotCreated", "install", true, std::nullopt, 500, 200,
-            { M::Confirm }, false, { kCreate }, std::nullopt, "An error occurred" },
+            { M::Confirm }, kNone, { kCreate }, std::nullopt, "An error occurred" },
         ChainCase { "pageClosedWhileSignOffIsCreated", "install", true, std::nullopt, 201, 200,
-            { M::Confirm, M::ClosePageNow }, false, { kCreate }, std::nullopt },
+            { M::Confirm, M::ClosePageNow }, kNone, { kCreate }, std::nullopt },
         ChainCase { "pageClosedWithTheSignOffFormOpen", "install", true, std::nullopt, 201, 200,
-            { M::Confirm, M::ClosePageAtStep }, false, { kCreate }, std::nullopt },
+            { M::Confirm, M::ClosePageAtStep }, kNone, { kCreate }, std::nullopt },
         // A repair: skipping or closing the documentation goes on, dismissing ends it.
-        ChainCase { "repairDocumentationSkipped", "repair", true, std::nullopt, 201, 200,
-            { M::Cancel, M::Confirm }, true, { kComplete }, std::nullopt },
-        ChainCase { "repairSheetClosed", "repair", true, std::nullopt, 201, 200,
-            { M::Confirm, M::CloseSheet, M::Confirm }, true, { kComplete }, std::nullopt },
+        completing("repairDocumentationSkipped", "repair", true, std::nullopt, { M::Cancel },
+            std::nullopt),
+        completing("repairSheetClosed", "repair", true, std::nullopt, { M::Confirm, M::CloseSheet },
+            std::nullopt),
         ChainCase { "repairPromptDismissed", "repair", true, std::nullopt, 201, 200, { M::Dismiss },
-            false, {}, std::nullopt },
+            kNone, {}, std::nullopt },
         ChainCase { "pageClosedWithTheRepairSheetOpen", "repair", true, std::nullopt, 201, 200,
-            { M::Confirm, M::ClosePageAtStep }, false, {}, std::nullopt },
+            { M::Confirm, M::ClosePageAtStep }, kNone, {}, std::nullopt },
         // The customer's signature, when the company asks for it: skipping goes on, a dismissed
         // offer or a sheet closed unsigned ends the flow.
-        ChainCase { "signatureSkipped", "measurement", true, std::nullopt, 201, 200,
-            { M::Cancel, M::Confirm }, true, { kComplete }, std::nullopt, nullptr, true },
+        completing("signatureSkipped", "measurement", true, std::nullopt, { M::Cancel },
+            std::nullopt, true),
         ChainCase { "signatureOfferDismissed", "measurement", true, std::nullopt, 201, 200,
-            { M::Dismiss }, false, {}, std::nullopt, nullptr, true },
+            { M::Dismiss }, kNone, {}, std::nullopt, nullptr, true },
         ChainCase { "signatureSheetClosedUnsigned", "measurement", true, std::nullopt, 201, 200,
-            { M::Confirm, M::Dismiss }, false, {}, std::nullopt, nullptr, true },
+            { M::Confirm, M::Dismiss }, kNone, {}, std::nullopt, nullptr, true },
         ChainCase { "pageClosedWithTheSignatureSheetOpen", "measurement", true, std::nullopt, 201,
-            200, { M::Confirm, M::ClosePageAtStep }, false, {}, std::nullopt, nullptr, true },
+            200, { M::Confirm, M::ClosePageAtStep }, kNone, {}, std::nullopt, nullptr, true },
         // An install whose company asks no sign-off is asked for the signature as any other.
-        ChainCase { "installWithoutSignOffAsksTheSignature", "install", false, std::nullopt, 201,
-            200, { M::Cancel, M::Confirm }, true, { kComplete }, std::nullopt, nullptr, true },
+        completing("installWithoutSignOffAsksTheSignature", "install", false, std::nullopt,
+            { M::Cancel }, std::nullopt, true),
         // With the sign-off asked, the signature is not offered as well.
-        ChainCase { "signOffSkippedAsksNoSignature", "install", true, std::nullopt, 201, 200,
-            { M::Cancel, M::Confirm }, true, { kComplete }, true, nullptr, true }),
+        completing("signOffSkippedAsksNoSignature", "install", true, std::nullopt, { M::Cancel },
+            true, true),
+        // Pending issues: the follow-up task goes with the completion; a blank problem sends
+        // nothing; a refused task keeps the dialog open for another try.
+        followingUp(
+            "followUpSent", { M::HadIssues, M::Describe, M::Confirm }, true, { kTask, kComplete }),
+        followingUp("followUpProblemLeftBlank", { M::HadIssues, M::Confirm, M::Back, M::Cancel },
+            kNone, {}),
+        withReplies(
+            followingUp("followUpTaskRefusedThenCancelled",
+                { M::HadIssues, M::Describe, M::Confirm, M::Back, M::Cancel }, kNone, { kTask }),
+            { 500 }, { 200 }, { 201 }),
+        // Photos that fail are sent again on the next Confirm, to the task made the first time.
+        withReplies(followingUp("followUpPhotosRetriedOnTheSameTask",
+                        { M::HadIssues, M::Describe, M::AttachPhoto, M::Confirm, M::Confirm }, true,
+                        { kTask, kTaskPhotos, kTaskPhotos, kComplete }),
+            { 201 }, { 500, 200 }, { 201 }),
+        // The return visit, and with it the paperwork release; a visit that fails still
+        // completes with the task.
+        followingUp("followUpWithReturnVisit",
+            { M::HadIssues, M::Describe, M::ReturnVisit, M::Confirm }, true,
+            { kTask, kNewActivity, kComplete }),
+        followingUp("followUpWithReturnVisitAndPaperwork",
+            { M::HadIssues, M::Describe, M::ReturnVisit, M::Paperwork, M::Confirm }, true,
+            { kTask, kNewActivity, kNewActivity, kComplete }),
+        withReplies(followingUp("returnVisitRefused",
+                        { M::HadIssues, M::Describe, M::ReturnVisit, M::Paperwork, M::Confirm },
+                        true, { kTask, kNewActivity, kComplete }),
+            { 201 }, { 200 }, { 500 }),
+        followingUp("pageClosedWhileTheTaskIsSent",
+            { M::HadIssues, M::Describe, M::Confirm, M::ClosePageNow }, kNone, { kTask }),
+        // The check-out: the install's sign-off first, then the signature and photo offers.
+        checkingOut("checkOutSkipsBothOffers", "measurement", std::nullopt, 200,
+            { M::Cancel, M::Cancel }, true, { kCheckOut }, std::nullopt),
+        checkingOut("checkOutAddsAnAfterPhoto", "measurement", std::nullopt, 200,
+            { M::Cancel, M::Confirm, M::Gallery }, true, { kCheckOut, kAfterPhoto }, std::nullopt),
+        checkingOut("checkOutPhotoSourceDismissed", "measurement", std::nullopt, 200,
+            { M::Cancel, M::Confirm, M::Dismiss }, true, { kCheckOut }, std::nullopt),
+        checkingOut("checkOutInstallSignOffSkipped", "install", std::nullopt, 200,
+            { M::Cancel, M::Cancel, M::Cancel }, true, { kCheckOut }, true),
+        checkingOut("checkOutInstallAlreadySignedOff", "install", kAccepted, 200,
+            { M::Cancel, M::Cancel }, true, { kCheckOut }, std::nullopt),
+        checkingOut("checkOutInstallSignOffDismissed", "install", std::nullopt, 200, { M::Dismiss },
+            kNone, {}, std::nullopt),
+        checkingOut("checkOutRefusedOffersNothing", "measurement", std::nullopt, 422, {}, false,
+            { kCheckOut }, std::nullopt, "Validation error"),
+        checkingOut("pageClosedWhileCheckingOut", "measurement", std::nullopt, 200,
+            { M::ClosePageNow }, kNone, { kCheckOut }, std::nullopt),
+        checkingOut("pageClosedWithTheSignatureOfferOpen", "measurement", std::nullopt, 200,
+            { M::ClosePageAtStep }, kNone, { kCheckOut }, std::nullopt)),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace activitycompletionflowtest

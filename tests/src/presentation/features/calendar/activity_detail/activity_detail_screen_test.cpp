@@ -19,6 +19,7 @@
 #include "http/client.h"
 #include "prefs/preferences.h"
 #include "ui/checkbox.h"
+#include "ui/chip.h"
 #include "ui/map_view.h"
 #include "ui/segmented_button.h"
 #include "ui/snack_bar.h"
@@ -208,7 +209,10 @@ TEST_F(ActivityDetailScreenTest, ACrewTravelsChecksInPausesResumesAndChecksOutWi
     }));
 
     press(u"fieldCheckOut"_s);
+    press(u"confirmationCancel"_s); // the install's sign-off, left for the completion
     ASSERT_TRUE(storedHas("checked_out_at"));
+    press(u"confirmationCancel"_s); // the signature, signed on the card below
+    press(u"confirmationCancel"_s); // no photo now
     const Json done = stored(activity);
     EXPECT_EQ(done["check_out_latitude"], -23.5);
     EXPECT_GE(done["total_paused_seconds"].get<int>(), 0);
@@ -227,8 +231,31 @@ TEST_F(ActivityDetailScreenTest, ACrewTravelsChecksInPausesResumesAndChecksOutWi
 
     press(u"activityBarAction"_s);
     press(u"confirmationCancel"_s); // the install's sign-off, skipped here
-    press(u"confirmationConfirm"_s);
+    press(u"completionHadIssues"_s);
+    auto *problem = waitForChild<ui::TextArea>(u"followUpProblem"_s);
+    ASSERT_NE(problem, nullptr);
+    problem->textEdit()->setPlainText(u"The left door rubs"_s);
+    press(u"followUpReturnVisit"_s);
+    // The company's people load as chips; one is picked for the task and the visit.
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *members = window->findChild<QWidget *>(u"followUpMembers"_s);
+        auto *chip = members ? members->findChild<ui::Chip *>() : nullptr;
+        return chip && chip->isVisible();
+    }));
+    QTest::mouseClick(window->findChild<QWidget *>(u"followUpMembers"_s)->findChild<ui::Chip *>(),
+        Qt::LeftButton);
+    EXPECT_TRUE(window->findChild<QWidget *>(u"activityCompletionDialog"_s)
+                    ->grab()
+                    .save(QDir(testsupport::renderFolder())
+                              .absoluteFilePath(u"activity-completion-follow-up.png"_s)));
+    press(u"completionConfirm"_s);
     EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
+    // The follow-up task and the return visit are on the stand-in.
+    const Json tasks = testsupport::awaitTask(client()->get(u"/tasks"_s)).data;
+    EXPECT_NE(tasks.dump().find("The left door rubs"), std::string::npos) << tasks.dump();
+    const Json visits
+        = testsupport::awaitTask(client()->get(u"/activities?type=repair"_s)).data["data"];
+    EXPECT_NE(visits.dump().find("The left door rubs"), std::string::npos) << visits.dump();
     EXPECT_TRUE(
         waitForNotice([](const QString &notice) { return notice == u"Activity completed!"_s; }));
 
@@ -565,7 +592,14 @@ TEST_F(ActivityDetailScreenTest, AnInstallIsCompletedOnceTheCustomerSignsTheSign
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return window->findChild<QWidget *>(u"installSignOffSheet"_s) == nullptr; }));
 
-    press(u"confirmationConfirm"_s); // "Did everything go well?"
+    press(u"completionAllGood"_s); // "Did everything go well?"
+    auto *stage = waitForChild<QWidget>(u"completionStage"_s);
+    ASSERT_NE(stage, nullptr);
+    EXPECT_TRUE(window->findChild<QWidget *>(u"activityCompletionDialog"_s)
+                    ->grab()
+                    .save(QDir(testsupport::renderFolder())
+                              .absoluteFilePath(u"activity-completion-stage.png"_s)));
+    press(u"completionConfirm"_s); // the project stays in its stage
     EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
     const Json signOff = signOffOf(activity);
     EXPECT_EQ(signOff["acceptance_type"], "accepted");
@@ -581,7 +615,12 @@ TEST_F(ActivityDetailScreenTest, SkippingTheSignOffCompletesWithoutAForm)
     openPage(900, 1400);
     press(u"activityBarAction"_s);
     press(u"confirmationCancel"_s); // "Skip Sign-Off"
-    press(u"confirmationConfirm"_s);
+    auto *question = waitForChild<QWidget>(u"activityCompletionDialog"_s);
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(question->grab().save(
+        QDir(testsupport::renderFolder()).absoluteFilePath(u"activity-completion-question.png"_s)));
+    press(u"completionAllGood"_s);
+    press(u"completionConfirm"_s);
     EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
     EXPECT_TRUE(signOffOf(activity).is_null());
 }
@@ -638,7 +677,8 @@ TEST_F(ActivityDetailScreenTest, ARepairRetrySendsOnlyThePhotosNotYetSentThenIts
     EXPECT_EQ(QString::fromStdString(notesStored[0]["body"].get<std::string>()),
         repairNoteText(u"Repair"_s, QDate::currentDate(), u"Hinge replaced"_s));
 
-    press(u"confirmationConfirm"_s);
+    press(u"completionAllGood"_s);
+    press(u"completionConfirm"_s);
     EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
 }
 

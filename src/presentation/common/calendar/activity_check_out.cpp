@@ -1,0 +1,170 @@
+#include "presentation/common/calendar/activity_check_out.h"
+
+#include "data/models/calendar/scheduled_activity.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/invoices_field_completion_app_shell.h"
+#include "l10n/texts/invoices_payments_plans.h"
+#include "l10n/texts/support_field_workflow_workspace.h"
+#include "l10n/texts/support_reviews_reports.h"
+#include "presentation/common/calendar/activity_actions.h"
+#include "presentation/common/calendar/activity_photo_picker_provider.h"
+#include "presentation/common/calendar/activity_providers.h"
+#include "presentation/common/calendar/completion_signature.h"
+#include "presentation/common/calendar/install_sign_off_gate.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/dialogs/dialog_closed.h"
+
+#include "state/container.h"
+#include "ui/bottom_sheet.h"
+#include "ui/button.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kCameraChosen = 10;
+constexpr int kGalleryChosen = 11;
+
+// The bottom sheet that asks where the photo comes from; none when it was dismissed.
+QCoro::Task<std::optional<ImageSource>> chooseSource(QWidget *context)
+{
+    const AppLocalizations l10n = AppLocalizations::of(context);
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 8, 16, 16);
+    auto *camera = new ui::Button(texts::takePhoto(l10n), ui::Button::Variant::Text);
+    camera->setObjectName(u"checkoutTakePhoto"_s);
+    camera->setIconName(u"photo_camera"_s);
+    auto *gallery = new ui::Button(texts::chooseFromGallery(l10n), ui::Button::Variant::Text);
+    gallery->setObjectName(u"checkoutChooseFromGallery"_s);
+    gallery->setIconName(u"photo_library"_s);
+    column->addWidget(camera);
+    column->addWidget(gallery);
+    column->addStretch(1);
+    QPointer<ui::BottomSheet> sheet = AppBottomSheet::build(context, content, 0.4);
+    sheet->setObjectName(u"checkoutPhotoSourceSheet"_s);
+    QObject::connect(camera, &ui::Button::clicked, sheet, [sheet] { sheet->done(kCameraChosen); });
+    QObject::connect(
+        gallery, &ui::Button::clicked, sheet, [sheet] { sheet->done(kGalleryChosen); });
+    auto outcome = std::make_shared<int>(0);
+    QObject::connect(
+        sheet, &QDialog::finished, sheet, [outcome](int result) { *outcome = result; });
+    sheet->open();
+    co_await DialogClosed(sheet);
+    if (*outcome == kCameraChosen)
+        co_return ImageSource::camera;
+    if (*outcome == kGalleryChosen)
+        co_return ImageSource::gallery;
+    co_return std::nullopt;
+}
+
+// A yes-or-no question after the check-out; only a click on `yes` counts as yes.
+QCoro::Task<bool> askAfterCheckOut(
+    QWidget *context, QString title, QString question, QString yes, QString no, QString icon)
+{
+    ConfirmationDialogOptions options;
+    options.confirmLabel = yes;
+    options.cancelLabel = no;
+    options.iconName = icon;
+    const std::optional<bool> answer
+        = co_await ConfirmationDialog::ask(context, title, question, options);
+    co_return answer == true;
+}
+
+// The offer of the customer's signature when the activity has none and the company asks for it.
+QCoro::Task<> offerSignatureAfterCheckOut(
+    QWidget *page, state::Container &scope, ScheduledActivity activity)
+{
+    QPointer<QWidget> view = page;
+    if (activity.customerSignature && !activity.customerSignature->isEmpty())
+        co_return;
+    const bool asks = co_await companyAsksSignatureOnCompletion(scope, activity);
+    if (!asks || !view)
+        co_return;
+    const AppLocalizations l10n = AppLocalizations::of(view);
+    // Named: a temporary built inside a co_await expression is not safe with our compiler.
+    const QString title = texts::customerSignature(l10n);
+    const QString question = texts::collectSignatureNowQuestion(l10n);
+    const QString yes = texts::collectSignature(l10n);
+    const QString no = texts::dupSkip(l10n);
+    const QString icon = u"draw"_s;
+    const bool collect = co_await askAfterCheckOut(view, title, question, yes, no, icon);
+    if (collect && view)
+        co_await collectCompletionSignature(view, scope, activity);
+}
+
+} // namespace
+
+QCoro::Task<> pickAndUploadCheckoutPhoto(
+    QWidget *context, state::Container &scope, QString activityId)
+{
+    QPointer<QWidget> view = context;
+    if (!view)
+        co_return;
+    const std::optional<ImageSource> source = co_await chooseSource(view);
+    if (!source || !view)
+        co_return;
+    const auto picker = scope.read(activityPhotoPickerProvider);
+    std::optional<QString> file;
+    try {
+        const PickLimits limits { 1920, 1920, 85 };
+        file = co_await picker->pickSingle(*source, limits);
+    } catch (const ImagePickingError &failure) {
+        if (view && failure.code() != u"multiple_request")
+            SnackBarHelper::showApiError(view, std::current_exception());
+        co_return;
+    }
+    if (!file || !view)
+        co_return;
+    const QString afterType = u"after"_s;
+    const ApiActionResult result
+        = co_await uploadActivityPhotoX(scope, activityId, *file, afterType);
+    if (view && !result.success)
+        SnackBarHelper::showActionFailure(
+            view, result.error, texts::uploadFailed(AppLocalizations::of(view)));
+}
+
+QCoro::Task<> runActivityCheckOut(QWidget *page, state::Container &scope,
+    ScheduledActivity activity, std::optional<double> latitude, std::optional<double> longitude)
+{
+    QPointer<QWidget> view = page;
+    if (!view)
+        co_return;
+    const bool isInstall = activity.type == ScheduledActivityType::Install;
+    const QString activityId = activity.id;
+    const std::optional<bool> signedOff
+        = co_await ensureInstallSignOff(activityId, view, isInstall, scope);
+    if (!signedOff || !view)
+        co_return;
+    const ApiActionResult result
+        = co_await checkOut(scope, activity.id, latitude, longitude, !*signedOff);
+    if (!view)
+        co_return;
+    const AppLocalizations l10n = AppLocalizations::of(view);
+    if (!result.success) {
+        SnackBarHelper::showActionFailure(view, result.error, texts::errorCheckOut(l10n));
+        co_return;
+    }
+    SnackBarHelper::showSuccess(view, texts::checkOutSuccess(l10n));
+    // The signature the refreshed activity holds now, when it has come back already.
+    const auto held = scope.read(activityDetailProvider(activity.id));
+    const ScheduledActivity current = held.hasValue() ? held.value() : activity;
+    co_await offerSignatureAfterCheckOut(view, scope, current);
+    if (!view)
+        co_return;
+    const QString title = texts::photos(l10n);
+    const QString question = texts::addPhotosNowQuestion(l10n);
+    const QString yes = texts::addPhotos(l10n);
+    const QString no = texts::later(l10n);
+    const QString icon = u"photo_camera"_s;
+    const bool addPhoto = co_await askAfterCheckOut(view, title, question, yes, no, icon);
+    if (addPhoto && view)
+        co_await pickAndUploadCheckoutPhoto(view, scope, activity.id);
+}

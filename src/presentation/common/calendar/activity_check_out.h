@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+class QWidget;
+struct ScheduledActivity;
+namespace state {
+class Container;
+}
+
+// Checks the crew out of `activity` at the position given (none: sent without one): an install's
+// sign-off first when the company asks for it, then, once checked out, the offers to collect the
+// customer's signature and to add an "after" photo. Nothing is sent after the sign-off was
+// backed out, and nothing is shown once `page` is gone.
+QCoro::Task<> runActivityCheckOut(QWidget *page, state::Container &scope,
+    ScheduledActivity activity, std::optional<double> latitude, std::optional<double> longitude);
+
+// Lets the user take or choose one photo and uploads it as an "after" photo of the activity.
+QCoro::Task<> pickAndUploadCheckoutPhoto(
+    QWidget *context, state::Container &scope, QString activityId);

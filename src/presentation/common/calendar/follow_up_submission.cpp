@@ -1,0 +1,140 @@
+#include "presentation/common/calendar/follow_up_submission.h"
+
+#include "core/errors/error_messages.h"
+#include "data/models/calendar/scheduled_activity.h"
+#include "data/repositories/calendar/calendar_repository.h"
+#include "data/repositories/calendar/calendar_repository_provider.h"
+#include "data/repositories/calendar/task_repository.h"
+#include "data/repositories/calendar/task_repository_provider.h"
+#include "presentation/common/calendar/completion_dates.h"
+#include "presentation/common/tasks/task_display.h"
+
+#include "http/form_data.h"
+#include "state/container.h"
+
+#include <QDebug>
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+// The ids that read as whole numbers; the backend keeps people by number.
+Json integerIds(const QStringList &ids)
+{
+    Json numbers = Json::array();
+    for (const QString &id : ids) {
+        bool ok = false;
+        const qlonglong number = id.trimmed().toLongLong(&ok);
+        if (ok)
+            numbers.push_back(number);
+    }
+    return numbers;
+}
+
+std::string wireDate(QDate day)
+{
+    return day.toString(u"yyyy-MM-dd"_s).toStdString();
+}
+
+} // namespace
+
+Json followUpTaskFields(const ScheduledActivity &activity, const FollowUpInput &input)
+{
+    Json fields { { "title", input.title.trimmed().toStdString() } };
+    const QString problem = input.problem.trimmed();
+    if (!problem.isEmpty())
+        fields["description"] = problem.toStdString();
+    fields["priority"] = taskPriorityName(input.priority).toStdString();
+    fields["status"] = "pending";
+    fields["source_type"] = "manual";
+    fields["source_action"] = "follow_up";
+    if (activity.projectId)
+        fields["project_id"] = activity.projectId->toStdString();
+    if (!input.assigneeIds.isEmpty())
+        fields["assigned_to_ids"] = integerIds(input.assigneeIds);
+    if (input.dueDate)
+        fields["due_date"] = wireDate(*input.dueDate);
+    const std::string type = activity.typeKeyOrName().toStdString();
+    fields["metadata"] = Json { { "activity_id", activity.id.toStdString() },
+        { "activity_type", type }, { "activity_title", type } };
+    return fields;
+}
+
+Json returnVisitFields(const QString &projectId, const FollowUpInput &input, QDate day)
+{
+    Json fields { { "project_id", projectId.toStdString() }, { "type", "repair" },
+        { "scheduled_date", wireDate(day) }, { "status", "scheduled" } };
+    const QString notes = input.problem.trimmed();
+    if (!notes.isEmpty())
+        fields["notes"] = notes.toStdString();
+    if (!input.assigneeIds.isEmpty())
+        fields["participant_ids"] = integerIds(input.assigneeIds);
+    fields["force_schedule"] = true;
+    return fields;
+}
+
+Json paperworkReleaseFields(
+    const QString &projectId, const QString &taskTitle, const QString &problem, QDate day)
+{
+    const QString trimmed = problem.trimmed();
+    const QString notes = trimmed.isEmpty() ? taskTitle : taskTitle + u"\n\n"_s + trimmed;
+    return Json { { "project_id", projectId.toStdString() }, { "type", "paperwork_released" },
+        { "scheduled_date", wireDate(day) }, { "status", "scheduled" },
+        { "notes", notes.toStdString() }, { "force_schedule", true } };
+}
+
+QString uploadFileName(const QString &path)
+{
+    return path.mid(path.lastIndexOf(u'\\') + 1);
+}
+
+namespace {
+
+// The return visit and, when asked, the paperwork release; false when either failed.
+QCoro::Task<bool> createReturnVisit(
+    state::Container &scope, QString projectId, FollowUpInput input, Task task, QDate today)
+{
+    const auto repository = scope.read(calendarRepositoryProvider);
+    const QDate day = input.returnDate.value_or(nextWorkdayAfter(today));
+    try {
+        const Json visit = returnVisitFields(projectId, input, day);
+        co_await repository->createActivity(visit);
+        if (input.paperwork) {
+            const Json release = paperworkReleaseFields(
+                projectId, task.title, input.problem, paperworkDateFor(day, today));
+            co_await repository->createActivity(release);
+        }
+    } catch (...) {
+        qDebug().noquote() << u"[RETURN VISIT] failed: "_s
+                + friendlyErrorMessage(std::current_exception());
+        co_return false;
+    }
+    // The calendar and the project's schedule reload on the creation's change notice.
+    co_return true;
+}
+
+} // namespace
+
+QCoro::Task<FollowUpOutcome> sendFollowUp(state::Container &scope, ScheduledActivity activity,
+    FollowUpInput input, std::shared_ptr<FollowUpProgress> progress, QDate today)
+{
+    const auto tasks = scope.read(taskRepositoryProvider);
+    if (!progress->created) {
+        const Json fields = followUpTaskFields(activity, input);
+        progress->created = co_await tasks->createTask(fields);
+    }
+    Task task = *progress->created;
+    if (!input.photos.isEmpty()) {
+        QList<http::FormFile> files;
+        for (const QString &photo : input.photos)
+            files.append(http::FormFile::fromPath(photo, uploadFileName(photo)));
+        task = co_await tasks->uploadPhotos(task.id, files);
+    }
+    FollowUpOutcome outcome { .taskId = task.id };
+    const QString projectId = activity.projectId.value_or(QString());
+    if (input.returnVisit && !projectId.isEmpty())
+        outcome.returnVisitFailed
+            = !co_await createReturnVisit(scope, projectId, input, task, today);
+    co_return outcome;
+}

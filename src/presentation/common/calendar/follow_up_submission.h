@@ -1,0 +1,61 @@
+#pragma once
+
+#include "data/models/calendar/task.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <optional>
+
+struct ScheduledActivity;
+namespace state {
+class Container;
+}
+
+// What the user entered for the follow-up of an activity that had pending issues.
+struct FollowUpInput {
+    QString title;
+    QString problem;
+    QStringList assigneeIds;
+    std::optional<QDate> dueDate;
+    TaskPriority priority = TaskPriority::Medium;
+    QStringList photos; // picked files, in the order they were added
+    bool returnVisit = false;
+    std::optional<QDate> returnDate; // none: the next workday
+    bool paperwork = false;
+};
+
+// The body of the follow-up task: the activity it came from in its metadata.
+[[nodiscard]] nlohmann::ordered_json followUpTaskFields(
+    const ScheduledActivity &activity, const FollowUpInput &input);
+// The return visit at the job: a repair on `day` for the people the task is assigned to.
+[[nodiscard]] nlohmann::ordered_json returnVisitFields(
+    const QString &projectId, const FollowUpInput &input, QDate day);
+// The salesperson's release of the paperwork, carrying the task's title and the problem.
+[[nodiscard]] nlohmann::ordered_json paperworkReleaseFields(
+    const QString &projectId, const QString &taskTitle, const QString &problem, QDate day);
+// The name an upload gives the file at `path`: what follows its last backslash.
+[[nodiscard]] QString uploadFileName(const QString &path);
+
+// Carries the task from one try to the next: a try whose photos failed made the task already,
+// and the next try sends only the photos.
+struct FollowUpProgress {
+    std::optional<Task> created;
+};
+
+struct FollowUpOutcome {
+    QString taskId;
+    bool returnVisitFailed = false;
+};
+
+// Creates the task (once), uploads its photos, then the return visit and the paperwork release
+// when asked. A failure of the task or its photos is raised; one of the visits is logged and
+// answered in `returnVisitFailed`, the task standing.
+QCoro::Task<FollowUpOutcome> sendFollowUp(state::Container &scope, ScheduledActivity activity,
+    FollowUpInput input, std::shared_ptr<FollowUpProgress> progress, QDate today);
