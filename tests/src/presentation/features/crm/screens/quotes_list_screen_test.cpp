@@ -77,6 +77,14 @@ QStringList idsOf(const QList<Quote> &quotes)
     return ids;
 }
 
+QStringList idsOf(const QList<const Quote *> &quotes)
+{
+    QStringList ids;
+    for (const Quote *quote : quotes)
+        ids.append(quote->id);
+    return ids;
+}
+
 AuthCompany quotesCompany(bool mayEdit)
 {
     AuthCompany company;
@@ -519,8 +527,9 @@ TEST(QuoteProjectGroups, MissingCreationTimesCountAsTheYear2000)
 {
     Quote undated = listQuote(u"u"_s, u"p"_s, QuoteStatus::Draft, u"2025-01-01T00:00:00Z"_s);
     undated.createdAt.reset();
-    const QList<QuoteProjectGroup> groups = groupQuotesByProject(
-        { undated, listQuote(u"old"_s, u"p"_s, QuoteStatus::Sent, u"2001-01-01T00:00:00Z"_s) });
+    const QList<Quote> quotes { undated,
+        listQuote(u"old"_s, u"p"_s, QuoteStatus::Sent, u"2001-01-01T00:00:00Z"_s) };
+    const QList<QuoteProjectGroup> groups = groupQuotesByProject(quotes);
     ASSERT_EQ(groups.size(), 1);
     EXPECT_EQ(idsOf(groups.first().quotes), (QStringList { u"old"_s, u"u"_s }));
     EXPECT_EQ(idsOf(visibleGroupQuotes(groups.first(), u"sent"_s)), QStringList { u"old"_s });
