@@ -30,8 +30,7 @@ int headerKind(const QuoteProjectGroup &group)
 QuoteGroupHeights::QuoteGroupHeights(AppLocalizations l10n, QuoteListFormats formats)
     : _l10n(std::move(l10n))
     , _formats(std::move(formats))
-{
-}
+{ }
 
 int QuoteGroupHeights::height(
     const QuoteProjectGroup &group, const QList<const Quote *> &visible, int columns, QWidget &host)
@@ -68,10 +67,11 @@ int QuoteGroupHeights::frameHeight(const QuoteProjectGroup &group, QWidget &host
         return *found;
     // A group of one card, less the card and the gap above it.
     const Quote &first = *group.quotes.first();
-    QuoteProjectGroupView sample(_l10n, { group.projectId, { &first } }, std::nullopt, _formats, &host);
+    QuoteProjectGroupView sample(
+        _l10n, { group.projectId, { &first } }, std::nullopt, _formats, &host);
     sample.ensurePolished();
-    const int height = sample.sizeHint().height() - cardHeight(first, host)
-        - QuoteProjectGroupView::kSectionGap;
+    const int height
+        = sample.sizeHint().height() - cardHeight(first, host) - QuoteProjectGroupView::kSectionGap;
     _frames.insert(kind, height);
     return height;
 }

@@ -144,15 +144,20 @@ QWidget *QuoteProjectGroupView::buildTabs(const AppLocalizations &l10n)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(strip);
     scroll->setFixedHeight(strip->sizeHint().height() + 4);
+    _tabs = scroll;
     return scroll;
 }
 
 void QuoteProjectGroupView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // A scroll bar only for tabs that overflow: left to the scroll area, one shown while the
+    // group was still narrow stayed over the tabs' underline after the group had widened.
+    const bool overflow = _tabs->widget()->sizeHint().width() > width();
+    _tabs->setHorizontalScrollBarPolicy(overflow ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     layOutCards();
 }
 

@@ -10,6 +10,7 @@
 
 class AppLocalizations;
 class QGridLayout;
+class QScrollArea;
 
 /// One project's quotes on the quotes list: the client and project, the address, a tab per
 /// status with its count, and the chosen tab's cards in as many columns as fit. The quotes the
@@ -45,6 +46,7 @@ private:
     QuoteProjectGroup _group;
     std::optional<QString> _status;
     QList<QWidget *> _cards;
+    QScrollArea *_tabs = nullptr;
     QGridLayout *_grid = nullptr;
     int _columns = 0;
 };
