@@ -14,6 +14,30 @@ constexpr int kSideMargin = 16;
 constexpr int kTopMargin = 8;
 constexpr int kBottomMargin = 80;
 
+// The widgets inside `root` that the Tab key reaches, in their order.
+QList<QWidget *> tabStopsWithin(QWidget *root)
+{
+    QList<QWidget *> stops;
+    for (QWidget *each = root->nextInFocusChain(); root->isAncestorOf(each);
+         each = each->nextInFocusChain()) {
+        if (each->focusPolicy() & Qt::TabFocus)
+            stops.append(each);
+    }
+    return stops;
+}
+
+// The nearest widget before `widget` in the focus chain that takes focus: the tab order can
+// only be set after such a widget.
+QWidget *focusableBefore(QWidget *widget)
+{
+    for (QWidget *each = widget->previousInFocusChain(); each != widget;
+         each = each->previousInFocusChain()) {
+        if (each->focusPolicy() != Qt::NoFocus)
+            return each;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QuoteProjectGroupList::QuoteProjectGroupList(const AppLocalizations &l10n,
@@ -84,19 +108,21 @@ void QuoteProjectGroupList::buildNearView()
     const int shown = std::max(1, viewport()->height());
     const int from = verticalScrollBar()->value();
     const QWidget *focused = QApplication::focusWidget();
-    for (PlacedGroup &placed : _groups) {
+    for (std::size_t index = 0; index < _groups.size(); ++index) {
+        PlacedGroup &placed = _groups[index];
         const int bottom = placed.top + placed.height;
         const bool near = bottom > from - shown / 4 && placed.top < from + shown + shown / 4;
         const bool kept = bottom > from - shown && placed.top < from + 2 * shown;
         if (near && !placed.view)
-            buildGroup(placed);
+            buildGroup(index);
         else if (!kept && placed.view && !placed.view->isAncestorOf(focused))
             delete placed.view;
     }
 }
 
-void QuoteProjectGroupList::buildGroup(PlacedGroup &placed)
+void QuoteProjectGroupList::buildGroup(std::size_t index)
 {
+    PlacedGroup &placed = _groups[index];
     auto *view = new QuoteProjectGroupView(_l10n, placed.group, placed.status, _formats, _content);
     const QString key = placed.group.projectId;
     connect(view, &QuoteProjectGroupView::statusChosen, this,
@@ -107,6 +133,37 @@ void QuoteProjectGroupList::buildGroup(PlacedGroup &placed)
     connect(view, &QuoteProjectGroupView::quoteDeleteRequested, this,
         &QuoteProjectGroupList::quoteDeleteRequested);
     view->setGeometry(kSideMargin, placed.top, groupWidth(), placed.height);
-    view->show();
     placed.view = view;
+    placeInTabOrder(index);
+    view->show();
+}
+
+void QuoteProjectGroupList::placeInTabOrder(std::size_t index)
+{
+    PlacedGroup &placed = _groups[index];
+    const QList<QWidget *> stops = tabStopsWithin(placed.view);
+    if (stops.isEmpty())
+        return;
+    placed.firstStop = stops.first();
+    placed.lastStop = stops.last();
+    QWidget *after = tabStopBefore(index);
+    if (!after)
+        return;
+    for (QWidget *stop : stops) {
+        QWidget::setTabOrder(after, stop);
+        after = stop;
+    }
+}
+
+QWidget *QuoteProjectGroupList::tabStopBefore(std::size_t index) const
+{
+    for (std::size_t above = index; above-- > 0;) {
+        if (_groups[above].view && _groups[above].lastStop)
+            return _groups[above].lastStop;
+    }
+    for (std::size_t below = index + 1; below < _groups.size(); ++below) {
+        if (_groups[below].view && _groups[below].firstStop)
+            return focusableBefore(_groups[below].firstStop);
+    }
+    return nullptr;
 }

@@ -45,11 +45,18 @@ private:
         int top = 0;
         int height = 0;
         QPointer<QuoteProjectGroupView> view;
+        /// The view's first and last widgets the Tab key reaches.
+        QPointer<QWidget> firstStop;
+        QPointer<QWidget> lastStop;
     };
 
     void layOutGroups();
     void buildNearView();
-    void buildGroup(PlacedGroup &placed);
+    void buildGroup(std::size_t index);
+    /// Puts the new group's tab stops after those of the built groups above it, whatever order
+    /// the groups were built in.
+    void placeInTabOrder(std::size_t index);
+    [[nodiscard]] QWidget *tabStopBefore(std::size_t index) const;
     [[nodiscard]] int groupWidth() const;
 
     /// The groups point into these.

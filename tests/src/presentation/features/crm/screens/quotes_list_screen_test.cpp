@@ -422,6 +422,30 @@ TEST_F(QuotesListScreenTest, ALongListBuildsOnlyTheGroupsNearTheView)
     EXPECT_FALSE(find<QWidget>(u"quoteGroup_p1"_s));
 }
 
+// Groups built again on the way back up are built bottom first; the Tab key still goes from
+// the last card of a group to the next group's tabs.
+TEST_F(QuotesListScreenTest, TheTabKeyFollowsTheGroupsInTheirOrder)
+{
+    setQuotes(variedQuotes(40));
+    open(u"/quotes"_s, 1000);
+    useCards();
+    const auto cards = [&] { return find<QuoteProjectGroupList>(u"quotesCards"_s); };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return find<QuoteListCard>(u"quote_0-0"_s); }));
+    QScrollBar *bar = cards()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    ASSERT_FALSE(find<QWidget>(u"quoteGroup_p0"_s));
+    for (int at = bar->maximum(); at > 0; at = std::max(at - 40, 0))
+        bar->setValue(at);
+    bar->setValue(0);
+    auto *last = find<QuoteListCard>(u"quote_0-0"_s);
+    ASSERT_TRUE(last);
+    last->setFocus();
+    QTest::keyClick(last, Qt::Key_Tab);
+    QWidget *next = find<QWidget>(u"quoteGroup_p1"_s);
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(next->isAncestorOf(QApplication::focusWidget()));
+}
+
 // The list as cards and as a table, in each language, light and dark: saved to be looked at,
 // every text readable.
 TEST_F(QuotesListScreenTest, RendersAsCardsAndAsATableInEachLanguage)
