@@ -10,9 +10,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kSideMargin = 16;
-constexpr int kTopMargin = 8;
-constexpr int kBottomMargin = 80;
+constexpr int kGroupSideMargin = 16;
+constexpr int kListTopMargin = 8;
+constexpr int kListBottomMargin = 80;
 
 // The widgets inside `root` that the Tab key reaches, in their order.
 QList<QWidget *> tabStopsWithin(QWidget *root)
@@ -76,7 +76,7 @@ void QuoteProjectGroupList::resizeEvent(QResizeEvent *event)
 
 int QuoteProjectGroupList::groupWidth() const
 {
-    return std::max(0, viewport()->width() - 2 * kSideMargin);
+    return std::max(0, viewport()->width() - 2 * kGroupSideMargin);
 }
 
 // Heights change with the width only, through the number of cards a row.
@@ -87,16 +87,16 @@ void QuoteProjectGroupList::layOutGroups()
         return;
     _laidOutWidth = width;
     const int inner = groupWidth();
-    int top = kTopMargin;
+    int top = kListTopMargin;
     for (PlacedGroup &placed : _groups) {
         const int columns = quoteCardColumns(inner, int(placed.visible.size()));
         placed.top = top;
         placed.height = _heights.height(placed.group, placed.visible, columns, *_content);
         if (placed.view)
-            placed.view->setGeometry(kSideMargin, placed.top, inner, placed.height);
+            placed.view->setGeometry(kGroupSideMargin, placed.top, inner, placed.height);
         top += placed.height;
     }
-    _content->resize(width, top + kBottomMargin);
+    _content->resize(width, top + kListBottomMargin);
 }
 
 // Builds the groups that reach into the view or a quarter of a view around it, and removes
@@ -132,7 +132,7 @@ void QuoteProjectGroupList::buildGroup(std::size_t index)
         &QuoteProjectGroupList::quoteMenuRequested);
     connect(view, &QuoteProjectGroupView::quoteDeleteRequested, this,
         &QuoteProjectGroupList::quoteDeleteRequested);
-    view->setGeometry(kSideMargin, placed.top, groupWidth(), placed.height);
+    view->setGeometry(kGroupSideMargin, placed.top, groupWidth(), placed.height);
     placed.view = view;
     placeInTabOrder(index);
     view->show();
