@@ -89,7 +89,12 @@ QFont badgeFont(const StatusBadgeOptions &options)
     ui::TextStyle style = ui::theme().text.labelSmall.withWeight(700);
     style.size = badgeStep(options.size).fontSize;
     style.letterSpacing = 0;
-    return ui::theme().font(style);
+    // Spacing set outright: left unset, the painter would take the spacing of the widget's own
+    // font, which the badge's size does not count, and cut the label's last letters.
+    QFont font = ui::theme().font(style);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    font.setWordSpacing(0);
+    return font;
 }
 
 } // namespace

@@ -1,18 +1,25 @@
 #pragma once
 
+#include "presentation/features/crm/widgets/quotes_list/quote_group_heights.h"
 #include "presentation/features/crm/widgets/quotes_list/quote_list_formats.h"
+#include "presentation/features/crm/widgets/quotes_list/quote_project_groups.h"
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QScrollArea>
 
 #include <optional>
+#include <vector>
 
 class AppLocalizations;
+class QuoteProjectGroupView;
 struct Quote;
 
 /// The quotes list's cards: the quotes grouped by project, one group after the other in a
-/// scroll area. The tab each group shows, by project id, is the owner's to keep.
+/// scroll area. Every group's place is known from its measured height, and only the groups
+/// near the view are built, so a long list opens and scrolls as fast as a short one. The tab
+/// each group shows, by project id, is the owner's to keep.
 class QuoteProjectGroupList : public QScrollArea {
     Q_OBJECT
 public:
@@ -26,4 +33,38 @@ signals:
     void quoteOpened(const Quote &quote);
     void quoteMenuRequested(const Quote &quote, const QPoint &globalPosition);
     void quoteDeleteRequested(const Quote &quote);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    struct PlacedGroup {
+        QuoteProjectGroup group;
+        std::optional<QString> status;
+        QList<const Quote *> visible;
+        int top = 0;
+        int height = 0;
+        QPointer<QuoteProjectGroupView> view;
+        /// The view's first and last widgets the Tab key reaches.
+        QPointer<QWidget> firstStop;
+        QPointer<QWidget> lastStop;
+    };
+
+    void layOutGroups();
+    void buildNearView();
+    void buildGroup(std::size_t index);
+    /// Puts the new group's tab stops after those of the built groups above it, whatever order
+    /// the groups were built in.
+    void placeInTabOrder(std::size_t index);
+    [[nodiscard]] QWidget *tabStopBefore(std::size_t index) const;
+    [[nodiscard]] int groupWidth() const;
+
+    /// The groups point into these.
+    const QList<Quote> _quotes;
+    AppLocalizations _l10n;
+    QuoteListFormats _formats;
+    QuoteGroupHeights _heights;
+    std::vector<PlacedGroup> _groups;
+    QWidget *_content = nullptr;
+    int _laidOutWidth = -1;
 };

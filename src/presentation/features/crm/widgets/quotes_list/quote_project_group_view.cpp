@@ -24,7 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kCardGap = 12;
 constexpr int kGroupIconSize = 20;
 constexpr std::array kGroupStatusOrder { QuoteStatus::Draft, QuoteStatus::Sent,
     QuoteStatus::Accepted, QuoteStatus::Rejected, QuoteStatus::Expired, QuoteStatus::Superseded };
@@ -57,20 +56,20 @@ QuoteProjectGroupView::QuoteProjectGroupView(const AppLocalizations &l10n, Quote
 {
     setObjectName(u"quoteGroup_"_s + _group.projectId);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 8, 0, 8);
-    column->setSpacing(8);
+    column->setContentsMargins(0, kSectionGap, 0, kSectionGap);
+    column->setSpacing(kSectionGap);
     column->addWidget(buildHeader(l10n));
     column->addWidget(buildTabs(l10n));
     _grid = new QGridLayout;
     _grid->setSpacing(kCardGap);
     column->addLayout(_grid);
-    for (const Quote &quote : visibleGroupQuotes(_group, _status)) {
-        auto *card = new QuoteListCard(l10n, quote, formats, this);
-        connect(card, &ui::Card::clicked, this, [this, quote] { emit quoteOpened(quote); });
+    for (const Quote *quote : visibleGroupQuotes(_group, _status)) {
+        auto *card = new QuoteListCard(l10n, *quote, formats, this);
+        connect(card, &ui::Card::clicked, this, [this, quote] { emit quoteOpened(*quote); });
         connect(card, &QuoteListCard::menuRequested, this,
-            [this, quote](const QPoint &at) { emit quoteMenuRequested(quote, at); });
+            [this, quote](const QPoint &at) { emit quoteMenuRequested(*quote, at); });
         connect(card, &QuoteListCard::deleteRequested, this,
-            [this, quote] { emit quoteDeleteRequested(quote); });
+            [this, quote] { emit quoteDeleteRequested(*quote); });
         _cards.append(card);
     }
     column->addWidget(new ui::Divider(Qt::Horizontal, this));
@@ -80,9 +79,9 @@ QuoteProjectGroupView::QuoteProjectGroupView(const AppLocalizations &l10n, Quote
 QWidget *QuoteProjectGroupView::buildHeader(const AppLocalizations &)
 {
     const ui::Theme &theme = ui::theme();
-    const Project project = _group.quotes.isEmpty() || !_group.quotes.first().project
+    const Project project = _group.quotes.isEmpty() || !_group.quotes.first()->project
         ? Project {}
-        : *_group.quotes.first().project;
+        : *_group.quotes.first()->project;
     auto *header = new QWidget(this);
     auto *column = new QVBoxLayout(header);
     column->setContentsMargins(0, 0, 0, 0);
@@ -134,7 +133,7 @@ QWidget *QuoteProjectGroupView::buildTabs(const AppLocalizations &l10n)
     addTab(std::nullopt, texts::all(l10n), int(_group.quotes.size()), {});
     for (QuoteStatus status : kGroupStatusOrder) {
         const auto count = std::count_if(_group.quotes.cbegin(), _group.quotes.cend(),
-            [status](const Quote &quote) { return quote.status == status; });
+            [status](const Quote *quote) { return quote->status == status; });
         if (count > 0)
             addTab(quoteStatusName(status), quoteStatusLabel(l10n, status), int(count),
                 quoteStatusAccent(status));
@@ -145,15 +144,20 @@ QWidget *QuoteProjectGroupView::buildTabs(const AppLocalizations &l10n)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(strip);
     scroll->setFixedHeight(strip->sizeHint().height() + 4);
+    _tabs = scroll;
     return scroll;
 }
 
 void QuoteProjectGroupView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // A scroll bar only for tabs that overflow: left to the scroll area, one shown while the
+    // group was still narrow stayed over the tabs' underline after the group had widened.
+    const bool overflow = _tabs->widget()->sizeHint().width() > width();
+    _tabs->setHorizontalScrollBarPolicy(overflow ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     layOutCards();
 }
 

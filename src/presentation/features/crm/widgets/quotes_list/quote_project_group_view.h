@@ -10,12 +10,19 @@
 
 class AppLocalizations;
 class QGridLayout;
+class QScrollArea;
 
 /// One project's quotes on the quotes list: the client and project, the address, a tab per
-/// status with its count, and the chosen tab's cards in as many columns as fit.
+/// status with its count, and the chosen tab's cards in as many columns as fit. The quotes the
+/// group points to must outlive the view.
 class QuoteProjectGroupView : public QWidget {
     Q_OBJECT
 public:
+    /// Between the header, the tabs, the cards and the divider.
+    static constexpr int kSectionGap = 8;
+    /// Between cards, across and down.
+    static constexpr int kCardGap = 12;
+
     QuoteProjectGroupView(const AppLocalizations &l10n, QuoteProjectGroup group,
         std::optional<QString> status, const QuoteListFormats &formats, QWidget *parent = nullptr);
 
@@ -39,6 +46,7 @@ private:
     QuoteProjectGroup _group;
     std::optional<QString> _status;
     QList<QWidget *> _cards;
+    QScrollArea *_tabs = nullptr;
     QGridLayout *_grid = nullptr;
     int _columns = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QTime>
 
 #include <algorithm>
@@ -17,13 +18,13 @@ qint64 quoteCreatedMicros(const Quote &quote)
     return QDateTime(QDate(2000, 1, 1), QTime(0, 0)).toMSecsSinceEpoch() * 1000;
 }
 
-bool comesFirstInGroup(const Quote &a, const Quote &b)
+bool comesFirstInGroup(const Quote *a, const Quote *b)
 {
-    const bool acceptedA = a.status == QuoteStatus::Accepted;
-    const bool acceptedB = b.status == QuoteStatus::Accepted;
+    const bool acceptedA = a->status == QuoteStatus::Accepted;
+    const bool acceptedB = b->status == QuoteStatus::Accepted;
     if (acceptedA != acceptedB)
         return acceptedA;
-    return quoteCreatedMicros(a) > quoteCreatedMicros(b);
+    return quoteCreatedMicros(*a) > quoteCreatedMicros(*b);
 }
 
 } // namespace
@@ -31,28 +32,28 @@ bool comesFirstInGroup(const Quote &a, const Quote &b)
 QList<QuoteProjectGroup> groupQuotesByProject(const QList<Quote> &quotes)
 {
     QList<QuoteProjectGroup> groups;
+    QHash<QString, qsizetype> groupOfProject;
     for (const Quote &quote : quotes) {
-        auto group = std::find_if(groups.begin(), groups.end(),
-            [&quote](const QuoteProjectGroup &each) { return each.projectId == quote.projectId; });
-        if (group == groups.end()) {
+        auto found = groupOfProject.constFind(quote.projectId);
+        if (found == groupOfProject.cend()) {
+            found = groupOfProject.insert(quote.projectId, groups.size());
             groups.append({ quote.projectId, {} });
-            group = std::prev(groups.end());
         }
-        group->quotes.append(quote);
+        groups[*found].quotes.append(&quote);
     }
     for (QuoteProjectGroup &group : groups)
         std::stable_sort(group.quotes.begin(), group.quotes.end(), comesFirstInGroup);
     return groups;
 }
 
-QList<Quote> visibleGroupQuotes(
+QList<const Quote *> visibleGroupQuotes(
     const QuoteProjectGroup &group, const std::optional<QString> &status)
 {
     if (!status)
         return group.quotes;
-    QList<Quote> visible;
+    QList<const Quote *> visible;
     std::copy_if(group.quotes.cbegin(), group.quotes.cend(), std::back_inserter(visible),
-        [&status](const Quote &quote) { return quoteStatusName(quote.status) == *status; });
+        [&status](const Quote *quote) { return quoteStatusName(quote->status) == *status; });
     return visible;
 }
 

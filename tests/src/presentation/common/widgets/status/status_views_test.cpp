@@ -324,22 +324,31 @@ int inkedColumns(StatusBadge &badge, QSize size)
 
 } // namespace
 
+// Also inside a widget whose font spaces its letters and words, as a card's text may.
 TEST(StatusBadgeLabel, TheWholeLabelFitsAtItsOwnSize)
 {
-    for (const QString &label :
-        { u"Superseded"_s, u"FACTURACIÓN"_s, u"Aprovação pendente"_s, u"Wf"_s, u"Rejeitado"_s }) {
-        for (const BadgeSize size : { BadgeSize::small, BadgeSize::medium, BadgeSize::large }) {
-            StatusBadge badge({ .label = label,
-                .variant = BadgeVariant::primary,
-                .size = size,
-                .icon = {},
-                .uppercase = false });
-            const QSize natural = badge.sizeHint();
-            const int unclipped = inkedColumns(badge, natural + QSize(40, 0));
-            EXPECT_EQ(inkedColumns(badge, natural), unclipped)
-                << label.toStdString() << " size " << int(size);
-            EXPECT_EQ(badge.shownText(), label);
-            EXPECT_TRUE(badge.toolTip().isEmpty());
+    QWidget spaced;
+    QFont font = spaced.font();
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+    font.setWordSpacing(4);
+    spaced.setFont(font);
+    for (QWidget *host : { static_cast<QWidget *>(nullptr), &spaced }) {
+        for (const QString &label : { u"Superseded"_s, u"FACTURACIÓN"_s, u"Aprovação pendente"_s,
+                 u"Wf"_s, u"Rejeitado"_s, u"Aceito"_s }) {
+            for (const BadgeSize size : { BadgeSize::small, BadgeSize::medium, BadgeSize::large }) {
+                StatusBadge badge({ .label = label,
+                                      .variant = BadgeVariant::primary,
+                                      .size = size,
+                                      .icon = {},
+                                      .uppercase = false },
+                    host);
+                const QSize natural = badge.sizeHint();
+                const int unclipped = inkedColumns(badge, natural + QSize(40, 0));
+                EXPECT_EQ(inkedColumns(badge, natural), unclipped)
+                    << label.toStdString() << " size " << int(size) << (host ? " spaced" : "");
+                EXPECT_EQ(badge.shownText(), label);
+                EXPECT_TRUE(badge.toolTip().isEmpty());
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "../../../common/projects/crm_state_fixture.h"
 
+#include "core/constants/localization_constants.h"
 #include "core/storage/preferences_source.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
@@ -12,6 +13,7 @@
 #include "presentation/features/crm/screens/quotes/quotes_list_screen.h"
 #include "presentation/features/crm/widgets/quotes_list/quote_actions_menu.h"
 #include "presentation/features/crm/widgets/quotes_list/quote_bulk_delete.h"
+#include "presentation/features/crm/widgets/quotes_list/quote_group_heights.h"
 #include "presentation/features/crm/widgets/quotes_list/quote_list_card.h"
 #include "presentation/features/crm/widgets/quotes_list/quote_project_group_list.h"
 #include "presentation/features/crm/widgets/quotes_list/quote_project_group_view.h"
@@ -36,12 +38,15 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -75,6 +80,49 @@ QStringList idsOf(const QList<Quote> &quotes)
     for (const Quote &quote : quotes)
         ids.append(quote.id);
     return ids;
+}
+
+QStringList idsOf(const QList<const Quote *> &quotes)
+{
+    QStringList ids;
+    for (const Quote *quote : quotes)
+        ids.append(quote->id);
+    return ids;
+}
+
+// Projects of every kind a header and a card come in: with and without a client and an
+// address, one to five quotes in every status, some viewed, some with orders, and quotes
+// without a project.
+QList<Quote> variedQuotes(int projects)
+{
+    constexpr std::array statuses { QuoteStatus::Draft, QuoteStatus::Sent, QuoteStatus::Accepted,
+        QuoteStatus::Rejected, QuoteStatus::Expired, QuoteStatus::Superseded };
+    QList<Quote> quotes;
+    for (int p = 0; p < projects; ++p) {
+        const QString projectId = p % 7 == 6 ? QString() : u"p%1"_s.arg(p);
+        for (int q = 0; q <= p % 5; ++q) {
+            Quote quote = listQuote(u"%1-%2"_s.arg(p).arg(q), projectId,
+                statuses.at(std::size_t(p + q) % statuses.size()), u"2025-03-05T10:00:00Z"_s);
+            if (quote.project && p % 2 == 0) {
+                Client client;
+                client.name = u"Client %1"_s.arg(p);
+                quote.project->client = client;
+            }
+            if (quote.project && p % 3 == 0)
+                quote.project->formattedAddress = u"%1 Main St"_s.arg(p);
+            if (q % 2 == 1) {
+                quote.viewedAt = DateTime::parse(u"2025-03-06T10:00:00Z"_s);
+                quote.viewCount = 3;
+            }
+            if (q % 3 == 2) {
+                OrderSummary order;
+                order.id = u"o"_s + quote.id;
+                quote.orders.append(order);
+            }
+            quotes.append(quote);
+        }
+    }
+    return quotes;
 }
 
 AuthCompany quotesCompany(bool mayEdit)
@@ -335,6 +383,69 @@ TEST_F(QuotesListScreenTest, AGroupsTabKeepsTheListWhereItWasScrolled)
         << " against " << scrolled << ", the group at " << find<QWidget>(u"quoteGroup_p20"_s)->y();
 }
 
+// A long list builds only the groups near the view, each at the height it then takes, with no
+// scroll bar over its tabs; scrolling reaches every group, and the group holding the focus
+// stays while it is scrolled away.
+TEST_F(QuotesListScreenTest, ALongListBuildsOnlyTheGroupsNearTheView)
+{
+    const QList<Quote> quotes = variedQuotes(120);
+    const qsizetype groups = groupQuotesByProject(quotes).size();
+    setQuotes(quotes);
+    open(u"/quotes"_s, 1000);
+    useCards();
+    const auto cards = [&] { return find<QuoteProjectGroupList>(u"quotesCards"_s); };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return find<QuoteListCard>(u"quote_0-0"_s); }));
+    testsupport::runQueuedWork();
+    find<QuoteListCard>(u"quote_0-0"_s)->setFocus();
+    QScrollBar *bar = cards()->verticalScrollBar();
+    QSet<QString> reached;
+    qsizetype mostBuilt = 0;
+    for (int at = 0;; at = std::min(at + bar->pageStep() / 2, bar->maximum())) {
+        bar->setValue(at);
+        const auto built = cards()->findChildren<QuoteProjectGroupView *>();
+        mostBuilt = std::max(mostBuilt, built.size());
+        for (QuoteProjectGroupView *group : built) {
+            reached.insert(group->objectName());
+            EXPECT_EQ(group->height(), group->sizeHint().height())
+                << group->objectName().toStdString() << " at " << at;
+            EXPECT_FALSE(group->findChild<QScrollArea *>(u"quoteGroupTabs"_s)
+                             ->horizontalScrollBar()
+                             ->isVisible())
+                << group->objectName().toStdString();
+        }
+        if (at == bar->maximum())
+            break;
+    }
+    EXPECT_EQ(reached.size(), groups);
+    EXPECT_LT(mostBuilt, groups / 4);
+    EXPECT_TRUE(find<QWidget>(u"quoteGroup_p0"_s));
+    EXPECT_FALSE(find<QWidget>(u"quoteGroup_p1"_s));
+}
+
+// Groups built again on the way back up are built bottom first; the Tab key still goes from
+// the last card of a group to the next group's tabs.
+TEST_F(QuotesListScreenTest, TheTabKeyFollowsTheGroupsInTheirOrder)
+{
+    setQuotes(variedQuotes(40));
+    open(u"/quotes"_s, 1000);
+    useCards();
+    const auto cards = [&] { return find<QuoteProjectGroupList>(u"quotesCards"_s); };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return find<QuoteListCard>(u"quote_0-0"_s); }));
+    QScrollBar *bar = cards()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    ASSERT_FALSE(find<QWidget>(u"quoteGroup_p0"_s));
+    for (int at = bar->maximum(); at > 0; at = std::max(at - 40, 0))
+        bar->setValue(at);
+    bar->setValue(0);
+    auto *last = find<QuoteListCard>(u"quote_0-0"_s);
+    ASSERT_TRUE(last);
+    last->setFocus();
+    QTest::keyClick(last, Qt::Key_Tab);
+    QWidget *next = find<QWidget>(u"quoteGroup_p1"_s);
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(next->isAncestorOf(QApplication::focusWidget()));
+}
+
 // The list as cards and as a table, in each language, light and dark: saved to be looked at,
 // every text readable.
 TEST_F(QuotesListScreenTest, RendersAsCardsAndAsATableInEachLanguage)
@@ -515,12 +626,44 @@ INSTANTIATE_TEST_SUITE_P(Widths, QuoteCardColumns,
         ColumnCase { 1199, 5, 3 }, ColumnCase { 899, 5, 2 }, ColumnCase { 599, 5, 1 },
         ColumnCase { 1300, 1, 1 }, ColumnCase { 1300, 0, 1 }));
 
+// The height found for a group without building it is the height of the group once built, for
+// every kind of header and card, chosen tab and width.
+TEST(QuoteGroupHeights, EqualTheHeightOfTheBuiltGroup)
+{
+    QWidget window;
+    new LocalizationScope(&window, QLocale(QLocale::English));
+    window.resize(1400, 400);
+    window.show();
+    const AppLocalizations l10n(u"en"_s);
+    const QuoteListFormats formats { .showMoney = true,
+        .money = CurrencyFormatter::resolve(LocaleCode::parse(u"en-US"_s)) };
+    QuoteGroupHeights heights(l10n, formats);
+    const QList<Quote> quotes = variedQuotes(14);
+    for (const QuoteProjectGroup &group : groupQuotesByProject(quotes)) {
+        for (const std::optional<QString> &status :
+            { std::optional<QString>(), std::optional(u"sent"_s), std::optional(u"expired"_s) }) {
+            for (const int width : { 500, 700, 1000, 1300 }) {
+                const QList<const Quote *> visible = visibleGroupQuotes(group, status);
+                QuoteProjectGroupView view(l10n, group, status, formats, &window);
+                view.show();
+                view.resize(width, 100);
+                EXPECT_EQ(heights.height(
+                              group, visible, quoteCardColumns(width, int(visible.size())), window),
+                    view.sizeHint().height())
+                    << view.objectName().toStdString() << " "
+                    << status.value_or(u"all"_s).toStdString() << " " << width;
+            }
+        }
+    }
+}
+
 TEST(QuoteProjectGroups, MissingCreationTimesCountAsTheYear2000)
 {
     Quote undated = listQuote(u"u"_s, u"p"_s, QuoteStatus::Draft, u"2025-01-01T00:00:00Z"_s);
     undated.createdAt.reset();
-    const QList<QuoteProjectGroup> groups = groupQuotesByProject(
-        { undated, listQuote(u"old"_s, u"p"_s, QuoteStatus::Sent, u"2001-01-01T00:00:00Z"_s) });
+    const QList<Quote> quotes { undated,
+        listQuote(u"old"_s, u"p"_s, QuoteStatus::Sent, u"2001-01-01T00:00:00Z"_s) };
+    const QList<QuoteProjectGroup> groups = groupQuotesByProject(quotes);
     ASSERT_EQ(groups.size(), 1);
     EXPECT_EQ(idsOf(groups.first().quotes), (QStringList { u"old"_s, u"u"_s }));
     EXPECT_EQ(idsOf(visibleGroupQuotes(groups.first(), u"sent"_s)), QStringList { u"old"_s });
