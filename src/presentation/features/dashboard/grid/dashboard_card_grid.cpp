@@ -110,6 +110,8 @@ DashboardCardSlot *DashboardCardGrid::slotFor(DashboardCardId card)
     if (!slot) {
         const auto builders = _scope.read(dashboardCardBuildersProvider);
         slot = new DashboardCardSlot(card, builders->at(card)(_scope), this);
+        connect(slot, &DashboardCardSlot::dropped, this,
+            [this, card](QPoint global) { dropCard(card, global); });
     }
     return slot;
 }
@@ -177,5 +179,20 @@ void DashboardCardGrid::wireMoves()
         if (i < count - 1)
             down = [notifier, i, shown] { notifier->reorderCards(i, i + 2, shown); };
         _slots.at(_shown[i])->setMoves(_editing, std::move(up), std::move(down));
+    }
+}
+
+void DashboardCardGrid::dropCard(DashboardCardId card, QPoint global)
+{
+    const auto from = int(_shown.indexOf(card));
+    for (int to = 0; to < _shown.size(); ++to) {
+        const DashboardCardSlot *target = _slots.at(_shown[to]);
+        if (to == from || !target->rect().contains(target->mapFromGlobal(global)))
+            continue;
+        // The card takes the place of the one it was let go on; the move counts places in the
+        // order before the card leaves its own.
+        _scope.notifier(dashboardPreferencesProvider)
+            ->reorderCards(from, to > from ? to + 1 : to, _shown);
+        return;
     }
 }

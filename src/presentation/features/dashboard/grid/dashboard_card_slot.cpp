@@ -1,5 +1,7 @@
 #include "presentation/features/dashboard/grid/dashboard_card_slot.h"
 
+#include "presentation/common/widgets/drag_handle.h"
+
 #include "ui/icon_button.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
@@ -14,6 +16,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kArrowsInset = 4;
+constexpr int kGripSize = 32;
 
 ui::IconButton *reorderArrowButton(const QString &icon, QWidget *parent)
 {
@@ -57,6 +60,10 @@ DashboardCardSlot::DashboardCardSlot(DashboardCardId card, QWidget *content, QWi
     row->setSpacing(0);
     _up->setObjectName(u"dashboardCardUp"_s);
     _down->setObjectName(u"dashboardCardDown"_s);
+    auto *grip = new DragHandle(
+        u"drag_indicator"_s, kGripSize, [this](QPoint global) { emit dropped(global); }, _arrows);
+    grip->setObjectName(u"dashboardCardGrip"_s);
+    row->addWidget(grip);
     row->addWidget(_up);
     row->addWidget(_down);
     connect(_up, &ui::IconButton::clicked, this, [this] {

@@ -13,7 +13,7 @@ class IconButton;
 }
 
 /// A placed dashboard card; in edit mode a small raised panel at its top right corner holds the
-/// arrows that move it up or down among the shown cards.
+/// arrows that move it up or down among the shown cards and a grip that carries it elsewhere.
 class DashboardCardSlot : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +23,10 @@ public:
     /// Shows the arrows (or hides them when both moves are empty); a move left empty disables
     /// its arrow.
     void setMoves(bool editing, std::function<void()> moveUp, std::function<void()> moveDown);
+
+signals:
+    /// The grip was carried and let go at `global`.
+    void dropped(QPoint global);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

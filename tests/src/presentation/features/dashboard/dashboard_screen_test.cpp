@@ -158,6 +158,72 @@ TEST_F(DashboardScreenTest, EditModeMovesAndFoldsCardsAndTheLayoutOutlivesAResta
     }));
 }
 
+TEST_F(DashboardScreenTest, InEditModeACardCarriedByItsGripTakesThePlaceItIsLetGoOn)
+{
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
+    clickWhenEnabled("dashboardEditLayout");
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return find<QWidget>("dashboardEditBar")->isVisible(); }));
+    const auto slotOf = [this](Card card) {
+        return window->findChild<QWidget *>(u"dashboardCard_"_s + dashboardCardName(card));
+    };
+    /// Presses the card's grip, carries it to `global` and lets go there.
+    const auto carry = [&](Card card, QPoint global) {
+        QWidget *grip = nullptr;
+        // The cards of a run show once their run is laid out again.
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            grip = inCard<QWidget>(card, "dashboardCardGrip");
+            return grip && grip->isVisible();
+        }));
+        QTest::mousePress(grip, Qt::LeftButton, {}, grip->rect().center());
+        QTest::mouseMove(grip, grip->mapFromGlobal(global));
+        QTest::mouseRelease(grip, Qt::LeftButton, {}, grip->mapFromGlobal(global));
+    };
+    const auto onto = [&](Card card) {
+        QWidget *target = slotOf(card);
+        return target->mapToGlobal(target->rect().center());
+    };
+
+    const struct {
+        const char *name;
+        Card carried;
+        Card letGoOn;
+        QList<Card> order;
+    } cases[] = {
+        { "down, past the cards between", Card::kpiCards, Card::recentQuotes,
+            { Card::pendingActions, Card::myTasks, Card::todaysAgenda, Card::upcomingDeadlines,
+                Card::recentQuotes, Card::kpiCards, Card::overdueInvoices, Card::recentPayments } },
+        { "up, past the cards between", Card::recentPayments, Card::myTasks,
+            { Card::pendingActions, Card::recentPayments, Card::myTasks, Card::todaysAgenda,
+                Card::upcomingDeadlines, Card::recentQuotes, Card::kpiCards,
+                Card::overdueInvoices } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(carry(c.carried, onto(c.letGoOn)));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return grid()->shownCards() == c.order; }));
+    }
+    const QList<Card> arranged = cases[1].order;
+
+    // A drop beside every card, or a grip that hardly moved, leaves the order as it is.
+    ASSERT_NO_FATAL_FAILURE(
+        carry(Card::myTasks, find<QWidget>("dashboardEditBar")->mapToGlobal(QPoint(8, 8))));
+    auto *grip = inCard<QWidget>(Card::myTasks, "dashboardCardGrip");
+    QTest::mousePress(grip, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseRelease(grip, Qt::LeftButton, {}, QPoint(7, 7));
+    testsupport::runQueuedWork();
+    EXPECT_EQ(grid()->shownCards(), arranged);
+
+    // A new run reads the carried order back from the device's store.
+    clickWhenEnabled("dashboardEditLayout");
+    delete window;
+    window = nullptr;
+    appRouter.reset();
+    container.invalidate(dashboardPreferencesProvider);
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
+    EXPECT_TRUE(testsupport::waitUntil([&] { return grid()->shownCards() == arranged; }));
+}
+
 TEST_F(DashboardScreenTest, TheHeroGreetsAndBriefsBesideTheTitleOnlyOnALargeWindow)
 {
     testsupport::awaitTask(
