@@ -27,8 +27,9 @@ DragHandle::DragHandle(
 void DragHandle::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    ui::paintIcon(painter, QRectF(rect()).adjusted(kIconInset, kIconInset, -kIconInset, -kIconInset),
-        _iconName, ui::theme().colors.onSurfaceVariant);
+    ui::paintIcon(painter,
+        QRectF(rect()).adjusted(kIconInset, kIconInset, -kIconInset, -kIconInset), _iconName,
+        ui::theme().colors.onSurfaceVariant);
 }
 
 void DragHandle::mousePressEvent(QMouseEvent *event)

@@ -11,8 +11,8 @@
 class DragHandle : public QWidget {
     Q_OBJECT
 public:
-    DragHandle(QString iconName, int size, std::function<void(QPoint)> onDrop,
-        QWidget *parent = nullptr);
+    DragHandle(
+        QString iconName, int size, std::function<void(QPoint)> onDrop, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

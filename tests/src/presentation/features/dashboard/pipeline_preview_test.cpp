@@ -374,10 +374,10 @@ int rowIn(const KanbanBoard *board, const QString &slug, const QString &projectI
 
 TEST_F(PipelinePreviewTest, ACardDraggedToTheNextStageIsMovedThroughTheMoveDialog)
 {
-    const Json made = testsupport::awaitTask(container.read(apiClientProvider)
-                                                 ->post(u"/projects"_s,
-                                                     Json { { "title", "Walnut kitchen" } }))
-                          .data["data"];
+    const Json made
+        = testsupport::awaitTask(container.read(apiClientProvider)
+                                     ->post(u"/projects"_s, Json { { "title", "Walnut kitchen" } }))
+              .data["data"];
     const QString id = QString::fromStdString(made["id"].dump()).remove(u'"');
     ASSERT_NO_FATAL_FAILURE(openDashboard());
     auto *preview = window->findChild<PipelinePreview *>();
@@ -388,9 +388,8 @@ TEST_F(PipelinePreviewTest, ACardDraggedToTheNextStageIsMovedThroughTheMoveDialo
 
     bool confirmed = false;
     testsupport::whenShown<MoveStageDialog>([&confirmed](MoveStageDialog *dialog) {
-        ASSERT_TRUE(testsupport::waitUntil([dialog] {
-            return dialog->isPreviewApplied() && dialog->moveButton()->isEnabled();
-        }));
+        ASSERT_TRUE(testsupport::waitUntil(
+            [dialog] { return dialog->isPreviewApplied() && dialog->moveButton()->isEnabled(); }));
         confirmed = true;
         QTest::mouseClick(dialog->moveButton(), Qt::LeftButton);
     });
@@ -407,17 +406,21 @@ TEST_F(PipelinePreviewTest, ACardDraggedToTheNextStageIsMovedThroughTheMoveDialo
     QTest::mouseMove(source, over);
     QTest::mouseRelease(source, Qt::LeftButton, {}, over);
 
-    ASSERT_TRUE(testsupport::waitUntil([this, &id] {
-        return get(u"/projects/"_s + id)["data"]["kanban_stage"]["slug"] == "design";
-    }, std::chrono::seconds(20)));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this, &id] {
+            return get(u"/projects/"_s + id)["data"]["kanban_stage"]["slug"] == "design";
+        },
+        std::chrono::seconds(20)));
     EXPECT_TRUE(confirmed);
     EXPECT_EQ(get(u"/projects/"_s + id)["data"]["days_in_stage"], 0);
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        return preview->board() && rowIn(preview->board(), u"design"_s, id) >= 0
-            && rowIn(preview->board(), u"lead"_s, id) < 0
-            && !container.read(optimisticKanbanProvider).has_value()
-            && container.read(pendingKanbanMovesProvider).isEmpty();
-    }, std::chrono::seconds(20)));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+            return preview->board() && rowIn(preview->board(), u"design"_s, id) >= 0
+                && rowIn(preview->board(), u"lead"_s, id) < 0
+                && !container.read(optimisticKanbanProvider).has_value()
+                && container.read(pendingKanbanMovesProvider).isEmpty();
+        },
+        std::chrono::seconds(20)));
     EXPECT_EQ(notice(), QString());
 }
 

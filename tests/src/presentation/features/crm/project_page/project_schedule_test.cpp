@@ -36,10 +36,10 @@ protected:
     /// The status the stand-in holds for each of the project's activities, by id.
     std::map<QString, std::string> storedStatuses()
     {
-        const Json listed = testsupport::awaitTask(container.read(apiClientProvider)
-                                                       ->get(u"/activities?all=true&project_id="_s
-                                                           + projectId))
-                                .data["data"];
+        const Json listed
+            = testsupport::awaitTask(container.read(apiClientProvider)
+                                         ->get(u"/activities?all=true&project_id="_s + projectId))
+                  .data["data"];
         std::map<QString, std::string> statuses;
         for (const Json &activity : listed)
             statuses[idText(activity)] = activity.value("status", "");
@@ -137,8 +137,9 @@ TEST_F(ProjectSchedule, TwoActivitiesAreCompletedAtOnceFromTheSelection)
     ASSERT_TRUE(testsupport::waitUntil([&] { return rowOf(measure); }));
     EXPECT_EQ(rowOf(measure)->activity().status, ScheduledActivityStatus::Scheduled);
     const std::map<QString, std::string> stored = storedStatuses();
-    EXPECT_EQ(stored, (std::map<QString, std::string> { { delivery, "completed" },
-                          { install, "completed" }, { measure, "scheduled" } }));
+    EXPECT_EQ(stored,
+        (std::map<QString, std::string> {
+            { delivery, "completed" }, { install, "completed" }, { measure, "scheduled" } }));
 }
 
 TEST_F(ProjectSchedule, ALongPressSelectsOneAndDeletingItAsksFirst)
