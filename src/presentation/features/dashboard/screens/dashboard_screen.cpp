@@ -16,6 +16,7 @@
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/shell/app_scaffold.h"
 #include "presentation/common/shell/dashboard_preferences_provider.h"
+#include "presentation/common/tasks/task_lists_provider.h"
 #include "presentation/common/widgets/glass_panel.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
@@ -207,6 +208,8 @@ void DashboardScreen::refresh()
     _scope.invalidate(recentQuotesProvider);
     _scope.invalidate(overdueInvoicesProvider);
     _scope.invalidate(recentPaymentsProvider);
+    _scope.invalidate(todayTasksProvider);
+    _scope.invalidate(requestedTasksProvider);
     if (!signedInMay(_scope, u"projects.view"_s))
         return;
     runForOwner(this, [scope = &_scope]() -> QCoro::Task<void> {
