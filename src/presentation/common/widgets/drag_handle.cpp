@@ -39,12 +39,27 @@ void DragHandle::mousePressEvent(QMouseEvent *event)
     setCursor(Qt::ClosedHandCursor);
 }
 
+void DragHandle::followDrag(std::function<void(QPoint)> onCarried, std::function<void()> onEnded)
+{
+    _onCarried = std::move(onCarried);
+    _onEnded = std::move(onEnded);
+}
+
+void DragHandle::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint at = event->globalPosition().toPoint();
+    if (_pressed && _onCarried && (at - _start).manhattanLength() > kDragDistance)
+        _onCarried(at);
+}
+
 void DragHandle::mouseReleaseEvent(QMouseEvent *event)
 {
     setCursor(Qt::OpenHandCursor);
     const QPoint end = event->globalPosition().toPoint();
     const bool dragged = _pressed && (end - _start).manhattanLength() > kDragDistance;
     _pressed = false;
+    if (_onEnded)
+        _onEnded();
     if (dragged)
         _onDrop(end);
 }

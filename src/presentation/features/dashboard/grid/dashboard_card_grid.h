@@ -43,6 +43,8 @@ private:
     void clearRows();
     void wireMoves();
     void dropCard(DashboardCardId card, QPoint global);
+    void markDropTarget(DashboardCardId card, QPoint global);
+    [[nodiscard]] int shownCardAt(QPoint global) const;
 
     state::Scope &_scope;
     QVBoxLayout *_layout;

@@ -23,21 +23,30 @@ public:
     /// Shows the arrows (or hides them when both moves are empty); a move left empty disables
     /// its arrow.
     void setMoves(bool editing, std::function<void()> moveUp, std::function<void()> moveDown);
+    /// Outlines the card as the place a carried card would take.
+    void setDropTarget(bool target);
+    [[nodiscard]] bool isDropTarget() const;
 
 signals:
     /// The grip was carried and let go at `global`.
     void dropped(QPoint global);
+    /// The grip is being carried over `global`.
+    void carried(QPoint global);
+    /// The grip was let go, wherever it was.
+    void carryEnded();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void placeArrows();
+    void placeDropMark();
 
     DashboardCardId _card;
     QFrame *_arrows;
     ui::IconButton *_up;
     ui::IconButton *_down;
+    QWidget *_dropMark;
     std::function<void()> _moveUp;
     std::function<void()> _moveDown;
 };

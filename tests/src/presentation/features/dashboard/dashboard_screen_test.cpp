@@ -5,6 +5,7 @@
 #include "presentation/common/shell/dashboard_preferences_provider.h"
 #include "presentation/features/dashboard/grid/dashboard_card_builders.h"
 #include "presentation/features/dashboard/grid/dashboard_card_grid.h"
+#include "presentation/features/dashboard/grid/dashboard_card_slot.h"
 #include "presentation/features/dashboard/widgets/brief_chip.h"
 #include "presentation/features/dashboard/widgets/dashboard_fab.h"
 #include "presentation/features/dashboard/widgets/dashboard_hero.h"
@@ -186,6 +187,14 @@ TEST_F(DashboardScreenTest, InEditModeACardCarriedByItsGripTakesThePlaceItIsLetG
         QTest::mouseMove(grip, grip->mapFromGlobal(global));
         QTest::mouseRelease(grip, Qt::LeftButton, {}, grip->mapFromGlobal(global));
     };
+    const auto marked = [this] {
+        QList<DashboardCardId> cards;
+        for (auto *slot : window->findChildren<DashboardCardSlot *>()) {
+            if (slot->isDropTarget())
+                cards.append(slot->card());
+        }
+        return cards;
+    };
     const auto onto = [&](Card card) {
         QWidget *target = slotOf(card);
         return target->mapToGlobal(target->rect().center());
@@ -205,6 +214,19 @@ TEST_F(DashboardScreenTest, InEditModeACardCarriedByItsGripTakesThePlaceItIsLetG
                 Card::upcomingDeadlines, Card::recentQuotes, Card::kpiCards,
                 Card::overdueInvoices } },
     };
+    // While carried, the card it would take the place of is outlined; nothing once let go.
+    auto *grip = inCard<QWidget>(Card::kpiCards, "dashboardCardGrip");
+    QTest::mousePress(grip, Qt::LeftButton, {}, grip->rect().center());
+    QTest::mouseMove(grip, grip->mapFromGlobal(onto(Card::myTasks)));
+    EXPECT_EQ(marked(), QList<Card> { Card::myTasks });
+    QTest::mouseMove(grip, grip->mapFromGlobal(onto(Card::kpiCards)));
+    EXPECT_EQ(marked(), QList<Card> {});
+    QTest::mouseMove(grip, grip->mapFromGlobal(onto(Card::recentQuotes)));
+    EXPECT_EQ(marked(), QList<Card> { Card::recentQuotes });
+    QTest::mouseRelease(grip, Qt::LeftButton, {}, grip->mapFromGlobal(onto(Card::kpiCards)));
+    EXPECT_EQ(marked(), QList<Card> {});
+    EXPECT_EQ(grid()->shownCards(), kShown);
+
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(carry(c.carried, onto(c.letGoOn)));
@@ -215,7 +237,7 @@ TEST_F(DashboardScreenTest, InEditModeACardCarriedByItsGripTakesThePlaceItIsLetG
     // A drop beside every card, or a grip that hardly moved, leaves the order as it is.
     ASSERT_NO_FATAL_FAILURE(
         carry(Card::myTasks, find<QWidget>("dashboardEditBar")->mapToGlobal(QPoint(8, 8))));
-    auto *grip = inCard<QWidget>(Card::myTasks, "dashboardCardGrip");
+    grip = inCard<QWidget>(Card::myTasks, "dashboardCardGrip");
     QTest::mousePress(grip, Qt::LeftButton, {}, QPoint(4, 4));
     QTest::mouseRelease(grip, Qt::LeftButton, {}, QPoint(7, 7));
     testsupport::runQueuedWork();
