@@ -72,12 +72,32 @@ struct StepFacts {
     int finalPosition = -1;
 };
 
+// The calendar day of each moment, as it stands. A local moment's day asks the system's time
+// zone, which reads the zone's file again each time: the steps of a project share their times
+// often enough that each local moment is asked once per ordering.
+class StepDays {
+public:
+    qint64 dayOf(const DateTime &moment)
+    {
+        if (moment.isUtc())
+            return moment.toQDateTime().date().toJulianDay();
+        const qint64 micros = moment.microsecondsSinceEpoch();
+        const auto known = _localDays.constFind(micros);
+        if (known != _localDays.cend())
+            return *known;
+        return *_localDays.insert(micros, moment.toQDateTime().date().toJulianDay());
+    }
+
+private:
+    QHash<qint64, qint64> _localDays;
+};
+
 struct StepOrdering {
     const QStringList &stepOrder;
     const QStringList &finalSteps;
     bool newestFirst;
 
-    [[nodiscard]] StepFacts factsOf(const ScheduledActivity &activity) const
+    [[nodiscard]] StepFacts factsOf(const ScheduledActivity &activity, StepDays &days) const
     {
         StepFacts facts;
         const QString type = activity.typeKeyOrName();
@@ -85,7 +105,7 @@ struct StepOrdering {
         facts.finalPosition = int(finalSteps.indexOf(type));
         if (activity.scheduledDate) {
             facts.dated = true;
-            facts.day = activity.scheduledDate->toQDateTime().date().toJulianDay();
+            facts.day = days.dayOf(*activity.scheduledDate);
             facts.moment = activity.scheduledDate->microsecondsSinceEpoch();
         }
         return facts;
@@ -145,17 +165,19 @@ int compareScheduleSteps(const ScheduledActivity &a, const ScheduledActivity &b,
     const QStringList &stepOrder, const QStringList &finalSteps, bool newestFirst)
 {
     const StepOrdering ordering { stepOrder, finalSteps, newestFirst };
-    return ordering.compare(ordering.factsOf(a), ordering.factsOf(b));
+    StepDays days;
+    return ordering.compare(ordering.factsOf(a, days), ordering.factsOf(b, days));
 }
 
 void sortScheduleSteps(QList<ScheduledActivity> &activities, const QStringList &stepOrder,
     const QStringList &finalSteps, bool newestFirst)
 {
     const StepOrdering ordering { stepOrder, finalSteps, newestFirst };
+    StepDays days;
     std::vector<StepFacts> facts;
     facts.reserve(std::size_t(activities.size()));
     for (const ScheduledActivity &activity : activities)
-        facts.push_back(ordering.factsOf(activity));
+        facts.push_back(ordering.factsOf(activity, days));
     std::vector<std::size_t> order = indexesOf(activities.size());
     std::stable_sort(order.begin(), order.end(),
         [&](std::size_t a, std::size_t b) { return ordering.compare(facts[a], facts[b]) < 0; });
@@ -175,9 +197,10 @@ void sortUpcomingSteps(QList<ScheduledActivity> &activities, const QStringList &
     const auto count = std::size_t(activities.size());
     std::vector<QString> keys(count);
     std::vector<StepFacts> facts(count);
+    StepDays days;
     for (std::size_t i = 0; i < count; ++i) {
         keys[i] = clusterKey(activities.at(qsizetype(i)));
-        facts[i] = withFinals.factsOf(activities.at(qsizetype(i)));
+        facts[i] = withFinals.factsOf(activities.at(qsizetype(i)), days);
     }
     std::vector<std::size_t> chronological = indexesOf(activities.size());
     std::stable_sort(chronological.begin(), chronological.end(),

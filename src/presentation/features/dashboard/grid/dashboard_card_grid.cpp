@@ -110,6 +110,12 @@ DashboardCardSlot *DashboardCardGrid::slotFor(DashboardCardId card)
     if (!slot) {
         const auto builders = _scope.read(dashboardCardBuildersProvider);
         slot = new DashboardCardSlot(card, builders->at(card)(_scope), this);
+        connect(slot, &DashboardCardSlot::dropped, this,
+            [this, card](QPoint global) { dropCard(card, global); });
+        connect(slot, &DashboardCardSlot::carried, this,
+            [this, card](QPoint global) { markDropTarget(card, global); });
+        connect(slot, &DashboardCardSlot::carryEnded, this,
+            [this, card] { markDropTarget(card, QPoint(-1, -1)); });
     }
     return slot;
 }
@@ -178,4 +184,33 @@ void DashboardCardGrid::wireMoves()
             down = [notifier, i, shown] { notifier->reorderCards(i, i + 2, shown); };
         _slots.at(_shown[i])->setMoves(_editing, std::move(up), std::move(down));
     }
+}
+
+int DashboardCardGrid::shownCardAt(QPoint global) const
+{
+    for (int at = 0; at < _shown.size(); ++at) {
+        const DashboardCardSlot *slot = _slots.at(_shown[at]);
+        if (slot->isVisible() && slot->rect().contains(slot->mapFromGlobal(global)))
+            return at;
+    }
+    return -1;
+}
+
+void DashboardCardGrid::markDropTarget(DashboardCardId card, QPoint global)
+{
+    const int over = shownCardAt(global);
+    for (int at = 0; at < _shown.size(); ++at)
+        _slots.at(_shown[at])->setDropTarget(at == over && _shown[at] != card);
+}
+
+void DashboardCardGrid::dropCard(DashboardCardId card, QPoint global)
+{
+    const auto from = int(_shown.indexOf(card));
+    const int to = shownCardAt(global);
+    if (to < 0 || to == from)
+        return;
+    // The card takes the place of the one it was let go on; the move counts places in the
+    // order before the card leaves its own.
+    _scope.notifier(dashboardPreferencesProvider)
+        ->reorderCards(from, to > from ? to + 1 : to, _shown);
 }

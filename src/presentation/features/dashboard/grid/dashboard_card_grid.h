@@ -20,8 +20,8 @@ using Scope = Container;
 } // namespace state
 
 /// The dashboard's cards in the user's order, those the user may see, laid out by the window's
-/// width; in edit mode each card carries its move arrows. A card is built once and kept while it
-/// stays shown.
+/// width; in edit mode each card carries its move arrows and a grip that drops it in another
+/// card's place. A card is built once and kept while it stays shown.
 class DashboardCardGrid : public QWidget {
     Q_OBJECT
 public:
@@ -42,6 +42,9 @@ private:
     void relayout();
     void clearRows();
     void wireMoves();
+    void dropCard(DashboardCardId card, QPoint global);
+    void markDropTarget(DashboardCardId card, QPoint global);
+    [[nodiscard]] int shownCardAt(QPoint global) const;
 
     state::Scope &_scope;
     QVBoxLayout *_layout;

@@ -1,5 +1,7 @@
 #include "presentation/features/dashboard/grid/dashboard_card_slot.h"
 
+#include "presentation/common/widgets/drag_handle.h"
+
 #include "ui/icon_button.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
@@ -7,6 +9,7 @@
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -14,6 +17,32 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kArrowsInset = 4;
+constexpr int kGripSize = 32;
+constexpr int kDropMarkWidth = 2;
+constexpr qreal kDropMarkRadius = 12;
+
+// The outline over a card that a carried card would take the place of.
+class DropMark : public QWidget {
+public:
+    explicit DropMark(QWidget *parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(ui::theme().colors.primary, kDropMarkWidth));
+        painter.setBrush(Qt::NoBrush);
+        const qreal inset = kDropMarkWidth / 2.0;
+        painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset),
+            kDropMarkRadius, kDropMarkRadius);
+    }
+};
 
 ui::IconButton *reorderArrowButton(const QString &icon, QWidget *parent)
 {
@@ -37,6 +66,7 @@ DashboardCardSlot::DashboardCardSlot(DashboardCardId card, QWidget *content, QWi
     , _arrows(new QFrame(this))
     , _up(reorderArrowButton(u"arrow_upward"_s, _arrows))
     , _down(reorderArrowButton(u"arrow_downward"_s, _arrows))
+    , _dropMark(new DropMark(this))
 {
     setObjectName(u"dashboardCard_"_s + dashboardCardName(card));
     auto *layout = new QVBoxLayout(this);
@@ -57,6 +87,12 @@ DashboardCardSlot::DashboardCardSlot(DashboardCardId card, QWidget *content, QWi
     row->setSpacing(0);
     _up->setObjectName(u"dashboardCardUp"_s);
     _down->setObjectName(u"dashboardCardDown"_s);
+    auto *grip = new DragHandle(
+        u"drag_indicator"_s, kGripSize, [this](QPoint global) { emit dropped(global); }, _arrows);
+    grip->setObjectName(u"dashboardCardGrip"_s);
+    grip->followDrag(
+        [this](QPoint global) { emit carried(global); }, [this] { emit carryEnded(); });
+    row->addWidget(grip);
     row->addWidget(_up);
     row->addWidget(_down);
     connect(_up, &ui::IconButton::clicked, this, [this] {
@@ -87,10 +123,29 @@ void DashboardCardSlot::setMoves(
     }
 }
 
+void DashboardCardSlot::setDropTarget(bool target)
+{
+    placeDropMark();
+    _dropMark->setVisible(target);
+    _dropMark->raise();
+}
+
+bool DashboardCardSlot::isDropTarget() const
+{
+    return _dropMark->isVisibleTo(this);
+}
+
 void DashboardCardSlot::resizeEvent(QResizeEvent *event)
 {
+    placeDropMark();
     placeArrows();
     QWidget::resizeEvent(event);
+}
+
+// Over the card itself, below the strip of the arrows.
+void DashboardCardSlot::placeDropMark()
+{
+    _dropMark->setGeometry(rect().adjusted(0, layout()->contentsMargins().top(), 0, 0));
 }
 
 void DashboardCardSlot::placeArrows()

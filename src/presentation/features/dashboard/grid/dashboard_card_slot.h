@@ -13,7 +13,7 @@ class IconButton;
 }
 
 /// A placed dashboard card; in edit mode a small raised panel at its top right corner holds the
-/// arrows that move it up or down among the shown cards.
+/// arrows that move it up or down among the shown cards and a grip that carries it elsewhere.
 class DashboardCardSlot : public QWidget {
     Q_OBJECT
 public:
@@ -23,17 +23,30 @@ public:
     /// Shows the arrows (or hides them when both moves are empty); a move left empty disables
     /// its arrow.
     void setMoves(bool editing, std::function<void()> moveUp, std::function<void()> moveDown);
+    /// Outlines the card as the place a carried card would take.
+    void setDropTarget(bool target);
+    [[nodiscard]] bool isDropTarget() const;
+
+signals:
+    /// The grip was carried and let go at `global`.
+    void dropped(QPoint global);
+    /// The grip is being carried over `global`.
+    void carried(QPoint global);
+    /// The grip was let go, wherever it was.
+    void carryEnded();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void placeArrows();
+    void placeDropMark();
 
     DashboardCardId _card;
     QFrame *_arrows;
     ui::IconButton *_up;
     ui::IconButton *_down;
+    QWidget *_dropMark;
     std::function<void()> _moveUp;
     std::function<void()> _moveDown;
 };

@@ -9,12 +9,14 @@
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/dashboard_tasks_import_report.h"
 #include "l10n/texts/pipeline_project_page.h"
+#include "presentation/common/company/approval_status_banner.h"
 #include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/shell/app_scaffold.h"
 #include "presentation/common/shell/dashboard_preferences_provider.h"
+#include "presentation/common/tasks/task_lists_provider.h"
 #include "presentation/common/widgets/glass_panel.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
@@ -26,9 +28,11 @@
 #include "presentation/features/dashboard/providers/recent_quotes_provider.h"
 #include "presentation/features/dashboard/widgets/assigned_activities_banner.h"
 #include "presentation/features/dashboard/widgets/dashboard_actions.h"
+#include "presentation/features/dashboard/widgets/dashboard_fab.h"
 #include "presentation/features/dashboard/widgets/dashboard_hero.h"
 #include "presentation/features/dashboard/widgets/dashboard_navigation.h"
 #include "presentation/features/dashboard/widgets/demo_account_notice.h"
+#include "presentation/features/dashboard/widgets/holiday_banner.h"
 #include "presentation/features/dashboard/widgets/onboarding_checklist_card.h"
 
 #include "state/widgets.h"
@@ -73,6 +77,7 @@ DashboardScreen::DashboardScreen(state::Scope &scope, QWidget *parent)
     _states->addWidget(
         new ListShortcutsWrapper(buildPage(), { .onRefresh = [this] { refresh(); } }));
 
+    new DashboardFab(_scope, this);
     localize();
     _watched.push_back(
         state::watch(_scope, authProvider, this, [this](const auto &) { render(); }));
@@ -113,6 +118,8 @@ QWidget *DashboardScreen::buildPage()
     cards->addWidget(new DemoAccountNotice(_scope));
     cards->addWidget(new AssignedActivitiesBanner(_scope));
     cards->addWidget(new DashboardCardGrid(_scope));
+    cards->addWidget(new ApprovalStatusBanner(_scope));
+    cards->addWidget(new HolidayBanner(_scope));
     cards->addStretch(1);
     _scroll->setWidget(content);
     auto *pull = new ui::PullToRefresh(_scroll);
@@ -201,6 +208,8 @@ void DashboardScreen::refresh()
     _scope.invalidate(recentQuotesProvider);
     _scope.invalidate(overdueInvoicesProvider);
     _scope.invalidate(recentPaymentsProvider);
+    _scope.invalidate(todayTasksProvider);
+    _scope.invalidate(requestedTasksProvider);
     if (!signedInMay(_scope, u"projects.view"_s))
         return;
     runForOwner(this, [scope = &_scope]() -> QCoro::Task<void> {

@@ -455,7 +455,7 @@ void PipelinePreview::openProject(const QString &projectId)
 
 void PipelinePreview::openNewProject()
 {
-    openFromDashboard(this, locationOf(routeids::projectCreate));
+    openNewProjectFromDashboard(this, _scope);
 }
 
 void PipelinePreview::chooseMenuEntry(const QString &key)

@@ -8,6 +8,7 @@
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
+#include "presentation/common/widgets/drag_handle.h"
 #include "presentation/common/widgets/info_chip.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/scheduling/widgets/route_status_colors.h"
@@ -20,7 +21,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kMarkerColumn = 48;
 constexpr int kCircle = 32;
+constexpr int kStopHandleSize = 32;
 
 // The stop's number, or a check once it is completed, in a circle of its status colour, with
 // the line down to the next stop.
@@ -77,45 +78,6 @@ private:
     bool _line;
 };
 
-// Dragged with the left button; reports where it was let go.
-class StopDragHandle : public QWidget {
-public:
-    explicit StopDragHandle(std::function<void(QPoint)> onDrop, QWidget *parent = nullptr)
-        : QWidget(parent)
-        , _onDrop(std::move(onDrop))
-    {
-        setFixedSize(32, 32);
-        setCursor(Qt::OpenHandCursor);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        ui::paintIcon(painter, QRectF(rect()).adjusted(4, 4, -4, -4), u"drag_handle"_s,
-            ui::theme().colors.onSurfaceVariant);
-    }
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        _pressed = event->button() == Qt::LeftButton;
-        _start = event->globalPosition().toPoint();
-        setCursor(Qt::ClosedHandCursor);
-    }
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        setCursor(Qt::OpenHandCursor);
-        const QPoint end = event->globalPosition().toPoint();
-        if (_pressed && (end - _start).manhattanLength() > 8)
-            _onDrop(end);
-        _pressed = false;
-    }
-
-private:
-    std::function<void(QPoint)> _onDrop;
-    QPoint _start;
-    bool _pressed = false;
-};
-
 QLabel *stopTextLine(const QString &text, const QString &name)
 {
     auto *label = new QLabel(text);
@@ -138,7 +100,8 @@ RouteStopCard::RouteStopCard(const DailyRouteStop &stop, int index, bool isLast,
     row->addWidget(marker(index, isLast), 0, Qt::AlignTop);
     row->addWidget(content(routeStatus, l10n), 1);
     if (routeStatus == DailyRouteStatus::Draft || routeStatus == DailyRouteStatus::Scheduled) {
-        auto *handle = new StopDragHandle([this](QPoint end) { emit dropped(end); });
+        auto *handle = new DragHandle(
+            u"drag_handle"_s, kStopHandleSize, [this](QPoint end) { emit dropped(end); });
         handle->setObjectName(u"routeStopDragHandle"_s);
         row->addWidget(handle, 0, Qt::AlignVCenter);
     }

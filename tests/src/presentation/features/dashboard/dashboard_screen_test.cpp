@@ -1,13 +1,17 @@
 #include "core/network/api_client.h"
+#include "core/network/api_constants.h"
 #include "data/repositories/company/settings_repository.h"
 #include "data/repositories/company/settings_repository_provider.h"
 #include "presentation/common/shell/dashboard_preferences_provider.h"
 #include "presentation/features/dashboard/grid/dashboard_card_builders.h"
 #include "presentation/features/dashboard/grid/dashboard_card_grid.h"
+#include "presentation/features/dashboard/grid/dashboard_card_slot.h"
 #include "presentation/features/dashboard/widgets/brief_chip.h"
+#include "presentation/features/dashboard/widgets/dashboard_fab.h"
 #include "presentation/features/dashboard/widgets/dashboard_hero.h"
 #include "presentation/features/dashboard/widgets/dashboard_kpi_cards.h"
 #include "presentation/features/dashboard/widgets/dashboard_section.h"
+#include "presentation/features/dashboard/widgets/holiday_panel.h"
 
 #include "../auth/screens/auth_screen_fixture.h"
 
@@ -15,6 +19,7 @@
 
 #include <QDate>
 #include <QLabel>
+#include <QScrollArea>
 
 #include <algorithm>
 
@@ -96,6 +101,9 @@ protected:
         ASSERT_TRUE(testsupport::waitUntil([button] {
             return button->isVisible() && button->isEnabled();
         })) << name;
+        // A click reaches what is under the pointer: the cards of a run moved by the last change
+        // are placed once the layouts have run.
+        testsupport::settleLayouts();
         QTest::mouseClick(button, Qt::LeftButton);
     }
 };
@@ -156,6 +164,174 @@ TEST_F(DashboardScreenTest, EditModeMovesAndFoldsCardsAndTheLayoutOutlivesAResta
         return grid()->shownCards() == kShown
             && !inCard<DashboardSection>(Card::myTasks, "dashboardSection_myTasks")->isFolded();
     }));
+}
+
+TEST_F(DashboardScreenTest, InEditModeACardCarriedByItsGripTakesThePlaceItIsLetGoOn)
+{
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
+    clickWhenEnabled("dashboardEditLayout");
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return find<QWidget>("dashboardEditBar")->isVisible(); }));
+    const auto slotOf = [this](Card card) {
+        return window->findChild<QWidget *>(u"dashboardCard_"_s + dashboardCardName(card));
+    };
+    /// Presses the card's grip, carries it to `global` and lets go there.
+    const auto carry = [&](Card card, QPoint global) {
+        QWidget *grip = nullptr;
+        // The cards of a run show once their run is laid out again.
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            grip = inCard<QWidget>(card, "dashboardCardGrip");
+            return grip && grip->isVisible();
+        }));
+        QTest::mousePress(grip, Qt::LeftButton, {}, grip->rect().center());
+        QTest::mouseMove(grip, grip->mapFromGlobal(global));
+        QTest::mouseRelease(grip, Qt::LeftButton, {}, grip->mapFromGlobal(global));
+    };
+    const auto marked = [this] {
+        QList<DashboardCardId> cards;
+        for (auto *slot : window->findChildren<DashboardCardSlot *>()) {
+            if (slot->isDropTarget())
+                cards.append(slot->card());
+        }
+        return cards;
+    };
+    const auto onto = [&](Card card) {
+        QWidget *target = slotOf(card);
+        return target->mapToGlobal(target->rect().center());
+    };
+
+    const struct {
+        const char *name;
+        Card carried;
+        Card letGoOn;
+        QList<Card> order;
+    } cases[] = {
+        { "down, past the cards between", Card::kpiCards, Card::recentQuotes,
+            { Card::pendingActions, Card::myTasks, Card::todaysAgenda, Card::upcomingDeadlines,
+                Card::recentQuotes, Card::kpiCards, Card::overdueInvoices, Card::recentPayments } },
+        { "up, past the cards between", Card::recentPayments, Card::myTasks,
+            { Card::pendingActions, Card::recentPayments, Card::myTasks, Card::todaysAgenda,
+                Card::upcomingDeadlines, Card::recentQuotes, Card::kpiCards,
+                Card::overdueInvoices } },
+    };
+    // While carried, the card it would take the place of is outlined; nothing once let go.
+    auto *grip = inCard<QWidget>(Card::kpiCards, "dashboardCardGrip");
+    QTest::mousePress(grip, Qt::LeftButton, {}, grip->rect().center());
+    QTest::mouseMove(grip, grip->mapFromGlobal(onto(Card::myTasks)));
+    EXPECT_EQ(marked(), QList<Card> { Card::myTasks });
+    QTest::mouseMove(grip, grip->mapFromGlobal(onto(Card::kpiCards)));
+    EXPECT_EQ(marked(), QList<Card> {});
+    QTest::mouseMove(grip, grip->mapFromGlobal(onto(Card::recentQuotes)));
+    EXPECT_EQ(marked(), QList<Card> { Card::recentQuotes });
+    QTest::mouseRelease(grip, Qt::LeftButton, {}, grip->mapFromGlobal(onto(Card::kpiCards)));
+    EXPECT_EQ(marked(), QList<Card> {});
+    EXPECT_EQ(grid()->shownCards(), kShown);
+
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(carry(c.carried, onto(c.letGoOn)));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return grid()->shownCards() == c.order; }));
+    }
+    const QList<Card> arranged = cases[1].order;
+
+    // A drop beside every card, or a grip that hardly moved, leaves the order as it is.
+    ASSERT_NO_FATAL_FAILURE(
+        carry(Card::myTasks, find<QWidget>("dashboardEditBar")->mapToGlobal(QPoint(8, 8))));
+    grip = inCard<QWidget>(Card::myTasks, "dashboardCardGrip");
+    QTest::mousePress(grip, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseRelease(grip, Qt::LeftButton, {}, QPoint(7, 7));
+    testsupport::runQueuedWork();
+    EXPECT_EQ(grid()->shownCards(), arranged);
+
+    // A new run reads the carried order back from the device's store.
+    clickWhenEnabled("dashboardEditLayout");
+    delete window;
+    window = nullptr;
+    appRouter.reset();
+    container.invalidate(dashboardPreferencesProvider);
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
+    EXPECT_TRUE(testsupport::waitUntil([&] { return grid()->shownCards() == arranged; }));
+}
+
+TEST_F(DashboardScreenTest, TheComingHolidaysLeadToTheCalendarSettings)
+{
+    const QString path = ApiConstants::companySettingsSection(
+        container.read(authProvider).user->company->id, u"calendar/holidays"_s);
+    const auto api = container.read(apiClientProvider);
+    const auto dated = [](int days) {
+        return QDate::currentDate().addDays(days).toString(Qt::ISODate).toStdString();
+    };
+    testsupport::awaitTask(
+        api->post(path, Json { { "date", dated(5) }, { "name", "Founders Day" } }));
+    testsupport::awaitTask(api->post(path,
+        Json { { "date", dated(1) }, { "name", "Harvest" },
+            { "custom_message", "Closed for the harvest" }, { "message_color", "#00897B" } }));
+    testsupport::awaitTask(api->post(path, Json { { "date", dated(30) }, { "name", "Far off" } }));
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
+    QList<HolidayPanel *> panels;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        panels = window->findChildren<HolidayPanel *>();
+        return panels.size() == 2;
+    }));
+    const auto textOf = [](HolidayPanel *panel, const char *name) {
+        auto *label = panel->findChild<QLabel *>(QString::fromLatin1(name));
+        return label ? label->text() : QString();
+    };
+    // In the settings' order: the founders first.
+    EXPECT_EQ(textOf(panels.at(0), "holidayTitle"), u"Upcoming Holiday: Founders Day"_s);
+    EXPECT_TRUE(textOf(panels.at(0), "holidayMessage").endsWith(u" days until Founders Day"_s))
+        << textOf(panels.at(0), "holidayMessage").toStdString();
+    EXPECT_EQ(textOf(panels.at(1), "holidayTitle"), u"Upcoming Holiday: Harvest"_s);
+    EXPECT_EQ(textOf(panels.at(1), "holidayMessage"), u"Closed for the harvest"_s);
+    EXPECT_EQ(panels.at(1)->accent(), QColor(0x00, 0x89, 0x7B));
+    EXPECT_EQ(panels.at(1)->findChild<QAbstractButton *>(u"holidayCustomize"_s), nullptr);
+    testsupport::settleLayouts();
+    window->findChild<QScrollArea *>(u"dashboardScroll"_s)->ensureWidgetVisible(panels.at(1));
+    render(u"dashboard-holidays"_s);
+
+    auto *customize = panels.at(0)->findChild<QAbstractButton *>(u"holidayCustomize"_s);
+    ASSERT_NE(customize, nullptr);
+    QTest::mouseClick(customize, Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil([this] { return location() == u"/settings/calendar"_s; }))
+        << location().toStdString();
+}
+
+TEST_F(DashboardScreenTest, TheFloatingButtonOpensTheNewProjectAndClientPagesOutsideEditMode)
+{
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
+    auto *fab = find<DashboardFab>("dashboardFab");
+    ASSERT_TRUE(testsupport::waitUntil([fab] { return fab->isVisible(); }));
+    auto *menu = find<QWidget>("dashboardFabMenu");
+    EXPECT_FALSE(menu->isVisible());
+    const auto chooseEntry = [&](const char *entry) {
+        clickWhenEnabled("dashboardFabButton");
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            auto *shown = find<QWidget>(entry);
+            return fab->isOpen() && shown->isVisible()
+                && menu->height() >= menu->sizeHint().height()
+                && testsupport::animationsEnded(*fab);
+        })) << entry;
+        render(u"dashboard-fab-open"_s);
+        QTest::mouseClick(find<QWidget>(entry), Qt::LeftButton);
+    };
+
+    ASSERT_NO_FATAL_FAILURE(chooseEntry("dashboardFabNewClient"));
+    EXPECT_TRUE(testsupport::waitUntil([this] { return location() == u"/clients/create"_s; }))
+        << location().toStdString();
+    EXPECT_FALSE(fab->isOpen());
+    appRouter->pop();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/dashboard"_s; }));
+
+    ASSERT_NO_FATAL_FAILURE(chooseEntry("dashboardFabNewProject"));
+    EXPECT_TRUE(testsupport::waitUntil([this] { return location() == u"/projects/create"_s; }))
+        << location().toStdString();
+    appRouter->pop();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/dashboard"_s; }));
+
+    clickWhenEnabled("dashboardEditLayout");
+    EXPECT_TRUE(testsupport::waitUntil([fab] { return !fab->isVisible(); }));
+    clickWhenEnabled("dashboardEditLayout");
+    EXPECT_TRUE(testsupport::waitUntil([fab] { return fab->isVisible(); }));
 }
 
 TEST_F(DashboardScreenTest, TheHeroGreetsAndBriefsBesideTheTitleOnlyOnALargeWindow)

@@ -3,8 +3,12 @@
 #include "l10n/app_localizations.h"
 #include "presentation/common/projects/first_kitchen.h"
 #include "presentation/common/projects/kanban_board/kanban_board.h"
+#include "presentation/common/projects/kanban_board/kanban_column.h"
+#include "presentation/common/projects/kanban_board/kanban_column_view.h"
+#include "presentation/common/projects/kanban_pending_moves_provider.h"
 #include "presentation/common/projects/project_list_rows.h"
 #include "presentation/common/projects/projects_board_provider.h"
+#include "presentation/common/projects/stage_move/move_stage_dialog.h"
 #include "presentation/common/shell/dashboard_preferences_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/features/dashboard/providers/dashboard_summary_provider.h"
@@ -17,6 +21,7 @@
 #include "../auth/screens/auth_screen_fixture.h"
 #include "support/when_shown.h"
 
+#include "ui/button.h"
 #include "ui/text_field.h"
 
 #include <gtest/gtest.h>
@@ -346,6 +351,77 @@ TEST_F(PipelinePreviewTest, ShowsTheProjectsOnTheBoardAndFoldsItsBody)
                     .collapsedCards.contains(DashboardCardId::kanban));
     clickWhenEnabled("pipelineCollapseButton");
     EXPECT_TRUE(testsupport::waitUntil([preview] { return preview->board() != nullptr; }));
+}
+
+KanbanColumn *columnOf(const KanbanBoard *board, const QString &slug)
+{
+    for (KanbanColumn *column : board->columns()) {
+        if (column->stage().slug == slug)
+            return column;
+    }
+    return nullptr;
+}
+
+int rowIn(const KanbanBoard *board, const QString &slug, const QString &projectId)
+{
+    const KanbanColumn *column = columnOf(board, slug);
+    for (int row = 0; column && row < column->cards().size(); ++row) {
+        if (column->cards().at(row).id == projectId)
+            return row;
+    }
+    return -1;
+}
+
+TEST_F(PipelinePreviewTest, ACardDraggedToTheNextStageIsMovedThroughTheMoveDialog)
+{
+    const Json made
+        = testsupport::awaitTask(container.read(apiClientProvider)
+                                     ->post(u"/projects"_s, Json { { "title", "Walnut kitchen" } }))
+              .data["data"];
+    const QString id = QString::fromStdString(made["id"].dump()).remove(u'"');
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
+    auto *preview = window->findChild<PipelinePreview *>();
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return preview->board() && rowIn(preview->board(), u"lead"_s, id) >= 0
+            && columnOf(preview->board(), u"design"_s);
+    }));
+
+    bool confirmed = false;
+    testsupport::whenShown<MoveStageDialog>([&confirmed](MoveStageDialog *dialog) {
+        ASSERT_TRUE(testsupport::waitUntil(
+            [dialog] { return dialog->isPreviewApplied() && dialog->moveButton()->isEnabled(); }));
+        confirmed = true;
+        QTest::mouseClick(dialog->moveButton(), Qt::LeftButton);
+    });
+    // Pressed on its card, held, carried over the next column and let go there.
+    KanbanBoard *board = preview->board();
+    KanbanColumnView *list = columnOf(board, u"lead"_s)->list();
+    QWidget *source = list->viewport();
+    const QPoint start
+        = list->visualRect(list->model()->index(rowIn(board, u"lead"_s, id), 0)).center();
+    QTest::mousePress(source, Qt::LeftButton, {}, start);
+    ASSERT_TRUE(testsupport::waitUntil([board] { return board->dragPreview(); }));
+    QWidget *goal = columnOf(board, u"design"_s)->list()->viewport();
+    const QPoint over = source->mapFromGlobal(goal->mapToGlobal(QPoint(goal->width() / 2, 40)));
+    QTest::mouseMove(source, over);
+    QTest::mouseRelease(source, Qt::LeftButton, {}, over);
+
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this, &id] {
+            return get(u"/projects/"_s + id)["data"]["kanban_stage"]["slug"] == "design";
+        },
+        std::chrono::seconds(20)));
+    EXPECT_TRUE(confirmed);
+    EXPECT_EQ(get(u"/projects/"_s + id)["data"]["days_in_stage"], 0);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+            return preview->board() && rowIn(preview->board(), u"design"_s, id) >= 0
+                && rowIn(preview->board(), u"lead"_s, id) < 0
+                && !container.read(optimisticKanbanProvider).has_value()
+                && container.read(pendingKanbanMovesProvider).isEmpty();
+        },
+        std::chrono::seconds(20)));
+    EXPECT_EQ(notice(), QString());
 }
 
 TEST_F(PipelinePreviewTest, TheListModeStepsThroughThePagesAndOpensAProject)

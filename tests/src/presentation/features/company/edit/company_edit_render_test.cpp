@@ -1,4 +1,4 @@
-#include "presentation/features/company/widgets/approval_status_banner.h"
+#include "presentation/common/company/approval_status_banner.h"
 
 #include "company_edit_fixture.h"
 

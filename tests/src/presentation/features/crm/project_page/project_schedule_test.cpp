@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QScrollArea>
 
+#include <map>
+#include <string>
+
 using namespace Qt::StringLiterals;
 
 namespace projectscheduletest {
@@ -28,6 +31,19 @@ protected:
             body["scheduled_date"]
                 = QDate::currentDate().addDays(*days).toString(Qt::ISODate).toStdString();
         return idText(post(u"/activities"_s, body));
+    }
+
+    /// The status the stand-in holds for each of the project's activities, by id.
+    std::map<QString, std::string> storedStatuses()
+    {
+        const Json listed
+            = testsupport::awaitTask(container.read(apiClientProvider)
+                                         ->get(u"/activities?all=true&project_id="_s + projectId))
+                  .data["data"];
+        std::map<QString, std::string> statuses;
+        for (const Json &activity : listed)
+            statuses[idText(activity)] = activity.value("status", "");
+        return statuses;
     }
 
     ProjectScheduleSection *section() const
@@ -120,6 +136,10 @@ TEST_F(ProjectSchedule, TwoActivitiesAreCompletedAtOnceFromTheSelection)
     EXPECT_EQ(title(), u"Schedule"_s);
     ASSERT_TRUE(testsupport::waitUntil([&] { return rowOf(measure); }));
     EXPECT_EQ(rowOf(measure)->activity().status, ScheduledActivityStatus::Scheduled);
+    const std::map<QString, std::string> stored = storedStatuses();
+    EXPECT_EQ(stored,
+        (std::map<QString, std::string> {
+            { delivery, "completed" }, { install, "completed" }, { measure, "scheduled" } }));
 }
 
 TEST_F(ProjectSchedule, ALongPressSelectsOneAndDeletingItAsksFirst)

@@ -1,4 +1,4 @@
-#include "presentation/features/company/widgets/approval_status_banner.h"
+#include "presentation/common/company/approval_status_banner.h"
 
 #include "core/enums/approval_status.h"
 #include "core/errors/error_messages.h"
@@ -20,6 +20,7 @@
 #include "presentation/common/widgets/colors/alert_colors.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/status/glass_alert.h"
+#include "presentation/common/widgets/theme_text.h"
 
 #include "router/router.h"
 #include "state/widgets.h"
@@ -28,6 +29,7 @@
 #include "ui/icons.h"
 #include "ui/snack_bar.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -84,6 +86,14 @@ ApprovalStatusBanner::ApprovalStatusBanner(state::Scope &scope, QWidget *parent)
     layout->setContentsMargins(16, 8, 16, 8);
     _session = state::watch(
         scope, authProvider, this, [this](const AuthState &session) { render(shownFor(session)); });
+    // The alert's colours are the theme's: a new theme draws it again.
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, [this] {
+        if (!_shown)
+            return;
+        const Shown shown = *_shown;
+        _shown.reset();
+        render(shown);
+    });
 }
 
 ApprovalStatusBanner::Shown ApprovalStatusBanner::shownFor(const AuthState &session)
@@ -183,8 +193,8 @@ void ApprovalStatusBanner::render(const Shown &shown)
 
     _content = new GlassAlert(inner, accent, tone, QMargins(16, 16, 16, 16), 12);
     _content->setObjectName(u"approvalStatusAlert"_s);
-    title->setStyleSheet(u"color: %1;"_s.arg(accent.name()));
-    description->setStyleSheet(u"color: %1;"_s.arg(accent.name()));
+    setTextColor(title, accent);
+    setTextColor(description, accent);
     layout()->addWidget(_content);
 }
 
