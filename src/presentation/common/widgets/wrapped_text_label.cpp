@@ -18,7 +18,7 @@ WrappedTextLabel::WrappedTextLabel(const QString &text, QWidget *parent)
     : QLabel(text, parent)
 {
     setTextFormat(Qt::PlainText);
-    // Keeps the shaped text between layouts: only the lines are found again for a new width.
+    // Keeps the laid out glyphs, so that painting does not shape the text again.
     _layout.setCacheEnabled(true);
     QSizePolicy policy = sizePolicy();
     policy.setHeightForWidth(true);
@@ -28,9 +28,10 @@ WrappedTextLabel::WrappedTextLabel(const QString &text, QWidget *parent)
 void WrappedTextLabel::keepInStep() const
 {
     const Qt::Alignment across = alignment() & Qt::AlignHorizontal_Mask;
-    if (_layout.text() == text() && _layout.font() == font()
-        && _layout.textOption().alignment() == across)
+    if (_shaped.text == text() && _shaped.font == font()
+        && _shaped.alignment == across)
         return;
+    _shaped = { text(), font(), across };
     _layout.setText(text());
     _layout.setFont(font());
     QTextOption option(across);

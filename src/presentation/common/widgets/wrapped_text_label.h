@@ -5,9 +5,10 @@
 
 #include <array>
 
-/// A label of plain text wrapped at word boundaries, shaped once and laid out once per width:
-/// a page of many wrapped lines is measured by its layouts several times before it shows, and a
-/// plain wrapped label shapes its whole text again for every question.
+/// A label of plain text wrapped at word boundaries, laid out once per width it is asked about
+/// and painted from that layout: a page of many wrapped lines is measured by its layouts several
+/// times before it shows, and a plain wrapped label lays its whole text out again for every
+/// question and every paint.
 class WrappedTextLabel : public QLabel {
     Q_OBJECT
 public:
@@ -22,6 +23,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    /// What the layout was made of.
+    struct Shaped {
+        QString text;
+        QFont font;
+        Qt::Alignment alignment;
+    };
     struct Measured {
         int width = -1;
         int height = 0;
@@ -36,9 +43,10 @@ private:
     [[nodiscard]] int extraWidth() const;
     [[nodiscard]] int extraHeight() const;
 
+    mutable Shaped _shaped;
     mutable QTextLayout _layout;
     mutable int _laidOutWidth = -1;
     mutable int _widestWord = -1;
-    mutable std::array<Measured, 4> _measured;
+    mutable std::array<Measured, 8> _measured;
     mutable std::size_t _nextMeasured = 0;
 };
