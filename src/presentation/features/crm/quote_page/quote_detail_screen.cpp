@@ -192,6 +192,12 @@ std::optional<Quote> QuoteDetailScreen::loadedQuote() const
 
 void QuoteDetailScreen::render()
 {
+    // Out of sight the page waits: it is built once, at the width it shows at.
+    if (!isVisible()) {
+        _renderWhenShown = true;
+        return;
+    }
+    _renderWhenShown = false;
     const auto value = _scope.read(quoteDetailProvider(_args.id));
     const bool hasData = value.hasValue() && !value.hasError();
     _menu->setVisible(hasData);
@@ -199,7 +205,7 @@ void QuoteDetailScreen::render()
         _dashboard->setVisible(hasData);
     if (hasData) {
         const int scrolled = _scroll ? _scroll->verticalScrollBar()->value() : 0;
-        showBody(pageView(value.value()));
+        showPageView(value.value());
         showSendBar(sendBar(value.value()));
         _scroll->verticalScrollBar()->setValue(scrolled);
         return;
@@ -242,17 +248,36 @@ QWidget *QuoteDetailScreen::sendBar(const Quote &quote)
     return new QuoteSendBar(quote, moneyFormat(quote), [this] { sendToClient(); });
 }
 
-QWidget *QuoteDetailScreen::pageView(const Quote &quote)
+void QuoteDetailScreen::showPageView(const Quote &quote)
 {
+    const int width = _body && _body->width() > 0 ? _body->width() : this->width();
     _scroll = new QScrollArea;
     _scroll->setObjectName(u"quoteDetailScroll"_s);
     _scroll->setWidgetResizable(true);
     _scroll->setFrameShape(QFrame::NoFrame);
     _scroll->viewport()->installEventFilter(this);
-    const int width = _body && _body->width() > 0 ? _body->width() : this->width();
     _layout = quotePageLayoutFor(width - 2 * kPageMargin);
+    // In place first, so that the blocks are laid out once, at the width they show at.
+    showBody(_scroll);
+    layout()->activate();
     _scroll->setWidget(arrangedBlocks(quote, *_layout));
-    return _scroll;
+}
+
+void QuoteDetailScreen::renderIfArrangementChanged()
+{
+    if (!_scroll)
+        return;
+    const QuotePageLayout layout
+        = quotePageLayoutFor(_scroll->viewport()->width() - 2 * kPageMargin);
+    if (layout != _layout || workspaceTabsFit(this) != _tabsFit)
+        render();
+}
+
+void QuoteDetailScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (_renderWhenShown)
+        render();
 }
 
 QWidget *QuoteDetailScreen::arrangedBlocks(const Quote &quote, QuotePageLayout layout)
@@ -525,12 +550,10 @@ QWidget *QuoteDetailScreen::actionsBlock(const Quote &quote)
 
 bool QuoteDetailScreen::eventFilter(QObject *watched, QEvent *event)
 {
-    if (_scroll && watched == _scroll->viewport() && event->type() == QEvent::Resize) {
-        const QuotePageLayout layout
-            = quotePageLayoutFor(_scroll->viewport()->width() - 2 * kPageMargin);
-        if (layout != _layout || workspaceTabsFit(this) != _tabsFit)
-            QMetaObject::invokeMethod(this, &QuoteDetailScreen::render, Qt::QueuedConnection);
-    }
+    // Judged once the sizes have settled: a page is resized several times while it is placed.
+    if (_scroll && watched == _scroll->viewport() && event->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(
+            this, &QuoteDetailScreen::renderIfArrangementChanged, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -43,13 +43,17 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *titleBar();
     void render();
+    /// Builds the page again when its body's width asks for another arrangement of its cards.
+    void renderIfArrangementChanged();
     void showBody(QWidget *body);
     void showSendBar(QWidget *bar);
-    QWidget *pageView(const Quote &quote);
+    /// Shows the quote's blocks in a scrolling body.
+    void showPageView(const Quote &quote);
     QWidget *arrangedBlocks(const Quote &quote, QuotePageLayout layout);
     QWidget *headerBlock(const Quote &quote);
     QWidget *unpricedBlock(const Quote &quote);
@@ -97,6 +101,7 @@ private:
     ui::IconButton *_menu = nullptr;
     std::optional<QuotePageLayout> _layout;
     bool _tabsFit = true;
+    bool _renderWhenShown = false;
     bool _termsApplying = false;
     QSet<QString> _termsAttempted;
     state::Subscription _quote;

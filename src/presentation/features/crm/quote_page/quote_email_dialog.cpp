@@ -7,7 +7,6 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/company/document_starter_sheet.h"
 #include "presentation/common/company/document_starter_templates.h"
-#include "presentation/common/quotes/form_documents_checklist.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/quotes/pdf/quote_pdf_export.h"
 #include "presentation/common/quotes/pdf/quote_pdf_generator.h"
@@ -17,6 +16,7 @@
 #include "presentation/features/crm/quote_page/quote_pricing_field.h"
 #include "presentation/features/crm/quote_page/quote_recipient_fields.h"
 #include "presentation/features/crm/quote_page/quote_rounded_box.h"
+#include "presentation/features/crm/quote_page/quote_send_choices.h"
 #include "presentation/features/crm/quote_page/quote_send_options.h"
 
 #include "state/container.h"
@@ -130,31 +130,12 @@ QWidget *QuoteEmailDialog::optionsPanel()
     _message = quoteMessageField(l10n);
     column->addWidget(_message);
     column->addWidget(quoteSendPrompt(texts::selectSendOptions(l10n)));
-    addQuoteSendOption(column, texts::attachPdf(l10n), texts::attachPdfDescription(l10n),
-        _attachPdf,
-        [this](bool on) {
-            _attachPdf = on;
-            refreshOptions();
-        })
-        ->setObjectName(u"quoteEmailAttachPdf"_s);
-    addQuoteSendOption(column, texts::includeViewLink(l10n),
-        texts::includeViewLinkDescription(l10n), _includeLink,
-        [this](bool on) {
-            _includeLink = on;
-            refreshOptions();
-        })
-        ->setObjectName(u"quoteEmailIncludeLink"_s);
-    column->addWidget(new FormDocumentsChecklist(
-        _scope, _formDocumentIds, [this](const QString &id, bool checked) {
-            if (checked)
-                _formDocumentIds.insert(id);
-            else
-                _formDocumentIds.remove(id);
-        }));
-    _noOption = new QLabel(texts::selectAtLeastOneOption(l10n));
-    _noOption->setObjectName(u"quoteEmailNoOption"_s);
-    keepTextColor(_noOption, [] { return ui::theme().colors.error; });
-    column->addWidget(_noOption);
+    _sendChoices = new QuoteSendChoices(_scope, { .namePrefix = u"quoteEmail"_s }, this);
+    connect(_sendChoices, &QuoteSendChoices::attachPdfChanged, this,
+        &QuoteEmailDialog::refreshOptions);
+    connect(_sendChoices, &QuoteSendChoices::includeLinkChanged, this,
+        &QuoteEmailDialog::refreshOptions);
+    column->addWidget(_sendChoices);
     _pdfOptions = pdfOptions();
     column->addWidget(_pdfOptions);
     column->addStretch(1);
@@ -177,12 +158,18 @@ QWidget *QuoteEmailDialog::pdfOptions()
     column->addWidget(presets);
     renderPresets();
     column->addWidget(new ui::Divider);
-    _quantities = addQuoteSendOption(column, texts::pdfShowQuantities(l10n),
-        texts::pdfShowQuantitiesDescription(l10n), _choices.showQuantities,
+    _quantities = addQuoteSendOption(column,
+        { .title = texts::pdfShowQuantities(l10n),
+            .subtitle = texts::pdfShowQuantitiesDescription(l10n),
+            .icon = u"numbers"_s },
+        _choices.showQuantities,
         [this](bool on) { changeByHand({ .showQuantities = on }); });
     _quantities->setObjectName(u"quoteEmailQuantities"_s);
-    _signature = addQuoteSendOption(column, texts::pdfSignatureLine(l10n),
-        texts::pdfSignatureLineDescription(l10n), _choices.showSignature,
+    _signature = addQuoteSendOption(column,
+        { .title = texts::pdfSignatureLine(l10n),
+            .subtitle = texts::pdfSignatureLineDescription(l10n),
+            .icon = u"draw"_s },
+        _choices.showSignature,
         [this](bool on) { changeByHand({ .showSignature = on }); });
     _signature->setObjectName(u"quoteEmailSignature"_s);
     _pricing = quotePricingField(l10n, _setup.settings.defaultPricingMode);
@@ -299,12 +286,11 @@ void QuoteEmailDialog::setChoices(const PdfExportChoices &choices)
 
 void QuoteEmailDialog::refreshOptions()
 {
-    _pdfOptions->setVisible(_attachPdf);
+    const bool attach = _sendChoices->attachesPdf();
+    _pdfOptions->setVisible(attach);
     if (_previewStack)
-        _previewStack->setCurrentIndex(_attachPdf ? 0 : 1);
-    const bool any = _attachPdf || _includeLink;
-    _noOption->setVisible(!any);
-    _send->setEnabled(any);
+        _previewStack->setCurrentIndex(attach ? 0 : 1);
+    _send->setEnabled(_sendChoices->anyChosen());
     for (ui::Chip *chip : std::as_const(_chips))
         chip->setChecked(_selectedTemplate && chip->text() == *_selectedTemplate);
     const QSignalBlocker quiet(_quantities);
@@ -320,15 +306,12 @@ void QuoteEmailDialog::trySend()
         done(Send);
 }
 
+bool QuoteEmailDialog::attachesPdf() const
+{
+    return _sendChoices->attachesPdf();
+}
+
 QuoteSending QuoteEmailDialog::sending() const
 {
-    QuoteSending sending;
-    sending.sendPdf = _attachPdf;
-    sending.sendLink = _includeLink;
-    sending.email = _recipients->recipient();
-    sending.cc = _recipients->copies();
-    sending.customMessage = _message->text().trimmed();
-    sending.formDocumentIds = QStringList(_formDocumentIds.begin(), _formDocumentIds.end());
-    sending.formDocumentIds.sort();
-    return sending;
+    return _sendChoices->sending(*_recipients, _message->text());
 }

@@ -12,7 +12,6 @@
 #include "ui/dialog.h"
 
 #include <QList>
-#include <QSet>
 
 #include <qcoro/qcorotask.h>
 
@@ -20,10 +19,10 @@
 
 class AppDropdownField;
 class LivePdfPreview;
-class QLabel;
 class QStackedLayout;
 class QVBoxLayout;
 class QuoteRecipientFields;
+class QuoteSendChoices;
 
 namespace state {
 class Container;
@@ -58,7 +57,7 @@ public:
 
     /// The request the chosen options make.
     [[nodiscard]] QuoteSending sending() const;
-    [[nodiscard]] bool attachesPdf() const { return _attachPdf; }
+    [[nodiscard]] bool attachesPdf() const;
     /// The document's pricing mode, quantities, signature line and title.
     [[nodiscard]] const PdfExportChoices &choices() const { return _choices; }
     /// The name of the template the choices are still those of.
@@ -84,11 +83,8 @@ private:
 
     state::Scope &_scope;
     QuoteEmailSetup _setup;
-    bool _attachPdf = true;
-    bool _includeLink = true;
     PdfExportChoices _choices;
     std::optional<QString> _selectedTemplate;
-    QSet<QString> _formDocumentIds;
 
     QuoteRecipientFields *_recipients = nullptr;
     ui::TextArea *_message = nullptr;
@@ -98,7 +94,7 @@ private:
     ui::Checkbox *_quantities = nullptr;
     ui::Checkbox *_signature = nullptr;
     AppDropdownField *_pricing = nullptr;
-    QLabel *_noOption = nullptr;
+    QuoteSendChoices *_sendChoices = nullptr;
     ui::Button *_send = nullptr;
     QStackedLayout *_previewStack = nullptr;
     LivePdfPreview *_pdfPreview = nullptr;

@@ -1,21 +1,18 @@
 #include "presentation/features/crm/quote_page/quote_email_flow.h"
 
-#include "core/errors/error_messages.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/provider_future.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/quote_page_project_form.h"
-#include "l10n/texts/quote_pdf_settings_hub.h"
 #include "presentation/common/company/document_templates_provider.h"
-#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
-#include "presentation/common/widgets/status/loading_overlay.h"
 #include "presentation/features/crm/providers/communication_logs_provider.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
 #include "presentation/features/crm/quote_page/quote_delivery.h"
 #include "presentation/features/crm/quote_page/quote_email_dialog.h"
 #include "presentation/features/crm/quote_page/quote_send_confirmations.h"
+#include "presentation/features/crm/quote_page/quote_sending_step.h"
 
 #include "state/container.h"
 
@@ -96,33 +93,15 @@ QCoro::Task<void> sendQuoteByEmail(QWidget *page, state::Scope &scope, Quote quo
     dialog->deleteLater();
     if (!send || !alive)
         co_return;
-    const AppLocalizations l10n = pageTexts(page);
-    const auto closeOverlay = showLoadingOverlay(page);
-    std::optional<QuoteAttachedPdf> pdf;
-    if (attach) {
-        pdf = co_await freshEmailPdf(scope, l10n, quote, choices);
-        if (!pdf) {
-            closeOverlay();
-            if (alive)
-                SnackBarHelper::showError(page, texts::errorGeneratingPdf(l10n));
-            co_return;
-        }
-    }
-    std::exception_ptr failure;
-    try {
-        co_await deliverQuote(scope, quote.id, sending, std::move(pdf));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    closeOverlay();
-    if (!alive)
+    QuoteAttachedPdfBuild buildPdf;
+    if (attach)
+        buildPdf = [&scope, l10n = pageTexts(page), quote, choices] {
+            return freshEmailPdf(scope, l10n, quote, choices);
+        };
+    if (!co_await sendQuoteFromPage(page, scope, quote.id, sending, std::move(buildPdf)))
         co_return;
-    if (failure) {
-        SnackBarHelper::showError(page, friendlyErrorMessage(failure));
-        co_return;
-    }
     scope.invalidate(quoteDetailProvider(quote.id));
     if (!quote.projectId.isEmpty())
         scope.invalidate(projectEmailLogsProvider(quote.projectId));
-    showQuoteSentConfirmation(page, scope, texts::quoteSentSuccessfully(l10n));
+    showQuoteSentConfirmation(page, scope, texts::quoteSentSuccessfully(pageTexts(page)));
 }

@@ -8,6 +8,7 @@
 #include "presentation/common/widgets/pill_label.h"
 #include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/wrapped_text_label.h"
 
 #include "ui/theme.h"
 
@@ -95,9 +96,8 @@ void QuoteLineItemRow::buildLine()
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 6, 0, 6);
     column->setSpacing(4);
-    auto *name = new QLabel(shownName());
+    auto *name = new WrappedTextLabel(shownName());
     name->setObjectName(u"quoteLineName"_s);
-    name->setWordWrap(true);
     QLabel *price = _options.showMoney
         ? quoteRowMutedLine(quoteLinePriceText(_line, _options.metric, _options.money))
         : nullptr;

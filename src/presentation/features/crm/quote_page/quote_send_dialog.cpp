@@ -11,7 +11,6 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/quote_pdf_settings_hub.h"
 #include "presentation/common/html/html_preview_widget.h"
-#include "presentation/common/quotes/form_documents_checklist.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/quotes/pdf/quote_pdf_export.h"
 #include "presentation/common/quotes/pdf/quote_pdf_generator.h"
@@ -21,6 +20,7 @@
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
 #include "presentation/features/crm/quote_page/quote_recipient_fields.h"
+#include "presentation/features/crm/quote_page/quote_send_choices.h"
 #include "presentation/features/crm/quote_page/quote_send_options.h"
 
 #include "state/container.h"
@@ -103,34 +103,16 @@ QWidget *QuoteSendDialog::optionsPanel()
     _message->textEdit()->installEventFilter(this);
     column->addWidget(_message);
     column->addWidget(quoteSendPrompt(texts::selectSendOptions(l10n)));
-    addQuoteSendOption(column, texts::attachPdf(l10n), texts::attachPdfDescription(l10n),
-        _attachPdf,
-        [this](bool on) {
-            _attachPdf = on;
-            dropPreview();
-            refreshOptions();
-        })
-        ->setObjectName(u"sendQuoteAttachPdf"_s);
     _pdfOptions = pdfOptions();
-    column->addWidget(_pdfOptions);
-    addQuoteSendOption(column, texts::includeViewLink(l10n),
-        texts::includeViewLinkDescription(l10n), _includeLink,
-        [this](bool on) {
-            _includeLink = on;
-            refreshOptions();
-        })
-        ->setObjectName(u"sendQuoteIncludeLink"_s);
-    column->addWidget(new FormDocumentsChecklist(
-        _scope, _formDocumentIds, [this](const QString &id, bool checked) {
-            if (checked)
-                _formDocumentIds.insert(id);
-            else
-                _formDocumentIds.remove(id);
-        }));
-    _noOption = new QLabel(texts::selectAtLeastOneOption(l10n));
-    _noOption->setObjectName(u"sendQuoteNoOption"_s);
-    keepTextColor(_noOption, [] { return ui::theme().colors.error; });
-    column->addWidget(_noOption);
+    _sendChoices = new QuoteSendChoices(
+        _scope, { .namePrefix = u"sendQuote"_s, .underPdf = _pdfOptions }, this);
+    connect(_sendChoices, &QuoteSendChoices::attachPdfChanged, this, [this] {
+        dropPreview();
+        refreshOptions();
+    });
+    connect(_sendChoices, &QuoteSendChoices::includeLinkChanged, this,
+        &QuoteSendDialog::refreshOptions);
+    column->addWidget(_sendChoices);
     const QString explanation = _setup.alternativeTo
         ? texts::sendAlternativeQuoteExplanation(l10n, alternativeLabel())
         : texts::sendQuoteExplanation(l10n);
@@ -171,15 +153,19 @@ QWidget *QuoteSendDialog::pdfOptions()
         column->addWidget(quoteSendHint(notes.at(i)));
     }
     column->addWidget(quoteSendHeading(texts::sections(l10n)));
-    addQuoteSendOption(column, texts::pdfShowQuantities(l10n),
-        texts::pdfShowQuantitiesDescription(l10n), _showQuantities,
+    addQuoteSendOption(column,
+        { .title = texts::pdfShowQuantities(l10n),
+            .subtitle = texts::pdfShowQuantitiesDescription(l10n) },
+        _showQuantities,
         [this](bool on) {
             _showQuantities = on;
             dropPdf();
         })
         ->setObjectName(u"sendQuoteQuantities"_s);
-    addQuoteSendOption(column, texts::pdfSignatureLine(l10n),
-        texts::pdfSignatureLineDescription(l10n), _showSignature,
+    addQuoteSendOption(column,
+        { .title = texts::pdfSignatureLine(l10n),
+            .subtitle = texts::pdfSignatureLineDescription(l10n) },
+        _showSignature,
         [this](bool on) {
             _showSignature = on;
             dropPdf();
@@ -242,10 +228,8 @@ QWidget *QuoteSendDialog::previewPanel()
 
 void QuoteSendDialog::refreshOptions()
 {
-    _pdfOptions->setVisible(_attachPdf);
-    const bool any = _attachPdf || _includeLink;
-    _noOption->setVisible(!any);
-    _send->setEnabled(any);
+    _pdfOptions->setVisible(_sendChoices->attachesPdf());
+    _send->setEnabled(_sendChoices->anyChosen());
 }
 
 void QuoteSendDialog::dropPreview()
@@ -268,7 +252,7 @@ void QuoteSendDialog::loadPreview()
     showPreview();
     QuoteEmailPreviewRequest request;
     request.type = u"send_to_client"_s;
-    request.sendPdf = _attachPdf;
+    request.sendPdf = _sendChoices->attachesPdf();
     request.customMessage = _message->text();
     auto notifier = _scope.notifier(quotesProvider);
     const QString quoteId = _setup.quote.id;
@@ -356,17 +340,15 @@ void QuoteSendDialog::trySend()
         done(Send);
 }
 
+bool QuoteSendDialog::attachesPdf() const
+{
+    return _sendChoices->attachesPdf();
+}
+
 QuoteSending QuoteSendDialog::sending() const
 {
-    QuoteSending sending;
-    sending.sendPdf = _attachPdf;
-    sending.sendLink = _includeLink;
-    sending.email = _recipients->recipient();
-    sending.cc = _recipients->copies();
-    sending.customMessage = _message->text().trimmed();
+    QuoteSending sending = _sendChoices->sending(*_recipients, _message->text());
     sending.sendAsAlternative = _setup.alternativeTo.has_value();
-    sending.formDocumentIds = QStringList(_formDocumentIds.begin(), _formDocumentIds.end());
-    sending.formDocumentIds.sort();
     return sending;
 }
 

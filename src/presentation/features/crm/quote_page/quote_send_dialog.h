@@ -8,7 +8,6 @@
 #include "ui/dialog.h"
 
 #include <QByteArray>
-#include <QSet>
 
 #include <qcoro/qcorotask.h>
 
@@ -19,6 +18,7 @@ class LivePdfPreview;
 class QLabel;
 class QStackedLayout;
 class QuoteRecipientFields;
+class QuoteSendChoices;
 
 namespace state {
 class Container;
@@ -50,7 +50,7 @@ public:
 
     /// The request the chosen options make.
     [[nodiscard]] QuoteSending sending() const;
-    [[nodiscard]] bool attachesPdf() const { return _attachPdf; }
+    [[nodiscard]] bool attachesPdf() const;
     /// The document as previewed; built when none is held. None when it could not be made.
     QCoro::Task<std::optional<QuoteAttachedPdf>> attachedPdf();
 
@@ -72,12 +72,9 @@ private:
 
     state::Scope &_scope;
     QuoteSendSetup _setup;
-    bool _attachPdf = true;
-    bool _includeLink = true;
     QString _pricingMode;
     bool _showQuantities = true;
     bool _showSignature = false;
-    QSet<QString> _formDocumentIds;
     std::optional<nlohmann::ordered_json> _preview;
     bool _previewLoading = false;
     std::optional<QuoteAttachedPdf> _pdf;
@@ -85,7 +82,7 @@ private:
     QuoteRecipientFields *_recipients = nullptr;
     ui::TextArea *_message = nullptr;
     QWidget *_pdfOptions = nullptr;
-    QLabel *_noOption = nullptr;
+    QuoteSendChoices *_sendChoices = nullptr;
     ui::Button *_send = nullptr;
     QStackedLayout *_emailStack = nullptr;
     QLabel *_subject = nullptr;

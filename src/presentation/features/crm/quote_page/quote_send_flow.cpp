@@ -1,20 +1,18 @@
 #include "presentation/features/crm/quote_page/quote_send_flow.h"
 
-#include "core/errors/error_messages.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/quote_page_project_form.h"
-#include "l10n/texts/quote_pdf_settings_hub.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/settings/company_settings_holders.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
-#include "presentation/common/widgets/status/loading_overlay.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
 #include "presentation/features/crm/quote_page/quote_delivery.h"
 #include "presentation/features/crm/quote_page/quote_send_confirmations.h"
 #include "presentation/features/crm/quote_page/quote_send_dialog.h"
+#include "presentation/features/crm/quote_page/quote_sending_step.h"
 #include "presentation/features/crm/quote_page/quote_supersede_terms.h"
 
 #include "state/container.h"
@@ -72,35 +70,20 @@ QCoro::Task<void> sendQuoteToClient(QWidget *page, state::Scope &scope, Quote qu
         dialog->deleteLater();
         co_return;
     }
-    const AppLocalizations l10n = pageTexts(page);
-    const auto closeOverlay = showLoadingOverlay(page);
-    std::optional<QuoteAttachedPdf> pdf;
-    if (dialog->attachesPdf()) {
-        pdf = co_await dialog->attachedPdf();
-        if (!pdf) {
-            closeOverlay();
-            if (alive)
-                SnackBarHelper::showError(page, texts::errorGeneratingPdf(l10n));
-            if (dialog)
-                dialog->deleteLater();
-            co_return;
-        }
-    }
-    const QuoteSending sending = dialog->sending();
-    dialog->deleteLater();
-    std::exception_ptr failure;
-    try {
-        co_await deliverQuote(scope, quote.id, sending, std::move(pdf));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    closeOverlay();
-    if (!alive)
+    // The dialog holds the document as previewed: it stays, hidden, until that is sent.
+    QuoteAttachedPdfBuild buildPdf;
+    if (dialog->attachesPdf())
+        buildPdf = [dialog]() -> QCoro::Task<std::optional<QuoteAttachedPdf>> {
+            if (!dialog)
+                co_return std::nullopt;
+            co_return co_await dialog->attachedPdf();
+        };
+    const bool sent
+        = co_await sendQuoteFromPage(page, scope, quote.id, dialog->sending(), std::move(buildPdf));
+    if (dialog)
+        dialog->deleteLater();
+    if (!sent)
         co_return;
-    if (failure) {
-        SnackBarHelper::showError(page, friendlyErrorMessage(failure));
-        co_return;
-    }
     scope.invalidate(quoteDetailProvider(quote.id));
-    showQuoteSentConfirmation(page, scope, texts::quoteSentSuccessfully(l10n));
+    showQuoteSentConfirmation(page, scope, texts::quoteSentSuccessfully(pageTexts(page)));
 }

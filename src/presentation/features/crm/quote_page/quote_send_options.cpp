@@ -2,12 +2,15 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/texts/commissions_invoice_documents.h"
+#include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/theme_text.h"
 
 #include "ui/checkbox.h"
 #include "ui/text_area.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRect>
@@ -21,6 +24,15 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kMessageLimit = 2000;
+
+IconView *optionIcon(const QString &name)
+{
+    auto *icon = new IconView(name, 20, ui::theme().colors.onSurfaceVariant);
+    icon->setObjectName(u"quoteSendOptionIcon"_s);
+    QObject::connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, icon,
+        [icon] { icon->setColor(ui::theme().colors.onSurfaceVariant); });
+    return icon;
+}
 
 } // namespace
 
@@ -58,14 +70,27 @@ QLabel *quoteSendHeading(const QString &text)
     return label;
 }
 
-ui::Checkbox *addQuoteSendOption(QVBoxLayout *column, const QString &title, const QString &subtitle,
-    bool checked, const std::function<void(bool)> &changed)
+ui::Checkbox *addQuoteSendOption(QVBoxLayout *column, const QuoteSendOption &option, bool checked,
+    const std::function<void(bool)> &changed)
 {
-    auto *box = new ui::Checkbox(title);
+    auto *box = new ui::Checkbox(option.title);
     box->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     QObject::connect(box, &ui::Checkbox::toggled, box, changed);
-    column->addWidget(box);
-    column->addWidget(quoteSendHint(subtitle));
+    QLabel *hint = quoteSendHint(option.subtitle);
+    if (option.icon.isEmpty()) {
+        column->addWidget(box);
+        column->addWidget(hint);
+        return box;
+    }
+    // The icon leads the box; the explanation stands under the box's title.
+    auto *row = new QGridLayout;
+    row->setHorizontalSpacing(8);
+    row->setVerticalSpacing(column->spacing());
+    row->addWidget(optionIcon(option.icon), 0, 0, Qt::AlignVCenter);
+    row->addWidget(box, 0, 1);
+    row->addWidget(hint, 1, 1);
+    row->setColumnStretch(1, 1);
+    column->addLayout(row);
     return box;
 }
 

@@ -28,9 +28,15 @@ QLabel *quoteSendHint(const QString &text);
 /// A line of the panel in the body's style, wrapped to the panel's width.
 QLabel *quoteSendPrompt(const QString &text);
 QLabel *quoteSendHeading(const QString &text);
+/// A check box's title, its explanation and the icon in front of it, if any.
+struct QuoteSendOption {
+    QString title;
+    QString subtitle;
+    QString icon;
+};
 /// A check box with its explanation under it, reporting each change.
-ui::Checkbox *addQuoteSendOption(QVBoxLayout *column, const QString &title, const QString &subtitle,
-    bool checked, const std::function<void(bool)> &changed);
+ui::Checkbox *addQuoteSendOption(QVBoxLayout *column, const QuoteSendOption &option, bool checked,
+    const std::function<void(bool)> &changed);
 /// The options scrolling down, never sideways: their texts wrap.
 QScrollArea *quoteSendScrolling(QWidget *content);
 /// The personal message to the client, held to its length.

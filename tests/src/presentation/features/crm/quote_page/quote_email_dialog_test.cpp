@@ -6,6 +6,7 @@
 #include "presentation/common/settings/company_settings_holders.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
+#include "presentation/common/widgets/icon_view.h"
 #include "presentation/features/crm/providers/communication_logs_provider.h"
 #include "presentation/features/crm/quote_page/quote_email_dialog.h"
 
@@ -14,6 +15,7 @@
 #include "support/outside_program.h"
 
 #include "ui/chip.h"
+#include "ui/fonts.h"
 #include "ui/list_tile.h"
 
 #include <QListWidget>
@@ -236,6 +238,17 @@ TEST_F(QuoteEmailDialogs, ANarrowWindowShowsTheOptionsAloneAndStopsOnABadRecipie
     ASSERT_TRUE(dialog);
     EXPECT_FALSE(testsupport::shownChild<QWidget>(*dialog, u"quoteEmailPdfPreview"_s));
     EXPECT_TRUE(shown<QWidget>(u"quoteEmailPricing"_s));
+    // Each check row leads with its icon, one glyph of the icon font (not its name in letters).
+    QStringList icons;
+    QFont iconFont(ui::loadFonts().icons);
+    iconFont.setPixelSize(20);
+    for (auto *icon : dialog->findChildren<IconView *>(u"quoteSendOptionIcon"_s)) {
+        icons.append(icon->iconName());
+        EXPECT_EQ(QFontMetrics(iconFont).horizontalAdvance(icon->iconName()), 20)
+            << icon->iconName().toStdString();
+    }
+    EXPECT_EQ(icons,
+        (QStringList { u"picture_as_pdf"_s, u"link"_s, u"numbers"_s, u"draw"_s }));
     renderDialog(u"quoteEmailDialog"_s, u"quote-email-dialog-800"_s);
     shown<ui::TextField>(u"sendQuoteRecipient"_s)->setText(u"ann at home"_s);
     click(u"quoteEmailSend"_s);

@@ -1,0 +1,68 @@
+#include "presentation/common/widgets/wrapped_text_label.h"
+
+#include <QImage>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace wrappedtextlabeltest {
+
+const QString kLong = u"Room 3 - Line 27: maple base cabinet, shaker door in a five-piece frame "
+                      "with a flat centre panel, brushed nickel pulls on 128 mm centres"_s;
+
+/// A plain label wrapping its words, as the painted one must measure.
+QLabel *plainWrapped(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+TEST(WrappedTextLabel, MeasuresAsAPlainWrappedLabel)
+{
+    const QStringList texts { QString(), u"B24 base"_s, kLong,
+        u"Drawer-base-with-a-name-longer-than-any-row and more"_s };
+    for (const QString &text : texts) {
+        const std::unique_ptr<QLabel> plain(plainWrapped(text));
+        WrappedTextLabel painted(text);
+        SCOPED_TRACE(text.toStdString());
+        for (const int width : { 0, 60, 200, 1000, 200 }) {
+            SCOPED_TRACE(width);
+            EXPECT_EQ(painted.heightForWidth(width), plain->heightForWidth(width));
+        }
+        EXPECT_EQ(painted.minimumSizeHint().width(), plain->minimumSizeHint().width());
+    }
+}
+
+TEST(WrappedTextLabel, FollowsANewTextAndFont)
+{
+    WrappedTextLabel painted(u"B24 base"_s);
+    const int oneLine = painted.heightForWidth(200);
+    painted.setText(kLong);
+    const std::unique_ptr<QLabel> plain(plainWrapped(kLong));
+    EXPECT_EQ(painted.heightForWidth(200), plain->heightForWidth(200));
+    EXPECT_GT(painted.heightForWidth(200), oneLine);
+    QFont larger = painted.font();
+    larger.setPixelSize(larger.pixelSize() > 0 ? larger.pixelSize() * 2 : 28);
+    painted.setFont(larger);
+    plain->setFont(larger);
+    EXPECT_EQ(painted.heightForWidth(200), plain->heightForWidth(200));
+}
+
+TEST(WrappedTextLabel, PaintsTheLinesAPlainLabelPaints)
+{
+    for (const int width : { 120, 320 }) {
+        SCOPED_TRACE(width);
+        const std::unique_ptr<QLabel> plain(plainWrapped(kLong));
+        WrappedTextLabel painted(kLong);
+        const QSize size(width, plain->heightForWidth(width));
+        plain->resize(size);
+        painted.resize(size);
+        EXPECT_EQ(painted.grab().toImage(), plain->grab().toImage());
+    }
+}
+
+} // namespace wrappedtextlabeltest
