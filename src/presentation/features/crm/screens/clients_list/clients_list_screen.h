@@ -48,12 +48,26 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    /// What the list on screen was built from.
+    struct ShownList {
+        ListViewMode mode = ListViewMode::table;
+        QString search;
+        bool selecting = false;
+        bool narrow = false;
+        bool quickBooksConnected = false;
+        QList<Client> clients;
+    };
+
     QWidget *buildHeader();
     QWidget *buildSearchPanel();
     void render();
     void renderHeader();
     void renderChips();
     void renderList();
+    [[nodiscard]] ShownList shownListNow() const;
+    bool extendList(const ShownList &wanted);
+    void rebuildList();
+    void showLoadingMore();
     QWidget *buildCards();
     QWidget *buildTable();
     QWidget *buildBulkBar();
@@ -100,6 +114,9 @@ private:
     QWidget *_listPage = nullptr;
     QVBoxLayout *_listLayout = nullptr;
     QWidget *_list = nullptr;
+    QWidget *_view = nullptr;
+    QWidget *_loadingMore = nullptr;
+    ShownList _shown;
     ui::FloatingActionButton *_fab = nullptr;
     state::Subscription _watch;
     state::Subscription _options;
