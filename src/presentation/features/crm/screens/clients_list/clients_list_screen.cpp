@@ -431,14 +431,17 @@ void ClientsListScreen::renderList()
 {
     ShownList wanted = shownListNow();
     if (!extendList(wanted))
-        rebuildList();
+        rebuildList(wanted);
     _shown = std::move(wanted);
     showLoadingMore();
 }
 
 ClientsListScreen::ShownList ClientsListScreen::shownListNow() const
 {
+    ClientPageQuery filters = _scope.notifier(paginatedClientsProvider)->query();
+    filters.page = 0;
     return { .mode = _mode,
+        .filters = std::move(filters),
         .search = _panel->searchBox()->text(),
         .selecting = _selection.selectionMode || !_selection.ids.isEmpty(),
         .narrow = AppBreakpoints::isMobile(this),
@@ -481,13 +484,14 @@ void ClientsListScreen::showLoadingMore()
     static_cast<QVBoxLayout *>(_list->layout())->insertWidget(1, _loadingMore);
 }
 
-void ClientsListScreen::rebuildList()
+void ClientsListScreen::rebuildList(const ShownList &wanted)
 {
     int scrolled = 0;
     if (_list) {
-        // A place in the table is no place among the cards, nor the other way round.
+        // The place is kept in the same list only: a place in the table is no place among the
+        // cards, and another search or filter starts at the top.
         auto *bar = _list->property("scrollBar").value<QScrollBar *>();
-        if (bar && _shown.mode == _mode)
+        if (bar && _shown.mode == wanted.mode && _shown.filters == wanted.filters)
             scrolled = bar->value();
         _listLayout->removeWidget(_list);
         // A click on the list may be what asked for this render: the old list goes afterwards.

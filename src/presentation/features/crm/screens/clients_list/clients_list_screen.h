@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/datasources/clients/client_requests.h"
 #include "data/models/clients/client.h"
 #include "presentation/common/settings/screen_view_preferences.h"
 #include "presentation/features/crm/widgets/board_views/project_selection.h"
@@ -51,6 +52,8 @@ private:
     /// What the list on screen was built from.
     struct ShownList {
         ListViewMode mode = ListViewMode::table;
+        /// The search and filters asked for, whatever page is loaded.
+        ClientPageQuery filters;
         QString search;
         bool selecting = false;
         bool narrow = false;
@@ -66,7 +69,7 @@ private:
     void renderList();
     [[nodiscard]] ShownList shownListNow() const;
     bool extendList(const ShownList &wanted);
-    void rebuildList();
+    void rebuildList(const ShownList &wanted);
     void showLoadingMore();
     QWidget *buildCards();
     QWidget *buildTable();

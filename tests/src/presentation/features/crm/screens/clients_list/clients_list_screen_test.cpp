@@ -236,6 +236,31 @@ TEST_F(ClientsList, CardsOpenedFromDeepInTheTableStartAtTheTopAndScrollWithoutJu
     }
 }
 
+TEST_F(ClientsList, ASearchAnsweredWhileDeepInTheListShowsItsClientsFromTheTop)
+{
+    for (int i = 0; i < 60; ++i)
+        client(
+            Json { { "name", QString(u"Client %1"_s).arg(i, 3, 10, QChar(u'0')).toStdString() } });
+    ClientsListScreen *screen = openList(50);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NO_FATAL_FAILURE(showMode(screen, ListViewMode::table));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        if (auto *table = shownNamed<VirtualTable>("clientsTable"))
+            table->body()->verticalScrollBar()->setValue(
+                table->body()->verticalScrollBar()->maximum());
+        return screen->shownClients().size() == 60 && !notifier().isLoadingMore();
+    }));
+    ASSERT_NO_FATAL_FAILURE(openSearch());
+    QTest::keyClicks(find<QLineEdit>("clientsListSearch"), u"Client"_s);
+    clock->moveAhead(400);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return notifier().searchText() == u"Client"_s && screen->shownClients().size() == 50
+            && shownNamed<VirtualTable>("clientsTable");
+    }));
+    testsupport::runQueuedWork();
+    EXPECT_EQ(shownNamed<VirtualTable>("clientsTable")->body()->verticalScrollBar()->value(), 0);
+}
+
 TEST_F(ClientsList, ASelectionDeletesItsClientsAskingAboutTheirProjects)
 {
     const QString oak = client(Json { { "name", "Blue Oak" } });
