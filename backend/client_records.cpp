@@ -5,6 +5,7 @@
 #include "backend/sales_support.h"
 #include "backend/session.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -212,7 +213,13 @@ void ClientRecords::checkWrite(
         = QString::fromStdString(textOf(body, "email")).trimmed().toLower().toStdString();
     if (email.empty())
         return;
-    for (const Json &client : all(companyId, "clients")) {
+    // SQLite's LIKE ignores letter case in ASCII only: such an address narrows the clients to
+    // those holding it somewhere before each is compared; any other is compared with them all.
+    ListQuery query;
+    query.limit = 100000;
+    if (std::all_of(email.begin(), email.end(), [](unsigned char c) { return c < 0x80; }))
+        query.search = email;
+    for (const Json &client : _records.list(scopeOf(companyId, "clients"), query).items) {
         if (clientId && idOf(client, "id") == clientId)
             continue;
         if (QString::fromStdString(textOf(client, "email")).trimmed().toLower().toStdString()

@@ -31,6 +31,14 @@ std::string escaped(const std::string &text)
     return toStd(QString::fromStdString(text).toHtmlEscaped());
 }
 
+/// The display label of the client's own contact in the language the request asks for:
+/// Portuguese and Spanish read "Cliente", any other "Client".
+std::string clientContactLabel(const Request &request)
+{
+    const QByteArray language = request.header("accept-language").trimmed().toLower();
+    return language.startsWith("pt") || language.startsWith("es") ? "Cliente" : "Client";
+}
+
 std::string epochText(std::int64_t seconds)
 {
     return toStd(QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc()).toString(Qt::ISODate));
@@ -113,7 +121,7 @@ Response QuoteDelivery::emailPreview(
     Json contacts = Json::array();
     if (client.is_object() && !textOf(client, "email").empty()) {
         contacts.push_back(Json { { "email", client["email"] },
-            { "name", client.value("name", Json()) }, { "contact_type_label", "Client" } });
+            { "name", client.value("name", Json()) }, { "contact_type_label", clientContactLabel(request) } });
     }
     return Response::ok(
         Json { { "subject", subject }, { "html", html }, { "contacts", std::move(contacts) } });

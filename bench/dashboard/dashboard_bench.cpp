@@ -3,6 +3,7 @@
 // the last reply to the painted dashboard (median and p95 of 20 openings, budget 150 ms), and the
 // longest frame while the tasks page is scrolled from top to bottom (budget 16.7 ms).
 
+#include "reply_clock.h"
 #include "signed_in_window.h"
 #include "stand_in_shop.h"
 
@@ -12,7 +13,6 @@
 #include "presentation/features/dashboard/grid/dashboard_card_slot.h"
 
 #include "http/client.h"
-#include "http/interceptor.h"
 #include "router/router.h"
 
 #include <QAbstractScrollArea>
@@ -34,42 +34,6 @@ namespace {
 constexpr int kOpenings = 20;
 constexpr int kTasks = 1000;
 constexpr qint64 kSettleLimitMs = 20000;
-
-// Counts the requests in flight and stamps the arrival of the last answer.
-class ReplyClock final : public http::Interceptor {
-public:
-    ReplyClock() { _clock.start(); }
-
-    QCoro::Task<http::RequestStep> onRequest(http::RequestOptions options) override
-    {
-        ++inFlight;
-        co_return http::RequestStep::next(std::move(options));
-    }
-    QCoro::Task<http::ResponseStep> onResponse(http::Response response) override
-    {
-        arrived();
-        co_return http::ResponseStep::next(std::move(response));
-    }
-    QCoro::Task<http::FailureStep> onError(http::Failure failure) override
-    {
-        arrived();
-        co_return http::FailureStep::next(std::move(failure));
-    }
-
-    [[nodiscard]] qint64 now() const { return _clock.nsecsElapsed(); }
-
-    int inFlight = 0;
-    qint64 lastReply = 0;
-
-private:
-    void arrived()
-    {
-        --inFlight;
-        lastReply = _clock.nsecsElapsed();
-    }
-
-    QElapsedTimer _clock;
-};
 
 QByteArray day(int offset)
 {

@@ -115,6 +115,17 @@ Reply BackendProcess::json(
     return send(method, path, QByteArray::fromStdString(body.dump()), token);
 }
 
+Reply BackendProcess::json(const QByteArray &method, const QString &path, const Json &body,
+    const QString &token, const QList<std::pair<QByteArray, QByteArray>> &headers)
+{
+    QNetworkRequest request = requestFor(QUrl(baseUrl() + path), token);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+    for (const auto &[name, value] : headers)
+        request.setRawHeader(name, value);
+    return finish(
+        _network.sendCustomRequest(request, method, QByteArray::fromStdString(body.dump())));
+}
+
 Reply BackendProcess::form(const QString &path, const QList<std::pair<QString, QString>> &fields,
     const QList<FilePart> &files, const QString &token)
 {

@@ -51,6 +51,9 @@ public:
         const QString &token = {}, const QByteArray &contentType = "application/json");
     Reply json(
         const QByteArray &method, const QString &path, const Json &body, const QString &token = {});
+    /// A JSON request that also sends `headers` (the language it asks for, say).
+    Reply json(const QByteArray &method, const QString &path, const Json &body,
+        const QString &token, const QList<std::pair<QByteArray, QByteArray>> &headers);
     Reply get(const QString &path, const QString &token) { return send("GET", path, {}, token); }
     /// A multipart/form-data POST with text fields and file parts.
     Reply form(const QString &path, const QList<std::pair<QString, QString>> &fields,

@@ -93,6 +93,20 @@ TEST(ClientEmails, AnotherClientsEmailIsRefusedNamingThatClient)
         EXPECT_EQ(taken.json["error_code"], "CLIENT_EMAIL_EXISTS");
         EXPECT_EQ(taken.json["existing_client_id"], ash);
     }
+    // Letter case beyond ASCII is ignored too; an address inside another is not that address.
+    const Json elise = s.backend
+                           .json("POST", u"/clients"_s,
+                               Json { { "name", "Elise" }, { "email", "ÉLISE@oak.io" } }, s.ann)
+                           .data()["id"];
+    const Reply accented = s.backend.json(
+        "POST", u"/clients"_s, Json { { "name", "Twin" }, { "email", "élise@oak.io" } }, s.ann);
+    EXPECT_EQ(accented.status, 422);
+    EXPECT_EQ(accented.json["existing_client_id"], elise);
+    EXPECT_EQ(s.backend
+                  .json("POST", u"/clients"_s, Json { { "name", "Sh" }, { "email", "sh@oak.io" } },
+                      s.ann)
+                  .status,
+        201);
     // A client keeps its own e-mail, and another company's clients are no concern.
     EXPECT_EQ(
         s.backend.json("PUT", ashPath, Json { { "name", "Ash" }, { "email", "ash@oak.io" } }, s.ann)

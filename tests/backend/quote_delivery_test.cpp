@@ -117,6 +117,20 @@ TEST_F(QuoteDelivery, ThePreviewEscapesWhatItQuotes)
     EXPECT_EQ(preview.data()["contacts"][0]["email"], "tom@example.com");
 }
 
+TEST_F(QuoteDelivery, ThePreviewLabelsTheClientsContactInTheLanguageAskedFor)
+{
+    const std::vector<std::pair<QByteArray, const char *>> cases { { "pt-BR", "Cliente" },
+        { "es", "Cliente" }, { "es-MX,es;q=0.9", "Cliente" }, { "en-US", "Client" },
+        { "fr", "Client" } };
+    for (const auto &[language, label] : cases) {
+        const Reply preview = backend.json("POST", u"/quotes/"_s + quote + u"/email-preview"_s,
+            Json { { "type", "send_to_client" } }, ann, { { "Accept-Language", language } });
+        ASSERT_EQ(preview.status, 200) << preview.bytes.toStdString();
+        EXPECT_EQ(preview.data()["contacts"][0]["contact_type_label"], label)
+            << language.toStdString();
+    }
+}
+
 TEST_F(QuoteDelivery, SendingADraftMakesItSentWithItsLinksLogged)
 {
     ASSERT_EQ(sharePdf(kSmallPdf).status, 201);

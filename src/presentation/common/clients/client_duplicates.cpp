@@ -28,14 +28,13 @@ struct Ranked {
 
 QString normalizeClientName(const QString &text)
 {
+    // Every run of other characters, blanks among them, becomes one blank: no run of blanks
+    // is left to fold once the ends are trimmed.
     static const QRegularExpression separators(
         u"[^\\p{L}\\p{N}]+"_s, QRegularExpression::UseUnicodePropertiesOption);
-    static const QRegularExpression blanks(u"\\s+"_s);
     QString folded = text.toLower();
     folded.replace(separators, u" "_s);
-    folded = folded.trimmed();
-    folded.replace(blanks, u" "_s);
-    return folded;
+    return folded.trimmed();
 }
 
 int clientMatchScore(const QString &candidate, const QString &query)

@@ -1,7 +1,5 @@
 #include "presentation/common/layout_pricing/starter_rates.h"
 
-#include "core/utils/number_text.h"
-
 using namespace Qt::StringLiterals;
 
 std::optional<double> RunRates::of(const QString &kind) const
@@ -11,20 +9,6 @@ std::optional<double> RunRates::of(const QString &kind) const
     if (kind == u"wall")
         return wall;
     return tall;
-}
-
-std::optional<double> parseTypedAmount(const QString &text)
-{
-    QString cleaned = text;
-    cleaned.remove(u'$');
-    cleaned = cleaned.trimmed();
-    if (cleaned.isEmpty())
-        return std::nullopt;
-    if (cleaned.contains(u'.'))
-        cleaned.remove(u',');
-    else
-        cleaned.replace(u',', u'.');
-    return numbertext::parseReal(cleaned);
 }
 
 std::optional<double> typicalValue(const std::optional<TypicalRates> &typical, const QString &key)

@@ -26,10 +26,6 @@ struct RunRates {
 /// The typical list rates of the ready lines: "base", "wall", "tall" and "lines".
 using TypicalRates = TextKeyMap<std::optional<double>>;
 
-/// A typed amount: "$" and blanks dropped; with a point, commas group thousands; without one,
-/// a comma is the decimal mark. Empty or unreadable text gives none.
-std::optional<double> parseTypedAmount(const QString &text);
-
 /// The kinds whose rate is under a fifth of the typical rate; nothing without typical rates.
 QStringList starterRateWarnings(const RunRates &rates, const std::optional<TypicalRates> &typical);
 

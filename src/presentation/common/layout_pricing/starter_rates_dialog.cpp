@@ -2,6 +2,7 @@
 
 #include "core/utils/app_currency.h"
 #include "core/utils/icu_text.h"
+#include "core/utils/typed_amount.h"
 #include "data/datasources/catalog/catalog_datasource.h"
 #include "features/layout/domain/shop_units.h"
 #include "l10n/app_localizations.h"

@@ -58,6 +58,26 @@ void ResponsiveCardGrid::restart(int columns)
     fillView();
 }
 
+void ResponsiveCardGrid::setItemCount(int itemCount)
+{
+    const int before = _options.itemCount;
+    _options.itemCount = itemCount;
+    if (!_rows || _columns == 0)
+        return;
+    if (itemCount < before) {
+        restart(_columns);
+        return;
+    }
+    if (_builtRows * _columns > before) {
+        --_builtRows;
+        QLayoutItem *shortRow = _rowLayout->takeAt(_builtRows);
+        shortRow->widget()->hide();
+        shortRow->widget()->deleteLater();
+        delete shortRow;
+    }
+    fillView();
+}
+
 void ResponsiveCardGrid::fillView()
 {
     if (!_rows || _columns == 0)

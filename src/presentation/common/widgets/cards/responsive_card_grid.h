@@ -35,6 +35,10 @@ public:
     [[nodiscard]] QMargins currentPadding() const;
     [[nodiscard]] QScrollArea *scrollArea() const { return _scroll; }
 
+    /// More items came after the ones there were: the cards built stay, a last row short of
+    /// cards is built again, and rows come into view as before. Fewer items start again.
+    void setItemCount(int itemCount);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 

@@ -1,5 +1,6 @@
 #include "presentation/features/catalog_quote/box_list/box_list_parser.h"
 
+#include "core/utils/typed_amount.h"
 #include "features/layout/domain/line_switch.h"
 
 #include <QHash>
@@ -13,6 +14,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kHeaderSearchLines = 12;
+constexpr double kMostBoxesOfALine = 100000;
 
 struct BoxListHeader {
     int line = 0;
@@ -140,9 +142,9 @@ int columnQty(const QString &cell)
 {
     if (cell.isEmpty())
         return 1;
-    bool ok = false;
-    const double value = QString(cell).replace(u',', u'.').toDouble(&ok);
-    return ok && std::isfinite(value) ? int(std::round(value)) : 0;
+    const double value = std::round(parseTypedAmount(cell).value_or(0));
+    // A number past any real count is no quantity, and would not fit the count.
+    return value > 0 && value <= kMostBoxesOfALine ? int(value) : 0;
 }
 
 std::optional<BoxListEntry> fromColumns(const QStringList &row, const BoxListHeader &header)

@@ -1,6 +1,7 @@
 #include "presentation/features/catalog_quote/widgets/draft_sections.h"
 
 #include "core/tasks/run_for_owner.h"
+#include "core/utils/typed_amount.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activity_workload_catalog_quote.h"
@@ -125,11 +126,11 @@ CatalogDraftSections::CatalogDraftSections(QWidget *parent)
         field->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     // A discount that is no number, or 0, clears the discount.
     connect(_discount, &ui::TextField::textChanged, this, [this](const QString &text) {
-        emit changed(_draft.setDiscount(typedDecimal(text).value_or(0)));
+        emit changed(_draft.setDiscount(parseTypedAmount(text).value_or(0)));
     });
     // A tax that is no number leaves the draft's tax as it was.
     connect(_tax, &ui::TextField::textChanged, this, [this](const QString &text) {
-        const std::optional<double> tax = typedDecimal(text);
+        const std::optional<double> tax = parseTypedAmount(text);
         if (tax)
             emit changed(_draft.withTaxPercentage(*tax));
     });
@@ -167,7 +168,7 @@ void CatalogDraftSections::setLaborRates(const QList<LaborRate> &rates)
         field->setObjectName(u"labor-"_s + rate.id);
         field->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
         connect(field, &ui::TextField::textChanged, this, [this, rate](const QString &text) {
-            emit changed(_draft.setLabor(rate.id, rate.name, typedDecimal(text).value_or(0)));
+            emit changed(_draft.setLabor(rate.id, rate.name, parseTypedAmount(text).value_or(0)));
         });
         _labor->layout()->addWidget(field);
     }
@@ -299,7 +300,7 @@ void CatalogDraftSections::keepValue(ui::TextField *field, std::optional<double>
     if (shown != _shownValues.cend() && *shown == value)
         return;
     _shownValues.insert(field, value);
-    if (typedDecimal(field->text()) == value)
+    if (parseTypedAmount(field->text()) == value)
         return;
     const QSignalBlocker quiet(field);
     field->setText(fieldDecimalText(QLocale(pageTexts(this).languageCode()), value));

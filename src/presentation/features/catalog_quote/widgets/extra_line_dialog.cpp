@@ -1,5 +1,6 @@
 #include "presentation/features/catalog_quote/widgets/extra_line_dialog.h"
 
+#include "core/utils/typed_amount.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
@@ -15,17 +16,9 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-std::optional<double> typedDecimal(const QString &text)
-{
-    bool ok = false;
-    const double value = QString(text).replace(u',', u'.').trimmed().toDouble(&ok);
-    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
-}
 
 ExtraLineDialog::ExtraLineDialog(QWidget *parent)
     : ui::Dialog(texts::catalogQuoteAddExtra(pageTexts(parent)), parent)
@@ -54,7 +47,7 @@ ExtraLineDialog::ExtraLineDialog(QWidget *parent)
 std::optional<layout::DraftCustom> ExtraLineDialog::line() const
 {
     const QString name = _name->text().trimmed();
-    const std::optional<double> price = typedDecimal(_price->text());
+    const std::optional<double> price = parseTypedAmount(_price->text());
     if (name.isEmpty() || !price)
         return std::nullopt;
     return layout::DraftCustom { .name = name, .qty = 1, .unitPrice = *price, .isTaxable = true };

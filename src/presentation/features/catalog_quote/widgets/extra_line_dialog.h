@@ -28,6 +28,3 @@ private:
     ui::TextField *_name;
     ui::TextField *_price;
 };
-
-/// A typed amount with "," read as the decimal mark; none when it is no number.
-std::optional<double> typedDecimal(const QString &text);

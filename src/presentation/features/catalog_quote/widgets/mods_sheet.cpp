@@ -2,6 +2,7 @@
 
 #include "core/errors/failure_log.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/utils/typed_amount.h"
 #include "data/datasources/catalog/catalog_datasource.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -29,7 +30,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -67,13 +68,6 @@ ui::TextField *modPriceField(const QString &label, QWidget *parent)
 }
 
 } // namespace
-
-std::optional<double> typedModPrice(const QString &text)
-{
-    bool ok = false;
-    const double value = QString(text).trimmed().remove(u'$').remove(u',').toDouble(&ok);
-    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
-}
 
 ModsSheet::ModsSheet(const layout::DraftItem &item, std::shared_ptr<CatalogDataSource> catalog,
     std::optional<QString> lineId, QWidget *parent)
@@ -138,7 +132,7 @@ ModsSheet::ModsSheet(const layout::DraftItem &item, std::shared_ptr<CatalogDataS
         const QString name = _customName->text().trimmed();
         if (name.isEmpty())
             return;
-        addRow(name, typedModPrice(_customPrice->text()).value_or(0));
+        addRow(name, parseTypedAmount(_customPrice->text()).value_or(0));
         _customName->setText(QString());
         _customPrice->setText(QString());
     });
@@ -173,7 +167,7 @@ QList<layout::DraftMod> ModsSheet::mods() const
 {
     QList<layout::DraftMod> mods;
     for (const auto &[name, price] : _rows)
-        mods.append({ std::max(0.0, typedModPrice(price).value_or(0)), name });
+        mods.append({ std::max(0.0, parseTypedAmount(price).value_or(0)), name });
     return mods;
 }
 

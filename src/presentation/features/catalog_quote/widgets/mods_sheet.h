@@ -55,6 +55,3 @@ private:
     ui::TextField *_customName;
     ui::TextField *_customPrice;
 };
-
-/// A typed price: "$" and "," taken out, read with a point; none when it does not read.
-std::optional<double> typedModPrice(const QString &text);

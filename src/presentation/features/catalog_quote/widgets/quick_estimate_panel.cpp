@@ -2,6 +2,7 @@
 
 #include "core/errors/app_exception.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/utils/typed_amount.h"
 #include "data/datasources/catalog/catalog_datasource.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -11,7 +12,6 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/layout_pricing/money_text.h"
 #include "presentation/common/widgets/plain_text_label.h"
-#include "presentation/features/catalog_quote/widgets/extra_line_dialog.h"
 
 #include "ui/button.h"
 #include "ui/text_field.h"
@@ -139,7 +139,7 @@ ui::TextField *QuickEstimatePanel::figureField(
                            .toString(*value, 'f', QLocale::FloatingPointShortest));
     const QByteArray key(name);
     connect(field, &ui::TextField::textChanged, this, [this, key](const QString &text) {
-        const std::optional<double> figure = typedDecimal(text);
+        const std::optional<double> figure = parseTypedAmount(text);
         if (key.endsWith("base"))
             _feet.base = figure;
         else if (key.endsWith("wall"))

@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/network_and_sign_in.h"
+#include "presentation/common/clients/client_place.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/info_row.h"
 
@@ -19,27 +20,6 @@ bool clientFieldGiven(const std::optional<QString> &text)
 }
 
 } // namespace
-
-QStringList clientAddressLines(const Client &client)
-{
-    QStringList lines;
-    if (clientFieldGiven(client.address))
-        lines.append(*client.address);
-    if (clientFieldGiven(client.addressLine2))
-        lines.append(*client.addressLine2);
-    QStringList place;
-    if (clientFieldGiven(client.city))
-        place.append(*client.city);
-    if (clientFieldGiven(client.state))
-        place.append(*client.state);
-    if (!place.isEmpty())
-        lines.append(place.join(u", "_s));
-    if (clientFieldGiven(client.zipCode))
-        lines.append(*client.zipCode);
-    if (clientFieldGiven(client.country))
-        lines.append(*client.country);
-    return lines;
-}
 
 QWidget *quoteClientCard(
     const AppLocalizations &l10n, const Client &client, std::function<void()> openClient)

@@ -3,6 +3,7 @@
 #include "data/models/clients/client.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/clients_accounts.h"
+#include "presentation/common/clients/client_place.h"
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/common/widgets/icon_view.h"
 
@@ -12,9 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include <cmath>
-#include <string>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -22,22 +20,7 @@ namespace {
 constexpr int kQuoteMapHeight = 200;
 constexpr double kQuoteMapZoom = 15;
 
-/// The shortest digits that read back as the same number, with ".0" after a whole one.
-QString shortestCoordinate(double value)
-{
-    QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
-    if (std::isfinite(value) && !text.contains(u'.') && !text.contains(u'e'))
-        text += u".0"_s;
-    return text;
-}
-
 } // namespace
-
-QUrl clientMapSearchLink(double latitude, double longitude)
-{
-    return QUrl(u"https://www.google.com/maps/search/?api=1&query="_s + shortestCoordinate(latitude)
-        + u',' + shortestCoordinate(longitude));
-}
 
 QWidget *quoteClientMap(const AppLocalizations &l10n, const Client &client,
     const std::function<void(const QUrl &link)> &launch)

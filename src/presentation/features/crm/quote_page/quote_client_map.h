@@ -8,9 +8,6 @@ class AppLocalizations;
 class QWidget;
 struct Client;
 
-/// The outside map's search page for a point, the coordinates in their shortest exact form.
-[[nodiscard]] QUrl clientMapSearchLink(double latitude, double longitude);
-
 /// The "Location" card of the quote's client: a still map of the client's place with its pin
 /// and the address under it; a tap hands the outside map's link to `launch`. Nothing when the
 /// client lacks a coordinate.

@@ -6,24 +6,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct TypedAmount {
-    const char *typed;
-    std::optional<double> read;
-};
-
-class TypedAmounts : public testing::TestWithParam<TypedAmount> { };
-
-TEST_P(TypedAmounts, ReadAsTheShopTypesThem)
-{
-    EXPECT_EQ(parseTypedAmount(QString::fromUtf8(GetParam().typed)), GetParam().read);
-}
-
-INSTANTIATE_TEST_SUITE_P(StarterRates, TypedAmounts,
-    testing::Values(TypedAmount { "1,5", 1.5 }, TypedAmount { "1,250.50", 1250.5 },
-        TypedAmount { "$ 12", 12.0 }, TypedAmount { " 95 ", 95.0 },
-        TypedAmount { "", std::nullopt }, TypedAmount { "$", std::nullopt },
-        TypedAmount { "twelve", std::nullopt }, TypedAmount { "1.2.3", std::nullopt }));
-
 struct LowRateCase {
     const char *name;
     RunRates rates;

@@ -68,6 +68,8 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -427,9 +429,69 @@ void ClientsListScreen::render()
 
 void ClientsListScreen::renderList()
 {
+    ShownList wanted = shownListNow();
+    if (!extendList(wanted))
+        rebuildList(wanted);
+    _shown = std::move(wanted);
+    showLoadingMore();
+}
+
+ClientsListScreen::ShownList ClientsListScreen::shownListNow() const
+{
+    ClientPageQuery filters = _scope.notifier(paginatedClientsProvider)->query();
+    filters.page = 0;
+    return { .mode = _mode,
+        .filters = std::move(filters),
+        .search = _panel->searchBox()->text(),
+        .selecting = _selection.selectionMode || !_selection.ids.isEmpty(),
+        .narrow = AppBreakpoints::isMobile(this),
+        .quickBooksConnected = quickBooksConnected(),
+        .clients = _clients };
+}
+
+bool ClientsListScreen::extendList(const ShownList &wanted)
+{
+    // Only a page added to a list shown the same way, without a selection to mark, is
+    // added in place; anything else builds the list again.
+    const bool sameWay = _shown.mode == wanted.mode && _shown.search == wanted.search
+        && !_shown.selecting && !wanted.selecting && _shown.narrow == wanted.narrow
+        && _shown.quickBooksConnected == wanted.quickBooksConnected;
+    if (!_view || !sameWay || wanted.clients.size() < _shown.clients.size()
+        || !std::equal(_shown.clients.cbegin(), _shown.clients.cend(), wanted.clients.cbegin()))
+        return false;
+    if (wanted.clients.size() == _shown.clients.size())
+        return true;
+    if (auto *table = qobject_cast<ClientsTableView *>(_view))
+        table->setClients(wanted.clients);
+    else if (auto *grid = qobject_cast<ResponsiveCardGrid *>(_view))
+        grid->setItemCount(int(wanted.clients.size()));
+    return true;
+}
+
+void ClientsListScreen::showLoadingMore()
+{
+    const bool loading = _scope.notifier(paginatedClientsProvider)->isLoadingMore();
+    if (loading == (_loadingMore != nullptr))
+        return;
+    if (_loadingMore) {
+        _loadingMore->hide();
+        _loadingMore->deleteLater();
+        _loadingMore = nullptr;
+        return;
+    }
+    _loadingMore = new AppLoader(20);
+    _loadingMore->setObjectName(u"clientsLoadingMore"_s);
+    static_cast<QVBoxLayout *>(_list->layout())->insertWidget(1, _loadingMore);
+}
+
+void ClientsListScreen::rebuildList(const ShownList &wanted)
+{
     int scrolled = 0;
     if (_list) {
-        if (auto *bar = _list->property("scrollBar").value<QScrollBar *>())
+        // The place is kept in the same list only: a place in the table is no place among the
+        // cards, and another search or filter starts at the top.
+        auto *bar = _list->property("scrollBar").value<QScrollBar *>();
+        if (bar && _shown.mode == wanted.mode && _shown.filters == wanted.filters)
             scrolled = bar->value();
         _listLayout->removeWidget(_list);
         // A click on the list may be what asked for this render: the old list goes afterwards.
@@ -442,11 +504,8 @@ void ClientsListScreen::renderList()
     column->setSpacing(0);
     QWidget *view = _mode == ListViewMode::table ? buildTable() : buildCards();
     column->addWidget(view, 1);
-    if (_scope.notifier(paginatedClientsProvider)->isLoadingMore()) {
-        auto *more = new AppLoader(20);
-        more->setObjectName(u"clientsLoadingMore"_s);
-        column->addWidget(more);
-    }
+    _view = view;
+    _loadingMore = nullptr;
     if (_selection.selectionMode && !_selection.ids.isEmpty())
         column->addWidget(buildBulkBar());
     _list = list;

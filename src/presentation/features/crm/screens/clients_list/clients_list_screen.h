@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/datasources/clients/client_requests.h"
 #include "data/models/clients/client.h"
 #include "presentation/common/settings/screen_view_preferences.h"
 #include "presentation/features/crm/widgets/board_views/project_selection.h"
@@ -48,12 +49,28 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    /// What the list on screen was built from.
+    struct ShownList {
+        ListViewMode mode = ListViewMode::table;
+        /// The search and filters asked for, whatever page is loaded.
+        ClientPageQuery filters;
+        QString search;
+        bool selecting = false;
+        bool narrow = false;
+        bool quickBooksConnected = false;
+        QList<Client> clients;
+    };
+
     QWidget *buildHeader();
     QWidget *buildSearchPanel();
     void render();
     void renderHeader();
     void renderChips();
     void renderList();
+    [[nodiscard]] ShownList shownListNow() const;
+    bool extendList(const ShownList &wanted);
+    void rebuildList(const ShownList &wanted);
+    void showLoadingMore();
     QWidget *buildCards();
     QWidget *buildTable();
     QWidget *buildBulkBar();
@@ -100,6 +117,9 @@ private:
     QWidget *_listPage = nullptr;
     QVBoxLayout *_listLayout = nullptr;
     QWidget *_list = nullptr;
+    QWidget *_view = nullptr;
+    QWidget *_loadingMore = nullptr;
+    ShownList _shown;
     ui::FloatingActionButton *_fab = nullptr;
     state::Subscription _watch;
     state::Subscription _options;

@@ -6,11 +6,11 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/contact_import_accounts_client_page.h"
+#include "presentation/common/clients/client_place.h"
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/clipboard_helper.h"
 #include "presentation/common/widgets/icon_view.h"
-#include "presentation/features/crm/quote_page/quote_client_card.h"
 #include "presentation/features/crm/widgets/client_page/client_map_card.h"
 
 #include "ui/button.h"

@@ -4,10 +4,10 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/contact_import_accounts_client_page.h"
+#include "presentation/common/clients/client_place.h"
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/icon_view.h"
-#include "presentation/features/crm/quote_page/quote_client_map.h"
 
 #include "ui/button.h"
 #include "ui/theme.h"

@@ -91,6 +91,12 @@ ClientsTableView::ClientsTableView(
     layout->addWidget(_table);
 }
 
+void ClientsTableView::setClients(QList<Client> clients)
+{
+    _clients = std::move(clients);
+    _table->refresh(int(_clients.size()));
+}
+
 int ClientsTableView::selectedRows() const
 {
     return int(std::count_if(_clients.cbegin(), _clients.cend(),

@@ -17,6 +17,8 @@ public:
         QWidget *parent = nullptr);
 
     [[nodiscard]] VirtualTable *table() const { return _table; }
+    /// The rows of `clients` from now on, those in view built again, the selection unchanged.
+    void setClients(QList<Client> clients);
 
 signals:
     void clientOpened(const Client &client);

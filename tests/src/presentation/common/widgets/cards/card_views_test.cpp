@@ -12,6 +12,7 @@
 
 #include "support/wait.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QTest>
@@ -89,6 +90,32 @@ TEST_F(CardGrid, BuildsOnlyTheRowsNearTheView)
     ResponsiveCardGrid *made = grid(1000, 400, 300);
     EXPECT_LT(made->builtRows(), 20);
     EXPECT_EQ(built, made->builtRows());
+}
+
+TEST_F(CardGrid, MoreItemsKeepTheBuiltCardsAndFillTheShortRow)
+{
+    ResponsiveCardGrid *made = grid(7, 1200, 2000);
+    ASSERT_EQ(made->columns(), 3);
+    ASSERT_EQ(built, 7);
+    QLabel *kept = made->findChild<QLabel *>(u"card5"_s);
+
+    made->setItemCount(10);
+    testsupport::runQueuedWork();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Only the short third row is built again, now with its three cards, and the fourth row.
+    EXPECT_EQ(built, 11);
+    EXPECT_EQ(made->builtRows(), 4);
+    EXPECT_EQ(made->findChild<QLabel *>(u"card5"_s), kept);
+    QLabel *seventh = made->findChild<QLabel *>(u"card6"_s);
+    QLabel *eighth = made->findChild<QLabel *>(u"card7"_s);
+    ASSERT_TRUE(seventh && eighth);
+    EXPECT_EQ(eighth->mapTo(made, QPoint()).y(), seventh->mapTo(made, QPoint()).y());
+    EXPECT_EQ(made->findChildren<QLabel *>(u"card6"_s).size(), 1);
+
+    made->setItemCount(2);
+    testsupport::runQueuedWork();
+    EXPECT_EQ(made->builtRows(), 1);
+    EXPECT_EQ(made->findChild<QLabel *>(u"card2"_s), nullptr);
 }
 
 TEST(KpiGrid, FiveCardsMakeRowsOfTwoOrFourWithEqualCells)

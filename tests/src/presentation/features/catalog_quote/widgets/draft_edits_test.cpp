@@ -1,5 +1,4 @@
 #include "features/layout/domain/quote_draft.h"
-#include "presentation/features/catalog_quote/widgets/mods_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -35,18 +34,8 @@ TEST(CatalogQuoteDraftEdits, QuantitiesExtraLinesDiscountAndTax)
     EXPECT_EQ(request["items"][1]["hinge"], "R");
 }
 
-TEST(CatalogQuoteDraftEdits, ModificationPricesReadWithoutDollarsOrCommas)
+TEST(CatalogQuoteDraftEdits, ModificationPricesGoToTheRequest)
 {
-    const std::pair<QString, std::optional<double>> cases[] {
-        { u"$1,250.00"_s, 1250 },
-        { u" 45.5 "_s, 45.5 },
-        { u"12,5"_s, 125 },
-        { u""_s, std::nullopt },
-        { u"abc"_s, std::nullopt },
-        { u"-20"_s, -20 },
-    };
-    for (const auto &[typed, read] : cases)
-        EXPECT_EQ(typedModPrice(typed), read) << typed.toStdString();
     const layout::CatalogQuoteDraft draft
         = layout::CatalogQuoteDraft {}.addItem({ .id = u"A"_s, .sku = u"B24"_s }, 1);
     EXPECT_EQ(draft.setItemMods(0, { { 45, u"Deep"_s } })

@@ -1,8 +1,6 @@
-#include "data/models/clients/client.h"
 #include "data/models/quotes/quote.h"
 #include "l10n/app_localizations.h"
 #include "presentation/features/crm/quote_page/quote_acceptance.h"
-#include "presentation/features/crm/quote_page/quote_client_card.h"
 #include "presentation/features/crm/quote_page/quote_line_texts.h"
 #include "presentation/features/crm/quote_page/quote_page_layout.h"
 #include "presentation/features/crm/quote_page/quote_totals.h"
@@ -161,21 +159,6 @@ TEST(QuoteAcceptance, ShownForAnAcceptorOrADeclineNote)
     quote.acceptanceNotes = u" Too expensive "_s;
     EXPECT_EQ(quoteAcceptanceNote(quote), u"Too expensive"_s);
     EXPECT_TRUE(quoteAcceptanceShown(quote));
-}
-
-TEST(ClientAddressLines, PresentPartsInOrder)
-{
-    Client client;
-    client.address = u"1 Main St"_s;
-    client.city = u"Austin"_s;
-    client.zipCode = u"78701"_s;
-    EXPECT_EQ(
-        clientAddressLines(client), (QStringList { u"1 Main St"_s, u"Austin"_s, u"78701"_s }));
-    client.state = u"TX"_s;
-    client.addressLine2 = u"Suite 2"_s;
-    client.country = u"US"_s;
-    EXPECT_EQ(clientAddressLines(client),
-        (QStringList { u"1 Main St"_s, u"Suite 2"_s, u"Austin, TX"_s, u"78701"_s, u"US"_s }));
 }
 
 TEST(QuotePageLayout, ByTheBodysWidth)

@@ -5,7 +5,6 @@
 #include "presentation/features/crm/quote_page/quick_payment_terms.h"
 #include "presentation/features/crm/quote_page/quote_bill_to_card.h"
 #include "presentation/features/crm/quote_page/quote_cents.h"
-#include "presentation/features/crm/quote_page/quote_client_map.h"
 #include "presentation/features/crm/quote_page/quote_supersede_terms.h"
 #include "presentation/features/crm/quote_page/quote_unpriced_banner.h"
 
@@ -104,20 +103,6 @@ TEST(BillToAccountAddress, KeepsOnlyTheLinesGiven)
     for (const Case &c : cases)
         EXPECT_EQ(billToAccountAddress(OpaqueJson(c.account)), QString::fromUtf8(c.address))
             << c.name;
-}
-
-TEST(ClientMapSearchLink, WritesTheShortestExactCoordinates)
-{
-    const std::vector<std::tuple<double, double, const char *>> cases {
-        { 40.7128, -74.006, "40.7128,-74.006" }, { 40, -74, "40.0,-74.0" },
-        { -23.5505199, -46.6333094, "-23.5505199,-46.6333094" }, { 0, 0.5, "0.0,0.5" }
-    };
-    for (const auto &[latitude, longitude, query] : cases) {
-        const QUrl link = clientMapSearchLink(latitude, longitude);
-        EXPECT_EQ(link.host(), u"www.google.com"_s);
-        EXPECT_EQ(link.path(), u"/maps/search/"_s);
-        EXPECT_EQ(link.query(), u"api=1&query="_s + QString::fromUtf8(query));
-    }
 }
 
 TEST(SupersedePayment, OffersCreditOrRefundForWhatWasPaid)

@@ -120,4 +120,25 @@ TEST_F(ClientAddressInfoCards, TheAdditionalFactsStandSideBySideOnlyOnAWideEnoug
     EXPECT_TRUE(sideBySideAt(500, false));
 }
 
+TEST_F(ClientAddressInfoCards, TheNarrowPagesOwnCardsReadInBothThemesAndEachLanguage)
+{
+    const QString id = createClient(Json { { "name", "Cedar Designs" }, { "type", "dealer" },
+        { "dealer_type", "designer" }, { "source", "trade_show" }, { "salesperson", "Ana Lima" },
+        { "days_since_last_activity", 12 }, { "address", "12 Oak St" }, { "city", "Austin" },
+        { "state", "TX" }, { "zip_code", "78701" }, { "latitude", 30.27 },
+        { "longitude", -97.74 }, { "notes", "Prefers morning visits." } });
+    for (const char *language : { "en", "pt_BR", "es" }) {
+        delete window;
+        open(u"/clients/detail/"_s + id, QLocale(QString::fromLatin1(language)));
+        window->resize(700, 3000);
+        ASSERT_TRUE(testsupport::waitUntil([this] {
+            return shownChild<QWidget>(u"clientAddressCard"_s)
+                && shownChild<QWidget>(u"clientNotesText"_s) && factValues().size() >= 4;
+        })) << language;
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
+        render(u"client-page-narrow-cards-"_s + QString::fromLatin1(language));
+    }
+}
+
 } // namespace clientaddressinfocardstest

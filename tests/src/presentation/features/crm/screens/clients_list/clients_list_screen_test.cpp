@@ -1,6 +1,7 @@
 #include "core/network/api_client.h"
 #include "core/utils/clock_timer.h"
 #include "presentation/common/settings/related_settings_menu_button.h"
+#include "presentation/common/widgets/cards/responsive_card_grid.h"
 #include "presentation/common/shell/workspace_tabs_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/search_filter_panel.h"
@@ -19,8 +20,11 @@
 #include "ui/icon_button.h"
 #include "ui/popup_menu.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QScrollArea>
 #include <QScrollBar>
 
 using namespace Qt::StringLiterals;
@@ -174,6 +178,87 @@ TEST_F(ClientsList, PagesLoadAsTheTableNearsItsEndAndStopAtTheLast)
     window->resize(1280, 720);
     ASSERT_TRUE(testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); }));
     render(u"clients-list-table-1280"_s);
+}
+
+TEST_F(ClientsList, ANextPageAddsItsCardsWithoutBuildingTheShownOnesAgain)
+{
+    for (int i = 0; i < 60; ++i)
+        client(
+            Json { { "name", QString(u"Client %1"_s).arg(i, 3, 10, QChar(u'0')).toStdString() } });
+    ClientsListScreen *screen = openList(50);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NO_FATAL_FAILURE(showMode(screen, ListViewMode::cards));
+    QLabel *firstName = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        for (auto *label : window->findChildren<QLabel *>(u"clientCardName"_s))
+            if (label->isVisible() && label->text().contains(u"Client 000"_s))
+                firstName = label;
+        return firstName != nullptr;
+    }));
+    const QPointer<QLabel> first(firstName);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        if (auto *grid = shownNamed<ResponsiveCardGrid>("clientsCards")) {
+            QScrollBar *bar = grid->scrollArea()->verticalScrollBar();
+            bar->setValue(bar->maximum());
+        }
+        return screen->shownClients().size() == 60 && !notifier().isLoadingMore();
+    })) << screen->shownClients().size();
+    // Deleting a rebuilt list's cards waits for the event loop: let it run.
+    testsupport::runQueuedWork();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(first.isNull()) << "the first page's cards were built again";
+    EXPECT_TRUE(first->isVisible());
+}
+
+TEST_F(ClientsList, CardsOpenedFromDeepInTheTableStartAtTheTopAndScrollWithoutJumps)
+{
+    for (int i = 0; i < 60; ++i)
+        client(
+            Json { { "name", QString(u"Client %1"_s).arg(i, 3, 10, QChar(u'0')).toStdString() } });
+    ClientsListScreen *screen = openList(50);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NO_FATAL_FAILURE(showMode(screen, ListViewMode::table));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        if (auto *table = shownNamed<VirtualTable>("clientsTable"))
+            table->body()->verticalScrollBar()->setValue(
+                table->body()->verticalScrollBar()->maximum());
+        return screen->shownClients().size() == 60 && !notifier().isLoadingMore();
+    }));
+    ASSERT_NO_FATAL_FAILURE(showMode(screen, ListViewMode::cards));
+    QScrollBar *bar = shownNamed<ResponsiveCardGrid>("clientsCards")->scrollArea()->verticalScrollBar();
+    testsupport::runQueuedWork();
+    EXPECT_EQ(bar->value(), 0);
+    // The cards grow as they come into view; the place scrolled to stays where it was put.
+    for (int at = 100; at <= bar->maximum(); at += 100) {
+        bar->setValue(at);
+        testsupport::runQueuedWork();
+        ASSERT_EQ(bar->value(), at);
+    }
+}
+
+TEST_F(ClientsList, ASearchAnsweredWhileDeepInTheListShowsItsClientsFromTheTop)
+{
+    for (int i = 0; i < 60; ++i)
+        client(
+            Json { { "name", QString(u"Client %1"_s).arg(i, 3, 10, QChar(u'0')).toStdString() } });
+    ClientsListScreen *screen = openList(50);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NO_FATAL_FAILURE(showMode(screen, ListViewMode::table));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        if (auto *table = shownNamed<VirtualTable>("clientsTable"))
+            table->body()->verticalScrollBar()->setValue(
+                table->body()->verticalScrollBar()->maximum());
+        return screen->shownClients().size() == 60 && !notifier().isLoadingMore();
+    }));
+    ASSERT_NO_FATAL_FAILURE(openSearch());
+    QTest::keyClicks(find<QLineEdit>("clientsListSearch"), u"Client"_s);
+    clock->moveAhead(400);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return notifier().searchText() == u"Client"_s && screen->shownClients().size() == 50
+            && shownNamed<VirtualTable>("clientsTable");
+    }));
+    testsupport::runQueuedWork();
+    EXPECT_EQ(shownNamed<VirtualTable>("clientsTable")->body()->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(ClientsList, ASelectionDeletesItsClientsAskingAboutTheirProjects)
