@@ -1,5 +1,6 @@
 #include "backend/field_work.h"
 
+#include "backend/company_documents.h"
 #include "backend/html_text.h"
 #include "backend/json_text.h"
 #include "backend/linked_activities.h"
@@ -374,19 +375,14 @@ std::vector<std::string> FieldWork::calendarWarnings(std::int64_t companyId, std
     const Json &current, const std::string &date, const Json &time)
 {
     std::vector<std::string> warnings;
-    auto read = _db.prepare("SELECT data FROM documents WHERE company_id = ? AND user_id = 0 "
-                            "AND name = 'settings/calendar'");
-    read.bind(1, companyId);
-    if (read.step()) {
-        const Json calendar = parseStored(read.bytes(0));
-        for (const Json &holiday : calendar.value("holidays", Json::array())) {
-            if (holiday.is_object() && holiday.value("date", std::string()) == date) {
-                warnings.push_back(date + " is a holiday ("
-                    + holiday.value("name", std::string("holiday")) + ").");
-            }
+    const Json calendar
+        = loadCompanyDocument(_db, companyId, "settings/calendar").value_or(Json::object());
+    for (const Json &holiday : calendar.value("holidays", Json::array())) {
+        if (holiday.is_object() && holiday.value("date", std::string()) == date) {
+            warnings.push_back(
+                date + " is a holiday (" + holiday.value("name", std::string("holiday")) + ").");
         }
     }
-    read.run();
     const Json assignee = current.value("assigned_to", Json());
     if (!assignee.is_null() && time.is_string()) {
         ListQuery query;

@@ -1,5 +1,6 @@
 #include "backend/overdue_roll.h"
 
+#include "backend/company_documents.h"
 #include "backend/json_text.h"
 #include "backend/sales_support.h"
 #include "backend/stage_plans.h"
@@ -17,17 +18,12 @@ namespace {
 std::set<std::string> rolledTypes(Database &db, std::int64_t companyId)
 {
     std::set<std::string> types;
-    auto read = db.prepare("SELECT data FROM documents WHERE company_id = ? AND user_id = 0 "
-                           "AND name = 'settings/calendar'");
-    read.bind(1, companyId);
-    if (read.step()) {
-        const Json calendar = parseStored(read.bytes(0));
-        for (const Json &type : calendar.value("roll_overdue_types", Json::array())) {
-            if (type.is_string())
-                types.insert(type.get<std::string>());
-        }
+    const Json calendar
+        = loadCompanyDocument(db, companyId, "settings/calendar").value_or(Json::object());
+    for (const Json &type : calendar.value("roll_overdue_types", Json::array())) {
+        if (type.is_string())
+            types.insert(type.get<std::string>());
     }
-    read.run();
     return types;
 }
 

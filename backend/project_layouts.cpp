@@ -1,5 +1,6 @@
 #include "backend/project_layouts.h"
 
+#include "backend/company_documents.h"
 #include "backend/database.h"
 #include "backend/json_text.h"
 #include "backend/sales_support.h"
@@ -46,14 +47,7 @@ std::int64_t ProjectLayouts::projectOf(std::int64_t companyId, const QString &pr
 
 std::optional<Json> ProjectLayouts::stored(std::int64_t companyId, std::int64_t projectId)
 {
-    auto read = _db.prepare(
-        "SELECT data FROM documents WHERE company_id = ? AND user_id = 0 AND name = ?");
-    read.bind(1, companyId).bind(2, layoutName(projectId));
-    std::optional<Json> document;
-    if (read.step())
-        document = parseStored(read.bytes(0));
-    read.run();
-    return document;
+    return loadCompanyDocument(_db, companyId, layoutName(projectId));
 }
 
 Json ProjectLayouts::store(std::int64_t companyId, std::int64_t projectId, Json document)

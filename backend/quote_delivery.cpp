@@ -120,8 +120,9 @@ Response QuoteDelivery::emailPreview(
         html += "<p>The quote is attached as a PDF.</p>";
     Json contacts = Json::array();
     if (client.is_object() && !textOf(client, "email").empty()) {
-        contacts.push_back(Json { { "email", client["email"] },
-            { "name", client.value("name", Json()) }, { "contact_type_label", clientContactLabel(request) } });
+        contacts.push_back(
+            Json { { "email", client["email"] }, { "name", client.value("name", Json()) },
+                { "contact_type_label", clientContactLabel(request) } });
     }
     return Response::ok(
         Json { { "subject", subject }, { "html", html }, { "contacts", std::move(contacts) } });

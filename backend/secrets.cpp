@@ -1,5 +1,6 @@
 #include "backend/secrets.h"
 
+#include "backend/company_documents.h"
 #include "backend/json_text.h"
 #include "backend/rights.h"
 #include "backend/session.h"
@@ -270,14 +271,7 @@ Response Secrets::webhooks(const Session &session, const Request &request, const
 
 std::optional<Json> Secrets::document(std::int64_t companyId, const std::string &name)
 {
-    auto read = _db.prepare(
-        "SELECT data FROM documents WHERE company_id = ? AND user_id = 0 AND name = ?");
-    read.bind(1, companyId).bind(2, name);
-    std::optional<Json> stored;
-    if (read.step())
-        stored = parseStored(read.bytes(0));
-    read.run();
-    return stored;
+    return loadCompanyDocument(_db, companyId, name);
 }
 
 void Secrets::storeDocument(std::int64_t companyId, const std::string &name, const Json &data)

@@ -1,5 +1,6 @@
 #include "backend/sending.h"
 
+#include "backend/company_documents.h"
 #include "backend/json_text.h"
 #include "backend/quote_delivery.h"
 #include "backend/sales_support.h"
@@ -270,14 +271,7 @@ Response Sending::resend(const Session &session, std::int64_t id)
 
 Json Sending::loadDocument(std::int64_t companyId, const std::string &name)
 {
-    auto read = _db.prepare(
-        "SELECT data FROM documents WHERE company_id = ? AND user_id = 0 AND name = ?");
-    read.bind(1, companyId).bind(2, name);
-    Json stored = Json::object();
-    if (read.step())
-        stored = parseStored(read.bytes(0));
-    read.run();
-    return stored;
+    return loadCompanyDocument(_db, companyId, name).value_or(Json::object());
 }
 
 void Sending::storeDocument(std::int64_t companyId, const std::string &name, const Json &data)

@@ -1,5 +1,6 @@
 #include "backend/settings.h"
 
+#include "backend/company_documents.h"
 #include "backend/json_text.h"
 #include "backend/resources.h"
 #include "backend/session.h"
@@ -75,14 +76,7 @@ Response Settings::emailWrapper(std::int64_t companyId)
 
 std::optional<Json> Settings::load(std::int64_t companyId, const std::string &name)
 {
-    auto read = _db.prepare(
-        "SELECT data FROM documents WHERE company_id = ? AND user_id = 0 AND name = ?");
-    read.bind(1, companyId).bind(2, name);
-    std::optional<Json> stored;
-    if (read.step())
-        stored = parseStored(read.bytes(0));
-    read.run();
-    return stored;
+    return loadCompanyDocument(_db, companyId, name);
 }
 
 void Settings::store(std::int64_t companyId, const std::string &name, const Json &data)

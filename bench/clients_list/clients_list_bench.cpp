@@ -49,10 +49,10 @@ constexpr double kFrameBudget = 1000.0 / 60;
 
 const std::array<const char *, 50> kFirstNames { "Ana", "Bruno", "Carla", "Diego", "Elena",
     "Felipe", "Gabriela", "Hugo", "Isabel", "Joao", "Karen", "Lucas", "Marta", "Nuno", "Olivia",
-    "Pedro", "Queila", "Rafael", "Sofia", "Tiago", "Ursula", "Victor", "Wanda", "Xavier",
-    "Yara", "Zeca", "Alice", "Bernardo", "Clara", "Daniel", "Eva", "Fabio", "Gloria", "Henrique",
-    "Ines", "Jorge", "Laura", "Miguel", "Nadia", "Oscar", "Paula", "Ricardo", "Sara", "Tomas",
-    "Vera", "William", "Zoe", "Andre", "Beatriz", "Caio" };
+    "Pedro", "Queila", "Rafael", "Sofia", "Tiago", "Ursula", "Victor", "Wanda", "Xavier", "Yara",
+    "Zeca", "Alice", "Bernardo", "Clara", "Daniel", "Eva", "Fabio", "Gloria", "Henrique", "Ines",
+    "Jorge", "Laura", "Miguel", "Nadia", "Oscar", "Paula", "Ricardo", "Sara", "Tomas", "Vera",
+    "William", "Zoe", "Andre", "Beatriz", "Caio" };
 const std::array<const char *, 10> kCities { "Austin", "Dallas", "Houston", "San Antonio",
     "El Paso", "Waco", "Plano", "Frisco", "Round Rock", "Temple" };
 
@@ -123,8 +123,8 @@ void reportFrames(const char *name, const std::vector<double> &frames)
         std::printf("%s: no frames\n", name);
         return;
     }
-    const auto over = std::count_if(
-        frames.begin(), frames.end(), [](double ms) { return ms > kFrameBudget; });
+    const auto over
+        = std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > kFrameBudget; });
     std::printf("%s, %zu frames: median %.2f ms, p95 %.2f ms, longest %.2f ms, %ld over 16.7 ms\n",
         name, frames.size(), bench::percentile(frames, 0.5), bench::percentile(frames, 0.95),
         bench::percentile(frames, 1.0), long(over));
@@ -144,8 +144,8 @@ bool loadEveryPage(SignedInWindow &app, ClientsListScreen &screen, const ReplyCl
         bar->setValue(bar->maximum() - 1);
         bar->setValue(bar->maximum());
         if (!settleAfter(replies, answers)) {
-            std::printf("stopped at %lld clients\n", static_cast<long long>(
-                screen.shownClients().size()));
+            std::printf(
+                "stopped at %lld clients\n", static_cast<long long>(screen.shownClients().size()));
             return false;
         }
         app.window().repaint();
@@ -202,8 +202,8 @@ void benchSearches(SignedInWindow &app, const ReplyClock &replies)
         app.window().repaint();
         painted.push_back(double(replies.now() - replies.lastReply) / 1e6);
     }
-    bench::report("search answer to painted list", { bench::percentile(painted, 0.5),
-        bench::percentile(painted, 0.95) }, 50);
+    bench::report("search answer to painted list",
+        { bench::percentile(painted, 0.5), bench::percentile(painted, 0.95) }, 50);
 }
 
 void benchDuplicates(const QList<Client> &clients)

@@ -102,10 +102,10 @@ TEST(ClientEmails, AnotherClientsEmailIsRefusedNamingThatClient)
         "POST", u"/clients"_s, Json { { "name", "Twin" }, { "email", "élise@oak.io" } }, s.ann);
     EXPECT_EQ(accented.status, 422);
     EXPECT_EQ(accented.json["existing_client_id"], elise);
-    EXPECT_EQ(s.backend
-                  .json("POST", u"/clients"_s, Json { { "name", "Sh" }, { "email", "sh@oak.io" } },
-                      s.ann)
-                  .status,
+    EXPECT_EQ(
+        s.backend
+            .json("POST", u"/clients"_s, Json { { "name", "Sh" }, { "email", "sh@oak.io" } }, s.ann)
+            .status,
         201);
     // A client keeps its own e-mail, and another company's clients are no concern.
     EXPECT_EQ(

@@ -47,6 +47,22 @@ QStringList clientAddressLines(const Client &client)
     return lines;
 }
 
+bool clientHasAddress(const Client &client)
+{
+    return addressPartGiven(client.address) || addressPartGiven(client.city);
+}
+
+QString clientAddressText(const Client &client)
+{
+    return clientAddressLines(client).join(u'\n');
+}
+
+QString clientAddressCopyText(const Client &client)
+{
+    return addressPartGiven(client.formattedAddress) ? *client.formattedAddress
+                                                     : clientAddressText(client);
+}
+
 QUrl clientMapSearchLink(double latitude, double longitude)
 {
     return QUrl(u"https://www.google.com/maps/search/?api=1&query="_s + shortestCoordinate(latitude)

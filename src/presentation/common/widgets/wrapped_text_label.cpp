@@ -28,8 +28,7 @@ WrappedTextLabel::WrappedTextLabel(const QString &text, QWidget *parent)
 void WrappedTextLabel::keepInStep() const
 {
     const Qt::Alignment across = alignment() & Qt::AlignHorizontal_Mask;
-    if (_shaped.text == text() && _shaped.font == font()
-        && _shaped.alignment == across)
+    if (_shaped.text == text() && _shaped.font == font() && _shaped.alignment == across)
         return;
     _shaped = { text(), font(), across };
     _layout.setText(text());

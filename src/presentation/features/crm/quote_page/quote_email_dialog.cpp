@@ -131,8 +131,8 @@ QWidget *QuoteEmailDialog::optionsPanel()
     column->addWidget(_message);
     column->addWidget(quoteSendPrompt(texts::selectSendOptions(l10n)));
     _sendChoices = new QuoteSendChoices(_scope, { .namePrefix = u"quoteEmail"_s }, this);
-    connect(_sendChoices, &QuoteSendChoices::attachPdfChanged, this,
-        &QuoteEmailDialog::refreshOptions);
+    connect(
+        _sendChoices, &QuoteSendChoices::attachPdfChanged, this, &QuoteEmailDialog::refreshOptions);
     connect(_sendChoices, &QuoteSendChoices::includeLinkChanged, this,
         &QuoteEmailDialog::refreshOptions);
     column->addWidget(_sendChoices);
@@ -162,15 +162,13 @@ QWidget *QuoteEmailDialog::pdfOptions()
         { .title = texts::pdfShowQuantities(l10n),
             .subtitle = texts::pdfShowQuantitiesDescription(l10n),
             .icon = u"numbers"_s },
-        _choices.showQuantities,
-        [this](bool on) { changeByHand({ .showQuantities = on }); });
+        _choices.showQuantities, [this](bool on) { changeByHand({ .showQuantities = on }); });
     _quantities->setObjectName(u"quoteEmailQuantities"_s);
     _signature = addQuoteSendOption(column,
         { .title = texts::pdfSignatureLine(l10n),
             .subtitle = texts::pdfSignatureLineDescription(l10n),
             .icon = u"draw"_s },
-        _choices.showSignature,
-        [this](bool on) { changeByHand({ .showSignature = on }); });
+        _choices.showSignature, [this](bool on) { changeByHand({ .showSignature = on }); });
     _signature->setObjectName(u"quoteEmailSignature"_s);
     _pricing = quotePricingField(l10n, _setup.settings.defaultPricingMode);
     _pricing->setObjectName(u"quoteEmailPricing"_s);

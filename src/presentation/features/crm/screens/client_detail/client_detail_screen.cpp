@@ -22,6 +22,7 @@
 #include "l10n/texts/project_client_sections.h"
 #include "presentation/common/clients/client_avatar_picker.h"
 #include "presentation/common/clients/client_lookups_provider.h"
+#include "presentation/common/clients/client_place.h"
 #include "presentation/common/clients/clients_notifier.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/financial_visibility_provider.h"

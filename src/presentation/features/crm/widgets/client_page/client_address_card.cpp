@@ -32,28 +32,7 @@ namespace {
 constexpr int kAddressMapHeight = 180;
 constexpr qreal kAddressMapRadius = 12;
 
-bool addressPartGiven(const std::optional<QString> &part)
-{
-    return part && !part->isEmpty();
-}
-
 } // namespace
-
-bool clientHasAddress(const Client &client)
-{
-    return addressPartGiven(client.address) || addressPartGiven(client.city);
-}
-
-QString clientAddressText(const Client &client)
-{
-    return clientAddressLines(client).join(u'\n');
-}
-
-QString clientAddressCopyText(const Client &client)
-{
-    return addressPartGiven(client.formattedAddress) ? *client.formattedAddress
-                                                     : clientAddressText(client);
-}
 
 ClientAddressCard::ClientAddressCard(
     const Client &client, std::function<void(QUrl)> open, QWidget *parent)

@@ -247,8 +247,7 @@ TEST_F(QuoteEmailDialogs, ANarrowWindowShowsTheOptionsAloneAndStopsOnABadRecipie
         EXPECT_EQ(QFontMetrics(iconFont).horizontalAdvance(icon->iconName()), 20)
             << icon->iconName().toStdString();
     }
-    EXPECT_EQ(icons,
-        (QStringList { u"picture_as_pdf"_s, u"link"_s, u"numbers"_s, u"draw"_s }));
+    EXPECT_EQ(icons, (QStringList { u"picture_as_pdf"_s, u"link"_s, u"numbers"_s, u"draw"_s }));
     renderDialog(u"quoteEmailDialog"_s, u"quote-email-dialog-800"_s);
     shown<ui::TextField>(u"sendQuoteRecipient"_s)->setText(u"ann at home"_s);
     click(u"quoteEmailSend"_s);

@@ -125,8 +125,8 @@ TEST_F(ClientAddressInfoCards, TheNarrowPagesOwnCardsReadInBothThemesAndEachLang
     const QString id = createClient(Json { { "name", "Cedar Designs" }, { "type", "dealer" },
         { "dealer_type", "designer" }, { "source", "trade_show" }, { "salesperson", "Ana Lima" },
         { "days_since_last_activity", 12 }, { "address", "12 Oak St" }, { "city", "Austin" },
-        { "state", "TX" }, { "zip_code", "78701" }, { "latitude", 30.27 },
-        { "longitude", -97.74 }, { "notes", "Prefers morning visits." } });
+        { "state", "TX" }, { "zip_code", "78701" }, { "latitude", 30.27 }, { "longitude", -97.74 },
+        { "notes", "Prefers morning visits." } });
     for (const char *language : { "en", "pt_BR", "es" }) {
         delete window;
         open(u"/clients/detail/"_s + id, QLocale(QString::fromLatin1(language)));

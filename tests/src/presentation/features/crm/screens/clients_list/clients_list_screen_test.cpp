@@ -1,8 +1,8 @@
 #include "core/network/api_client.h"
 #include "core/utils/clock_timer.h"
 #include "presentation/common/settings/related_settings_menu_button.h"
-#include "presentation/common/widgets/cards/responsive_card_grid.h"
 #include "presentation/common/shell/workspace_tabs_provider.h"
+#include "presentation/common/widgets/cards/responsive_card_grid.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/search_filter_panel.h"
 #include "presentation/common/widgets/fields/select_all_checkbox.h"
@@ -225,7 +225,8 @@ TEST_F(ClientsList, CardsOpenedFromDeepInTheTableStartAtTheTopAndScrollWithoutJu
         return screen->shownClients().size() == 60 && !notifier().isLoadingMore();
     }));
     ASSERT_NO_FATAL_FAILURE(showMode(screen, ListViewMode::cards));
-    QScrollBar *bar = shownNamed<ResponsiveCardGrid>("clientsCards")->scrollArea()->verticalScrollBar();
+    QScrollBar *bar
+        = shownNamed<ResponsiveCardGrid>("clientsCards")->scrollArea()->verticalScrollBar();
     testsupport::runQueuedWork();
     EXPECT_EQ(bar->value(), 0);
     // The cards grow as they come into view; the place scrolled to stays where it was put.

@@ -1,3 +1,4 @@
+#include "presentation/common/clients/client_place.h"
 #include "presentation/features/crm/widgets/client_page/client_additional_info_card.h"
 #include "presentation/features/crm/widgets/client_page/client_address_card.h"
 #include "presentation/features/crm/widgets/client_page/client_map_card.h"
