@@ -23,8 +23,10 @@
 #include "l10n/texts/quickbooks_accounting.h"
 #include "l10n/texts/support_reviews_reports.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
+#include "presentation/common/calendar/activity_map_links.h"
 #include "presentation/common/clients/accounts_notifier.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/maps/universal_map.h"
 #include "presentation/common/projects/board_views/project_routes_navigation.h"
 #include "presentation/common/schedule/client_activities_section.h"
 #include "presentation/common/session/signed_in_company_provider.h"
@@ -43,10 +45,13 @@
 #include "presentation/features/crm/accounts/account_form_values.h"
 #include "presentation/features/crm/accounts/account_linked_clients.h"
 #include "presentation/features/crm/accounts/account_projects_section.h"
+#include "presentation/features/crm/widgets/clients/client_url_launcher.h"
 
+#include "plugins/url_launcher.h"
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
+#include "ui/button.h"
 #include "ui/icon_button.h"
 #include "ui/popup_menu.h"
 #include "ui/theme.h"
@@ -70,6 +75,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kAccountPageLoader = 40;
+constexpr int kAccountMapHeight = 180;
+constexpr double kAccountMapZoom = 15;
 
 QWidget *accountCard(const QString &title, QWidget *child, QWidget *trailing = nullptr)
 {
@@ -107,6 +114,23 @@ QStringList addressLines(const Account &account)
     add(account.zipCode);
     add(account.country);
     return lines;
+}
+
+// The account's place, still, at street level, with one marker labelled with its name.
+UniversalMap *accountPlaceMap(const Account &account)
+{
+    auto *map = new UniversalMap({ .latitude = *account.latitude,
+        .longitude = *account.longitude,
+        .zoom = kAccountMapZoom,
+        .markers = { { .id = u"account_location"_s,
+            .position = { *account.latitude, *account.longitude },
+            .title = account.name,
+            .color = ui::theme().colors.primary,
+            .label = account.name } },
+        .interactive = false });
+    map->setObjectName(u"accountMap"_s);
+    map->setFixedHeight(kAccountMapHeight);
+    return map;
 }
 
 } // namespace
@@ -271,11 +295,25 @@ QWidget *AccountDetailScreen::addressCard(const Account &account)
     const AppLocalizations l10n = pageTexts(this);
     auto *holder = new QWidget;
     QVBoxLayout *column = accountCardColumn(holder);
+    if (account.latitude && account.longitude)
+        column->addWidget(accountPlaceMap(account));
     const QStringList lines = addressLines(account);
     for (const QString &line : lines) {
         auto *label = new QLabel(line);
         label->setTextFormat(Qt::PlainText);
         column->addWidget(label);
+    }
+    if (account.latitude && account.longitude) {
+        auto *directions = new ui::Button(texts::directions(l10n), ui::Button::Variant::Outlined);
+        directions->setObjectName(u"accountDirections"_s);
+        directions->setIconName(u"directions"_s);
+        const QUrl link = directionsLinkFor(
+            QString::number(*account.latitude) + u',' + QString::number(*account.longitude));
+        connect(directions, &ui::Button::clicked, this, [this, link] {
+            if (plugins::UrlLauncher *launcher = clientUrlLauncher(_scope))
+                launcher->launch(link);
+        });
+        column->addWidget(directions);
     }
     auto *copy = new ui::IconButton(u"content_copy"_s);
     copy->setObjectName(u"accountCopyAddress"_s);
