@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr int kChipHeight = 32;
-constexpr int kChipIcon = 16;
-constexpr int kChipPadding = 10;
-constexpr int kChipGap = 6;
-constexpr int kDotSize = 6;
-constexpr qreal kChipRadius = 8;
+constexpr int kCategoryChipHeight = 32;
+constexpr int kCategoryChipIcon = 16;
+constexpr int kCategoryChipPadding = 10;
+constexpr int kCategoryChipGap = 6;
+constexpr int kStageDotSize = 6;
+constexpr qreal kCategoryChipRadius = 8;
 constexpr qreal kChosenFill = 0.12;
 constexpr qreal kChosenBorder = 0.5;
 
@@ -54,19 +54,19 @@ QSize ChecklistCategoryChip::sizeHint() const
     // Measured semi-bold, so choosing the chip does not move its neighbours.
     const ui::Theme &theme = ui::theme();
     const QFontMetrics metrics(theme.font(theme.text.labelLarge.withWeight(600)));
-    int width
-        = kChipPadding + kChipIcon + kChipGap + metrics.horizontalAdvance(text()) + kChipPadding;
+    int width = kCategoryChipPadding + kCategoryChipIcon + kCategoryChipGap
+        + metrics.horizontalAdvance(text()) + kCategoryChipPadding;
     if (_currentStage)
-        width += kChipGap + kDotSize;
-    return { width, kChipHeight };
+        width += kCategoryChipGap + kStageDotSize;
+    return { width, kCategoryChipHeight };
 }
 
 QRectF ChecklistCategoryChip::dotArea() const
 {
     if (!_currentStage)
         return {};
-    return { width() - kChipPadding - qreal(kDotSize), (height() - kDotSize) / 2.0, qreal(kDotSize),
-        qreal(kDotSize) };
+    return { width() - kCategoryChipPadding - qreal(kStageDotSize),
+        (height() - kStageDotSize) / 2.0, qreal(kStageDotSize), qreal(kStageDotSize) };
 }
 
 void ChecklistCategoryChip::paintEvent(QPaintEvent *)
@@ -75,7 +75,7 @@ void ChecklistCategoryChip::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const QPainterPath path = ui::roundedPath(shape, kChipRadius);
+    const QPainterPath path = ui::roundedPath(shape, kCategoryChipRadius);
     const QColor colour = accent();
     QColor border = theme.colors.outlineVariant;
     if (isChecked()) {
@@ -89,10 +89,11 @@ void ChecklistCategoryChip::paintEvent(QPaintEvent *)
     painter.drawPath(path);
     const QColor label = labelColor();
     ui::paintStateLayer(painter, path, label, stateOpacity());
-    qreal x = kChipPadding;
-    ui::paintIcon(painter, QRectF(x, (height() - kChipIcon) / 2.0, kChipIcon, kChipIcon), _icon,
-        isChecked() ? colour : theme.colors.onSurfaceVariant);
-    x += kChipIcon + kChipGap;
+    qreal x = kCategoryChipPadding;
+    ui::paintIcon(painter,
+        QRectF(x, (height() - kCategoryChipIcon) / 2.0, kCategoryChipIcon, kCategoryChipIcon),
+        _icon, isChecked() ? colour : theme.colors.onSurfaceVariant);
+    x += kCategoryChipIcon + kCategoryChipGap;
     painter.setFont(labelFont());
     painter.setPen(label);
     painter.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
@@ -102,5 +103,5 @@ void ChecklistCategoryChip::paintEvent(QPaintEvent *)
         painter.drawEllipse(dotArea());
     }
     if (focusVisible())
-        ui::paintFocusRing(painter, shape, kChipRadius, theme);
+        ui::paintFocusRing(painter, shape, kCategoryChipRadius, theme);
 }
