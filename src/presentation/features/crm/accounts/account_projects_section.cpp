@@ -22,10 +22,10 @@
 #include "presentation/common/projects/project_code_badge.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
-#include "presentation/common/widgets/dialogs/choice_dialog.h"
 #include "presentation/common/widgets/pill_label.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/crm/accounts/account_project_owner_dialog.h"
 
 #include "router/router.h"
 #include "state/container.h"
@@ -234,13 +234,9 @@ void AccountProjectsSection::addProject()
             if (!host || !router)
                 co_return;
             std::optional<QString> picked;
-            if (!clients.isEmpty()) {
-                QList<ChoiceOption> options { { kAccountItself + accountId, accountName } };
-                for (const Client &client : clients)
-                    options.append({ client.id, client.name });
-                picked = ChoiceDialog::choose(
-                    host, texts::whoIsThisProjectFor(pageTexts(host)), options, QString());
-            }
+            if (!clients.isEmpty())
+                picked = AccountProjectOwnerDialog::choose(
+                    host, kAccountItself + accountId, accountName, clients);
             const std::optional<AccountProjectOwner> owner
                 = accountProjectOwnerOf(accountId, clients, picked);
             if (!owner || !router)

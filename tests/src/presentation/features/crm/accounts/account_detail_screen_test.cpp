@@ -1,9 +1,9 @@
 #include "core/network/api_client.h"
-#include "presentation/common/widgets/dialogs/choice_dialog.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/features/crm/accounts/account_detail_screen.h"
 #include "presentation/features/crm/accounts/account_detail_texts.h"
+#include "presentation/features/crm/accounts/account_project_owner_dialog.h"
 #include "presentation/features/crm/accounts/account_projects_section.h"
 #include "presentation/features/crm/widgets/client_page/client_contact_form_dialog.h"
 
@@ -17,6 +17,7 @@
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/common/projects/project_code_badge.h"
 #include "support/when_shown.h"
+#include "ui/list_tile.h"
 #include "ui/popup_menu.h"
 #include "ui/text_field.h"
 
@@ -219,8 +220,8 @@ TEST(AccountProjectOwner, TheAccountItselfUnlessAClientIsPicked)
 TEST_F(AccountPage, ListsItsProjectsAndStartsOneForAPickedClient)
 {
     const QString oak = post(u"/accounts"_s, Json { { "name", "Oak Homes" } });
-    const QString ash
-        = post(u"/clients"_s, Json { { "name", "Ash" }, { "account_id", oak.toStdString() } });
+    const QString ash = post(u"/clients"_s,
+        Json { { "name", "Ash" }, { "email", "ash@oak.io" }, { "account_id", oak.toStdString() } });
     const QString kitchen = post(u"/projects"_s,
         Json { { "title", "Kitchen" }, { "client_id", ash.toStdString() },
             { "account_id", oak.toStdString() }, { "code", "P-7" }, { "stage_label", "Design" } });
@@ -239,14 +240,34 @@ TEST_F(AccountPage, ListsItsProjectsAndStartsOneForAPickedClient)
     EXPECT_EQ(rowText(u"accountProjectClient"_s), u"Ash"_s);
     EXPECT_EQ(rowText(u"accountProjectStage"_s), u"Design"_s);
 
-    testsupport::whenShown<ChoiceDialog>([ash](ChoiceDialog *dialog) {
-        QTest::mouseClick(dialog->findChild<QAbstractButton *>(u"choice_"_s + ash), Qt::LeftButton);
-    });
+    // Cancelled, nothing starts; then the client is picked.
+    bool cancelled = false;
+    testsupport::whenShown<AccountProjectOwnerDialog>(
+        [&cancelled](AccountProjectOwnerDialog *dialog) {
+            QTest::mouseClick(dialog->findChild<QAbstractButton *>(u"accountProjectOwnerCancel"_s),
+                Qt::LeftButton);
+            cancelled = true;
+        });
+    QTest::mouseClick(find<QAbstractButton>("accountAddProject"), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return cancelled && !window->findChild<AccountProjectOwnerDialog *>(); }));
+    const QString before = location();
+    QStringList subtitles;
+    testsupport::whenShown<AccountProjectOwnerDialog>(
+        [ash, oak, &subtitles](AccountProjectOwnerDialog *dialog) {
+            for (const QString &row :
+                { u"accountProjectOwner_account:"_s + oak, u"accountProjectOwner_"_s + ash })
+                subtitles.append(dialog->findChild<ui::ListTile *>(row)->subtitle());
+            QTest::mouseClick(dialog->findChild<QAbstractButton *>(u"accountProjectOwner_"_s + ash),
+                Qt::LeftButton);
+        });
     QTest::mouseClick(find<QAbstractButton>("accountAddProject"), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([&] {
         return location().startsWith(u"/projects/create"_s);
     })) << location().toStdString();
     EXPECT_TRUE(location().contains(u"clientId="_s + ash)) << location().toStdString();
+    EXPECT_FALSE(before.startsWith(u"/projects/create"_s));
+    EXPECT_EQ(subtitles, (QStringList { u"The account itself — no contact"_s, u"ash@oak.io"_s }));
 }
 
 TEST_F(AccountPage, APlacedAccountShowsItsMapAndOpensDirectionsAndAnUnplacedOneNeither)
