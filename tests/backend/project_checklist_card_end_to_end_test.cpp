@@ -16,6 +16,7 @@
 #include "presentation/common/widgets/status/error_state.h"
 
 #include "support/render_folder.h"
+#include "support/text_contrast.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
 
@@ -27,6 +28,8 @@
 #include "ui/popup_menu.h"
 #include "ui/snack_bar.h"
 #include "ui/text_field.h"
+#include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QAbstractButton>
 #include <QCalendarWidget>
@@ -361,6 +364,44 @@ TEST_F(ChecklistCardEndToEnd, AnIgnoredItemIsFadedWithoutCheckBoxOrChips)
             { u"checklistItemOption"_s, u"checklistItemAssignee"_s, u"checklistItemDeadline"_s })
             EXPECT_EQ(shown->findChild<QWidget *>(chip) == nullptr, faded) << chip.toStdString();
     }
+}
+
+TEST_F(ChecklistCardEndToEnd, ItemsWithTheirChipsReadInBothThemesAndEveryLanguage)
+{
+    const QString checklist = u"/projects/"_s + project + u"/checklist"_s;
+    backend.json("PUT", checklist, Json::object(), ownerToken);
+    const QString doors = addItem(Json { { "name", "Hang doors" },
+        { "options", Json::array({ "Oak", "Ash" }) }, { "assigned_to_name", "Ana Lima" },
+        { "deadline", "2020-05-01T00:00:00Z" }, { "color", "#1565C0" } });
+    backend.json("POST", checklist + u"/custom-items/"_s + doors.mid(14) + u"/option"_s,
+        Json { { "option", "Oak" } }, ownerToken);
+    const QString sink = addItem(Json { { "name", "Sink cut-out" } });
+    backend.json("POST", checklist + u"/custom-items/"_s + sink.mid(14) + u"/toggle"_s,
+        Json::object(), ownerToken);
+    open();
+    ASSERT_TRUE(waitUntil([&] { return find<QWidget>(doors) && find<QWidget>(sink); }));
+    for (const bool dark : { false, true }) {
+        ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
+        for (const QLocale &locale : { QLocale(QLocale::English, QLocale::UnitedStates),
+                 QLocale(QLocale::Portuguese, QLocale::Brazil),
+                 QLocale(QLocale::Spanish, QLocale::Spain) }) {
+            language.setLocale(locale);
+            container.invalidate(projectChecklistProvider(project));
+            ASSERT_TRUE(waitUntil([&] { return find<QWidget>(doors) && find<QWidget>(sink); }));
+            // The texts of the language and the colours of the theme are on screen.
+            ASSERT_TRUE(waitUntil([&] {
+                auto *add = find<ui::Button>(u"projectChecklistAddItem"_s);
+                const bool english = locale.language() == QLocale::English;
+                return add && (add->text() == u"Add Item"_s) == english;
+            }));
+            const QString name
+                = u"checklist_items_"_s + (dark ? u"dark_"_s : u"light_"_s) + locale.name();
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(testsupport::unreadableTexts(&window), QStringList());
+            window.grab().save(testsupport::renderFolder() + u"/"_s + name + u".png"_s);
+        }
+    }
+    ui::applyTheme(ui::Theme::light());
 }
 
 TEST_F(ChecklistCardEndToEnd, AnUnreachableChecklistShowsTheErrorAndNeverTheCreateOffer)

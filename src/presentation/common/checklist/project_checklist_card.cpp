@@ -47,6 +47,7 @@
 #include "ui/surface_frame.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QDateTime>
 #include <QGraphicsOpacityEffect>
@@ -155,6 +156,9 @@ ProjectChecklistCard::ProjectChecklistCard(state::Scope &scope, QString projectI
     _headerTail = new QWidget(this);
     header->addWidget(_headerTail, 0, Qt::AlignRight);
     layout->addLayout(header);
+    // The rows take their colours from the theme they were built under.
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+        &ProjectChecklistCard::render);
     watchSources();
 }
 
