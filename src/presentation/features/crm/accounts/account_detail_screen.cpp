@@ -307,6 +307,7 @@ QWidget *AccountDetailScreen::addressCard(const Account &account)
         auto *directions = new ui::Button(texts::directions(l10n), ui::Button::Variant::Outlined);
         directions->setObjectName(u"accountDirections"_s);
         directions->setIconName(u"directions"_s);
+        directions->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         const QUrl link = directionsLinkFor(
             QString::number(*account.latitude) + u',' + QString::number(*account.longitude));
         connect(directions, &ui::Button::clicked, this, [this, link] {

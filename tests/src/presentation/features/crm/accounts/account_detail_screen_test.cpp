@@ -239,6 +239,11 @@ TEST_F(AccountPage, ListsItsProjectsAndStartsOneForAPickedClient)
     EXPECT_EQ(rowText(u"accountProjectTitle"_s), u"Kitchen"_s);
     EXPECT_EQ(rowText(u"accountProjectClient"_s), u"Ash"_s);
     EXPECT_EQ(rowText(u"accountProjectStage"_s), u"Design"_s);
+    for (QWidget *up = row->parentWidget(); up; up = up->parentWidget()) {
+        if (auto *scroll = qobject_cast<QScrollArea *>(up))
+            scroll->ensureWidgetVisible(row);
+    }
+    render(u"account-page-projects"_s);
 
     // Cancelled, nothing starts; then the client is picked.
     bool cancelled = false;
@@ -300,6 +305,7 @@ TEST_F(AccountPage, APlacedAccountShowsItsMapAndOpensDirectionsAndAnUnplacedOneN
     EXPECT_EQ(opened[0].host(), u"www.google.com"_s);
     EXPECT_EQ(query.queryItemValue(u"api"_s), u"1"_s);
     EXPECT_EQ(query.queryItemValue(u"destination"_s, QUrl::FullyDecoded), u"41.15,-8.61"_s);
+    render(u"account-page-place"_s);
 
     const QString unplaced
         = post(u"/accounts"_s, Json { { "name", "Elm Homes" }, { "city", "Braga" } });
