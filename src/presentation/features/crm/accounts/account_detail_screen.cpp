@@ -26,7 +26,6 @@
 #include "presentation/common/calendar/activity_map_links.h"
 #include "presentation/common/clients/accounts_notifier.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/maps/universal_map.h"
 #include "presentation/common/projects/board_views/project_routes_navigation.h"
 #include "presentation/common/schedule/client_activities_section.h"
 #include "presentation/common/session/signed_in_company_provider.h"
@@ -75,8 +74,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kAccountPageLoader = 40;
-constexpr int kAccountMapHeight = 180;
-constexpr double kAccountMapZoom = 15;
 
 QWidget *accountCard(const QString &title, QWidget *child, QWidget *trailing = nullptr)
 {
@@ -114,23 +111,6 @@ QStringList addressLines(const Account &account)
     add(account.zipCode);
     add(account.country);
     return lines;
-}
-
-// The account's place, still, at street level, with one marker labelled with its name.
-UniversalMap *accountPlaceMap(const Account &account)
-{
-    auto *map = new UniversalMap({ .latitude = *account.latitude,
-        .longitude = *account.longitude,
-        .zoom = kAccountMapZoom,
-        .markers = { { .id = u"account_location"_s,
-            .position = { *account.latitude, *account.longitude },
-            .title = account.name,
-            .color = ui::theme().colors.primary,
-            .label = account.name } },
-        .interactive = false });
-    map->setObjectName(u"accountMap"_s);
-    map->setFixedHeight(kAccountMapHeight);
-    return map;
 }
 
 } // namespace
@@ -295,8 +275,6 @@ QWidget *AccountDetailScreen::addressCard(const Account &account)
     const AppLocalizations l10n = pageTexts(this);
     auto *holder = new QWidget;
     QVBoxLayout *column = accountCardColumn(holder);
-    if (account.latitude && account.longitude)
-        column->addWidget(accountPlaceMap(account));
     const QStringList lines = addressLines(account);
     for (const QString &line : lines) {
         auto *label = new QLabel(line);

@@ -14,7 +14,6 @@
 #include "plugins/names.h"
 #include "plugins/registry.h"
 #include "plugins/url_launcher.h"
-#include "presentation/common/maps/universal_map.h"
 #include "presentation/common/projects/project_code_badge.h"
 #include "support/when_shown.h"
 #include "ui/list_tile.h"
@@ -275,7 +274,7 @@ TEST_F(AccountPage, ListsItsProjectsAndStartsOneForAPickedClient)
     EXPECT_EQ(subtitles, (QStringList { u"The account itself — no contact"_s, u"ash@oak.io"_s }));
 }
 
-TEST_F(AccountPage, APlacedAccountShowsItsMapAndOpensDirectionsAndAnUnplacedOneNeither)
+TEST_F(AccountPage, APlacedAccountOpensDirectionsAndAnUnplacedOneOffersNone)
 {
     const QString placed = post(u"/accounts"_s,
         Json { { "name", "Oak Homes" }, { "city", "Porto" }, { "latitude", 41.15 },
@@ -288,7 +287,6 @@ TEST_F(AccountPage, APlacedAccountShowsItsMapAndOpensDirectionsAndAnUnplacedOneN
     };
     open(u"/accounts/detail/"_s + placed);
     ASSERT_TRUE(testsupport::waitUntil([&] { return shown(u"accountDirections"_s) != nullptr; }));
-    EXPECT_NE(qobject_cast<UniversalMap *>(shown(u"accountMap"_s)), nullptr);
     // Laid out on a later turn; the page's buttons also wait for its session to start.
     ASSERT_TRUE(testsupport::waitUntil([&] {
         QWidget *button = shown(u"accountDirections"_s);
@@ -313,7 +311,6 @@ TEST_F(AccountPage, APlacedAccountShowsItsMapAndOpensDirectionsAndAnUnplacedOneN
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return visibleTexts("accountDetailName") == QStringList { u"Elm Homes"_s }; }));
     EXPECT_EQ(shown(u"accountDirections"_s), nullptr);
-    EXPECT_EQ(shown(u"accountMap"_s), nullptr);
 }
 
 TEST_F(AccountPage, DeletingAnAccountWithClientsIsRefusedAndThePageStays)
