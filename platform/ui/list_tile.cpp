@@ -5,6 +5,9 @@
 #include "ui/theme.h"
 
 #include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace ui {
 namespace {
@@ -50,6 +53,24 @@ void ListTile::setSelected(bool selected)
     update();
 }
 
+void ListTile::setContentColor(const QColor &color)
+{
+    _contentColor = color;
+    update();
+}
+
+void ListTile::setSubtitleLines(int lines)
+{
+    _subtitleLines = std::max(1, lines);
+    // A wrapping subtitle takes the height its width needs, which a fixed height would cut.
+    QSizePolicy policy(
+        QSizePolicy::Expanding, _subtitleLines > 1 ? QSizePolicy::Preferred : QSizePolicy::Fixed);
+    policy.setHeightForWidth(_subtitleLines > 1);
+    setSizePolicy(policy);
+    updateGeometry();
+    update();
+}
+
 QColor ListTile::titleColor() const
 {
     const Theme &t = theme();
@@ -57,7 +78,58 @@ QColor ListTile::titleColor() const
         return withAlpha(t.colors.onSurface, kDisabledContentOpacity);
     if (_selected)
         return t.colors.onSecondaryContainer;
+    if (_contentColor.isValid())
+        return _contentColor;
     return t.components.listTile.title.value_or(t.colors.onSurface);
+}
+
+QFont ListTile::subtitleFont() const
+{
+    const Theme &t = theme();
+    QFont font = t.font(t.text.bodyMedium);
+    font.setPixelSize(t.components.listTile.subtitleSize);
+    return font;
+}
+
+int ListTile::textWidth(int width) const
+{
+    const Theme &t = theme();
+    const ListTileTheme &l = t.components.listTile;
+    int text = width - l.padding.left() - l.padding.right();
+    if (!_leading.isEmpty())
+        text -= kTileIconSize + 16;
+    if (!_trailingIcon.isEmpty())
+        text -= kTileIconSize + 16;
+    if (!_trailingText.isEmpty())
+        text -= QFontMetrics(t.font(t.text.labelSmall)).horizontalAdvance(_trailingText) + 16;
+    return std::max(0, text);
+}
+
+QStringList ListTile::subtitleLines(int width) const
+{
+    if (_subtitle.isEmpty())
+        return {};
+    const int available = textWidth(width);
+    const QFontMetrics metrics(subtitleFont());
+    if (_subtitleLines == 1)
+        return { metrics.elidedText(_subtitle, Qt::ElideRight, available) };
+    QTextLayout layout(_subtitle, subtitleFont());
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(wrapping);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(available);
+        if (lines.size() == _subtitleLines - 1) {
+            const QString rest = _subtitle.mid(line.textStart()).simplified();
+            lines.append(metrics.elidedText(rest, Qt::ElideRight, available));
+            break;
+        }
+        lines.append(_subtitle.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines;
 }
 
 QSize ListTile::sizeHint() const
@@ -69,6 +141,18 @@ QSize ListTile::sizeHint() const
     return { l.padding.left() + kTileIconSize + 16 + metrics.horizontalAdvance(text())
             + l.padding.right(),
         height };
+}
+
+bool ListTile::hasHeightForWidth() const
+{
+    return _subtitleLines > 1;
+}
+
+int ListTile::heightForWidth(int width) const
+{
+    const QStringList lines = subtitleLines(width);
+    const int extraLines = std::max(0, int(lines.size()) - 1);
+    return sizeHint().height() + extraLines * QFontMetrics(subtitleFont()).height();
 }
 
 void ListTile::paintEvent(QPaintEvent *)
@@ -91,7 +175,7 @@ void ListTile::paintEvent(QPaintEvent *)
     if (!_leading.isEmpty()) {
         paintIcon(painter,
             QRectF(left, area.center().y() - kTileIconSize / 2.0, kTileIconSize, kTileIconSize),
-            _leading, _selected ? title : l.icon.value_or(muted));
+            _leading, _selected || _contentColor.isValid() ? title : l.icon.value_or(muted));
         left += kTileIconSize + 16;
     }
     if (!_trailingIcon.isEmpty()) {
@@ -118,18 +202,21 @@ void ListTile::paintEvent(QPaintEvent *)
         painter.drawText(textArea, Qt::AlignVCenter | Qt::AlignLeft,
             titleMetrics.elidedText(text(), Qt::ElideRight, textArea.width()));
     } else {
-        QFont subtitleFont = t.font(t.text.bodyMedium);
-        subtitleFont.setPixelSize(l.subtitleSize);
-        const QFontMetrics subtitleMetrics(subtitleFont);
-        const int total = titleMetrics.height() + subtitleMetrics.height();
+        const QFont small = subtitleFont();
+        const QFontMetrics subtitleMetrics(small);
+        const QStringList lines = subtitleLines(width());
+        const int total = titleMetrics.height() + subtitleMetrics.height() * int(lines.size());
         const int top = textArea.center().y() - total / 2;
         painter.drawText(QRect(left, top, textArea.width(), titleMetrics.height()), Qt::AlignLeft,
             titleMetrics.elidedText(text(), Qt::ElideRight, textArea.width()));
-        painter.setFont(subtitleFont);
+        painter.setFont(small);
         painter.setPen(l.subtitle.value_or(muted));
-        painter.drawText(
-            QRect(left, top + titleMetrics.height(), textArea.width(), subtitleMetrics.height()),
-            Qt::AlignLeft, subtitleMetrics.elidedText(_subtitle, Qt::ElideRight, textArea.width()));
+        int lineTop = top + titleMetrics.height();
+        for (const QString &subtitleLine : lines) {
+            painter.drawText(QRect(left, lineTop, textArea.width(), subtitleMetrics.height()),
+                Qt::AlignLeft, subtitleLine);
+            lineTop += subtitleMetrics.height();
+        }
     }
     if (focusVisible())
         paintFocusRing(painter, QRectF(rect()).adjusted(3, 3, -3, -3), 4, t);

@@ -3,6 +3,7 @@
 #include "core/providers/dio_provider.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/files/project_files_section.h"
+#include "presentation/common/projects/project_code_badge.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/features/crm/accounts/account_files_section.h"
 #include "presentation/features/crm/screens/client_files/client_files_screen.h"
@@ -157,14 +158,19 @@ TEST_F(ClientFilesEndToEnd, AnAccountProjectMakesItsBrowserOnlyWhenUnfolded)
 {
     const QString account = idOf(
         backend.json("POST", u"/accounts"_s, Json { { "name", "Oak Builders" } }, ownerToken));
-    const QString project
-        = projectOfClient("Kitchen", Json { { "account_id", account.toStdString() } });
+    const QString project = projectOfClient(
+        "Kitchen", Json { { "account_id", account.toStdString() }, { "code", "P-210" } });
     show(new AccountFilesSection(container, account));
     const QString name = u"accountProjectFiles_"_s + project;
     ASSERT_TRUE(waitUntil([&] { return find<ui::ExpansionTile>(name) != nullptr; }));
     auto *tile = find<ui::ExpansionTile>(name);
     EXPECT_EQ(tile->findChild<ProjectFilesSection *>(), nullptr);
-    QTest::mouseClick(tile->header(), Qt::LeftButton);
+    // The code sits in its badge, the title beside it; a click on the title unfolds the tile.
+    ASSERT_NE(tile->header()->findChild<ProjectCodeBadge *>(), nullptr);
+    auto *title = tile->header()->findChild<QLabel *>(u"accountProjectTitle"_s);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), u"Kitchen"_s);
+    QTest::mouseClick(title, Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return tile->findChild<ProjectFilesSection *>() != nullptr; }));
     EXPECT_EQ(tile->findChild<ProjectFilesSection *>()->inputs().projectId, project);
 }

@@ -1,6 +1,8 @@
 #include "live_client.h"
 
 #include "core/providers/dio_provider.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/files/document_details_dialog.h"
 #include "presentation/common/files/file_browser_tiles.h"
@@ -14,6 +16,7 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/theme_text.h"
 
 #include "support/render_folder.h"
 #include "support/temporary_data_folder.h"
@@ -258,6 +261,31 @@ TEST_F(FileBrowserEndToEnd, ThreeDroppedFilesAreRenamedMovedSharedAndDeletedWith
     const Json stored = backend.get(u"/projects/"_s + project + u"/files"_s, ownerToken).data();
     EXPECT_EQ(stored["total_files"], 2);
     EXPECT_EQ(stored["folders"][0]["files"][0]["original_name"], "wall.png");
+}
+
+TEST_F(FileBrowserEndToEnd, LongNotesTakeTwoLinesOfTheSheetAndDeleteReadsInBrick)
+{
+    open(500);
+    drop({ writeFile(u"cuts.csv"_s, "a,b\n1,2\n") });
+    ASSERT_TRUE(waitUntil([&] { return filesListed() == 1; }));
+    const QString notes = u"Cut the left run first, then the island; "_s.repeated(6);
+    answerPrompt(notes);
+    rightClick(u"cuts.csv"_s);
+    choose(u"fileOptionNotes"_s);
+    ASSERT_TRUE(waitUntil([&] {
+        return section->listing() && section->listing()->files.value(0).notes == notes.trimmed();
+    }));
+
+    rightClick(u"cuts.csv"_s);
+    ASSERT_TRUE(waitUntil([&] { return shown<ui::ListTile>(u"fileOptionNotes"_s) != nullptr; }));
+    ui::ListTile *entry = shown<ui::ListTile>(u"fileOptionNotes"_s);
+    EXPECT_EQ(entry->subtitleLines(entry->width()).size(), 2);
+    EXPECT_EQ(entry->height(), entry->heightForWidth(entry->width()));
+    EXPECT_GT(entry->height(), entry->sizeHint().height());
+    EXPECT_EQ(shown<ui::ListTile>(u"fileOptionDelete"_s)->titleColor(),
+        readableAccent(argb(fixedcolors::kBrick)));
+    EXPECT_NE(shown<ui::ListTile>(u"fileOptionRename"_s)->titleColor(),
+        readableAccent(argb(fixedcolors::kBrick)));
 }
 
 TEST_F(FileBrowserEndToEnd, AnAccountDocumentTakesATagAndAnExpiryAndClearsBoth)

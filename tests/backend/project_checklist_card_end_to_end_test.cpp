@@ -2,29 +2,41 @@
 
 #include "core/providers/dio_provider.h"
 #include "l10n/localization_scope.h"
+#include "presentation/common/checklist/checklist_add_item_dialog.h"
+#include "presentation/common/checklist/checklist_option_picker.h"
 #include "presentation/common/checklist/checklist_template_dialog.h"
 #include "presentation/common/checklist/project_checklist_card.h"
 #include "presentation/common/checklist/project_checklist_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/settings/company_settings_holders.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
+#include "presentation/common/widgets/fields/app_dropdown_field.h"
+#include "presentation/common/widgets/fields/dropdown_overlay.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
 
 #include "support/render_folder.h"
+#include "support/text_contrast.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
 
 #include "state/container.h"
 #include "ui/button.h"
+#include "ui/checkbox.h"
+#include "ui/date_picker.h"
 #include "ui/icon_button.h"
 #include "ui/popup_menu.h"
 #include "ui/snack_bar.h"
+#include "ui/text_field.h"
+#include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
+#include <QCalendarWidget>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -108,6 +120,27 @@ protected:
         QTest::mouseClick(dialog()->findChild<QAbstractButton *>(button), Qt::LeftButton);
     }
 
+    // A custom item added straight to the stand-in; answers its row's name.
+    QString addItem(const Json &item)
+    {
+        const QString checklist = u"/projects/"_s + project + u"/checklist"_s;
+        return u"checklistItem_"_s
+            + QString::fromStdString(
+                backend.json("POST", checklist + u"/custom-items"_s, item, ownerToken)
+                    .data()["custom_items"]
+                    .back()["id"]
+                    .get<std::string>());
+    }
+
+    Json storedItem(int index) { return stored()["custom_items"][index]; }
+
+    void clickCheck(const QString &row)
+    {
+        ASSERT_TRUE(waitUntil([&] { return find<QWidget>(row) != nullptr; })) << row.toStdString();
+        QTest::mouseClick(
+            find<QWidget>(row)->findChild<ui::Checkbox *>(u"checklistItemCheck"_s), Qt::LeftButton);
+    }
+
     QString notice() const
     {
         ui::SnackBar *bar = ui::SnackBar::current(card);
@@ -122,6 +155,8 @@ protected:
 
 TEST_F(ChecklistCardEndToEnd, CreatedThenAnItemIsAddedAndTickedAndKeptOnReload)
 {
+    container.overrideWith(currentCompanyIdProvider,
+        [company = companyId](state::Ref &) { return std::optional<QString>(company); });
     open();
     ASSERT_TRUE(waitUntil([&] { return find<EmptyState>(u"projectChecklistEmpty"_s) != nullptr; }));
     QAbstractButton *create = nullptr;
@@ -132,23 +167,68 @@ TEST_F(ChecklistCardEndToEnd, CreatedThenAnItemIsAddedAndTickedAndKeptOnReload)
     QTest::mouseClick(create, Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return find<ui::Button>(u"emptyChecklistAddItem"_s) != nullptr; }));
 
-    testsupport::whenShown<TextPromptDialog>([](TextPromptDialog *dialog) {
-        dialog->setText(u"Template approved"_s);
+    const Json owner = backend.get(u"/companies/"_s + companyId + u"/team"_s, ownerToken).data();
+    const Json &member = owner.is_array() ? owner[0] : owner["data"][0];
+    const std::string ownerId = member["user_id"].is_string()
+        ? member["user_id"].get<std::string>()
+        : std::to_string(member["user_id"].get<std::int64_t>());
+    const QDate inAWeek = QDate::currentDate().addDays(7);
+    QString pickerRange;
+    testsupport::whenShown<ChecklistAddItemDialog>([&](ChecklistAddItemDialog *dialog) {
+        QTest::mouseClick(dialog->findChild<QAbstractButton *>(u"checklistAddItemAdd"_s),
+            Qt::LeftButton); // no description yet: nothing is added
+        dialog->findChild<ui::TextField *>(u"checklistAddItemDescription"_s)
+            ->setText(u"  Template approved "_s);
+        testsupport::whenShown<ui::DatePicker>([&](ui::DatePicker *picker) {
+            const QCalendarWidget *calendar = picker->calendar();
+            pickerRange = calendar->minimumDate().toString(Qt::ISODate) + u" "_s
+                + calendar->selectedDate().toString(Qt::ISODate) + u" "_s
+                + calendar->maximumDate().toString(Qt::ISODate);
+            picker->accept();
+        });
+        QTest::mouseClick(dialog->findChild<ui::TextField *>(u"checklistAddItemDeadline"_s)
+                              ->findChild<QLineEdit *>(),
+            Qt::LeftButton);
+        AppDropdownField *assignee = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            return (assignee = dialog->findChild<AppDropdownField *>(u"checklistAddItemAssignee"_s))
+                != nullptr;
+        }));
+        QTest::mouseClick(assignee, Qt::LeftButton, {}, QPoint(80, 28));
+        ASSERT_NE(assignee->overlay(), nullptr);
+        QListWidget *list = assignee->overlay()->list();
+        ASSERT_GE(list->count(), 2);
+        EXPECT_EQ(assignee->items().value(0).text, u"None"_s);
         QTest::mouseClick(
-            dialog->findChild<QAbstractButton *>(u"textPromptConfirm"_s), Qt::LeftButton);
+            list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"checklistAddItemAdd"_s), Qt::LeftButton);
     });
     QTest::mouseClick(find<ui::Button>(u"emptyChecklistAddItem"_s), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return stored()["custom_items"].size() == 1; }));
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    EXPECT_EQ(pickerRange,
+        today + u" "_s + inAWeek.toString(Qt::ISODate) + u" "_s
+            + QDate::currentDate().addDays(365).toString(Qt::ISODate));
+    EXPECT_EQ(storedItem(0)["name"], "Template approved");
+    EXPECT_EQ(storedItem(0)["deadline"].get<std::string>().substr(0, 10),
+        inAWeek.toString(Qt::ISODate).toStdString());
+    const Json assigned = storedItem(0)["assigned_to_id"];
+    EXPECT_EQ(assigned.is_string() ? assigned.get<std::string>()
+                                   : std::to_string(assigned.get<std::int64_t>()),
+        ownerId);
     const QString row = u"checklistItem_"_s
         + QString::fromStdString(stored()["custom_items"][0]["id"].get<std::string>());
     ASSERT_TRUE(waitUntil([&] { return find<QWidget>(row) != nullptr; }));
-    QTest::mouseClick(find<QWidget>(row)->findChild<QCheckBox *>(), Qt::LeftButton);
+    EXPECT_NE(find<QWidget>(row)->findChild<QWidget *>(u"checklistItemAssignee"_s), nullptr);
+    clickCheck(row);
     ASSERT_TRUE(waitUntil([&] { return stored()["custom_items"][0]["completed"] == true; }));
 
     container.invalidate(projectChecklistProvider(project));
     ASSERT_TRUE(waitUntil([&] {
         QWidget *shown = find<QWidget>(row);
-        return shown && shown->findChild<QCheckBox *>()->isChecked();
+        auto *check = shown ? shown->findChild<ui::Checkbox *>() : nullptr;
+        return check && check->checkState() == Qt::Checked;
     }));
     EXPECT_EQ(find<QLabel>(u"projectChecklistCompletion"_s)->text(), u"100%"_s);
 }
@@ -213,6 +293,115 @@ TEST_F(ChecklistCardEndToEnd, FixedItemsShowWhoDidThemWhatIsPendingAndOneCategor
         Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return stored()["custom_items"].size() == 1; }));
     EXPECT_EQ(stored()["custom_items"][0]["name"], "Hang doors");
+}
+
+TEST_F(ChecklistCardEndToEnd, AnItemWithOptionsIsTickedByChoosingOneAndTheChoiceCleared)
+{
+    backend.json("PUT", u"/projects/"_s + project + u"/checklist"_s, Json::object(), ownerToken);
+    const QString row
+        = addItem(Json { { "name", "Sink" }, { "options", Json::array({ "Undermount", "Top" }) } });
+    open();
+    bool clearOffered = true;
+    testsupport::whenShown<ChecklistOptionPicker>([&](ChecklistOptionPicker *picker) {
+        clearOffered = picker->findChild<QWidget *>(u"checklistOptionClear"_s) != nullptr;
+        QTest::mouseClick(
+            picker->findChild<QAbstractButton *>(u"checklistOption_1"_s), Qt::LeftButton);
+    });
+    clickCheck(row);
+    ASSERT_TRUE(waitUntil([&] { return storedItem(0)["selected_option"] == "Top"; }));
+    EXPECT_FALSE(clearOffered);
+
+    QLabel *chip = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        QWidget *shown = find<QWidget>(row);
+        chip = shown ? shown->findChild<QLabel *>(u"checklistItemOption"_s) : nullptr;
+        return chip && chip->isVisible();
+    }));
+    EXPECT_EQ(chip->text(), u"Top"_s);
+    testsupport::whenShown<ChecklistOptionPicker>([](ChecklistOptionPicker *picker) {
+        QTest::mouseClick(
+            picker->findChild<QAbstractButton *>(u"checklistOptionClear"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(chip, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return storedItem(0)["selected_option"].is_null(); }));
+    EXPECT_TRUE(waitUntil([&] {
+        QWidget *shown = find<QWidget>(row);
+        return shown && !shown->findChild<QLabel *>(u"checklistItemOption"_s);
+    }));
+}
+
+TEST_F(ChecklistCardEndToEnd, AnIgnoredItemIsFadedWithoutCheckBoxOrChips)
+{
+    const QString checklist = u"/projects/"_s + project + u"/checklist"_s;
+    backend.json("PUT", checklist, Json::object(), ownerToken);
+    const Json marked { { "options", Json::array({ "Oak", "Ash" }) },
+        { "assigned_to_name", "Ana Lima" }, { "deadline", "2030-05-01T00:00:00Z" } };
+    Json doorsItem = marked;
+    doorsItem["name"] = "Doors";
+    Json drawersItem = marked;
+    drawersItem["name"] = "Drawers";
+    const QString doors = addItem(doorsItem);
+    const QString drawers = addItem(drawersItem);
+    for (const QString &row : { doors, drawers })
+        backend.json("POST", checklist + u"/custom-items/"_s + row.mid(14) + u"/option"_s,
+            Json { { "option", "Oak" } }, ownerToken);
+    backend.json("POST", checklist + u"/custom-items/"_s + drawers.mid(14) + u"/ignore"_s,
+        Json::object(), ownerToken);
+    open();
+    ASSERT_TRUE(waitUntil([&] { return find<QWidget>(drawers) && find<QWidget>(doors); }));
+    struct Expected {
+        QString row;
+        bool faded;
+    };
+    for (const auto &[row, faded] : { Expected { doors, false }, Expected { drawers, true } }) {
+        SCOPED_TRACE(row.toStdString());
+        QWidget *shown = find<QWidget>(row);
+        auto *effect = qobject_cast<QGraphicsOpacityEffect *>(shown->graphicsEffect());
+        EXPECT_EQ(effect != nullptr && effect->opacity() == 0.5, faded);
+        EXPECT_EQ(shown->findChild<ui::Checkbox *>() == nullptr, faded);
+        EXPECT_EQ(shown->findChild<QWidget *>(u"checklistItemIgnoredMark"_s) != nullptr, faded);
+        for (const QString &chip :
+            { u"checklistItemOption"_s, u"checklistItemAssignee"_s, u"checklistItemDeadline"_s })
+            EXPECT_EQ(shown->findChild<QWidget *>(chip) == nullptr, faded) << chip.toStdString();
+    }
+}
+
+TEST_F(ChecklistCardEndToEnd, ItemsWithTheirChipsReadInBothThemesAndEveryLanguage)
+{
+    const QString checklist = u"/projects/"_s + project + u"/checklist"_s;
+    backend.json("PUT", checklist, Json::object(), ownerToken);
+    const QString doors = addItem(Json { { "name", "Hang doors" },
+        { "options", Json::array({ "Oak", "Ash" }) }, { "assigned_to_name", "Ana Lima" },
+        { "deadline", "2020-05-01T00:00:00Z" }, { "color", "#1565C0" } });
+    backend.json("POST", checklist + u"/custom-items/"_s + doors.mid(14) + u"/option"_s,
+        Json { { "option", "Oak" } }, ownerToken);
+    const QString sink = addItem(Json { { "name", "Sink cut-out" } });
+    backend.json("POST", checklist + u"/custom-items/"_s + sink.mid(14) + u"/toggle"_s,
+        Json::object(), ownerToken);
+    open();
+    ASSERT_TRUE(waitUntil([&] { return find<QWidget>(doors) && find<QWidget>(sink); }));
+    for (const bool dark : { false, true }) {
+        ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
+        for (const QLocale &locale : { QLocale(QLocale::English, QLocale::UnitedStates),
+                 QLocale(QLocale::Portuguese, QLocale::Brazil),
+                 QLocale(QLocale::Spanish, QLocale::Spain) }) {
+            language.setLocale(locale);
+            container.invalidate(projectChecklistProvider(project));
+            ASSERT_TRUE(waitUntil([&] { return find<QWidget>(doors) && find<QWidget>(sink); }));
+            // The texts of the language and the colours of the theme are on screen.
+            ASSERT_TRUE(waitUntil([&] {
+                auto *add = find<ui::Button>(u"projectChecklistAddItem"_s);
+                const bool english = locale.language() == QLocale::English;
+                return add && (add->text() == u"Add Item"_s) == english;
+            }));
+            const QString name
+                = u"checklist_items_"_s + (dark ? u"dark_"_s : u"light_"_s) + locale.name();
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(testsupport::unreadableTexts(&window), QStringList());
+            window.grab().save(testsupport::renderFolder() + u"/"_s + name + u".png"_s);
+        }
+    }
+    ui::applyTheme(ui::Theme::light());
 }
 
 TEST_F(ChecklistCardEndToEnd, AnUnreachableChecklistShowsTheErrorAndNeverTheCreateOffer)

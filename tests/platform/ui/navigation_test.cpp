@@ -105,6 +105,72 @@ TEST_F(Navigation, ListTileSelectionTakesTheSecondaryContainer)
     EXPECT_EQ(tile->sizeHint().height(), ui::theme().components.listTile.minHeight + 16);
 }
 
+TEST_F(Navigation, ListTileSubtitleWrapsOverTheLinesAllowedAndNoFurther)
+{
+    const QString sentence = u"Measure the wall twice before cutting "_s;
+    struct Case {
+        const char *name;
+        QString subtitle;
+        int allowed;
+        qsizetype lines;
+        bool cut;
+    };
+    const Case cases[] = {
+        { "short, one line allowed", u"Porto"_s, 1, 1, false },
+        { "short, two allowed", u"Porto"_s, 2, 1, false },
+        { "long, one allowed", sentence.repeated(4), 1, 1, true },
+        { "long, two allowed", sentence.repeated(2), 2, 2, false },
+        { "very long, two allowed", sentence.repeated(8), 2, 2, true },
+    };
+    const int lineHeight = [] {
+        QFont font = ui::theme().font(ui::theme().text.bodyMedium);
+        font.setPixelSize(ui::theme().components.listTile.subtitleSize);
+        return QFontMetrics(font).height();
+    }();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto *tile = place(new ui::ListTile(u"Notes"_s, c.subtitle));
+        tile->setLeadingIcon(u"edit_note"_s);
+        tile->setSubtitleLines(c.allowed);
+        const QStringList lines = tile->subtitleLines(320);
+        ASSERT_EQ(lines.size(), c.lines);
+        EXPECT_EQ(lines.last().endsWith(QChar(0x2026)), c.cut);
+        if (c.allowed > 1) {
+            EXPECT_EQ(
+                tile->heightForWidth(320), tile->sizeHint().height() + (c.lines - 1) * lineHeight);
+        }
+    }
+}
+
+TEST_F(Navigation, ListTileContentColourPaintsTitleAndIconUntilDisabled)
+{
+    auto *tile = place(new ui::ListTile(u"Delete"_s));
+    tile->setLeadingIcon(u"delete_outline"_s);
+    const QColor brick(0xA6, 0x3A, 0x2B);
+    tile->setContentColor(brick);
+    const auto iconHasBrick = [&] {
+        const QImage image = tile->grab().toImage();
+        const qreal ratio = tile->devicePixelRatioF();
+        const int top = (tile->height() - 24) / 2;
+        const int left = ui::theme().components.listTile.padding.left();
+        for (int y = top; y < top + 24; ++y) {
+            for (int x = left; x < left + 24; ++x) {
+                if (image.pixelColor(QPoint(x, y) * ratio) == brick)
+                    return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_EQ(tile->titleColor(), brick);
+    EXPECT_TRUE(iconHasBrick());
+    tile->setEnabled(false);
+    EXPECT_FALSE(iconHasBrick());
+    tile->setEnabled(true);
+    tile->setContentColor(QColor());
+    EXPECT_EQ(tile->titleColor(), ui::theme().colors.onSurface);
+    EXPECT_FALSE(iconHasBrick());
+}
+
 class Tables : public UiTest { };
 
 TEST_F(Tables, SortableColumnsSortOnHeadingClicks)

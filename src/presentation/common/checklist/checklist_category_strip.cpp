@@ -2,10 +2,8 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
+#include "presentation/common/checklist/checklist_category_chip.h"
 #include "presentation/common/checklist/checklist_rules.h"
-
-#include "ui/chip.h"
-#include "ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -65,23 +63,17 @@ QWidget *checklistCategoryStrip(const CategoryStripInputs &inputs, const AppLoca
             = checklistColor(inputs.settings.checklistCategoryColors.value(key)
                     ? std::optional(*inputs.settings.checklistCategoryColors.value(key))
                     : std::nullopt);
-        const QColor colour = own.value_or(ui::theme().colors.primary);
         const QString *stage = inputs.settings.checklistCategoryStages.value(key);
         const bool current = inputs.projectStageId && stage && *stage == *inputs.projectStageId;
-        QString label
-            = customItemCategoryLabel(key, l10n) + u"  "_s + categoryCount(key, inputs.items);
-        if (current)
-            label += u" •"_s;
-        auto *chip = new ui::Chip(label, ui::Chip::Kind::Choice);
+        auto *chip = new ChecklistCategoryChip(
+            customItemCategoryLabel(key, l10n) + u"  "_s + categoryCount(key, inputs.items),
+            checklistCategoryIcon(key, inputs.settings), own.value_or(QColor()), current);
         chip->setObjectName(u"checklistCategory_"_s + key);
-        chip->setIconName(checklistCategoryIcon(key, inputs.settings));
-        chip->setIconColor(key == inputs.selected ? colour : ui::theme().colors.onSurfaceVariant);
-        chip->setCheckable(true);
         chip->setChecked(key == inputs.selected);
         if (current)
             chip->setToolTip(texts::currentStage(l10n));
-        QObject::connect(
-            chip, &ui::Chip::clicked, chip, [onSelect = inputs.onSelect, key] { onSelect(key); });
+        QObject::connect(chip, &ChecklistCategoryChip::clicked, chip,
+            [onSelect = inputs.onSelect, key] { onSelect(key); });
         row->addWidget(chip);
     }
     row->addStretch(1);

@@ -14,8 +14,11 @@
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/workflow_checklists_transitions_diagnostics.h"
+#include "presentation/common/checklist/checklist_add_item_dialog.h"
 #include "presentation/common/checklist/checklist_category_strip.h"
 #include "presentation/common/checklist/checklist_history_section.h"
+#include "presentation/common/checklist/checklist_item_chips.h"
+#include "presentation/common/checklist/checklist_option_picker.h"
 #include "presentation/common/checklist/checklist_rules.h"
 #include "presentation/common/checklist/empty_checklist_items.h"
 #include "presentation/common/checklist/project_checklist_provider.h"
@@ -28,7 +31,6 @@
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/cards/subsection_header.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/info_row_inline.h"
 #include "presentation/common/widgets/status/app_loader.h"
@@ -39,14 +41,16 @@
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/button.h"
+#include "ui/checkbox.h"
 #include "ui/icon_button.h"
 #include "ui/popup_menu.h"
 #include "ui/surface_frame.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
-#include <QCheckBox>
 #include <QDateTime>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -69,6 +73,7 @@ QLabel *checklistHeading(const QString &text, QWidget *parent)
 }
 
 constexpr int kSearchFromItems = 6;
+constexpr qreal kIgnoredOpacity = 0.5;
 
 QColor tertiaryOrSecondary()
 {
@@ -151,6 +156,9 @@ ProjectChecklistCard::ProjectChecklistCard(state::Scope &scope, QString projectI
     _headerTail = new QWidget(this);
     header->addWidget(_headerTail, 0, Qt::AlignRight);
     layout->addLayout(header);
+    // The rows take their colours from the theme they were built under.
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+        &ProjectChecklistCard::render);
     watchSources();
 }
 
@@ -478,13 +486,22 @@ void ProjectChecklistCard::buildCustomItems(
                 .overdue
                 = deadline && !item.completed && deadline->isBefore(DateTime::currentUtc()),
                 .assignee = item.assignedToName,
+                .assigneeAvatar = item.assignedToAvatar.value_or(QString()),
+                .option = item.selectedOption.value_or(QString()),
+                .accent = checklistColor(item.color).value_or(QColor()),
                 .added = item.completed
                     ? QString()
                     : joinedMarks(item.createdByName,
                         checklistRelativeTime(item.createdAt.value_or(QString()), now, l10n)) };
+            const QString rowName = u"checklistItem_"_s + id;
+            std::function<void()> pick;
+            if (!item.options.value_or(QStringList()).isEmpty())
+                pick = [self = QPointer(this), rowName, item] {
+                    if (self)
+                        self->pickOption(rowName, item);
+                };
             column->addWidget(itemRow(
-                u"checklistItem_"_s + id, item.name, item.selectedOption.value_or(QString()),
-                item.completed, item.ignored, marks,
+                rowName, item.name, {}, item.completed, item.ignored, marks,
                 [scope, projectId, id] {
                     return checklistops::toggleCustomItem(*scope, projectId, id);
                 },
@@ -493,7 +510,8 @@ void ProjectChecklistCard::buildCustomItems(
                 },
                 [scope, projectId, id] {
                     return checklistops::removeCustomItem(*scope, projectId, id);
-                }));
+                },
+                pick));
         }
     }
     auto *add = new ui::Button(texts::addChecklistItem(l10n), ui::Button::Variant::Text, page);
@@ -522,7 +540,7 @@ void ProjectChecklistCard::applyTemplates(const ChecklistTemplates &templates)
 
 QWidget *ProjectChecklistCard::itemRow(const QString &name, const QString &title,
     const QString &subtitle, bool done, bool ignored, const ItemMarks &marks, Change toggle,
-    Change ignore, Change remove)
+    Change ignore, Change remove, std::function<void()> pickOption)
 {
     const AppLocalizations l10n = pageTexts(this);
     const ui::Theme &theme = ui::theme();
@@ -530,48 +548,41 @@ QWidget *ProjectChecklistCard::itemRow(const QString &name, const QString &title
     row->setObjectName(name);
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 2, 0, 2);
-    auto *check = new QCheckBox(row);
-    check->setObjectName(u"checklistItemCheck"_s);
-    check->setChecked(done);
-    check->setEnabled(!ignored && _busy != name);
-    line->addWidget(check);
+    if (_busy == name) {
+        line->addWidget(new AppLoader(18, QString(), row), 0, Qt::AlignTop);
+    } else if (ignored) {
+        auto *mark = new IconView(u"do_not_disturb_on"_s, 20, theme.colors.onSurfaceVariant, row);
+        mark->setObjectName(u"checklistItemIgnoredMark"_s);
+        line->addWidget(mark, 0, Qt::AlignTop);
+    } else {
+        auto *check = new ui::Checkbox(QString(), row);
+        check->setObjectName(u"checklistItemCheck"_s);
+        check->setCheckState(done ? Qt::Checked : Qt::Unchecked);
+        line->addWidget(check, 0, Qt::AlignTop);
+        // An item with options is ticked by choosing one of them.
+        connect(check, &ui::Checkbox::clicked, this, [this, name, toggle, pickOption] {
+            if (pickOption) {
+                const std::function<void()> pick = pickOption;
+                pick();
+                return;
+            }
+            run(name, toggle);
+        });
+    }
     auto *texts = new QVBoxLayout;
     auto *label = new QLabel(title, row);
+    label->setObjectName(u"checklistItemTitle"_s);
     QFont font = label->font();
     font.setStrikeOut(done || ignored);
     label->setFont(font);
-    if (done || ignored) {
-        QPalette muted = label->palette();
-        muted.setColor(QPalette::WindowText, theme.colors.onSurfaceVariant);
-        label->setPalette(muted);
-    }
+    if (done || ignored)
+        keepMutedText(label);
+    else if (marks.accent.isValid())
+        keepAccentText(label, marks.accent);
     texts->addWidget(label);
     if (!subtitle.isEmpty() && !ignored)
         texts->addWidget(checklistSmallLine(subtitle, QColor()));
-    if (ignored) {
-        const QString who = marks.ignoredBy.value_or(QString());
-        QLabel *line = checklistSmallLine(who.isEmpty() ? texts::ignoredItem(l10n)
-                : marks.ignoredAt.isEmpty()             ? who
-                                            : texts::ignoredByAt(l10n, who, marks.ignoredAt),
-            QColor());
-        line->setObjectName(u"checklistItemIgnored"_s);
-        texts->addWidget(line);
-    } else if (done && !joinedMarks(marks.doneBy, marks.doneAt).isEmpty()) {
-        QLabel *line
-            = checklistSmallLine(joinedMarks(marks.doneBy, marks.doneAt), theme.colors.primary);
-        line->setObjectName(u"checklistItemDone"_s);
-        texts->addWidget(line);
-    }
-    if (!ignored && !marks.deadline.isEmpty()) {
-        QLabel *deadline = checklistSmallLine(
-            marks.deadline, marks.overdue ? theme.colors.error : tertiaryOrSecondary());
-        deadline->setObjectName(u"checklistItemDeadline"_s);
-        texts->addWidget(deadline);
-    }
-    if (!ignored && marks.assignee && !marks.assignee->isEmpty())
-        texts->addWidget(checklistSmallLine(*marks.assignee, theme.colors.primary));
-    if (!ignored && !marks.added.isEmpty())
-        texts->addWidget(checklistSmallLine(marks.added, QColor()));
+    addMarks(texts, done, ignored, marks, pickOption);
     line->addLayout(texts, 1);
     if (remove) {
         QWidget *menu = itemMenuButton(name, ignored, ignore, remove);
@@ -586,8 +597,52 @@ QWidget *ProjectChecklistCard::itemRow(const QString &name, const QString &title
         connect(ignoreButton, &ui::IconButton::clicked, this,
             [this, name, ignore] { run(name, ignore); });
     }
-    connect(check, &QCheckBox::clicked, this, [this, name, toggle] { run(name, toggle); });
+    if (ignored) {
+        auto *faded = new QGraphicsOpacityEffect(row);
+        faded->setOpacity(kIgnoredOpacity);
+        row->setGraphicsEffect(faded);
+    }
     return row;
+}
+
+// The lines under an item's title: its option, who ignored or did it, the deadline, who answers
+// for it and who added it.
+void ProjectChecklistCard::addMarks(QVBoxLayout *texts, bool done, bool ignored,
+    const ItemMarks &marks, const std::function<void()> &pickOption)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const ui::Theme &theme = ui::theme();
+    if (!ignored && !marks.option.isEmpty()) {
+        QWidget *chip = checklistOptionChip(
+            marks.option, marks.accent.isValid() ? marks.accent : theme.colors.primary, pickOption);
+        texts->addWidget(chip, 0, Qt::AlignLeft);
+    }
+    if (ignored) {
+        const QString who = marks.ignoredBy.value_or(QString());
+        QLabel *line = checklistSmallLine(who.isEmpty() ? texts::ignoredItem(l10n)
+                : marks.ignoredAt.isEmpty()             ? who
+                                            : texts::ignoredByAt(l10n, who, marks.ignoredAt),
+            QColor());
+        line->setObjectName(u"checklistItemIgnored"_s);
+        texts->addWidget(line);
+    } else if (done && !joinedMarks(marks.doneBy, marks.doneAt).isEmpty()) {
+        QLabel *line
+            = checklistSmallLine(joinedMarks(marks.doneBy, marks.doneAt), theme.colors.primary);
+        line->setObjectName(u"checklistItemDone"_s);
+        texts->addWidget(line);
+    }
+    if (ignored)
+        return;
+    if (!marks.deadline.isEmpty()) {
+        QLabel *deadline = checklistSmallLine(
+            marks.deadline, marks.overdue ? theme.colors.error : tertiaryOrSecondary());
+        deadline->setObjectName(u"checklistItemDeadline"_s);
+        texts->addWidget(deadline);
+    }
+    if (marks.assignee && !marks.assignee->isEmpty())
+        texts->addWidget(checklistAssigneeChip(*marks.assignee, marks.assigneeAvatar));
+    if (!marks.added.isEmpty())
+        texts->addWidget(checklistSmallLine(marks.added, QColor()));
 }
 
 QWidget *ProjectChecklistCard::itemMenuButton(
@@ -641,19 +696,28 @@ void ProjectChecklistCard::run(const QString &busyName, Change change)
     });
 }
 
+void ProjectChecklistCard::pickOption(QString busyName, CustomChecklistItem item)
+{
+    QPointer<ProjectChecklistCard> self(this);
+    const std::optional<QString> picked = ChecklistOptionPicker::pick(
+        this, item.name, item.options.value_or(QStringList()), item.selectedOption);
+    if (!self || !picked)
+        return;
+    const std::optional<QString> option = picked->isEmpty() ? std::nullopt : std::optional(*picked);
+    run(busyName, [scope = &_scope, projectId = _projectId, id = item.id, option] {
+        return checklistops::setCustomItemOption(*scope, projectId, id, option);
+    });
+}
+
 void ProjectChecklistCard::addItem()
 {
-    const AppLocalizations l10n = pageTexts(this);
-    const std::optional<QString> name = TextPromptDialog::ask(this,
-        { .title = texts::addChecklistItem(l10n),
-            .label = texts::itemDescription(l10n),
-            .confirmLabel = texts::addItem(l10n) });
-    if (!name || name->isEmpty())
+    QPointer<ProjectChecklistCard> self(this);
+    std::optional<NewChecklistItem> item = ChecklistAddItemDialog::ask(_scope, this);
+    if (!self || !item)
         return;
-    runForOwner(this,
-        [self = QPointer(this), scope = &_scope, id = _projectId, name = *name]() -> QCoro::Task<> {
-            const bool ok
-                = co_await checklistops::addCustomItemWithCategory(*scope, id, name, std::nullopt);
+    runForOwner(
+        this, [self, scope = &_scope, id = _projectId, item = std::move(*item)]() -> QCoro::Task<> {
+            const bool ok = co_await checklistops::addCustomItem(*scope, id, item);
             if (self && !ok)
                 SnackBarHelper::showError(
                     self, texts::errorUpdatingChecklist(AppLocalizations::of(self)));

@@ -9,6 +9,7 @@
 #include "state/async_value.h"
 #include "state/subscription.h"
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 
@@ -56,6 +57,10 @@ private:
         QString deadline;
         bool overdue = false;
         std::optional<QString> assignee;
+        QString assigneeAvatar;
+        QString option;
+        /// The item's own colour; invalid when it has none.
+        QColor accent;
         QString added;
     };
 
@@ -71,7 +76,11 @@ private:
     QWidget *syncButton(QWidget *page);
     void applyTemplates(const ChecklistTemplates &templates);
     QWidget *itemRow(const QString &name, const QString &title, const QString &subtitle, bool done,
-        bool ignored, const ItemMarks &marks, Change toggle, Change ignore, Change remove = {});
+        bool ignored, const ItemMarks &marks, Change toggle, Change ignore, Change remove = {},
+        std::function<void()> pickOption = {});
+    void addMarks(QVBoxLayout *texts, bool done, bool ignored, const ItemMarks &marks,
+        const std::function<void()> &pickOption);
+    void pickOption(QString busyName, CustomChecklistItem item);
     QWidget *itemMenuButton(const QString &name, bool ignored, Change ignore, Change remove);
     void run(const QString &busyName, Change change);
 

@@ -161,6 +161,32 @@ QCoro::Task<bool> addCustomItemWithCategory(
         u"addCustomItemWithCategory"_s, Feedback::None));
 }
 
+QCoro::Task<bool> addCustomItem(state::Scope &scope, QString projectId, NewChecklistItem item)
+{
+    Json body { { "name", item.name.toStdString() } };
+    if (item.deadline)
+        body["deadline"] = item.deadline->toString(Qt::ISODate).toStdString();
+    const auto addGiven = [&body](const char *key, const std::optional<QString> &value) {
+        if (value)
+            body[key] = value->toStdString();
+    };
+    addGiven("assigned_to_id", item.assignedToId);
+    addGiven("assigned_to_name", item.assignedToName);
+    addGiven("assigned_to_avatar", item.assignedToAvatar);
+    return succeeded(sendChecklistChange(scope, "POST",
+        ApiConstants::projectChecklist(projectId, { u"custom-items"_s }), std::move(body),
+        u"addCustomItem"_s, Feedback::None));
+}
+
+QCoro::Task<bool> setCustomItemOption(
+    state::Scope &scope, QString projectId, QString itemId, std::optional<QString> option)
+{
+    Json body { { "option", option ? Json(option->toStdString()) : Json() } };
+    return succeeded(sendChecklistChange(scope, "POST",
+        ApiConstants::projectChecklist(projectId, { u"custom-items"_s, itemId, u"option"_s }),
+        std::move(body), u"setCustomItemOption"_s, Feedback::Both));
+}
+
 QCoro::Task<bool> toggleCustomItem(state::Scope &scope, QString projectId, QString itemId)
 {
     return succeeded(sendChecklistChange(scope, "POST",

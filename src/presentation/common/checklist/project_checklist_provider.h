@@ -4,6 +4,7 @@
 
 #include "state/state.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -25,6 +26,16 @@ struct ChecklistTemplateItem {
     QString category;
 };
 
+/// A custom item as the add dialog asks for it: a name, and optionally a deadline and who answers
+/// for it.
+struct NewChecklistItem {
+    QString name;
+    std::optional<QDateTime> deadline;
+    std::optional<QString> assignedToId;
+    std::optional<QString> assignedToName;
+    std::optional<QString> assignedToAvatar;
+};
+
 /// The changes to a checklist. Each sends one request; the change notice then reloads the
 /// project's checklist. None throws: each answers whether it succeeded (the checklist or the
 /// count where it reads one, none on failure), and the toggles and ignores say so through the
@@ -39,6 +50,10 @@ QCoro::Task<bool> toggleChecklistItem(state::Scope &scope, QString projectId, QS
 QCoro::Task<bool> ignoreFixedItem(state::Scope &scope, QString projectId, QString key);
 QCoro::Task<bool> addCustomItemWithCategory(
     state::Scope &scope, QString projectId, QString name, std::optional<QString> category);
+QCoro::Task<bool> addCustomItem(state::Scope &scope, QString projectId, NewChecklistItem item);
+/// Chooses one of an item's options; none clears the choice.
+QCoro::Task<bool> setCustomItemOption(
+    state::Scope &scope, QString projectId, QString itemId, std::optional<QString> option);
 QCoro::Task<bool> toggleCustomItem(state::Scope &scope, QString projectId, QString itemId);
 QCoro::Task<bool> ignoreCustomItem(state::Scope &scope, QString projectId, QString itemId);
 QCoro::Task<bool> removeCustomItem(state::Scope &scope, QString projectId, QString itemId);

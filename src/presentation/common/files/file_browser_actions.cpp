@@ -1,6 +1,8 @@
 #include "presentation/common/files/file_browser_actions.h"
 
 #include "core/tasks/run_for_owner.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "core/utils/file_download_helper.h"
 #include "data/repositories/projects/crm_repository.h"
 #include "data/repositories/projects/crm_repository_provider.h"
@@ -21,6 +23,7 @@
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
+#include "presentation/common/widgets/theme_text.h"
 
 #include "state/container.h"
 #include "ui/bottom_sheet.h"
@@ -40,7 +43,15 @@ struct SheetEntry {
     QString title;
     QString subtitle;
     std::function<void()> action;
+    QColor color = {};
+    int subtitleLines = 1;
 };
+
+// The delete entries' brick red, lifted where the sheet's surface would swallow it.
+QColor deleteEntryColor()
+{
+    return readableAccent(argb(fixedcolors::kBrick));
+}
 
 void showSheet(QWidget *context, const QList<SheetEntry> &entries, const QString &name)
 {
@@ -53,6 +64,8 @@ void showSheet(QWidget *context, const QList<SheetEntry> &entries, const QString
         auto *tile = new ui::ListTile(entry.title, entry.subtitle, content);
         tile->setObjectName(entry.objectName);
         tile->setLeadingIcon(entry.icon);
+        tile->setContentColor(entry.color);
+        tile->setSubtitleLines(entry.subtitleLines);
         column->addWidget(tile);
         QObject::connect(tile, &ui::ListTile::clicked, sheet, [sheet, action = entry.action] {
             sheet->accept();
@@ -132,7 +145,7 @@ void FileBrowserActions::showFileOptions(const ProjectFile &file)
     const QString notes = file.notes.value_or(QString());
     entries.append({ u"fileOptionNotes"_s, notes.isEmpty() ? u"note_add"_s : u"edit_note"_s,
         notes.isEmpty() ? texts::addNotes(l10n) : texts::notes(l10n), notes,
-        [this, file] { editFileNotes(file); } });
+        [this, file] { editFileNotes(file); }, {}, 2 });
     if (!_section->owner().key().pieceId)
         entries.append({ u"fileOptionMove"_s, u"drive_file_move"_s, texts::moveToFolder(l10n), {},
             [this, file] { moveFile(file); } });
@@ -149,9 +162,9 @@ void FileBrowserActions::showFileOptions(const ProjectFile &file)
         entries.append({ u"fileOptionDetails"_s, u"sell"_s, texts::documentDetails(l10n),
             documentDetailsLine(file, l10n,
                 DateFormatContext::fromLocale({ l10n.languageCode(), l10n.countryCode() })),
-            [this, file] { editFileDetails(file); } });
+            [this, file] { editFileDetails(file); }, {}, 2 });
     entries.append({ u"fileOptionDelete"_s, u"delete_outline"_s, texts::delete_(l10n), {},
-        [this, file] { deleteFile(file); } });
+        [this, file] { deleteFile(file); }, deleteEntryColor() });
     showSheet(_section, entries, u"fileOptionsSheet"_s);
 }
 
@@ -175,7 +188,7 @@ void FileBrowserActions::showFolderOptions(const ProjectFolder &folder)
                 [this, folder] { setFolderClientVisibility(folder, !folder.clientVisible); } });
     }
     entries.append({ u"folderOptionDelete"_s, u"delete_outline"_s, texts::delete_(l10n), {},
-        [this, folder] { deleteFolder(folder); } });
+        [this, folder] { deleteFolder(folder); }, deleteEntryColor() });
     showSheet(_section, entries, u"folderOptionsSheet"_s);
 }
 

@@ -21,7 +21,8 @@ ProjectCodeBadge::ProjectCodeBadge(const QString &code, bool large, QWidget *par
     style.letterSpacing = large ? 0.3 : style.letterSpacing;
     auto *text = new CopyableText(code, theme.font(style));
     text->setObjectName(u"projectCode"_s);
-    setTextColor(text, theme.colors.onPrimary);
+    // The pill is painted in the theme of the moment, so the code follows the theme too.
+    keepTextColor(text, [] { return ui::theme().colors.onPrimary; });
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(large ? 8 : 6, large ? 4 : 2, large ? 8 : 6, large ? 4 : 2);
     row->addWidget(text);

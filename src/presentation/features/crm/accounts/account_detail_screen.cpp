@@ -23,6 +23,7 @@
 #include "l10n/texts/quickbooks_accounting.h"
 #include "l10n/texts/support_reviews_reports.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
+#include "presentation/common/calendar/activity_map_links.h"
 #include "presentation/common/clients/accounts_notifier.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/board_views/project_routes_navigation.h"
@@ -43,10 +44,13 @@
 #include "presentation/features/crm/accounts/account_form_values.h"
 #include "presentation/features/crm/accounts/account_linked_clients.h"
 #include "presentation/features/crm/accounts/account_projects_section.h"
+#include "presentation/features/crm/widgets/clients/client_url_launcher.h"
 
+#include "plugins/url_launcher.h"
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
+#include "ui/button.h"
 #include "ui/icon_button.h"
 #include "ui/popup_menu.h"
 #include "ui/theme.h"
@@ -276,6 +280,19 @@ QWidget *AccountDetailScreen::addressCard(const Account &account)
         auto *label = new QLabel(line);
         label->setTextFormat(Qt::PlainText);
         column->addWidget(label);
+    }
+    if (account.latitude && account.longitude) {
+        auto *directions = new ui::Button(texts::directions(l10n), ui::Button::Variant::Outlined);
+        directions->setObjectName(u"accountDirections"_s);
+        directions->setIconName(u"directions"_s);
+        directions->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        const QUrl link = directionsLinkFor(
+            QString::number(*account.latitude) + u',' + QString::number(*account.longitude));
+        connect(directions, &ui::Button::clicked, this, [this, link] {
+            if (plugins::UrlLauncher *launcher = clientUrlLauncher(_scope))
+                launcher->launch(link);
+        });
+        column->addWidget(directions);
     }
     auto *copy = new ui::IconButton(u"content_copy"_s);
     copy->setObjectName(u"accountCopyAddress"_s);

@@ -7,6 +7,7 @@
 #include "l10n/texts/project_client_sections.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/common/files/project_files_section.h"
+#include "presentation/common/projects/project_code_badge.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/layout_clearing.h"
@@ -16,9 +17,13 @@
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/expansion_tile.h"
+#include "ui/icons.h"
 #include "ui/list_tile.h"
+#include "ui/theme.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +32,11 @@ namespace {
 
 constexpr int kAccountProjectsPerPage = 200;
 constexpr QMargins kAccountFilesInset { 20, 20, 20, 20 };
+constexpr int kFolderMarkSize = 36;
+constexpr int kFolderIconSize = 20;
+constexpr int kProjectHeaderGap = 6;
+// The header's chevron and the gap before it.
+constexpr int kChevronRoom = 24 + 16;
 
 ProjectsListKey accountProjectsKey(const QString &accountId)
 {
@@ -41,6 +51,48 @@ QLabel *accountFilesNotice(const QString &text, const QString &name)
     label->setContentsMargins(0, 16, 0, 16);
     keepMutedText(label);
     return label;
+}
+
+// The project tile's leading mark: a folder on a box of the primary container colour.
+class ProjectFolderMark : public QWidget {
+public:
+    ProjectFolderMark() { setFixedSize(kFolderMarkSize, kFolderMarkSize); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const ui::Theme &theme = ui::theme();
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(theme.colors.primaryContainer);
+        painter.drawRoundedRect(QRectF(rect()), 8, 8);
+        const qreal inset = (kFolderMarkSize - kFolderIconSize) / 2.0;
+        ui::paintIcon(painter, QRectF(inset, inset, kFolderIconSize, kFolderIconSize), u"folder"_s,
+            theme.colors.onPrimaryContainer);
+    }
+};
+
+// Lays the mark, the project's code badge and its title over the tile's header, which stays
+// the one that takes the clicks.
+void dressProjectHeader(ui::ListTile *header, const Project &project, const AppLocalizations &l10n)
+{
+    const ui::ListTileTheme &tile = ui::theme().components.listTile;
+    header->setAccessibleName(getCodedTitle(project, l10n));
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(tile.padding.left(), 0, tile.padding.right() + kChevronRoom, 0);
+    row->setSpacing(kProjectHeaderGap);
+    row->addWidget(new ProjectFolderMark);
+    if (project.code && !project.code->isEmpty())
+        row->addWidget(new ProjectCodeBadge(*project.code));
+    auto *title = new QLabel(getLocalizedTitle(project, l10n));
+    title->setObjectName(u"accountProjectTitle"_s);
+    title->setTextFormat(Qt::PlainText);
+    ui::TextStyle style = ui::theme().text.bodyMedium.withWeight(600);
+    title->setFont(ui::theme().font(style));
+    row->addWidget(title, 1);
+    for (QWidget *child : header->findChildren<QWidget *>())
+        child->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 } // namespace
@@ -93,9 +145,9 @@ void AccountFilesSection::showProjects()
         return;
     }
     for (const Project &project : projects.value()) {
-        auto *tile = new ui::ExpansionTile(getCodedTitle(project, l10n));
+        auto *tile = new ui::ExpansionTile(QString());
         tile->setObjectName(u"accountProjectFiles_"_s + project.id);
-        tile->header()->setLeadingIcon(u"folder"_s);
+        dressProjectHeader(tile->header(), project, l10n);
         // The browser is made on the first unfolding, so each listing is fetched only when asked.
         connect(tile, &ui::ExpansionTile::expansionChanged, tile,
             [this, tile, id = project.id](bool expanded) {

@@ -6,6 +6,8 @@
 #include "core/route_ids/route_id.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "data/labels/project_labels.h"
 #include "data/repositories/projects/crm_repository.h"
 #include "data/repositories/projects/crm_repository_provider.h"
@@ -17,23 +19,29 @@
 #include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/board_views/project_routes_navigation.h"
+#include "presentation/common/projects/project_code_badge.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
-#include "presentation/common/widgets/dialogs/choice_dialog.h"
+#include "presentation/common/widgets/pill_label.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/crm/accounts/account_project_owner_dialog.h"
 
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/icon_button.h"
 #include "ui/list_tile.h"
+#include "ui/theme.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +49,9 @@ namespace {
 
 constexpr int kAccountProjectsPage = 200;
 const QString kAccountItself = u"account:"_s;
+constexpr qreal kStageTint = 0.15;
+// The tile's own icon on either side and the gap after it.
+constexpr int kTileMarkRoom = 24 + 16;
 
 QLabel *accountProjectsNotice(const QString &text, const QString &name)
 {
@@ -48,6 +59,86 @@ QLabel *accountProjectsNotice(const QString &text, const QString &name)
     label->setObjectName(name);
     keepMutedText(label);
     return label;
+}
+
+QColor accountProjectStatusColor(ProjectStatus status)
+{
+    switch (status) {
+    case ProjectStatus::Draft:
+        return argb(fixedcolors::kGrey700);
+    case ProjectStatus::Active:
+        return argb(fixedcolors::kBlue700);
+    case ProjectStatus::Completed:
+        return argb(fixedcolors::kGreen700);
+    case ProjectStatus::Cancelled:
+        return argb(fixedcolors::kRed700);
+    }
+    return argb(fixedcolors::kGrey700);
+}
+
+// The project's stage on a pill tinted with the colour of its status.
+QLabel *accountProjectStageChip(const Project &project)
+{
+    const QColor colour = accountProjectStatusColor(project.status);
+    auto *chip = new PillLabel(
+        [colour] {
+            QColor tint = colour;
+            tint.setAlphaF(kStageTint);
+            return tint;
+        },
+        [colour] { return readableAccent(colour); });
+    chip->setObjectName(u"accountProjectStage"_s);
+    chip->setTextFormat(Qt::PlainText);
+    chip->setText(*project.stageLabel);
+    chip->setFont(ui::theme().font(ui::theme().text.labelSmall));
+    return chip;
+}
+
+// A project's row: its code badge and title, under them its client and its stage, laid over a
+// tile that keeps the folder mark, the chevron and the clicks.
+ui::ListTile *accountProjectRow(const Project &project, const AppLocalizations &l10n)
+{
+    auto *row = new ui::ListTile(QString());
+    row->setObjectName(u"accountProject_"_s + project.id);
+    row->setAccessibleName(getCodedTitle(project, l10n));
+    row->setLeadingIcon(u"folder"_s);
+    row->setTrailingIcon(u"chevron_right"_s);
+    const ui::ListTileTheme &tile = ui::theme().components.listTile;
+    auto *column = new QVBoxLayout(row);
+    column->setContentsMargins(tile.padding.left() + kTileMarkRoom, tile.padding.top(),
+        tile.padding.right() + kTileMarkRoom, tile.padding.bottom());
+    column->setSpacing(2);
+    auto *top = new QHBoxLayout;
+    top->setSpacing(6);
+    if (project.code && !project.code->isEmpty())
+        top->addWidget(new ProjectCodeBadge(*project.code));
+    auto *title = new QLabel(getLocalizedTitle(project, l10n));
+    title->setObjectName(u"accountProjectTitle"_s);
+    title->setTextFormat(Qt::PlainText);
+    top->addWidget(title, 1);
+    column->addLayout(top);
+    const bool hasClient = project.client && !project.client->name.isEmpty();
+    const bool hasStage = project.stageLabel && !project.stageLabel->isEmpty();
+    if (hasClient || hasStage) {
+        auto *bottom = new QHBoxLayout;
+        bottom->setSpacing(8);
+        if (hasClient) {
+            auto *client = new QLabel(project.client->name);
+            client->setObjectName(u"accountProjectClient"_s);
+            client->setTextFormat(Qt::PlainText);
+            client->setFont(ui::theme().font(ui::theme().text.bodySmall));
+            keepMutedText(client);
+            bottom->addWidget(client);
+        }
+        if (hasStage)
+            bottom->addWidget(accountProjectStageChip(project));
+        bottom->addStretch(1);
+        column->addLayout(bottom);
+    }
+    for (QWidget *child : row->findChildren<QWidget *>())
+        child->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row->setFixedHeight(std::max(row->sizeHint().height(), column->sizeHint().height()));
+    return row;
 }
 
 } // namespace
@@ -117,11 +208,7 @@ void AccountProjectsSection::render()
         return;
     }
     for (const Project &project : projects.value()) {
-        auto *row = new ui::ListTile(
-            getCodedTitle(project, l10n), project.client ? project.client->name : QString());
-        row->setObjectName(u"accountProject_"_s + project.id);
-        row->setLeadingIcon(u"folder"_s);
-        row->setTrailingIcon(u"chevron_right"_s);
+        ui::ListTile *row = accountProjectRow(project, l10n);
         connect(row, &ui::ListTile::clicked, this, [this, id = project.id] {
             if (router::Router *router = routerOf(this))
                 pushPage(*router, projectDetailLocation(id));
@@ -147,13 +234,9 @@ void AccountProjectsSection::addProject()
             if (!host || !router)
                 co_return;
             std::optional<QString> picked;
-            if (!clients.isEmpty()) {
-                QList<ChoiceOption> options { { kAccountItself + accountId, accountName } };
-                for (const Client &client : clients)
-                    options.append({ client.id, client.name });
-                picked = ChoiceDialog::choose(
-                    host, texts::whoIsThisProjectFor(pageTexts(host)), options, QString());
-            }
+            if (!clients.isEmpty())
+                picked = AccountProjectOwnerDialog::choose(
+                    host, kAccountItself + accountId, accountName, clients);
             const std::optional<AccountProjectOwner> owner
                 = accountProjectOwnerOf(accountId, clients, picked);
             if (!owner || !router)

@@ -1,21 +1,29 @@
 #include "core/network/api_client.h"
-#include "presentation/common/widgets/dialogs/choice_dialog.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/features/crm/accounts/account_detail_screen.h"
 #include "presentation/features/crm/accounts/account_detail_texts.h"
+#include "presentation/features/crm/accounts/account_project_owner_dialog.h"
 #include "presentation/features/crm/accounts/account_projects_section.h"
 #include "presentation/features/crm/widgets/client_page/client_contact_form_dialog.h"
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
+#include "core/providers/platform_providers.h"
 #include "http/response.h"
+#include "plugins/names.h"
+#include "plugins/registry.h"
+#include "plugins/url_launcher.h"
+#include "presentation/common/projects/project_code_badge.h"
 #include "support/when_shown.h"
+#include "ui/list_tile.h"
 #include "ui/popup_menu.h"
 #include "ui/text_field.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QUrlQuery>
 
 #include <optional>
 
@@ -74,6 +82,8 @@ class AccountPage : public authtest::AuthScreenTest {
 protected:
     void SetUp() override
     {
+        registry.add(QString::fromLatin1(plugins::names::kUrlLauncher), &launcher);
+        container.overrideWithValue(pluginRegistryProvider, &std::as_const(registry));
         ASSERT_TRUE(useBackend());
         ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
     }
@@ -99,6 +109,13 @@ protected:
                 texts.append(label->text());
         return texts;
     }
+
+    plugins::Registry registry;
+    QList<QUrl> opened;
+    plugins::UrlLauncher launcher { [this](const QUrl &url) {
+        opened.append(url);
+        return true;
+    } };
 
     static void chooseFromMenu(const QString &value)
     {
@@ -202,25 +219,98 @@ TEST(AccountProjectOwner, TheAccountItselfUnlessAClientIsPicked)
 TEST_F(AccountPage, ListsItsProjectsAndStartsOneForAPickedClient)
 {
     const QString oak = post(u"/accounts"_s, Json { { "name", "Oak Homes" } });
-    const QString ash
-        = post(u"/clients"_s, Json { { "name", "Ash" }, { "account_id", oak.toStdString() } });
+    const QString ash = post(u"/clients"_s,
+        Json { { "name", "Ash" }, { "email", "ash@oak.io" }, { "account_id", oak.toStdString() } });
     const QString kitchen = post(u"/projects"_s,
         Json { { "title", "Kitchen" }, { "client_id", ash.toStdString() },
-            { "account_id", oak.toStdString() } });
+            { "account_id", oak.toStdString() }, { "code", "P-7" }, { "stage_label", "Design" } });
     open(u"/accounts/detail/"_s + oak);
+    QWidget *row = nullptr;
     ASSERT_TRUE(testsupport::waitUntil([&] {
-        auto *row = window->findChild<QWidget *>(u"accountProject_"_s + kitchen);
+        row = window->findChild<QWidget *>(u"accountProject_"_s + kitchen);
         return row && row->isVisible();
     }));
+    EXPECT_NE(row->findChild<ProjectCodeBadge *>(), nullptr);
+    const auto rowText = [row](const QString &name) {
+        auto *label = row->findChild<QLabel *>(name);
+        return label ? label->text() : QString();
+    };
+    EXPECT_EQ(rowText(u"accountProjectTitle"_s), u"Kitchen"_s);
+    EXPECT_EQ(rowText(u"accountProjectClient"_s), u"Ash"_s);
+    EXPECT_EQ(rowText(u"accountProjectStage"_s), u"Design"_s);
+    for (QWidget *up = row->parentWidget(); up; up = up->parentWidget()) {
+        if (auto *scroll = qobject_cast<QScrollArea *>(up))
+            scroll->ensureWidgetVisible(row);
+    }
+    render(u"account-page-projects"_s);
 
-    testsupport::whenShown<ChoiceDialog>([ash](ChoiceDialog *dialog) {
-        QTest::mouseClick(dialog->findChild<QAbstractButton *>(u"choice_"_s + ash), Qt::LeftButton);
-    });
+    // Cancelled, nothing starts; then the client is picked.
+    bool cancelled = false;
+    testsupport::whenShown<AccountProjectOwnerDialog>(
+        [&cancelled](AccountProjectOwnerDialog *dialog) {
+            QTest::mouseClick(dialog->findChild<QAbstractButton *>(u"accountProjectOwnerCancel"_s),
+                Qt::LeftButton);
+            cancelled = true;
+        });
+    QTest::mouseClick(find<QAbstractButton>("accountAddProject"), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return cancelled && !window->findChild<AccountProjectOwnerDialog *>(); }));
+    const QString before = location();
+    QStringList subtitles;
+    testsupport::whenShown<AccountProjectOwnerDialog>(
+        [ash, oak, &subtitles](AccountProjectOwnerDialog *dialog) {
+            for (const QString &row :
+                { u"accountProjectOwner_account:"_s + oak, u"accountProjectOwner_"_s + ash })
+                subtitles.append(dialog->findChild<ui::ListTile *>(row)->subtitle());
+            QTest::mouseClick(dialog->findChild<QAbstractButton *>(u"accountProjectOwner_"_s + ash),
+                Qt::LeftButton);
+        });
     QTest::mouseClick(find<QAbstractButton>("accountAddProject"), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([&] {
         return location().startsWith(u"/projects/create"_s);
     })) << location().toStdString();
     EXPECT_TRUE(location().contains(u"clientId="_s + ash)) << location().toStdString();
+    EXPECT_FALSE(before.startsWith(u"/projects/create"_s));
+    EXPECT_EQ(subtitles, (QStringList { u"The account itself — no contact"_s, u"ash@oak.io"_s }));
+}
+
+TEST_F(AccountPage, APlacedAccountOpensDirectionsAndAnUnplacedOneOffersNone)
+{
+    const QString placed = post(u"/accounts"_s,
+        Json { { "name", "Oak Homes" }, { "city", "Porto" }, { "latitude", 41.15 },
+            { "longitude", -8.61 } });
+    const auto shown = [this](const QString &name) -> QWidget * {
+        for (auto *widget : window->findChildren<QWidget *>(name))
+            if (widget->isVisible())
+                return widget;
+        return nullptr;
+    };
+    open(u"/accounts/detail/"_s + placed);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown(u"accountDirections"_s) != nullptr; }));
+    // Laid out on a later turn; the page's buttons also wait for its session to start.
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        QWidget *button = shown(u"accountDirections"_s);
+        return button->isEnabled() && button->height() > 0;
+    }));
+    QWidget *directions = shown(u"accountDirections"_s);
+    for (QWidget *up = directions->parentWidget(); up; up = up->parentWidget()) {
+        if (auto *scroll = qobject_cast<QScrollArea *>(up))
+            scroll->ensureWidgetVisible(directions);
+    }
+    QTest::mouseClick(directions, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return opened.size() == 1; }));
+    const QUrlQuery query(opened[0]);
+    EXPECT_EQ(opened[0].host(), u"www.google.com"_s);
+    EXPECT_EQ(query.queryItemValue(u"api"_s), u"1"_s);
+    EXPECT_EQ(query.queryItemValue(u"destination"_s, QUrl::FullyDecoded), u"41.15,-8.61"_s);
+    render(u"account-page-place"_s);
+
+    const QString unplaced
+        = post(u"/accounts"_s, Json { { "name", "Elm Homes" }, { "city", "Braga" } });
+    open(u"/accounts/detail/"_s + unplaced);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return visibleTexts("accountDetailName") == QStringList { u"Elm Homes"_s }; }));
+    EXPECT_EQ(shown(u"accountDirections"_s), nullptr);
 }
 
 TEST_F(AccountPage, DeletingAnAccountWithClientsIsRefusedAndThePageStays)
