@@ -10,6 +10,8 @@
 #include "../../core/network/network_fixture.h"
 #include "request_checks.h"
 
+#include "support/case_call.h"
+
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
 using testsupport::ScriptedReply;
@@ -32,7 +34,7 @@ public:
 
 struct AccountShapeCase {
     const char *name;
-    std::function<void(AccountAreaTest &)> call;
+    testsupport::CaseCall<void(AccountAreaTest &)> call;
     Json reply;
     dstest::Shape shape;
 };

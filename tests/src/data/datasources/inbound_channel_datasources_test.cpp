@@ -9,6 +9,8 @@
 #include "../../core/network/network_fixture.h"
 #include "datasource_probe.h"
 
+#include "support/case_call.h"
+
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
 using testsupport::ScriptedReply;
@@ -44,7 +46,7 @@ struct InboundSources {
 
 struct InboundRequestCase {
     const char *name;
-    std::function<QCoro::Task<>(InboundSources)> call;
+    testsupport::CaseCall<QCoro::Task<>(InboundSources)> call;
     const char *method;
     QString path;
     std::string body; // empty: no body at all
@@ -149,7 +151,7 @@ TEST_F(InboundTest, SourcesAreReadFromTheDataList)
 
 struct InboundFailureCase {
     const char *name;
-    std::function<QCoro::Task<>(InboundSources)> call;
+    testsupport::CaseCall<QCoro::Task<>(InboundSources)> call;
     const char *method;
     QString path;
     std::string reply;

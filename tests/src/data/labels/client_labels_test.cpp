@@ -2,6 +2,8 @@
 
 #include "l10n/app_localizations.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -10,7 +12,7 @@ namespace {
 
 struct ClientLabelCase {
     const char *name;
-    std::function<QString(const AppLocalizations &)> label;
+    testsupport::CaseCall<QString(const AppLocalizations &)> label;
     QString english;
     QString portuguese;
 };

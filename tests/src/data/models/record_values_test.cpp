@@ -8,6 +8,8 @@
 #include "core/utils/json_io.h"
 #include "core/utils/text_form.h"
 
+#include "support/case_call.h"
+
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -21,7 +23,7 @@ namespace {
 
 struct RecordCase {
     const char *name;
-    std::function<QString()> produce;
+    testsupport::CaseCall<QString()> produce;
     QString expected;
 };
 

@@ -2,6 +2,8 @@
 
 #include "core/enums/commission_type.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,7 +27,7 @@ std::string pairsText(const QList<QPair<QString, QString>> &pairs)
 // a query or a form as key=value pairs in the order they are sent.
 struct GivenCase {
     const char *name;
-    std::function<std::string()> write;
+    testsupport::CaseCall<std::string()> write;
     const char *expected;
 };
 

@@ -7,6 +7,8 @@
 #include "../../../core/network/network_fixture.h"
 #include "../datasource_probe.h"
 
+#include "support/case_call.h"
+
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -27,7 +29,7 @@ protected:
 
 struct CommissionShape {
     const char *name;
-    std::function<void(CommissionDatasource &)> call;
+    testsupport::CaseCall<void(CommissionDatasource &)> call;
     QByteArray method;
     QString path;
     const char *query;
@@ -151,7 +153,7 @@ TEST_F(CommissionTest, DeleteSucceedsOnAnyReplyAndFailuresAreTyped)
 struct CommissionPath {
     const char *name;
     QString pattern;
-    std::function<void(CommissionDatasource &, const QString &)> call;
+    testsupport::CaseCall<void(CommissionDatasource &, const QString &)> call;
 };
 
 class CommissionHostilePath

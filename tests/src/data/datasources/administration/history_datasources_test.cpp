@@ -11,6 +11,8 @@
 #include "../../../core/network/network_fixture.h"
 #include "../request_checks.h"
 
+#include "support/case_call.h"
+
 #include <QTimeZone>
 
 using namespace Qt::StringLiterals;
@@ -38,7 +40,7 @@ public:
 
 struct HistoryShapeCase {
     const char *name;
-    std::function<void(HistoryTest &)> call;
+    testsupport::CaseCall<void(HistoryTest &)> call;
     Json reply;
     dstest::Shape shape;
 };
@@ -271,7 +273,7 @@ struct HistoryWrongShapeCase {
     QByteArray method;
     QString path;
     const char *body;
-    std::function<void(HistoryTest &)> call;
+    testsupport::CaseCall<void(HistoryTest &)> call;
 };
 
 class HistoryWrongShape : public HistoryTest,

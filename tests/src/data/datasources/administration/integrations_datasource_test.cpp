@@ -10,6 +10,8 @@
 #include "../request_checks.h"
 #include "../secret_watch.h"
 
+#include "support/case_call.h"
+
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
 using testsupport::ScriptedReply;
@@ -38,7 +40,7 @@ public:
 
 struct IntegrationShapeCase {
     const char *name;
-    std::function<void(IntegrationsTest &)> call;
+    testsupport::CaseCall<void(IntegrationsTest &)> call;
     Json reply;
     dstest::Shape shape;
 };
@@ -145,7 +147,7 @@ struct WrongShapeCase {
     QByteArray method;
     QString path;
     const char *body;
-    std::function<void(IntegrationsTest &)> call;
+    testsupport::CaseCall<void(IntegrationsTest &)> call;
 };
 
 class IntegrationWrongShape : public IntegrationsTest,
@@ -191,7 +193,7 @@ struct SecretCase {
     QString path;
     int status;
     Json reply;
-    std::function<QString(IntegrationsTest &)> call; // the text form of the result, if any
+    testsupport::CaseCall<QString(IntegrationsTest &)> call; // the text form of the result, if any
 };
 
 class SecretCarrying : public IntegrationsTest, public testing::WithParamInterface<SecretCase> { };

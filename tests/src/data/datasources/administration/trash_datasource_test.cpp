@@ -7,6 +7,8 @@
 #include "../../../core/network/network_fixture.h"
 #include "../datasource_probe.h"
 
+#include "support/case_call.h"
+
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -142,7 +144,7 @@ TEST_F(TrashTest, RestoreSendsNoBodyAndFailuresAreTyped)
 struct TrashPath {
     const char *name;
     QString pattern;
-    std::function<void(TrashDatasource &, const QString &)> call;
+    testsupport::CaseCall<void(TrashDatasource &, const QString &)> call;
 };
 
 class TrashHostilePath : public TrashTest,

@@ -9,6 +9,8 @@
 #include "../../../core/network/network_fixture.h"
 #include "../datasource_probe.h"
 
+#include "support/case_call.h"
+
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -38,7 +40,7 @@ protected:
 
 struct GatewayShape {
     const char *name;
-    std::function<void(PaymentGatewayDatasource &)> call;
+    testsupport::CaseCall<void(PaymentGatewayDatasource &)> call;
     QByteArray method;
     QString path;
     const char *body; // nullptr: no body at all
@@ -143,7 +145,7 @@ TEST_F(PaymentGatewayTest, TheGatewayListNeedsItsDataList)
 struct CredentialReply {
     const char *name;
     ScriptedReply reply;
-    std::function<void(PaymentGatewayDatasource &)> call;
+    testsupport::CaseCall<void(PaymentGatewayDatasource &)> call;
 };
 
 class GatewayCredentials : public PaymentGatewayTest,
@@ -206,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, GatewayCredentials,
 struct GatewayPath {
     const char *name;
     QString pattern;
-    std::function<void(PaymentGatewayDatasource &, const QString &)> call;
+    testsupport::CaseCall<void(PaymentGatewayDatasource &, const QString &)> call;
 };
 
 class PaymentGatewayHostilePath

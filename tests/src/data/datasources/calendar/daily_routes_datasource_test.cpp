@@ -4,6 +4,8 @@
 
 #include "../../../core/network/network_fixture.h"
 
+#include "support/case_call.h"
+
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -26,7 +28,7 @@ protected:
 
 struct DailyRoutesShape {
     const char *name;
-    std::function<void(DailyRoutesDatasource &)> call;
+    testsupport::CaseCall<void(DailyRoutesDatasource &)> call;
     QByteArray method;
     QString path;
     const char *query;

@@ -7,6 +7,8 @@
 #include "../../../core/network/network_fixture.h"
 #include "../datasource_probe.h"
 
+#include "support/case_call.h"
+
 using namespace Qt::StringLiterals;
 using dstest::bodyKeys;
 using dstest::decodedQuery;
@@ -53,7 +55,7 @@ enum class BodyForm { None, Keys, Multipart };
 
 struct CatalogShapeCase {
     const char *name;
-    std::function<void(CatalogDataSource &)> call;
+    testsupport::CaseCall<void(CatalogDataSource &)> call;
     QByteArray method;
     QString path;
     QString query;
@@ -354,7 +356,7 @@ TEST_F(CatalogTest, AStarterCatalogWithoutTypicalRatesGivesNone)
 
 struct CatalogFailureCase {
     const char *name;
-    std::function<void(CatalogDataSource &)> call;
+    testsupport::CaseCall<void(CatalogDataSource &)> call;
     QByteArray method;
     QString path;
     ScriptedReply reply;

@@ -8,6 +8,8 @@
 #include "../../../core/network/network_fixture.h"
 #include "../datasource_probe.h"
 
+#include "support/case_call.h"
+
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
 using testsupport::ScriptedReply;
@@ -47,7 +49,7 @@ protected:
 
 struct CompanyRequestCase {
     const char *name;
-    std::function<QCoro::Task<>(CompanyDataSource &, DepartmentDatasource &)> call;
+    testsupport::CaseCall<QCoro::Task<>(CompanyDataSource &, DepartmentDatasource &)> call;
     const char *method;
     QString path;
     QString query;
@@ -367,7 +369,7 @@ TEST(CompanyReplyRecord, ALogoUrlThatIsNoTextIsATypeFailure)
 
 struct CompanyFailureCase {
     const char *name;
-    std::function<QCoro::Task<>(CompanyDataSource &, DepartmentDatasource &)> call;
+    testsupport::CaseCall<QCoro::Task<>(CompanyDataSource &, DepartmentDatasource &)> call;
     const char *method;
     QString path;
     int status;

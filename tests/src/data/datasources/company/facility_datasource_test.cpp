@@ -7,6 +7,8 @@
 #include "../../../core/network/network_fixture.h"
 #include "../datasource_probe.h"
 
+#include "support/case_call.h"
+
 using namespace Qt::StringLiterals;
 using dstest::bodyKeys;
 using dstest::decodedQuery;
@@ -28,7 +30,7 @@ enum class SentBody { None, Keys };
 
 struct FacilityShapeCase {
     const char *name;
-    std::function<void(FacilityDataSource &)> call;
+    testsupport::CaseCall<void(FacilityDataSource &)> call;
     QByteArray method;
     QString path;
     QString query = {};

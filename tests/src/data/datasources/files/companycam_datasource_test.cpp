@@ -10,6 +10,8 @@
 #include "../../../core/network/network_fixture.h"
 #include "../datasource_probe.h"
 
+#include "support/case_call.h"
+
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -27,7 +29,7 @@ protected:
 
 struct CompanyCamShape {
     const char *name;
-    std::function<void(CompanyCamDataSource &)> call;
+    testsupport::CaseCall<void(CompanyCamDataSource &)> call;
     QByteArray method;
     QString path;
     const char *query; // the query as sent, empty for none
@@ -119,7 +121,7 @@ struct CompanyCamWrongShape {
     QString path;
     QByteArray method;
     const char *body;
-    std::function<void(CompanyCamDataSource &)> call;
+    testsupport::CaseCall<void(CompanyCamDataSource &)> call;
 };
 
 class CompanyCamTypeFailure : public CompanyCamTest,
@@ -250,7 +252,7 @@ TEST(CompanyCamPaths, EncodeTheProjectAsOneSegment)
 struct CompanyCamPath {
     const char *name;
     QString pattern;
-    std::function<void(CompanyCamDataSource &, const QString &)> call;
+    testsupport::CaseCall<void(CompanyCamDataSource &, const QString &)> call;
 };
 
 class CompanyCamHostilePath

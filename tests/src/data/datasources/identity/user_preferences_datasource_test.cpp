@@ -7,6 +7,8 @@
 #include "../../../core/network/network_fixture.h"
 #include "../datasource_probe.h"
 
+#include "support/case_call.h"
+
 #include <typeinfo>
 
 using namespace Qt::StringLiterals;
@@ -30,7 +32,7 @@ protected:
 
 struct PreferencesRequestCase {
     const char *name;
-    std::function<QCoro::Task<>(UserPreferencesDataSource &)> call;
+    testsupport::CaseCall<QCoro::Task<>(UserPreferencesDataSource &)> call;
     const char *method;
     QString path;
     std::string body; // empty: no body at all

@@ -11,6 +11,8 @@
 #include "../../../core/utils/captured_log.h"
 #include "../request_checks.h"
 
+#include "support/case_call.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -38,7 +40,7 @@ protected:
 
 struct ShapeCase {
     const char *name;
-    std::function<void(MessageDataSource &, const QString &folder)> call;
+    testsupport::CaseCall<void(MessageDataSource &, const QString &folder)> call;
     Json reply;
     dstest::Shape shape;
 };

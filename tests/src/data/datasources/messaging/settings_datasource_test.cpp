@@ -9,6 +9,8 @@
 #include "../../../core/utils/captured_log.h"
 #include "../datasource_probe.h"
 
+#include "support/case_call.h"
+
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
 using testsupport::ScriptedReply;
@@ -38,7 +40,7 @@ protected:
 
 struct SettingsRequestCase {
     const char *name;
-    std::function<QCoro::Task<>(SettingsDataSource &)> call;
+    testsupport::CaseCall<QCoro::Task<>(SettingsDataSource &)> call;
     const char *method;
     QString path;
     std::string body; // empty: no body at all
@@ -167,7 +169,7 @@ TEST_F(SettingsTest, TheLogoGoesAsOneFilePart)
 
 struct SettingsReplyCase {
     const char *name;
-    std::function<QCoro::Task<QString>(SettingsDataSource &)> read;
+    testsupport::CaseCall<QCoro::Task<QString>(SettingsDataSource &)> read;
     const char *method;
     QString path;
     ScriptedReply reply;

@@ -8,6 +8,8 @@
 #include "../../../core/network/network_fixture.h"
 #include "../request_checks.h"
 
+#include "support/case_call.h"
+
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
 using testsupport::ScriptedReply;
@@ -27,7 +29,7 @@ protected:
 
 struct ChatShapeCase {
     const char *name;
-    std::function<void(SupportChatDataSource &)> call;
+    testsupport::CaseCall<void(SupportChatDataSource &)> call;
     Json reply;
     dstest::Shape shape;
 };

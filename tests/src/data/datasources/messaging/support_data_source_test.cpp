@@ -8,6 +8,8 @@
 #include "../../../core/network/network_fixture.h"
 #include "../request_checks.h"
 
+#include "support/case_call.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -47,7 +49,7 @@ protected:
 
 struct SupportShapeCase {
     const char *name;
-    std::function<void(SupportDataSource &)> call;
+    testsupport::CaseCall<void(SupportDataSource &)> call;
     Json reply;
     dstest::Shape shape;
 };

@@ -7,6 +7,8 @@
 #include "../../../core/network/network_fixture.h"
 #include "../datasource_probe.h"
 
+#include "support/case_call.h"
+
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -109,7 +111,7 @@ TEST_F(ProjectPhaseTest, TransportFailuresCarryTheBackendsMessage)
 struct PhasePath {
     const char *name;
     QString pattern;
-    std::function<void(ProjectPhaseDatasource &, const QString &)> call;
+    testsupport::CaseCall<void(ProjectPhaseDatasource &, const QString &)> call;
 };
 
 class ProjectPhaseHostilePath : public ProjectPhaseTest,

@@ -8,6 +8,8 @@
 #include "../../../core/network/network_fixture.h"
 #include "../datasource_probe.h"
 
+#include "support/case_call.h"
+
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -25,7 +27,7 @@ protected:
 
 struct PunchShape {
     const char *name;
-    std::function<void(PunchDataSource &)> call;
+    testsupport::CaseCall<void(PunchDataSource &)> call;
     QByteArray method;
     QString path;
     const char *body; // nullptr: no body at all
@@ -123,7 +125,7 @@ TEST(PunchPaths, EncodeEveryValueAsOneSegment)
 struct PunchPath {
     const char *name;
     QString pattern;
-    std::function<void(PunchDataSource &, const QString &)> call;
+    testsupport::CaseCall<void(PunchDataSource &, const QString &)> call;
 };
 
 class PunchHostilePath : public PunchTest,

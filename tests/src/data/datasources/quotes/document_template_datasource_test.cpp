@@ -7,6 +7,8 @@
 #include "../../../core/network/network_fixture.h"
 #include "../datasource_probe.h"
 
+#include "support/case_call.h"
+
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -32,7 +34,7 @@ protected:
 
 struct TemplateShape {
     const char *name;
-    std::function<void(DocumentTemplateDataSource &)> call;
+    testsupport::CaseCall<void(DocumentTemplateDataSource &)> call;
     QByteArray method;
     QString path;
     const char *query;
@@ -138,7 +140,7 @@ TEST_F(DocumentTemplateTest, ATemplateNeverStoredCannotBeUpdated)
 struct TemplatePath {
     const char *name;
     QString pattern;
-    std::function<void(DocumentTemplateDataSource &, const QString &)> call;
+    testsupport::CaseCall<void(DocumentTemplateDataSource &, const QString &)> call;
 };
 
 class DocumentTemplateHostilePath

@@ -8,6 +8,8 @@
 #include "../../../core/network/network_fixture.h"
 #include "../datasource_probe.h"
 
+#include "support/case_call.h"
+
 #include <functional>
 #include <stdexcept>
 
@@ -45,7 +47,7 @@ protected:
 
 struct FulfillmentShape {
     const char *name;
-    std::function<void(FulfillmentDataSource &)> call;
+    testsupport::CaseCall<void(FulfillmentDataSource &)> call;
     QByteArray method;
     QString path;
     const char *body; // nullptr: no body at all
@@ -247,7 +249,7 @@ TEST(FulfillmentPaths, EncodeEveryValueAsOneSegment)
 struct FulfillmentPath {
     const char *name;
     QString pattern;
-    std::function<void(FulfillmentDataSource &, const QString &)> call;
+    testsupport::CaseCall<void(FulfillmentDataSource &, const QString &)> call;
 };
 
 class FulfillmentHostilePath

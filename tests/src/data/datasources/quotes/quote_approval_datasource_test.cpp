@@ -7,6 +7,8 @@
 #include "../../../core/network/network_fixture.h"
 #include "../../../core/utils/captured_log.h"
 
+#include "support/case_call.h"
+
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -31,7 +33,7 @@ protected:
 
 struct ApprovalShapeCase {
     const char *name;
-    std::function<QCoro::Task<>(CrmTestSources &)> call;
+    testsupport::CaseCall<QCoro::Task<>(CrmTestSources &)> call;
     QByteArray method;
     QString path;
     const char *body; // nullptr: no body
@@ -228,7 +230,7 @@ namespace {
 // reaches the log or the failure's text.
 struct QuoteLinkCase {
     const char *name;
-    std::function<QCoro::Task<QString>(CrmTestSources &)> call;
+    testsupport::CaseCall<QCoro::Task<QString>(CrmTestSources &)> call;
     QByteArray method;
     QString path;
     ScriptedReply reply;

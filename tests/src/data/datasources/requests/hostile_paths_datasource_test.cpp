@@ -7,6 +7,8 @@
 #include "../../../core/network/network_fixture.h"
 #include "../sent_request_log.h"
 
+#include "support/case_call.h"
+
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -19,7 +21,7 @@ namespace {
 // "{}".
 struct CrmPathUse {
     QString path;
-    std::function<QCoro::Task<>(CrmTestSources &, const QString &)> call;
+    testsupport::CaseCall<QCoro::Task<>(CrmTestSources &, const QString &)> call;
 };
 
 template <typename Start> CrmPathUse crmPathUse(const char16_t *path, Start start)

@@ -7,6 +7,8 @@
 #include "../../../core/network/network_fixture.h"
 #include "../datasource_probe.h"
 
+#include "support/case_call.h"
+
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -43,7 +45,7 @@ protected:
 
 struct ReviewsShape {
     const char *name;
-    std::function<void(ClientReviewsDataSource &)> call;
+    testsupport::CaseCall<void(ClientReviewsDataSource &)> call;
     QByteArray method;
     QString path;
     const char *query;
@@ -177,7 +179,7 @@ TEST_F(ClientReviewsTest, TransportFailuresBecomeTypedFailures)
 struct ReviewPath {
     const char *name;
     QString pattern;
-    std::function<void(ClientReviewsDataSource &, const QString &)> call;
+    testsupport::CaseCall<void(ClientReviewsDataSource &, const QString &)> call;
 };
 
 class ClientReviewsHostilePath

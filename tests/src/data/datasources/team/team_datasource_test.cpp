@@ -9,6 +9,8 @@
 #include "../../../core/utils/captured_log.h"
 #include "../datasource_probe.h"
 
+#include "support/case_call.h"
+
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
 using testsupport::ScriptedReply;
@@ -39,7 +41,7 @@ protected:
 
 struct TeamRequestCase {
     const char *name;
-    std::function<QCoro::Task<>(TeamDataSource &)> call;
+    testsupport::CaseCall<QCoro::Task<>(TeamDataSource &)> call;
     const char *method;
     QString path;
     QString query;
@@ -236,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MemberUpdateBody,
 
 struct TeamListCase {
     const char *name;
-    std::function<QCoro::Task<qsizetype>(TeamDataSource &)> count;
+    testsupport::CaseCall<QCoro::Task<qsizetype>(TeamDataSource &)> count;
     const char *method;
     QString path;
     std::string reply;

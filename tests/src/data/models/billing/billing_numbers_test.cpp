@@ -19,6 +19,8 @@
 #include "core/utils/json_io.h"
 #include "src/core/utils/json_read_outcome.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -40,8 +42,8 @@ struct NumberField {
     const char *minimal;
     const char *key;
     Kind kind;
-    std::function<std::optional<double>(const Json &)> read;
-    std::function<Json(const Json &)> written; // empty for records that are never written
+    testsupport::CaseCall<std::optional<double>(const Json &)> read;
+    testsupport::CaseCall<Json(const Json &)> written; // empty for records that are never written
 };
 
 template <typename T> std::optional<double> asReal(const T &value)

@@ -12,6 +12,8 @@
 #include "core/utils/json_io.h"
 #include "src/core/utils/json_read_outcome.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -113,7 +115,7 @@ TEST(UnreadValues, CountInEqualityAndHash)
 // A failure names the record, the key and the value; a secret's value only by its kind.
 struct FailureCase {
     const char *name;
-    std::function<void()> read;
+    testsupport::CaseCall<void()> read;
     std::vector<std::string> said;
     std::vector<std::string> unsaid;
 };
@@ -195,7 +197,7 @@ constexpr const char *kMarker = "SECRET-MARKER";
 // Every field that may hold card data, a gateway's answer or a credential holds the marker.
 struct SecretCase {
     const char *name;
-    std::function<QString()> text;
+    testsupport::CaseCall<QString()> text;
 };
 
 class BillingSecrets : public testing::TestWithParam<SecretCase> { };

@@ -2,6 +2,8 @@
 
 #include "src/core/utils/json_read_outcome.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -265,7 +267,7 @@ struct ProjectUnreadCase {
     const char *name;
     const char *key;
     const char *raw;
-    std::function<void(Project &)> change;
+    testsupport::CaseCall<void(Project &)> change;
     const char *writtenAfterChange;
 };
 

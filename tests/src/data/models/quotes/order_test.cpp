@@ -9,6 +9,8 @@
 #include "src/core/utils/json_read_outcome.h"
 #include "src/data/models/written_as_read.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -415,7 +417,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, OrderDisplayName,
 // A failure tells which record, which key and which value it stopped at, for whoever logs it.
 struct OrderFamilyFailureCase {
     const char *name;
-    std::function<void(const Json &)> read;
+    testsupport::CaseCall<void(const Json &)> read;
     const char *json;
     std::vector<std::string> named;
 };

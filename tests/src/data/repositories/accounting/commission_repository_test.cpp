@@ -3,6 +3,7 @@
 #include "core/errors/app_exception.h"
 #include "data/datasources/accounting/commission_datasource.h"
 
+#include "support/case_call.h"
 #include "support/wait.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,7 @@ public:
 struct ForwardCase {
     const char *name;
     // The id of the result, or "" for an operation without one.
-    std::function<QCoro::Task<QString>(CommissionRepository &)> call;
+    testsupport::CaseCall<QCoro::Task<QString>(CommissionRepository &)> call;
     QString expectedCall;
 };
 

@@ -10,6 +10,7 @@
 #include "../../../core/network/network_fixture.h"
 #include "../../datasources/datasource_probe.h"
 
+#include "support/case_call.h"
 #include "support/to_scripted_server.h"
 
 #include "http/interceptor.h"
@@ -299,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, TokenizeFailure,
 
 struct ChargeCase {
     const char *name;
-    std::function<QCoro::Task<QbPaymentResult>(QbPaymentsRepository &)> call;
+    testsupport::CaseCall<QCoro::Task<QbPaymentResult>(QbPaymentsRepository &)> call;
     QString path;
     Json sent;
 };
@@ -590,9 +591,9 @@ TEST_F(QbPaymentsRepositoryTest, IdsInPathsAreOneSegmentOrRefused)
 
 struct LeakCase {
     const char *name;
-    std::function<void(QbPaymentsRepositoryTest &)> script;
+    testsupport::CaseCall<void(QbPaymentsRepositoryTest &)> script;
     // Runs the operation; gives the texts a caller could show, log or report of its outcome.
-    std::function<QStringList(QbPaymentsRepository &)> run;
+    testsupport::CaseCall<QStringList(QbPaymentsRepository &)> run;
 };
 
 void PrintTo(const LeakCase &value, std::ostream *out)

@@ -11,6 +11,8 @@
 #include "../../../core/network/network_fixture.h"
 #include "../../datasources/datasource_probe.h"
 
+#include "support/case_call.h"
+
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -180,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, ApprovalCounts,
 
 struct ShapeCase {
     const char *name;
-    std::function<void(QuickBooksRepository &)> call;
+    testsupport::CaseCall<void(QuickBooksRepository &)> call;
     QByteArray method;
     QString path;
     QueryItems query;
@@ -422,7 +424,7 @@ struct ReadingCase {
     QString path;
     Json body;
     // The number of rows read, or -1 for a type failure.
-    std::function<qsizetype(QuickBooksRepository &)> read;
+    testsupport::CaseCall<qsizetype(QuickBooksRepository &)> read;
     qsizetype rows;
 };
 

@@ -6,6 +6,8 @@
 
 #include "../../../core/network/network_fixture.h"
 
+#include "support/case_call.h"
+
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -56,7 +58,7 @@ struct OperationCase {
     const char *name;
     QByteArray method;
     const char *path;
-    std::function<void(BillingRepository &)> call;
+    testsupport::CaseCall<void(BillingRepository &)> call;
     const char *prefix; // nullptr: the reply is not read
 };
 

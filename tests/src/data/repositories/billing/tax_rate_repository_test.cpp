@@ -8,6 +8,8 @@
 #include "../../../core/network/network_fixture.h"
 #include "../../datasources/datasource_probe.h"
 
+#include "support/case_call.h"
+
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -35,7 +37,7 @@ protected:
 
 struct RequestShape {
     const char *name;
-    std::function<QCoro::Task<>(TaxRateRepository &)> call;
+    testsupport::CaseCall<QCoro::Task<>(TaxRateRepository &)> call;
     QByteArray method;
     QString path;
     const char *body; // nullptr: no body at all
@@ -138,7 +140,7 @@ enum class Outcome { Read, TypeFailure, MissingFailure, TransportFailure };
 
 struct ReplyCase {
     const char *name;
-    std::function<QCoro::Task<qsizetype>(TaxRateRepository &)> call;
+    testsupport::CaseCall<QCoro::Task<qsizetype>(TaxRateRepository &)> call;
     QByteArray method;
     QString path;
     int status;

@@ -13,6 +13,8 @@
 #include "../../../core/network/network_fixture.h"
 #include "../../datasources/datasource_probe.h"
 
+#include "support/case_call.h"
+
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
 using testsupport::ScriptedReply;
@@ -43,7 +45,7 @@ enum class Sent { Nothing, Json, Form };
 
 struct ShapeCase {
     const char *name;
-    std::function<QCoro::Task<>(CalendarRepository &)> call;
+    testsupport::CaseCall<QCoro::Task<>(CalendarRepository &)> call;
     QByteArray method;
     QString path;
     QString query; // decoded
@@ -453,7 +455,7 @@ struct FailureCase {
     QString path;
     int status;
     Json body;
-    std::function<QCoro::Task<>(CalendarRepository &)> call;
+    testsupport::CaseCall<QCoro::Task<>(CalendarRepository &)> call;
     bool transport; // else a type failure of the reading
 };
 
@@ -545,7 +547,7 @@ TEST_F(CalendarRepositoryTest, ScheduleWarningsOfACreateStayOnTheTransportFailur
 // segment or refuses it.
 struct BuilderCase {
     const char *name;
-    std::function<QString(const QString &)> build;
+    testsupport::CaseCall<QString(const QString &)> build;
     QString pattern; // {} stands for the encoded value
 };
 

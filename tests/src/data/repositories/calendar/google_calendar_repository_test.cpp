@@ -7,6 +7,8 @@
 #include "../../../core/network/network_fixture.h"
 #include "../../datasources/datasource_probe.h"
 
+#include "support/case_call.h"
+
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
 using testsupport::ScriptedReply;
@@ -37,7 +39,7 @@ template <typename T> QCoro::Task<> ignoring(QCoro::Task<T> task)
 
 struct ShapeCase {
     const char *name;
-    std::function<QCoro::Task<>(GoogleCalendarRepository &)> call;
+    testsupport::CaseCall<QCoro::Task<>(GoogleCalendarRepository &)> call;
     QByteArray method;
     QString path;
     QString query; // decoded, with company c7
@@ -234,7 +236,7 @@ struct ReadFailure {
     const char *name;
     QString path;
     Json body;
-    std::function<QCoro::Task<>(GoogleCalendarRepository &)> call;
+    testsupport::CaseCall<QCoro::Task<>(GoogleCalendarRepository &)> call;
     bool fails;
 };
 

@@ -6,6 +6,7 @@
 #include "data/datasources/company/company_datasource.h"
 #include "data/repositories/company/company_repository_provider.h"
 
+#include "support/case_call.h"
 #include "support/wait.h"
 
 #include "state/container.h"
@@ -146,7 +147,7 @@ private:
 struct ForwardCase {
     const char *name;
     // What the result says of the call that produced it; empty for an operation without one.
-    std::function<QCoro::Task<QString>(CompanyRepository &)> call;
+    testsupport::CaseCall<QCoro::Task<QString>(CompanyRepository &)> call;
     QString expectedCall;
 };
 
@@ -299,7 +300,7 @@ TEST_F(PermissionCatalogCache, AFailedReadRemembersNothing)
 
 struct ChangeCase {
     const char *name;
-    std::function<QCoro::Task<>(CompanyRepository &)> change;
+    testsupport::CaseCall<QCoro::Task<>(CompanyRepository &)> change;
     bool refused; // the backend refuses the change
     bool readsAgain;
 };

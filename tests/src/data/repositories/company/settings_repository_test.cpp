@@ -13,6 +13,8 @@
 
 #include "../../../core/network/network_fixture.h"
 
+#include "support/case_call.h"
+
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -51,7 +53,7 @@ struct SectionCase {
     const char *name;
     QByteArray method;
     const char *section;
-    std::function<void(SettingsRepository &)> call;
+    testsupport::CaseCall<void(SettingsRepository &)> call;
     const char *prefix;
     bool readsDefaultWhenNeverSaved;
 };
@@ -339,7 +341,7 @@ TEST_F(SettingsRepositoryTest, NeverSavedQuoteWorkflowNamesOwnerAndAdminAsApprov
 
 struct RefusalCase {
     const char *name;
-    std::function<void(SettingsRepository &)> call;
+    testsupport::CaseCall<void(SettingsRepository &)> call;
     const char *section;
     Json body;
     const char *expected; // exact message, or a prefix ending in ": "

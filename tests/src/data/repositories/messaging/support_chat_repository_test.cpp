@@ -4,6 +4,7 @@
 #include "core/utils/json_qstring.h"
 #include "data/datasources/messaging/support_chat_datasource.h"
 
+#include "support/case_call.h"
 #include "support/wait.h"
 
 #include <gtest/gtest.h>
@@ -110,7 +111,7 @@ private:
 struct ForwardCase {
     const char *name;
     // What the result says of the call that produced it; empty for an operation without one.
-    std::function<QCoro::Task<QString>(SupportChatRepository &)> call;
+    testsupport::CaseCall<QCoro::Task<QString>(SupportChatRepository &)> call;
     QString expectedCall;
 };
 

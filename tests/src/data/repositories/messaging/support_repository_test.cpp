@@ -3,6 +3,7 @@
 #include "core/errors/app_exception.h"
 #include "data/datasources/messaging/support_data_source.h"
 
+#include "support/case_call.h"
 #include "support/wait.h"
 
 #include <gtest/gtest.h>
@@ -114,7 +115,7 @@ private:
 struct ForwardCase {
     const char *name;
     // What the result says of the call that produced it; empty for an operation without one.
-    std::function<QCoro::Task<QString>(SupportRepository &)> call;
+    testsupport::CaseCall<QCoro::Task<QString>(SupportRepository &)> call;
     QString expectedCall;
 };
 

@@ -5,6 +5,7 @@
 
 #include "../recording_crm.h"
 
+#include "support/case_call.h"
 #include "support/wait.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ template <typename Record> Record withId(const QString &id)
 
 struct ForwardCase {
     const char *name;
-    std::function<std::any(CrmRepository &)> call;
+    testsupport::CaseCall<std::any(CrmRepository &)> call;
     Received expected;
     // What the data source answers, when the test can tell it from an empty value.
     std::optional<Arg> answer;

@@ -6,6 +6,8 @@
 #include "../../../core/network/network_fixture.h"
 #include "../../datasources/datasource_probe.h"
 
+#include "support/case_call.h"
+
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -32,7 +34,7 @@ protected:
 
 struct RequestShape {
     const char *name;
-    std::function<QCoro::Task<>(InstallSignOffRepository &)> call;
+    testsupport::CaseCall<QCoro::Task<>(InstallSignOffRepository &)> call;
     QByteArray method;
     QString path;
     const char *query;

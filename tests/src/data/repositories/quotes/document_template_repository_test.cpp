@@ -4,6 +4,7 @@
 
 #include "recording_document_template_datasource.h"
 
+#include "support/case_call.h"
 #include "support/wait.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ namespace documenttemplaterepositorytest {
 struct ForwardCase {
     const char *name;
     // The call, and the name of the template it gives (empty when it gives none).
-    std::function<QString(DocumentTemplateRepository &)> call;
+    testsupport::CaseCall<QString(DocumentTemplateRepository &)> call;
     Received expected;
     QString answer;
 };

@@ -6,6 +6,8 @@
 
 #include "../../../core/network/network_fixture.h"
 
+#include "support/case_call.h"
+
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -159,7 +161,7 @@ private:
 struct ForwardCase {
     const char *name;
     // What the result says of the call that produced it; empty for an operation without one.
-    std::function<QCoro::Task<QString>(TeamRepository &)> call;
+    testsupport::CaseCall<QCoro::Task<QString>(TeamRepository &)> call;
     QString expectedCall;
 };
 
@@ -312,7 +314,7 @@ protected:
 
 struct BodyCase {
     const char *name;
-    std::function<QCoro::Task<TeamMember>(TeamRepository &)> call;
+    testsupport::CaseCall<QCoro::Task<TeamMember>(TeamRepository &)> call;
     const char *body;
 };
 
