@@ -287,17 +287,19 @@ TEST_F(AccountPage, APlacedAccountOpensDirectionsAndAnUnplacedOneOffersNone)
     };
     open(u"/accounts/detail/"_s + placed);
     ASSERT_TRUE(testsupport::waitUntil([&] { return shown(u"accountDirections"_s) != nullptr; }));
-    // Laid out on a later turn; the page's buttons also wait for its session to start.
-    ASSERT_TRUE(testsupport::waitUntil([&] {
+    // Laid out on a later turn; the page's buttons also wait for its session to start. The page
+    // draws its cards anew on each update, so the button is looked up again at each step.
+    const auto ready = [&] {
         QWidget *button = shown(u"accountDirections"_s);
-        return button->isEnabled() && button->height() > 0;
-    }));
-    QWidget *directions = shown(u"accountDirections"_s);
-    for (QWidget *up = directions->parentWidget(); up; up = up->parentWidget()) {
+        return button && button->isEnabled() && button->height() > 0 ? button : nullptr;
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return ready() != nullptr; }));
+    for (QWidget *up = ready()->parentWidget(); up; up = up->parentWidget()) {
         if (auto *scroll = qobject_cast<QScrollArea *>(up))
-            scroll->ensureWidgetVisible(directions);
+            scroll->ensureWidgetVisible(ready());
     }
-    QTest::mouseClick(directions, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return ready() != nullptr; }));
+    QTest::mouseClick(ready(), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([&] { return opened.size() == 1; }));
     const QUrlQuery query(opened[0]);
     EXPECT_EQ(opened[0].host(), u"www.google.com"_s);
