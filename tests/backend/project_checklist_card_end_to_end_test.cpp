@@ -189,10 +189,12 @@ TEST_F(ChecklistCardEndToEnd, CreatedThenAnItemIsAddedAndTickedAndKeptOnReload)
         QTest::mouseClick(dialog->findChild<ui::TextField *>(u"checklistAddItemDeadline"_s)
                               ->findChild<QLineEdit *>(),
             Qt::LeftButton);
+        // The field comes with the team's reply, laid out on a later turn.
         AppDropdownField *assignee = nullptr;
         ASSERT_TRUE(waitUntil([&] {
-            return (assignee = dialog->findChild<AppDropdownField *>(u"checklistAddItemAssignee"_s))
-                != nullptr;
+            assignee = dialog->findChild<AppDropdownField *>(u"checklistAddItemAssignee"_s);
+            return assignee && assignee->isVisible() && assignee->width() > 80
+                && assignee->height() > 28;
         }));
         QTest::mouseClick(assignee, Qt::LeftButton, {}, QPoint(80, 28));
         ASSERT_NE(assignee->overlay(), nullptr);
