@@ -13,6 +13,7 @@
 #include "ui/text_field.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace clientpagetest {
@@ -93,10 +94,13 @@ protected:
 
     void click(const QString &name)
     {
+        // A test click lands on what lies under the pointer, so the layouts of a section drawn
+        // anew run first, or the click would miss a button not yet in its place.
         QAbstractButton *button = nullptr;
         ASSERT_TRUE(testsupport::waitUntil([&] {
+            QCoreApplication::sendPostedEvents();
             button = shownChild<QAbstractButton>(name);
-            return button && button->isEnabled();
+            return button && button->isEnabled() && !button->size().isEmpty();
         })) << name.toStdString();
         QTest::mouseClick(button, Qt::LeftButton);
     }
