@@ -1,6 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -8,8 +12,17 @@
 
 namespace testsupport {
 
+inline void closeAfterFailure(QWidget *widget)
+{
+    if (auto *dialog = qobject_cast<QDialog *>(widget))
+        dialog->done(QDialog::Rejected);
+    else
+        widget->close();
+}
+
 /// Runs `action` on the first visible top-level widget of type T once one shows, such as a
-/// modal dialog that a click is about to open. Call it before the click.
+/// modal dialog that a click is about to open. Call it before the click. When an ASSERT inside
+/// `action` fails, the widget is closed, so the test fails instead of waiting on a modal dialog.
 template <typename T> void whenShown(std::function<void(T *)> action)
 {
     auto *poll = new QTimer;
@@ -19,7 +32,10 @@ template <typename T> void whenShown(std::function<void(T *)> action)
             if (auto *found = qobject_cast<T *>(widget); found && found->isVisible()) {
                 poll->deleteLater();
                 poll->stop();
+                QPointer<T> shown(found);
                 action(found);
+                if (shown && shown->isVisible() && ::testing::Test::HasFatalFailure())
+                    closeAfterFailure(shown);
                 return;
             }
         }
