@@ -8,23 +8,27 @@
 
 namespace ui {
 
-ThemeController::ThemeController()
-    : _theme(Theme::light())
-{ }
-
 ThemeController &ThemeController::instance()
 {
     static ThemeController controller;
     return controller;
 }
 
+const Theme &ThemeController::current() const
+{
+    if (!_theme)
+        _theme = Theme::light();
+    return *_theme;
+}
+
 void ThemeController::apply(Theme theme)
 {
     _theme = std::move(theme);
+    const Theme &applied = *_theme;
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        QApplication::setPalette(qtPalette(_theme));
-        QApplication::setFont(_theme.font(_theme.text.bodyMedium));
-        app->setStyleSheet(styleSheet(_theme));
+        QApplication::setPalette(qtPalette(applied));
+        QApplication::setFont(applied.font(applied.text.bodyMedium));
+        app->setStyleSheet(styleSheet(applied));
         // Kit widgets paint from the theme and size from it: both must be asked again.
         for (QWidget *widget : QApplication::allWidgets()) {
             widget->updateGeometry();

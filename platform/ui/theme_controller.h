@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 namespace ui {
 
 /// Holds the theme in force and restyles the whole application when it changes.
@@ -12,7 +14,8 @@ class ThemeController final : public QObject {
 public:
     static ThemeController &instance();
 
-    [[nodiscard]] const Theme &current() const { return _theme; }
+    /// The theme applied last; the light theme until one is.
+    [[nodiscard]] const Theme &current() const;
     /// Makes the theme current: palette, font and style sheet of the application, then a
     /// repaint and re-layout of every open window.
     void apply(Theme theme);
@@ -21,8 +24,9 @@ signals:
     void themeChanged();
 
 private:
-    ThemeController();
-    Theme _theme;
+    ThemeController() = default;
+    // Worked out on first use: the application applies its own theme before anything reads it.
+    mutable std::optional<Theme> _theme;
 };
 
 /// Shorthand for ThemeController::instance().apply(theme).

@@ -115,6 +115,9 @@ void TorvanelApp::registerMaintenanceListener()
 
 void TorvanelApp::buildFrame(const Settings &settings)
 {
+    // The theme first: the frame is then built and styled once, in its own colours.
+    _theme = state::watch(
+        _container, appThemeProvider, this, [this](const ThemeState &theme) { applyTheme(theme); });
     _container.overrideWithValue(routeLocationReportProvider,
         RouteLocationReport([screens = _container.read(screenTrackerProvider)](
                                 const QString &location) { screens->updateFromRoute(location); }));
@@ -146,8 +149,6 @@ void TorvanelApp::buildFrame(const Settings &settings)
         this, globalShortcutActions([this] { return shellTargetRouter(this, _container); }, this));
     startDeepLinks();
 
-    _theme = state::watch(
-        _container, appThemeProvider, this, [this](const ThemeState &theme) { applyTheme(theme); });
     _session = state::watch(
         _container, routerSessionProvider, this, [this](const RouterSession &session) {
             if (session.status != AuthStatus::initial && session.status != AuthStatus::loading) {
