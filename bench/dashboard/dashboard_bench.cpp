@@ -1,7 +1,8 @@
 // The dashboard of a shop with projects, quotes, overdue invoices, payments, today's activities
 // and 1,000 tasks, signed in as its owner at the backend stand-in, 1280 by 720: the time from
 // the last reply to the painted dashboard (median and p95 of 20 openings, budget 150 ms), and the
-// longest frame while the tasks page is scrolled from top to bottom (budget 16.7 ms).
+// longest frame while the tasks page (its tab shows the first page of 50) is scrolled from top to
+// bottom once the page has been laid out (budget 16.7 ms).
 
 #include "reply_clock.h"
 #include "signed_in_window.h"
@@ -9,16 +10,20 @@
 
 #include "bench_timing.h"
 
+#include "app/theme_binding.h"
 #include "core/providers/dio_provider.h"
+#include "presentation/common/providers/theme_provider.h"
 #include "presentation/features/dashboard/grid/dashboard_card_slot.h"
 
 #include "http/client.h"
 #include "router/router.h"
+#include "ui/theme_controller.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -34,6 +39,7 @@ namespace {
 constexpr int kOpenings = 20;
 constexpr int kTasks = 1000;
 constexpr qint64 kSettleLimitMs = 20000;
+constexpr int kLayoutPassLimit = 50;
 
 QByteArray day(int offset)
 {
@@ -92,6 +98,39 @@ bool settle(const ReplyClock &replies)
     return false;
 }
 
+// Counts the layout passes that widgets ask for.
+class LayoutRequests : public QObject {
+public:
+    int seen = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            ++seen;
+        return false;
+    }
+};
+
+// Paints the window until a round asks for no further layout: a page just built lays itself out
+// level by level, one round of events each. The time it took, in milliseconds.
+double settleLayout(QWidget &window)
+{
+    LayoutRequests requests;
+    QCoreApplication::instance()->installEventFilter(&requests);
+    QElapsedTimer timer;
+    timer.start();
+    for (int pass = 0; pass < kLayoutPassLimit; ++pass) {
+        requests.seen = 0;
+        QApplication::processEvents();
+        window.repaint();
+        if (requests.seen == 0)
+            break;
+    }
+    QCoreApplication::instance()->removeEventFilter(&requests);
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
 void benchDashboard(StandInShop &shop)
 {
     std::vector<double> painted;
@@ -146,6 +185,7 @@ void benchTaskScroll(StandInShop &shop)
         std::printf("the tasks page did not settle\n");
         return;
     }
+    const double laidOut = settleLayout(app.window());
     QAbstractScrollArea *list = longestList(app.window());
     if (!list || list->verticalScrollBar()->maximum() == 0) {
         std::printf("no scrolled tasks list found\n");
@@ -161,10 +201,11 @@ void benchTaskScroll(StandInShop &shop)
         app.window().repaint();
         frames.push_back(double(frame.nsecsElapsed()) / 1e6);
     }
-    std::printf("1,000 tasks scrolled in %zu frames: median %.2f ms, longest %.2f ms "
+    std::printf("tasks page laid out and painted in %.2f ms once loaded; its %d rows (1,000 "
+                "tasks at the stand-in) scrolled in %zu frames: median %.2f ms, longest %.2f ms "
                 "(budget 16.7 ms)\n",
-        frames.size(), bench::percentile(frames, 0.5),
-        *std::max_element(frames.begin(), frames.end()));
+        laidOut, int(list->findChildren<QWidget *>(u"fullTaskTile"_s).size()), frames.size(),
+        bench::percentile(frames, 0.5), *std::max_element(frames.begin(), frames.end()));
 }
 
 } // namespace
@@ -174,6 +215,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The application's own look: its style sheet draws the scroll bars.
+    ui::applyTheme(themeFor(ThemeState {}, false));
     StandInShop shop;
     if (!shop.started()) {
         std::fprintf(stderr, "the backend stand-in did not start\n");

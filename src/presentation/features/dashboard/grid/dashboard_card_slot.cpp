@@ -6,6 +6,7 @@
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -63,6 +64,7 @@ void paintArrowsPanel(QWidget *panel)
 DashboardCardSlot::DashboardCardSlot(DashboardCardId card, QWidget *content, QWidget *parent)
     : QWidget(parent)
     , _card(card)
+    , _content(content)
     , _arrows(new QFrame(this))
     , _up(reorderArrowButton(u"arrow_upward"_s, _arrows))
     , _down(reorderArrowButton(u"arrow_downward"_s, _arrows))
@@ -72,6 +74,7 @@ DashboardCardSlot::DashboardCardSlot(DashboardCardId card, QWidget *content, QWi
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(content);
+    content->installEventFilter(this);
 
     _arrows->setObjectName(u"dashboardCardArrows"_s);
     _arrows->setAutoFillBackground(true);
@@ -113,14 +116,29 @@ void DashboardCardSlot::setMoves(
     _moveDown = std::move(moveDown);
     _up->setEnabled(bool(_moveUp));
     _down->setEnabled(bool(_moveDown));
-    _arrows->setVisible(editing);
+    _editing = editing;
+    showArrows();
+}
+
+void DashboardCardSlot::showArrows()
+{
+    const bool shown = _editing && !_content->isHidden();
+    _arrows->setVisible(shown);
     // The arrows get a strip of their own above the card, so they hide none of its buttons.
     _arrows->adjustSize();
-    layout()->setContentsMargins(0, editing ? _arrows->height() + kArrowsInset : 0, 0, 0);
-    if (editing) {
+    layout()->setContentsMargins(0, shown ? _arrows->height() + kArrowsInset : 0, 0, 0);
+    if (shown) {
         placeArrows();
         _arrows->raise();
     }
+}
+
+bool DashboardCardSlot::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _content
+        && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        showArrows();
+    return QWidget::eventFilter(watched, event);
 }
 
 void DashboardCardSlot::setDropTarget(bool target)

@@ -20,8 +20,8 @@ public:
     DashboardCardSlot(DashboardCardId card, QWidget *content, QWidget *parent = nullptr);
 
     [[nodiscard]] DashboardCardId card() const { return _card; }
-    /// Shows the arrows (or hides them when both moves are empty); a move left empty disables
-    /// its arrow.
+    /// Shows the arrows in edit mode while the card shows itself (a card with nothing to show
+    /// takes no room, in edit mode too); a move left empty disables its arrow.
     void setMoves(bool editing, std::function<void()> moveUp, std::function<void()> moveDown);
     /// Outlines the card as the place a carried card would take.
     void setDropTarget(bool target);
@@ -37,12 +37,16 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void showArrows();
     void placeArrows();
     void placeDropMark();
 
     DashboardCardId _card;
+    QWidget *_content;
+    bool _editing = false;
     QFrame *_arrows;
     ui::IconButton *_up;
     ui::IconButton *_down;

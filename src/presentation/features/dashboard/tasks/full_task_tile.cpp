@@ -8,6 +8,7 @@
 #include "presentation/common/widgets/pill_label.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/common/widgets/user_avatar.h"
+#include "presentation/common/widgets/wrapped_text_label.h"
 
 #include "ui/flow_layout.h"
 #include "ui/theme.h"
@@ -76,9 +77,9 @@ FullTaskTile::FullTaskTile(const Task &task, bool showAssignee, const QDateTime 
     row->addWidget(new TaskIconBox(task, this), 0, Qt::AlignTop);
     auto *column = new QVBoxLayout;
     column->setSpacing(4);
-    auto *title = tileLabel(task.title, this);
+    // Wrapped texts keep their measured lines: the list lays every row out again on each change.
+    auto *title = new WrappedTextLabel(task.title, this);
     title->setObjectName(u"taskTileTitle"_s);
-    title->setWordWrap(true);
     QFont font = title->font();
     font.setWeight(QFont::DemiBold);
     font.setStrikeOut(task.status == TaskStatus::Completed);
@@ -105,9 +106,8 @@ QWidget *FullTaskTile::buildSubtitle(bool showAssignee, const QDateTime &now)
     column->setSpacing(4);
     const QString description = _task.description.value_or(QString()).trimmed();
     if (!description.isEmpty()) {
-        auto *text = tileLabel(description, subtitle);
+        auto *text = new WrappedTextLabel(description, subtitle);
         text->setObjectName(u"taskTileDescription"_s);
-        text->setWordWrap(true);
         text->setMaximumHeight(text->fontMetrics().lineSpacing() * kTileDescriptionLines + 2);
         keepMutedText(text);
         column->addWidget(text);

@@ -218,7 +218,8 @@ void DashboardSidebar::rebuild()
     const DashboardPreferences preferences = _scope.read(dashboardPreferencesProvider);
     const bool collapsed
         = collapsedFor(preferences.sidebarCollapsed, _expandedOnNarrow, windowWidth());
-    if (_lastCollapsed && *_lastCollapsed != collapsed)
+    // Only a sidebar on screen slides; one being placed in its window takes its width at once.
+    if (_lastCollapsed && *_lastCollapsed != collapsed && isVisible())
         animateTo(collapsed);
     else if (!_lastCollapsed || _widthAnimation->state() != QAbstractAnimation::Running)
         setFixedWidth(collapsed ? kCollapsedWidth : kExpandedWidth);

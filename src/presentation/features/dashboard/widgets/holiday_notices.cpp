@@ -1,12 +1,12 @@
 #include "presentation/features/dashboard/widgets/holiday_notices.h"
 
 #include "core/utils/date_time.h"
+#include "features/layout/drawing/hex_color.h"
 
 namespace {
 
 constexpr qint64 kNoticeDays = 14;
 constexpr qint64 kHolidayMillisPerDay = 24LL * 60 * 60 * 1000;
-constexpr int kRgbDigits = 6;
 
 } // namespace
 
@@ -27,14 +27,8 @@ QList<HolidayNotice> holidaysWithinTwoWeeks(const QList<Holiday> &holidays, cons
 
 std::optional<QColor> holidayAccent(const std::optional<QString> &messageColor)
 {
+    // The settings store the colour after a "#"; a bare number is not one of theirs.
     if (!messageColor || !messageColor->startsWith(u'#'))
         return std::nullopt;
-    QString digits = messageColor->mid(1);
-    if (digits.size() == kRgbDigits)
-        digits.prepend(QStringLiteral("FF"));
-    bool ok = false;
-    const qulonglong value = digits.toULongLong(&ok, 16);
-    if (!ok)
-        return std::nullopt;
-    return QColor::fromRgba(QRgb(value & 0xFFFFFFFFULL));
+    return layout::parseHexColor(messageColor);
 }

@@ -21,5 +21,5 @@ struct HolidayNotice {
     const QList<Holiday> &holidays, const QDateTime &now);
 
 /// The colour of a holiday's message: "#RRGGBB" at full opacity or "#AARRGGBB"; nothing for a
-/// text without "#" or that is no hexadecimal number.
+/// text without "#" or with other than six or eight hexadecimal digits after it.
 [[nodiscard]] std::optional<QColor> holidayAccent(const std::optional<QString> &messageColor);

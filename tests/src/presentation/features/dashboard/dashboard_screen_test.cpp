@@ -137,6 +137,12 @@ TEST_F(DashboardScreenTest, EditModeMovesAndFoldsCardsAndTheLayoutOutlivesAResta
         testsupport::waitUntil([this] { return find<QWidget>("dashboardEditBar")->isVisible(); }));
     EXPECT_FALSE(inCard<QAbstractButton>(Card::kpiCards, "dashboardCardUp")->isEnabled());
     EXPECT_FALSE(inCard<QAbstractButton>(Card::recentPayments, "dashboardCardDown")->isEnabled());
+    // Once nothing is found pending the card takes no room, and shows no arrows of its own.
+    EXPECT_TRUE(inCard<QWidget>(Card::kpiCards, "dashboardCardArrows")->isVisible());
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return inCard<QWidget>(Card::pendingActions, "dashboardPendingActions")->isHidden();
+    }));
+    EXPECT_FALSE(inCard<QWidget>(Card::pendingActions, "dashboardCardArrows")->isVisible());
     render(u"dashboard-edit"_s);
 
     ASSERT_NO_FATAL_FAILURE(clickIn(Card::kpiCards, "dashboardCardDown"));

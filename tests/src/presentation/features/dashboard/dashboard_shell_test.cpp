@@ -153,7 +153,9 @@ TEST_F(ShellTest, SidebarCollapsesWithMouseAndExpandsWithKeys)
     open(u"/dashboard"_s, 1280);
     auto *sidebar = find<DashboardSidebar>(u"dashboardSidebar"_s);
     ASSERT_NE(sidebar, nullptr);
+    // Placed in its window, the sidebar takes its width at once: it does not slide open.
     EXPECT_EQ(sidebar->width(), DashboardSidebar::kExpandedWidth);
+    EXPECT_FALSE(sidebar->inputLocked());
     QTest::mouseClick(sidebar->findChild<QWidget *>(u"sidebarToggle"_s), Qt::LeftButton);
     EXPECT_TRUE(testsupport::waitUntil([&] { return sidebar->inputLocked(); }, 150ms));
     EXPECT_TRUE(testsupport::waitUntil(

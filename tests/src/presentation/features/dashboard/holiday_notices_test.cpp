@@ -64,7 +64,10 @@ TEST(HolidayNotices, ReadsTheMessageColourOnlyAsHexadecimalAfterAHash)
     } cases[] = {
         { u"#00FF00"_s, QColor(0, 255, 0) },
         { u"#8000FF00"_s, QColor(0, 255, 0, 128) },
-        { u"#80"_s, QColor::fromRgba(0x00000080) },
+        { u"#00ff00"_s, QColor(0, 255, 0) },
+        // Too few digits would read as a colour one cannot see.
+        { u"#80"_s, std::nullopt },
+        { u"#0FF00"_s, std::nullopt },
         { u"00FF00"_s, std::nullopt },
         { u"#GREEN"_s, std::nullopt },
         { u"#"_s, std::nullopt },
