@@ -220,7 +220,8 @@ int main(int argc, char **argv)
     for (int run = 0; run < kRuns; ++run) {
         QElapsedTimer clock;
         clock.start();
-        sink += state.subtotal() + state.tax() + state.total() + state.depositAmount();
+        const QuoteEditorTotals amounts = state.totals();
+        sink += amounts.subtotal + amounts.tax + amounts.total + amounts.deposit;
         totals.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
     report("200 editor lines' totals", totals);

@@ -33,10 +33,11 @@ icu::Locale icuLocale(const QString &localeTag)
     return U_SUCCESS(status) ? locale : icu::Locale::getRoot();
 }
 
-// Building a pattern generator reads a good part of the locale data, so each pattern is found once.
+// Building a pattern generator reads a good part of the locale data, so each pattern is found once
+// on each thread.
 icu::UnicodeString bestPattern(const QString &localeTag, const QString &skeleton)
 {
-    static QHash<QString, icu::UnicodeString> patterns;
+    thread_local QHash<QString, icu::UnicodeString> patterns;
     const QString key = localeTag + u'|' + skeleton;
     const auto found = patterns.constFind(key);
     if (found != patterns.constEnd())
@@ -90,6 +91,26 @@ const icu::number::LocalizedNumberFormatter *currencyFormatter(
     return formatter.get();
 }
 
+// A date format is dear to build too (it builds number formats of its own): one is kept per
+// locale and skeleton, on each thread, reading and writing the wall clock as UTC.
+const icu::SimpleDateFormat *dateFormat(const QString &localeTag, const QString &skeleton)
+{
+    thread_local QHash<QString, std::shared_ptr<icu::SimpleDateFormat>> formats;
+    const QString key = localeTag + u'|' + skeleton;
+    const auto found = formats.constFind(key);
+    if (found != formats.constEnd())
+        return found->get();
+    UErrorCode status = U_ZERO_ERROR;
+    auto format = std::make_shared<icu::SimpleDateFormat>(
+        bestPattern(localeTag, skeleton), icuLocale(localeTag), status);
+    if (U_FAILURE(status))
+        format.reset();
+    else
+        format->adoptTimeZone(icu::TimeZone::createTimeZone("UTC"));
+    formats.insert(key, format);
+    return format.get();
+}
+
 } // namespace
 
 QString languageTag(const LocaleCode &locale)
@@ -100,16 +121,13 @@ QString languageTag(const LocaleCode &locale)
 
 QString formatSkeleton(const QString &localeTag, const QString &skeleton, const QDateTime &fields)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale = icuLocale(localeTag);
-    icu::SimpleDateFormat format(bestPattern(localeTag, skeleton), locale, status);
-    if (U_FAILURE(status))
+    const icu::SimpleDateFormat *format = dateFormat(localeTag, skeleton);
+    if (!format)
         return fields.toString(Qt::ISODate);
     // The fields are formatted as they stand: read as if UTC, written in UTC.
-    format.adoptTimeZone(icu::TimeZone::createTimeZone("UTC"));
     const QDateTime wallClock(fields.date(), fields.time(), Qt::UTC);
     icu::UnicodeString text;
-    format.format(static_cast<UDate>(wallClock.toMSecsSinceEpoch()), text);
+    format->format(static_cast<UDate>(wallClock.toMSecsSinceEpoch()), text);
     return fromIcu(text);
 }
 

@@ -97,18 +97,27 @@ double QuoteEditorLine::baseAmount() const
 
 double QuoteEditorLine::lineTotal() const
 {
-    const double base = baseAmount();
-    const double discount = lineNumberOr(discountValueText, 0);
-    if (discountType == u"percentage"_s)
-        return base * (1 - std::clamp(discount, 0.0, 100.0) / 100);
-    if (discountType == u"fixed"_s)
-        return std::max(base - discount, 0.0);
-    return base;
+    return amounts().total;
 }
 
 double QuoteEditorLine::taxAmount() const
 {
-    return isTaxable ? lineTotal() * taxRate / 100 : 0;
+    return amounts().tax;
+}
+
+QuoteLineAmounts QuoteEditorLine::amounts() const
+{
+    QuoteLineAmounts amounts;
+    amounts.base = baseAmount();
+    amounts.total = amounts.base;
+    if (discountType == u"percentage"_s || discountType == u"fixed"_s) {
+        const double discount = lineNumberOr(discountValueText, 0);
+        amounts.total = discountType == u"percentage"_s
+            ? amounts.base * (1 - std::clamp(discount, 0.0, 100.0) / 100)
+            : std::max(amounts.base - discount, 0.0);
+    }
+    amounts.tax = isTaxable ? amounts.total * taxRate / 100 : 0;
+    return amounts;
 }
 
 QString QuoteEditorLine::savedUnit() const

@@ -19,6 +19,15 @@ QString taxCategoryName(TaxCategory category);
 TaxCategory parseTaxCategory(const std::optional<QString> &name);
 QString taxCategoryLabel(TaxCategory category, const AppLocalizations &l10n);
 
+/// A line's amounts, from one reading of its texts.
+struct QuoteLineAmounts {
+    /// Quantity times price, before the line's discount.
+    double base = 0;
+    /// After the line's discount.
+    double total = 0;
+    double tax = 0;
+};
+
 /// One line of the quote editor as its fields hold it: the texts typed and the choices made.
 struct QuoteEditorLine {
     QString typeText;
@@ -48,6 +57,8 @@ struct QuoteEditorLine {
     /// After the line's discount: a percentage held to 0..100, a fixed amount never below 0.
     [[nodiscard]] double lineTotal() const;
     [[nodiscard]] double taxAmount() const;
+    /// The three amounts above at once.
+    [[nodiscard]] QuoteLineAmounts amounts() const;
     /// The line's unit, else its type's default.
     [[nodiscard]] QString savedUnit() const;
     /// The unit choice shown: every length key as "linear_ft", "sqm" as "sqft".

@@ -32,9 +32,10 @@ template <typename Values> void fillCommon(Values &values, const QuoteEditorStat
     values.priceListId = priceListText(state);
     values.status = quoteStatusName(state.status);
     values.currency = state.currency;
-    values.subtotal = state.subtotalAfterAllDiscounts();
-    values.tax = state.tax();
-    values.total = state.total();
+    const QuoteEditorTotals totals = state.totals();
+    values.subtotal = totals.subtotalAfterAllDiscounts;
+    values.tax = totals.tax;
+    values.total = totals.total;
     values.validUntil = state.validUntil;
     values.lineItems = quoteLineItemsBody(state);
     values.optionalItems = optionalItemsBody(state);
@@ -42,13 +43,13 @@ template <typename Values> void fillCommon(Values &values, const QuoteEditorStat
     values.discountType
         = state.discountType == u"none"_s ? std::nullopt : std::optional(state.discountType);
     values.discountValue = numbertext::parseReal(state.discountValueText).value_or(0);
-    values.discountAmount = state.generalDiscountAmount();
+    values.discountAmount = totals.generalDiscount;
     values.paymentTerms = state.paymentTerms;
     values.paymentTermsDescription = savedNonEmpty(state.paymentDescriptionText.trimmed());
     values.depositRequired = state.depositRequired;
     if (state.depositRequired) {
         values.depositPercentage = numbertext::parseReal(state.depositPercentageText);
-        values.depositAmount = state.depositAmount();
+        values.depositAmount = totals.deposit;
     }
     if (state.paymentTerms == u"installments"_s)
         values.installmentsCount = numbertext::parseWhole(state.installmentsText);
@@ -75,8 +76,9 @@ nlohmann::ordered_json quoteLineItemsBody(const QuoteEditorState &state)
 
 double optionalItemsTaxRate(const QuoteEditorState &state)
 {
-    const double subtotal = state.subtotalAfterAllDiscounts();
-    return subtotal > 0 ? state.tax() / subtotal : state.legacyTaxRate();
+    const QuoteEditorTotals totals = state.totals();
+    return totals.subtotalAfterAllDiscounts > 0 ? totals.tax / totals.subtotalAfterAllDiscounts
+                                                : state.legacyTaxRate();
 }
 
 nlohmann::ordered_json optionalItemsBody(const QuoteEditorState &state)

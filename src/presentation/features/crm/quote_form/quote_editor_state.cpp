@@ -21,36 +21,49 @@ bool isInstallation(const QuoteEditorLine &line)
 
 } // namespace
 
+QuoteEditorTotals QuoteEditorState::totals() const
+{
+    QuoteEditorTotals totals;
+    double linesTax = 0;
+    for (const QuoteEditorLine &line : lineItems) {
+        const QuoteLineAmounts amounts = line.amounts();
+        totals.subtotal += amounts.base;
+        totals.subtotalAfterItemDiscounts += amounts.total;
+        if (line.allowDiscount)
+            totals.discountableSubtotalAfterItemDiscounts += amounts.total;
+        linesTax += amounts.tax;
+    }
+    totals.generalDiscount = generalDiscountOf(totals.discountableSubtotalAfterItemDiscounts);
+    totals.subtotalAfterAllDiscounts = totals.subtotalAfterItemDiscounts - totals.generalDiscount;
+    totals.tax = taxesEnabled() ? linesTax : totals.subtotalAfterAllDiscounts * legacyTaxRate();
+    totals.total = roundAsWritten(
+        roundAsWritten(totals.subtotalAfterAllDiscounts, 2) + roundAsWritten(totals.tax, 2), 2);
+    if (depositRequired) {
+        const double percentage = stateNumberOr(depositPercentageText, 50);
+        totals.deposit = roundAsWritten(totals.subtotalAfterAllDiscounts * percentage / 100, 2);
+    }
+    totals.balance = totals.total - totals.deposit;
+    return totals;
+}
+
 double QuoteEditorState::subtotal() const
 {
-    double sum = 0;
-    for (const QuoteEditorLine &line : lineItems)
-        sum += line.baseAmount();
-    return sum;
+    return totals().subtotal;
 }
 
 double QuoteEditorState::subtotalAfterItemDiscounts() const
 {
-    double sum = 0;
-    for (const QuoteEditorLine &line : lineItems)
-        sum += line.lineTotal();
-    return sum;
-}
-
-double QuoteEditorState::discountableSubtotalAfterItemDiscounts() const
-{
-    double sum = 0;
-    for (const QuoteEditorLine &line : lineItems) {
-        if (line.allowDiscount)
-            sum += line.lineTotal();
-    }
-    return sum;
+    return totals().subtotalAfterItemDiscounts;
 }
 
 double QuoteEditorState::generalDiscountAmount() const
 {
+    return totals().generalDiscount;
+}
+
+double QuoteEditorState::generalDiscountOf(double base) const
+{
     const double value = stateNumberOr(discountValueText, 0);
-    const double base = discountableSubtotalAfterItemDiscounts();
     if (discountType == u"percentage"_s)
         return base * std::clamp(value, 0.0, 100.0) / 100;
     // Lines priced below zero leave no room for a fixed discount.
@@ -61,7 +74,7 @@ double QuoteEditorState::generalDiscountAmount() const
 
 double QuoteEditorState::subtotalAfterAllDiscounts() const
 {
-    return subtotalAfterItemDiscounts() - generalDiscountAmount();
+    return totals().subtotalAfterAllDiscounts;
 }
 
 bool QuoteEditorState::taxesEnabled() const
@@ -74,41 +87,30 @@ double QuoteEditorState::legacyTaxRate() const
     return stateNumberOr(legacyTaxRateText, 0) / 100;
 }
 
-double QuoteEditorState::itemsTotalTax() const
-{
-    double sum = 0;
-    for (const QuoteEditorLine &line : lineItems)
-        sum += line.taxAmount();
-    return sum;
-}
-
 double QuoteEditorState::tax() const
 {
-    return taxesEnabled() ? itemsTotalTax() : subtotalAfterAllDiscounts() * legacyTaxRate();
+    return totals().tax;
 }
 
 double QuoteEditorState::total() const
 {
-    return roundAsWritten(
-        roundAsWritten(subtotalAfterAllDiscounts(), 2) + roundAsWritten(tax(), 2), 2);
+    return totals().total;
 }
 
 double QuoteEditorState::depositAmount() const
 {
-    if (!depositRequired)
-        return 0;
-    const double percentage = stateNumberOr(depositPercentageText, 50);
-    return roundAsWritten(subtotalAfterAllDiscounts() * percentage / 100, 2);
+    return totals().deposit;
 }
 
 double QuoteEditorState::balanceAmount() const
 {
-    return total() - depositAmount();
+    return totals().balance;
 }
 
 double QuoteEditorState::installmentBase() const
 {
-    return depositRequired ? total() - depositAmount() : total();
+    const QuoteEditorTotals amounts = totals();
+    return amounts.total - amounts.deposit;
 }
 
 void QuoteEditorState::recalculateInstallments()
@@ -125,13 +127,14 @@ std::vector<std::pair<TaxCategory, double>> QuoteEditorState::taxCategoriesInQuo
 {
     std::vector<std::pair<TaxCategory, double>> taxes;
     for (const QuoteEditorLine &line : lineItems) {
-        if (line.lineTotal() <= 0)
+        const QuoteLineAmounts amounts = line.amounts();
+        if (amounts.total <= 0)
             continue;
         auto entry = std::find_if(taxes.begin(), taxes.end(),
             [&line](const auto &pair) { return pair.first == line.taxCategory; });
         if (entry == taxes.end())
             entry = taxes.insert(taxes.end(), { line.taxCategory, 0.0 });
-        entry->second += line.taxAmount();
+        entry->second += amounts.tax;
     }
     return taxes;
 }

@@ -15,6 +15,21 @@
 #include <utility>
 #include <vector>
 
+/// Every amount the editor shows and saves, each on the ones before it.
+struct QuoteEditorTotals {
+    double subtotal = 0;
+    double subtotalAfterItemDiscounts = 0;
+    double discountableSubtotalAfterItemDiscounts = 0;
+    double generalDiscount = 0;
+    double subtotalAfterAllDiscounts = 0;
+    double tax = 0;
+    /// Cents: the rounded subtotal plus the rounded tax.
+    double total = 0;
+    /// On the discounted subtotal without tax, in cents; 0 unless a deposit is asked.
+    double deposit = 0;
+    double balance = 0;
+};
+
 /// Everything the quote editor holds: the texts of its fields, its lines and add-ons, and the
 /// company's tax settings; every amount shown or saved is worked out from these on demand.
 struct QuoteEditorState {
@@ -69,17 +84,19 @@ struct QuoteEditorState {
     bool taxAllLineItems = false;
     bool taxMaterialLineItems = true;
 
+    /// Every amount below from one reading of the lines: what a screen showing several uses.
+    [[nodiscard]] QuoteEditorTotals totals() const;
     // Amounts, each on the ones before it.
     [[nodiscard]] double subtotal() const;
     [[nodiscard]] double subtotalAfterItemDiscounts() const;
-    [[nodiscard]] double discountableSubtotalAfterItemDiscounts() const;
     /// A percentage held to 0..100 of the discountable lines; a fixed amount held to them.
     [[nodiscard]] double generalDiscountAmount() const;
+    /// The general discount on `base`, the discountable lines after their own discounts.
+    [[nodiscard]] double generalDiscountOf(double base) const;
     [[nodiscard]] double subtotalAfterAllDiscounts() const;
     [[nodiscard]] bool taxesEnabled() const;
     /// A fraction, not a percent.
     [[nodiscard]] double legacyTaxRate() const;
-    [[nodiscard]] double itemsTotalTax() const;
     [[nodiscard]] double tax() const;
     /// Cents: the rounded subtotal plus the rounded tax.
     [[nodiscard]] double total() const;

@@ -453,12 +453,13 @@ void QuoteFormScreen::refreshTotals()
     const auto money = [this, &locale](double amount) {
         return CurrencyFormatter::formatWithCode(_state.currency, locale, amount);
     };
-    _subtotal->setText(money(_state.subtotalAfterItemDiscounts()));
-    _discount->setText(u"-"_s + money(_state.generalDiscountAmount()));
-    _tax->setText(money(_state.tax()));
-    _total->setText(money(_state.total()));
-    _deposit->setText(money(_state.depositAmount()));
-    _balance->setText(money(_state.balanceAmount()));
+    const QuoteEditorTotals totals = _state.totals();
+    _subtotal->setText(money(totals.subtotalAfterItemDiscounts));
+    _discount->setText(u"-"_s + money(totals.generalDiscount));
+    _tax->setText(money(totals.tax));
+    _total->setText(money(totals.total));
+    _deposit->setText(money(totals.deposit));
+    _balance->setText(money(totals.balance));
     refreshInvoiceSchedule();
 }
 
@@ -548,8 +549,9 @@ void QuoteFormScreen::refreshInvoiceSchedule()
     _invoicePreviewRows->addWidget(title);
     const QString taxLabel = texts::multiInvoicePreviewTaxLabel(l10n).toLower();
     double sum = 0;
+    const QuoteEditorTotals totals = _state.totals();
     const QList<InvoiceScheduleEntry> entries
-        = multiInvoiceSchedule(_state.subtotalAfterAllDiscounts(), _state.tax(),
+        = multiInvoiceSchedule(totals.subtotalAfterAllDiscounts, totals.tax,
             _state.installmentsText, _state.depositRequired, _state.depositPercentageText);
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const InvoiceScheduleEntry &entry = entries.at(i);

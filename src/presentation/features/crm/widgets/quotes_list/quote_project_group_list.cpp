@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -99,8 +100,9 @@ void QuoteProjectGroupList::layOutGroups()
     _content->resize(width, top + kListBottomMargin);
 }
 
-// Builds the groups that reach into the view or a quarter of a view around it, and removes
-// those more than a view away, except the one holding the focus.
+// Builds the groups in the view at once and, of those a quarter of a view around it, the nearest
+// one; the others follow one at a time while the application is idle, so no frame builds more
+// than it shows. Removes the groups more than a view away, except the one holding the focus.
 void QuoteProjectGroupList::buildNearView()
 {
     if (_laidOutWidth < 0)
@@ -108,16 +110,43 @@ void QuoteProjectGroupList::buildNearView()
     const int shown = std::max(1, viewport()->height());
     const int from = verticalScrollBar()->value();
     const QWidget *focused = QApplication::focusWidget();
+    std::optional<std::size_t> nearest;
+    int nearestGap = 0;
+    bool more = false;
     for (std::size_t index = 0; index < _groups.size(); ++index) {
         PlacedGroup &placed = _groups[index];
         const int bottom = placed.top + placed.height;
+        const bool inView = bottom > from && placed.top < from + shown;
         const bool near = bottom > from - shown / 4 && placed.top < from + shown + shown / 4;
         const bool kept = bottom > from - shown && placed.top < from + 2 * shown;
-        if (near && !placed.view)
+        if (inView && !placed.view) {
             buildGroup(index);
-        else if (!kept && placed.view && !placed.view->isAncestorOf(focused))
+        } else if (near && !placed.view) {
+            const int gap = std::max(placed.top - (from + shown), from - bottom);
+            more = more || nearest.has_value();
+            if (!nearest || gap < nearestGap) {
+                nearest = index;
+                nearestGap = gap;
+            }
+        } else if (!kept && placed.view && !placed.view->isAncestorOf(focused)) {
             delete placed.view;
+        }
     }
+    if (nearest)
+        buildGroup(*nearest);
+    if (more)
+        buildLaterWhenIdle();
+}
+
+void QuoteProjectGroupList::buildLaterWhenIdle()
+{
+    if (_idleBuildPending)
+        return;
+    _idleBuildPending = true;
+    QTimer::singleShot(0, this, [this] {
+        _idleBuildPending = false;
+        buildNearView();
+    });
 }
 
 void QuoteProjectGroupList::buildGroup(std::size_t index)

@@ -52,6 +52,8 @@ private:
 
     void layOutGroups();
     void buildNearView();
+    /// Builds the rest of the groups near the view once pending events are handled.
+    void buildLaterWhenIdle();
     void buildGroup(std::size_t index);
     /// Puts the new group's tab stops after those of the built groups above it, whatever order
     /// the groups were built in.
@@ -67,4 +69,5 @@ private:
     std::vector<PlacedGroup> _groups;
     QWidget *_content = nullptr;
     int _laidOutWidth = -1;
+    bool _idleBuildPending = false;
 };

@@ -46,7 +46,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -420,6 +422,45 @@ TEST_F(QuotesListScreenTest, ALongListBuildsOnlyTheGroupsNearTheView)
     EXPECT_LT(mostBuilt, groups / 4);
     EXPECT_TRUE(find<QWidget>(u"quoteGroup_p0"_s));
     EXPECT_FALSE(find<QWidget>(u"quoteGroup_p1"_s));
+}
+
+// A jump far down fills the view at once, before any other event runs; the groups a quarter of
+// a view above and below it follow, so the next scroll finds them built. One quote a project
+// gives groups of one height, so the jump lands on a group's top.
+TEST_F(QuotesListScreenTest, AJumpFillsTheViewAtOnceAndTheGroupsAroundItFollow)
+{
+    QList<Quote> quotes;
+    for (int i = 0; i < 40; ++i)
+        quotes.append(listQuote(
+            u"q%1"_s.arg(i), u"p%1"_s.arg(i), QuoteStatus::Draft, u"2025-03-05T10:00:00Z"_s));
+    setQuotes(quotes);
+    open(u"/quotes"_s, 1000);
+    useCards();
+    const auto cards = [&] { return find<QuoteProjectGroupList>(u"quotesCards"_s); };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return find<QuoteListCard>(u"quote_q0"_s); }));
+    // From the top of the highest built group to the bottom of the lowest.
+    const auto builtSpan = [&] {
+        int top = std::numeric_limits<int>::max();
+        int bottom = 0;
+        for (QuoteProjectGroupView *group : cards()->findChildren<QuoteProjectGroupView *>()) {
+            top = std::min(top, group->y());
+            bottom = std::max(bottom, group->y() + group->height());
+        }
+        return std::pair(top, bottom);
+    };
+    const int groupHeight = find<QWidget>(u"quoteGroup_p0"_s)->height();
+    QScrollBar *bar = cards()->verticalScrollBar();
+    const int shown = cards()->viewport()->height();
+    const int at = builtSpan().first + 20 * groupHeight;
+    ASSERT_LT(at + 2 * shown, bar->maximum());
+    bar->setValue(at);
+    EXPECT_LE(builtSpan().first, at);
+    EXPECT_GE(builtSpan().second, at + shown);
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        const auto [top, bottom] = builtSpan();
+        return top <= at - shown / 4 && bottom >= at + shown + shown / 4;
+    })) << builtSpan().first
+        << " to " << builtSpan().second << " around " << at;
 }
 
 // Groups built again on the way back up are built bottom first; the Tab key still goes from
