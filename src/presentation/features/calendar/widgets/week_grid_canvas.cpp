@@ -851,8 +851,9 @@ void WeekGridCanvas::paintColumn(QPainter &painter, int day, const QRectF &dirty
         painter.fillRect(QRectF(9, y - 0.75, _dayWidth - 9, 1.5), brick);
     }
     paintSelection(painter, day);
-    const bool dropHere
-        = _gesture == Gesture::Dragging && dayAtX(_pointer.x()) == day && _pointer.y() >= gridTop();
+    // A card carried from the strip takes the time it is dropped at, without the line.
+    const bool dropHere = _gesture == Gesture::Dragging && !_grabbedFromStrip
+        && dayAtX(_pointer.x()) == day && _pointer.y() >= gridTop();
     if (dropHere) {
         const double y = std::clamp(gridY(_pointer.y() - _grabOffset.y()), 0.0, gridHeight);
         const QString label = timegrid::formatTime(timegrid::yToTime(y, _hourHeight));

@@ -2,32 +2,17 @@
 
 #include "l10n/app_localizations.h"
 
+#include "support/image_difference.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
 
-#include <cstdlib>
-
 using namespace Qt::StringLiterals;
 
 namespace cardpicturetest {
-
-// The largest difference of one colour channel between two images of one size.
-int largestDifference(const QImage &a, const QImage &b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({ largest, std::abs(qRed(p) - qRed(q)),
-                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q)) });
-        }
-    }
-    return largest;
-}
 
 // A white surface of 240 x 160 at the ratio, with the card painted on it at `at` (the painter
 // first moved by `shift`) in `color`.
@@ -81,9 +66,9 @@ TEST(CardPicture, PaintsWhatItsFaceShowsWhereverItLandsAndInEachNewColour)
             const QImage shown = paintedOn(card, c.shift, c.at, c.ratio, colour);
             QImage blank(expected.size(), expected.format());
             blank.fill(Qt::white);
-            ASSERT_GT(largestDifference(expected, blank), 100);
+            ASSERT_GT(testsupport::largestDifference(expected, blank), 100);
             // Edges blended twice may differ by rounding.
-            EXPECT_LE(largestDifference(expected, shown), 3);
+            EXPECT_LE(testsupport::largestDifference(expected, shown), 3);
         }
     }
 }
