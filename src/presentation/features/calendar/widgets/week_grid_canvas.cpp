@@ -770,9 +770,7 @@ void WeekGridCanvas::paintGrid(QPainter &painter, const QRectF &dirty) const
         painter.restore();
     }
     painter.restore();
-    const bool hoverShown = _hover && _gesture == Gesture::None && !hitAt(*_hover).activity
-        && _hover->y() >= top && dayAtX(_hover->x()) >= 0;
-    if (hoverShown) {
+    if (hoverShown()) {
         const double y = gridY(_hover->y());
         const QString label = timegrid::formatTime(timegrid::yToTime(y, _hourHeight));
         QFont bold = theme.font(theme.text.labelSmall);
@@ -786,6 +784,29 @@ void WeekGridCanvas::paintGrid(QPainter &painter, const QRectF &dirty) const
         painter.drawText(box, Qt::AlignCenter, label);
     }
     painter.restore();
+}
+
+bool WeekGridCanvas::hoverShown() const
+{
+    return _hover && _gesture == Gesture::None && !hitAt(*_hover).activity
+        && _hover->y() >= gridTop() && dayAtX(_hover->x()) >= 0;
+}
+
+void WeekGridCanvas::paintHoverLine(QPainter &painter, int day) const
+{
+    if (!hoverShown() || dayAtX(_hover->x()) != day)
+        return;
+    const ui::Theme &theme = ui::theme();
+    const double y = gridY(_hover->y());
+    const QString label = timegrid::formatTime(timegrid::yToTime(y, _hourHeight));
+    QFont bold = theme.font(theme.text.labelSmall);
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.setPen(theme.colors.primary);
+    const double labelWidth = QFontMetricsF(bold).horizontalAdvance(label) + 6;
+    painter.drawText(QRectF(2, y - 8, labelWidth, 16), Qt::AlignLeft | Qt::AlignVCenter, label);
+    painter.fillRect(
+        QRectF(labelWidth, y - 0.75, _dayWidth - labelWidth, 1.5), theme.colors.primary);
 }
 
 void WeekGridCanvas::paintColumn(QPainter &painter, int day, const QRectF &dirty) const
@@ -870,6 +891,7 @@ void WeekGridCanvas::paintColumn(QPainter &painter, int day, const QRectF &dirty
         painter.fillRect(
             QRectF(labelWidth, y - 2, _dayWidth - labelWidth, 2), theme.colors.secondary);
     }
+    paintHoverLine(painter, day);
 }
 
 void WeekGridCanvas::paintSelection(QPainter &painter, int day) const

@@ -176,6 +176,9 @@ private:
     // strip's column under the pointer.
     [[nodiscard]] QRect dragArea() const;
     void paintSelection(QPainter &painter, int day) const;
+    // Where the mouse rests on empty time, its time in the gutter and, across its day, a line.
+    [[nodiscard]] bool hoverShown() const;
+    void paintHoverLine(QPainter &painter, int day) const;
     [[nodiscard]] bool selectionMoved() const;
     void finishSelection();
     void finishDrag(const QPointF &point);
