@@ -168,7 +168,8 @@ private:
     void paintHeaders(QPainter &painter) const;
     void paintOffChip(QPainter &painter, const QRectF &chip, const QStringList &names) const;
     void paintStrip(QPainter &painter) const;
-    // Each paints only what lies in `dirty`, in the canvas's coordinates.
+    // Each paints only what lies in `dirty`: the grid's in the canvas's coordinates, a
+    // column's in its own.
     void paintGrid(QPainter &painter, const QRectF &dirty) const;
     void paintColumn(QPainter &painter, int day, const QRectF &dirty) const;
     void paintDragImage(QPainter &painter) const;
