@@ -1,7 +1,7 @@
 // Prints, against their budgets: a week of 500 activities of 20 members with dense overlaps from
 // the calendar reply to the painted grid; the overlap layout of a day of 120 events; the frames
-// of a drag across the week at 60 Hz and of a vertical scroll; and a month of 2,000 activities
-// from the reply to the painted month.
+// of a drag across the week at 60 Hz and of a vertical scroll, each painting what its input
+// marked; and a month of 2,000 activities from the reply to the painted month.
 
 #include "presentation/common/calendar/calendar_data_provider.h"
 #include "presentation/features/calendar/screens/calendar_periods.h"
@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QScrollBar>
 
 #include <nlohmann/json.hpp>
@@ -95,6 +96,38 @@ void send(QWidget *target, QEvent::Type type, QPointF at, Qt::MouseButtons butto
     QApplication::sendEvent(target, &event);
 }
 
+// Counts the paints a widget gets and the pixels they cover, to tell what a frame repainted.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget *watched) { watched->installEventFilter(this); }
+    int paints = 0;
+    double pixels = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            const QRect rect = static_cast<QPaintEvent *>(event)->rect();
+            pixels += double(rect.width()) * rect.height();
+        }
+        return false;
+    }
+};
+
+// Paints what the last input marked for painting, as the event loop does before a frame.
+void paintPending()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+void reportPaints(const char *name, const PaintCounter &counter, int frames, QSize size)
+{
+    std::printf("  %s: %d paints in %d frames, %.0f %% of the canvas a paint\n", name,
+        counter.paints, frames,
+        counter.paints ? 100 * counter.pixels / counter.paints / size.width() / size.height() : 0);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -143,7 +176,7 @@ int main(int argc, char **argv)
     bench::report("overlap layout of 120 events", layout, 1);
 
     // A drag from Monday 09:00 to Sunday and back, one step a frame at 60 Hz.
-    week->findChild<QScrollBar *>()->setValue(int(2 * week->hourHeight()));
+    week->findChild<QScrollBar *>(u"weekGridScrollBar"_s)->setValue(int(2 * week->hourHeight()));
     week->repaint();
     const QString grabbed = shown.value(dayKey(kMonday)).first().id;
     const std::optional<QRectF> card = week->cardRect(grabbed);
@@ -155,23 +188,36 @@ int main(int argc, char **argv)
             path.push_back(from + (to - from) * (i <= 60 ? i / 60.0 : (120 - i) / 60.0));
         send(week, QEvent::MouseButtonPress, from, Qt::LeftButton);
     }
+    // The first move starts the drag, which paints the whole canvas once.
+    send(week, QEvent::MouseMove, path.front() + QPointF(0, 8), Qt::LeftButton);
+    week->repaint();
+    PaintCounter dragPaints(week);
     const bench::Figures drag = bench::timed(int(path.size()), [&](int i) {
         send(week, QEvent::MouseMove, path[size_t(i)], Qt::LeftButton);
-        week->repaint();
+        paintPending();
     });
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(week, &escape);
     if (card)
         send(week, QEvent::MouseButtonRelease, path.back(), Qt::NoButton);
     bench::report(card ? "drag across the week, a frame" : "drag: NO CARD", drag, 16.7);
+    reportPaints("drag", dragPaints, int(path.size()), week->size());
+    paintPending();
 
-    QScrollBar *bar = week->findChild<QScrollBar *>();
+    // Down the hours and back up, 20 px a frame, turning at either end.
+    QScrollBar *bar = week->findChild<QScrollBar *>(u"weekGridScrollBar"_s);
     bar->setValue(0);
-    const bench::Figures scroll = bench::timed(240, [&](int i) {
-        bar->setValue(i < 120 ? bar->value() + 20 : bar->value() - 20);
-        week->repaint();
+    paintPending();
+    PaintCounter scrollPaints(week);
+    int step = 20;
+    const bench::Figures scroll = bench::timed(240, [&](int) {
+        if (bar->value() + step > bar->maximum() || bar->value() + step < 0)
+            step = -step;
+        bar->setValue(bar->value() + step);
+        paintPending();
     });
     bench::report("vertical scroll, a frame", scroll, 16.7);
+    reportPaints("scroll", scrollPaints, 240, week->size());
     week->hide();
 
     auto *month = new MonthGridCanvas(&window);

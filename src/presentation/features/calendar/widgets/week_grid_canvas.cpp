@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
@@ -99,13 +100,13 @@ WeekGridCanvas::WeekGridCanvas(QWidget *parent)
     _scrollBar->setObjectName(u"weekGridScrollBar"_s);
     connect(_scrollBar, &QScrollBar::valueChanged, this, [this](int value) {
         _scrollY = value;
-        update();
+        update(QRectF(0, gridTop(), width(), height() - gridTop()).toAlignedRect());
     });
     _stripScrollBar->setObjectName(u"weekStripScrollBar"_s);
     _stripScrollBar->hide();
     connect(_stripScrollBar, &QScrollBar::valueChanged, this, [this](int value) {
         _stripScrollY = value;
-        update();
+        update(QRectF(0, headersHeight(), width(), stripHeight()).toAlignedRect());
     });
     connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, [this] {
         forgetFaces();
@@ -437,12 +438,11 @@ void WeekGridCanvas::placeDays()
             items.append(
                 { index, *start, *start + overlap::eventLength(activity.durationMinutes) });
         }
+        // Over the hour grid an all-day event is not shown.
         for (const GoogleCalendarEvent &event : day.googleEvents) {
             const auto start = timegrid::parseTimeToMinutes(event.startTime());
-            if (!start) {
-                placed.allDayGoogle.append(event);
+            if (!start)
                 continue;
-            }
             const int index = int(placed.timed.size() + placed.google.size());
             placed.google.append(event);
             items.append({ index, *start, *start + overlap::eventLength(event.durationMinutes()) });
@@ -509,8 +509,11 @@ void WeekGridCanvas::setCardFacts(QHash<QString, calendarcard::CardFacts> facts)
 
 void WeekGridCanvas::forgetFaces()
 {
-    for (const PlacedDay &placed : std::as_const(_placed))
-        placed.faces.clear();
+    for (const PlacedDay &placed : std::as_const(_placed)) {
+        placed.cards.clear();
+        placed.stripCards.clear();
+    }
+    _dragPicture.reset();
 }
 
 calendarcard::CardFacts WeekGridCanvas::factsOf(const ScheduledActivity &activity) const
@@ -524,19 +527,16 @@ calendarcard::CardFace WeekGridCanvas::faceAt(const Hit &hit) const
         hit.rect, *hit.activity, factsOf(*hit.activity), AppLocalizations::of(this));
 }
 
-void WeekGridCanvas::paintCard(
-    QPainter &painter, const QRectF &rect, const ScheduledActivity &activity) const
+CardPicture WeekGridCanvas::pictureOf(const QRectF &rect, const ScheduledActivity &activity) const
 {
-    paintFace(painter, rect, activity,
-        calendarcard::faceOf(rect, activity, factsOf(activity), AppLocalizations::of(this)));
+    return CardPicture(
+        rect, calendarcard::faceOf(rect, activity, factsOf(activity), AppLocalizations::of(this)));
 }
 
-void WeekGridCanvas::paintFace(QPainter &painter, const QRectF &rect,
-    const ScheduledActivity &activity, calendarcard::CardFace face) const
+void WeekGridCanvas::paintPicture(QPainter &painter, const QPointF &topLeft,
+    const ScheduledActivity &activity, CardPicture &picture) const
 {
-    if (const QColor shown = shownColor(activity.id); shown.isValid())
-        face.background = shown;
-    calendarcard::paintFace(painter, rect, face);
+    picture.paint(painter, topLeft, shownColor(activity.id));
 }
 
 bool WeekGridCanvas::event(QEvent *event)
@@ -638,14 +638,17 @@ void WeekGridCanvas::resizeEvent(QResizeEvent *event)
     emit windowChanged();
 }
 
-void WeekGridCanvas::paintEvent(QPaintEvent *)
+void WeekGridCanvas::paintEvent(QPaintEvent *event)
 {
+    const QRectF dirty = event->rect();
     QPainter painter(this);
-    painter.fillRect(rect(), ui::theme().colors.surface);
-    if (!_timeGridHidden)
-        paintGrid(painter);
-    paintStrip(painter);
-    paintHeaders(painter);
+    painter.fillRect(dirty, ui::theme().colors.surface);
+    if (!_timeGridHidden && dirty.bottom() >= gridTop())
+        paintGrid(painter, dirty);
+    if (dirty.intersects(QRectF(0, headersHeight(), width(), stripHeight())))
+        paintStrip(painter);
+    if (dirty.top() < headersHeight())
+        paintHeaders(painter);
     paintDragImage(painter);
 }
 
@@ -716,14 +719,19 @@ void WeekGridCanvas::paintStrip(QPainter &painter) const
         painter.setPen(ui::withAlpha(theme.colors.outlineVariant, 0.5));
         painter.drawLine(column.topRight(), column.bottomRight());
         const QRectF content = column.translated(0, -_stripScrollY);
-        const auto &untimed = _placed.at(day).untimed;
+        const PlacedDay &placed = _placed.at(day);
+        const auto &untimed = placed.untimed;
         for (qsizetype i = 0; i < untimed.size(); ++i) {
             const bool dragged = _gesture == Gesture::Dragging && untimed.at(i).id == _grabbed.id;
             painter.setOpacity(dragged ? kDraggedOpacity : 1);
-            paintCard(painter, stripCardIn(content, untimed.size(), i), untimed.at(i));
+            const QRectF card = stripCardIn(content, untimed.size(), i);
+            auto picture = placed.stripCards.find(i);
+            if (picture == placed.stripCards.end())
+                picture = placed.stripCards.insert(i, pictureOf(card, untimed.at(i)));
+            paintPicture(painter, card.topLeft(), untimed.at(i), *picture);
         }
         painter.setOpacity(1);
-        const auto &google = _placed.at(day).allDayGoogle;
+        const auto &google = placed.allDayGoogle;
         for (qsizetype i = 0; i < google.size(); ++i)
             googlecard::paint(painter, stripCardIn(content, untimed.size(), untimed.size() + i),
                 google.at(i), l10n);
@@ -733,7 +741,7 @@ void WeekGridCanvas::paintStrip(QPainter &painter) const
     painter.drawLine(QPointF(0, top + strip - 0.5), QPointF(width(), top + strip - 0.5));
 }
 
-void WeekGridCanvas::paintGrid(QPainter &painter) const
+void WeekGridCanvas::paintGrid(QPainter &painter, const QRectF &dirty) const
 {
     const ui::Theme &theme = ui::theme();
     const double top = gridTop();
@@ -742,8 +750,10 @@ void WeekGridCanvas::paintGrid(QPainter &painter) const
     painter.translate(0, top - _scrollY);
     painter.setFont(theme.font(theme.text.labelSmall));
     painter.setPen(theme.colors.onSurfaceVariant);
-    for (int i = 0; i < timegrid::kHourRows; ++i) {
+    for (int i = 0; i < timegrid::kHourRows && dirty.left() < timegrid::kGutterWidth; ++i) {
         const double y = i == 0 ? 0 : i * _hourHeight - 6;
+        if (!dirty.intersects(QRectF(0, top + y - _scrollY, timegrid::kGutterWidth, 14)))
+            continue;
         painter.drawText(QRectF(0, y, timegrid::kGutterWidth - 4, 14),
             Qt::AlignRight | Qt::AlignTop,
             ClockPreference::hourLabel(timegrid::kFirstMinute / 60 + i));
@@ -751,15 +761,16 @@ void WeekGridCanvas::paintGrid(QPainter &painter) const
     painter.save();
     painter.setClipRect(QRectF(timegrid::kGutterWidth, _scrollY, width(), height()));
     for (int day = 0; day < _days.size(); ++day) {
+        const QRectF column(columnLeft(day), top, _dayWidth, height() - top);
+        if (!dirty.intersects(column))
+            continue;
         painter.save();
         painter.translate(columnLeft(day), 0);
-        paintColumn(painter, day);
+        paintColumn(painter, day, dirty.translated(-columnLeft(day), _scrollY - top));
         painter.restore();
     }
     painter.restore();
-    const bool hoverShown = _hover && _gesture == Gesture::None && !hitAt(*_hover).activity
-        && _hover->y() >= top && dayAtX(_hover->x()) >= 0;
-    if (hoverShown) {
+    if (hoverShown()) {
         const double y = gridY(_hover->y());
         const QString label = timegrid::formatTime(timegrid::yToTime(y, _hourHeight));
         QFont bold = theme.font(theme.text.labelSmall);
@@ -775,7 +786,30 @@ void WeekGridCanvas::paintGrid(QPainter &painter) const
     painter.restore();
 }
 
-void WeekGridCanvas::paintColumn(QPainter &painter, int day) const
+bool WeekGridCanvas::hoverShown() const
+{
+    return _hover && _gesture == Gesture::None && !hitAt(*_hover).activity
+        && _hover->y() >= gridTop() && dayAtX(_hover->x()) >= 0;
+}
+
+void WeekGridCanvas::paintHoverLine(QPainter &painter, int day) const
+{
+    if (!hoverShown() || dayAtX(_hover->x()) != day)
+        return;
+    const ui::Theme &theme = ui::theme();
+    const double y = gridY(_hover->y());
+    const QString label = timegrid::formatTime(timegrid::yToTime(y, _hourHeight));
+    QFont bold = theme.font(theme.text.labelSmall);
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.setPen(theme.colors.primary);
+    const double labelWidth = QFontMetricsF(bold).horizontalAdvance(label) + 6;
+    painter.drawText(QRectF(2, y - 8, labelWidth, 16), Qt::AlignLeft | Qt::AlignVCenter, label);
+    painter.fillRect(
+        QRectF(labelWidth, y - 0.75, _dayWidth - labelWidth, 1.5), theme.colors.primary);
+}
+
+void WeekGridCanvas::paintColumn(QPainter &painter, int day, const QRectF &dirty) const
 {
     const ui::Theme &theme = ui::theme();
     const AppLocalizations l10n = AppLocalizations::of(this);
@@ -794,6 +828,8 @@ void WeekGridCanvas::paintColumn(QPainter &painter, int day) const
     if (day < _placed.size()) {
         const PlacedDay &placed = _placed.at(day);
         for (const overlap::PlacedCard &card : placed.column.cards) {
+            if (!dirty.intersects(card.rect))
+                continue;
             if (card.index >= placed.timed.size()) {
                 painter.setOpacity(1);
                 googlecard::paint(
@@ -803,14 +839,15 @@ void WeekGridCanvas::paintColumn(QPainter &painter, int day) const
             const ScheduledActivity &activity = placed.timed.at(card.index);
             const bool dragged = _gesture == Gesture::Dragging && activity.id == _grabbed.id;
             painter.setOpacity(dragged ? kDraggedOpacity : 1);
-            auto face = placed.faces.constFind(card.index);
-            if (face == placed.faces.cend())
-                face = placed.faces.insert(
-                    card.index, calendarcard::faceOf(card.rect, activity, factsOf(activity), l10n));
-            paintFace(painter, card.rect, activity, *face);
+            auto picture = placed.cards.find(card.index);
+            if (picture == placed.cards.end())
+                picture = placed.cards.insert(card.index, pictureOf(card.rect, activity));
+            paintPicture(painter, card.rect.topLeft(), activity, *picture);
         }
         painter.setOpacity(1);
         for (const overlap::PlacedChip &chip : placed.column.chips) {
+            if (!dirty.intersects(chip.rect))
+                continue;
             QPainterPath path;
             path.addRoundedRect(chip.rect, 4, 4);
             painter.fillPath(path, theme.colors.surfaceContainerHighest);
@@ -835,8 +872,9 @@ void WeekGridCanvas::paintColumn(QPainter &painter, int day) const
         painter.fillRect(QRectF(9, y - 0.75, _dayWidth - 9, 1.5), brick);
     }
     paintSelection(painter, day);
-    const bool dropHere
-        = _gesture == Gesture::Dragging && dayAtX(_pointer.x()) == day && _pointer.y() >= gridTop();
+    // A card carried from the strip takes the time it is dropped at, without the line.
+    const bool dropHere = _gesture == Gesture::Dragging && !_grabbedFromStrip
+        && dayAtX(_pointer.x()) == day && _pointer.y() >= gridTop();
     if (dropHere) {
         const double y = std::clamp(gridY(_pointer.y() - _grabOffset.y()), 0.0, gridHeight);
         const QString label = timegrid::formatTime(timegrid::yToTime(y, _hourHeight));
@@ -853,6 +891,7 @@ void WeekGridCanvas::paintColumn(QPainter &painter, int day) const
         painter.fillRect(
             QRectF(labelWidth, y - 2, _dayWidth - labelWidth, 2), theme.colors.secondary);
     }
+    paintHoverLine(painter, day);
 }
 
 void WeekGridCanvas::paintSelection(QPainter &painter, int day) const
@@ -886,13 +925,30 @@ void WeekGridCanvas::paintDragImage(QPainter &painter) const
     if (_gesture != Gesture::Dragging)
         return;
     const QRectF image(_pointer - _grabOffset, _grabSize);
+    if (!_dragPicture)
+        _dragPicture = pictureOf(QRectF(QPointF(0, 0), _grabSize), _grabbed);
     painter.save();
     painter.setOpacity(kDragImageOpacity);
     painter.setPen(Qt::NoPen);
     painter.setBrush(ui::withAlpha(ui::theme().colors.shadow, 0.25));
     painter.drawRoundedRect(image.translated(0, 3), 4, 4);
-    paintCard(painter, image, _grabbed);
+    paintPicture(painter, image.topLeft(), _grabbed, *_dragPicture);
     painter.restore();
+}
+
+QRect WeekGridCanvas::dragArea() const
+{
+    QRectF area = QRectF(_pointer - _grabOffset, _grabSize).adjusted(-2, -2, 2, 6);
+    const int day = dayAtX(_pointer.x());
+    if (day >= 0 && _pointer.y() >= gridTop()) {
+        const double gridHeight = timegrid::kHourRows * _hourHeight;
+        const double y = std::clamp(gridY(_pointer.y() - _grabOffset.y()), 0.0, gridHeight);
+        const double top = gridTop() + y - _scrollY;
+        area |= QRectF(columnLeft(day), top - 12, _dayWidth, 24);
+    }
+    if (const auto strip = stripDayAt(_pointer))
+        area |= *stripColumnRect(*strip);
+    return area.toAlignedRect();
 }
 
 void WeekGridCanvas::mousePressEvent(QMouseEvent *event)
@@ -950,6 +1006,9 @@ void WeekGridCanvas::mousePressEvent(QMouseEvent *event)
 
 void WeekGridCanvas::mouseMoveEvent(QMouseEvent *event)
 {
+    // The area the drag painted before the move is painted again without it.
+    if (_gesture == Gesture::Dragging)
+        update(dragArea());
     _pointer = event->position();
     switch (_gesture) {
     case Gesture::None:
@@ -962,13 +1021,14 @@ void WeekGridCanvas::mouseMoveEvent(QMouseEvent *event)
             && (event->position() - _pressPoint).manhattanLength()
                 >= QApplication::startDragDistance()) {
             _gesture = Gesture::Dragging;
+            _dragPicture.reset();
             _hover.reset();
             followHover(std::nullopt);
             update();
         }
         break;
     case Gesture::Dragging:
-        update();
+        update(dragArea());
         break;
     case Gesture::Resizing:
         _resizeDelta = event->position().y() - _pressPoint.y();

@@ -3,6 +3,7 @@
 #include "presentation/features/calendar/widgets/calendar_card_face.h"
 #include "presentation/features/calendar/widgets/calendar_day.h"
 #include "presentation/features/calendar/widgets/card_color_easing.h"
+#include "presentation/features/calendar/widgets/card_picture.h"
 #include "presentation/features/calendar/widgets/overlap_layout.h"
 
 #include <QElapsedTimer>
@@ -106,11 +107,14 @@ private:
         QList<ScheduledActivity> untimed;
         // The timed Google events, numbered after the timed activities in the column.
         QList<GoogleCalendarEvent> google;
-        // The all-day Google events, in the strip after the untimed activities.
+        // The Google events the strip lists after the activities: without the hour grid every
+        // event of the day; with it none (the timed ones take their hour).
         QList<GoogleCalendarEvent> allDayGoogle;
-        // The faces of the column's cards by their index in the column, laid out once for the
-        // frames until the column, the facts, the theme or the language change.
-        mutable QHash<int, calendarcard::CardFace> faces;
+        // The pictures of the column's cards by their index in the column, and of the strip's
+        // activity cards by their index in the strip, laid out once for the frames until the
+        // column, the facts, the theme or the language change.
+        mutable QHash<int, CardPicture> cards;
+        mutable QHash<qsizetype, CardPicture> stripCards;
         [[nodiscard]] qsizetype stripCount() const { return untimed.size() + allDayGoogle.size(); }
     };
     struct Hit {
@@ -151,10 +155,11 @@ private:
     [[nodiscard]] Hit hitAt(const QPointF &point) const;
     [[nodiscard]] calendarcard::CardFacts factsOf(const ScheduledActivity &activity) const;
     [[nodiscard]] calendarcard::CardFace faceAt(const Hit &hit) const;
-    void paintCard(QPainter &painter, const QRectF &rect, const ScheduledActivity &activity) const;
-    // Paints a card's face in the colour the card shows now.
-    void paintFace(QPainter &painter, const QRectF &rect, const ScheduledActivity &activity,
-        calendarcard::CardFace face) const;
+    [[nodiscard]] CardPicture pictureOf(
+        const QRectF &rect, const ScheduledActivity &activity) const;
+    // Paints a card's picture in the colour the card shows now.
+    void paintPicture(QPainter &painter, const QPointF &topLeft, const ScheduledActivity &activity,
+        CardPicture &picture) const;
     void forgetFaces();
     void releaseCard();
     void emitCardAction(const ScheduledActivity &activity, calendarcard::CardAction action);
@@ -163,10 +168,18 @@ private:
     void paintHeaders(QPainter &painter) const;
     void paintOffChip(QPainter &painter, const QRectF &chip, const QStringList &names) const;
     void paintStrip(QPainter &painter) const;
-    void paintGrid(QPainter &painter) const;
-    void paintColumn(QPainter &painter, int day) const;
+    // Each paints only what lies in `dirty`: the grid's in the canvas's coordinates, a
+    // column's in its own.
+    void paintGrid(QPainter &painter, const QRectF &dirty) const;
+    void paintColumn(QPainter &painter, int day, const QRectF &dirty) const;
     void paintDragImage(QPainter &painter) const;
+    // What a drag paints over the grid: the picture and its shadow, the drop time's line, the
+    // strip's column under the pointer.
+    [[nodiscard]] QRect dragArea() const;
     void paintSelection(QPainter &painter, int day) const;
+    // Where the mouse rests on empty time, its time in the gutter and, across its day, a line.
+    [[nodiscard]] bool hoverShown() const;
+    void paintHoverLine(QPainter &painter, int day) const;
     [[nodiscard]] bool selectionMoved() const;
     void finishSelection();
     void finishDrag(const QPointF &point);
@@ -205,6 +218,8 @@ private:
     QPointF _pressPoint;
     QPointF _grabOffset;
     QSizeF _grabSize;
+    // The drag image, laid out once a drag begins.
+    mutable std::optional<CardPicture> _dragPicture;
     QPointF _pointer;
     int _resizeMinutes = 0;
     double _resizeDelta = 0;

@@ -121,7 +121,7 @@ TEST_F(CalendarGoogleTest, TheChosenCalendarsAreSentPerAccountAndDisconnectingSa
     EXPECT_NE(googleButton(u"Google Calendar"_s), nullptr);
 }
 
-TEST_F(CalendarGoogleTest, GoogleEventsTakeTheirHourOrTheStripAndOpenTheirPage)
+TEST_F(CalendarGoogleTest, TimedGoogleEventsTakeTheirHourAndOpenTheirPageAllDayOnesStayOff)
 {
     signIn();
     linkGoogle();
@@ -148,10 +148,8 @@ TEST_F(CalendarGoogleTest, GoogleEventsTakeTheirHourOrTheStripAndOpenTheirPage)
     QTest::mouseClick(canvas, Qt::LeftButton, {}, card.center().toPoint());
     ASSERT_EQ(opened.count(), 1);
     EXPECT_EQ(opened.first().first().toString(), u"https://calendar.google.com/event?eid=g1"_s);
-    // The all-day event stands in the strip above its day.
-    ASSERT_TRUE(
-        testsupport::waitUntil([&] { return canvas->googleCardRect(u"g2"_s).has_value(); }));
-    EXPECT_TRUE(canvas->stripColumnRect(3)->contains(canvas->googleCardRect(u"g2"_s)->center()));
+    // The same reply's all-day event is not shown over the hour grid.
+    EXPECT_FALSE(canvas->googleCardRect(u"g2"_s).has_value());
     // Not a slot to book: no create dialog opens under the event.
     EXPECT_EQ(window->findChild<QDialog *>(u"createActivityDialog"_s), nullptr);
 }

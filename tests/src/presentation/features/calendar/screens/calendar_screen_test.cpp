@@ -213,10 +213,10 @@ TEST_F(CalendarScreenTest, ASidewaysSwipePagesOncePerGestureAndEachWheelNotchPag
     // Up and down still scroll the hours, and page nothing.
     WeekGridCanvas *next = screen->currentPage()->findChild<WeekGridCanvas *>();
     ASSERT_NE(next, nullptr);
-    const int scrolled = next->findChild<QScrollBar *>()->value();
+    const int scrolled = next->findChild<QScrollBar *>(u"weekGridScrollBar"_s)->value();
     wheel(next, QPoint(0, -120), Qt::NoScrollPhase, false);
     EXPECT_EQ(screen->page(), start + 1);
-    EXPECT_GT(next->findChild<QScrollBar *>()->value(), scrolled);
+    EXPECT_GT(next->findChild<QScrollBar *>(u"weekGridScrollBar"_s)->value(), scrolled);
     screen->changeViewMode(CalendarViewMode::Month);
     QWidget *month = nullptr;
     ASSERT_TRUE(testsupport::waitUntil([&] {

@@ -57,7 +57,8 @@ CalendarOverflowSheet *openOverflow(QWidget &window, WeekGridCanvas *&canvas, co
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return nullptr;
-    canvas->findChild<QScrollBar *>()->setValue(int(3 * canvas->hourHeight()));
+    canvas->findChild<QScrollBar *>(u"weekGridScrollBar"_s)
+        ->setValue(int(3 * canvas->hourHeight()));
     const std::optional<QRectF> chip = canvas->overflowChipRect(0);
     if (!chip)
         return nullptr;

@@ -156,7 +156,7 @@ TEST_P(CalendarRender, PageIntoAPngFile)
     testsupport::runQueuedWork();
     // From 07:00, where the long install starts with every row a card can hold.
     if (auto *week = page.findChild<WeekGridCanvas *>())
-        week->findChild<QScrollBar *>()->setValue(int(week->hourHeight()));
+        week->findChild<QScrollBar *>(u"weekGridScrollBar"_s)->setValue(int(week->hourHeight()));
     const QImage image = page.grab().toImage();
     ASSERT_FALSE(image.isNull());
     const QString file

@@ -144,6 +144,15 @@ TEST(WeekGridStrip, GoogleEventsAreLowerCardsAfterTheDaysActivities)
     EXPECT_EQ(opened.size() + activities.size(), 0);
 }
 
+TEST(WeekGridStrip, OverTheHourGridAnAllDayGoogleEventMakesNoStrip)
+{
+    StripWindow strip(QSize(1600, 900));
+    strip.days[1].googleEvents = { allDayEvent(u"g1"_s, strip.monday.addDays(1)) };
+    ASSERT_TRUE(strip.show());
+    EXPECT_FALSE(strip.canvas->googleCardRect(u"g1"_s).has_value());
+    EXPECT_FALSE(strip.canvas->stripColumnRect(1).has_value());
+}
+
 TEST(WeekGridStrip, AColumnTallerThanTheStripScrollsIt)
 {
     struct Case {

@@ -1,0 +1,63 @@
+#include "presentation/features/calendar/widgets/week_grid_canvas.h"
+
+#include "l10n/localization_scope.h"
+
+#include "ui/theme.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace weekgridhovertest {
+
+// Whether the rows around `y` of the image hold `color` at `x`, within rounding.
+bool showsAround(const QImage &image, int x, int y, const QColor &color)
+{
+    for (int row = y - 1; row <= y + 1; ++row) {
+        const QColor shown = image.pixelColor(x, row);
+        if (std::abs(shown.red() - color.red()) <= 3 && std::abs(shown.green() - color.green()) <= 3
+            && std::abs(shown.blue() - color.blue()) <= 3)
+            return true;
+    }
+    return false;
+}
+
+TEST(WeekGridHover, TheMouseOnEmptyTimeDrawsALineAcrossItsDayOnly)
+{
+    QWidget window;
+    new LocalizationScope(&window, QLocale(QLocale::English));
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *canvas = new WeekGridCanvas;
+    layout->addWidget(canvas);
+    const QDate monday(2026, 3, 2);
+    QList<CalendarDay> days;
+    for (int i = 0; i < 7; ++i)
+        days.append({ monday.addDays(i), {}, false });
+    canvas->setDays(days);
+    window.resize(1400, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QPoint rest = canvas->pointAt(2, 10 * 60).toPoint();
+    // Near the day's right edge, beyond the time label; and the middle of the next day.
+    const double middle = canvas->pointAt(2, 0).x();
+    const double nextMiddle = canvas->pointAt(3, 0).x();
+    const int lineX = int((middle + nextMiddle) / 2) - 6;
+    const int nextDayX = int(nextMiddle);
+    const QColor primary = ui::theme().colors.primary;
+    const QImage before = canvas->grab().toImage();
+    ASSERT_FALSE(showsAround(before, lineX, rest.y(), primary));
+
+    QTest::mouseMove(canvas, rest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    const QImage hovered = canvas->grab().toImage();
+    EXPECT_TRUE(showsAround(hovered, lineX, rest.y(), primary));
+    EXPECT_FALSE(showsAround(hovered, nextDayX, rest.y(), primary));
+}
+
+} // namespace weekgridhovertest
