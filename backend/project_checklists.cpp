@@ -203,7 +203,7 @@ Response ProjectChecklists::change(
             { "name", name }, { "completed", false }, { "ignored", false }, { "created_at", now },
             { "created_by_name", who } };
         for (const char *key : { "category", "deadline", "assigned_to_id", "assigned_to_name",
-                 "assigned_to_avatar", "options" }) {
+                 "assigned_to_avatar", "options", "icon", "color" }) {
             if (body.contains(key))
                 item[key] = body[key];
         }

@@ -39,6 +39,13 @@ void Checkbox::setError(bool error)
     update();
 }
 
+void Checkbox::setCheckedColors(const QColor &fill, const QColor &mark)
+{
+    _checkedFill = fill;
+    _checkedMark = mark;
+    update();
+}
+
 void Checkbox::nextCheckState()
 {
     if (_tristate && _state == Qt::Unchecked)
@@ -68,7 +75,7 @@ QColor Checkbox::boxColor() const
     if (_error)
         return t.colors.error;
     if (_state != Qt::Unchecked)
-        return c.fill.value_or(t.colors.primary);
+        return _checkedFill.isValid() ? _checkedFill : c.fill.value_or(t.colors.primary);
     return c.border.value_or(t.colors.onSurfaceVariant);
 }
 
@@ -103,9 +110,10 @@ void Checkbox::paintEvent(QPaintEvent *)
         painter.setPen(Qt::NoPen);
         painter.setBrush(color);
         painter.drawRoundedRect(box, c.radius, c.radius);
-        const QColor mark = isEnabled()
-            ? c.check.value_or(_error ? t.colors.onError : t.colors.onPrimary)
-            : t.colors.surface;
+        const QColor themed = c.check.value_or(_error ? t.colors.onError : t.colors.onPrimary);
+        const QColor mark = !isEnabled()        ? t.colors.surface
+            : _error || !_checkedMark.isValid() ? themed
+                                                : _checkedMark;
         painter.setPen(QPen(mark, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         if (_state == Qt::PartiallyChecked) {
             painter.drawLine(QPointF(box.left() + 4, box.center().y()),

@@ -2,6 +2,8 @@
 
 #include "ui/state_button.h"
 
+#include <QColor>
+
 namespace ui {
 
 /// A check box with an optional label; tristate ones show a dash when partly checked.
@@ -15,6 +17,9 @@ public:
     void setCheckState(Qt::CheckState state);
     /// Marks the box as invalid (error colours).
     void setError(bool error);
+    /// Fills a ticked box with `fill` and draws its mark in `mark`; invalid colours give the
+    /// theme's.
+    void setCheckedColors(const QColor &fill, const QColor &mark);
     [[nodiscard]] QColor boxColor() const;
 
     QSize sizeHint() const override;
@@ -31,6 +36,8 @@ private:
     Qt::CheckState _state = Qt::Unchecked;
     bool _tristate = false;
     bool _error = false;
+    QColor _checkedFill;
+    QColor _checkedMark;
 };
 
 } // namespace ui

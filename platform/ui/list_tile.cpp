@@ -28,6 +28,40 @@ void ListTile::setLeadingIcon(const QString &name)
     update();
 }
 
+void ListTile::setLeadingWidget(QWidget *widget)
+{
+    delete _leadingWidget;
+    _leadingWidget = widget;
+    if (widget) {
+        widget->setParent(this);
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+        widget->show();
+    }
+    placeLeadingWidget();
+    update();
+}
+
+int ListTile::leadingWidth() const
+{
+    if (_leadingWidget)
+        return std::max(kTileIconSize, _leadingWidget->width());
+    return _leading.isEmpty() ? 0 : kTileIconSize;
+}
+
+void ListTile::resizeEvent(QResizeEvent *event)
+{
+    StateButton::resizeEvent(event);
+    placeLeadingWidget();
+}
+
+void ListTile::placeLeadingWidget()
+{
+    if (!_leadingWidget)
+        return;
+    const QRect area = rect().marginsRemoved(theme().components.listTile.padding);
+    _leadingWidget->move(area.left(), area.center().y() - _leadingWidget->height() / 2);
+}
+
 void ListTile::setTrailingIcon(const QString &name)
 {
     _trailingIcon = name;
@@ -96,8 +130,8 @@ int ListTile::textWidth(int width) const
     const Theme &t = theme();
     const ListTileTheme &l = t.components.listTile;
     int text = width - l.padding.left() - l.padding.right();
-    if (!_leading.isEmpty())
-        text -= kTileIconSize + 16;
+    if (leadingWidth() > 0)
+        text -= leadingWidth() + 16;
     if (!_trailingIcon.isEmpty())
         text -= kTileIconSize + 16;
     if (!_trailingText.isEmpty())
@@ -172,12 +206,12 @@ void ListTile::paintEvent(QPaintEvent *)
     const QRect area = rect().marginsRemoved(l.padding);
     int left = area.left();
     int right = area.right();
-    if (!_leading.isEmpty()) {
+    if (!_leading.isEmpty() && !_leadingWidget)
         paintIcon(painter,
             QRectF(left, area.center().y() - kTileIconSize / 2.0, kTileIconSize, kTileIconSize),
             _leading, _selected || _contentColor.isValid() ? title : l.icon.value_or(muted));
-        left += kTileIconSize + 16;
-    }
+    if (leadingWidth() > 0)
+        left += leadingWidth() + 16;
     if (!_trailingIcon.isEmpty()) {
         paintIcon(painter,
             QRectF(right - kTileIconSize, area.center().y() - kTileIconSize / 2.0, kTileIconSize,

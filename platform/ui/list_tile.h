@@ -14,6 +14,9 @@ public:
         const QString &title, const QString &subtitle = {}, QWidget *parent = nullptr);
 
     void setLeadingIcon(const QString &name);
+    /// Shows `widget` (a picture, an avatar) where the leading icon goes, in its place; the tile
+    /// takes it, and a click on it is the tile's.
+    void setLeadingWidget(QWidget *widget);
     void setTrailingIcon(const QString &name);
     void setTrailingText(const QString &text);
     void setSubtitle(const QString &subtitle);
@@ -34,13 +37,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    /// The width of the leading icon or widget; 0 when there is neither.
+    [[nodiscard]] int leadingWidth() const;
+    void placeLeadingWidget();
     [[nodiscard]] int textWidth(int width) const;
     [[nodiscard]] QFont subtitleFont() const;
 
     QString _subtitle;
     QString _leading;
+    QWidget *_leadingWidget = nullptr;
     QString _trailingIcon;
     QString _trailingText;
     QColor _contentColor;

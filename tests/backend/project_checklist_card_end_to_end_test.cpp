@@ -1,5 +1,6 @@
 #include "live_client.h"
 
+#include "core/constants/icon_catalog.h"
 #include "core/providers/dio_provider.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/checklist/checklist_add_item_dialog.h"
@@ -12,8 +13,10 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
+#include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/theme_text.h"
 
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
@@ -37,6 +40,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -295,6 +299,110 @@ TEST_F(ChecklistCardEndToEnd, FixedItemsShowWhoDidThemWhatIsPendingAndOneCategor
         Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return stored()["custom_items"].size() == 1; }));
     EXPECT_EQ(stored()["custom_items"][0]["name"], "Hang doors");
+}
+
+TEST_F(ChecklistCardEndToEnd, AFixedItemIsTickedByATapAndIgnoredAndRestoredByALongPress)
+{
+    backend.json("PUT", u"/companies/"_s + companyId + u"/settings/job-workflow"_s,
+        Json { { "checklist_settings", Json { { "show_default_items", true } } } }, ownerToken);
+    container.overrideWith(currentCompanyIdProvider,
+        [company = companyId](state::Ref &) { return std::optional<QString>(company); });
+    backend.json("PUT", u"/projects/"_s + project + u"/checklist"_s, Json::object(), ownerToken);
+    open();
+    const QString row = u"checklistFixed_material_received"_s;
+    // The row's title, once laid out: a press there is the row's, not a button's. The card
+    // draws itself anew after each change, so the title is looked up at each step.
+    const auto title = [&]() -> QWidget * {
+        QWidget *shown = find<QWidget>(row);
+        QWidget *label = shown ? shown->findChild<QLabel *>(u"checklistItemTitle"_s) : nullptr;
+        return label && label->isVisible() && label->width() > 0 ? label : nullptr;
+    };
+    const auto ignored = [&] {
+        return stored().value("ignored_items", Json::object()).contains("material_received");
+    };
+    // A press holds only while its row stays: when the card draws itself anew under it (a late
+    // answer), the press is let go and made again on the new row.
+    const auto hold = [&](bool ignoredAfter) {
+        for (int attempt = 0; attempt < 5 && ignored() != ignoredAfter; ++attempt) {
+            ASSERT_TRUE(waitUntil([&] { return title() != nullptr; }));
+            const QPointer<QWidget> pressed = title();
+            QTest::mousePress(pressed, Qt::LeftButton);
+            waitUntil(
+                [&] { return ignored() == ignoredAfter || !pressed || !pressed->isVisible(); });
+            QTest::mouseRelease(pressed ? pressed.data() : card, Qt::LeftButton);
+        }
+        ASSERT_EQ(ignored(), ignoredAfter);
+    };
+
+    ASSERT_TRUE(waitUntil([&] { return title() != nullptr; }));
+    QTest::mouseClick(title(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return stored()["material_received"] == true; }));
+    EXPECT_FALSE(ignored());
+    // Held once the card shows the ticked item (a row drawn anew under the press drops it).
+    ASSERT_TRUE(waitUntil([&] {
+        QWidget *shown = find<QWidget>(row);
+        auto *box = shown ? shown->findChild<ui::Checkbox *>(u"checklistItemCheck"_s) : nullptr;
+        return box && box->checkState() == Qt::Checked;
+    }));
+
+    ASSERT_NO_FATAL_FAILURE(hold(true));
+    ASSERT_TRUE(waitUntil([&] {
+        return find<QWidget>(row)
+            && find<QWidget>(row)->findChild<QWidget *>(u"checklistItemIgnoredMark"_s);
+    }));
+    // A tap on an ignored item ticks nothing; a long press restores it.
+    QTest::mouseClick(title(), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(hold(false));
+    EXPECT_EQ(stored()["material_received"], true);
+}
+
+TEST_F(ChecklistCardEndToEnd, AnItemShowsItsOwnIconAndColourAndItsDeadlineAnEventIcon)
+{
+    const QString checklist = u"/projects/"_s + project + u"/checklist"_s;
+    backend.json("PUT", checklist, Json::object(), ownerToken);
+    const QColor blue(u"#1565C0"_s);
+    const QString doors = addItem(Json { { "name", "Hang doors" }, { "icon", "door_front" },
+        { "color", "#1565C0" }, { "deadline", "2030-05-01T00:00:00Z" } });
+    const QString paint
+        = addItem(Json { { "name", "Paint" }, { "icon", "brush" }, { "color", "#1565C0" } });
+    const QString sink = addItem(Json { { "name", "Sink cut-out" }, { "icon", "plumbing" } });
+    for (const QString &ticked : { paint, sink })
+        backend.json("POST", checklist + u"/custom-items/"_s + ticked.mid(14) + u"/toggle"_s,
+            Json::object(), ownerToken);
+    open();
+    ASSERT_TRUE(waitUntil(
+        [&] { return find<QWidget>(doors) && find<QWidget>(paint) && find<QWidget>(sink); }));
+    const QColor muted = ui::theme().colors.onSurfaceVariant;
+    struct Expected {
+        QString row;
+        QString icon;
+        QColor iconColor;
+        // The fill of the ticked box; invalid for a box left empty.
+        QColor boxColor;
+    };
+    for (const Expected &expected : {
+             Expected { doors, getIconFromName(u"door_front"_s), readableAccent(blue), {} },
+             Expected { paint, getIconFromName(u"brush"_s), muted, readableAccent(blue) },
+             Expected { sink, getIconFromName(u"plumbing"_s), muted, ui::theme().colors.primary },
+         }) {
+        SCOPED_TRACE(expected.row.toStdString());
+        QWidget *shown = find<QWidget>(expected.row);
+        auto *icon = shown->findChild<IconView *>(u"checklistItemIcon"_s);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->iconName(), expected.icon);
+        EXPECT_EQ(icon->height(), 16);
+        EXPECT_EQ(icon->color(), expected.iconColor);
+        auto *box = shown->findChild<ui::Checkbox *>(u"checklistItemCheck"_s);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->checkState() == Qt::Checked, expected.boxColor.isValid());
+        if (expected.boxColor.isValid()) {
+            EXPECT_EQ(box->boxColor(), expected.boxColor);
+        }
+    }
+    auto *deadline = find<QWidget>(doors)->findChild<IconView *>(u"checklistItemDeadlineIcon"_s);
+    ASSERT_NE(deadline, nullptr);
+    EXPECT_EQ(deadline->iconName(), u"event"_s);
+    EXPECT_EQ(find<QWidget>(paint)->findChild<QWidget *>(u"checklistItemDeadline"_s), nullptr);
 }
 
 TEST_F(ChecklistCardEndToEnd, AnItemWithOptionsIsTickedByChoosingOneAndTheChoiceCleared)

@@ -1,5 +1,6 @@
 #include "presentation/common/checklist/checklist_item_chips.h"
 
+#include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/pill_label.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/common/widgets/user_avatar.h"
@@ -15,6 +16,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qreal kAssigneeRadius = 9;
+constexpr int kDeadlineIcon = 14;
 constexpr qreal kOptionFill = 0.12;
 
 // A pill that runs its action when clicked.
@@ -75,6 +77,26 @@ QWidget *checklistAssigneeChip(const QString &name, const QString &avatarUrl)
     label->setTextFormat(Qt::PlainText);
     label->setFont(ui::theme().font(ui::theme().text.bodySmall));
     keepTextColor(label, [] { return readableAccent(ui::theme().colors.primary); });
+    row->addWidget(label);
+    row->addStretch(1);
+    return chip;
+}
+
+QWidget *checklistDeadlineChip(const QString &date, const QColor &color)
+{
+    auto *chip = new QWidget;
+    chip->setObjectName(u"checklistItemDeadline"_s);
+    auto *row = new QHBoxLayout(chip);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    auto *icon = new IconView(u"event"_s, kDeadlineIcon, readableAccent(color));
+    icon->setObjectName(u"checklistItemDeadlineIcon"_s);
+    row->addWidget(icon);
+    auto *label = new QLabel(date);
+    label->setObjectName(u"checklistItemDeadlineDate"_s);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(ui::theme().font(ui::theme().text.bodySmall));
+    keepAccentText(label, color);
     row->addWidget(label);
     row->addStretch(1);
     return chip;

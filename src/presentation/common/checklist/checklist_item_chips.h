@@ -13,3 +13,5 @@ class QWidget;
     const QString &option, const QColor &accent, std::function<void()> onPick);
 /// Who answers for an item: a small picture (or the initials) and the name in the primary colour.
 [[nodiscard]] QWidget *checklistAssigneeChip(const QString &name, const QString &avatarUrl);
+/// When an item is due: an event icon and the date, in `color`.
+[[nodiscard]] QWidget *checklistDeadlineChip(const QString &date, const QColor &color);

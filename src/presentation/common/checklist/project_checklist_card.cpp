@@ -1,6 +1,8 @@
 #include "presentation/common/checklist/project_checklist_card.h"
 
+#include "core/constants/icon_catalog.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/utils/readable_color.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quote_terms_print_settings.h"
@@ -33,6 +35,7 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/info_row_inline.h"
+#include "presentation/common/widgets/press_and_hold.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
@@ -74,6 +77,7 @@ QLabel *checklistHeading(const QString &text, QWidget *parent)
 
 constexpr int kSearchFromItems = 6;
 constexpr qreal kIgnoredOpacity = 0.5;
+constexpr int kItemIconSize = 16;
 
 QColor tertiaryOrSecondary()
 {
@@ -489,6 +493,7 @@ void ProjectChecklistCard::buildCustomItems(
                 .assigneeAvatar = item.assignedToAvatar.value_or(QString()),
                 .option = item.selectedOption.value_or(QString()),
                 .accent = checklistColor(item.color).value_or(QColor()),
+                .icon = item.icon && !item.icon->isEmpty() ? getIconFromName(item.icon) : QString(),
                 .added = item.completed
                     ? QString()
                     : joinedMarks(item.createdByName,
@@ -558,6 +563,10 @@ QWidget *ProjectChecklistCard::itemRow(const QString &name, const QString &title
         auto *check = new ui::Checkbox(QString(), row);
         check->setObjectName(u"checklistItemCheck"_s);
         check->setCheckState(done ? Qt::Checked : Qt::Unchecked);
+        if (marks.accent.isValid()) {
+            const QColor fill = readableAccent(marks.accent);
+            check->setCheckedColors(fill, ReadableColor::foreground(fill));
+        }
         line->addWidget(check, 0, Qt::AlignTop);
         // An item with options is ticked by choosing one of them.
         connect(check, &ui::Checkbox::clicked, this, [this, name, toggle, pickOption] {
@@ -568,6 +577,13 @@ QWidget *ProjectChecklistCard::itemRow(const QString &name, const QString &title
             }
             run(name, toggle);
         });
+    }
+    if (!marks.icon.isEmpty()) {
+        const bool muted = done || ignored || !marks.accent.isValid();
+        auto *icon = new IconView(marks.icon, kItemIconSize,
+            muted ? theme.colors.onSurfaceVariant : readableAccent(marks.accent), row);
+        icon->setObjectName(u"checklistItemIcon"_s);
+        line->addWidget(icon, 0, Qt::AlignVCenter);
     }
     auto *texts = new QVBoxLayout;
     auto *label = new QLabel(title, row);
@@ -588,14 +604,15 @@ QWidget *ProjectChecklistCard::itemRow(const QString &name, const QString &title
         QWidget *menu = itemMenuButton(name, ignored, ignore, remove);
         menu->setEnabled(_busy != name);
         line->addWidget(menu);
-    } else if (_busy != name) {
-        auto *ignoreButton = new ui::IconButton(
-            ignored ? u"undo"_s : u"do_not_disturb_on"_s, ui::IconButton::Variant::Standard, row);
-        ignoreButton->setObjectName(u"checklistItemIgnore"_s);
-        ignoreButton->setToolTip(ignored ? texts::restore(l10n) : texts::ignoreColumn(l10n));
-        line->addWidget(ignoreButton);
-        connect(ignoreButton, &ui::IconButton::clicked, this,
-            [this, name, ignore] { run(name, ignore); });
+    } else {
+        // A fixed item is ticked by a tap on its row and ignored or restored by a long press.
+        auto *press = new PressAndHold(row);
+        if (!ignored)
+            connect(
+                press, &PressAndHold::tapped, this, [this, name, toggle] { run(name, toggle); });
+        connect(press, &PressAndHold::held, this, [this, name, ignore] { run(name, ignore); });
+        if (_busy != name)
+            line->addWidget(ignoreButton(name, ignored, ignore));
     }
     if (ignored) {
         auto *faded = new QGraphicsOpacityEffect(row);
@@ -633,16 +650,24 @@ void ProjectChecklistCard::addMarks(QVBoxLayout *texts, bool done, bool ignored,
     }
     if (ignored)
         return;
-    if (!marks.deadline.isEmpty()) {
-        QLabel *deadline = checklistSmallLine(
-            marks.deadline, marks.overdue ? theme.colors.error : tertiaryOrSecondary());
-        deadline->setObjectName(u"checklistItemDeadline"_s);
-        texts->addWidget(deadline);
-    }
+    if (!marks.deadline.isEmpty())
+        texts->addWidget(checklistDeadlineChip(
+            marks.deadline, marks.overdue ? theme.colors.error : tertiaryOrSecondary()));
     if (marks.assignee && !marks.assignee->isEmpty())
         texts->addWidget(checklistAssigneeChip(*marks.assignee, marks.assigneeAvatar));
     if (!marks.added.isEmpty())
         texts->addWidget(checklistSmallLine(marks.added, QColor()));
+}
+
+QWidget *ProjectChecklistCard::ignoreButton(const QString &name, bool ignored, Change ignore)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *button = new ui::IconButton(
+        ignored ? u"undo"_s : u"do_not_disturb_on"_s, ui::IconButton::Variant::Standard);
+    button->setObjectName(u"checklistItemIgnore"_s);
+    button->setToolTip(ignored ? texts::restore(l10n) : texts::ignoreColumn(l10n));
+    connect(button, &ui::IconButton::clicked, this, [this, name, ignore] { run(name, ignore); });
+    return button;
 }
 
 QWidget *ProjectChecklistCard::itemMenuButton(

@@ -61,6 +61,8 @@ private:
         QString option;
         /// The item's own colour; invalid when it has none.
         QColor accent;
+        /// The name of the item's own icon; empty when it has none.
+        QString icon;
         QString added;
     };
 
@@ -82,6 +84,7 @@ private:
         const std::function<void()> &pickOption);
     void pickOption(QString busyName, CustomChecklistItem item);
     QWidget *itemMenuButton(const QString &name, bool ignored, Change ignore, Change remove);
+    QWidget *ignoreButton(const QString &name, bool ignored, Change ignore);
     void run(const QString &busyName, Change change);
 
     state::Scope &_scope;

@@ -26,6 +26,7 @@
 #include "presentation/common/calendar/activity_map_links.h"
 #include "presentation/common/clients/accounts_notifier.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/maps/universal_map.h"
 #include "presentation/common/projects/board_views/project_routes_navigation.h"
 #include "presentation/common/schedule/client_activities_section.h"
 #include "presentation/common/session/signed_in_company_provider.h"
@@ -69,11 +70,16 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
+#include <tuple>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int kAccountPageLoader = 40;
+constexpr int kAccountMapHeight = 180;
+constexpr double kAccountMapZoom = 15;
 
 QWidget *accountCard(const QString &title, QWidget *child, QWidget *trailing = nullptr)
 {
@@ -111,6 +117,70 @@ QStringList addressLines(const Account &account)
     add(account.zipCode);
     add(account.country);
     return lines;
+}
+
+// The account's place, still, at street level, with one marker labelled with its name.
+UniversalMap *accountPlaceMap(const Account &account)
+{
+    auto *map = new UniversalMap({ .latitude = *account.latitude,
+        .longitude = *account.longitude,
+        .zoom = kAccountMapZoom,
+        .markers = { { .id = u"account_location"_s,
+            .position = { *account.latitude, *account.longitude },
+            .title = account.name,
+            .color = ui::theme().colors.primary,
+            .label = account.name } },
+        .interactive = false });
+    map->setObjectName(u"accountMap"_s);
+    map->setFixedHeight(kAccountMapHeight);
+    return map;
+}
+
+// A place in the page's column for one card, hidden while it holds none.
+QWidget *cardHolder()
+{
+    auto *holder = new QWidget;
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    holder->hide();
+    return holder;
+}
+
+// Puts the card in the holder in place of the one it held; the old card goes once its events
+// have run, since the update may come while one of its buttons is being handled.
+void fillHolder(QWidget *holder, QWidget *card)
+{
+    while (QLayoutItem *item = holder->layout()->takeAt(0)) {
+        item->widget()->hide();
+        item->widget()->deleteLater();
+        delete item;
+    }
+    if (card)
+        holder->layout()->addWidget(card);
+    holder->setVisible(card != nullptr);
+}
+
+// What each card shows of the account, to tell whether it must be drawn anew.
+auto headerPart(const Account &account)
+{
+    return std::tie(account.name, account.type, account.status, account.taxId, account.website,
+        account.avatarUrl);
+}
+
+auto contactPart(const Account &account)
+{
+    return std::tie(account.email, account.phone, account.fax);
+}
+
+auto addressPart(const Account &account)
+{
+    return std::tie(account.name, account.address, account.addressLine2, account.city,
+        account.state, account.zipCode, account.country, account.latitude, account.longitude);
+}
+
+auto notesPart(const Account &account)
+{
+    return std::tie(account.notes);
 }
 
 } // namespace
@@ -192,24 +262,55 @@ void AccountDetailScreen::render()
 
 void AccountDetailScreen::showContent(const Account &account)
 {
-    _shown = account;
+    std::optional<Account> before = std::exchange(_shown, account);
     _title->setText(account.name);
-    while (QLayoutItem *item = _contentLayout->takeAt(0)) {
-        item->widget()->deleteLater();
-        delete item;
+    if (!before)
+        buildContent(account);
+    refreshCards(account, before);
+    _projects->setAccountName(account.name);
+    _linkedClients->setAccount(account);
+}
+
+// The page's blocks in their order: the cards that follow the account's values have a holder
+// each, the sections watch their own states.
+void AccountDetailScreen::buildContent(const Account &account)
+{
+    for (QWidget **holder :
+        { &_headerHolder, &_contactHolder, &_addressHolder, &_notesHolder, &_additionalHolder }) {
+        *holder = cardHolder();
+        _contentLayout->addWidget(*holder);
     }
-    _contentLayout->addWidget(headerCard(account));
-    if (accountHas(account.email) || accountHas(account.phone) || accountHas(account.fax))
-        _contentLayout->addWidget(contactCard(account));
-    if (accountHas(account.address) || accountHas(account.city))
-        _contentLayout->addWidget(addressCard(account));
-    _contentLayout->addWidget(notesCard(account));
-    _contentLayout->addWidget(additionalInfoCard(account));
-    _contentLayout->addWidget(new AccountProjectsSection(_scope, account.id, account.name, this));
+    _projects = new AccountProjectsSection(_scope, account.id, account.name, this);
+    _contentLayout->addWidget(_projects);
     _contentLayout->addWidget(new AccountContactsSection(_scope, account.id));
     _contentLayout->addWidget(new ClientActivitiesSection(_scope, std::nullopt, account.id));
-    _contentLayout->addWidget(
-        new AccountLinkedClients(_scope, account, [this] { createClient(false); }));
+    _linkedClients = new AccountLinkedClients(_scope, account, [this] { createClient(false); });
+    _contentLayout->addWidget(_linkedClients);
+}
+
+// Draws anew the cards whose values differ from those last shown; the others stay as they are.
+void AccountDetailScreen::refreshCards(const Account &account, const std::optional<Account> &before)
+{
+    const auto changed
+        = [&](const auto &part) { return !before || part(*before) != part(account); };
+    if (changed(headerPart))
+        fillHolder(_headerHolder, headerCard(account));
+    if (changed(contactPart))
+        fillHolder(_contactHolder,
+            accountHas(account.email) || accountHas(account.phone) || accountHas(account.fax)
+                ? contactCard(account)
+                : nullptr);
+    if (changed(addressPart))
+        fillHolder(_addressHolder,
+            accountHas(account.address) || accountHas(account.city) ? addressCard(account)
+                                                                    : nullptr);
+    if (changed(notesPart))
+        fillHolder(_notesHolder, notesCard(account));
+    QList<InfoLine> lines = additionalInfoLines(account);
+    if (!before || lines != _additionalShown) {
+        fillHolder(_additionalHolder, additionalInfoCard(lines));
+        _additionalShown = std::move(lines);
+    }
 }
 
 QWidget *AccountDetailScreen::headerCard(const Account &account)
@@ -275,6 +376,8 @@ QWidget *AccountDetailScreen::addressCard(const Account &account)
     const AppLocalizations l10n = pageTexts(this);
     auto *holder = new QWidget;
     QVBoxLayout *column = accountCardColumn(holder);
+    if (account.latitude && account.longitude)
+        column->addWidget(accountPlaceMap(account));
     const QStringList lines = addressLines(account);
     for (const QString &line : lines) {
         auto *label = new QLabel(line);
@@ -367,34 +470,42 @@ void AccountDetailScreen::editNotes()
         });
 }
 
-QWidget *AccountDetailScreen::additionalInfoCard(const Account &account)
+QList<AccountDetailScreen::InfoLine> AccountDetailScreen::additionalInfoLines(
+    const Account &account) const
 {
     const AppLocalizations l10n = pageTexts(this);
-    auto *holder = new QWidget;
-    QVBoxLayout *column = accountCardColumn(holder);
-    const auto add = [column](const QString &label, const QString &value, const QString &icon) {
-        column->addWidget(new InfoRow({ .label = label, .value = value, .icon = icon }));
-    };
+    QList<InfoLine> lines;
     if (account.discountPercentage && *account.discountPercentage > 0)
-        add(texts::defaultDiscountPercent(l10n), accountDiscountText(*account.discountPercentage),
-            u"percent"_s);
+        lines.append({ texts::defaultDiscountPercent(l10n),
+            accountDiscountText(*account.discountPercentage), u"percent"_s });
     if (accountHas(account.paymentTerms))
-        add(texts::paymentTerms(l10n), *account.paymentTerms, u"schedule"_s);
+        lines.append({ texts::paymentTerms(l10n), *account.paymentTerms, u"schedule"_s });
     std::optional<QList<TaxRate>> rates;
     if (const std::optional<AuthCompany> company = _scope.read(signedInCompanyProvider)) {
         const auto read = _scope.read(companyTaxRatesProvider(company->id));
         if (read.hasValue() && !read.hasError())
             rates = read.value();
     }
-    add(texts::defaultTaxRate(l10n),
+    lines.append({ texts::defaultTaxRate(l10n),
         accountTaxRateText(account.taxExempt, account.defaultTaxRateId, rates, l10n),
-        u"receipt_long"_s);
-    add(texts::linkedClients(l10n), QString::number(account.clientsCount), u"people"_s);
+        u"receipt_long"_s });
+    lines.append(
+        { texts::linkedClients(l10n), QString::number(account.clientsCount), u"people"_s });
     if (account.createdAt)
-        add(texts::createdAt(l10n), accountDateText(*account.createdAt), u"event"_s);
+        lines.append({ texts::createdAt(l10n), accountDateText(*account.createdAt), u"event"_s });
     if (account.updatedAt)
-        add(texts::updatedAt(l10n), accountDateText(*account.updatedAt), u"update"_s);
-    return accountCard(texts::additionalInfo(l10n), holder);
+        lines.append({ texts::updatedAt(l10n), accountDateText(*account.updatedAt), u"update"_s });
+    return lines;
+}
+
+QWidget *AccountDetailScreen::additionalInfoCard(const QList<InfoLine> &lines)
+{
+    auto *holder = new QWidget;
+    QVBoxLayout *column = accountCardColumn(holder);
+    for (const InfoLine &line : lines)
+        column->addWidget(
+            new InfoRow({ .label = line.label, .value = line.value, .icon = line.icon }));
+    return accountCard(texts::additionalInfo(pageTexts(this)), holder);
 }
 
 void AccountDetailScreen::openMenu(const QPoint &globalPosition)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+class AccountLinkedClients;
+class AccountProjectsSection;
 class AppLoader;
 class ErrorState;
 class QLabel;
@@ -19,25 +21,35 @@ using Scope = Container;
 
 /// The page of one business account: its header, contact channels, address, notes and
 /// further terms, its contact people and clients, and a place for its files. Its menu edits
-/// it, starts a client from it or deletes it.
+/// it, starts a client from it or deletes it. The page is built once; an update draws anew
+/// only the cards whose values changed.
 class AccountDetailScreen : public QWidget {
     Q_OBJECT
 public:
     AccountDetailScreen(state::Scope &scope, QString accountId, QWidget *parent = nullptr);
 
-    /// Where the account's files show; empty until the files of accounts are built.
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    /// One row of the additional-information card.
+    struct InfoLine {
+        QString label;
+        QString value;
+        QString icon;
+        bool operator==(const InfoLine &) const = default;
+    };
+
     void render();
     void showContent(const Account &account);
+    void buildContent(const Account &account);
+    void refreshCards(const Account &account, const std::optional<Account> &before);
     QWidget *headerCard(const Account &account);
     QWidget *contactCard(const Account &account);
     QWidget *addressCard(const Account &account);
     QWidget *notesCard(const Account &account);
-    QWidget *additionalInfoCard(const Account &account);
+    [[nodiscard]] QList<InfoLine> additionalInfoLines(const Account &account) const;
+    QWidget *additionalInfoCard(const QList<InfoLine> &lines);
     void openMenu(const QPoint &globalPosition);
     void editAccount();
     /// Edits the notes alone; the account's other values are sent as they stand.
@@ -53,7 +65,16 @@ private:
     AppLoader *_loader = nullptr;
     ErrorState *_error = nullptr;
     QWidget *_content = nullptr;
+    QWidget *_headerHolder = nullptr;
+    QWidget *_contactHolder = nullptr;
+    QWidget *_addressHolder = nullptr;
+    QWidget *_notesHolder = nullptr;
+    QWidget *_additionalHolder = nullptr;
     QVBoxLayout *_contentLayout = nullptr;
+    /// What the additional-information card shows, to draw it anew only when that changes.
+    QList<InfoLine> _additionalShown;
+    AccountProjectsSection *_projects = nullptr;
+    AccountLinkedClients *_linkedClients = nullptr;
     QWidget *_menu = nullptr;
     state::Subscription _account;
     state::Subscription _taxRates;

@@ -75,12 +75,27 @@ AccountLinkedClients::AccountLinkedClients(
         if (onAddClient)
             onAddClient();
     });
-    const QString title = u"%1 (%2)"_s.arg(texts::linkedClients(l10n)).arg(_account.clientsCount);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(
-        new SectionCard({ .child = body, .title = title, .icon = u"people"_s, .trailing = add }));
+    _card = new SectionCard(
+        { .child = body, .title = title(), .icon = u"people"_s, .trailing = add });
+    layout->addWidget(_card);
     watchClients();
+}
+
+QString AccountLinkedClients::title() const
+{
+    return u"%1 (%2)"_s.arg(texts::linkedClients(pageTexts(this))).arg(_account.clientsCount);
+}
+
+void AccountLinkedClients::setAccount(Account account)
+{
+    const bool sameCount = account.clientsCount == _account.clientsCount;
+    _account = std::move(account);
+    if (sameCount)
+        return;
+    _card->setTitle(title());
+    _searchField->setVisible(_account.clientsCount >= kSearchFrom || !_search.isEmpty());
 }
 
 void AccountLinkedClients::watchClients()

@@ -11,6 +11,7 @@
 
 class QVBoxLayout;
 class SearchField;
+class SectionCard;
 namespace state {
 class Container;
 using Scope = Container;
@@ -26,7 +27,12 @@ public:
     AccountLinkedClients(state::Scope &scope, Account account, std::function<void()> onAddClient,
         QWidget *parent = nullptr);
 
+    /// Follows a change of the account: its count of clients titles the list and decides the
+    /// search.
+    void setAccount(Account account);
+
 private:
+    [[nodiscard]] QString title() const;
     void watchClients();
     void render();
     QWidget *rowOf(const Client &client);
@@ -35,6 +41,7 @@ private:
     Account _account;
     QString _search;
     SearchField *_searchField = nullptr;
+    SectionCard *_card = nullptr;
     QVBoxLayout *_rows = nullptr;
     state::Subscription _clients;
 };

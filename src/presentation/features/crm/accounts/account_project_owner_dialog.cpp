@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
+#include "presentation/common/widgets/user_avatar.h"
 
 #include "ui/button.h"
 #include "ui/list_tile.h"
@@ -17,25 +18,27 @@ AccountProjectOwnerDialog::AccountProjectOwnerDialog(const QString &accountChoic
 {
     setObjectName(u"accountProjectOwnerDialog"_s);
     const AppLocalizations l10n = AppLocalizations::of(parent);
-    addRow(accountChoice, u"business"_s, accountName, texts::projectForAccountItself(l10n));
+    addRow(accountChoice, accountName, texts::projectForAccountItself(l10n))
+        ->setLeadingIcon(u"business"_s);
     for (const Client &client : clients)
-        addRow(client.id, u"person"_s, client.name, client.email.value_or(QString()));
+        addRow(client.id, client.name, client.email.value_or(QString()))
+            ->setLeadingWidget(UserAvatar::xs(client.avatarUrl.value_or(QString()), client.name));
     auto *cancel = addAction(texts::cancel(l10n), ActionRole::Secondary);
     cancel->setObjectName(u"accountProjectOwnerCancel"_s);
     connect(cancel, &ui::Button::clicked, this, &QDialog::reject);
 }
 
-void AccountProjectOwnerDialog::addRow(
-    const QString &value, const QString &icon, const QString &title, const QString &subtitle)
+ui::ListTile *AccountProjectOwnerDialog::addRow(
+    const QString &value, const QString &title, const QString &subtitle)
 {
     auto *row = new ui::ListTile(title, subtitle, this);
     row->setObjectName(u"accountProjectOwner_"_s + value);
-    row->setLeadingIcon(icon);
     connect(row, &ui::ListTile::clicked, this, [this, value] {
         _chosen = value;
         done(QDialog::Accepted);
     });
     contentLayout()->addWidget(row);
+    return row;
 }
 
 std::optional<QString> AccountProjectOwnerDialog::choose(QWidget *context,

@@ -9,8 +9,12 @@
 
 #include <optional>
 
-/// "Who is this project for?": the account itself first, then each of its clients with the
-/// e-mail under the name, and Cancel.
+namespace ui {
+class ListTile;
+}
+
+/// "Who is this project for?": the account itself first, then each of its clients with their
+/// picture (or initials) and the e-mail under the name, and Cancel.
 class AccountProjectOwnerDialog : public ui::Dialog {
     Q_OBJECT
 public:
@@ -25,8 +29,7 @@ public:
         const QString &accountName, const QList<Client> &clients);
 
 private:
-    void addRow(
-        const QString &value, const QString &icon, const QString &title, const QString &subtitle);
+    ui::ListTile *addRow(const QString &value, const QString &title, const QString &subtitle);
 
     std::optional<QString> _chosen;
 };

@@ -34,6 +34,8 @@ public:
     AccountProjectsSection(
         state::Scope &scope, QString accountId, QString accountName, QWidget *parent = nullptr);
 
+    /// The name the choice of owner shows for the account itself.
+    void setAccountName(QString name) { _accountName = std::move(name); }
     /// Asks whom the project is for (when the account has clients) and opens the project form.
     void addProject();
 

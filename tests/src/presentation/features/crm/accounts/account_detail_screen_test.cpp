@@ -1,4 +1,5 @@
 #include "core/network/api_client.h"
+#include "presentation/common/clients/accounts_notifier.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/features/crm/accounts/account_detail_screen.h"
@@ -14,7 +15,9 @@
 #include "plugins/names.h"
 #include "plugins/registry.h"
 #include "plugins/url_launcher.h"
+#include "presentation/common/maps/universal_map.h"
 #include "presentation/common/projects/project_code_badge.h"
+#include "presentation/common/widgets/user_avatar.h"
 #include "support/when_shown.h"
 #include "ui/list_tile.h"
 #include "ui/popup_menu.h"
@@ -22,6 +25,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QUrlQuery>
 
@@ -257,11 +261,15 @@ TEST_F(AccountPage, ListsItsProjectsAndStartsOneForAPickedClient)
         [&] { return cancelled && !window->findChild<AccountProjectOwnerDialog *>(); }));
     const QString before = location();
     QStringList subtitles;
+    QList<bool> pictured;
     testsupport::whenShown<AccountProjectOwnerDialog>(
-        [ash, oak, &subtitles](AccountProjectOwnerDialog *dialog) {
+        [ash, oak, &subtitles, &pictured](AccountProjectOwnerDialog *dialog) {
             for (const QString &row :
-                { u"accountProjectOwner_account:"_s + oak, u"accountProjectOwner_"_s + ash })
-                subtitles.append(dialog->findChild<ui::ListTile *>(row)->subtitle());
+                { u"accountProjectOwner_account:"_s + oak, u"accountProjectOwner_"_s + ash }) {
+                auto *tile = dialog->findChild<ui::ListTile *>(row);
+                subtitles.append(tile->subtitle());
+                pictured.append(tile->findChild<UserAvatar *>() != nullptr);
+            }
             QTest::mouseClick(dialog->findChild<QAbstractButton *>(u"accountProjectOwner_"_s + ash),
                 Qt::LeftButton);
         });
@@ -272,9 +280,11 @@ TEST_F(AccountPage, ListsItsProjectsAndStartsOneForAPickedClient)
     EXPECT_TRUE(location().contains(u"clientId="_s + ash)) << location().toStdString();
     EXPECT_FALSE(before.startsWith(u"/projects/create"_s));
     EXPECT_EQ(subtitles, (QStringList { u"The account itself — no contact"_s, u"ash@oak.io"_s }));
+    // The account by its icon, the client by its picture or initials.
+    EXPECT_EQ(pictured, (QList<bool> { false, true }));
 }
 
-TEST_F(AccountPage, APlacedAccountOpensDirectionsAndAnUnplacedOneOffersNone)
+TEST_F(AccountPage, APlacedAccountShowsItsMapAndOpensDirectionsAndAnUnplacedOneNeither)
 {
     const QString placed = post(u"/accounts"_s,
         Json { { "name", "Oak Homes" }, { "city", "Porto" }, { "latitude", 41.15 },
@@ -287,6 +297,7 @@ TEST_F(AccountPage, APlacedAccountOpensDirectionsAndAnUnplacedOneOffersNone)
     };
     open(u"/accounts/detail/"_s + placed);
     ASSERT_TRUE(testsupport::waitUntil([&] { return shown(u"accountDirections"_s) != nullptr; }));
+    EXPECT_NE(qobject_cast<UniversalMap *>(shown(u"accountMap"_s)), nullptr);
     // Laid out on a later turn; the page's buttons also wait for its session to start. The page
     // draws its cards anew on each update, so the button is looked up again at each step.
     const auto ready = [&] {
@@ -313,6 +324,44 @@ TEST_F(AccountPage, APlacedAccountOpensDirectionsAndAnUnplacedOneOffersNone)
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return visibleTexts("accountDetailName") == QStringList { u"Elm Homes"_s }; }));
     EXPECT_EQ(shown(u"accountDirections"_s), nullptr);
+    EXPECT_EQ(shown(u"accountMap"_s), nullptr);
+}
+
+TEST_F(AccountPage, AnUpdateDrawsAnewOnlyTheCardsWhoseValuesChanged)
+{
+    const QString oak = post(u"/accounts"_s,
+        Json { { "name", "Oak Homes" }, { "city", "Porto" }, { "latitude", 41.15 },
+            { "longitude", -8.61 }, { "notes", "Old note" } });
+    open(u"/accounts/detail/"_s + oak);
+    const auto shown = [this](const char *name) -> QWidget * {
+        for (auto *widget : window->findChildren<QWidget *>(QString::fromLatin1(name)))
+            if (widget->isVisible())
+                return widget;
+        return nullptr;
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return shown("accountMap") && shown("accountDirections")
+            && visibleTexts("accountDetailNotes") == QStringList { u"Old note"_s };
+    }));
+    struct Kept {
+        const char *name;
+        QPointer<QWidget> widget;
+    };
+    QList<Kept> kept;
+    for (const char *name : { "accountMap", "accountDirections", "accountDetailName",
+             "accountProjects", "accountLinkedClients", "accountFiles" })
+        kept.append({ name, shown(name) });
+
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->patch(u"/accounts/"_s + oak, Json { { "notes", "New note" } }));
+    container.invalidate(accountDetailProvider(oak));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return visibleTexts("accountDetailNotes") == QStringList { u"New note"_s }; }));
+    for (const Kept &widget : kept) {
+        SCOPED_TRACE(widget.name);
+        EXPECT_FALSE(widget.widget.isNull());
+        EXPECT_EQ(shown(widget.name), widget.widget.data());
+    }
 }
 
 TEST_F(AccountPage, DeletingAnAccountWithClientsIsRefusedAndThePageStays)
