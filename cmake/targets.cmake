@@ -58,11 +58,12 @@ torvanel_pch_holder(torvanel_widgets_pch
     HEADERS ${TORVANEL_PCH_HEADERS} ${TORVANEL_WIDGET_PCH_HEADERS}
     LIBS Qt6::Widgets nlohmann_json::nlohmann_json)
 # The tests' header also holds the widgets, GoogleTest and the printers every test needs for
-# readable failures.
+# readable failures. No test uses GoogleMock's matchers or mocks, so its header stays out: it
+# would add about 14 MB that every test unit loads.
 torvanel_pch_holder(torvanel_test_pch
-    HEADERS ${TORVANEL_PCH_HEADERS} ${TORVANEL_WIDGET_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>
+    HEADERS ${TORVANEL_PCH_HEADERS} ${TORVANEL_WIDGET_PCH_HEADERS} <gtest/gtest.h>
             ${PROJECT_SOURCE_DIR}/tests/support/printers.h
-    LIBS Qt6::Widgets nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
+    LIBS Qt6::Widgets nlohmann_json::nlohmann_json GTest::gtest)
 
 # The shared headers declare the JSON printer and reader extern (platform/json): a target that
 # uses them links the one copy.
