@@ -112,7 +112,7 @@ struct OrderReadCase {
     const char *name;
     const char *extra;
     Outcome outcome;
-    std::function<void(const Order &)> check = {};
+    testsupport::CaseCall<void(const Order &)> check = {};
 };
 
 class OrderRead : public testing::TestWithParam<OrderReadCase> { };
@@ -482,7 +482,7 @@ INSTANTIATE_TEST_SUITE_P(Records, OrderFamilyFailures,
 // exactly what arrived; absent and null keep their defaults and write them.
 struct OrderUnreadCase {
     const char *name;
-    std::function<Json(const Json &)> readAndWrite;
+    testsupport::CaseCall<Json(const Json &)> readAndWrite;
     const char *json;
     const char *key;
     Json written;
