@@ -15,6 +15,7 @@ set(TORVANEL_PCH_HEADERS
     <QtCore/QUrl>
     <QtCore/QVariant>
     <nlohmann/json.hpp>
+    ${PROJECT_SOURCE_DIR}/platform/json/ordered_json_instances.h
     <memory>
     <optional>
     <functional>
@@ -57,18 +58,23 @@ torvanel_pch_holder(torvanel_widgets_pch
     HEADERS ${TORVANEL_PCH_HEADERS} ${TORVANEL_WIDGET_PCH_HEADERS}
     LIBS Qt6::Widgets nlohmann_json::nlohmann_json)
 # The tests' header also holds the widgets, GoogleTest and the printers every test needs for
-# readable failures.
+# readable failures. No test uses GoogleMock's matchers or mocks, so its header stays out: it
+# would add about 14 MB that every test unit loads.
 torvanel_pch_holder(torvanel_test_pch
-    HEADERS ${TORVANEL_PCH_HEADERS} ${TORVANEL_WIDGET_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>
+    HEADERS ${TORVANEL_PCH_HEADERS} ${TORVANEL_WIDGET_PCH_HEADERS} <gtest/gtest.h>
             ${PROJECT_SOURCE_DIR}/tests/support/printers.h
-    LIBS Qt6::Widgets nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
+    LIBS Qt6::Widgets nlohmann_json::nlohmann_json GTest::gtest)
 
+# The shared headers declare the JSON printer and reader extern (platform/json): a target that
+# uses them links the one copy.
 function(torvanel_use_pch target)
     target_precompile_headers(${target} REUSE_FROM torvanel_pch)
+    target_link_libraries(${target} PRIVATE platform_json)
 endfunction()
 
 function(torvanel_use_widgets_pch target)
     target_precompile_headers(${target} REUSE_FROM torvanel_widgets_pch)
+    target_link_libraries(${target} PRIVATE platform_json)
 endfunction()
 
 # Moves the sources of each folder with fewer than TORVANEL_UNITY_SMALL sources into its parent
@@ -203,6 +209,7 @@ function(torvanel_test name)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE test_support test_main ${ARG_LIBS})
     target_precompile_headers(${name} REUSE_FROM torvanel_test_pch)
+    target_link_libraries(${name} PRIVATE platform_json)
     torvanel_unity(${name})
     torvanel_register_suites(${name})
 endfunction()

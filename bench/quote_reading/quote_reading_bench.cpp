@@ -69,9 +69,10 @@ QuoteLineItem sampleLine(int index)
 
 Quote sampleQuote(int index)
 {
-    Quote quote { .id = u"quote-%1"_s.arg(index),
-        .companyId = u"company-1"_s,
-        .projectId = u"project-%1"_s.arg(index) };
+    Quote quote;
+    quote.id = u"quote-%1"_s.arg(index);
+    quote.companyId = u"company-1"_s;
+    quote.projectId = u"project-%1"_s.arg(index);
     quote.clientId = u"client-%1"_s.arg(index);
     quote.number = u"Q-%1"_s.arg(10000 + index);
     quote.name = u"Kitchen countertops"_s;

@@ -3,6 +3,8 @@
 #include "core/errors/app_exception.h"
 #include "data/datasources/files/project_files_datasource.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -120,7 +122,7 @@ TEST_F(OwnerFilesLive, FoldersOfAnotherOwnerOrBelowThemselvesAreRefusedAndADelet
 
     struct Case {
         const char *name;
-        std::function<void()> call;
+        testsupport::CaseCall<void()> call;
     };
     const QList<Case> refused {
         { "folder into its own subfolder",

@@ -3,6 +3,8 @@
 #include "core/errors/app_exception.h"
 #include "data/datasources/files/project_files_datasource.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -68,7 +70,7 @@ TEST_F(ProjectUploadsLive, AFolderOfAnotherProjectIsRefusedAsParentOrTarget)
 
     struct Case {
         const char *name;
-        std::function<void()> call;
+        testsupport::CaseCall<void()> call;
     };
     const QList<Case> cases {
         { "parent of another project",

@@ -14,6 +14,8 @@
 #include "data/models/quotes/order.h"
 #include "data/models/quotes/quote.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 #include <concepts>
@@ -51,9 +53,9 @@ struct Family {
     const char *name;
     QString collection;
     // What the application stores: its written form of a record read from a partial JSON.
-    std::function<Json()> written;
+    testsupport::CaseCall<Json()> written;
     // Whether two JSON forms read as the same record.
-    std::function<bool(const Json &, const Json &)> sameRecord;
+    testsupport::CaseCall<bool(const Json &, const Json &)> sameRecord;
 };
 
 void PrintTo(const Family &family, std::ostream *out)

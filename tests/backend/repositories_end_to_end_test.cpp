@@ -14,6 +14,7 @@
 #include "data/repositories/calendar/calendar_repository.h"
 #include "data/repositories/company/settings_repository.h"
 
+#include "support/case_call.h"
 #include "support/wait.h"
 
 #include "http/failure.h"
@@ -96,7 +97,7 @@ TEST_F(RepositoriesEndToEnd, SettingsAreSavedAndReadBack)
 // What the company's screens read before anything was saved: each section's defaults.
 struct UnsavedSection {
     const char *name;
-    std::function<void(SettingsRepository &, const QString &)> expectDefaults;
+    testsupport::CaseCall<void(SettingsRepository &, const QString &)> expectDefaults;
 };
 
 TEST_F(RepositoriesEndToEnd, EverySectionNeverSavedReadsAsItsDefaults)

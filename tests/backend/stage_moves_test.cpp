@@ -1,5 +1,6 @@
 #include "backend_process.h"
 
+#include "support/case_call.h"
 #include "support/temporary_data_folder.h"
 
 #include <QDate>
@@ -125,7 +126,7 @@ struct Shop {
 
 struct MoveCase {
     const char *name;
-    std::function<void(Shop &)> arrange; // before the "Pantry" project moves from lead
+    testsupport::CaseCall<void(Shop &)> arrange; // before the "Pantry" project moves from lead
     const char *target;
     int status;
     const char *errorCode; // when refused

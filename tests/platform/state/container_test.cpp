@@ -1,5 +1,6 @@
 #include "state/state.h"
 
+#include "support/case_call.h"
 #include "support/wait.h"
 
 #include <qcoro/qcorotimer.h>
@@ -45,8 +46,8 @@ const auto asyncNotifierTimesTen = state::asyncNotifierProvider<AsyncTimesTenNot
 // Each row reads one kind of watcher as a plain number (nothing while it loads).
 struct WatcherCase {
     const char *name;
-    std::function<state::Subscription(state::Container &)> listen;
-    std::function<std::optional<int>(state::Container &)> value;
+    testsupport::CaseCall<state::Subscription(state::Container &)> listen;
+    testsupport::CaseCall<std::optional<int>(state::Container &)> value;
 };
 
 template <typename P> WatcherCase syncRow(const char *name, const P &provider)

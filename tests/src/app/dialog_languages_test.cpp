@@ -55,6 +55,7 @@
 #include "ui/bottom_sheet.h"
 #include "ui/field_frame.h"
 
+#include "support/case_call.h"
 #include "support/render_folder.h"
 #include "support/wait.h"
 
@@ -121,7 +122,7 @@ QStringList shownTexts(const QWidget *dialog)
 
 struct Opener {
     const char *name;
-    std::function<QDialog *(QWidget *page)> open;
+    testsupport::CaseCall<QDialog *(QWidget *page)> open;
     // Texts the dialog shows in English in every language, as its design says.
     QStringList fixedEnglish = {};
 };

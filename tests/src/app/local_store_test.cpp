@@ -2,6 +2,7 @@
 
 #include "box/box_store.h"
 
+#include "support/case_call.h"
 #include "support/temporary_data_folder.h"
 
 #include <QFile>
@@ -36,7 +37,7 @@ TEST_F(LocalStoreAtStart, OpensInAFolderItCreatesAndIsShared)
 
 struct UnusableFolderCase {
     const char *name;
-    std::function<QString(const testsupport::TemporaryDataFolder &)> folder;
+    testsupport::CaseCall<QString(const testsupport::TemporaryDataFolder &)> folder;
 };
 
 class UnusableStoreFolder : public LocalStoreAtStart,

@@ -1,6 +1,7 @@
 #include "app/reporter_start.h"
 #include "app/root_hand_over.h"
 
+#include "support/case_call.h"
 #include "support/wait.h"
 
 #include <QStringList>
@@ -50,7 +51,7 @@ ReporterStarter throwsAtOnce()
 struct ReporterCase {
     const char *name;
     bool enabled;
-    std::function<ReporterStarter()> starter;
+    testsupport::CaseCall<ReporterStarter()> starter;
     QStringList expectedLines;
 };
 

@@ -5,6 +5,8 @@
 #include "http/failure.h"
 #include "state/retry.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -32,7 +34,7 @@ std::exception_ptr appFailure(std::optional<int> status)
 
 struct RetryCase {
     const char *name;
-    std::function<std::exception_ptr()> failure;
+    testsupport::CaseCall<std::exception_ptr()> failure;
     bool retried;
 };
 

@@ -34,6 +34,8 @@
 
 #include "../core/network/network_fixture.h"
 
+#include "support/case_call.h"
+
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -499,7 +501,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, ClockOfTheUser,
 
 struct AutoSaveCase {
     const char *name;
-    std::function<void(AutoSaveFeedback &)> announce;
+    testsupport::CaseCall<void(AutoSaveFeedback &)> announce;
     QString notice;
 };
 
@@ -558,7 +560,7 @@ TEST_F(StartedApplication, ANewSessionNeverShowsTheWindowInEnglishInBetween)
 struct StartLinkCase {
     const char *name;
     const char *link;
-    std::function<QString()> location;
+    testsupport::CaseCall<QString()> location;
 };
 
 class LinkGivenAtStart : public StartedApplication,

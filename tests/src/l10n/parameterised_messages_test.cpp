@@ -18,6 +18,8 @@
 #include "l10n/texts/support_reviews_reports.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -29,7 +31,7 @@ namespace {
 // One row per message and argument set: the same call answered in the three languages.
 struct MessageCase {
     const char *name;
-    std::function<QString(const AppLocalizations &)> message;
+    testsupport::CaseCall<QString(const AppLocalizations &)> message;
     const char *english;
     const char *portuguese;
     const char *spanish;

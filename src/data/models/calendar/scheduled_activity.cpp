@@ -236,3 +236,11 @@ QString activityStatusEnglishName(ScheduledActivityStatus status)
     }
     return u"Unassigned"_s;
 }
+
+ScheduledActivity::ScheduledActivity() = default;
+ScheduledActivity::ScheduledActivity(const ScheduledActivity &) = default;
+ScheduledActivity::ScheduledActivity(ScheduledActivity &&) noexcept = default;
+ScheduledActivity &ScheduledActivity::operator=(const ScheduledActivity &) = default;
+ScheduledActivity &ScheduledActivity::operator=(ScheduledActivity &&) noexcept = default;
+ScheduledActivity::~ScheduledActivity() = default;
+bool ScheduledActivity::operator==(const ScheduledActivity &) const = default;

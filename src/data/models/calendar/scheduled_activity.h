@@ -168,7 +168,14 @@ struct ScheduledActivity {
     // A company's own type is written as its key.
     [[nodiscard]] nlohmann::ordered_json toJson() const;
     [[nodiscard]] QString toText() const;
-    bool operator==(const ScheduledActivity &) const = default;
+    // Defined once in the .cpp rather than in every unit that copies or compares one.
+    ScheduledActivity();
+    ScheduledActivity(const ScheduledActivity &);
+    ScheduledActivity(ScheduledActivity &&) noexcept;
+    ScheduledActivity &operator=(const ScheduledActivity &);
+    ScheduledActivity &operator=(ScheduledActivity &&) noexcept;
+    ~ScheduledActivity();
+    bool operator==(const ScheduledActivity &) const;
 };
 
 std::size_t qHash(const ScheduledActivity &value, std::size_t seed = 0);

@@ -82,3 +82,11 @@ QString Address::displayAddress() const
         addIfFilled(country);
     return parts.join(u", "_s);
 }
+
+Address::Address() = default;
+Address::Address(const Address &) = default;
+Address::Address(Address &&) noexcept = default;
+Address &Address::operator=(const Address &) = default;
+Address &Address::operator=(Address &&) noexcept = default;
+Address::~Address() = default;
+bool Address::operator==(const Address &) const = default;

@@ -43,7 +43,14 @@ struct Address {
     static Address fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
     [[nodiscard]] QString toText() const;
-    bool operator==(const Address &) const = default;
+    // Defined once in the .cpp rather than in every unit that copies or compares one.
+    Address();
+    Address(const Address &);
+    Address(Address &&) noexcept;
+    Address &operator=(const Address &);
+    Address &operator=(Address &&) noexcept;
+    ~Address();
+    bool operator==(const Address &) const;
 
     // The geocoded one-line address when there is one; else the parts joined by ", ", the
     // country left out when it is "US".

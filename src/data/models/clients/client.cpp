@@ -146,3 +146,11 @@ std::size_t qHash(const Client &value, std::size_t seed)
 {
     return recordfields::hashFields(value, seed, clientFields());
 }
+
+Client::Client() = default;
+Client::Client(const Client &) = default;
+Client::Client(Client &&) noexcept = default;
+Client &Client::operator=(const Client &) = default;
+Client &Client::operator=(Client &&) noexcept = default;
+Client::~Client() = default;
+bool Client::operator==(const Client &) const = default;

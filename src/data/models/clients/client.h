@@ -138,7 +138,14 @@ struct Client {
     static Client fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
     [[nodiscard]] QString toText() const;
-    bool operator==(const Client &) const = default;
+    // Defined once in the .cpp rather than in every unit that copies or compares one.
+    Client();
+    Client(const Client &);
+    Client(Client &&) noexcept;
+    Client &operator=(const Client &);
+    Client &operator=(Client &&) noexcept;
+    ~Client();
+    bool operator==(const Client &) const;
 };
 
 std::size_t qHash(const Client &value, std::size_t seed = 0);

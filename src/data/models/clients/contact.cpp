@@ -84,3 +84,11 @@ QString Contact::displayName() const
         return *fullName;
     return (firstName + u' ' + lastName.value_or(QString())).trimmed();
 }
+
+Contact::Contact() = default;
+Contact::Contact(const Contact &) = default;
+Contact::Contact(Contact &&) noexcept = default;
+Contact &Contact::operator=(const Contact &) = default;
+Contact &Contact::operator=(Contact &&) noexcept = default;
+Contact::~Contact() = default;
+bool Contact::operator==(const Contact &) const = default;

@@ -39,7 +39,14 @@ struct Contact {
     static Contact fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
     [[nodiscard]] QString toText() const;
-    bool operator==(const Contact &) const = default;
+    // Defined once in the .cpp rather than in every unit that copies or compares one.
+    Contact();
+    Contact(const Contact &);
+    Contact(Contact &&) noexcept;
+    Contact &operator=(const Contact &);
+    Contact &operator=(Contact &&) noexcept;
+    ~Contact();
+    bool operator==(const Contact &) const;
 
     // Any of the three phones holds a text; blanks count as a phone.
     [[nodiscard]] bool hasPhone() const;

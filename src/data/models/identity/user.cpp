@@ -254,3 +254,19 @@ std::size_t qHash(const User &value, std::size_t seed)
 {
     return recordfields::hashFields(value, seed, userFields());
 }
+
+Company::Company() = default;
+Company::Company(const Company &) = default;
+Company::Company(Company &&) noexcept = default;
+Company &Company::operator=(const Company &) = default;
+Company &Company::operator=(Company &&) noexcept = default;
+Company::~Company() = default;
+bool Company::operator==(const Company &) const = default;
+
+DeliveryOptions::DeliveryOptions() = default;
+DeliveryOptions::DeliveryOptions(const DeliveryOptions &) = default;
+DeliveryOptions::DeliveryOptions(DeliveryOptions &&) noexcept = default;
+DeliveryOptions &DeliveryOptions::operator=(const DeliveryOptions &) = default;
+DeliveryOptions &DeliveryOptions::operator=(DeliveryOptions &&) noexcept = default;
+DeliveryOptions::~DeliveryOptions() = default;
+bool DeliveryOptions::operator==(const DeliveryOptions &) const = default;

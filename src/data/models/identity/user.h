@@ -32,7 +32,14 @@ struct DeliveryOptions {
     static DeliveryOptions fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
     [[nodiscard]] QString toText() const;
-    bool operator==(const DeliveryOptions &) const = default;
+    // Defined once in the .cpp rather than in every unit that copies or compares one.
+    DeliveryOptions();
+    DeliveryOptions(const DeliveryOptions &);
+    DeliveryOptions(DeliveryOptions &&) noexcept;
+    DeliveryOptions &operator=(const DeliveryOptions &);
+    DeliveryOptions &operator=(DeliveryOptions &&) noexcept;
+    ~DeliveryOptions();
+    bool operator==(const DeliveryOptions &) const;
 };
 
 std::size_t qHash(const DeliveryOptions &value, std::size_t seed = 0);
@@ -117,7 +124,14 @@ struct Company {
     static Company fromSanitisedJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
     [[nodiscard]] QString toText() const;
-    bool operator==(const Company &) const = default;
+    // Defined once in the .cpp rather than in every unit that copies or compares one.
+    Company();
+    Company(const Company &);
+    Company(Company &&) noexcept;
+    Company &operator=(const Company &);
+    Company &operator=(Company &&) noexcept;
+    ~Company();
+    bool operator==(const Company &) const;
 };
 
 std::size_t qHash(const Company &value, std::size_t seed = 0);

@@ -89,3 +89,11 @@ bool UserSettings::notificationGroupInherited(const QString &group) const
     const auto inherited = entry.find("inherited");
     return inherited != entry.end() && *inherited == Json(true);
 }
+
+UserSettings::UserSettings() = default;
+UserSettings::UserSettings(const UserSettings &) = default;
+UserSettings::UserSettings(UserSettings &&) noexcept = default;
+UserSettings &UserSettings::operator=(const UserSettings &) = default;
+UserSettings &UserSettings::operator=(UserSettings &&) noexcept = default;
+UserSettings::~UserSettings() = default;
+bool UserSettings::operator==(const UserSettings &) const = default;

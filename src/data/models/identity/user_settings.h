@@ -36,7 +36,14 @@ struct UserSettings {
     static UserSettings fromJson(const nlohmann::ordered_json &json);
     // Every key but the notification preferences, which change only through partial updates.
     [[nodiscard]] nlohmann::ordered_json toJson() const;
-    bool operator==(const UserSettings &) const = default;
+    // Defined once in the .cpp rather than in every unit that copies or compares one.
+    UserSettings();
+    UserSettings(const UserSettings &);
+    UserSettings(UserSettings &&) noexcept;
+    UserSettings &operator=(const UserSettings &);
+    UserSettings &operator=(UserSettings &&) noexcept;
+    ~UserSettings();
+    bool operator==(const UserSettings &) const;
 
     // Whether a notification group is on for a channel ("push" or "email").
     [[nodiscard]] bool notificationGroupEnabled(const QString &group, const QString &channel) const;

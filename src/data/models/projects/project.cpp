@@ -334,3 +334,28 @@ Project Project::copyWith(const std::function<void(Project &)> &edit) const
 {
     return recordfields::copyWith(*this, edit, projectFields());
 }
+
+Project::Project() = default;
+Project::Project(const Project &) = default;
+Project::Project(Project &&) noexcept = default;
+Project &Project::operator=(const Project &) = default;
+Project &Project::operator=(Project &&) noexcept = default;
+Project::~Project() = default;
+bool Project::operator==(const Project &) const = default;
+
+ProjectFacility::ProjectFacility() = default;
+ProjectFacility::ProjectFacility(const ProjectFacility &) = default;
+ProjectFacility::ProjectFacility(ProjectFacility &&) noexcept = default;
+ProjectFacility &ProjectFacility::operator=(const ProjectFacility &) = default;
+ProjectFacility &ProjectFacility::operator=(ProjectFacility &&) noexcept = default;
+ProjectFacility::~ProjectFacility() = default;
+bool ProjectFacility::operator==(const ProjectFacility &) const = default;
+
+ProjectActivitySummary::ProjectActivitySummary() = default;
+ProjectActivitySummary::ProjectActivitySummary(const ProjectActivitySummary &) = default;
+ProjectActivitySummary::ProjectActivitySummary(ProjectActivitySummary &&) noexcept = default;
+ProjectActivitySummary &ProjectActivitySummary::operator=(const ProjectActivitySummary &) = default;
+ProjectActivitySummary &ProjectActivitySummary::operator=(
+    ProjectActivitySummary &&) noexcept = default;
+ProjectActivitySummary::~ProjectActivitySummary() = default;
+bool ProjectActivitySummary::operator==(const ProjectActivitySummary &) const = default;

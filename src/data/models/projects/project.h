@@ -87,7 +87,14 @@ struct ProjectFacility {
     static ProjectFacility fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
     [[nodiscard]] QString toText() const;
-    bool operator==(const ProjectFacility &) const = default;
+    // Defined once in the .cpp rather than in every unit that copies or compares one.
+    ProjectFacility();
+    ProjectFacility(const ProjectFacility &);
+    ProjectFacility(ProjectFacility &&) noexcept;
+    ProjectFacility &operator=(const ProjectFacility &);
+    ProjectFacility &operator=(ProjectFacility &&) noexcept;
+    ~ProjectFacility();
+    bool operator==(const ProjectFacility &) const;
 };
 
 std::size_t qHash(const ProjectFacility &value, std::size_t seed = 0);
@@ -108,7 +115,14 @@ struct ProjectActivitySummary {
     // A company's own type is written back as the text it came as.
     [[nodiscard]] nlohmann::ordered_json toJson() const;
     [[nodiscard]] QString toText() const;
-    bool operator==(const ProjectActivitySummary &) const = default;
+    // Defined once in the .cpp rather than in every unit that copies or compares one.
+    ProjectActivitySummary();
+    ProjectActivitySummary(const ProjectActivitySummary &);
+    ProjectActivitySummary(ProjectActivitySummary &&) noexcept;
+    ProjectActivitySummary &operator=(const ProjectActivitySummary &);
+    ProjectActivitySummary &operator=(ProjectActivitySummary &&) noexcept;
+    ~ProjectActivitySummary();
+    bool operator==(const ProjectActivitySummary &) const;
 };
 
 std::size_t qHash(const ProjectActivitySummary &value, std::size_t seed = 0);
@@ -220,7 +234,14 @@ struct Project {
     // A copy with the fields that `edit` sets; a field given a value no longer writes back a
     // value that could not be read, even the value it read as.
     [[nodiscard]] Project copyWith(const std::function<void(Project &)> &edit) const;
-    bool operator==(const Project &) const = default;
+    // Defined once in the .cpp rather than in every unit that copies or compares one.
+    Project();
+    Project(const Project &);
+    Project(Project &&) noexcept;
+    Project &operator=(const Project &);
+    Project &operator=(Project &&) noexcept;
+    ~Project();
+    bool operator==(const Project &) const;
 
     // Derived views.
     [[nodiscard]] QString name() const;

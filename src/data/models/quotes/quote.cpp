@@ -180,3 +180,11 @@ std::size_t qHash(const Quote &value, std::size_t seed)
 {
     return recordfields::hashFields(value, seed, quoteFields());
 }
+
+Quote::Quote() = default;
+Quote::Quote(const Quote &) = default;
+Quote::Quote(Quote &&) noexcept = default;
+Quote &Quote::operator=(const Quote &) = default;
+Quote &Quote::operator=(Quote &&) noexcept = default;
+Quote::~Quote() = default;
+bool Quote::operator==(const Quote &) const = default;

@@ -163,7 +163,14 @@ struct Quote {
     static Quote fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
     [[nodiscard]] QString toText() const;
-    bool operator==(const Quote &) const = default;
+    // Defined once in the .cpp rather than in every unit that copies or compares one.
+    Quote();
+    Quote(const Quote &);
+    Quote(Quote &&) noexcept;
+    Quote &operator=(const Quote &);
+    Quote &operator=(Quote &&) noexcept;
+    ~Quote();
+    bool operator==(const Quote &) const;
 };
 
 std::size_t qHash(const Quote &value, std::size_t seed = 0);

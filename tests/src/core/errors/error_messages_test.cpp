@@ -5,6 +5,8 @@
 
 #include "http/failure.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,7 +18,7 @@ namespace {
 
 struct SnackCase {
     const char *name;
-    std::function<std::exception_ptr()> failure;
+    testsupport::CaseCall<std::exception_ptr()> failure;
     const char *expected;
 };
 

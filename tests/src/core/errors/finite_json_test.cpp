@@ -6,6 +6,7 @@
 
 #include "reporter/reporter.h"
 
+#include "support/case_call.h"
 #include "support/scripted_server.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 struct FiniteCase {
     const char *name;
-    std::function<Json()> value;
+    testsupport::CaseCall<Json()> value;
     const char *expected; // the cleaned value's JSON text
     QStringList paths;
 };

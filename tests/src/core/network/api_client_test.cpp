@@ -6,6 +6,8 @@
 
 #include "http/failure.h"
 
+#include "support/case_call.h"
+
 #include <QThreadPool>
 
 using namespace Qt::StringLiterals;
@@ -176,7 +178,7 @@ TEST_F(ApiClientTest, ReadWithAnotherTokenNeverGetsTheRememberedAnswer)
 
 struct KeyCase {
     const char *name;
-    std::function<void(const RequestContext &)> change;
+    testsupport::CaseCall<void(const RequestContext &)> change;
     http::Query query;
     bool sameKey;
 };

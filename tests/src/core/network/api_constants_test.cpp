@@ -4,6 +4,8 @@
 
 #include "http/request_options.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,7 +16,7 @@ namespace {
 
 struct PathCase {
     const char *name;
-    std::function<QString()> build;
+    testsupport::CaseCall<QString()> build;
     const char *expected;
 };
 

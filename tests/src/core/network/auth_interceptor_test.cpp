@@ -3,6 +3,8 @@
 #include "core/utils/app_clock.h"
 #include "network_fixture.h"
 
+#include "support/case_call.h"
+
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
 using testsupport::ScriptedReply;
@@ -29,7 +31,7 @@ protected:
 
 struct HeaderCase {
     const char *name;
-    std::function<void(const RequestContext &)> arrange;
+    testsupport::CaseCall<void(const RequestContext &)> arrange;
     http::Headers callerHeaders;
     QList<QPair<QByteArray, QByteArray>> expected; // empty value: the header must be absent
 };

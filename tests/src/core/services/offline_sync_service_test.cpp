@@ -12,6 +12,7 @@
 #include "plugins/names.h"
 #include "plugins/registry.h"
 #include "prefs/preferences.h"
+#include "support/case_call.h"
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
 
@@ -89,7 +90,7 @@ protected:
 
 struct PassCase {
     const char *name;
-    std::function<void(prefs::Preferences &)> store;
+    testsupport::CaseCall<void(prefs::Preferences &)> store;
     QList<SyncStatus> statuses;
     std::optional<QString> rewritten; // the queue written back; none: the store is untouched
 };

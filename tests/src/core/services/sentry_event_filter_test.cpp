@@ -1,5 +1,7 @@
 #include "core/services/sentry_event_filter.h"
 
+#include "support/case_call.h"
+
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -67,7 +69,7 @@ nlohmann::ordered_json renderingDetails(const char *library, const char *informa
 
 struct FilterCase {
     const char *name;
-    std::function<Event()> event;
+    testsupport::CaseCall<Event()> event;
     bool sent;
 };
 

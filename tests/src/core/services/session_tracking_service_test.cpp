@@ -8,6 +8,8 @@
 
 #include "http/failure.h"
 
+#include "support/case_call.h"
+
 #include <functional>
 #include <stdexcept>
 
@@ -190,7 +192,7 @@ TEST_F(SessionTrackingTest, EndGivesUpOnASlowBackendAndCountsTheSessionEnded)
 
 struct GoneCase {
     const char *name;
-    std::function<std::exception_ptr()> failure;
+    testsupport::CaseCall<std::exception_ptr()> failure;
     bool gone;
 };
 

@@ -6,6 +6,7 @@
 #include "plugins/names.h"
 #include "plugins/registry.h"
 #include "plugins/url_launcher.h"
+#include "support/case_call.h"
 #include "support/wait.h"
 
 #include <QNetworkAccessManager>
@@ -346,7 +347,7 @@ enum class AppleOutcome { Cancelled, Credential, Unavailable, PassedOn, MissingT
 
 struct AppleFailureCase {
     const char *name;
-    std::function<std::exception_ptr()> failure;
+    testsupport::CaseCall<std::exception_ptr()> failure;
     AppleOutcome outcome;
 };
 

@@ -1,5 +1,7 @@
 #include "core/utils/clock_preference.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,7 +13,7 @@ namespace clockpreferencetest {
 struct ClockCase {
     const char *name;
     bool twelveHour;
-    std::function<QString()> format;
+    testsupport::CaseCall<QString()> format;
     QString expected;
 };
 

@@ -1,5 +1,7 @@
 #include "core/utils/currency_formatter.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,7 +12,7 @@ namespace currencyformattertest {
 
 struct MoneyCase {
     const char *name;
-    std::function<QString()> format;
+    testsupport::CaseCall<QString()> format;
     QString expected;
 };
 

@@ -3,6 +3,8 @@
 #include "core/utils/number_text.h"
 #include "src/core/utils/json_read_outcome.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -18,7 +20,7 @@ constexpr std::array<jsonio::EnumName<Colour>, 2> kColourNames { {
 
 struct ReaderCase {
     const char *name;
-    std::function<void(const Json &)> read; // reads the key "v"
+    testsupport::CaseCall<void(const Json &)> read; // reads the key "v"
     const char *json;
     Outcome outcome;
 };

@@ -1,6 +1,8 @@
 #include "core/utils/json_failures.h"
 #include "core/utils/record_fields.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -123,7 +125,7 @@ TEST(LenientFields, ACopyGivingTheFieldANewValueWritesTheNewValue)
 // that value; the fields it leaves alone still write back what they could not read.
 struct ReadAsCase {
     const char *name;
-    std::function<void(Sample &)> edit;
+    testsupport::CaseCall<void(Sample &)> edit;
     const char *givenKey; // none when the edit gives no field a value
     const char *written;
 };

@@ -30,6 +30,8 @@
 #include "core/utils/json_io.h"
 #include "src/data/models/record_fuzzing.h"
 
+#include "support/record_with.h"
+
 #include <gtest/gtest.h>
 
 using jsonio::Json;
@@ -40,7 +42,9 @@ std::vector<RecordReader> allReaders()
 {
     return {
         reader<User>("User", User { .company = Company {} }.toJson()),
-        reader<Company>("Company", Company { .deliveryOptions = DeliveryOptions {} }.toJson()),
+        reader<Company>("Company", testsupport::recordWith<Company>([](Company &company) {
+            company.deliveryOptions = DeliveryOptions {};
+        }).toJson()),
         reader<AuthUser>("AuthUser",
             AuthUser { .company = AuthCompany { .userPermissions
                            = PermissionMap { { QStringLiteral("a.b"), true } } } }

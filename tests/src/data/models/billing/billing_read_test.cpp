@@ -38,7 +38,7 @@ struct UnreadCase {
     const char *base;
     const char *key;
     const char *raw;
-    std::function<Json(const Json &)> readEditWrite;
+    testsupport::CaseCall<Json(const Json &)> readEditWrite;
     const char *written; // what the key holds after the edit and the write
 };
 

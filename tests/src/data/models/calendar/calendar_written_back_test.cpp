@@ -12,6 +12,8 @@
 
 #include "core/utils/json_io.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -28,7 +30,7 @@ template <typename Record> Json readAndWrite(const Json &json)
 
 struct WrittenBackCase {
     const char *name;
-    std::function<Json(const Json &)> readAndWrite;
+    testsupport::CaseCall<Json(const Json &)> readAndWrite;
     std::string json;
     const char *key;
 };

@@ -3,6 +3,8 @@
 #include "core/utils/json_io.h"
 #include "src/core/utils/json_read_outcome.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -22,7 +24,7 @@ struct PlanCase {
     const char *name;
     const char *json;
     Outcome outcome;
-    std::function<void(const CascadePlan &)> check = {};
+    testsupport::CaseCall<void(const CascadePlan &)> check = {};
 };
 
 void PrintTo(const PlanCase &value, std::ostream *out)

@@ -3,6 +3,8 @@
 #include "core/utils/json_io.h"
 #include "src/core/utils/json_read_outcome.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -26,7 +28,7 @@ struct RouteReadCase {
     const char *name;
     std::string json;
     Outcome outcome;
-    std::function<void(const DailyRoute &)> check = {};
+    testsupport::CaseCall<void(const DailyRoute &)> check = {};
 };
 
 class DailyRouteRead : public testing::TestWithParam<RouteReadCase> { };

@@ -4,6 +4,8 @@
 #include "core/utils/json_io.h"
 #include "src/core/utils/json_read_outcome.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -26,7 +28,7 @@ struct ActivityReadCase {
     const char *name;
     const char *extra;
     Outcome outcome;
-    std::function<void(const ScheduledActivity &)> check = {};
+    testsupport::CaseCall<void(const ScheduledActivity &)> check = {};
 };
 
 class ScheduledActivityRead : public testing::TestWithParam<ActivityReadCase> { };

@@ -4,6 +4,8 @@
 #include "core/utils/json_io.h"
 #include "src/core/utils/json_read_outcome.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -20,7 +22,7 @@ struct TaskReadCase {
     const char *name;
     const char *extra;
     Outcome outcome;
-    std::function<void(const Task &)> check = {};
+    testsupport::CaseCall<void(const Task &)> check = {};
 };
 
 class TaskRead : public testing::TestWithParam<TaskReadCase> { };

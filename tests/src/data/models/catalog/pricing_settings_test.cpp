@@ -5,6 +5,8 @@
 #include "src/core/utils/json_read_outcome.h"
 #include "src/data/models/written_as_read.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -146,7 +148,7 @@ TEST(DiscountPreset, WritesItsKeysInOrderAndANumericIdAsText)
 // exactly what arrived; absent and null keep their defaults and write them.
 struct PricingUnreadCase {
     const char *name;
-    std::function<Json(const Json &)> readAndWrite;
+    testsupport::CaseCall<Json(const Json &)> readAndWrite;
     Json input;
     const char *key;
     Json written;

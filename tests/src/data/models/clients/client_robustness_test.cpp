@@ -19,6 +19,8 @@
 #include "src/core/utils/json_read_outcome.h"
 #include "src/data/models/record_fuzzing.h"
 
+#include "support/record_with.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -30,20 +32,22 @@ namespace {
 
 Json clientSeed()
 {
-    return Client { .dealerType = DealerType::Other,
-        .tags = { u"vip"_s },
-        .salespersonId = 4,
-        .discountPercentage = 5.5,
-        .latitude = 1.5,
-        .createdAt = DateTime::fromMicrosecondsSinceEpoch(0, true),
-        .contacts = { Contact {} },
-        .addresses = { Address { .latitude = 2.5 } },
-        .lockedBy = 3,
-        .account = OpaqueJson(Json::parse(R"({"id":"a","name":"Acme"})")),
-        .creditLimit = 100,
-        .commissionType = CommissionType::Inclusive,
-        .commissionRateType = CommissionRateType::Fixed }
-        .toJson();
+    return testsupport::recordWith<Client>([](Client &client) {
+        client.dealerType = DealerType::Other;
+        client.tags = { u"vip"_s };
+        client.salespersonId = 4;
+        client.discountPercentage = 5.5;
+        client.latitude = 1.5;
+        client.createdAt = DateTime::fromMicrosecondsSinceEpoch(0, true);
+        client.contacts = { Contact {} };
+        client.addresses = { testsupport::recordWith<Address>(
+            [](Address &address) { address.latitude = 2.5; }) };
+        client.lockedBy = 3;
+        client.account = OpaqueJson(Json::parse(R"({"id":"a","name":"Acme"})"));
+        client.creditLimit = 100;
+        client.commissionType = CommissionType::Inclusive;
+        client.commissionRateType = CommissionRateType::Fixed;
+    }).toJson();
 }
 
 std::vector<RecordReader> clientReaders()

@@ -3,6 +3,8 @@
 #include "core/utils/json_io.h"
 #include "src/core/utils/json_read_outcome.h"
 
+#include "support/record_with.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -29,8 +31,11 @@ TEST_P(ClientRead, ReadsOrFailsAsAgreed)
 INSTANTIATE_TEST_SUITE_P(Json, ClientRead,
     testing::Values(ReadCase<Client> { "minimal", kMinimal, Outcome::Value,
                         [](const Client &c) {
-                            EXPECT_EQ(c,
-                                (Client { .id = u"c1"_s, .companyId = u"co"_s, .name = u"Ana"_s }));
+                            EXPECT_EQ(c, testsupport::recordWith<Client>([](Client &client) {
+                                client.id = u"c1"_s;
+                                client.companyId = u"co"_s;
+                                client.name = u"Ana"_s;
+                            }));
                             EXPECT_EQ(c.type, ClientType::Customer);
                             EXPECT_TRUE(c.portalEnabled);
                             EXPECT_TRUE(c.isActive);

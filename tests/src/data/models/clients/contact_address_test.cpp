@@ -4,6 +4,8 @@
 #include "core/utils/json_io.h"
 #include "src/core/utils/json_read_outcome.h"
 
+#include "support/record_with.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -23,15 +25,17 @@ TEST_P(ContactRead, ReadsOrFailsAsAgreed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Json, ContactRead,
-    testing::Values(
-        ReadCase<Contact> { "minimal", kContact, Outcome::Value,
-            [](const Contact &c) {
-                EXPECT_EQ(
-                    c, (Contact { .id = u"p1"_s, .companyId = u"co"_s, .firstName = u"Ana"_s }));
-                EXPECT_EQ(c.contactType, u"primary"_s);
-                EXPECT_FALSE(c.isPrimary);
-                EXPECT_TRUE(c.receiveQuotes && c.receiveInvoices && c.receiveUpdates);
-            } },
+    testing::Values(ReadCase<Contact> { "minimal", kContact, Outcome::Value,
+                        [](const Contact &c) {
+                            EXPECT_EQ(c, testsupport::recordWith<Contact>([](Contact &contact) {
+                                contact.id = u"p1"_s;
+                                contact.companyId = u"co"_s;
+                                contact.firstName = u"Ana"_s;
+                            }));
+                            EXPECT_EQ(c.contactType, u"primary"_s);
+                            EXPECT_FALSE(c.isPrimary);
+                            EXPECT_TRUE(c.receiveQuotes && c.receiveInvoices && c.receiveUpdates);
+                        } },
         ReadCase<Contact> { "firstNameNull", R"({"id":"p1","company_id":"co","first_name":null})",
             Outcome::Missing },
         ReadCase<Contact> {
@@ -54,13 +58,14 @@ TEST_P(AddressRead, ReadsOrFailsAsAgreed)
 INSTANTIATE_TEST_SUITE_P(Json, AddressRead,
     testing::Values(ReadCase<Address> { "minimal", kAddress, Outcome::Value,
                         [](const Address &a) {
-                            EXPECT_EQ(a,
-                                (Address { .id = u"a1"_s,
-                                    .companyId = u"co"_s,
-                                    .addressableType = u"client"_s,
-                                    .addressableId = u"c1"_s,
-                                    .addressLine1 = u"1 Main"_s,
-                                    .city = u"Austin"_s }));
+                            EXPECT_EQ(a, testsupport::recordWith<Address>([](Address &address) {
+                                address.id = u"a1"_s;
+                                address.companyId = u"co"_s;
+                                address.addressableType = u"client"_s;
+                                address.addressableId = u"c1"_s;
+                                address.addressLine1 = u"1 Main"_s;
+                                address.city = u"Austin"_s;
+                            }));
                             EXPECT_EQ(a.type, u"primary"_s);
                         } },
         ReadCase<Address> { "cityMissing", R"({"id":"a1","company_id":"co",

@@ -2,6 +2,8 @@
 
 #include "src/core/utils/json_read_outcome.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -24,7 +26,7 @@ struct FileCase {
     const char *name;
     std::string json;
     Outcome outcome;
-    std::function<void(const ProjectFile &)> check = {};
+    testsupport::CaseCall<void(const ProjectFile &)> check = {};
 };
 
 class ProjectFileRead : public testing::TestWithParam<FileCase> { };

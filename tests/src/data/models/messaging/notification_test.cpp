@@ -3,6 +3,8 @@
 #include "core/utils/json_io.h"
 #include "src/core/utils/json_read_outcome.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -14,7 +16,7 @@ struct NotificationCase {
     const char *name;
     const char *json;
     Outcome outcome;
-    std::function<void(const AppNotification &)> check = {};
+    testsupport::CaseCall<void(const AppNotification &)> check = {};
 };
 
 class NotificationRead : public testing::TestWithParam<NotificationCase> { };

@@ -3,6 +3,8 @@
 #include "core/utils/json_io.h"
 #include "src/core/utils/json_read_outcome.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -24,7 +26,7 @@ struct TicketCase {
     const char *name;
     std::string json;
     Outcome outcome;
-    std::function<void(const SupportTicket &)> check = {};
+    testsupport::CaseCall<void(const SupportTicket &)> check = {};
 };
 
 class SupportTicketRead : public testing::TestWithParam<TicketCase> { };

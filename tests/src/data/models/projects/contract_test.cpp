@@ -3,6 +3,8 @@
 
 #include "src/core/utils/json_read_outcome.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -25,7 +27,7 @@ struct ContractCase {
     const char *name;
     std::string json;
     Outcome outcome;
-    std::function<void(const Contract &)> check = {};
+    testsupport::CaseCall<void(const Contract &)> check = {};
 };
 
 class ContractRead : public testing::TestWithParam<ContractCase> { };

@@ -2,6 +2,8 @@
 
 #include "src/core/utils/json_read_outcome.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -25,7 +27,7 @@ struct ReminderCase {
     const char *name;
     std::string json;
     Outcome outcome;
-    std::function<void(const DeadlineReminder &)> check = {};
+    testsupport::CaseCall<void(const DeadlineReminder &)> check = {};
 };
 
 class DeadlineReminderRead : public testing::TestWithParam<ReminderCase> { };

@@ -10,6 +10,7 @@
 #include "src/data/models/written_as_read.h"
 
 #include "support/case_call.h"
+#include "support/record_with.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,7 @@ struct OrderReadCase {
     const char *name;
     const char *extra;
     Outcome outcome;
-    std::function<void(const Order &)> check = {};
+    testsupport::CaseCall<void(const Order &)> check = {};
 };
 
 class OrderRead : public testing::TestWithParam<OrderReadCase> { };
@@ -236,7 +237,10 @@ TEST(Order, WritesItsKeysInOrderAndReadsBackEqual)
         "commission_visible_to_customer":false,"commission_recipient_type":"user",
         "commission_recipient_id":"u1","commission_per_item":[{"line":0,"amount":51.5}],
         "invoice":null})");
-    json["project"] = Project { .id = u"p1"_s, .title = u"Kitchen"_s }.toJson();
+    json["project"] = testsupport::recordWith<Project>([](Project &project) {
+        project.id = u"p1"_s;
+        project.title = u"Kitchen"_s;
+    }).toJson();
     json["quote"] = QuoteSummary { .id = u"q1"_s, .total = 1030 }.toJson();
     json["quote_deposit_payment"] = QuoteDepositPayment { .id = u"d1"_s }.toJson();
     json["invoices"] = Json::array({ invoiceOf(309, InvoiceStatus::Sent).toJson() });
@@ -408,7 +412,10 @@ INSTANTIATE_TEST_SUITE_P(Orders, OrderDisplayName,
         DisplayNameCase { "emptyNumber", { .id = u"7"_s, .number = u""_s, .name = u"K"_s }, u""_s },
         DisplayNameCase { "name", { .id = u"7"_s, .name = u"Kitchen"_s }, u"Kitchen"_s },
         DisplayNameCase { "projectTitle",
-            { .id = u"7"_s, .project = Project { .title = u"Oak St"_s } }, u"Oak St"_s },
+            { .id = u"7"_s, .project = testsupport::recordWith<Project>([](Project &project) {
+                 project.title = u"Oak St"_s;
+             }) },
+            u"Oak St"_s },
         DisplayNameCase {
             "projectWithoutTitle", { .id = u"7"_s, .project = Project {} }, u"Order 7"_s },
         DisplayNameCase { "nothing", { .id = u"7"_s }, u"Order 7"_s }),
@@ -475,7 +482,7 @@ INSTANTIATE_TEST_SUITE_P(Records, OrderFamilyFailures,
 // exactly what arrived; absent and null keep their defaults and write them.
 struct OrderUnreadCase {
     const char *name;
-    std::function<Json(const Json &)> readAndWrite;
+    testsupport::CaseCall<Json(const Json &)> readAndWrite;
     const char *json;
     const char *key;
     Json written;

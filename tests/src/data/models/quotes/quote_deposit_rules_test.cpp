@@ -12,7 +12,11 @@ namespace {
 
 Quote depositQuote()
 {
-    return { .id = u"q1"_s, .companyId = u"c1"_s, .projectId = u"p1"_s };
+    Quote quote;
+    quote.id = u"q1"_s;
+    quote.companyId = u"c1"_s;
+    quote.projectId = u"p1"_s;
+    return quote;
 }
 
 struct StatusColorCase {

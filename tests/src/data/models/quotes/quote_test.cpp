@@ -2,6 +2,8 @@
 
 #include "src/core/utils/json_read_outcome.h"
 
+#include "support/record_with.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -83,7 +85,10 @@ INSTANTIATE_TEST_SUITE_P(Json, QuoteRead,
     testing::Values(
         ReadCase<Quote> { "onlyIdAndCompany", R"({"id":"q1","company_id":"c1"})", Outcome::Value,
             [](const Quote &q) {
-                EXPECT_EQ(q, (Quote { .id = u"q1"_s, .companyId = u"c1"_s }));
+                EXPECT_EQ(q, testsupport::recordWith<Quote>([](Quote &quote) {
+                    quote.id = u"q1"_s;
+                    quote.companyId = u"c1"_s;
+                }));
                 EXPECT_EQ(q.status, QuoteStatus::Draft);
                 EXPECT_TRUE(q.projectId.isEmpty());
                 EXPECT_EQ(q.source, u"manual"_s);
@@ -178,7 +183,9 @@ TEST(Quote, TheTextFormTellsOnlyWhetherTheClientLinkTokenIsPresent)
     EXPECT_TRUE(text.startsWith(u"Quote(id: q1, companyId: c1, projectId: p1, "_s));
     EXPECT_TRUE(text.contains(u"clientAccessToken: <present>"_s));
     EXPECT_FALSE(text.contains(u"tok-secret-123"_s));
-    EXPECT_TRUE(Quote { .id = u"q"_s }.toText().contains(u"clientAccessToken: null"_s));
+    EXPECT_TRUE(testsupport::recordWith<Quote>([](Quote &quote) { quote.id = u"q"_s; })
+                    .toText()
+                    .contains(u"clientAccessToken: null"_s));
 }
 
 TEST(Quote, ACopyChangesOnlyTheFieldsItGives)

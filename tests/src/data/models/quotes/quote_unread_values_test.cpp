@@ -7,6 +7,8 @@
 #include "data/models/quotes/quote_material_option.h"
 #include "data/models/quotes/quote_summaries.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -23,7 +25,7 @@ template <typename Record> Json quoteWrittenBack(const Json &json)
 
 struct QuoteUnreadCase {
     const char *name;
-    std::function<Json(const Json &)> readAndWrite;
+    testsupport::CaseCall<Json(const Json &)> readAndWrite;
     const char *json;
     const char *key;
     const char *written; // the value under the key once read and written back

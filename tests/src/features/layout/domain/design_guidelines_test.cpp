@@ -2,6 +2,8 @@
 
 #include "layout_fixtures.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -26,7 +28,7 @@ BoxPlacement sink(const QString &id, const QString &wall, double x, double width
 
 struct GuidelineCase {
     const char *name;
-    std::function<LayoutDocument()> doc;
+    testsupport::CaseCall<LayoutDocument()> doc;
     QStringList findings; // text forms, in order
 };
 

@@ -4,6 +4,8 @@
 
 #include "layout_fixtures.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -82,7 +84,7 @@ TEST(DesignImport, HostileRepliesFailWholeAndApplyNothing)
 {
     struct Case {
         const char *what;
-        std::function<void(Json &)> spoil;
+        testsupport::CaseCall<void(Json &)> spoil;
         bool failsToRead;
     };
     const Case cases[] {

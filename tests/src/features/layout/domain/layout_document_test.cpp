@@ -1,6 +1,8 @@
 #include "features/layout/domain/layout_document.h"
 #include "features/layout/domain/layout_errors.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -41,7 +43,7 @@ QString refusal(const std::function<void()> &build)
 
 struct RefusalCase {
     const char *name;
-    std::function<void()> build;
+    testsupport::CaseCall<void()> build;
     const char *expected; // empty: accepted
 };
 

@@ -1,5 +1,7 @@
 #include "features/layout/domain/shop_units.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,7 +18,7 @@ const ShopUnits kMetricComma { .metric = true, .decimalComma = true };
 
 struct UnitTextCase {
     const char *name;
-    std::function<QString()> text;
+    testsupport::CaseCall<QString()> text;
     QString expected;
 };
 

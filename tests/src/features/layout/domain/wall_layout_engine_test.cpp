@@ -3,6 +3,8 @@
 #include "features/layout/domain/layout_errors.h"
 #include "layout_fixtures.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -12,7 +14,7 @@ namespace {
 
 struct ValidateCase {
     const char *name;
-    std::function<LayoutDocument()> doc;
+    testsupport::CaseCall<LayoutDocument()> doc;
     QStringList violations;
 };
 

@@ -7,6 +7,7 @@
 #include "ui/snack_bar.h"
 #include "ui/theme.h"
 
+#include "support/case_call.h"
 #include "support/wait.h"
 
 #include <QPointer>
@@ -83,7 +84,7 @@ TEST_F(SnackBars, ColouredKindsFloatAboveTheBottomBars)
 {
     struct Case {
         const char *name;
-        std::function<ui::SnackBar *()> show;
+        testsupport::CaseCall<ui::SnackBar *()> show;
         int bottomGap;
     };
     const int themeGap = ui::theme().components.snackBar.margins.bottom();

@@ -3,6 +3,7 @@
 #include "core/errors/app_exception.h"
 #include "core/storage/preferences_source.h"
 
+#include "support/case_call.h"
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
 
@@ -67,7 +68,7 @@ TEST_F(DesignTimeQueueTest, EachRefusalIsKeptForLaterOrDroppedForGoodByItsKind)
 {
     struct Case {
         const char *what;
-        std::function<void()> refuse;
+        testsupport::CaseCall<void()> refuse;
         QStringList stored;
         QStringList tried;
     };

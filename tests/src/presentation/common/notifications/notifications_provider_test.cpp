@@ -6,6 +6,8 @@
 
 #include "../../../core/network/network_fixture.h"
 
+#include "support/case_call.h"
+
 using namespace Qt::StringLiterals;
 using testsupport::ScriptedReply;
 using Json = nlohmann::ordered_json;
@@ -94,7 +96,7 @@ struct MutationCase {
     QByteArray method;
     QString path;
     int status;
-    std::function<QCoro::Task<bool>(NotificationsNotifier &)> run;
+    testsupport::CaseCall<QCoro::Task<bool>(NotificationsNotifier &)> run;
     QStringList shownAtOnce; // ids, with "*" after an unread one
 };
 

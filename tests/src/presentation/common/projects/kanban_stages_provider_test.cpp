@@ -2,6 +2,7 @@
 
 #include "presentation/common/projects/kanban_stages_provider.h"
 
+#include "support/case_call.h"
 #include "support/scripted_server.h"
 
 #include <nlohmann/json.hpp>
@@ -176,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(KanbanStagesState, LoaderShapes,
 struct WriteCase {
     const char *name;
     // Runs the write and tells whether it reported success.
-    std::function<bool(KanbanStagesNotifier &)> write;
+    testsupport::CaseCall<bool(KanbanStagesNotifier &)> write;
     QByteArray method;
     QString path;
     std::optional<Json> body; // none: the request has no body

@@ -4,6 +4,7 @@
 #include "core/storage/preferences_source.h"
 
 #include "src/core/theme/argb_text.h"
+#include "support/case_call.h"
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
 
@@ -57,7 +58,7 @@ ThemeState stateWith(const ThemeState::Changes &changes)
 
 struct PreloadCase {
     const char *name;
-    std::function<void(prefs::Preferences &)> stored;
+    testsupport::CaseCall<void(prefs::Preferences &)> stored;
     ThemeState expected;
 };
 

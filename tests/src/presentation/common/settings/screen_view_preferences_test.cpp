@@ -2,6 +2,8 @@
 
 #include "../../../core/providers/scratch_container.h"
 
+#include "support/case_call.h"
+
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -14,7 +16,7 @@ namespace screenviewpreferencestest {
 
 struct StoredCase {
     const char *name;
-    std::function<void(prefs::Preferences &)> store;
+    testsupport::CaseCall<void(prefs::Preferences &)> store;
     QHash<ListViewScreen, ListViewMode> listModes;
     ProjectViewMode projectViewMode;
 };

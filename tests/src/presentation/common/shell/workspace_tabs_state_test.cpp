@@ -14,6 +14,8 @@
 
 #include "router/router.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -154,7 +156,7 @@ struct Tabs {
 
 struct OperationCase {
     const char *name;
-    std::function<void(Tabs &)> steps;
+    testsupport::CaseCall<void(Tabs &)> steps;
     QStringList routes;
     QStringList labels;
     int activeIndex;

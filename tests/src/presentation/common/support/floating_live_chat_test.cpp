@@ -16,6 +16,7 @@
 #include "presentation/common/support/live_chat_rules.h"
 #include "presentation/common/support/visitor_info_sheet.h"
 
+#include "support/case_call.h"
 #include "support/wait.h"
 #include "ui/button.h"
 #include "ui/dialog.h"
@@ -72,7 +73,7 @@ Conversation activeChat(const QString &id, const QString &visitor, qint64 unread
 
 struct ActiveCase {
     const char *name;
-    std::function<void(Conversation &)> shape;
+    testsupport::CaseCall<void(Conversation &)> shape;
     bool active;
 };
 

@@ -14,6 +14,7 @@
 
 #include "prefs/preferences.h"
 #include "state/container.h"
+#include "support/case_call.h"
 #include "support/wait.h"
 
 #include <QStackedLayout>
@@ -77,7 +78,7 @@ AuthUser businessUser()
 
 struct EligibilityCase {
     const char *name;
-    std::function<std::optional<AuthUser>()> user;
+    testsupport::CaseCall<std::optional<AuthUser>()> user;
     bool eligible;
 };
 

@@ -14,6 +14,7 @@
 
 #include "prefs/preferences.h"
 #include "state/container.h"
+#include "support/case_call.h"
 #include "support/wait.h"
 #include "ui/icon_button.h"
 
@@ -67,7 +68,7 @@ TEST(ActivityTimerText, FormatsMinutesBelowAnHourAndHoursAbove)
 
 struct ElapsedCase {
     const char *name;
-    std::function<void(ScheduledActivity &)> shape;
+    testsupport::CaseCall<void(ScheduledActivity &)> shape;
     qint64 elapsedSeconds;
     bool paused;
     bool overtime;

@@ -2,6 +2,7 @@
 #include "presentation/common/widgets/deferred_keep_alive.h"
 #include "presentation/common/widgets/tables/page_selection_area.h"
 
+#include "support/case_call.h"
 #include "support/wait.h"
 
 #include "router/router.h"
@@ -76,7 +77,7 @@ TEST_F(LazySectionTest, OnlyTheSectionInViewIsBuiltAndABuiltOneStays)
 
 struct KeepAliveCase {
     const char *name;
-    std::function<void(DeferredKeepAlive &)> steps;
+    testsupport::CaseCall<void(DeferredKeepAlive &)> steps;
     bool wish;
     int asks;
 };

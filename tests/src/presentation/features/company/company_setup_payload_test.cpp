@@ -1,5 +1,7 @@
 #include "presentation/features/company/providers/company_setup_payload.h"
 
+#include "support/case_call.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -25,7 +27,7 @@ CompanySetupValues firstCompany()
 
 struct PayloadCase {
     const char *name;
-    std::function<void(CompanySetupValues &)> change;
+    testsupport::CaseCall<void(CompanySetupValues &)> change;
     Json expected;
 };
 

@@ -6,6 +6,8 @@
 #include "presentation/common/clients/clients_notifier.h"
 #include "presentation/features/crm/providers/paginated_clients_notifier.h"
 
+#include "support/case_call.h"
+
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -27,7 +29,7 @@ PaginatedClients clientsPage(int page, int last, const QString &id)
 
 struct KeyedLoaderCase {
     const char *name;
-    std::function<void(state::Container &, std::vector<state::Subscription> &)> watch;
+    testsupport::CaseCall<void(state::Container &, std::vector<state::Subscription> &)> watch;
     QString expectedCall;
 };
 

@@ -4,6 +4,8 @@
 
 #include "prefs/preferences.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,8 +20,8 @@ using Store = prefs::Preferences;
 // Each row writes the store as an older or a foreign version might have, then reads it.
 struct StoredCase {
     const char *name;
-    std::function<void(Store &)> write;
-    std::function<void(const DashboardPreferences &)> check;
+    testsupport::CaseCall<void(Store &)> write;
+    testsupport::CaseCall<void(const DashboardPreferences &)> check;
 };
 
 class StoredPreferences : public testing::TestWithParam<StoredCase> { };

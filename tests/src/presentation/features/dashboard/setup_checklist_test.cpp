@@ -8,6 +8,7 @@
 #include "presentation/features/dashboard/widgets/setup_steps.h"
 
 #include "../auth/screens/auth_screen_fixture.h"
+#include "support/case_call.h"
 #include "support/when_shown.h"
 
 #include <QAbstractButton>
@@ -34,7 +35,7 @@ QStringList without(QStringList keys, const QStringList &dropped)
 
 struct StepsCase {
     const char *name;
-    std::function<void(SetupFacts &)> change;
+    testsupport::CaseCall<void(SetupFacts &)> change;
     QSet<QString> skipped;
     QStringList pending;
 };

@@ -2,6 +2,8 @@
 #include "presentation/common/calendar/forms/area_phase_selection.h"
 #include "presentation/common/calendar/forms/duration_text.h"
 
+#include "support/case_call.h"
+
 #include <QTimeZone>
 
 #include <nlohmann/json.hpp>
@@ -26,7 +28,7 @@ ActivityDraft plainDraft()
 
 struct PayloadCase {
     const char *name;
-    std::function<void(ActivityDraft &)> change;
+    testsupport::CaseCall<void(ActivityDraft &)> change;
     bool force;
     const char *expected;
 };

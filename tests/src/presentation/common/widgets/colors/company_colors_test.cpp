@@ -8,6 +8,7 @@
 #include "ui/icon_button.h"
 #include "ui/text_field.h"
 
+#include "support/case_call.h"
 #include "support/wait.h"
 
 #include <QAbstractButton>
@@ -229,7 +230,7 @@ TEST(UnifiedColorPickerCompanyColors, ClosingTheWarningChangesNothing)
 // How the colour-in-use question is left, and whether the colour is then removed.
 struct InUseExit {
     const char *name;
-    std::function<void(QDialog *)> leave;
+    testsupport::CaseCall<void(QDialog *)> leave;
     bool removed;
 };
 

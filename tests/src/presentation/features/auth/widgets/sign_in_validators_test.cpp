@@ -5,6 +5,8 @@
 #include "l10n/texts/network_and_sign_in.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,7 +21,7 @@ struct RuleCase {
     const char *name;
     Rule rule;
     QString value;
-    std::function<QString(const AppLocalizations &)> expected; // empty: the value passes
+    testsupport::CaseCall<QString(const AppLocalizations &)> expected; // empty: the value passes
 };
 
 class SignInValidators : public testing::TestWithParam<RuleCase> { };

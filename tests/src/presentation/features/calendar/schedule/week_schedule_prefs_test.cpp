@@ -5,6 +5,8 @@
 #include "core/utils/provider_future.h"
 #include "presentation/features/calendar/schedule/week_schedule_prefs_provider.h"
 
+#include "support/case_call.h"
+
 #include <functional>
 
 namespace weekscheduleprefstest {
@@ -23,7 +25,7 @@ WeekSchedulePrefs prefs(QList<qint64> hidden, QList<WeekSchedulePreset> presets 
 struct PrefsCase {
     const char *name;
     WeekSchedulePrefs before;
-    std::function<WeekSchedulePrefs(const WeekSchedulePrefs &)> change;
+    testsupport::CaseCall<WeekSchedulePrefs(const WeekSchedulePrefs &)> change;
     WeekSchedulePrefs after;
 };
 

@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 
+#include "support/case_call.h"
 #include "support/render_folder.h"
 #include "support/wait.h"
 
@@ -50,7 +51,7 @@ QByteArray pngBytes()
 
 struct PreviewCase {
     const char *name;
-    std::function<void(CompanyPreviewInput &)> change;
+    testsupport::CaseCall<void(CompanyPreviewInput &)> change;
     QString displayName;
     QString location;
     QStringList chips;

@@ -14,6 +14,7 @@
 #include "presentation/features/company/screens/profile/business_hours_rows.h"
 #include "presentation/features/company/widgets/profile/company_contact_actions.h"
 
+#include "support/case_call.h"
 #include "support/render_folder.h"
 #include "support/wait.h"
 
@@ -81,7 +82,7 @@ TEST(BusinessHourRows, NameKnownDaysKeepOtherKeysAndReadEmptyAsClosed)
 
 struct ContactCase {
     const char *name;
-    std::function<void(Company &)> change;
+    testsupport::CaseCall<void(Company &)> change;
     void (CompanyContactActions::*action)(const Company &) const;
     bool launcherOpens;
     QString opened; // the end of the link handed to the launcher; empty: none

@@ -1,5 +1,7 @@
 #include "presentation/features/company/screens/widget/quote_widget_embed_code.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -36,7 +38,7 @@ TEST(QuoteWidgetEmbedCode, WithoutACompanyTheSnippetIsEmpty)
 
 struct OptionalLineCase {
     const char *name;
-    std::function<void(QuoteWidgetEmbedValues &)> change;
+    testsupport::CaseCall<void(QuoteWidgetEmbedValues &)> change;
     QString expectedLines; // the attribute lines after the colour's, "" for none
 };
 

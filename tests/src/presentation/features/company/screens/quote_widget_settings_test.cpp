@@ -7,6 +7,7 @@
 
 #include "../../../../core/network/network_fixture.h"
 
+#include "support/case_call.h"
 #include "support/render_folder.h"
 
 #include "../../../../core/theme/app_theme_for_tests.h"
@@ -36,7 +37,7 @@ using Json = nlohmann::ordered_json;
 struct StoredCase {
     const char *name;
     Json stored;
-    std::function<void(QuoteWidgetSettings &)> expected; // changes from the defaults
+    testsupport::CaseCall<void(QuoteWidgetSettings &)> expected; // changes from the defaults
 };
 
 class QuoteWidgetStoredSettings : public testing::TestWithParam<StoredCase> { };

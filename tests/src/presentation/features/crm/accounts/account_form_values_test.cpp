@@ -1,5 +1,7 @@
 #include "presentation/features/crm/accounts/account_form_values.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,8 +12,8 @@ namespace accountformvaluestest {
 
 struct StartCase {
     const char *name;
-    std::function<void(Account &)> stored;
-    std::function<void(AccountFormValues &)> expected;
+    testsupport::CaseCall<void(Account &)> stored;
+    testsupport::CaseCall<void(AccountFormValues &)> expected;
 };
 
 class AccountFormStart : public testing::TestWithParam<StartCase> { };
@@ -81,8 +83,8 @@ TEST(AccountFormPrefill, AClientFillsTheContactAndAddressButNoCellFaxWebsiteOrTa
 
 struct RequestCase {
     const char *name;
-    std::function<void(AccountFormValues &)> typed;
-    std::function<void(AccountFields &)> sent;
+    testsupport::CaseCall<void(AccountFormValues &)> typed;
+    testsupport::CaseCall<void(AccountFields &)> sent;
 };
 
 class AccountFormRequest : public testing::TestWithParam<RequestCase> { };

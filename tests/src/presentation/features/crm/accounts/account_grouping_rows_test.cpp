@@ -1,6 +1,8 @@
 #include "data/datasources/clients/client_requests.h"
 #include "presentation/features/crm/accounts/account_grouping_rows.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,7 +26,7 @@ GroupingRow oakRow()
 
 struct RequestCase {
     const char *name;
-    std::function<void(GroupingRow &)> change;
+    testsupport::CaseCall<void(GroupingRow &)> change;
     bool linkExisting;
     std::optional<ClientGrouping> expected;
 };

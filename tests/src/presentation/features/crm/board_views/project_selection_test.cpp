@@ -1,5 +1,7 @@
 #include "presentation/features/crm/widgets/board_views/project_selection.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,7 +12,7 @@ namespace projectselectiontest {
 
 struct SelectionCase {
     const char *name;
-    std::function<void(ProjectSelection &)> gestures;
+    testsupport::CaseCall<void(ProjectSelection &)> gestures;
     QStringList ids;
     bool selectionMode;
 };

@@ -1,5 +1,7 @@
 #include "presentation/features/crm/project_page/zoom_pan_image.h"
 
+#include "support/case_call.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
@@ -47,7 +49,7 @@ TEST_F(ZoomPanImageTest, WheelAndKeysZoomBetweenWholeAndTheLargestZoom)
 {
     struct Case {
         const char *what;
-        std::function<void(ZoomPanImageTest &)> act;
+        testsupport::CaseCall<void(ZoomPanImageTest &)> act;
         qreal zoom;
     };
     const QList<Case> cases {

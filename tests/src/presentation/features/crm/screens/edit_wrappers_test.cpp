@@ -6,6 +6,7 @@
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/features/crm/screens/edit_wrappers/edit_wrappers.h"
 
+#include "support/case_call.h"
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
 
@@ -32,7 +33,7 @@ struct WrapperCase {
     const char *name;
     std::string detailOperation;
     std::any record;
-    std::function<EditWrapperPage *(state::Scope &, const router::RouteState &)> make;
+    testsupport::CaseCall<EditWrapperPage *(state::Scope &, const router::RouteState &)> make;
     QString title;
     const char *failureLabel;
     int iconSize;

@@ -4,6 +4,8 @@
 
 #include "data/models/projects/stage_transition_preview.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -65,7 +67,7 @@ const char *const kActivityPreview
 struct ResultCase {
     const char *name;
     const char *preview;
-    std::function<void(MoveStageChoices &)> change;
+    testsupport::CaseCall<void(MoveStageChoices &)> change;
     bool persisted;
     const char *expected;
 };
@@ -210,7 +212,7 @@ struct DefaultsCase {
     const char *name;
     const char *stageActions;
     const char *preview;
-    std::function<void(MoveStageChoices &)> change;
+    testsupport::CaseCall<void(MoveStageChoices &)> change;
     const char *expected;
 };
 

@@ -2,6 +2,8 @@
 
 #include "data/datasources/clients/client_bodies.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -27,7 +29,7 @@ ClientFormValues ann()
 
 struct BodyCase {
     const char *name;
-    std::function<void(ClientFormValues &)> change;
+    testsupport::CaseCall<void(ClientFormValues &)> change;
     bool update;
     std::string body; // with kAlways where `@` stands
 };
@@ -128,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Bodies, ClientFormBodies,
 
 struct TextCase {
     const char *name;
-    std::function<QString()> text;
+    testsupport::CaseCall<QString()> text;
     QString expected;
 };
 

@@ -6,6 +6,8 @@
 #include "l10n/app_localizations.h"
 #include "presentation/common/payments/display_currency.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -75,7 +77,7 @@ Project storedProject()
 struct BodyCase {
     const char *name;
     bool update;
-    std::function<void(ProjectFormState &)> change;
+    testsupport::CaseCall<void(ProjectFormState &)> change;
     // Lines that must be there, in this order among themselves.
     QStringList present;
     // Keys that must be absent.
@@ -186,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Bodies, ProjectFormBodies,
 struct ObstacleCase {
     const char *name;
     ProjectFormArgs args;
-    std::function<void(ProjectFormState &)> change;
+    testsupport::CaseCall<void(ProjectFormState &)> change;
     bool holdsCreated;
     bool fieldsValid;
     SaveObstacle expected;

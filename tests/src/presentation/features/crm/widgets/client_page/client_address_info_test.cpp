@@ -7,6 +7,8 @@
 #include "data/models/clients/client.h"
 #include "l10n/app_localizations.h"
 
+#include "support/case_call.h"
+
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -50,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Clients, LastActivity,
 
 struct FactsCase {
     const char *name;
-    std::function<void(Client &)> fill;
+    testsupport::CaseCall<void(Client &)> fill;
     QStringList facts;
 };
 
@@ -99,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Clients, AdditionalFacts,
 
 struct AddressCase {
     const char *name;
-    std::function<void(Client &)> fill;
+    testsupport::CaseCall<void(Client &)> fill;
     bool shown;
     QString lines;
 };

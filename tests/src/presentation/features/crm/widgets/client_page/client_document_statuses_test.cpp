@@ -5,6 +5,8 @@
 #include "l10n/app_localizations.h"
 #include "presentation/features/crm/widgets/client_page/client_document_statuses.h"
 
+#include "support/case_call.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -13,7 +15,7 @@ namespace clientdocumentstatusestest {
 
 struct StatusCase {
     const char *name;
-    std::function<DocumentStatus()> status;
+    testsupport::CaseCall<DocumentStatus()> status;
     DocumentStatus expected;
 };
 
