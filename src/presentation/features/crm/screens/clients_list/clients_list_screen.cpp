@@ -538,6 +538,11 @@ QWidget *ClientsListScreen::buildCards()
         .selectionMode = _selection.selectionMode,
         .narrow = AppBreakpoints::isMobile(this),
         .quickBooksConnected = quickBooksConnected() };
+    options.itemKind = [this, shared](int index) {
+        ClientListCardArgs args = shared;
+        args.client = _clients.at(index);
+        return clientListCardKind(pageTexts(this), args);
+    };
     options.itemBuilder = [this, shared](int index) -> QWidget * {
         const Client &client = _clients.at(index);
         ClientListCardArgs args = shared;

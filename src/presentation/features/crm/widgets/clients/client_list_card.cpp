@@ -54,6 +54,32 @@ QWidget *factRow(const QString &icon, QLabel *text)
 
 } // namespace
 
+QString clientListCardKind(const AppLocalizations &l10n, const ClientListCardArgs &args)
+{
+    const Client &client = args.client;
+    const ClientSummaryLines lines = clientSummaryLines(l10n, client);
+    const QList<bool> shown { args.narrow, args.selectionMode,
+        args.quickBooksConnected && (client.quickbooksSyncStatus || client.quickbooksCustomerId),
+        client.isLocked, !client.isActive, dealerChipText(l10n, client).has_value(),
+        client.accountName && !client.accountName->isEmpty(), client.email.has_value(),
+        client.phone.has_value(), !lines.contact.isEmpty(), lines.hasSecondLine() };
+    QString kind;
+    for (const bool each : shown)
+        kind += each ? u'1' : u'0';
+    if (!args.narrow) {
+        // The counter chips wrap by the length of their texts; digits are as wide as each other.
+        const qint64 active = client.activeProjectsCount;
+        const qint64 total = client.projectsCount;
+        kind += u'|'
+            + QString::number(active > 0 ? texts::activeProjectsCount(l10n, int(active)).size() : 0)
+            + u'|'
+            + QString::number(
+                active < total ? texts::projectsCountTotal(l10n, int(total)).size() : 0)
+            + u'|' + QString::number(lines.days.size());
+    }
+    return kind + u'|' + client.tags.join(u'\n');
+}
+
 ClientListCard::ClientListCard(
     const AppLocalizations &l10n, ClientListCardArgs args, QWidget *parent)
     : PressableCard(args.selected, args.selectionMode, parent)

@@ -21,6 +21,12 @@ struct ClientListCardArgs {
     bool quickBooksConnected = false;
 };
 
+/// What decides a card's height at a width: cards of one kind are as tall. The card's one-line
+/// texts are cut to the card's width and decide nothing; what wraps (counters, tags) or shows
+/// a line or a mark does.
+[[nodiscard]] QString clientListCardKind(
+    const AppLocalizations &l10n, const ClientListCardArgs &args);
+
 /// A client in the list's cards: the picture (a check box in selection mode), the name with
 /// its sync, lock, inactive and dealer marks, the account, e-mail and phone, the project
 /// counters and the tags, and its menu button. What a tap, a long press or the menu does is the

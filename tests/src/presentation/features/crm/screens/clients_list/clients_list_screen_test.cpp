@@ -188,26 +188,60 @@ TEST_F(ClientsList, ANextPageAddsItsCardsWithoutBuildingTheShownOnesAgain)
     ClientsListScreen *screen = openList(50);
     ASSERT_NE(screen, nullptr);
     ASSERT_NO_FATAL_FAILURE(showMode(screen, ListViewMode::cards));
-    QLabel *firstName = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shownNamed<QLabel>("clientCardName"); }));
+    // At the end of the first page, the next one is asked for; the topmost card in view is in
+    // a full row, which the next page leaves as it is.
+    QScrollBar *bar
+        = shownNamed<ResponsiveCardGrid>("clientsCards")->scrollArea()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    testsupport::runQueuedWork();
+    QLabel *topmost = nullptr;
+    for (auto *label : window->findChildren<QLabel *>(u"clientCardName"_s)) {
+        if (label->isVisible() && !label->visibleRegion().isEmpty()
+            && (!topmost || label->text() < topmost->text()))
+            topmost = label;
+    }
+    ASSERT_NE(topmost, nullptr);
+    const QPointer<QLabel> kept(topmost);
     ASSERT_TRUE(testsupport::waitUntil([&] {
-        for (auto *label : window->findChildren<QLabel *>(u"clientCardName"_s))
-            if (label->isVisible() && label->text().contains(u"Client 000"_s))
-                firstName = label;
-        return firstName != nullptr;
-    }));
-    const QPointer<QLabel> first(firstName);
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        if (auto *grid = shownNamed<ResponsiveCardGrid>("clientsCards")) {
-            QScrollBar *bar = grid->scrollArea()->verticalScrollBar();
-            bar->setValue(bar->maximum());
-        }
         return screen->shownClients().size() == 60 && !notifier().isLoadingMore();
     })) << screen->shownClients().size();
     // Deleting a rebuilt list's cards waits for the event loop: let it run.
     testsupport::runQueuedWork();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_FALSE(first.isNull()) << "the first page's cards were built again";
-    EXPECT_TRUE(first->isVisible());
+    ASSERT_FALSE(kept.isNull()) << "the first page's cards were built again";
+    EXPECT_TRUE(kept->isVisible());
+}
+
+TEST_F(ClientsList, FarCardsAreRemovedAndScrollingBackBuildsThemAgain)
+{
+    for (int i = 0; i < 50; ++i)
+        client(
+            Json { { "name", QString(u"Client %1"_s).arg(i, 3, 10, QChar(u'0')).toStdString() } });
+    ClientsListScreen *screen = openList(50);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NO_FATAL_FAILURE(showMode(screen, ListViewMode::cards));
+    const auto shownCard = [&](const QString &name) {
+        for (auto *label : window->findChildren<QLabel *>(u"clientCardName"_s))
+            if (label->isVisible() && label->text().contains(name))
+                return label;
+        return static_cast<QLabel *>(nullptr);
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shownCard(u"Client 000"_s); }));
+    auto *grid = shownNamed<ResponsiveCardGrid>("clientsCards");
+    const QPoint firstPlace = shownCard(u"Client 000"_s)->mapTo(grid, QPoint());
+    const int builtAtTop = grid->builtRows();
+    QScrollBar *bar = grid->scrollArea()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    testsupport::runQueuedWork();
+    EXPECT_EQ(shownCard(u"Client 000"_s), nullptr);
+    EXPECT_NE(shownCard(u"Client 049"_s), nullptr);
+    EXPECT_LE(grid->builtRows(), builtAtTop + 2) << "only the rows near the view are built";
+    bar->setValue(0);
+    testsupport::runQueuedWork();
+    QLabel *again = shownCard(u"Client 000"_s);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->mapTo(grid, QPoint()), firstPlace);
 }
 
 TEST_F(ClientsList, CardsOpenedFromDeepInTheTableStartAtTheTopAndScrollWithoutJumps)
