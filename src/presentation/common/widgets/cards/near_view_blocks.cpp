@@ -40,7 +40,7 @@ NearViewBlocks::NearViewBlocks(QScrollArea &scroll, QWidget &content, Builder bu
     , _builder(std::move(builder))
 { }
 
-void NearViewBlocks::place(const QList<int> &heights, const QRect &frame, int bottomRoom)
+void NearViewBlocks::place(const QList<int> &heights, const QRect &frame, int gap, int bottomRoom)
 {
     for (auto index = std::size_t(heights.size()); index < _blocks.size(); ++index)
         delete _blocks[index].view;
@@ -53,7 +53,7 @@ void NearViewBlocks::place(const QList<int> &heights, const QRect &frame, int bo
         block.height = heights.at(index);
         if (block.view)
             block.view->setGeometry(geometryOf(block));
-        top += block.height;
+        top += block.height + (index + 1 < heights.size() ? gap : 0);
     }
     _content.resize(_scroll.viewport()->width(), top + bottomRoom);
 }

@@ -22,9 +22,9 @@ public:
     /// `content` is the scroll area's widget, sized by these blocks.
     NearViewBlocks(QScrollArea &scroll, QWidget &content, Builder builder);
 
-    /// Places blocks of these heights from the top left of `frame`, `frame`'s width wide, with
-    /// `bottomRoom` under the last. Built blocks move to their new places and stay.
-    void place(const QList<int> &heights, const QRect &frame, int bottomRoom);
+    /// Places blocks of these heights from the top left of `frame`, `frame`'s width wide, `gap`
+    /// apart, with `bottomRoom` under the last. Built blocks move to their new places and stay.
+    void place(const QList<int> &heights, const QRect &frame, int gap, int bottomRoom);
     /// Builds the blocks that reach into the view or a quarter of a view around it, and removes
     /// those more than a view away; the indices of those built now.
     QList<int> buildNearView();

@@ -86,7 +86,7 @@ void ResponsiveCardGrid::layOut()
 {
     const int columns = responsiveColumns(width(), _options.minCardWidth, _options.maxColumns);
     if (columns != _columns) {
-        _rows->place({}, {}, 0);
+        _rows->place({}, {}, 0, 0);
         _rowHeights.clear();
         _columns = columns;
     }
@@ -103,7 +103,7 @@ void ResponsiveCardGrid::layOut()
     const QMargins padding = currentPadding();
     _rows->place(_rowHeights,
         QRect(padding.left(), padding.top(), _laidOutWidth - padding.left() - padding.right(), 0),
-        padding.bottom());
+        _options.spacing, padding.bottom());
     correctHeights(_rows->builtIndices());
 }
 
@@ -140,7 +140,7 @@ void ResponsiveCardGrid::setItemCount(int itemCount)
     if (_laidOutWidth < 0 || _columns == 0)
         return;
     if (itemCount < before) {
-        _rows->place({}, {}, 0);
+        _rows->place({}, {}, 0, 0);
         _rowHeights.clear();
     } else if (before % _columns != 0) {
         const int shortRow = before / _columns;
@@ -176,7 +176,8 @@ void ResponsiveCardGrid::correctHeights(const QList<int> &builtRows)
         moved = true;
     }
     if (moved)
-        _rows->place(_rowHeights, QRect(padding.left(), padding.top(), width, 0), padding.bottom());
+        _rows->place(_rowHeights, QRect(padding.left(), padding.top(), width, 0), _options.spacing,
+            padding.bottom());
 }
 
 QWidget *ResponsiveCardGrid::buildRow(int row, QWidget *content)

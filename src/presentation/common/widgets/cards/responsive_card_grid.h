@@ -25,6 +25,7 @@ struct ResponsiveCardGridOptions {
     int maxColumns = 5;
     QMargins padding { 16, 16, 16, 16 };
     std::optional<QMargins> mobilePadding;
+    /// Between the cards of a row and between the rows.
     int spacing = 8;
 };
 

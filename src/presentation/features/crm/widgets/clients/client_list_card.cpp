@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/contact_import_accounts_client_page.h"
+#include "presentation/common/clients/client_avatar_button.h"
 #include "presentation/common/payments/quickbooks_sync_badge.h"
 #include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/info_chip.h"
@@ -119,10 +120,17 @@ QWidget *ClientListCard::leading()
         connect(box, &ui::Checkbox::clicked, this, &ClientListCard::tapped);
         return box;
     }
-    auto *avatar = new UserAvatar({ .avatarUrl = client.avatarUrl.value_or(QString()),
-        .name = client.name,
-        .radius = _args.narrow ? kClientCardNarrowAvatar : kClientCardAvatar });
+    const QString avatarUrl = client.avatarUrl.value_or(QString());
+    if (_args.narrow) {
+        auto *avatar = new UserAvatar(
+            { .avatarUrl = avatarUrl, .name = client.name, .radius = kClientCardNarrowAvatar });
+        avatar->setObjectName(u"clientCardAvatar"_s);
+        return avatar;
+    }
+    auto *avatar = new ClientAvatarButton(kClientCardAvatar);
     avatar->setObjectName(u"clientCardAvatar"_s);
+    avatar->setAvatar(avatarUrl, client.name);
+    connect(avatar, &ClientAvatarButton::clicked, this, &ClientListCard::avatarEditRequested);
     return avatar;
 }
 

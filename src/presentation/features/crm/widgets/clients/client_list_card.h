@@ -29,13 +29,18 @@ struct ClientListCardArgs {
 
 /// A client in the list's cards: the picture (a check box in selection mode), the name with
 /// its sync, lock, inactive and dealer marks, the account, e-mail and phone, the project
-/// counters and the tags, and its menu button. What a tap, a long press or the menu does is the
+/// counters and the tags, and its menu button. On wide windows outside selection mode the
+/// picture carries an edit badge. What a tap, a long press, the picture or the menu does is the
 /// owner's.
 class ClientListCard : public PressableCard {
     Q_OBJECT
 public:
     ClientListCard(
         const AppLocalizations &l10n, ClientListCardArgs args, QWidget *parent = nullptr);
+
+signals:
+    /// The picture with its edit badge was clicked.
+    void avatarEditRequested();
 
 private:
     QWidget *leading();

@@ -75,7 +75,8 @@ void QuoteProjectGroupList::layOutGroups()
         const int columns = quoteCardColumns(inner, int(shown.visible.size()));
         heights.append(_heights.height(shown.group, shown.visible, columns, *_content));
     }
-    _blocks->place(heights, QRect(kGroupSideMargin, kListTopMargin, inner, 0), kListBottomMargin);
+    _blocks->place(
+        heights, QRect(kGroupSideMargin, kListTopMargin, inner, 0), 0, kListBottomMargin);
 }
 
 QWidget *QuoteProjectGroupList::buildGroup(int index, QWidget *content)

@@ -104,12 +104,12 @@ TEST_F(CardGrid, CardsOfKindsArePlacedByTheirMeasuredHeightsBeforeTheyAreBuilt)
     // One column: each row is one card, 250 tall ones and 750 short ones.
     ResponsiveCardGrid *made = grid(1000, 400, 300, true);
     ASSERT_EQ(made->columns(), 1);
-    EXPECT_EQ(made->scrollArea()->widget()->height(), 4 + 250 * 150 + 750 * 100 + 4);
+    EXPECT_EQ(made->scrollArea()->widget()->height(), 4 + 250 * 150 + 750 * 100 + 999 * 8 + 4);
     // One card of each kind is built to measure it at each width the view took: without and
     // with its scroll bar.
     EXPECT_LE(built, made->builtRows() + 4);
 
-    const int middle = 4 + 125 * 150 + 375 * 100;
+    const int middle = 4 + 125 * 150 + 375 * 100 + 500 * 8;
     made->scrollArea()->verticalScrollBar()->setValue(middle);
     testsupport::runQueuedWork();
     auto *card = made->findChild<QLabel *>(u"card500"_s);
@@ -123,11 +123,12 @@ TEST_F(CardGrid, RowsWithoutKindsTakeTheirPlacesOnceBuilt)
 {
     ResponsiveCardGrid *made = grid(30, 1200, 2000);
     ASSERT_EQ(made->columns(), 3);
-    // Ten rows of 100 between paddings of 16, whatever was guessed before they were built.
-    EXPECT_EQ(made->scrollArea()->widget()->height(), 16 + 10 * 100 + 16);
+    // Ten rows of 100, 8 apart, between paddings of 16, whatever was guessed before they were
+    // built.
+    EXPECT_EQ(made->scrollArea()->widget()->height(), 16 + 10 * 100 + 9 * 8 + 16);
     auto *last = made->findChild<QLabel *>(u"card29"_s);
     ASSERT_NE(last, nullptr);
-    EXPECT_EQ(last->mapTo(made->scrollArea()->widget(), QPoint()).y(), 16 + 9 * 100);
+    EXPECT_EQ(last->mapTo(made->scrollArea()->widget(), QPoint()).y(), 16 + 9 * (100 + 8));
 }
 
 TEST_F(CardGrid, MoreItemsKeepTheBuiltCardsAndFillTheShortRow)

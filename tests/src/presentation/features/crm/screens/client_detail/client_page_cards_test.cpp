@@ -3,6 +3,7 @@
 #include "core/providers/platform_providers.h"
 #include "presentation/common/audit/audit_log_tile.h"
 #include "presentation/common/widgets/status/status_badge.h"
+#include "presentation/features/crm/screens/project_form/project_form_screen.h"
 #include "presentation/features/crm/widgets/client_page/client_address_form_dialog.h"
 #include "presentation/features/crm/widgets/client_page/client_contact_form_dialog.h"
 
@@ -215,6 +216,67 @@ TEST_F(ClientPageCards, WithoutAnEmailThePortalButtonsStayOff)
     for (const QString name :
         { u"clientPortalOpen"_s, u"clientPortalCopy"_s, u"clientPortalSend"_s })
         EXPECT_FALSE(shownChild<QAbstractButton>(name)->isEnabled()) << name.toStdString();
+}
+
+TEST_F(ClientPageCards, ACreditLimitIsSetInItsDialogAndRemovedAgain)
+{
+    const QString id = createClient(Json { { "name", "Blue Oak" } });
+    openClient(id);
+    click(u"clientSetCreditLimit"_s);
+    type(u"creditLimitAmount"_s, u"-5"_s);
+    click(u"clientFieldsSave"_s);
+    auto *amount = shownChild<ui::TextField>(u"creditLimitAmount"_s);
+    ASSERT_NE(amount, nullptr) << "a negative limit keeps the dialog open";
+    EXPECT_FALSE(amount->errorText().isEmpty());
+
+    amount->lineEdit()->clear();
+    type(u"creditLimitAmount"_s, u"2500"_s);
+    click(u"clientFieldsSave"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *limit = shownChild<QLabel>(u"clientCreditLimit"_s);
+        return limit && limit->text() == u"2500.00"_s;
+    }));
+    Json stored = call("GET", u"/clients/"_s + id);
+    EXPECT_EQ(stored["credit_limit"], 2500);
+    EXPECT_EQ(stored["credit_limit_enabled"], true);
+
+    click(u"clientRemoveCreditLimit"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *limit = shownChild<QLabel>(u"clientCreditLimit"_s);
+        return limit && limit->text() == QString::fromUtf8("—");
+    }));
+    EXPECT_EQ(call("GET", u"/clients/"_s + id)["credit_limit_enabled"], false);
+}
+
+TEST_F(ClientPageCards, AClientLockedFromItsMenuGetsNoNewProject)
+{
+    const QString id = createClient(Json { { "name", "Blue Oak" } });
+    const QString kitchen
+        = idText(call("POST", u"/project-types"_s, Json { { "name", "Galley" } }));
+    openClient(id);
+    chooseInNextMenu(u"lock"_s);
+    click(u"clientDetailMenu"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown("clientLockedBanner"); }));
+    EXPECT_EQ(call("GET", u"/clients/"_s + id)["is_locked"], true);
+
+    // The page offers no new project any more; a project form reached another way is refused.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown("clientProjectsSection"); }));
+    EXPECT_FALSE(shown("clientNewProject"));
+    appRouter.reset();
+    delete window;
+    window = nullptr;
+    open(u"/projects/create?clientId="_s + id);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *form = window->findChild<ProjectFormScreen *>();
+        return form && form->formState().client;
+    }));
+    type(u"projectFormTitleInput"_s, u"Blocked job"_s);
+    click(u"projectTypeChip_"_s + kitchen);
+    click(u"saveButton"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return notice().contains(u"This client is locked"_s);
+    })) << notice().toStdString();
+    EXPECT_TRUE(call("GET", u"/projects"_s).empty());
 }
 
 TEST_F(ClientPageCards, ThePageReadsInBothThemesAndEachLanguage)
