@@ -42,12 +42,14 @@
 #include "presentation/features/crm/widgets/client_page/client_addresses_section.h"
 #include "presentation/features/crm/widgets/client_page/client_commission_card.h"
 #include "presentation/features/crm/widgets/client_page/client_contacts_card.h"
+#include "presentation/features/crm/widgets/client_page/client_credit_limit_card.h"
 #include "presentation/features/crm/widgets/client_page/client_documents_section.h"
 #include "presentation/features/crm/widgets/client_page/client_files_section.h"
 #include "presentation/features/crm/widgets/client_page/client_header_card.h"
 #include "presentation/features/crm/widgets/client_page/client_map_card.h"
 #include "presentation/features/crm/widgets/client_page/client_notes_card.h"
 #include "presentation/features/crm/widgets/client_page/client_page_grid.h"
+#include "presentation/features/crm/widgets/client_page/client_po_requirement_card.h"
 #include "presentation/features/crm/widgets/client_page/client_portal_card.h"
 #include "presentation/features/crm/widgets/client_page/client_projects_section.h"
 #include "presentation/features/crm/widgets/client_page/client_quickbooks_card.h"
@@ -69,7 +71,6 @@
 #include "ui/button.h"
 #include "ui/icon_button.h"
 #include "ui/popup_menu.h"
-#include "ui/switch.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -240,6 +241,7 @@ QList<QWidget *> ClientDetailScreen::cardsOf(const Client &client)
         cards.append(new SavedPaymentMethodsCard(_scope, _id));
     cards.append(storageCard(client));
     cards.append(buildCredit(client));
+    cards.append(buildPoRequirement(client));
     cards.append(
         new ClientCommissionCard(client, _scope.read(financialVisibilityProvider), moneyFormat()));
     cards.append(new ClientAdditionalInfoCard(client));
@@ -259,6 +261,7 @@ QList<QWidget *> ClientDetailScreen::narrowCardsOf(const Client &client)
     cards.append(new ClientContactsCard(_scope, client, clientUrlLauncher(_scope)));
     cards.append(new ClientAddressesSection(_scope, _id));
     cards.append(buildCredit(client));
+    cards.append(buildPoRequirement(client));
     cards.append(
         new ClientCommissionCard(client, _scope.read(financialVisibilityProvider), moneyFormat()));
     if (clientHasAddress(client))
@@ -480,47 +483,53 @@ QWidget *ClientDetailScreen::buildBanners(const Client &client)
 
 QWidget *ClientDetailScreen::buildCredit(const Client &client)
 {
-    const AppLocalizations l10n = pageTexts(this);
-    auto *holder = new QWidget;
-    QVBoxLayout *layout = cardColumn(holder);
-    const QString limit = client.creditLimitEnabled && client.creditLimit
-        ? QString::number(*client.creditLimit, 'f', 2)
-        : QString::fromUtf8("—");
-    layout->addWidget(line(limit, u"clientCreditLimit"_s));
+    ClientCreditLimitActions actions;
+    if (_mayEdit)
+        actions = { .set = [this, client] { editCreditLimit(client); },
+            .remove = [this] { removeCreditLimit(); } };
+    return new ClientCreditLimitCard(
+        client, _scope.read(financialVisibilityProvider), moneyFormat(), std::move(actions));
+}
+
+QWidget *ClientDetailScreen::buildPoRequirement(const Client &client)
+{
+    std::function<void(bool)> onChanged;
+    if (_mayEdit) {
+        onChanged = [this](bool on) {
+            const auto repository = _scope.read(crmRepositoryProvider);
+            const QString id = _id;
+            const AppLocalizations l10n = pageTexts(this);
+            run(
+                [repository, id, on]() -> QCoro::Task<> {
+                    auto changing = repository->togglePoRequired(id, on);
+                    co_await std::move(changing);
+                },
+                on ? texts::poRequiredEnabled(l10n) : texts::poRequiredDisabled(l10n));
+        };
+    }
+    return new ClientPoRequirementCard(client.poRequired, std::move(onChanged));
+}
+
+void ClientDetailScreen::removeCreditLimit()
+{
     const auto repository = _scope.read(crmRepositoryProvider);
     const QString id = _id;
-    if (_mayEdit) {
-        auto *set = clientActionButton(texts::setCreditLimit(l10n), u"clientSetCreditLimit"_s);
-        connect(set, &ui::Button::clicked, this, [this, client] { editCreditLimit(client); });
-        layout->addWidget(set);
-        if (client.creditLimitEnabled) {
-            auto *remove
-                = clientActionButton(texts::removeCreditLimit(l10n), u"clientRemoveCreditLimit"_s);
-            connect(remove, &ui::Button::clicked, this, [this, repository, id, l10n] {
-                run(
-                    [repository, id]() -> QCoro::Task<> {
-                        auto removing = repository->removeCreditLimit(id);
-                        co_await std::move(removing);
-                    },
-                    texts::creditLimitUpdated(l10n));
-            });
-            layout->addWidget(remove);
-        }
-    }
-    auto *po = new ui::Switch(texts::poRequired(l10n));
-    po->setObjectName(u"clientPoRequiredSwitch"_s);
-    po->setChecked(client.poRequired);
-    po->setEnabled(_mayEdit);
-    connect(po, &ui::Switch::toggled, this, [this, repository, id](bool on) {
+    const QPointer<ClientDetailScreen> self(this);
+    runForOwner(this, [this, self, repository, id]() -> QCoro::Task<> {
+        const AppLocalizations l10n = pageTexts(this);
+        auto asking = ConfirmationDialog::ask(this, texts::removeCreditLimit(l10n),
+            texts::confirmRemoveCreditLimit(l10n),
+            { .confirmLabel = texts::remove(l10n), .type = ConfirmationDialogType::destructive });
+        const std::optional<bool> confirmed = co_await std::move(asking);
+        if (!self || confirmed != true)
+            co_return;
         run(
-            [repository, id, on]() -> QCoro::Task<> {
-                auto changing = repository->togglePoRequired(id, on);
-                co_await std::move(changing);
+            [repository, id]() -> QCoro::Task<> {
+                auto removing = repository->removeCreditLimit(id);
+                co_await std::move(removing);
             },
-            {});
+            texts::creditLimitRemoved(l10n));
     });
-    layout->addWidget(po);
-    return cardOf(texts::creditLimit(l10n), holder, u"clientCreditCard"_s);
 }
 
 void ClientDetailScreen::run(std::function<QCoro::Task<>()> action, const QString &success)
@@ -552,7 +561,7 @@ void ClientDetailScreen::editCreditLimit(const Client &client)
             { { u"creditLimitAmount"_s, texts::creditLimit(l10n),
                   [invalid](const QString &text) {
                       const auto amount = numbertext::parseReal(text);
-                      return amount && *amount >= 0 ? QString() : invalid;
+                      return amount && *amount > 0 ? QString() : invalid;
                   } },
                 { u"creditLimitNotes"_s, texts::notes(l10n) } });
         const std::optional<QStringList> values = co_await std::move(asking);

@@ -62,6 +62,8 @@ private:
     void chooseMenuEntry(const QString &value, const Client &client);
     QWidget *buildBanners(const Client &client);
     QWidget *buildCredit(const Client &client);
+    QWidget *buildPoRequirement(const Client &client);
+    void removeCreditLimit();
     void run(std::function<QCoro::Task<>()> action, const QString &success);
     void editCreditLimit(const Client &client);
     void deleteClient(const Client &client);

@@ -2,6 +2,7 @@
 #include "core/providers/dio_provider.h"
 #include "core/providers/platform_providers.h"
 #include "presentation/common/audit/audit_log_tile.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/features/crm/screens/project_form/project_form_screen.h"
 #include "presentation/features/crm/widgets/client_page/client_address_form_dialog.h"
@@ -13,6 +14,7 @@
 #include "plugins/names.h"
 #include "plugins/registry.h"
 #include "plugins/url_launcher.h"
+#include "support/when_shown.h"
 #include "ui/popup_menu.h"
 #include "ui/switch.h"
 #include "ui/text_field.h"
@@ -222,30 +224,57 @@ TEST_F(ClientPageCards, ACreditLimitIsSetInItsDialogAndRemovedAgain)
 {
     const QString id = createClient(Json { { "name", "Blue Oak" } });
     openClient(id);
-    click(u"clientSetCreditLimit"_s);
-    type(u"creditLimitAmount"_s, u"-5"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown("clientNoCreditLimit"); }));
+    chooseInNextMenu(u"set"_s);
+    click(u"clientCreditMenu"_s);
+    type(u"creditLimitAmount"_s, u"0"_s);
     click(u"clientFieldsSave"_s);
     auto *amount = shownChild<ui::TextField>(u"creditLimitAmount"_s);
-    ASSERT_NE(amount, nullptr) << "a negative limit keeps the dialog open";
+    ASSERT_NE(amount, nullptr) << "a limit of nothing keeps the dialog open";
     EXPECT_FALSE(amount->errorText().isEmpty());
 
     amount->lineEdit()->clear();
     type(u"creditLimitAmount"_s, u"2500"_s);
     click(u"clientFieldsSave"_s);
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        auto *limit = shownChild<QLabel>(u"clientCreditLimit"_s);
-        return limit && limit->text() == u"2500.00"_s;
-    }));
+    // The limit with nothing pending: all of it available, none of it used.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown("clientCreditUsageBar"); }));
+    const auto figure = [&](int index) {
+        auto *tile = shownChild<QWidget>(u"clientCreditFigure%1"_s.arg(index));
+        auto *value = tile ? tile->findChild<QLabel *>(u"commissionValue"_s) : nullptr;
+        return value ? value->text() : QString();
+    };
+    EXPECT_EQ(figure(0), u"$2,500.00"_s);
+    EXPECT_EQ(figure(2), u"$2,500.00"_s);
+    EXPECT_EQ(shownChild<QLabel>(u"clientCreditUsage"_s)->text(), u"0%"_s);
     Json stored = call("GET", u"/clients/"_s + id);
     EXPECT_EQ(stored["credit_limit"], 2500);
     EXPECT_EQ(stored["credit_limit_enabled"], true);
 
-    click(u"clientRemoveCreditLimit"_s);
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        auto *limit = shownChild<QLabel>(u"clientCreditLimit"_s);
-        return limit && limit->text() == QString::fromUtf8("—");
-    }));
+    testsupport::whenShown<ConfirmationDialogView>([](ConfirmationDialogView *dialog) {
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+    });
+    chooseInNextMenu(u"remove"_s);
+    click(u"clientCreditMenu"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown("clientNoCreditLimit"); }));
     EXPECT_EQ(call("GET", u"/clients/"_s + id)["credit_limit_enabled"], false);
+}
+
+TEST_F(ClientPageCards, ThePurchaseOrderSwitchStoresTheRuleAndSaysSo)
+{
+    const QString id = createClient(Json { { "name", "Blue Oak" } });
+    openClient(id);
+    for (const bool on : { true, false }) {
+        click(u"clientPoRequiredSwitch"_s);
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return notice() == (on ? u"PO requirement enabled"_s : u"PO requirement disabled"_s);
+        })) << notice().toStdString();
+        EXPECT_EQ(call("GET", u"/clients/"_s + id)["po_required"], on);
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            auto *toggle = shownChild<ui::Switch>(u"clientPoRequiredSwitch"_s);
+            return toggle && toggle->isChecked() == on;
+        }));
+    }
 }
 
 TEST_F(ClientPageCards, AClientLockedFromItsMenuGetsNoNewProject)
@@ -291,6 +320,8 @@ TEST_F(ClientPageCards, ThePageReadsInBothThemesAndEachLanguage)
     call("POST", u"/projects"_s,
         Json { { "title", "Kitchen" }, { "client_id", id.toStdString() },
             { "address", "4 Birch Ln" } });
+    call("POST", u"/clients/"_s + id + u"/credit-limit"_s,
+        Json { { "credit_limit", 5000 }, { "notes", "Net 30" } });
     for (const char *language : { "en", "pt_BR", "es" }) {
         delete window;
         open(u"/clients/detail/"_s + id, QLocale(QString::fromLatin1(language)));
