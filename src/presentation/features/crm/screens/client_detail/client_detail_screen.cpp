@@ -5,6 +5,8 @@
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "core/utils/currency_formatter.h"
 #include "core/utils/number_text.h"
 #include "data/repositories/projects/crm_repository.h"
@@ -21,6 +23,7 @@
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/project_client_sections.h"
 #include "presentation/common/clients/client_avatar_picker.h"
+#include "presentation/common/clients/client_lists_provider.h"
 #include "presentation/common/clients/client_lookups_provider.h"
 #include "presentation/common/clients/client_place.h"
 #include "presentation/common/clients/clients_notifier.h"
@@ -37,6 +40,7 @@
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/crm/providers/paginated_clients_notifier.h"
 #include "presentation/features/crm/widgets/client_page/client_additional_info_card.h"
 #include "presentation/features/crm/widgets/client_page/client_address_card.h"
 #include "presentation/features/crm/widgets/client_page/client_addresses_section.h"
@@ -53,6 +57,7 @@
 #include "presentation/features/crm/widgets/client_page/client_portal_card.h"
 #include "presentation/features/crm/widgets/client_page/client_projects_section.h"
 #include "presentation/features/crm/widgets/client_page/client_quickbooks_card.h"
+#include "presentation/features/crm/widgets/client_page/client_reason_dialog.h"
 #include "presentation/features/crm/widgets/client_page/client_reviews_section.h"
 #include "presentation/features/crm/widgets/client_page/client_statistics_card.h"
 #include "presentation/features/crm/widgets/client_page/client_storage_card.h"
@@ -427,6 +432,29 @@ void ClientDetailScreen::openMenu()
         chooseMenuEntry(chosen->toString(), shown);
 }
 
+namespace {
+
+ClientReasonQuestion statusQuestion(const AppLocalizations &l10n, bool lock)
+{
+    if (lock)
+        return { .icon = u"lock"_s,
+            .iconColor = ui::theme().colors.error,
+            .title = texts::lockClient(l10n),
+            .message = texts::confirmLockClient(l10n),
+            .reasonLabel = texts::lockReason(l10n),
+            .reasonHint = texts::lockReasonHint(l10n),
+            .confirmLabel = texts::lockClient(l10n),
+            .confirmColor = argb(fixedcolors::kBrick) };
+    return { .icon = u"person_off"_s,
+        .title = texts::deactivateClient(l10n),
+        .message = texts::confirmDeactivateClient(l10n),
+        .reasonLabel = texts::deactivationReason(l10n),
+        .reasonHint = texts::deactivationReasonHint(l10n),
+        .confirmLabel = texts::deactivateClient(l10n) };
+}
+
+} // namespace
+
 void ClientDetailScreen::chooseMenuEntry(const QString &value, const Client &client)
 {
     const AppLocalizations l10n = pageTexts(this);
@@ -435,24 +463,9 @@ void ClientDetailScreen::chooseMenuEntry(const QString &value, const Client &cli
     if (value == u"edit") {
         if (router::Router *router = routerOf(this))
             pushPage(*router, locationOf(routeids::clientEdit, { { u"id", _id } }));
-    } else if (value == u"lock" || value == u"unlock") {
-        const bool locked = value == u"unlock";
-        run(
-            [repository, id, locked]() -> QCoro::Task<> {
-                auto changing = locked ? repository->unlockClient(id)
-                                       : repository->lockClient(id, std::nullopt);
-                co_await std::move(changing);
-            },
-            locked ? texts::clientUnlockedSuccess(l10n) : texts::clientLockedSuccess(l10n));
-    } else if (value == u"deactivate" || value == u"reactivate") {
-        const bool active = value == u"deactivate";
-        run(
-            [repository, id, active]() -> QCoro::Task<> {
-                auto changing = active ? repository->deactivateClient(id, std::nullopt)
-                                       : repository->reactivateClient(id);
-                co_await std::move(changing);
-            },
-            active ? texts::clientDeactivatedSuccess(l10n) : texts::clientReactivatedSuccess(l10n));
+    } else if (value == u"lock" || value == u"unlock" || value == u"deactivate"
+        || value == u"reactivate") {
+        changeStatus(value);
     } else if (value == u"delete") {
         deleteClient(client);
     } else if (value == u"create_account") {
@@ -577,6 +590,70 @@ void ClientDetailScreen::editCreditLimit(const Client &client)
             },
             texts::creditLimitUpdated(l10n));
     });
+}
+
+void ClientDetailScreen::changeStatus(const QString &value)
+{
+    const auto repository = _scope.read(crmRepositoryProvider);
+    const QString id = _id;
+    const QPointer<ClientDetailScreen> self(this);
+    runForOwner(this, [this, self, repository, id, value]() -> QCoro::Task<> {
+        const AppLocalizations l10n = pageTexts(this);
+        const bool lock = value == u"lock";
+        const bool unlock = value == u"unlock";
+        const bool activeFlag = !lock && !unlock;
+        std::optional<QString> reason;
+        if (lock || value == u"deactivate") {
+            auto asking = askClientReason(this, statusQuestion(l10n, lock));
+            const std::optional<QString> typed = co_await std::move(asking);
+            if (!self || !typed)
+                co_return;
+            if (!typed->isEmpty())
+                reason = typed;
+        } else {
+            const QString title
+                = unlock ? texts::unlockClient(l10n) : texts::reactivateClient(l10n);
+            auto asking = ConfirmationDialog::ask(this, title,
+                unlock ? texts::confirmUnlockClient(l10n) : texts::confirmReactivateClient(l10n),
+                { .confirmLabel = title, .iconName = unlock ? u"lock_open"_s : u"person"_s });
+            const std::optional<bool> confirmed = co_await std::move(asking);
+            if (!self || confirmed != true)
+                co_return;
+        }
+        const QString success = lock ? texts::clientLockedSuccess(l10n)
+            : unlock                 ? texts::clientUnlockedSuccess(l10n)
+            : value == u"deactivate" ? texts::clientDeactivatedSuccess(l10n)
+                                     : texts::clientReactivatedSuccess(l10n);
+        run(
+            [self, repository, id, value, reason, activeFlag]() -> QCoro::Task<> {
+                if (value == u"lock") {
+                    auto changing = repository->lockClient(id, reason);
+                    co_await std::move(changing);
+                } else if (value == u"unlock") {
+                    auto changing = repository->unlockClient(id);
+                    co_await std::move(changing);
+                } else if (value == u"deactivate") {
+                    auto changing = repository->deactivateClient(id, reason);
+                    co_await std::move(changing);
+                } else {
+                    auto changing = repository->reactivateClient(id);
+                    co_await std::move(changing);
+                }
+                if (self)
+                    self->refreshClientLists(activeFlag);
+            },
+            success);
+    });
+}
+
+void ClientDetailScreen::refreshClientLists(bool activeFlag)
+{
+    _scope.invalidate(clientsProvider);
+    // Client pickers offer active clients only.
+    if (activeFlag)
+        _scope.invalidate(clientsListProvider);
+    const auto list = _scope.notifier(paginatedClientsProvider);
+    runForOwner(this, [list] { return list->refresh(); });
 }
 
 void ClientDetailScreen::deleteClient(const Client &client)

@@ -129,7 +129,9 @@ QWidget *ClientCreditLimitCard::trailing(const AppLocalizations &l10n, bool hasL
     menu->setObjectName(u"clientCreditMenu"_s);
     connect(menu, &ui::IconButton::clicked, this, [this, menu, hasLimit] {
         const AppLocalizations shown = pageTexts(this);
-        ui::PopupMenu popup(this);
+        // The page may draw its cards anew while the menu is open: the menu belongs to the
+        // window, not to this card.
+        ui::PopupMenu popup(window());
         popup.addItem(u"edit"_s, texts::setCreditLimit(shown), u"set"_s);
         if (hasLimit)
             popup.addDestructiveItem(u"delete"_s, texts::removeCreditLimit(shown), u"remove"_s);

@@ -17,12 +17,14 @@
 #include "support/when_shown.h"
 #include "ui/popup_menu.h"
 #include "ui/switch.h"
+#include "ui/text_area.h"
 #include "ui/text_field.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -285,8 +287,16 @@ TEST_F(ClientPageCards, AClientLockedFromItsMenuGetsNoNewProject)
     openClient(id);
     chooseInNextMenu(u"lock"_s);
     click(u"clientDetailMenu"_s);
+    ui::TextArea *reason = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (reason = shownChild<ui::TextArea>(u"clientReason"_s)) != nullptr; }));
+    QTest::keyClicks(reason->findChild<QPlainTextEdit *>(), u"Unpaid invoices"_s);
+    click(u"clientReasonConfirm"_s);
     ASSERT_TRUE(testsupport::waitUntil([&] { return shown("clientLockedBanner"); }));
-    EXPECT_EQ(call("GET", u"/clients/"_s + id)["is_locked"], true);
+    EXPECT_TRUE(shownChild<QLabel>(u"clientLockedBanner"_s)->text().contains(u"Unpaid invoices"_s));
+    const Json stored = call("GET", u"/clients/"_s + id);
+    EXPECT_EQ(stored["is_locked"], true);
+    EXPECT_EQ(stored["locked_reason"], "Unpaid invoices");
 
     // The page offers no new project any more; a project form reached another way is refused.
     ASSERT_TRUE(testsupport::waitUntil([&] { return shown("clientProjectsSection"); }));

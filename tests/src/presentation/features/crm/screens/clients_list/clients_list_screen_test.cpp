@@ -531,6 +531,8 @@ TEST_F(ClientsList, RendersReadablyInEachLanguageWideAndNarrow)
                     return inRowOf<QWidget>(u"Gray Ash"_s,
                         mode == ListViewMode::cards ? "clientCardMenu" : "clientRowActions");
                 }));
+                ASSERT_TRUE(
+                    testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); }));
                 render(u"clients-list-%1-%2-%3"_s.arg(
                     mode == ListViewMode::cards ? u"cards"_s : u"table"_s,
                     QString::fromLatin1(language), QString::number(size.width())));
