@@ -8,7 +8,6 @@
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/currency_formatter.h"
-#include "core/utils/number_text.h"
 #include "data/repositories/projects/crm_repository.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
@@ -28,6 +27,7 @@
 #include "presentation/common/clients/client_place.h"
 #include "presentation/common/clients/clients_notifier.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/payments/display_currency.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/schedule/client_activities_section.h"
@@ -47,6 +47,7 @@
 #include "presentation/features/crm/widgets/client_page/client_commission_card.h"
 #include "presentation/features/crm/widgets/client_page/client_contacts_card.h"
 #include "presentation/features/crm/widgets/client_page/client_credit_limit_card.h"
+#include "presentation/features/crm/widgets/client_page/client_credit_limit_dialog.h"
 #include "presentation/features/crm/widgets/client_page/client_documents_section.h"
 #include "presentation/features/crm/widgets/client_page/client_files_section.h"
 #include "presentation/features/crm/widgets/client_page/client_header_card.h"
@@ -64,7 +65,6 @@
 #include "presentation/features/crm/widgets/client_page/project_child_texts.h"
 #include "presentation/features/crm/widgets/client_page/saved_payment_methods_card.h"
 #include "presentation/features/crm/widgets/clients/client_delete_dialog.h"
-#include "presentation/features/crm/widgets/clients/client_fields_dialog.h"
 #include "presentation/features/crm/widgets/clients/client_url_launcher.h"
 #include "presentation/features/crm/widgets/clients/create_account_from_client.h"
 #include "presentation/features/crm/widgets/email_log/email_log_section.h"
@@ -564,31 +564,22 @@ void ClientDetailScreen::run(std::function<QCoro::Task<>()> action, const QStrin
 
 void ClientDetailScreen::editCreditLimit(const Client &client)
 {
-    const AppLocalizations l10n = pageTexts(this);
     const auto repository = _scope.read(crmRepositoryProvider);
     const QString id = _id;
-    const QString invalid = texts::creditLimitHelper(l10n);
-    QPointer<ClientDetailScreen> self(this);
-    runForOwner(this, [this, self, repository, id, invalid, l10n, client]() -> QCoro::Task<> {
-        auto asking = askClientFields(this, texts::setCreditLimit(l10n),
-            { { u"creditLimitAmount"_s, texts::creditLimit(l10n),
-                  [invalid](const QString &text) {
-                      const auto amount = numbertext::parseReal(text);
-                      return amount && *amount > 0 ? QString() : invalid;
-                  } },
-                { u"creditLimitNotes"_s, texts::notes(l10n) } });
-        const std::optional<QStringList> values = co_await std::move(asking);
-        if (!self || !values)
-            co_return;
-        const double amount = numbertext::parseReal(values->at(0)).value_or(0);
-        const std::optional<QString> notes
-            = values->at(1).isEmpty() ? std::nullopt : std::optional(values->at(1));
-        run(
-            [repository, id, notes, amount]() -> QCoro::Task<> {
-                auto setting = repository->setCreditLimit(id, notes, amount);
+    const DisplayCurrency currency
+        = displayCurrencyOf(_scope.read(userSettingsProvider).valueOrNull());
+    const QPointer<ClientDetailScreen> self(this);
+    runForOwner(this, [this, self, repository, id, client, currency]() -> QCoro::Task<> {
+        auto asking = askClientCreditLimit(this, client, currency,
+            [repository, id](ClientCreditLimitEntry entry) -> QCoro::Task<> {
+                auto setting = repository->setCreditLimit(id, entry.notes, entry.amount);
                 co_await std::move(setting);
-            },
-            texts::creditLimitUpdated(l10n));
+            });
+        const bool saved = co_await std::move(asking);
+        if (!self || !saved)
+            co_return;
+        reload();
+        SnackBarHelper::showSuccess(this, texts::creditLimitUpdated(pageTexts(this)));
     });
 }
 

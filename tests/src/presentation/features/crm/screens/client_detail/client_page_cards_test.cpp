@@ -230,14 +230,19 @@ TEST_F(ClientPageCards, ACreditLimitIsSetInItsDialogAndRemovedAgain)
     chooseInNextMenu(u"set"_s);
     click(u"clientCreditMenu"_s);
     type(u"creditLimitAmount"_s, u"0"_s);
-    click(u"clientFieldsSave"_s);
-    auto *amount = shownChild<ui::TextField>(u"creditLimitAmount"_s);
-    ASSERT_NE(amount, nullptr) << "a limit of nothing keeps the dialog open";
-    EXPECT_FALSE(amount->errorText().isEmpty());
+    click(u"creditLimitSave"_s);
+    ASSERT_NE(shownChild<QWidget>(u"clientCreditLimitDialog"_s), nullptr)
+        << "a limit of nothing saves nothing";
+    EXPECT_FALSE(call("GET", u"/clients/"_s + id).value("credit_limit_enabled", false));
 
+    // Digits are typed as cents.
+    auto *amount = shownChild<ui::TextField>(u"creditLimitAmount"_s);
     amount->lineEdit()->clear();
-    type(u"creditLimitAmount"_s, u"2500"_s);
-    click(u"clientFieldsSave"_s);
+    type(u"creditLimitAmount"_s, u"250000"_s);
+    EXPECT_EQ(amount->text(), u"2,500.00"_s);
+    QTest::keyClicks(
+        shownChild<QWidget>(u"creditLimitNotes"_s)->findChild<QPlainTextEdit *>(), u"Net 30"_s);
+    click(u"creditLimitSave"_s);
     // The limit with nothing pending: all of it available, none of it used.
     ASSERT_TRUE(testsupport::waitUntil([&] { return shown("clientCreditUsageBar"); }));
     const auto figure = [&](int index) {
@@ -251,6 +256,19 @@ TEST_F(ClientPageCards, ACreditLimitIsSetInItsDialogAndRemovedAgain)
     Json stored = call("GET", u"/clients/"_s + id);
     EXPECT_EQ(stored["credit_limit"], 2500);
     EXPECT_EQ(stored["credit_limit_enabled"], true);
+    EXPECT_EQ(stored["credit_limit_notes"], "Net 30");
+    EXPECT_NE(shownChild<QWidget>(u"clientCreditNotes"_s), nullptr);
+
+    // Opened again, the dialog starts from the stored limit.
+    chooseInNextMenu(u"set"_s);
+    click(u"clientCreditMenu"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *again = shownChild<ui::TextField>(u"creditLimitAmount"_s);
+        return again && again->text() == u"2,500.00"_s;
+    }));
+    click(u"creditLimitCancel"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return !shownChild<QWidget>(u"clientCreditLimitDialog"_s); }));
 
     testsupport::whenShown<ConfirmationDialogView>([](ConfirmationDialogView *dialog) {
         QTest::mouseClick(
