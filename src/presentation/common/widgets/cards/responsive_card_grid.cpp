@@ -1,11 +1,24 @@
 #include "presentation/common/widgets/cards/responsive_card_grid.h"
 
+#include "presentation/common/widgets/cards/near_view_blocks.h"
+
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+int naturalHeight(QWidget &widget, int width)
+{
+    return widget.hasHeightForWidth() ? widget.heightForWidth(width) : widget.sizeHint().height();
+}
+
+} // namespace
 
 int responsiveColumns(int width, int minCardWidth, int maxColumns)
 {
@@ -18,15 +31,27 @@ ResponsiveCardGrid::ResponsiveCardGrid(ResponsiveCardGridOptions options, QWidge
     : QWidget(parent)
     , _options(std::move(options))
     , _scroll(new QScrollArea(this))
+    , _content(new QWidget)
 {
     auto *box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(_scroll);
     _scroll->setFrameShape(QFrame::NoFrame);
-    _scroll->setWidgetResizable(true);
+    _scroll->setWidgetResizable(false);
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _content->setObjectName(u"responsiveCardRows"_s);
+    _scroll->setWidget(_content);
+    _rows = std::make_unique<NearViewBlocks>(
+        *_scroll, *_content, [this](int row, QWidget *content) { return buildRow(row, content); });
+    _scroll->viewport()->installEventFilter(this);
     connect(_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { fillView(); });
-    connect(_scroll->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { fillView(); });
+}
+
+ResponsiveCardGrid::~ResponsiveCardGrid() = default;
+
+int ResponsiveCardGrid::builtRows() const
+{
+    return int(_rows->builtIndices().size());
 }
 
 QMargins ResponsiveCardGrid::currentPadding() const
@@ -34,70 +59,132 @@ QMargins ResponsiveCardGrid::currentPadding() const
     return _columns == 1 && _options.mobilePadding ? *_options.mobilePadding : _options.padding;
 }
 
-void ResponsiveCardGrid::resizeEvent(QResizeEvent *event)
+bool ResponsiveCardGrid::eventFilter(QObject *watched, QEvent *event)
 {
-    QWidget::resizeEvent(event);
-    const int columns = responsiveColumns(width(), _options.minCardWidth, _options.maxColumns);
-    if (columns != _columns)
-        restart(columns);
-    else
+    if (watched == _scroll->viewport() && event->type() == QEvent::Resize
+        && _scroll->viewport()->width() != _laidOutWidth) {
+        layOut();
         fillView();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
-void ResponsiveCardGrid::restart(int columns)
+int ResponsiveCardGrid::rowCount() const
 {
-    _columns = columns;
-    _builtRows = 0;
-    _rows = new QWidget;
-    _rows->setObjectName(u"responsiveCardRows"_s);
-    _rowLayout = new QVBoxLayout(_rows);
-    _rowLayout->setContentsMargins(currentPadding());
-    _rowLayout->setSpacing(0);
-    _rowLayout->addStretch();
-    _scroll->setWidget(_rows); // deletes the rows of the old column count
-    fillView();
+    return _columns > 0 ? (_options.itemCount + _columns - 1) / _columns : 0;
+}
+
+int ResponsiveCardGrid::cellWidth() const
+{
+    const QMargins padding = currentPadding();
+    const int inner = _laidOutWidth - padding.left() - padding.right();
+    return std::max(0, (inner - _options.spacing * (_columns - 1)) / std::max(1, _columns));
+}
+
+// Every row's place at the view's width; a new column count builds every row again.
+void ResponsiveCardGrid::layOut()
+{
+    const int columns = responsiveColumns(width(), _options.minCardWidth, _options.maxColumns);
+    if (columns != _columns) {
+        _rows->place({}, {}, 0, 0);
+        _rowHeights.clear();
+        _columns = columns;
+    }
+    if (_scroll->viewport()->width() != _laidOutWidth) {
+        _laidOutWidth = _scroll->viewport()->width();
+        _kindHeights.clear();
+        _rowHeights.clear();
+    }
+    _rowHeights.resize(rowCount(), 0);
+    for (int row = 0; row < rowCount(); ++row) {
+        if (_rowHeights.at(row) == 0)
+            _rowHeights[row] = rowHeight(row);
+    }
+    const QMargins padding = currentPadding();
+    _rows->place(_rowHeights,
+        QRect(padding.left(), padding.top(), _laidOutWidth - padding.left() - padding.right(), 0),
+        _options.spacing, padding.bottom());
+    correctHeights(_rows->builtIndices());
+}
+
+int ResponsiveCardGrid::rowHeight(int row)
+{
+    if (!_options.itemKind)
+        return _rowGuess;
+    int tallest = 0;
+    for (int index = row * _columns; index < std::min(_options.itemCount, (row + 1) * _columns);
+         ++index)
+        tallest = std::max(tallest, kindHeight(index));
+    return tallest;
+}
+
+int ResponsiveCardGrid::kindHeight(int index)
+{
+    const QString kind = _options.itemKind(index);
+    if (const auto found = _kindHeights.constFind(kind); found != _kindHeights.cend())
+        return *found;
+    // Built inside the grid to take its style, and removed once measured.
+    QWidget *sample = _options.itemBuilder(index);
+    sample->setParent(_content);
+    sample->ensurePolished();
+    const int height = naturalHeight(*sample, cellWidth());
+    delete sample;
+    _kindHeights.insert(kind, height);
+    return height;
 }
 
 void ResponsiveCardGrid::setItemCount(int itemCount)
 {
     const int before = _options.itemCount;
     _options.itemCount = itemCount;
-    if (!_rows || _columns == 0)
+    if (_laidOutWidth < 0 || _columns == 0)
         return;
     if (itemCount < before) {
-        restart(_columns);
-        return;
+        _rows->place({}, {}, 0, 0);
+        _rowHeights.clear();
+    } else if (before % _columns != 0) {
+        const int shortRow = before / _columns;
+        _rows->drop(shortRow);
+        _rowHeights[shortRow] = 0;
     }
-    if (_builtRows * _columns > before) {
-        --_builtRows;
-        QLayoutItem *shortRow = _rowLayout->takeAt(_builtRows);
-        shortRow->widget()->hide();
-        shortRow->widget()->deleteLater();
-        delete shortRow;
-    }
+    layOut();
     fillView();
 }
 
 void ResponsiveCardGrid::fillView()
 {
-    if (!_rows || _columns == 0)
+    if (_laidOutWidth < 0)
         return;
-    const int rowCount = (_options.itemCount + _columns - 1) / _columns;
-    // The view and as much again below it; the grid is as tall as its view.
-    const int wanted = _scroll->verticalScrollBar()->value() + height() * 2;
-    while (_builtRows < rowCount && _rows->sizeHint().height() < wanted) {
-        buildRow(_builtRows++);
-        _rowLayout->activate();
-    }
+    // Rows measured anew move those under them, which may bring more rows near the view.
+    for (QList<int> built = _rows->buildNearView(); !built.isEmpty();
+         built = _rows->buildNearView())
+        correctHeights(built);
 }
 
-void ResponsiveCardGrid::buildRow(int row)
+void ResponsiveCardGrid::correctHeights(const QList<int> &builtRows)
 {
-    if (_columns == 1) {
-        _rowLayout->insertWidget(row, _options.itemBuilder(row));
-        return;
+    const QMargins padding = currentPadding();
+    const int width = _laidOutWidth - padding.left() - padding.right();
+    bool moved = false;
+    for (const int row : builtRows) {
+        const int measured = naturalHeight(*_rows->built(row), width);
+        if (measured == _rowHeights.at(row))
+            continue;
+        _rowHeights[row] = measured;
+        if (!_options.itemKind)
+            _rowGuess = measured;
+        moved = true;
     }
-    auto *line = new QWidget;
+    if (moved)
+        _rows->place(_rowHeights, QRect(padding.left(), padding.top(), width, 0), _options.spacing,
+            padding.bottom());
+}
+
+QWidget *ResponsiveCardGrid::buildRow(int row, QWidget *content)
+{
+    if (_columns == 1)
+        return _options.itemBuilder(row);
+    auto *line = new QWidget(content);
     auto *cells = new QHBoxLayout(line);
     cells->setContentsMargins(0, 0, 0, 0);
     cells->setSpacing(_options.spacing);
@@ -107,5 +194,5 @@ void ResponsiveCardGrid::buildRow(int row)
         cell->setSizePolicy(QSizePolicy::Ignored, cell->sizePolicy().verticalPolicy());
         cells->addWidget(cell, 1);
     }
-    _rowLayout->insertWidget(row, line);
+    return line;
 }

@@ -3,35 +3,45 @@
 #include <QMargins>
 #include <QWidget>
 
+#include <QHash>
+#include <QList>
+
 #include <functional>
+#include <memory>
 #include <optional>
 
+class NearViewBlocks;
 class QScrollArea;
-class QVBoxLayout;
 
 struct ResponsiveCardGridOptions {
     int itemCount = 0;
     /// The card of the item at this index.
     std::function<QWidget *(int index)> itemBuilder;
+    /// Items of one kind are as tall at one width: one card of each kind is built to measure
+    /// them, and a row is as tall as its tallest card. Without it every row is taken to be as
+    /// tall as the first one built until it is built itself.
+    std::function<QString(int index)> itemKind;
     int minCardWidth = 380;
     int maxColumns = 5;
     QMargins padding { 16, 16, 16, 16 };
     std::optional<QMargins> mobilePadding;
+    /// Between the cards of a row and between the rows.
     int spacing = 8;
 };
 
 /// The number of card columns for a width: one per `minCardWidth`, from 1 to `maxColumns`.
 [[nodiscard]] int responsiveColumns(int width, int minCardWidth, int maxColumns);
 
-/// A scrolling list of cards in as many columns as the width allows; rows are built only as they
-/// scroll into view.
+/// A scrolling list of cards in as many columns as the width allows; only the rows near the view
+/// are built, and those that scroll far away are removed again.
 class ResponsiveCardGrid : public QWidget {
     Q_OBJECT
 public:
     explicit ResponsiveCardGrid(ResponsiveCardGridOptions options, QWidget *parent = nullptr);
+    ~ResponsiveCardGrid() override;
 
     [[nodiscard]] int columns() const { return _columns; }
-    [[nodiscard]] int builtRows() const { return _builtRows; }
+    [[nodiscard]] int builtRows() const;
     [[nodiscard]] QMargins currentPadding() const;
     [[nodiscard]] QScrollArea *scrollArea() const { return _scroll; }
 
@@ -40,17 +50,29 @@ public:
     void setItemCount(int itemCount);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void restart(int columns);
+    void layOut();
     void fillView();
-    void buildRow(int row);
+    [[nodiscard]] int rowCount() const;
+    [[nodiscard]] int cellWidth() const;
+    [[nodiscard]] int rowHeight(int row);
+    [[nodiscard]] int kindHeight(int index);
+    [[nodiscard]] QWidget *buildRow(int row, QWidget *content);
+    /// A built row taller or shorter than it was taken to be moves the rows under it.
+    void correctHeights(const QList<int> &builtRows);
 
     ResponsiveCardGridOptions _options;
     QScrollArea *_scroll;
-    QWidget *_rows = nullptr;
-    QVBoxLayout *_rowLayout = nullptr;
+    QWidget *_content;
+    std::unique_ptr<NearViewBlocks> _rows;
+    /// By kind, at the laid-out width.
+    QHash<QString, int> _kindHeights;
+    QList<int> _rowHeights;
+    /// What a row of items without a kind is taken to be before it is built: the last one
+    /// measured. Any positive first guess serves.
+    int _rowGuess = 120;
     int _columns = 0;
-    int _builtRows = 0;
+    int _laidOutWidth = -1;
 };

@@ -5,8 +5,9 @@
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "core/utils/currency_formatter.h"
-#include "core/utils/number_text.h"
 #include "data/repositories/projects/crm_repository.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
@@ -21,10 +22,12 @@
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/project_client_sections.h"
 #include "presentation/common/clients/client_avatar_picker.h"
+#include "presentation/common/clients/client_lists_provider.h"
 #include "presentation/common/clients/client_lookups_provider.h"
 #include "presentation/common/clients/client_place.h"
 #include "presentation/common/clients/clients_notifier.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/payments/display_currency.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/schedule/client_activities_section.h"
@@ -37,27 +40,31 @@
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/crm/providers/paginated_clients_notifier.h"
 #include "presentation/features/crm/widgets/client_page/client_additional_info_card.h"
 #include "presentation/features/crm/widgets/client_page/client_address_card.h"
 #include "presentation/features/crm/widgets/client_page/client_addresses_section.h"
 #include "presentation/features/crm/widgets/client_page/client_commission_card.h"
 #include "presentation/features/crm/widgets/client_page/client_contacts_card.h"
+#include "presentation/features/crm/widgets/client_page/client_credit_limit_card.h"
+#include "presentation/features/crm/widgets/client_page/client_credit_limit_dialog.h"
 #include "presentation/features/crm/widgets/client_page/client_documents_section.h"
 #include "presentation/features/crm/widgets/client_page/client_files_section.h"
 #include "presentation/features/crm/widgets/client_page/client_header_card.h"
 #include "presentation/features/crm/widgets/client_page/client_map_card.h"
 #include "presentation/features/crm/widgets/client_page/client_notes_card.h"
 #include "presentation/features/crm/widgets/client_page/client_page_grid.h"
+#include "presentation/features/crm/widgets/client_page/client_po_requirement_card.h"
 #include "presentation/features/crm/widgets/client_page/client_portal_card.h"
 #include "presentation/features/crm/widgets/client_page/client_projects_section.h"
 #include "presentation/features/crm/widgets/client_page/client_quickbooks_card.h"
+#include "presentation/features/crm/widgets/client_page/client_reason_dialog.h"
 #include "presentation/features/crm/widgets/client_page/client_reviews_section.h"
 #include "presentation/features/crm/widgets/client_page/client_statistics_card.h"
 #include "presentation/features/crm/widgets/client_page/client_storage_card.h"
 #include "presentation/features/crm/widgets/client_page/project_child_texts.h"
 #include "presentation/features/crm/widgets/client_page/saved_payment_methods_card.h"
 #include "presentation/features/crm/widgets/clients/client_delete_dialog.h"
-#include "presentation/features/crm/widgets/clients/client_fields_dialog.h"
 #include "presentation/features/crm/widgets/clients/client_url_launcher.h"
 #include "presentation/features/crm/widgets/clients/create_account_from_client.h"
 #include "presentation/features/crm/widgets/email_log/email_log_section.h"
@@ -69,7 +76,6 @@
 #include "ui/button.h"
 #include "ui/icon_button.h"
 #include "ui/popup_menu.h"
-#include "ui/switch.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -240,6 +246,7 @@ QList<QWidget *> ClientDetailScreen::cardsOf(const Client &client)
         cards.append(new SavedPaymentMethodsCard(_scope, _id));
     cards.append(storageCard(client));
     cards.append(buildCredit(client));
+    cards.append(buildPoRequirement(client));
     cards.append(
         new ClientCommissionCard(client, _scope.read(financialVisibilityProvider), moneyFormat()));
     cards.append(new ClientAdditionalInfoCard(client));
@@ -259,6 +266,7 @@ QList<QWidget *> ClientDetailScreen::narrowCardsOf(const Client &client)
     cards.append(new ClientContactsCard(_scope, client, clientUrlLauncher(_scope)));
     cards.append(new ClientAddressesSection(_scope, _id));
     cards.append(buildCredit(client));
+    cards.append(buildPoRequirement(client));
     cards.append(
         new ClientCommissionCard(client, _scope.read(financialVisibilityProvider), moneyFormat()));
     if (clientHasAddress(client))
@@ -424,6 +432,29 @@ void ClientDetailScreen::openMenu()
         chooseMenuEntry(chosen->toString(), shown);
 }
 
+namespace {
+
+ClientReasonQuestion statusQuestion(const AppLocalizations &l10n, bool lock)
+{
+    if (lock)
+        return { .icon = u"lock"_s,
+            .iconColor = ui::theme().colors.error,
+            .title = texts::lockClient(l10n),
+            .message = texts::confirmLockClient(l10n),
+            .reasonLabel = texts::lockReason(l10n),
+            .reasonHint = texts::lockReasonHint(l10n),
+            .confirmLabel = texts::lockClient(l10n),
+            .confirmColor = argb(fixedcolors::kBrick) };
+    return { .icon = u"person_off"_s,
+        .title = texts::deactivateClient(l10n),
+        .message = texts::confirmDeactivateClient(l10n),
+        .reasonLabel = texts::deactivationReason(l10n),
+        .reasonHint = texts::deactivationReasonHint(l10n),
+        .confirmLabel = texts::deactivateClient(l10n) };
+}
+
+} // namespace
+
 void ClientDetailScreen::chooseMenuEntry(const QString &value, const Client &client)
 {
     const AppLocalizations l10n = pageTexts(this);
@@ -432,24 +463,9 @@ void ClientDetailScreen::chooseMenuEntry(const QString &value, const Client &cli
     if (value == u"edit") {
         if (router::Router *router = routerOf(this))
             pushPage(*router, locationOf(routeids::clientEdit, { { u"id", _id } }));
-    } else if (value == u"lock" || value == u"unlock") {
-        const bool locked = value == u"unlock";
-        run(
-            [repository, id, locked]() -> QCoro::Task<> {
-                auto changing = locked ? repository->unlockClient(id)
-                                       : repository->lockClient(id, std::nullopt);
-                co_await std::move(changing);
-            },
-            locked ? texts::clientUnlockedSuccess(l10n) : texts::clientLockedSuccess(l10n));
-    } else if (value == u"deactivate" || value == u"reactivate") {
-        const bool active = value == u"deactivate";
-        run(
-            [repository, id, active]() -> QCoro::Task<> {
-                auto changing = active ? repository->deactivateClient(id, std::nullopt)
-                                       : repository->reactivateClient(id);
-                co_await std::move(changing);
-            },
-            active ? texts::clientDeactivatedSuccess(l10n) : texts::clientReactivatedSuccess(l10n));
+    } else if (value == u"lock" || value == u"unlock" || value == u"deactivate"
+        || value == u"reactivate") {
+        changeStatus(value);
     } else if (value == u"delete") {
         deleteClient(client);
     } else if (value == u"create_account") {
@@ -480,47 +496,53 @@ QWidget *ClientDetailScreen::buildBanners(const Client &client)
 
 QWidget *ClientDetailScreen::buildCredit(const Client &client)
 {
-    const AppLocalizations l10n = pageTexts(this);
-    auto *holder = new QWidget;
-    QVBoxLayout *layout = cardColumn(holder);
-    const QString limit = client.creditLimitEnabled && client.creditLimit
-        ? QString::number(*client.creditLimit, 'f', 2)
-        : QString::fromUtf8("—");
-    layout->addWidget(line(limit, u"clientCreditLimit"_s));
+    ClientCreditLimitActions actions;
+    if (_mayEdit)
+        actions = { .set = [this, client] { editCreditLimit(client); },
+            .remove = [this] { removeCreditLimit(); } };
+    return new ClientCreditLimitCard(
+        client, _scope.read(financialVisibilityProvider), moneyFormat(), std::move(actions));
+}
+
+QWidget *ClientDetailScreen::buildPoRequirement(const Client &client)
+{
+    std::function<void(bool)> onChanged;
+    if (_mayEdit) {
+        onChanged = [this](bool on) {
+            const auto repository = _scope.read(crmRepositoryProvider);
+            const QString id = _id;
+            const AppLocalizations l10n = pageTexts(this);
+            run(
+                [repository, id, on]() -> QCoro::Task<> {
+                    auto changing = repository->togglePoRequired(id, on);
+                    co_await std::move(changing);
+                },
+                on ? texts::poRequiredEnabled(l10n) : texts::poRequiredDisabled(l10n));
+        };
+    }
+    return new ClientPoRequirementCard(client.poRequired, std::move(onChanged));
+}
+
+void ClientDetailScreen::removeCreditLimit()
+{
     const auto repository = _scope.read(crmRepositoryProvider);
     const QString id = _id;
-    if (_mayEdit) {
-        auto *set = clientActionButton(texts::setCreditLimit(l10n), u"clientSetCreditLimit"_s);
-        connect(set, &ui::Button::clicked, this, [this, client] { editCreditLimit(client); });
-        layout->addWidget(set);
-        if (client.creditLimitEnabled) {
-            auto *remove
-                = clientActionButton(texts::removeCreditLimit(l10n), u"clientRemoveCreditLimit"_s);
-            connect(remove, &ui::Button::clicked, this, [this, repository, id, l10n] {
-                run(
-                    [repository, id]() -> QCoro::Task<> {
-                        auto removing = repository->removeCreditLimit(id);
-                        co_await std::move(removing);
-                    },
-                    texts::creditLimitUpdated(l10n));
-            });
-            layout->addWidget(remove);
-        }
-    }
-    auto *po = new ui::Switch(texts::poRequired(l10n));
-    po->setObjectName(u"clientPoRequiredSwitch"_s);
-    po->setChecked(client.poRequired);
-    po->setEnabled(_mayEdit);
-    connect(po, &ui::Switch::toggled, this, [this, repository, id](bool on) {
+    const QPointer<ClientDetailScreen> self(this);
+    runForOwner(this, [this, self, repository, id]() -> QCoro::Task<> {
+        const AppLocalizations l10n = pageTexts(this);
+        auto asking = ConfirmationDialog::ask(this, texts::removeCreditLimit(l10n),
+            texts::confirmRemoveCreditLimit(l10n),
+            { .confirmLabel = texts::remove(l10n), .type = ConfirmationDialogType::destructive });
+        const std::optional<bool> confirmed = co_await std::move(asking);
+        if (!self || confirmed != true)
+            co_return;
         run(
-            [repository, id, on]() -> QCoro::Task<> {
-                auto changing = repository->togglePoRequired(id, on);
-                co_await std::move(changing);
+            [repository, id]() -> QCoro::Task<> {
+                auto removing = repository->removeCreditLimit(id);
+                co_await std::move(removing);
             },
-            {});
+            texts::creditLimitRemoved(l10n));
     });
-    layout->addWidget(po);
-    return cardOf(texts::creditLimit(l10n), holder, u"clientCreditCard"_s);
 }
 
 void ClientDetailScreen::run(std::function<QCoro::Task<>()> action, const QString &success)
@@ -542,32 +564,87 @@ void ClientDetailScreen::run(std::function<QCoro::Task<>()> action, const QStrin
 
 void ClientDetailScreen::editCreditLimit(const Client &client)
 {
-    const AppLocalizations l10n = pageTexts(this);
     const auto repository = _scope.read(crmRepositoryProvider);
     const QString id = _id;
-    const QString invalid = texts::creditLimitHelper(l10n);
-    QPointer<ClientDetailScreen> self(this);
-    runForOwner(this, [this, self, repository, id, invalid, l10n, client]() -> QCoro::Task<> {
-        auto asking = askClientFields(this, texts::setCreditLimit(l10n),
-            { { u"creditLimitAmount"_s, texts::creditLimit(l10n),
-                  [invalid](const QString &text) {
-                      const auto amount = numbertext::parseReal(text);
-                      return amount && *amount >= 0 ? QString() : invalid;
-                  } },
-                { u"creditLimitNotes"_s, texts::notes(l10n) } });
-        const std::optional<QStringList> values = co_await std::move(asking);
-        if (!self || !values)
-            co_return;
-        const double amount = numbertext::parseReal(values->at(0)).value_or(0);
-        const std::optional<QString> notes
-            = values->at(1).isEmpty() ? std::nullopt : std::optional(values->at(1));
-        run(
-            [repository, id, notes, amount]() -> QCoro::Task<> {
-                auto setting = repository->setCreditLimit(id, notes, amount);
+    const DisplayCurrency currency
+        = displayCurrencyOf(_scope.read(userSettingsProvider).valueOrNull());
+    const QPointer<ClientDetailScreen> self(this);
+    runForOwner(this, [this, self, repository, id, client, currency]() -> QCoro::Task<> {
+        auto asking = askClientCreditLimit(this, client, currency,
+            [repository, id](ClientCreditLimitEntry entry) -> QCoro::Task<> {
+                auto setting = repository->setCreditLimit(id, entry.notes, entry.amount);
                 co_await std::move(setting);
-            },
-            texts::creditLimitUpdated(l10n));
+            });
+        const bool saved = co_await std::move(asking);
+        if (!self || !saved)
+            co_return;
+        reload();
+        SnackBarHelper::showSuccess(this, texts::creditLimitUpdated(pageTexts(this)));
     });
+}
+
+void ClientDetailScreen::changeStatus(const QString &value)
+{
+    const auto repository = _scope.read(crmRepositoryProvider);
+    const QString id = _id;
+    const QPointer<ClientDetailScreen> self(this);
+    runForOwner(this, [this, self, repository, id, value]() -> QCoro::Task<> {
+        const AppLocalizations l10n = pageTexts(this);
+        const bool lock = value == u"lock";
+        const bool unlock = value == u"unlock";
+        const bool activeFlag = !lock && !unlock;
+        std::optional<QString> reason;
+        if (lock || value == u"deactivate") {
+            auto asking = askClientReason(this, statusQuestion(l10n, lock));
+            const std::optional<QString> typed = co_await std::move(asking);
+            if (!self || !typed)
+                co_return;
+            if (!typed->isEmpty())
+                reason = typed;
+        } else {
+            const QString title
+                = unlock ? texts::unlockClient(l10n) : texts::reactivateClient(l10n);
+            auto asking = ConfirmationDialog::ask(this, title,
+                unlock ? texts::confirmUnlockClient(l10n) : texts::confirmReactivateClient(l10n),
+                { .confirmLabel = title, .iconName = unlock ? u"lock_open"_s : u"person"_s });
+            const std::optional<bool> confirmed = co_await std::move(asking);
+            if (!self || confirmed != true)
+                co_return;
+        }
+        const QString success = lock ? texts::clientLockedSuccess(l10n)
+            : unlock                 ? texts::clientUnlockedSuccess(l10n)
+            : value == u"deactivate" ? texts::clientDeactivatedSuccess(l10n)
+                                     : texts::clientReactivatedSuccess(l10n);
+        run(
+            [self, repository, id, value, reason, activeFlag]() -> QCoro::Task<> {
+                if (value == u"lock") {
+                    auto changing = repository->lockClient(id, reason);
+                    co_await std::move(changing);
+                } else if (value == u"unlock") {
+                    auto changing = repository->unlockClient(id);
+                    co_await std::move(changing);
+                } else if (value == u"deactivate") {
+                    auto changing = repository->deactivateClient(id, reason);
+                    co_await std::move(changing);
+                } else {
+                    auto changing = repository->reactivateClient(id);
+                    co_await std::move(changing);
+                }
+                if (self)
+                    self->refreshClientLists(activeFlag);
+            },
+            success);
+    });
+}
+
+void ClientDetailScreen::refreshClientLists(bool activeFlag)
+{
+    _scope.invalidate(clientsProvider);
+    // Client pickers offer active clients only.
+    if (activeFlag)
+        _scope.invalidate(clientsListProvider);
+    const auto list = _scope.notifier(paginatedClientsProvider);
+    runForOwner(this, [list] { return list->refresh(); });
 }
 
 void ClientDetailScreen::deleteClient(const Client &client)

@@ -60,8 +60,16 @@ private:
     void editAvatar(const Client &client);
     void openMenu();
     void chooseMenuEntry(const QString &value, const Client &client);
+    /// Locks, unlocks, deactivates or reactivates the client once the user confirms; locking
+    /// and deactivating ask for an optional reason.
+    void changeStatus(const QString &value);
+    /// The lists that show the client, after its status changed; the active flag also changes
+    /// who the client pickers offer.
+    void refreshClientLists(bool activeFlag);
     QWidget *buildBanners(const Client &client);
     QWidget *buildCredit(const Client &client);
+    QWidget *buildPoRequirement(const Client &client);
+    void removeCreditLimit();
     void run(std::function<QCoro::Task<>()> action, const QString &success);
     void editCreditLimit(const Client &client);
     void deleteClient(const Client &client);

@@ -20,8 +20,10 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/message_templates_tax_rates_stage_actions.h"
+#include "presentation/common/clients/client_avatar_picker.h"
 #include "presentation/common/clients/client_lists_provider.h"
 #include "presentation/common/clients/clients_notifier.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/related_settings_menu_button.h"
@@ -55,6 +57,7 @@
 #include "ui/flow_layout.h"
 #include "ui/icon_button.h"
 #include "ui/popup_menu.h"
+#include "ui/pull_to_refresh.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -145,10 +148,17 @@ ClientsListScreen::ClientsListScreen(state::Scope &scope, QWidget *parent)
         .actionLabel = _mayCreate ? texts::newClient(l10n) : QString(),
         .onAction = [this] { createClient(); } });
     _empty->setObjectName(u"clientsListEmpty"_s);
-    _noResults = new EmptyState({ .icon = u"search_off"_s,
+    auto *noResults = new EmptyState({ .icon = u"search_off"_s,
         .title = texts::noResultsFound(l10n),
         .message = texts::tryDifferentSearch(l10n) });
-    _noResults->setObjectName(u"clientsListNoResults"_s);
+    noResults->setObjectName(u"clientsListNoResults"_s);
+    // Pulled like the list it stands for.
+    auto *noResultsArea = new QScrollArea;
+    noResultsArea->setFrameShape(QFrame::NoFrame);
+    noResultsArea->setWidgetResizable(true);
+    noResultsArea->setWidget(noResults);
+    pullToRefresh(noResultsArea);
+    _noResults = noResultsArea;
     _listPage = new QWidget;
     _listLayout = new QVBoxLayout(_listPage);
     _listLayout->setContentsMargins(0, 0, 0, 0);
@@ -510,11 +520,22 @@ void ClientsListScreen::rebuildList(const ShownList &wanted)
         column->addWidget(buildBulkBar());
     _list = list;
     _listLayout->addWidget(_list);
+    if (auto *grid = qobject_cast<ResponsiveCardGrid *>(view))
+        pullToRefresh(grid->scrollArea());
+    else if (auto *table = qobject_cast<ClientsTableView *>(view))
+        pullToRefresh(table->table()->body());
     if (auto *bar = view->property("scrollBar").value<QScrollBar *>()) {
         list->setProperty("scrollBar", QVariant::fromValue(bar));
         keepScrollAt(bar, scrolled);
         followScroll(bar);
     }
+}
+
+void ClientsListScreen::pullToRefresh(QAbstractScrollArea *area)
+{
+    auto *pull = new ui::PullToRefresh(area);
+    pull->setObjectName(u"clientsListPull"_s);
+    connect(pull, &ui::PullToRefresh::refreshRequested, this, &ClientsListScreen::refresh);
 }
 
 void ClientsListScreen::followScroll(QScrollBar *bar)
@@ -538,6 +559,11 @@ QWidget *ClientsListScreen::buildCards()
         .selectionMode = _selection.selectionMode,
         .narrow = AppBreakpoints::isMobile(this),
         .quickBooksConnected = quickBooksConnected() };
+    options.itemKind = [this, shared](int index) {
+        ClientListCardArgs args = shared;
+        args.client = _clients.at(index);
+        return clientListCardKind(pageTexts(this), args);
+    };
     options.itemBuilder = [this, shared](int index) -> QWidget * {
         const Client &client = _clients.at(index);
         ClientListCardArgs args = shared;
@@ -558,6 +584,8 @@ QWidget *ClientsListScreen::buildCards()
         });
         connect(card, &ClientListCard::menuRequested, this,
             [this, client](const QPoint &at) { showMenu(client, at); });
+        connect(card, &ClientListCard::avatarEditRequested, this,
+            [this, client] { editAvatar(client); });
         return card;
     };
     auto *grid = new ResponsiveCardGrid(std::move(options));
@@ -647,6 +675,37 @@ void ClientsListScreen::openClient(const Client &client)
 {
     if (router::Router *router = routerOf(this))
         pushPage(*router, locationOf(routeids::clientDetail, { { u"id", client.id } }));
+}
+
+void ClientsListScreen::editAvatar(const Client &client)
+{
+    const QPointer<ClientsListScreen> self(this);
+    openClientAvatarPicker(this, _scope, client.name, client.avatarUrl.value_or(QString()),
+        [self, client](const std::optional<QString> &url) {
+            if (!self)
+                return;
+            ClientUpdate update { .id = client.id };
+            update.fields.name = client.name;
+            update.fields.avatarUrl = url;
+            update.clearAvatar = !url;
+            const auto clients = self->_scope.notifier(clientsProvider);
+            const auto list = self->_scope.notifier(paginatedClientsProvider);
+            runForOwner(
+                self,
+                [self, clients, list, update]() -> QCoro::Task<> {
+                    auto saving = clients->updateClient(update);
+                    co_await std::move(saving);
+                    if (!self)
+                        co_return;
+                    self->_scope.invalidate(clientsProvider);
+                    auto reloading = list->refresh();
+                    co_await std::move(reloading);
+                },
+                [self](std::exception_ptr failure) {
+                    if (self)
+                        SnackBarHelper::showError(self, friendlyErrorMessage(failure));
+                });
+        });
 }
 
 void ClientsListScreen::createClient()

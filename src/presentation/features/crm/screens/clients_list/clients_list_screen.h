@@ -13,6 +13,7 @@
 class AppLoader;
 class ClockTimer;
 class ErrorState;
+class QAbstractScrollArea;
 class QLabel;
 class RelatedSettingsMenuButton;
 class QScrollBar;
@@ -75,6 +76,8 @@ private:
     QWidget *buildTable();
     QWidget *buildBulkBar();
     void followScroll(QScrollBar *bar);
+    /// A pull down at the top of `area` loads the list again.
+    void pullToRefresh(QAbstractScrollArea *area);
     void placeFab();
 
     void toggleSearch();
@@ -83,6 +86,8 @@ private:
     void refresh();
     void openClient(const Client &client);
     void createClient();
+    /// Changes the client's picture through the picture sheet, then loads the list again.
+    void editAvatar(const Client &client);
     void importCsv();
     void showMenu(const Client &client, const QPoint &globalPosition);
     void bulkAction(const QString &value);

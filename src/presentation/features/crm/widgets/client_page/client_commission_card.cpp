@@ -108,6 +108,8 @@ ClientCommissionInfoChip::ClientCommissionInfoChip(
     QFont bold = ui::theme().font(ui::theme().text.bodyMedium);
     bold.setWeight(QFont::DemiBold);
     value->setFont(bold);
+    if (figure.valueColor)
+        keepTextColor(value, figure.valueColor);
     lines->addWidget(value);
     layout->addLayout(lines);
 }

@@ -13,6 +13,8 @@ struct ClientCommissionFigure {
     QString icon;
     QString label;
     QString value;
+    /// The value's colour in the current theme; none: the text colour.
+    QColor (*valueColor)() = nullptr;
     bool operator==(const ClientCommissionFigure &) const = default;
 };
 
@@ -22,7 +24,8 @@ struct ClientCommissionFigure {
 [[nodiscard]] QList<ClientCommissionFigure> clientCommissionFigures(const AppLocalizations &l10n,
     const Client &client, bool showMoney, const CurrencyFormatContext &money);
 
-/// A small rounded box: an icon beside a label and, under it, the value in bold.
+/// A small rounded box: an icon beside a label and, under it, the value in bold; the figures of
+/// the commission and credit limit cards.
 class ClientCommissionInfoChip : public QWidget {
     Q_OBJECT
 public:

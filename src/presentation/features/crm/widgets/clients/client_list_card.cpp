@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/contact_import_accounts_client_page.h"
+#include "presentation/common/clients/client_avatar_button.h"
 #include "presentation/common/payments/quickbooks_sync_badge.h"
 #include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/info_chip.h"
@@ -54,6 +55,32 @@ QWidget *factRow(const QString &icon, QLabel *text)
 
 } // namespace
 
+QString clientListCardKind(const AppLocalizations &l10n, const ClientListCardArgs &args)
+{
+    const Client &client = args.client;
+    const ClientSummaryLines lines = clientSummaryLines(l10n, client);
+    const QList<bool> shown { args.narrow, args.selectionMode,
+        args.quickBooksConnected && (client.quickbooksSyncStatus || client.quickbooksCustomerId),
+        client.isLocked, !client.isActive, dealerChipText(l10n, client).has_value(),
+        client.accountName && !client.accountName->isEmpty(), client.email.has_value(),
+        client.phone.has_value(), !lines.contact.isEmpty(), lines.hasSecondLine() };
+    QString kind;
+    for (const bool each : shown)
+        kind += each ? u'1' : u'0';
+    if (!args.narrow) {
+        // The counter chips wrap by the length of their texts; digits are as wide as each other.
+        const qint64 active = client.activeProjectsCount;
+        const qint64 total = client.projectsCount;
+        kind += u'|'
+            + QString::number(active > 0 ? texts::activeProjectsCount(l10n, int(active)).size() : 0)
+            + u'|'
+            + QString::number(
+                active < total ? texts::projectsCountTotal(l10n, int(total)).size() : 0)
+            + u'|' + QString::number(lines.days.size());
+    }
+    return kind + u'|' + client.tags.join(u'\n');
+}
+
 ClientListCard::ClientListCard(
     const AppLocalizations &l10n, ClientListCardArgs args, QWidget *parent)
     : PressableCard(args.selected, args.selectionMode, parent)
@@ -93,10 +120,17 @@ QWidget *ClientListCard::leading()
         connect(box, &ui::Checkbox::clicked, this, &ClientListCard::tapped);
         return box;
     }
-    auto *avatar = new UserAvatar({ .avatarUrl = client.avatarUrl.value_or(QString()),
-        .name = client.name,
-        .radius = _args.narrow ? kClientCardNarrowAvatar : kClientCardAvatar });
+    const QString avatarUrl = client.avatarUrl.value_or(QString());
+    if (_args.narrow) {
+        auto *avatar = new UserAvatar(
+            { .avatarUrl = avatarUrl, .name = client.name, .radius = kClientCardNarrowAvatar });
+        avatar->setObjectName(u"clientCardAvatar"_s);
+        return avatar;
+    }
+    auto *avatar = new ClientAvatarButton(kClientCardAvatar);
     avatar->setObjectName(u"clientCardAvatar"_s);
+    avatar->setAvatar(avatarUrl, client.name);
+    connect(avatar, &ClientAvatarButton::clicked, this, &ClientListCard::avatarEditRequested);
     return avatar;
 }
 

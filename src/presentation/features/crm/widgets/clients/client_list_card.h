@@ -21,15 +21,26 @@ struct ClientListCardArgs {
     bool quickBooksConnected = false;
 };
 
+/// What decides a card's height at a width: cards of one kind are as tall. The card's one-line
+/// texts are cut to the card's width and decide nothing; what wraps (counters, tags) or shows
+/// a line or a mark does.
+[[nodiscard]] QString clientListCardKind(
+    const AppLocalizations &l10n, const ClientListCardArgs &args);
+
 /// A client in the list's cards: the picture (a check box in selection mode), the name with
 /// its sync, lock, inactive and dealer marks, the account, e-mail and phone, the project
-/// counters and the tags, and its menu button. What a tap, a long press or the menu does is the
+/// counters and the tags, and its menu button. On wide windows outside selection mode the
+/// picture carries an edit badge. What a tap, a long press, the picture or the menu does is the
 /// owner's.
 class ClientListCard : public PressableCard {
     Q_OBJECT
 public:
     ClientListCard(
         const AppLocalizations &l10n, ClientListCardArgs args, QWidget *parent = nullptr);
+
+signals:
+    /// The picture with its edit badge was clicked.
+    void avatarEditRequested();
 
 private:
     QWidget *leading();

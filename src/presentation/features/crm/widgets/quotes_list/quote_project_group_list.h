@@ -6,13 +6,14 @@
 
 #include <QHash>
 #include <QList>
-#include <QPointer>
 #include <QScrollArea>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 class AppLocalizations;
+class NearViewBlocks;
 class QuoteProjectGroupView;
 struct Quote;
 
@@ -26,6 +27,7 @@ public:
     QuoteProjectGroupList(const AppLocalizations &l10n, const QList<Quote> &quotes,
         const QHash<QString, QString> &groupStatus, const QuoteListFormats &formats,
         QWidget *parent = nullptr);
+    ~QuoteProjectGroupList() override;
 
 signals:
     /// A group's tab was tapped: the group's project and the tab's status, none for "All".
@@ -38,27 +40,14 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    struct PlacedGroup {
+    struct ShownGroup {
         QuoteProjectGroup group;
         std::optional<QString> status;
         QList<const Quote *> visible;
-        int top = 0;
-        int height = 0;
-        QPointer<QuoteProjectGroupView> view;
-        /// The view's first and last widgets the Tab key reaches.
-        QPointer<QWidget> firstStop;
-        QPointer<QWidget> lastStop;
     };
 
     void layOutGroups();
-    void buildNearView();
-    /// Builds the rest of the groups near the view once pending events are handled.
-    void buildLaterWhenIdle();
-    void buildGroup(std::size_t index);
-    /// Puts the new group's tab stops after those of the built groups above it, whatever order
-    /// the groups were built in.
-    void placeInTabOrder(std::size_t index);
-    [[nodiscard]] QWidget *tabStopBefore(std::size_t index) const;
+    [[nodiscard]] QWidget *buildGroup(int index, QWidget *content);
     [[nodiscard]] int groupWidth() const;
 
     /// The groups point into these.
@@ -66,8 +55,8 @@ private:
     AppLocalizations _l10n;
     QuoteListFormats _formats;
     QuoteGroupHeights _heights;
-    std::vector<PlacedGroup> _groups;
+    std::vector<ShownGroup> _groups;
     QWidget *_content = nullptr;
+    std::unique_ptr<NearViewBlocks> _blocks;
     int _laidOutWidth = -1;
-    bool _idleBuildPending = false;
 };

@@ -15,6 +15,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -42,17 +44,22 @@ INSTANTIATE_TEST_SUITE_P(Widths, CardGridColumns,
 
 class CardGrid : public testing::Test {
 protected:
-    ResponsiveCardGrid *grid(int items, int width, int height = 600)
+    /// Every fourth card is taller, when `kinds` tells the grid so.
+    static int cardHeight(int index) { return index % 4 == 0 ? 150 : 100; }
+
+    ResponsiveCardGrid *grid(int items, int width, int height = 600, bool kinds = false)
     {
         ResponsiveCardGridOptions options;
         options.itemCount = items;
-        options.itemBuilder = [this](int index) {
+        options.itemBuilder = [this, kinds](int index) {
             ++built;
             auto *card = new QLabel(QString::number(index));
             card->setObjectName(u"card%1"_s.arg(index));
-            card->setFixedHeight(100);
+            card->setFixedHeight(kinds ? cardHeight(index) : 100);
             return card;
         };
+        if (kinds)
+            options.itemKind = [](int index) { return QString::number(cardHeight(index)); };
         options.mobilePadding = QMargins(4, 4, 4, 4);
         auto *made = new ResponsiveCardGrid(options, &window);
         made->resize(width, height);
@@ -90,6 +97,38 @@ TEST_F(CardGrid, BuildsOnlyTheRowsNearTheView)
     ResponsiveCardGrid *made = grid(1000, 400, 300);
     EXPECT_LT(made->builtRows(), 20);
     EXPECT_EQ(built, made->builtRows());
+}
+
+TEST_F(CardGrid, CardsOfKindsArePlacedByTheirMeasuredHeightsBeforeTheyAreBuilt)
+{
+    // One column: each row is one card, 250 tall ones and 750 short ones.
+    ResponsiveCardGrid *made = grid(1000, 400, 300, true);
+    ASSERT_EQ(made->columns(), 1);
+    EXPECT_EQ(made->scrollArea()->widget()->height(), 4 + 250 * 150 + 750 * 100 + 999 * 8 + 4);
+    // One card of each kind is built to measure it at each width the view took: without and
+    // with its scroll bar.
+    EXPECT_LE(built, made->builtRows() + 4);
+
+    const int middle = 4 + 125 * 150 + 375 * 100 + 500 * 8;
+    made->scrollArea()->verticalScrollBar()->setValue(middle);
+    testsupport::runQueuedWork();
+    auto *card = made->findChild<QLabel *>(u"card500"_s);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->mapTo(made->scrollArea()->widget(), QPoint()).y(), middle);
+    EXPECT_EQ(made->findChild<QLabel *>(u"card0"_s), nullptr) << "rows far away are removed";
+    EXPECT_LT(made->builtRows(), 20);
+}
+
+TEST_F(CardGrid, RowsWithoutKindsTakeTheirPlacesOnceBuilt)
+{
+    ResponsiveCardGrid *made = grid(30, 1200, 2000);
+    ASSERT_EQ(made->columns(), 3);
+    // Ten rows of 100, 8 apart, between paddings of 16, whatever was guessed before they were
+    // built.
+    EXPECT_EQ(made->scrollArea()->widget()->height(), 16 + 10 * 100 + 9 * 8 + 16);
+    auto *last = made->findChild<QLabel *>(u"card29"_s);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->mapTo(made->scrollArea()->widget(), QPoint()).y(), 16 + 9 * (100 + 8));
 }
 
 TEST_F(CardGrid, MoreItemsKeepTheBuiltCardsAndFillTheShortRow)

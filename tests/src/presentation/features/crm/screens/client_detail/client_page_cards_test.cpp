@@ -2,7 +2,9 @@
 #include "core/providers/dio_provider.h"
 #include "core/providers/platform_providers.h"
 #include "presentation/common/audit/audit_log_tile.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/status/status_badge.h"
+#include "presentation/features/crm/screens/project_form/project_form_screen.h"
 #include "presentation/features/crm/widgets/client_page/client_address_form_dialog.h"
 #include "presentation/features/crm/widgets/client_page/client_contact_form_dialog.h"
 
@@ -12,14 +14,17 @@
 #include "plugins/names.h"
 #include "plugins/registry.h"
 #include "plugins/url_launcher.h"
+#include "support/when_shown.h"
 #include "ui/popup_menu.h"
 #include "ui/switch.h"
+#include "ui/text_area.h"
 #include "ui/text_field.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -217,6 +222,120 @@ TEST_F(ClientPageCards, WithoutAnEmailThePortalButtonsStayOff)
         EXPECT_FALSE(shownChild<QAbstractButton>(name)->isEnabled()) << name.toStdString();
 }
 
+TEST_F(ClientPageCards, ACreditLimitIsSetInItsDialogAndRemovedAgain)
+{
+    const QString id = createClient(Json { { "name", "Blue Oak" } });
+    openClient(id);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown("clientNoCreditLimit"); }));
+    chooseInNextMenu(u"set"_s);
+    click(u"clientCreditMenu"_s);
+    type(u"creditLimitAmount"_s, u"0"_s);
+    click(u"creditLimitSave"_s);
+    ASSERT_NE(shownChild<QWidget>(u"clientCreditLimitDialog"_s), nullptr)
+        << "a limit of nothing saves nothing";
+    EXPECT_FALSE(call("GET", u"/clients/"_s + id).value("credit_limit_enabled", false));
+
+    // Digits are typed as cents.
+    auto *amount = shownChild<ui::TextField>(u"creditLimitAmount"_s);
+    amount->lineEdit()->clear();
+    type(u"creditLimitAmount"_s, u"250000"_s);
+    EXPECT_EQ(amount->text(), u"2,500.00"_s);
+    QTest::keyClicks(
+        shownChild<QWidget>(u"creditLimitNotes"_s)->findChild<QPlainTextEdit *>(), u"Net 30"_s);
+    click(u"creditLimitSave"_s);
+    // The limit with nothing pending: all of it available, none of it used.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown("clientCreditUsageBar"); }));
+    const auto figure = [&](int index) {
+        auto *tile = shownChild<QWidget>(u"clientCreditFigure%1"_s.arg(index));
+        auto *value = tile ? tile->findChild<QLabel *>(u"commissionValue"_s) : nullptr;
+        return value ? value->text() : QString();
+    };
+    EXPECT_EQ(figure(0), u"$2,500.00"_s);
+    EXPECT_EQ(figure(2), u"$2,500.00"_s);
+    EXPECT_EQ(shownChild<QLabel>(u"clientCreditUsage"_s)->text(), u"0%"_s);
+    Json stored = call("GET", u"/clients/"_s + id);
+    EXPECT_EQ(stored["credit_limit"], 2500);
+    EXPECT_EQ(stored["credit_limit_enabled"], true);
+    EXPECT_EQ(stored["credit_limit_notes"], "Net 30");
+    EXPECT_NE(shownChild<QWidget>(u"clientCreditNotes"_s), nullptr);
+
+    // Opened again, the dialog starts from the stored limit.
+    chooseInNextMenu(u"set"_s);
+    click(u"clientCreditMenu"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *again = shownChild<ui::TextField>(u"creditLimitAmount"_s);
+        return again && again->text() == u"2,500.00"_s;
+    }));
+    click(u"creditLimitCancel"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return !shownChild<QWidget>(u"clientCreditLimitDialog"_s); }));
+
+    testsupport::whenShown<ConfirmationDialogView>([](ConfirmationDialogView *dialog) {
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+    });
+    chooseInNextMenu(u"remove"_s);
+    click(u"clientCreditMenu"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown("clientNoCreditLimit"); }));
+    EXPECT_EQ(call("GET", u"/clients/"_s + id)["credit_limit_enabled"], false);
+}
+
+TEST_F(ClientPageCards, ThePurchaseOrderSwitchStoresTheRuleAndSaysSo)
+{
+    const QString id = createClient(Json { { "name", "Blue Oak" } });
+    openClient(id);
+    for (const bool on : { true, false }) {
+        click(u"clientPoRequiredSwitch"_s);
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return notice() == (on ? u"PO requirement enabled"_s : u"PO requirement disabled"_s);
+        })) << notice().toStdString();
+        EXPECT_EQ(call("GET", u"/clients/"_s + id)["po_required"], on);
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            auto *toggle = shownChild<ui::Switch>(u"clientPoRequiredSwitch"_s);
+            return toggle && toggle->isChecked() == on;
+        }));
+    }
+}
+
+TEST_F(ClientPageCards, AClientLockedFromItsMenuGetsNoNewProject)
+{
+    const QString id = createClient(Json { { "name", "Blue Oak" } });
+    const QString kitchen
+        = idText(call("POST", u"/project-types"_s, Json { { "name", "Galley" } }));
+    openClient(id);
+    chooseInNextMenu(u"lock"_s);
+    click(u"clientDetailMenu"_s);
+    ui::TextArea *reason = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (reason = shownChild<ui::TextArea>(u"clientReason"_s)) != nullptr; }));
+    QTest::keyClicks(reason->findChild<QPlainTextEdit *>(), u"Unpaid invoices"_s);
+    click(u"clientReasonConfirm"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown("clientLockedBanner"); }));
+    EXPECT_TRUE(shownChild<QLabel>(u"clientLockedBanner"_s)->text().contains(u"Unpaid invoices"_s));
+    const Json stored = call("GET", u"/clients/"_s + id);
+    EXPECT_EQ(stored["is_locked"], true);
+    EXPECT_EQ(stored["locked_reason"], "Unpaid invoices");
+
+    // The page offers no new project any more; a project form reached another way is refused.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown("clientProjectsSection"); }));
+    EXPECT_FALSE(shown("clientNewProject"));
+    appRouter.reset();
+    delete window;
+    window = nullptr;
+    open(u"/projects/create?clientId="_s + id);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *form = window->findChild<ProjectFormScreen *>();
+        return form && form->formState().client;
+    }));
+    type(u"projectFormTitleInput"_s, u"Blocked job"_s);
+    click(u"projectTypeChip_"_s + kitchen);
+    click(u"saveButton"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return notice().contains(u"This client is locked"_s);
+    })) << notice().toStdString();
+    EXPECT_TRUE(call("GET", u"/projects"_s).empty());
+}
+
 TEST_F(ClientPageCards, ThePageReadsInBothThemesAndEachLanguage)
 {
     const QString id = createClient(
@@ -229,6 +348,8 @@ TEST_F(ClientPageCards, ThePageReadsInBothThemesAndEachLanguage)
     call("POST", u"/projects"_s,
         Json { { "title", "Kitchen" }, { "client_id", id.toStdString() },
             { "address", "4 Birch Ln" } });
+    call("POST", u"/clients/"_s + id + u"/credit-limit"_s,
+        Json { { "credit_limit", 5000 }, { "notes", "Net 30" } });
     for (const char *language : { "en", "pt_BR", "es" }) {
         delete window;
         open(u"/clients/detail/"_s + id, QLocale(QString::fromLatin1(language)));

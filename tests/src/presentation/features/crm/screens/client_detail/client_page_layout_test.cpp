@@ -1,6 +1,8 @@
 #include "presentation/features/crm/widgets/client_page/client_header_card.h"
 #include "presentation/features/crm/widgets/client_page/client_page_grid.h"
 
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+
 #include "client_page_fixture.h"
 
 #include "support/when_shown.h"
@@ -180,12 +182,31 @@ TEST_F(ClientPageLayout, TheActionsMenuOffersTheOppositeOfTheClientsState)
 
     clientpagetest::chooseInNextMenu(u"lock"_s);
     click(u"clientDetailMenu"_s);
+    click(u"clientReasonConfirm"_s);
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return call("GET", u"/clients/"_s + id).value("is_locked", false) == true; }));
     ASSERT_TRUE(testsupport::waitUntil([this] { return shown("clientLockedBanner"); }));
     EXPECT_EQ(menuValues(),
         (QStringList { QString(), u"create_account"_s, QString(), u"edit"_s, u"deactivate"_s,
             u"unlock"_s, u"delete"_s }));
+
+    // Unlocking asks first; a cancelled question changes nothing.
+    for (const char *answer : { "confirmationCancel", "confirmationConfirm" }) {
+        bool answered = false;
+        testsupport::whenShown<ConfirmationDialogView>(
+            [answer, &answered](ConfirmationDialogView *dialog) {
+                QTest::mouseClick(dialog->findChild<QAbstractButton *>(QString::fromLatin1(answer)),
+                    Qt::LeftButton);
+                answered = true;
+            });
+        clientpagetest::chooseInNextMenu(u"unlock"_s);
+        click(u"clientDetailMenu"_s);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return answered; })) << answer;
+        if (answer == std::string_view("confirmationCancel"))
+            EXPECT_EQ(call("GET", u"/clients/"_s + id)["is_locked"], true);
+    }
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !shown("clientLockedBanner"); }));
+    EXPECT_EQ(call("GET", u"/clients/"_s + id)["is_locked"], false);
 }
 
 TEST_F(ClientPageLayout, AnAccountCreatedFromTheClientTakesItInAndKeepsItsDealerType)

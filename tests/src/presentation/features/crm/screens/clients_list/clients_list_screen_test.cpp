@@ -1,5 +1,7 @@
 #include "core/network/api_client.h"
 #include "core/utils/clock_timer.h"
+#include "presentation/common/clients/client_avatar_button.h"
+#include "presentation/common/media/entity_avatar_picker_sheet.h"
 #include "presentation/common/settings/related_settings_menu_button.h"
 #include "presentation/common/shell/workspace_tabs_provider.h"
 #include "presentation/common/widgets/cards/responsive_card_grid.h"
@@ -19,13 +21,16 @@
 #include "ui/chip.h"
 #include "ui/icon_button.h"
 #include "ui/popup_menu.h"
+#include "ui/pull_to_refresh.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -60,9 +65,10 @@ protected:
             .data["data"];
     }
 
-    ClientsListScreen *openList(int loaded)
+    ClientsListScreen *openList(
+        int loaded, const QLocale &locale = QLocale(QLocale::English), QSize size = QSize(520, 900))
     {
-        open(u"/clients"_s);
+        open(u"/clients"_s, locale, size);
         ClientsListScreen *screen = nullptr;
         EXPECT_TRUE(testsupport::waitUntil([&] {
             screen = window->findChild<ClientsListScreen *>();
@@ -188,26 +194,60 @@ TEST_F(ClientsList, ANextPageAddsItsCardsWithoutBuildingTheShownOnesAgain)
     ClientsListScreen *screen = openList(50);
     ASSERT_NE(screen, nullptr);
     ASSERT_NO_FATAL_FAILURE(showMode(screen, ListViewMode::cards));
-    QLabel *firstName = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shownNamed<QLabel>("clientCardName"); }));
+    // At the end of the first page, the next one is asked for; the topmost card in view is in
+    // a full row, which the next page leaves as it is.
+    QScrollBar *bar
+        = shownNamed<ResponsiveCardGrid>("clientsCards")->scrollArea()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    testsupport::runQueuedWork();
+    QLabel *topmost = nullptr;
+    for (auto *label : window->findChildren<QLabel *>(u"clientCardName"_s)) {
+        if (label->isVisible() && !label->visibleRegion().isEmpty()
+            && (!topmost || label->text() < topmost->text()))
+            topmost = label;
+    }
+    ASSERT_NE(topmost, nullptr);
+    const QPointer<QLabel> kept(topmost);
     ASSERT_TRUE(testsupport::waitUntil([&] {
-        for (auto *label : window->findChildren<QLabel *>(u"clientCardName"_s))
-            if (label->isVisible() && label->text().contains(u"Client 000"_s))
-                firstName = label;
-        return firstName != nullptr;
-    }));
-    const QPointer<QLabel> first(firstName);
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        if (auto *grid = shownNamed<ResponsiveCardGrid>("clientsCards")) {
-            QScrollBar *bar = grid->scrollArea()->verticalScrollBar();
-            bar->setValue(bar->maximum());
-        }
         return screen->shownClients().size() == 60 && !notifier().isLoadingMore();
     })) << screen->shownClients().size();
     // Deleting a rebuilt list's cards waits for the event loop: let it run.
     testsupport::runQueuedWork();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_FALSE(first.isNull()) << "the first page's cards were built again";
-    EXPECT_TRUE(first->isVisible());
+    ASSERT_FALSE(kept.isNull()) << "the first page's cards were built again";
+    EXPECT_TRUE(kept->isVisible());
+}
+
+TEST_F(ClientsList, FarCardsAreRemovedAndScrollingBackBuildsThemAgain)
+{
+    for (int i = 0; i < 50; ++i)
+        client(
+            Json { { "name", QString(u"Client %1"_s).arg(i, 3, 10, QChar(u'0')).toStdString() } });
+    ClientsListScreen *screen = openList(50);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NO_FATAL_FAILURE(showMode(screen, ListViewMode::cards));
+    const auto shownCard = [&](const QString &name) {
+        for (auto *label : window->findChildren<QLabel *>(u"clientCardName"_s))
+            if (label->isVisible() && label->text().contains(name))
+                return label;
+        return static_cast<QLabel *>(nullptr);
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shownCard(u"Client 000"_s); }));
+    auto *grid = shownNamed<ResponsiveCardGrid>("clientsCards");
+    const QPoint firstPlace = shownCard(u"Client 000"_s)->mapTo(grid, QPoint());
+    const int builtAtTop = grid->builtRows();
+    QScrollBar *bar = grid->scrollArea()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    testsupport::runQueuedWork();
+    EXPECT_EQ(shownCard(u"Client 000"_s), nullptr);
+    EXPECT_NE(shownCard(u"Client 049"_s), nullptr);
+    EXPECT_LE(grid->builtRows(), builtAtTop + 2) << "only the rows near the view are built";
+    bar->setValue(0);
+    testsupport::runQueuedWork();
+    QLabel *again = shownCard(u"Client 000"_s);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->mapTo(grid, QPoint()), firstPlace);
 }
 
 TEST_F(ClientsList, CardsOpenedFromDeepInTheTableStartAtTheTopAndScrollWithoutJumps)
@@ -405,6 +445,100 @@ TEST_F(ClientsList, OpenInNewTabOpensTheClientInAWorkspaceTabAndStaysOnTheList)
     EXPECT_EQ(tabs.tabs.first().route(), u"/clients/detail/"_s + id);
     EXPECT_EQ(tabs.tabs.first().label(), std::optional(u"Blue Oak"_s));
     EXPECT_EQ(location(), u"/clients"_s);
+}
+
+TEST_F(ClientsList, PullingEitherViewDownAtItsTopLoadsTheListAgain)
+{
+    client(Json { { "name", "Blue Oak" } });
+    ClientsListScreen *screen = openList(1);
+    ASSERT_NE(screen, nullptr);
+    int stored = 1;
+    for (const ListViewMode mode : { ListViewMode::table, ListViewMode::cards }) {
+        ASSERT_NO_FATAL_FAILURE(showMode(screen, mode));
+        client(Json { { "name", QString(u"Client %1"_s).arg(stored).toStdString() } });
+        ++stored;
+        QAbstractScrollArea *area = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            if (auto *grid = shownNamed<ResponsiveCardGrid>("clientsCards"))
+                area = mode == ListViewMode::cards ? grid->scrollArea() : nullptr;
+            if (auto *table = shownNamed<VirtualTable>("clientsTable"))
+                area = mode == ListViewMode::table ? table->body() : nullptr;
+            return area != nullptr;
+        }));
+        // A turn of the wheel upwards past the pull's length, the list already at its top.
+        const QPointF at(20, 20);
+        QWheelEvent wheel(at, area->viewport()->mapToGlobal(at),
+            QPoint(0, ui::PullToRefresh::kThreshold + 10), QPoint(0, 120), Qt::NoButton,
+            Qt::NoModifier, Qt::ScrollEnd, false);
+        QApplication::sendEvent(area->viewport(), &wheel);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return screen->shownClients().size() == stored; }))
+            << int(mode);
+    }
+}
+
+TEST_F(ClientsList, ACardsPictureRemovedInItsSheetIsStoredAndTheListLoadsAgain)
+{
+    const QString picture = server.url(u"/pictures/oak.png"_s).toString();
+    const QString id
+        = client(Json { { "name", "Blue Oak" }, { "avatar_url", picture.toStdString() } });
+    ClientsListScreen *screen = openList(1, QLocale(QLocale::English), QSize(1280, 720));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NO_FATAL_FAILURE(showMode(screen, ListViewMode::cards));
+    ClientAvatarButton *avatar = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        avatar = shownNamed<ClientAvatarButton>("clientCardAvatar");
+        return avatar && avatar->avatarUrl() == picture;
+    }));
+    QTest::mouseClick(avatar, Qt::LeftButton);
+    EntityAvatarPickerSheet *sheet = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if ((sheet = top->findChild<EntityAvatarPickerSheet *>()))
+                return sheet->removeButton() && sheet->removeButton()->isVisible();
+        return false;
+    }));
+    QTest::mouseClick(sheet->removeButton(), Qt::LeftButton);
+    // The list loads again and its new card shows the initials.
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *shown = shownNamed<ClientAvatarButton>("clientCardAvatar");
+        return shown && shown->avatarUrl().isEmpty();
+    }));
+    EXPECT_TRUE(storedClients()[0]["avatar_url"].is_null());
+    EXPECT_EQ(storedClients()[0]["name"], "Blue Oak");
+}
+
+TEST_F(ClientsList, RendersReadablyInEachLanguageWideAndNarrow)
+{
+    const QString oak = client(Json { { "name", "Blue Oak Cabinets" }, { "type", "dealer" },
+        { "dealer_type", "designer" }, { "email", "orders@blueoak.com" }, { "phone", "5125550100" },
+        { "tags", { "vip", "Lakeside" } } });
+    const QString elm = client(
+        Json { { "name", "Red Elm" }, { "email", "red@elm.io" }, { "tags", { "repeat" } } });
+    post(u"/clients/"_s + elm + u"/lock"_s, Json { { "reason", "Unpaid" } });
+    const QString ash = client(Json { { "name", "Gray Ash" }, { "phone", "5125550199" } });
+    for (const char *title : { "Kitchen", "Bath" })
+        post(u"/projects"_s, Json { { "title", title }, { "client_id", ash.toStdString() } });
+    for (const char *language : { "en", "pt_BR", "es" }) {
+        for (const QSize size : { QSize(500, 900), QSize(1280, 720) }) {
+            appRouter.reset();
+            delete window;
+            window = nullptr;
+            ClientsListScreen *screen = openList(3, QLocale(QString::fromLatin1(language)), size);
+            ASSERT_NE(screen, nullptr);
+            for (const ListViewMode mode : { ListViewMode::table, ListViewMode::cards }) {
+                ASSERT_NO_FATAL_FAILURE(showMode(screen, mode));
+                ASSERT_TRUE(testsupport::waitUntil([&] {
+                    return inRowOf<QWidget>(u"Gray Ash"_s,
+                        mode == ListViewMode::cards ? "clientCardMenu" : "clientRowActions");
+                }));
+                ASSERT_TRUE(
+                    testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); }));
+                render(u"clients-list-%1-%2-%3"_s.arg(
+                    mode == ListViewMode::cards ? u"cards"_s : u"table"_s,
+                    QString::fromLatin1(language), QString::number(size.width())));
+            }
+        }
+    }
 }
 
 } // namespace clientslisttest

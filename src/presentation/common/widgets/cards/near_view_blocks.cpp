@@ -1,0 +1,150 @@
+#include "presentation/common/widgets/cards/near_view_blocks.h"
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+// The widgets inside `root` that the Tab key reaches, in their order.
+QList<QWidget *> tabStopsWithin(QWidget *root)
+{
+    QList<QWidget *> stops;
+    for (QWidget *each = root->nextInFocusChain(); root->isAncestorOf(each);
+         each = each->nextInFocusChain()) {
+        if (each->focusPolicy() & Qt::TabFocus)
+            stops.append(each);
+    }
+    return stops;
+}
+
+// The nearest widget before `widget` in the focus chain that takes focus: the tab order can
+// only be set after such a widget.
+QWidget *focusableBefore(QWidget *widget)
+{
+    for (QWidget *each = widget->previousInFocusChain(); each != widget;
+         each = each->previousInFocusChain()) {
+        if (each->focusPolicy() != Qt::NoFocus)
+            return each;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+NearViewBlocks::NearViewBlocks(QScrollArea &scroll, QWidget &content, Builder builder)
+    : _scroll(scroll)
+    , _content(content)
+    , _builder(std::move(builder))
+{ }
+
+void NearViewBlocks::place(const QList<int> &heights, const QRect &frame, int gap, int bottomRoom)
+{
+    for (auto index = std::size_t(heights.size()); index < _blocks.size(); ++index)
+        delete _blocks[index].view;
+    _blocks.resize(std::size_t(heights.size()));
+    _frame = frame;
+    int top = frame.top();
+    for (qsizetype index = 0; index < heights.size(); ++index) {
+        Block &block = _blocks[std::size_t(index)];
+        block.top = top;
+        block.height = heights.at(index);
+        if (block.view)
+            block.view->setGeometry(geometryOf(block));
+        top += block.height + (index + 1 < heights.size() ? gap : 0);
+    }
+    _content.resize(_scroll.viewport()->width(), top + bottomRoom);
+}
+
+QRect NearViewBlocks::geometryOf(const Block &block) const
+{
+    return { _frame.left(), block.top, _frame.width(), block.height };
+}
+
+QList<int> NearViewBlocks::buildNearView()
+{
+    QList<int> builtNow;
+    const int shown = std::max(1, _scroll.viewport()->height());
+    const int from = _scroll.verticalScrollBar()->value();
+    const QWidget *focused = QApplication::focusWidget();
+    for (int index = 0; index < count(); ++index) {
+        Block &block = _blocks[std::size_t(index)];
+        const int bottom = block.top + block.height;
+        const bool near = bottom > from - shown / 4 && block.top < from + shown + shown / 4;
+        const bool kept = bottom > from - shown && block.top < from + 2 * shown;
+        if (near && !block.view) {
+            build(index);
+            builtNow.append(index);
+        } else if (!kept && block.view && !block.view->isAncestorOf(focused)) {
+            delete block.view;
+        }
+    }
+    return builtNow;
+}
+
+void NearViewBlocks::drop(int index)
+{
+    Block &block = _blocks.at(std::size_t(index));
+    if (!block.view)
+        return;
+    // A click on the block may be what asked for this: the widget goes afterwards.
+    QWidget *view = block.view;
+    block.view = nullptr;
+    view->hide();
+    view->deleteLater();
+}
+
+QList<int> NearViewBlocks::builtIndices() const
+{
+    QList<int> built;
+    for (int index = 0; index < count(); ++index) {
+        if (_blocks[std::size_t(index)].view)
+            built.append(index);
+    }
+    return built;
+}
+
+void NearViewBlocks::build(int index)
+{
+    Block &block = _blocks[std::size_t(index)];
+    QWidget *view = _builder(index, &_content);
+    view->setParent(&_content);
+    view->setGeometry(geometryOf(block));
+    block.view = view;
+    placeInTabOrder(index);
+    view->show();
+}
+
+void NearViewBlocks::placeInTabOrder(int index)
+{
+    Block &block = _blocks[std::size_t(index)];
+    const QList<QWidget *> stops = tabStopsWithin(block.view);
+    if (stops.isEmpty())
+        return;
+    block.firstStop = stops.first();
+    block.lastStop = stops.last();
+    QWidget *after = tabStopBefore(index);
+    if (!after)
+        return;
+    for (QWidget *stop : stops) {
+        QWidget::setTabOrder(after, stop);
+        after = stop;
+    }
+}
+
+QWidget *NearViewBlocks::tabStopBefore(int index) const
+{
+    for (int above = index; above-- > 0;) {
+        const Block &block = _blocks[std::size_t(above)];
+        if (block.view && block.lastStop)
+            return block.lastStop;
+    }
+    for (int below = index + 1; below < count(); ++below) {
+        const Block &block = _blocks[std::size_t(below)];
+        if (block.view && block.firstStop)
+            return focusableBefore(block.firstStop);
+    }
+    return nullptr;
+}
