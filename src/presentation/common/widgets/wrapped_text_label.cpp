@@ -11,6 +11,8 @@ namespace {
 
 /// About eighty characters: how wide a wrapped label would like to be.
 constexpr int kPreferredCharacters = 80;
+/// A width no line of a label reaches.
+constexpr int kUnwrapped = 1 << 24;
 
 } // namespace
 
@@ -38,6 +40,7 @@ void WrappedTextLabel::keepInStep() const
     _layout.setTextOption(option);
     _laidOutWidth = -1;
     _widestWord = -1;
+    _unwrapped = {};
     _measured.fill({});
 }
 
@@ -71,6 +74,21 @@ int WrappedTextLabel::textHeight(int width) const
     return height;
 }
 
+WrappedTextLabel::Measured WrappedTextLabel::unwrapped() const
+{
+    keepInStep();
+    if (_unwrapped.width >= 0)
+        return _unwrapped;
+    // Measured on the label's own layout rather than by font metrics, which would shape the
+    // text a second time.
+    const int height = layOut(kUnwrapped);
+    qreal widest = 0;
+    for (int i = 0; i < _layout.lineCount(); ++i)
+        widest = std::max(widest, _layout.lineAt(i).naturalTextWidth());
+    _unwrapped = { int(std::ceil(widest)), height };
+    return _unwrapped;
+}
+
 int WrappedTextLabel::extraWidth() const
 {
     const QMargins margins = contentsMargins();
@@ -95,10 +113,12 @@ QSize WrappedTextLabel::sizeHint() const
 {
     if (text().isEmpty())
         return QLabel::sizeHint();
-    const QFontMetrics metrics(font());
-    const int natural = metrics.horizontalAdvance(text());
-    const int width = std::min(natural, metrics.averageCharWidth() * kPreferredCharacters);
-    return { width + extraWidth(), textHeight(width) + extraHeight() };
+    const int preferred = QFontMetrics(font()).averageCharWidth() * kPreferredCharacters;
+    // A text narrower than that keeps its own lines at its own width.
+    const Measured natural = unwrapped();
+    const int width = std::min(natural.width, preferred);
+    const int height = width == natural.width ? natural.height : textHeight(width);
+    return { width + extraWidth(), height + extraHeight() };
 }
 
 QSize WrappedTextLabel::minimumSizeHint() const

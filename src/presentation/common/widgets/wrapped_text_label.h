@@ -40,6 +40,8 @@ private:
     int layOut(int width) const;
     /// The height of the text in `width`, from the last few widths asked about when it was one.
     int textHeight(int width) const;
+    /// The text on lines of any length: the width of its widest line and its height.
+    [[nodiscard]] Measured unwrapped() const;
     [[nodiscard]] int extraWidth() const;
     [[nodiscard]] int extraHeight() const;
 
@@ -47,6 +49,7 @@ private:
     mutable QTextLayout _layout;
     mutable int _laidOutWidth = -1;
     mutable int _widestWord = -1;
+    mutable Measured _unwrapped;
     mutable std::array<Measured, 8> _measured;
     mutable std::size_t _nextMeasured = 0;
 };
