@@ -69,9 +69,14 @@ int WrappedTextLabel::textHeight(int width) const
     if (known != _measured.end())
         return known->height;
     const int height = layOut(width);
-    _measured.at(_nextMeasured) = { width, height };
-    _nextMeasured = (_nextMeasured + 1) % _measured.size();
+    remember({ width, height });
     return height;
+}
+
+void WrappedTextLabel::remember(Measured measured) const
+{
+    _measured.at(_nextMeasured) = measured;
+    _nextMeasured = (_nextMeasured + 1) % _measured.size();
 }
 
 WrappedTextLabel::Measured WrappedTextLabel::unwrapped() const
@@ -86,6 +91,8 @@ WrappedTextLabel::Measured WrappedTextLabel::unwrapped() const
     for (int i = 0; i < _layout.lineCount(); ++i)
         widest = std::max(widest, _layout.lineAt(i).naturalTextWidth());
     _unwrapped = { int(std::ceil(widest)), height };
+    // Its own width is the one its row first asks about.
+    remember(_unwrapped);
     return _unwrapped;
 }
 

@@ -40,6 +40,7 @@ private:
     int layOut(int width) const;
     /// The height of the text in `width`, from the last few widths asked about when it was one.
     int textHeight(int width) const;
+    void remember(Measured measured) const;
     /// The text on lines of any length: the width of its widest line and its height.
     [[nodiscard]] Measured unwrapped() const;
     [[nodiscard]] int extraWidth() const;

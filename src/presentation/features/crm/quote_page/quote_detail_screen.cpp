@@ -60,6 +60,7 @@
 #include "presentation/features/crm/quote_page/quote_header_card.h"
 #include "presentation/features/crm/quote_page/quote_history_card.h"
 #include "presentation/features/crm/quote_page/quote_line_items_card.h"
+#include "presentation/features/crm/quote_page/quote_page_column.h"
 #include "presentation/features/crm/quote_page/quote_related_cards.h"
 #include "presentation/features/crm/quote_page/quote_send_bar.h"
 #include "presentation/features/crm/quote_page/quote_send_flow.h"
@@ -108,7 +109,7 @@ constexpr int kNarrowCardsBelow = 600;
 /// A column of blocks, the action panel set 24 below the blocks before it.
 QWidget *blockColumn(const QList<QWidget *> &blocks, QWidget *actions = nullptr)
 {
-    auto *column = new QWidget;
+    auto *column = new QuotePageColumn;
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(kQuoteBlockGap);
@@ -291,7 +292,7 @@ void QuoteDetailScreen::showEvent(QShowEvent *event)
 
 QWidget *QuoteDetailScreen::arrangedBlocks(const Quote &quote, QuotePageLayout layout)
 {
-    auto *page = new QWidget;
+    auto *page = new QuotePageColumn;
     page->setObjectName(u"quoteDetailBody"_s);
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
