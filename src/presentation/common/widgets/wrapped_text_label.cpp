@@ -11,8 +11,6 @@ namespace {
 
 /// About eighty characters: how wide a wrapped label would like to be.
 constexpr int kPreferredCharacters = 80;
-/// A width no line of a label reaches.
-constexpr int kUnwrapped = 1 << 24;
 
 } // namespace
 
@@ -40,7 +38,7 @@ void WrappedTextLabel::keepInStep() const
     _layout.setTextOption(option);
     _laidOutWidth = -1;
     _widestWord = -1;
-    _unwrapped = {};
+    _preferred = {};
     _measured.fill({});
 }
 
@@ -79,21 +77,27 @@ void WrappedTextLabel::remember(Measured measured) const
     _nextMeasured = (_nextMeasured + 1) % _measured.size();
 }
 
-WrappedTextLabel::Measured WrappedTextLabel::unwrapped() const
+WrappedTextLabel::Measured WrappedTextLabel::preferred() const
 {
     keepInStep();
-    if (_unwrapped.width >= 0)
-        return _unwrapped;
-    // Measured on the label's own layout rather than by font metrics, which would shape the
-    // text a second time.
-    const int height = layOut(kUnwrapped);
+    if (_preferred.width >= 0)
+        return _preferred;
+    const int width = QFontMetrics(font()).averageCharWidth() * kPreferredCharacters;
+    const int height = layOut(width);
+    remember({ width, height });
+    // One layout answers both ways: a text that breaks no line of its own there asks for the
+    // width of its widest line, which its row then asks about first.
+    const qsizetype ownLines = text().count(u'\n') + text().count(QChar::LineSeparator) + 1;
+    if (_layout.lineCount() > ownLines) {
+        _preferred = { width, height };
+        return _preferred;
+    }
     qreal widest = 0;
     for (int i = 0; i < _layout.lineCount(); ++i)
         widest = std::max(widest, _layout.lineAt(i).naturalTextWidth());
-    _unwrapped = { int(std::ceil(widest)), height };
-    // Its own width is the one its row first asks about.
-    remember(_unwrapped);
-    return _unwrapped;
+    _preferred = { int(std::ceil(widest)), height };
+    remember(_preferred);
+    return _preferred;
 }
 
 int WrappedTextLabel::extraWidth() const
@@ -120,12 +124,8 @@ QSize WrappedTextLabel::sizeHint() const
 {
     if (text().isEmpty())
         return QLabel::sizeHint();
-    const int preferred = QFontMetrics(font()).averageCharWidth() * kPreferredCharacters;
-    // A text narrower than that keeps its own lines at its own width.
-    const Measured natural = unwrapped();
-    const int width = std::min(natural.width, preferred);
-    const int height = width == natural.width ? natural.height : textHeight(width);
-    return { width + extraWidth(), height + extraHeight() };
+    const Measured size = preferred();
+    return { size.width + extraWidth(), size.height + extraHeight() };
 }
 
 QSize WrappedTextLabel::minimumSizeHint() const

@@ -41,8 +41,8 @@ private:
     /// The height of the text in `width`, from the last few widths asked about when it was one.
     int textHeight(int width) const;
     void remember(Measured measured) const;
-    /// The text on lines of any length: the width of its widest line and its height.
-    [[nodiscard]] Measured unwrapped() const;
+    /// The size it asks for: its own width up to about eighty characters, and its height there.
+    [[nodiscard]] Measured preferred() const;
     [[nodiscard]] int extraWidth() const;
     [[nodiscard]] int extraHeight() const;
 
@@ -50,7 +50,7 @@ private:
     mutable QTextLayout _layout;
     mutable int _laidOutWidth = -1;
     mutable int _widestWord = -1;
-    mutable Measured _unwrapped;
+    mutable Measured _preferred;
     mutable std::array<Measured, 8> _measured;
     mutable std::size_t _nextMeasured = 0;
 };
