@@ -33,6 +33,16 @@ std::unique_ptr<QLabel> plainAmount(const AmountCase &amount)
     return label;
 }
 
+/// What the widget paints of itself on a white ground, whatever window background earlier
+/// tests left the application's style sheet giving top-level widgets.
+QImage textOnWhite(QWidget &widget)
+{
+    QImage image(widget.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
 TEST(QuoteLineAmount, MeasuresAndPaintsAsTheLabelItReplaces)
 {
     const std::vector<AmountCase> cases { { "12.5 sq ft × $45.00", QuoteLineAmount::Look::Muted },
@@ -49,7 +59,7 @@ TEST(QuoteLineAmount, MeasuresAndPaintsAsTheLabelItReplaces)
         const QSize size(painted.sizeHint().width() + 6, painted.sizeHint().height() * 3);
         plain->resize(size);
         painted.resize(size);
-        EXPECT_EQ(painted.grab().toImage(), plain->grab().toImage());
+        EXPECT_EQ(textOnWhite(painted), textOnWhite(*plain));
     }
 }
 
