@@ -38,6 +38,7 @@ void WrappedTextLabel::keepInStep() const
     _layout.setTextOption(option);
     _laidOutWidth = -1;
     _widestWord = -1;
+    _preferred = {};
     _measured.fill({});
 }
 
@@ -66,9 +67,37 @@ int WrappedTextLabel::textHeight(int width) const
     if (known != _measured.end())
         return known->height;
     const int height = layOut(width);
-    _measured.at(_nextMeasured) = { width, height };
-    _nextMeasured = (_nextMeasured + 1) % _measured.size();
+    remember({ width, height });
     return height;
+}
+
+void WrappedTextLabel::remember(Measured measured) const
+{
+    _measured.at(_nextMeasured) = measured;
+    _nextMeasured = (_nextMeasured + 1) % _measured.size();
+}
+
+WrappedTextLabel::Measured WrappedTextLabel::preferred() const
+{
+    keepInStep();
+    if (_preferred.width >= 0)
+        return _preferred;
+    const int width = QFontMetrics(font()).averageCharWidth() * kPreferredCharacters;
+    const int height = layOut(width);
+    remember({ width, height });
+    // One layout answers both ways: a text that breaks no line of its own there asks for the
+    // width of its widest line, which its row then asks about first.
+    const qsizetype ownLines = text().count(u'\n') + text().count(QChar::LineSeparator) + 1;
+    if (_layout.lineCount() > ownLines) {
+        _preferred = { width, height };
+        return _preferred;
+    }
+    qreal widest = 0;
+    for (int i = 0; i < _layout.lineCount(); ++i)
+        widest = std::max(widest, _layout.lineAt(i).naturalTextWidth());
+    _preferred = { int(std::ceil(widest)), height };
+    remember(_preferred);
+    return _preferred;
 }
 
 int WrappedTextLabel::extraWidth() const
@@ -95,10 +124,8 @@ QSize WrappedTextLabel::sizeHint() const
 {
     if (text().isEmpty())
         return QLabel::sizeHint();
-    const QFontMetrics metrics(font());
-    const int natural = metrics.horizontalAdvance(text());
-    const int width = std::min(natural, metrics.averageCharWidth() * kPreferredCharacters);
-    return { width + extraWidth(), textHeight(width) + extraHeight() };
+    const Measured size = preferred();
+    return { size.width + extraWidth(), size.height + extraHeight() };
 }
 
 QSize WrappedTextLabel::minimumSizeHint() const

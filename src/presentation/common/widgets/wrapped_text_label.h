@@ -40,6 +40,9 @@ private:
     int layOut(int width) const;
     /// The height of the text in `width`, from the last few widths asked about when it was one.
     int textHeight(int width) const;
+    void remember(Measured measured) const;
+    /// The size it asks for: its own width up to about eighty characters, and its height there.
+    [[nodiscard]] Measured preferred() const;
     [[nodiscard]] int extraWidth() const;
     [[nodiscard]] int extraHeight() const;
 
@@ -47,6 +50,7 @@ private:
     mutable QTextLayout _layout;
     mutable int _laidOutWidth = -1;
     mutable int _widestWord = -1;
+    mutable Measured _preferred;
     mutable std::array<Measured, 8> _measured;
     mutable std::size_t _nextMeasured = 0;
 };

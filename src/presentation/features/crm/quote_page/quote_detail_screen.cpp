@@ -41,6 +41,7 @@
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/common/widgets/selectable_text_label.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/theme_text.h"
@@ -59,6 +60,7 @@
 #include "presentation/features/crm/quote_page/quote_header_card.h"
 #include "presentation/features/crm/quote_page/quote_history_card.h"
 #include "presentation/features/crm/quote_page/quote_line_items_card.h"
+#include "presentation/features/crm/quote_page/quote_page_column.h"
 #include "presentation/features/crm/quote_page/quote_related_cards.h"
 #include "presentation/features/crm/quote_page/quote_send_bar.h"
 #include "presentation/features/crm/quote_page/quote_send_flow.h"
@@ -107,7 +109,7 @@ constexpr int kNarrowCardsBelow = 600;
 /// A column of blocks, the action panel set 24 below the blocks before it.
 QWidget *blockColumn(const QList<QWidget *> &blocks, QWidget *actions = nullptr)
 {
-    auto *column = new QWidget;
+    auto *column = new QuotePageColumn;
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(kQuoteBlockGap);
@@ -255,12 +257,20 @@ void QuoteDetailScreen::showPageView(const Quote &quote)
     _scroll->setObjectName(u"quoteDetailScroll"_s);
     _scroll->setWidgetResizable(true);
     _scroll->setFrameShape(QFrame::NoFrame);
+    // Measured beside the bar first, a long page is laid out once: measured at the whole width,
+    // it would be laid out there and again beside the bar it then needs. A page that fits gives
+    // the bar up below, before it is painted.
+    _scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     _scroll->viewport()->installEventFilter(this);
     _layout = quotePageLayoutFor(width - 2 * kPageMargin);
     // In place first, so that the blocks are laid out once, at the width they show at.
     showBody(_scroll);
     layout()->activate();
-    _scroll->setWidget(arrangedBlocks(quote, *_layout));
+    QWidget *blocks = arrangedBlocks(quote, *_layout);
+    // Given its width now, the scroll area does not lay it out at its preferred size first.
+    blocks->resize(_scroll->viewport()->width(), blocks->height());
+    _scroll->setWidget(blocks);
+    _scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void QuoteDetailScreen::renderIfArrangementChanged()
@@ -282,7 +292,7 @@ void QuoteDetailScreen::showEvent(QShowEvent *event)
 
 QWidget *QuoteDetailScreen::arrangedBlocks(const Quote &quote, QuotePageLayout layout)
 {
-    auto *page = new QWidget;
+    auto *page = new QuotePageColumn;
     page->setObjectName(u"quoteDetailBody"_s);
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
@@ -458,10 +468,8 @@ QWidget *QuoteDetailScreen::notesBlock(const Quote &quote)
 {
     if (!quote.notes || quote.notes->isEmpty())
         return nullptr;
-    auto *text = new QLabel(*quote.notes);
+    auto *text = new SelectableTextLabel(*quote.notes);
     text->setObjectName(u"quoteNotesText"_s);
-    text->setWordWrap(true);
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto *card = new SectionCard({ .child = text, .title = texts::notes(pageTexts(this)) });
     card->setObjectName(u"quoteNotesCard"_s);
     return card;

@@ -9,6 +9,7 @@
 #include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/common/widgets/wrapped_text_label.h"
+#include "presentation/features/crm/quote_page/quote_line_amount.h"
 
 #include "ui/theme.h"
 
@@ -63,12 +64,13 @@ QString QuoteLineItemRow::shownName() const
     return _options.displayName.value_or(_line.name);
 }
 
-QWidget *QuoteLineItemRow::typeChip() const
+QWidget *QuoteLineItemRow::typeChip()
 {
     if (!_line.type || _line.type->isEmpty())
         return nullptr;
     auto *chip = new StatusBadge(
-        { .label = quoteLineTypeLabel(pageTexts(this), *_line.type), .size = BadgeSize::small });
+        { .label = quoteLineTypeLabel(pageTexts(this), *_line.type), .size = BadgeSize::small },
+        this);
     chip->setObjectName(u"quoteLineType"_s);
     return chip;
 }
@@ -96,18 +98,18 @@ void QuoteLineItemRow::buildLine()
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 6, 0, 6);
     column->setSpacing(4);
-    auto *name = new WrappedTextLabel(shownName());
+    // Made inside the row, so that none of them is placed again when the layouts take them.
+    auto *name = new WrappedTextLabel(shownName(), this);
     name->setObjectName(u"quoteLineName"_s);
-    QLabel *price = _options.showMoney
-        ? quoteRowMutedLine(quoteLinePriceText(_line, _options.metric, _options.money))
+    QWidget *price = _options.showMoney
+        ? new QuoteLineAmount(quoteLinePriceText(_line, _options.metric, _options.money),
+            QuoteLineAmount::Look::Muted, this)
         : nullptr;
-    QLabel *total = nullptr;
+    QWidget *total = nullptr;
     if (_options.showMoney) {
-        total = new QLabel(_options.money(quoteLineShownTotal(_line)));
+        total = new QuoteLineAmount(
+            _options.money(quoteLineShownTotal(_line)), QuoteLineAmount::Look::Total, this);
         total->setObjectName(u"quoteLineTotal"_s);
-        QFont bold = total->font();
-        bold.setWeight(QFont::DemiBold);
-        total->setFont(bold);
     }
     QWidget *chip = typeChip();
     auto *main = new QHBoxLayout;

@@ -35,7 +35,7 @@ private:
     void buildEmptyArea();
     void buildLine();
     [[nodiscard]] QString shownName() const;
-    QWidget *typeChip() const;
+    QWidget *typeChip();
 
     QuoteLineItem _line;
     QuoteLineRowOptions _options;

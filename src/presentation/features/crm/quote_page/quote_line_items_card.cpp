@@ -9,6 +9,7 @@
 #include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/quote_page/quote_line_groups.h"
+#include "presentation/features/crm/quote_page/quote_page_column.h"
 
 #include "ui/divider.h"
 #include "ui/switch.h"
@@ -84,6 +85,11 @@ QuoteLineItemsCard::QuoteLineItemsCard(const Quote &quote, const QuoteLineRowOpt
         }
         }
     }
+}
+
+QSize QuoteLineItemsCard::sizeHint() const
+{
+    return layoutHintWithoutHeightForWidth(*this);
 }
 
 QWidget *QuoteLineItemsCard::headerRow(bool showPrices)

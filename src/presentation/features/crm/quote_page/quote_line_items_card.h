@@ -18,6 +18,9 @@ public:
     QuoteLineItemsCard(const Quote &quote, const QuoteLineRowOptions &rowOptions,
         std::function<void(bool)> onShowPrices, QWidget *parent = nullptr);
 
+    /// What its rows ask for side by side, without laying their names out at that width.
+    [[nodiscard]] QSize sizeHint() const override;
+
 private:
     QWidget *headerRow(bool showPrices);
     QWidget *priceDetailsChip(bool showPrices);

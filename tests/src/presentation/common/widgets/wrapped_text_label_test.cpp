@@ -1,9 +1,13 @@
 #include "presentation/common/widgets/wrapped_text_label.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +38,22 @@ TEST(WrappedTextLabel, MeasuresAsAPlainWrappedLabel)
             EXPECT_EQ(painted.heightForWidth(width), plain->heightForWidth(width));
         }
         EXPECT_EQ(painted.minimumSizeHint().width(), plain->minimumSizeHint().width());
+    }
+}
+
+TEST(WrappedTextLabel, AsksForItsOwnWidthUpToEightyCharacters)
+{
+    const QStringList texts { u"B24 base"_s, kLong, kLong + u" "_s + kLong };
+    for (const QString &text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        WrappedTextLabel painted(text);
+        const QFontMetrics metrics(painted.font());
+        const int preferred = metrics.averageCharWidth() * 80;
+        const QSize hint = painted.sizeHint();
+        EXPECT_LE(std::abs(hint.width() - std::min(metrics.horizontalAdvance(text), preferred)), 1);
+        // The height it asks for is the one it takes at that width.
+        const std::unique_ptr<QLabel> plain(plainWrapped(text));
+        EXPECT_EQ(hint.height(), plain->heightForWidth(hint.width()));
     }
 }
 

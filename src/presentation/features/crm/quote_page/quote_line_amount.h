@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+/// One amount of a quote line on one line of text: its price in the muted colour, or its total in
+/// semi-bold. Painted in the theme's colours rather than as a label coloured by a style sheet of
+/// its own, which a page of two hundred lines would parse and polish four hundred times.
+class QuoteLineAmount : public QWidget {
+public:
+    enum class Look { Muted, Total };
+
+    QuoteLineAmount(QString text, Look look, QWidget *parent = nullptr);
+
+    [[nodiscard]] const QString &text() const { return _text; }
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString _text;
+    Look _look;
+};
