@@ -1,6 +1,7 @@
 #include "backend/api.h"
 
 #include "backend/activity_rights.h"
+#include "backend/ai_connections.h"
 
 #include "backend/json_text.h"
 #include "backend/map_tiles.h"
@@ -167,6 +168,10 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         { "GET", u"/geocoding/place-details"_s,
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _geocoding.placeDetails(call.request));
+            } },
+        { "GET", u"/ai-connections"_s,
+            [](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, aiConnections());
             } },
         { "POST", u"/geocoding/reverse"_s,
             [](const SignedInCall &call, const PathMatch &) {

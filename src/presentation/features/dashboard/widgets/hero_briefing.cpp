@@ -6,11 +6,16 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_labels.h"
+#include "presentation/common/ai/ai_assistant_action.h"
+#include "presentation/common/ai/ai_connections_provider.h"
+#include "presentation/common/ai/ai_directory.h"
+#include "presentation/common/ai/launch_ai_url.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/features/dashboard/providers/dashboard_summary_provider.h"
 #include "presentation/features/dashboard/providers/sidebar_counters_provider.h"
 #include "presentation/features/dashboard/widgets/brief_chip.h"
+#include "presentation/features/dashboard/widgets/connect_chip.h"
 #include "presentation/features/dashboard/widgets/dashboard_navigation.h"
 
 #include "state/widgets.h"
@@ -39,11 +44,15 @@ HeroBriefing::HeroBriefing(state::Scope &scope, QWidget *parent)
     , _tasks(new BriefChip(u"check_circle"_s, ui::theme().colors.primary, this))
     , _today(new BriefChip(u"calendar_today"_s, argb(fixedcolors::kBlue500), this))
     , _overdue(new BriefChip(u"warning"_s, argb(fixedcolors::kOrange600), this))
+    , _claude(new ConnectChip(u"assets/icons/social/claude.svg"_s, this))
+    , _chatgpt(new ConnectChip(u"assets/icons/social/chatgpt.svg"_s, this))
 {
     setObjectName(u"heroBriefing"_s);
     _tasks->setObjectName(u"heroTasksChip"_s);
     _today->setObjectName(u"heroTodayChip"_s);
     _overdue->setObjectName(u"heroOverdueChip"_s);
+    _claude->setObjectName(u"hero-ai-claude"_s);
+    _chatgpt->setObjectName(u"hero-ai-chatgpt"_s);
     _tasks->setOnTap([this] { openFromDashboard(this, locationOf(routeids::tasks)); });
     _today->setOnTap([this] { openFromDashboard(this, locationOf(routeids::calendar)); });
     _overdue->setOnTap(
@@ -53,11 +62,14 @@ HeroBriefing::HeroBriefing(state::Scope &scope, QWidget *parent)
     flow->addWidget(_tasks);
     flow->addWidget(_today);
     flow->addWidget(_overdue);
+    flow->addWidget(_claude);
+    flow->addWidget(_chatgpt);
 
     const auto rerender = [this](const auto &) { render(); };
     _watched.push_back(state::watch(_scope, dashboardSummaryProvider, this, rerender));
     _watched.push_back(state::watch(_scope, sidebarCountersProvider, this, rerender));
     _watched.push_back(state::watch(_scope, signedInCompanyProvider, this, rerender));
+    _watched.push_back(state::watch(_scope, aiConnectionsProvider, this, rerender));
 }
 
 bool HeroBriefing::shows(const QString &permission) const
@@ -80,6 +92,26 @@ void HeroBriefing::render()
     const int overdue = sidebarCount(counters, u"invoices"_s);
     _overdue->setVisible(shows(u"invoices.view"_s) && overdue > 0);
     _overdue->setContent(overdue, texts::overdue(l10n), true);
+
+    const auto connections = _scope.read(aiConnectionsProvider);
+    showAssistant(_claude, aiAssistantAction(connections, l10n, u"Claude"_s),
+        argb(fixedcolors::kDeepOrange500));
+    const auto company = _scope.read(signedInCompanyProvider);
+    const bool chatgptOffered
+        = AiDirectory::chatgptAvailable(company ? company->country : std::nullopt);
+    showAssistant(_chatgpt,
+        chatgptOffered ? aiAssistantAction(connections, l10n, u"ChatGPT"_s) : std::nullopt,
+        ui::theme().colors.onSurface);
+}
+
+void HeroBriefing::showAssistant(
+    ConnectChip *chip, const std::optional<AiAssistantAction> &action, const QColor &tint)
+{
+    chip->setVisible(action.has_value());
+    if (!action)
+        return;
+    chip->setContent(action->label, tint);
+    chip->setOnTap([this, link = action->link] { _scope.read(aiLinkOpenerProvider)(link); });
 }
 
 void HeroBriefing::changeEvent(QEvent *event)

@@ -1,12 +1,15 @@
+#include "core/config/ai_assistant_links.h"
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "data/repositories/company/settings_repository.h"
 #include "data/repositories/company/settings_repository_provider.h"
+#include "presentation/common/ai/launch_ai_url.h"
 #include "presentation/common/shell/dashboard_preferences_provider.h"
 #include "presentation/features/dashboard/grid/dashboard_card_builders.h"
 #include "presentation/features/dashboard/grid/dashboard_card_grid.h"
 #include "presentation/features/dashboard/grid/dashboard_card_slot.h"
 #include "presentation/features/dashboard/widgets/brief_chip.h"
+#include "presentation/features/dashboard/widgets/connect_chip.h"
 #include "presentation/features/dashboard/widgets/dashboard_fab.h"
 #include "presentation/features/dashboard/widgets/dashboard_hero.h"
 #include "presentation/features/dashboard/widgets/dashboard_kpi_cards.h"
@@ -363,6 +366,34 @@ TEST_F(DashboardScreenTest, TheHeroGreetsAndBriefsBesideTheTitleOnlyOnALargeWind
     EXPECT_TRUE(
         testsupport::waitUntil([this] { return find<QWidget>("dashboardTopBar")->isVisible(); }));
     EXPECT_FALSE(hero->isAncestorOf(find<QWidget>("dashboardActions")));
+}
+
+TEST_F(DashboardScreenTest, TheHeroOffersTheAssistantsByTheCompanysCountry)
+{
+    QStringList opened;
+    container.overrideWithValue(aiLinkOpenerProvider, AiLinkOpener([&opened](const QString &link) {
+        opened.append(link);
+        return true;
+    }));
+    // A company without a country gets both links; the stand-in's user has connected neither.
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
+    auto *claude = find<ConnectChip>("hero-ai-claude");
+    auto *chatgpt = find<ConnectChip>("hero-ai-chatgpt");
+    ASSERT_TRUE(testsupport::waitUntil([claude, chatgpt] {
+        return claude->isVisible() && chatgpt->isVisible() && claude->width() > 0;
+    }));
+    EXPECT_EQ(claude->label(), u"Connect Claude"_s);
+    EXPECT_EQ(chatgpt->label(), u"Connect ChatGPT"_s);
+    QTest::mouseClick(claude, Qt::LeftButton);
+    EXPECT_EQ(opened, QStringList { AiAssistantLinks::claudeDirectoryListing() });
+
+    const QString companyId = container.read(authProvider).user->company->id;
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(ApiConstants::companyById(companyId), Json { { "country", "Brazil" } }));
+    testsupport::awaitTask(container.notifier(authProvider)->refreshUserSilently());
+    EXPECT_TRUE(testsupport::waitUntil([chatgpt] { return !chatgpt->isVisible(); }));
+    EXPECT_TRUE(claude->isVisible());
 }
 
 TEST_F(DashboardScreenTest, TheLatestPaymentsOpenTheirInvoices)
