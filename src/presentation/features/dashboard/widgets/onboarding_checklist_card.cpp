@@ -158,7 +158,8 @@ void OnboardingChecklistCard::render()
     }
     if (facts) {
         QSet<QString> skipped = _skipped;
-        for (const QString &key : _scope.read(onboardingSettingsProvider).value().dismissedItems)
+        const auto settings = _scope.read(onboardingSettingsProvider).value();
+        for (const QString &key : settings.dismissedItems)
             skipped.insert(key);
         _pending = pendingSetupSteps(setupSteps(*facts, pageTexts(this)), skipped);
     } else {
