@@ -274,6 +274,7 @@ TEST_F(ProjectDetailScreens, SeeAllOpensTheProjectsListOfEachKind)
         EXPECT_TRUE(location().endsWith(u"&clientName=Ann Lee&projectTitle=Smith kitchen"_s))
             << location().toStdString();
         appRouter->pop();
+        waitForReload(projectId);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
+#include "support/laid_out_click.h"
 #include "support/shown_child.h"
 #include "support/when_shown.h"
 
@@ -49,9 +50,14 @@ protected:
     {
         open(QStringLiteral("/projects/detail/") + id);
         window->resize(width, height);
-        // The page fetches its project again once shown and lays its cards out anew then; the
-        // fetch is posted by the page, so it has started once the posted events ran (a menu
-        // opened before it ends would close under the new layout).
+        waitForReload(id);
+    }
+
+    /// The page fetches its project again each time it shows and lays its cards out anew then;
+    /// the fetch is posted by the page, so it has started once the posted events ran (a menu
+    /// opened before it ends would close under the new layout).
+    void waitForReload(const QString &id)
+    {
         QCoreApplication::sendPostedEvents();
         ASSERT_TRUE(testsupport::waitUntil(
             [&] { return !container.read(projectDetailsBundleProvider(id)).isLoading(); }));
@@ -64,12 +70,8 @@ protected:
 
     void click(const QString &name)
     {
-        QAbstractButton *button = nullptr;
-        ASSERT_TRUE(testsupport::waitUntil([&] {
-            button = shown<QAbstractButton>(name);
-            return button && button->isEnabled();
-        })) << name.toStdString();
-        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_TRUE(testsupport::clickLaidOut([&] { return shown<QAbstractButton>(name); }))
+            << name.toStdString();
     }
 
     void chooseInMenu(const QString &value)

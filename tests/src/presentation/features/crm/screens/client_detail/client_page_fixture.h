@@ -6,6 +6,8 @@
 
 #include "../../../auth/screens/auth_screen_fixture.h"
 
+#include "support/laid_out_click.h"
+
 #include "plugins/names.h"
 #include "plugins/registry.h"
 #include "plugins/url_launcher.h"
@@ -94,15 +96,8 @@ protected:
 
     void click(const QString &name)
     {
-        // A test click lands on what lies under the pointer, so the layouts of a section drawn
-        // anew run first, or the click would miss a button not yet in its place.
-        QAbstractButton *button = nullptr;
-        ASSERT_TRUE(testsupport::waitUntil([&] {
-            QCoreApplication::sendPostedEvents();
-            button = shownChild<QAbstractButton>(name);
-            return button && button->isEnabled() && !button->size().isEmpty();
-        })) << name.toStdString();
-        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_TRUE(testsupport::clickLaidOut([&] { return shownChild<QAbstractButton>(name); }))
+            << name.toStdString();
     }
 
     void type(const QString &field, const QString &text)
