@@ -5,8 +5,6 @@
 #include "ui/icons.h"
 #include "ui/theme.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 using namespace Qt::StringLiterals;
@@ -34,14 +32,10 @@ QFont briefLabelFont()
 } // namespace
 
 BriefChip::BriefChip(const QString &icon, const QColor &accent, QWidget *parent)
-    : QWidget(parent)
+    : BriefingPill(parent)
     , _icon(icon)
     , _accent(accent)
-{
-    setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-}
+{ }
 
 void BriefChip::setContent(std::optional<int> count, const QString &label, bool urgent)
 {
@@ -92,22 +86,4 @@ void BriefChip::paintEvent(QPaintEvent *)
     painter.setPen(theme.colors.onSurfaceVariant);
     painter.setFont(briefLabelFont());
     painter.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, _label);
-}
-
-void BriefChip::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && _onTap)
-        _onTap();
-    QWidget::mouseReleaseEvent(event);
-}
-
-void BriefChip::keyPressEvent(QKeyEvent *event)
-{
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-            || event->key() == Qt::Key_Space)
-        && _onTap) {
-        _onTap();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }

@@ -3,8 +3,6 @@
 #include "ui/theme.h"
 
 #include <QImage>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -27,13 +25,9 @@ QFont connectLabelFont()
 } // namespace
 
 ConnectChip::ConnectChip(const QString &iconAsset, QWidget *parent)
-    : QWidget(parent)
+    : BriefingPill(parent)
     , _iconAsset(iconAsset)
-{
-    setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-}
+{ }
 
 void ConnectChip::setContent(const QString &label, const QColor &tint)
 {
@@ -84,22 +78,4 @@ void ConnectChip::paintEvent(QPaintEvent *)
     painter.setFont(connectLabelFont());
     painter.drawText(
         QRectF(textX, 0, width() - textX, height()), Qt::AlignLeft | Qt::AlignVCenter, _label);
-}
-
-void ConnectChip::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && _onTap)
-        _onTap();
-    QWidget::mouseReleaseEvent(event);
-}
-
-void ConnectChip::keyPressEvent(QKeyEvent *event)
-{
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-            || event->key() == Qt::Key_Space)
-        && _onTap) {
-        _onTap();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
