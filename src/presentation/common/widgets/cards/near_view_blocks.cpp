@@ -63,24 +63,37 @@ QRect NearViewBlocks::geometryOf(const Block &block) const
     return { _frame.left(), block.top, _frame.width(), block.height };
 }
 
-QList<int> NearViewBlocks::buildNearView()
+QList<int> NearViewBlocks::buildNearView(int marginAtMost)
 {
     QList<int> builtNow;
     const int shown = std::max(1, _scroll.viewport()->height());
     const int from = _scroll.verticalScrollBar()->value();
     const QWidget *focused = QApplication::focusWidget();
+    // The unbuilt blocks of the margin, by their distance from the view.
+    std::vector<std::pair<int, int>> margin;
     for (int index = 0; index < count(); ++index) {
         Block &block = _blocks[std::size_t(index)];
         const int bottom = block.top + block.height;
+        const bool inView = bottom > from && block.top < from + shown;
         const bool near = bottom > from - shown / 4 && block.top < from + shown + shown / 4;
         const bool kept = bottom > from - shown && block.top < from + 2 * shown;
-        if (near && !block.view) {
+        if (inView && !block.view) {
             build(index);
             builtNow.append(index);
+        } else if (near && !block.view) {
+            margin.emplace_back(std::max(block.top - (from + shown), from - bottom), index);
         } else if (!kept && block.view && !block.view->isAncestorOf(focused)) {
             delete block.view;
         }
     }
+    std::sort(margin.begin(), margin.end());
+    const auto taken
+        = marginAtMost < 0 ? margin.size() : std::min(margin.size(), std::size_t(marginAtMost));
+    for (std::size_t each = 0; each < taken; ++each) {
+        build(margin[each].second);
+        builtNow.append(margin[each].second);
+    }
+    _marginLeft = taken < margin.size();
     return builtNow;
 }
 

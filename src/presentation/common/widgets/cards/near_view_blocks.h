@@ -25,9 +25,12 @@ public:
     /// Places blocks of these heights from the top left of `frame`, `frame`'s width wide, `gap`
     /// apart, with `bottomRoom` under the last. Built blocks move to their new places and stay.
     void place(const QList<int> &heights, const QRect &frame, int gap, int bottomRoom);
-    /// Builds the blocks that reach into the view or a quarter of a view around it, and removes
-    /// those more than a view away; the indices of those built now.
-    QList<int> buildNearView();
+    /// Builds the blocks that reach into the view and, of those only within a quarter of a view
+    /// around it, the `marginAtMost` nearest (all when negative); removes those more than a
+    /// view away. The indices of those built now.
+    QList<int> buildNearView(int marginAtMost = -1);
+    /// Whether the last `buildNearView` left blocks of the margin unbuilt.
+    [[nodiscard]] bool marginLeft() const { return _marginLeft; }
     /// Removes the block's widget, built again when it is near the view.
     void drop(int index);
 
@@ -56,4 +59,5 @@ private:
     Builder _builder;
     std::vector<Block> _blocks;
     QRect _frame;
+    bool _marginLeft = false;
 };

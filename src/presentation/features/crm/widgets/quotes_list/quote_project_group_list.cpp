@@ -5,6 +5,7 @@
 
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -43,7 +44,7 @@ QuoteProjectGroupList::QuoteProjectGroupList(const AppLocalizations &l10n,
         [this](int index, QWidget *content) { return buildGroup(index, content); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (_laidOutWidth >= 0)
-            _blocks->buildNearView();
+            buildNearView();
     });
 }
 
@@ -53,7 +54,21 @@ void QuoteProjectGroupList::resizeEvent(QResizeEvent *event)
 {
     layOutGroups();
     QScrollArea::resizeEvent(event);
-    _blocks->buildNearView();
+    buildNearView();
+}
+
+// The groups in the view at once and the nearest of the margin; the others follow one at a
+// time while the application is idle, so no frame builds much more than it shows.
+void QuoteProjectGroupList::buildNearView()
+{
+    _blocks->buildNearView(1);
+    if (!_blocks->marginLeft() || _idleBuildPending)
+        return;
+    _idleBuildPending = true;
+    QTimer::singleShot(0, this, [this] {
+        _idleBuildPending = false;
+        buildNearView();
+    });
 }
 
 int QuoteProjectGroupList::groupWidth() const

@@ -47,6 +47,7 @@ private:
     };
 
     void layOutGroups();
+    void buildNearView();
     [[nodiscard]] QWidget *buildGroup(int index, QWidget *content);
     [[nodiscard]] int groupWidth() const;
 
@@ -59,4 +60,5 @@ private:
     QWidget *_content = nullptr;
     std::unique_ptr<NearViewBlocks> _blocks;
     int _laidOutWidth = -1;
+    bool _idleBuildPending = false;
 };
