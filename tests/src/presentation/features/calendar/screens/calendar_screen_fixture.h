@@ -93,7 +93,8 @@ protected:
             return canvas && canvas->isVisible();
         });
         if (canvas)
-            canvas->findChild<QScrollBar *>(u"weekGridScrollBar"_s)->setValue(int(2 * canvas->hourHeight()));
+            canvas->findChild<QScrollBar *>(u"weekGridScrollBar"_s)
+                ->setValue(int(2 * canvas->hourHeight()));
         return canvas;
     }
 

@@ -105,7 +105,8 @@ TEST_P(CalendarViewsRender, TheViewsIntoPngFiles)
     screen->changeViewMode(CalendarViewMode::Week);
     WeekGridCanvas *canvas = canvasShowing(firstId);
     ASSERT_NE(canvas, nullptr);
-    canvas->findChild<QScrollBar *>(u"weekGridScrollBar"_s)->setValue(int(2 * canvas->hourHeight()));
+    canvas->findChild<QScrollBar *>(u"weekGridScrollBar"_s)
+        ->setValue(int(2 * canvas->hourHeight()));
     // The mouse comes to rest on the card from outside it.
     QTest::mouseMove(canvas, QPoint(2, canvas->height() - 2));
     ASSERT_TRUE(testsupport::waitUntil([&] { return canvas->cardRect(firstId).has_value(); }));
