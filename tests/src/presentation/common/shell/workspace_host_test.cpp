@@ -350,7 +350,8 @@ TEST_F(WorkspaceHostTest, RenamingFromTheChipWithTheKeyboard)
         [](WorkspaceTabRenameDialog *dialog) {
             auto *field = dialog->findChild<QLineEdit *>();
             EXPECT_EQ(field->text(), u"Quotes"_s);
-            EXPECT_TRUE(field->hasFocus());
+            // The dialog takes the keyboard once the window system has made it active.
+            EXPECT_TRUE(testsupport::waitUntil([field] { return field->hasFocus(); }));
             field->selectAll();
             QTest::keyClicks(field, u"  Open bids "_s);
             QTest::keyClick(field, Qt::Key_Return);
