@@ -29,6 +29,11 @@ QString ApiConstants::companyActivityTypes()
     return u"/company-activity-types"_s;
 }
 
+QString ApiConstants::aiConnections()
+{
+    return u"/ai-connections"_s;
+}
+
 QString ApiConstants::companyFormDocuments()
 {
     return u"/company-form-documents"_s;

@@ -14,6 +14,9 @@ public:
     static QString sessionEnd(const QString &sessionId);
     static QString sessionHeartbeat(const QString &sessionId);
 
+    /// The outside AI assistants the signed-in user connected.
+    static QString aiConnections();
+
     // Company, company settings and media
     static QString companyById(const QString &companyId);
     static QString companyStorageUsage(const QString &companyId);

@@ -1,6 +1,7 @@
 #include "presentation/common/ai/ai_connections_provider.h"
 
 #include "core/network/api_client.h"
+#include "core/network/api_constants.h"
 #include "core/providers/dio_provider.h"
 #include "data/wire/reply_shapes.h"
 
@@ -9,7 +10,7 @@ using namespace Qt::StringLiterals;
 QCoro::Task<QSet<QString>> loadAiConnections(state::Ref &ref)
 {
     const auto client = ref.watch(apiClientProvider);
-    const http::Response response = co_await client->get(u"/ai-connections"_s);
+    const http::Response response = co_await client->get(ApiConstants::aiConnections());
     const replyshape::Json *assistants
         = jsonio::find(replyshape::requiredDataObject(response.data), "assistants");
     if (!assistants || !assistants->is_array())
