@@ -23,14 +23,43 @@ std::unique_ptr<QLabel> plainSelectable(const QString &text)
     return label;
 }
 
+/// Numbered conditions of `count` paragraphs, as a shop writes them under a quote.
+QString conditions(int count)
+{
+    QString text;
+    for (int i = 1; i <= count; ++i)
+        text += QString::number(i)
+            + u". Changes after approval are quoted apart, and site conditions found on "
+              "opening the walls are billed at cost.\n"_s;
+    return text;
+}
+
 TEST(SelectableTextLabel, MeasuresAsAPlainSelectableLabel)
 {
-    for (const QString &text : { u"Delivery in March"_s, kNotes }) {
-        SCOPED_TRACE(text.toStdString());
-        const std::unique_ptr<QLabel> plain = plainSelectable(text);
-        SelectableTextLabel remembering(text);
+    struct Case {
+        QString text;
+        int margin = 0;
+        QMargins contents;
+    };
+    const Case cases[] = {
+        { u"Delivery in March"_s },
+        { kNotes },
+        { conditions(12) },
+        { u"Delivery\n\nin March, with a blank line between"_s },
+        { u"Countertop-templating-and-installation-by-appointment only"_s },
+        { kNotes, 5, QMargins(3, 1, 7, 2) },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        SCOPED_TRACE(c.margin);
+        const std::unique_ptr<QLabel> plain = plainSelectable(c.text);
+        SelectableTextLabel remembering(c.text);
+        for (QLabel *label : { plain.get(), static_cast<QLabel *>(&remembering) }) {
+            label->setMargin(c.margin);
+            label->setContentsMargins(c.contents);
+        }
         // Widths asked again, and after others, answer from what was remembered.
-        for (const int width : { 60, 200, 1000, 200, 320, 480, 60, 1000 }) {
+        for (const int width : { 60, 200, 1000, 200, 0, 320, 480, 60, 1000 }) {
             SCOPED_TRACE(width);
             EXPECT_EQ(remembering.heightForWidth(width), plain->heightForWidth(width));
         }
