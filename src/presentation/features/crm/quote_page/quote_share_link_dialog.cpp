@@ -21,6 +21,7 @@
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/settings/company_settings_holders.h"
 #include "presentation/common/widgets/clipboard_helper.h"
+#include "presentation/common/widgets/cross_fade_switcher.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/layout_clearing.h"
@@ -60,6 +61,7 @@ namespace {
 
 constexpr int kShareLatestDays = 1825;
 constexpr auto kSharePhraseTick = 1500ms;
+constexpr auto kSharePhraseFade = 400ms;
 constexpr char16_t kZeroWidthSpace = 0x200B;
 constexpr int kShareLinkLines = 3;
 
@@ -101,11 +103,7 @@ QuoteShareLinkDialog::QuoteShareLinkDialog(
     setIconName(u"share"_s, ui::theme().colors.primary);
     _phrases = texts::generatingLinkPhrases(pageTexts(page));
     _phraseTimer->setInterval(kSharePhraseTick);
-    connect(_phraseTimer, &QTimer::timeout, this, [this] {
-        _phraseIndex = _phrases.isEmpty() ? 0 : (_phraseIndex + 1) % _phrases.size();
-        renderLinkBox();
-        fitSurface();
-    });
+    connect(_phraseTimer, &QTimer::timeout, this, &QuoteShareLinkDialog::showNextPhrase);
     QVBoxLayout *column = contentLayout();
     column->setSpacing(12);
     column->addWidget(typeChoice());
@@ -216,15 +214,10 @@ void QuoteShareLinkDialog::renderLinkBox()
     _linkBoxLayout->addWidget(content);
     content->show();
     if (_loading) {
-        auto *phrase = new QLabel(
-            _phrases.isEmpty() ? QString() : _phrases.at(_phraseIndex % _phrases.size()));
-        phrase->setObjectName(u"quoteSharePhrase"_s);
-        phrase->setWordWrap(true);
-        QFont font = ui::theme().font(ui::theme().text.bodySmall.withWeight(500));
-        font.setItalic(true);
-        phrase->setFont(font);
-        keepAccentText(phrase, sharePhraseColor(_phraseIndex));
-        row->addWidget(phrase, 1);
+        _phrase = new CrossFadeSwitcher(kSharePhraseFade);
+        _phrase->setObjectName(u"quoteSharePhrases"_s);
+        _phrase->setCurrent(phraseLabel());
+        row->addWidget(_phrase, 1);
         row->addWidget(new AppLoader(20));
     } else if (link) {
         auto *text = new QLabel(breakableLink(*link));
@@ -242,6 +235,27 @@ void QuoteShareLinkDialog::renderLinkBox()
         connect(copy, &ui::IconButton::clicked, this, &QuoteShareLinkDialog::copyLink);
         row->addWidget(copy);
     }
+}
+
+QLabel *QuoteShareLinkDialog::phraseLabel() const
+{
+    auto *phrase
+        = new QLabel(_phrases.isEmpty() ? QString() : _phrases.at(_phraseIndex % _phrases.size()));
+    phrase->setObjectName(u"quoteSharePhrase"_s);
+    phrase->setWordWrap(true);
+    QFont font = ui::theme().font(ui::theme().text.bodySmall.withWeight(500));
+    font.setItalic(true);
+    phrase->setFont(font);
+    keepAccentText(phrase, sharePhraseColor(_phraseIndex));
+    return phrase;
+}
+
+void QuoteShareLinkDialog::showNextPhrase()
+{
+    _phraseIndex = _phrases.isEmpty() ? 0 : (_phraseIndex + 1) % _phrases.size();
+    if (_phrase)
+        _phrase->setCurrent(phraseLabel());
+    fitSurface();
 }
 
 void QuoteShareLinkDialog::renderActions()

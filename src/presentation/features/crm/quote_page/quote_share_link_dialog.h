@@ -8,6 +8,7 @@
 #include <qcoro/qcorofwd.h>
 
 class AppDropdownField;
+class CrossFadeSwitcher;
 class QLabel;
 class QTimer;
 class QVBoxLayout;
@@ -41,6 +42,9 @@ private:
     QWidget *pricingField();
     void render();
     void renderLinkBox();
+    /// The phrase now due, in its colour.
+    QLabel *phraseLabel() const;
+    void showNextPhrase();
     void renderActions();
     void fitSurface();
     void pickValidUntil();
@@ -67,6 +71,7 @@ private:
     AppDropdownField *_pricing = nullptr;
     QWidget *_linkBox = nullptr;
     QVBoxLayout *_linkBoxLayout = nullptr;
+    QPointer<CrossFadeSwitcher> _phrase;
     QVBoxLayout *_actionsLayout = nullptr;
 };
 

@@ -1,6 +1,9 @@
 #include "quote_page_fixture.h"
 
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
+#include "presentation/common/widgets/cross_fade_switcher.h"
+
+#include <QVariantAnimation>
 
 using namespace Qt::StringLiterals;
 
@@ -355,11 +358,17 @@ TEST_F(QuoteDetailScreens, TheShareDialogMakesAnApprovalLinkAndADocumentLinkThat
         testsupport::waitUntil([this] { return shown<QWidget>(u"quoteShareLinkDialog"_s); }));
     EXPECT_FALSE(shown<QWidget>(u"quoteShareLinkBox"_s));
     click(u"shareLinkGenerate"_s);
-    // Every control waits while the link is made.
-    ASSERT_TRUE(testsupport::waitUntil([this] {
+    // Every control waits while the link is made; each next phrase cross-fades over the one
+    // before.
+    int phraseFade = 0;
+    ASSERT_TRUE(testsupport::waitUntil([this, &phraseFade] {
         auto *close = shown<QWidget>(u"shareLinkClose"_s);
-        return close && !close->isEnabled() && shown<QLabel>(u"quoteSharePhrase"_s);
+        auto *phrases = shown<CrossFadeSwitcher>(u"quoteSharePhrases"_s);
+        if (phrases)
+            phraseFade = phrases->fade()->duration();
+        return close && !close->isEnabled() && shown<QLabel>(u"quoteSharePhrase"_s) && phrases;
     }));
+    EXPECT_EQ(phraseFade, 400);
     EXPECT_FALSE(shown<QWidget>(u"quoteShareLinkType"_s)->isEnabled());
     EXPECT_FALSE(shown<QWidget>(u"quoteSharePricing"_s)->isEnabled());
     ASSERT_TRUE(testsupport::waitUntil(
