@@ -253,8 +253,9 @@ QLabel *QuoteShareLinkDialog::phraseLabel() const
 void QuoteShareLinkDialog::showNextPhrase()
 {
     _phraseIndex = _phrases.isEmpty() ? 0 : (_phraseIndex + 1) % _phrases.size();
-    if (_phrase)
-        _phrase->setCurrent(phraseLabel());
+    if (!_phrase || !isVisible())
+        return;
+    _phrase->setCurrent(phraseLabel());
     fitSurface();
 }
 

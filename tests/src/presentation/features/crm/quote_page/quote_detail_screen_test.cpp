@@ -26,12 +26,7 @@ TEST_F(QuoteDetailScreens, ShowsTheQuoteGroupedByAreaWithItsTotals)
     EXPECT_EQ(shown<QLabel>(u"quoteTotalAmount"_s)->text(), u"$1,890.00"_s);
     renderSettled(u"quote-page-draft-1280"_s);
 
-    window->resize(500, 900);
-    ASSERT_TRUE(testsupport::waitUntil([this] {
-        auto *header = shown<QWidget>(u"quoteHeaderCard"_s);
-        return header && !shown<QWidget>(u"quoteCurrency"_s);
-    }));
-    renderSettled(u"quote-page-draft-500"_s);
+    ASSERT_NO_FATAL_FAILURE(renderNarrow(u"quote-page-draft-500"_s));
 }
 
 TEST_F(QuoteDetailScreens, ReadsInEachLanguage)
@@ -169,6 +164,7 @@ TEST_F(QuoteDetailScreens, AQuoteSubmittedByASellerIsApprovedByTheOwnerWithTheMo
     EXPECT_TRUE(shown<QWidget>(u"quoteAction_reject"_s));
     EXPECT_EQ(shown<StatusBadge>(u"quoteApprovalStatus"_s)->text(), u"Pending"_s);
     renderSettled(u"quote-page-awaiting-approval-1280"_s);
+    ASSERT_NO_FATAL_FAILURE(renderNarrow(u"quote-page-awaiting-approval-500"_s));
 
     clickWhenShown(u"approvalCommentConfirm"_s);
     clickCard(u"quoteAction_approve"_s);
@@ -348,6 +344,7 @@ TEST_F(QuoteDetailScreens, AcceptingBesideAnAcceptedQuoteSupersedesItAndCarriesI
     ASSERT_TRUE(testsupport::waitUntil(
         [this] { return shown<QWidget>(u"quoteAction_cancelAcceptance"_s); }));
     renderSettled(u"quote-page-accepted-1280"_s);
+    ASSERT_NO_FATAL_FAILURE(renderNarrow(u"quote-page-accepted-500"_s));
 }
 
 TEST_F(QuoteDetailScreens, TheShareDialogMakesAnApprovalLinkAndADocumentLinkThatCountViews)

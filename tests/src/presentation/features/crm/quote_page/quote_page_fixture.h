@@ -221,6 +221,20 @@ protected:
         render(name);
     }
 
+    /// Saves the page 500 wide, in its narrow layout, then lays it out 1280 wide again.
+    void renderNarrow(const QString &name)
+    {
+        const QSize wide = window->size();
+        window->resize(500, 900);
+        ASSERT_TRUE(testsupport::waitUntil([this] {
+            auto *header = shown<QWidget>(u"quoteHeaderCard"_s);
+            return header && !shown<QWidget>(u"quoteCurrency"_s);
+        }));
+        renderSettled(name);
+        window->resize(wide);
+        ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"quoteCurrency"_s); }));
+    }
+
     /// Chooses the page's menu entry `value`.
     void chooseMenuEntry(const QString &value)
     {
