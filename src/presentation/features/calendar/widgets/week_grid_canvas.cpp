@@ -90,9 +90,15 @@ WeekGridCanvas::WeekGridCanvas(QWidget *parent)
     _clock.start();
     _easingFrames->setInterval(kEasingFrameMs);
     connect(_easingFrames, &QTimer::timeout, this, [this] {
-        if (!_colors.isEasing(_clock.elapsed()))
+        const qint64 now = _clock.elapsed();
+        if (!_colors.isEasing(now) && !_stripTint.isEasing(now))
             _easingFrames->stop();
-        update();
+        // A card that eased until the last frame takes its colour in this one; a strip column
+        // fading in or out repaints only the strip.
+        if (_colors.isEasing(now - kEasingFrameMs))
+            update();
+        else
+            update(stripShownRect().toAlignedRect());
     });
     setObjectName(u"weekGridCanvas"_s);
     setMouseTracking(true);
@@ -100,13 +106,14 @@ WeekGridCanvas::WeekGridCanvas(QWidget *parent)
     _scrollBar->setObjectName(u"weekGridScrollBar"_s);
     connect(_scrollBar, &QScrollBar::valueChanged, this, [this](int value) {
         _scrollY = value;
-        update(QRectF(0, gridTop(), width(), height() - gridTop()).toAlignedRect());
+        placeStripScrollBar();
+        update(QRectF(0, headersHeight(), width(), height() - headersHeight()).toAlignedRect());
     });
     _stripScrollBar->setObjectName(u"weekStripScrollBar"_s);
     _stripScrollBar->hide();
     connect(_stripScrollBar, &QScrollBar::valueChanged, this, [this](int value) {
         _stripScrollY = value;
-        update(QRectF(0, headersHeight(), width(), stripHeight()).toAlignedRect());
+        update(stripShownRect().toAlignedRect());
     });
     connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, [this] {
         forgetFaces();
@@ -283,9 +290,30 @@ double WeekGridCanvas::stripHeight() const
     return std::min(content, bound);
 }
 
-double WeekGridCanvas::gridTop() const
+double WeekGridCanvas::stripTop() const
 {
-    return headersHeight() + stripHeight();
+    return headersHeight() - (_timeGridHidden ? 0 : _scrollY);
+}
+
+QRectF WeekGridCanvas::stripShownRect() const
+{
+    const QRectF body(0, headersHeight(), width(), height() - headersHeight());
+    return QRectF(0, stripTop(), width(), stripHeight()).intersected(body);
+}
+
+QRectF WeekGridCanvas::stripColumnBox(int day) const
+{
+    return QRectF(columnLeft(day), stripTop(), _dayWidth, stripHeight());
+}
+
+double WeekGridCanvas::gridOrigin() const
+{
+    return stripTop() + stripHeight();
+}
+
+double WeekGridCanvas::gridShownTop() const
+{
+    return std::max(headersHeight(), gridOrigin());
 }
 
 double WeekGridCanvas::columnLeft(int day) const
@@ -303,13 +331,13 @@ int WeekGridCanvas::dayAtX(double x) const
 
 double WeekGridCanvas::gridY(double y) const
 {
-    return y - gridTop() + _scrollY;
+    return y - gridOrigin();
 }
 
 QPointF WeekGridCanvas::pointAt(int day, int minuteOfDay) const
 {
     return { columnLeft(day) + _dayWidth / 2,
-        gridTop() + timegrid::topFor(minuteOfDay, _hourHeight) - _scrollY };
+        gridOrigin() + timegrid::topFor(minuteOfDay, _hourHeight) };
 }
 
 std::optional<QRectF> WeekGridCanvas::cardRect(const QString &activityId) const
@@ -318,7 +346,7 @@ std::optional<QRectF> WeekGridCanvas::cardRect(const QString &activityId) const
         const PlacedDay &placed = _placed.at(day);
         for (const overlap::PlacedCard &card : placed.column.cards) {
             if (card.index < placed.timed.size() && placed.timed.at(card.index).id == activityId)
-                return card.rect.translated(columnLeft(day), gridTop() - _scrollY);
+                return card.rect.translated(columnLeft(day), gridOrigin());
         }
         for (int i = 0; i < placed.untimed.size(); ++i) {
             if (placed.untimed.at(i).id == activityId)
@@ -332,8 +360,7 @@ std::optional<QRectF> WeekGridCanvas::overflowChipRect(int day) const
 {
     if (day < 0 || day >= _placed.size() || _placed.at(day).column.chips.isEmpty())
         return std::nullopt;
-    return _placed.at(day).column.chips.first().rect.translated(
-        columnLeft(day), gridTop() - _scrollY);
+    return _placed.at(day).column.chips.first().rect.translated(columnLeft(day), gridOrigin());
 }
 
 std::optional<QRectF> WeekGridCanvas::cardSpotRect(
@@ -359,7 +386,7 @@ std::optional<QRectF> WeekGridCanvas::googleCardRect(const QString &eventId) con
         for (const overlap::PlacedCard &card : placed.column.cards) {
             const qsizetype google = card.index - placed.timed.size();
             if (google >= 0 && placed.google.at(google).id == eventId)
-                return card.rect.translated(columnLeft(day), gridTop() - _scrollY);
+                return card.rect.translated(columnLeft(day), gridOrigin());
         }
         for (int i = 0; i < placed.allDayGoogle.size(); ++i) {
             if (placed.allDayGoogle.at(i).id == eventId)
@@ -371,19 +398,18 @@ std::optional<QRectF> WeekGridCanvas::googleCardRect(const QString &eventId) con
 
 std::optional<QRectF> WeekGridCanvas::stripColumnRect(int day) const
 {
-    const double strip = stripHeight();
-    if (strip <= 0)
+    const QRectF shown = stripColumnBox(day).intersected(stripShownRect());
+    if (shown.isEmpty())
         return std::nullopt;
-    return QRectF(columnLeft(day), headersHeight(), _dayWidth, strip);
+    return shown;
 }
 
 std::optional<QRectF> WeekGridCanvas::stripCardRect(int day, qsizetype index) const
 {
-    const auto column = stripColumnRect(day);
-    if (!column)
+    if (stripHeight() <= 0)
         return std::nullopt;
     return stripCardIn(
-        column->translated(0, -_stripScrollY), _placed.at(day).untimed.size(), index);
+        stripColumnBox(day).translated(0, -_stripScrollY), _placed.at(day).untimed.size(), index);
 }
 
 void WeekGridCanvas::relayout()
@@ -398,8 +424,7 @@ void WeekGridCanvas::relayout()
         _initialOffsetApplied = true;
     }
     _offset = std::clamp(_offset, 0.0, weekwindow::maxOffsetFor(width, _dayWidth));
-    placeDaysWhenStale();
-    _hourHeight = timegrid::hourHeightFor(height() - gridTop());
+    _hourHeight = timegrid::hourHeightFor(height() - headersHeight());
     placeDaysWhenStale();
     clampScroll();
     clampStripScroll();
@@ -462,25 +487,40 @@ void WeekGridCanvas::placeDays()
 
 void WeekGridCanvas::clampScroll()
 {
-    const double viewport = height() - gridTop();
-    const int range = std::max(0, int(std::ceil(timegrid::kHourRows * _hourHeight - viewport)));
-    _scrollBar->setGeometry(width() - 10, int(gridTop()), 10, std::max(0, int(viewport)));
+    const double strip = _timeGridHidden ? 0 : stripHeight();
+    const double viewport = height() - headersHeight();
+    const double content = strip + timegrid::kHourRows * _hourHeight;
+    const int range = std::max(0, int(std::ceil(content - viewport)));
+    if (_initialScrollApplied)
+        _scrollY += strip - _scrolledStripHeight;
+    _scrolledStripHeight = strip;
+    _scrollY = std::clamp(_scrollY, 0.0, double(range));
+    const QSignalBlocker quiet(_scrollBar);
+    _scrollBar->setGeometry(width() - 10, int(headersHeight()), 10, std::max(0, int(viewport)));
     _scrollBar->setRange(0, range);
     _scrollBar->setPageStep(std::max(1, int(viewport)));
+    _scrollBar->setValue(int(std::lround(_scrollY)));
     _scrollBar->setVisible(range > 0 && !_timeGridHidden);
-    _scrollY = std::clamp(_scrollY, 0.0, double(range));
+    _scrollY = _scrollBar->value();
 }
 
 void WeekGridCanvas::clampStripScroll()
 {
     const double strip = stripHeight();
     const int range = std::max(0, int(std::ceil(stripContentHeight() - strip)));
-    _stripScrollBar->setGeometry(width() - 10, int(headersHeight()), 10, int(strip));
     _stripScrollBar->setRange(0, range);
     _stripScrollBar->setPageStep(std::max(1, int(strip)));
     _stripScrollBar->setSingleStep(int(kStripGoogleHeight));
-    _stripScrollBar->setVisible(range > 0);
     _stripScrollY = _stripScrollBar->value();
+    placeStripScrollBar();
+}
+
+void WeekGridCanvas::placeStripScrollBar()
+{
+    const QRectF shown = stripShownRect();
+    const int right = width() - (_scrollBar->isVisible() ? 20 : 10);
+    _stripScrollBar->setGeometry(right, int(shown.top()), 10, int(shown.height()));
+    _stripScrollBar->setVisible(_stripScrollBar->maximum() > 0 && shown.height() >= 1);
 }
 
 void WeekGridCanvas::applyInitialScroll()
@@ -491,10 +531,12 @@ void WeekGridCanvas::applyInitialScroll()
     const bool holdsToday
         = std::any_of(_days.cbegin(), _days.cend(), [](const CalendarDay &d) { return d.isToday; });
     const int hour = _now.time().hour();
-    const double viewport = height() - gridTop();
-    double target = 2 * _hourHeight;
+    const double viewport = height() - headersHeight();
+    // The grid opens under the strip, which lies above it in the same scroll.
+    double target = stripHeight() + 2 * _hourHeight;
     if (holdsToday && hour > 5 && hour < 22)
-        target = (hour * 60 + _now.time().minute() - timegrid::kFirstMinute) / 60.0 * _hourHeight
+        target = stripHeight()
+            + (hour * 60 + _now.time().minute() - timegrid::kFirstMinute) / 60.0 * _hourHeight
             - viewport / 3;
     _scrollBar->setValue(int(std::lround(target)));
     _scrollY = _scrollBar->value();
@@ -577,7 +619,9 @@ WeekGridCanvas::Hit WeekGridCanvas::hitAt(const QPointF &point) const
     if (day < 0 || day >= _placed.size())
         return hit;
     const PlacedDay &placed = _placed.at(day);
-    if (point.y() < gridTop()) {
+    if (point.y() < gridShownTop()) {
+        if (!stripShownRect().contains(point))
+            return hit;
         for (qsizetype i = 0; i < placed.stripCount(); ++i) {
             const std::optional<QRectF> rect = stripCardRect(day, i);
             if (!rect || !rect->contains(point))
@@ -608,7 +652,7 @@ WeekGridCanvas::Hit WeekGridCanvas::hitAt(const QPointF &point) const
             return hit;
         }
         hit.activity = &placed.timed.at(card->index);
-        hit.rect = card->rect.translated(columnLeft(day), gridTop() - _scrollY);
+        hit.rect = card->rect.translated(columnLeft(day), gridOrigin());
         hit.resizeEdge = local.y() >= card->rect.bottom() - kResizeEdge;
         return hit;
     }
@@ -617,8 +661,7 @@ WeekGridCanvas::Hit WeekGridCanvas::hitAt(const QPointF &point) const
 
 std::optional<int> WeekGridCanvas::stripDayAt(const QPointF &point) const
 {
-    const double strip = stripHeight();
-    if (point.y() < headersHeight() || point.y() >= headersHeight() + strip || strip <= 0)
+    if (!stripShownRect().contains(point))
         return std::nullopt;
     const int day = dayAtX(point.x());
     return day < 0 ? std::nullopt : std::optional(day);
@@ -643,9 +686,9 @@ void WeekGridCanvas::paintEvent(QPaintEvent *event)
     const QRectF dirty = event->rect();
     QPainter painter(this);
     painter.fillRect(dirty, ui::theme().colors.surface);
-    if (!_timeGridHidden && dirty.bottom() >= gridTop())
+    if (!_timeGridHidden && dirty.bottom() >= gridShownTop())
         paintGrid(painter, dirty);
-    if (dirty.intersects(QRectF(0, headersHeight(), width(), stripHeight())))
+    if (dirty.intersects(stripShownRect()))
         paintStrip(painter);
     if (dirty.top() < headersHeight())
         paintHeaders(painter);
@@ -699,9 +742,11 @@ void WeekGridCanvas::paintStrip(QPainter &painter) const
         return;
     const ui::Theme &theme = ui::theme();
     const AppLocalizations l10n = AppLocalizations::of(this);
-    const double top = headersHeight();
+    const double top = stripTop();
+    const QRectF shown = stripShownRect();
     painter.save();
-    painter.fillRect(QRectF(0, top, width(), strip), theme.colors.surface);
+    painter.setClipRect(shown);
+    painter.fillRect(shown, theme.colors.surface);
     // "All Day" as its first word over its last.
     const QStringList words = texts::allDay(l10n).split(u' ', Qt::SkipEmptyParts);
     painter.setPen(theme.colors.outline);
@@ -709,13 +754,12 @@ void WeekGridCanvas::paintStrip(QPainter &painter) const
     if (!words.isEmpty())
         painter.drawText(QRectF(2, top + 4, timegrid::kGutterWidth - 4, 32), Qt::AlignHCenter,
             words.first() + u'\n' + words.last());
-    const std::optional<int> hovered
-        = _gesture == Gesture::Dragging ? stripDayAt(_pointer) : std::nullopt;
-    painter.setClipRect(QRectF(timegrid::kGutterWidth, top, width(), strip));
+    painter.setClipRect(QRectF(timegrid::kGutterWidth, shown.top(), width(), shown.height()));
+    const qint64 now = _clock.elapsed();
     for (int day = 0; day < _placed.size(); ++day) {
-        const QRectF column = *stripColumnRect(day);
-        if (hovered == day)
-            painter.fillRect(column, ui::withAlpha(theme.colors.primaryContainer, 0.35));
+        const QRectF column = stripColumnBox(day);
+        if (const double tint = _stripTint.levelAt(day, now); tint > 0)
+            painter.fillRect(column, ui::withAlpha(theme.colors.primaryContainer, 0.35 * tint));
         painter.setPen(ui::withAlpha(theme.colors.outlineVariant, 0.5));
         painter.drawLine(column.topRight(), column.bottomRight());
         const QRectF content = column.translated(0, -_stripScrollY);
@@ -736,37 +780,39 @@ void WeekGridCanvas::paintStrip(QPainter &painter) const
             googlecard::paint(painter, stripCardIn(content, untimed.size(), untimed.size() + i),
                 google.at(i), l10n);
     }
-    painter.restore();
+    painter.setClipRect(shown);
     painter.setPen(theme.colors.outlineVariant);
     painter.drawLine(QPointF(0, top + strip - 0.5), QPointF(width(), top + strip - 0.5));
+    painter.restore();
 }
 
 void WeekGridCanvas::paintGrid(QPainter &painter, const QRectF &dirty) const
 {
     const ui::Theme &theme = ui::theme();
-    const double top = gridTop();
+    const double top = gridShownTop();
+    const double origin = gridOrigin();
     painter.save();
     painter.setClipRect(QRectF(0, top, width(), height() - top));
-    painter.translate(0, top - _scrollY);
+    painter.translate(0, origin);
     painter.setFont(theme.font(theme.text.labelSmall));
     painter.setPen(theme.colors.onSurfaceVariant);
     for (int i = 0; i < timegrid::kHourRows && dirty.left() < timegrid::kGutterWidth; ++i) {
         const double y = i == 0 ? 0 : i * _hourHeight - 6;
-        if (!dirty.intersects(QRectF(0, top + y - _scrollY, timegrid::kGutterWidth, 14)))
+        if (!dirty.intersects(QRectF(0, origin + y, timegrid::kGutterWidth, 14)))
             continue;
         painter.drawText(QRectF(0, y, timegrid::kGutterWidth - 4, 14),
             Qt::AlignRight | Qt::AlignTop,
             ClockPreference::hourLabel(timegrid::kFirstMinute / 60 + i));
     }
     painter.save();
-    painter.setClipRect(QRectF(timegrid::kGutterWidth, _scrollY, width(), height()));
+    painter.setClipRect(QRectF(timegrid::kGutterWidth, top - origin, width(), height()));
     for (int day = 0; day < _days.size(); ++day) {
         const QRectF column(columnLeft(day), top, _dayWidth, height() - top);
         if (!dirty.intersects(column))
             continue;
         painter.save();
         painter.translate(columnLeft(day), 0);
-        paintColumn(painter, day, dirty.translated(-columnLeft(day), _scrollY - top));
+        paintColumn(painter, day, dirty.translated(-columnLeft(day), -origin));
         painter.restore();
     }
     painter.restore();
@@ -789,7 +835,7 @@ void WeekGridCanvas::paintGrid(QPainter &painter, const QRectF &dirty) const
 bool WeekGridCanvas::hoverShown() const
 {
     return _hover && _gesture == Gesture::None && !hitAt(*_hover).activity
-        && _hover->y() >= gridTop() && dayAtX(_hover->x()) >= 0;
+        && _hover->y() >= gridShownTop() && dayAtX(_hover->x()) >= 0;
 }
 
 void WeekGridCanvas::paintHoverLine(QPainter &painter, int day) const
@@ -874,7 +920,7 @@ void WeekGridCanvas::paintColumn(QPainter &painter, int day, const QRectF &dirty
     paintSelection(painter, day);
     // A card carried from the strip takes the time it is dropped at, without the line.
     const bool dropHere = _gesture == Gesture::Dragging && !_grabbedFromStrip
-        && dayAtX(_pointer.x()) == day && _pointer.y() >= gridTop();
+        && dayAtX(_pointer.x()) == day && _pointer.y() >= gridShownTop();
     if (dropHere) {
         const double y = std::clamp(gridY(_pointer.y() - _grabOffset.y()), 0.0, gridHeight);
         const QString label = timegrid::formatTime(timegrid::yToTime(y, _hourHeight));
@@ -940,10 +986,10 @@ QRect WeekGridCanvas::dragArea() const
 {
     QRectF area = QRectF(_pointer - _grabOffset, _grabSize).adjusted(-2, -2, 2, 6);
     const int day = dayAtX(_pointer.x());
-    if (day >= 0 && _pointer.y() >= gridTop()) {
+    if (day >= 0 && _pointer.y() >= gridShownTop()) {
         const double gridHeight = timegrid::kHourRows * _hourHeight;
         const double y = std::clamp(gridY(_pointer.y() - _grabOffset.y()), 0.0, gridHeight);
-        const double top = gridTop() + y - _scrollY;
+        const double top = gridOrigin() + y;
         area |= QRectF(columnLeft(day), top - 12, _dayWidth, 24);
     }
     if (const auto strip = stripDayAt(_pointer))
@@ -976,7 +1022,7 @@ void WeekGridCanvas::mousePressEvent(QMouseEvent *event)
     }
     if (!hit.activity) {
         const int day = dayAtX(event->position().x());
-        if (_canManage && day >= 0 && !hit.strip && event->position().y() >= gridTop()) {
+        if (_canManage && day >= 0 && !hit.strip && event->position().y() >= gridShownTop()) {
             _gesture = Gesture::Selecting;
             _selectionDay = day;
             _selectionStart
@@ -1041,6 +1087,15 @@ void WeekGridCanvas::mouseMoveEvent(QMouseEvent *event)
         update();
         break;
     }
+    followStripDrop();
+}
+
+void WeekGridCanvas::followStripDrop()
+{
+    const qint64 now = _clock.elapsed();
+    _stripTint.setHovered(_gesture == Gesture::Dragging ? stripDayAt(_pointer) : std::nullopt, now);
+    if (_stripTint.isEasing(now))
+        _easingFrames->start();
 }
 
 void WeekGridCanvas::mouseReleaseEvent(QMouseEvent *event)
@@ -1051,6 +1106,7 @@ void WeekGridCanvas::mouseReleaseEvent(QMouseEvent *event)
     const double delta = _resizeDelta;
     _gesture = Gesture::None;
     _resizeDelta = 0;
+    followStripDrop();
     if (gesture == Gesture::Pressed) {
         update();
         releaseCard();
@@ -1125,7 +1181,7 @@ void WeekGridCanvas::finishDrag(const QPointF &point)
         return;
     }
     const int day = dayAtX(point.x());
-    if (day < 0 || point.y() < gridTop())
+    if (day < 0 || point.y() < gridShownTop())
         return;
     const double gridHeight = timegrid::kHourRows * _hourHeight;
     const double y = std::clamp(gridY(point.y() - _grabOffset.y()), 0.0, gridHeight);
@@ -1138,6 +1194,7 @@ void WeekGridCanvas::cancelGesture()
     _gesture = Gesture::None;
     _selectionDay = -1;
     _resizeDelta = 0;
+    followStripDrop();
     placeDays();
     update();
 }
@@ -1157,12 +1214,14 @@ void WeekGridCanvas::wheelEvent(QWheelEvent *event)
     const QPoint angle = event->angleDelta();
     const int dy = !pixels.isNull() ? pixels.y() : angle.y() / 120 * int(_hourHeight / 2);
     const int dx = !pixels.isNull() ? pixels.x() : angle.x() / 120 * int(_dayWidth / 2);
-    const bool overStrip = event->position().y() >= headersHeight()
-        && event->position().y() < gridTop() && _stripScrollBar->maximum() > 0;
-    if (overStrip && dy != 0) {
-        _stripScrollBar->setValue(_stripScrollBar->value() - dy);
-        event->accept();
-        return;
+    // The strip scrolls its own cards first; at its end the body scrolls.
+    if (dy != 0 && stripShownRect().contains(event->position())) {
+        const int before = _stripScrollBar->value();
+        _stripScrollBar->setValue(before - dy);
+        if (_stripScrollBar->value() != before) {
+            event->accept();
+            return;
+        }
     }
     const double before = _offset;
     if (dx != 0)

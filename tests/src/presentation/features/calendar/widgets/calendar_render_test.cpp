@@ -154,9 +154,10 @@ TEST_P(CalendarRender, PageIntoAPngFile)
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     testsupport::runQueuedWork();
-    // From 07:00, where the long install starts with every row a card can hold.
+    // From the top: the strip, then the hours from 06:00, with the long install from 07:00
+    // showing every row a card can hold.
     if (auto *week = page.findChild<WeekGridCanvas *>())
-        week->findChild<QScrollBar *>(u"weekGridScrollBar"_s)->setValue(int(week->hourHeight()));
+        week->findChild<QScrollBar *>(u"weekGridScrollBar"_s)->setValue(0);
     const QImage image = page.grab().toImage();
     ASSERT_FALSE(image.isNull());
     const QString file

@@ -1,13 +1,8 @@
-#include "presentation/features/calendar/widgets/week_grid_canvas.h"
-
-#include "l10n/localization_scope.h"
+#include "week_grid_window.h"
 
 #include "ui/theme.h"
 
 #include <QCoreApplication>
-#include <QLocale>
-#include <QTest>
-#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -29,20 +24,9 @@ bool showsAround(const QImage &image, int x, int y, const QColor &color)
 
 TEST(WeekGridHover, TheMouseOnEmptyTimeDrawsALineAcrossItsDayOnly)
 {
-    QWidget window;
-    new LocalizationScope(&window, QLocale(QLocale::English));
-    auto *layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *canvas = new WeekGridCanvas;
-    layout->addWidget(canvas);
-    const QDate monday(2026, 3, 2);
-    QList<CalendarDay> days;
-    for (int i = 0; i < 7; ++i)
-        days.append({ monday.addDays(i), {}, false });
-    canvas->setDays(days);
-    window.resize(1400, 800);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    weekgridtest::WeekGridWindow week(QSize(1400, 800));
+    WeekGridCanvas *canvas = week.canvas;
+    ASSERT_TRUE(week.show());
     const QPoint rest = canvas->pointAt(2, 10 * 60).toPoint();
     // Near the day's right edge, beyond the time label; and the middle of the next day.
     const double middle = canvas->pointAt(2, 0).x();
