@@ -442,46 +442,63 @@ void WeekGridCanvas::placeDays()
 {
     _placedFor = std::pair(_dayWidth, _hourHeight);
     _placed.clear();
-    const int cap = overlap::maxOverlapColumnsFor(_dayWidth - 1, _companyCap);
-    for (const CalendarDay &day : std::as_const(_days)) {
-        PlacedDay placed;
-        if (_timeGridHidden) {
-            placed.untimed = stripActivities(day.activities);
-            placed.allDayGoogle = day.googleEvents;
-            _placed.append(placed);
+    for (const CalendarDay &day : std::as_const(_days))
+        _placed.append(placeDay(day));
+}
+
+WeekGridCanvas::PlacedDay WeekGridCanvas::placeDay(const CalendarDay &day) const
+{
+    PlacedDay placed;
+    if (_timeGridHidden) {
+        placed.untimed = stripActivities(day.activities);
+        placed.allDayGoogle = day.googleEvents;
+        return placed;
+    }
+    QList<overlap::Item> items;
+    for (const ScheduledActivity &activity : day.activities) {
+        const auto start = timegrid::parseTimeToMinutes(activity.scheduledTime);
+        if (!start) {
+            placed.untimed.append(activity);
             continue;
         }
-        QList<overlap::Item> items;
-        for (const ScheduledActivity &activity : day.activities) {
-            const auto start = timegrid::parseTimeToMinutes(activity.scheduledTime);
-            if (!start) {
-                placed.untimed.append(activity);
-                continue;
-            }
-            const int index = int(placed.timed.size());
-            placed.timed.append(activity);
-            items.append(
-                { index, *start, *start + overlap::eventLength(activity.durationMinutes) });
+        const int index = int(placed.timed.size());
+        placed.timed.append(activity);
+        items.append({ index, *start, *start + overlap::eventLength(activity.durationMinutes) });
+    }
+    // Over the hour grid an all-day event is not shown.
+    for (const GoogleCalendarEvent &event : day.googleEvents) {
+        const auto start = timegrid::parseTimeToMinutes(event.startTime());
+        if (!start)
+            continue;
+        const int index = int(placed.timed.size() + placed.google.size());
+        placed.google.append(event);
+        items.append({ index, *start, *start + overlap::eventLength(event.durationMinutes()) });
+    }
+    overlap::Resize resize;
+    if (_gesture == Gesture::Resizing) {
+        for (int i = 0; i < placed.timed.size(); ++i) {
+            if (placed.timed.at(i).id == _grabbed.id)
+                resize = { i, _resizeDelta };
         }
-        // Over the hour grid an all-day event is not shown.
-        for (const GoogleCalendarEvent &event : day.googleEvents) {
-            const auto start = timegrid::parseTimeToMinutes(event.startTime());
-            if (!start)
-                continue;
-            const int index = int(placed.timed.size() + placed.google.size());
-            placed.google.append(event);
-            items.append({ index, *start, *start + overlap::eventLength(event.durationMinutes()) });
-        }
-        overlap::Resize resize;
-        if (_gesture == Gesture::Resizing) {
-            for (int i = 0; i < placed.timed.size(); ++i) {
-                if (placed.timed.at(i).id == _grabbed.id)
-                    resize = { i, _resizeDelta };
-            }
-        }
-        placed.column = overlap::placeDayColumn(
-            overlap::layoutOverlappingEvents(items), _dayWidth - 1, _hourHeight, cap, resize);
-        _placed.append(placed);
+    }
+    const int cap = overlap::maxOverlapColumnsFor(_dayWidth - 1, _companyCap);
+    placed.column = overlap::placeDayColumn(
+        overlap::layoutOverlappingEvents(items), _dayWidth - 1, _hourHeight, cap, resize);
+    return placed;
+}
+
+void WeekGridCanvas::placeResizedDay()
+{
+    for (int day = 0; day < _placed.size(); ++day) {
+        const QList<ScheduledActivity> &timed = _placed.at(day).timed;
+        const bool holds = std::any_of(timed.cbegin(), timed.cend(),
+            [this](const ScheduledActivity &activity) { return activity.id == _grabbed.id; });
+        if (!holds)
+            continue;
+        _placed[day] = placeDay(_days.at(day));
+        const double top = gridShownTop();
+        update(QRectF(columnLeft(day), top, _dayWidth, height() - top).toAlignedRect());
+        return;
     }
 }
 
@@ -1078,8 +1095,7 @@ void WeekGridCanvas::mouseMoveEvent(QMouseEvent *event)
         break;
     case Gesture::Resizing:
         _resizeDelta = event->position().y() - _pressPoint.y();
-        placeDays();
-        update();
+        placeResizedDay();
         break;
     case Gesture::Selecting:
         _selectionEnd

@@ -136,6 +136,10 @@ private:
     // The cards' colours to reach after new days; repaints while they ease.
     void retargetColors();
     void placeDays();
+    [[nodiscard]] PlacedDay placeDay(const CalendarDay &day) const;
+    // While a card's bottom edge is dragged, its day alone is placed again and repainted: the
+    // other days keep their places and their cards' pictures.
+    void placeResizedDay();
     // Places the days again only when the days, the rules or the geometry changed since:
     // paging sideways moves the columns, it copies no activity.
     void placeDaysWhenStale();

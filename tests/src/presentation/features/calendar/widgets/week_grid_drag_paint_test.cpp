@@ -68,4 +68,34 @@ TEST(WeekGridDragPaint, TheFramesOfADragAddUpToAWholePaint)
     }
 }
 
+// A resize repaints only its card's day at each move; what a card pulled longer and back
+// shorter leaves must equal a whole paint, its neighbour's new place included.
+TEST(WeekGridDragPaint, TheFramesOfAResizeAddUpToAWholePaint)
+{
+    using weekgridtest::activityAt;
+    weekgridtest::WeekGridWindow week(QSize(1400, 800));
+    WeekGridCanvas *canvas = week.canvas;
+    const QDate monday = week.monday;
+    week.days[0].activities = { activityAt(u"timed"_s, monday, u"07:00"_s, 60),
+        activityAt(u"after"_s, monday, u"09:00"_s, 60) };
+    week.days[1].activities = { activityAt(u"other"_s, monday.addDays(1), u"07:30"_s, 60) };
+    ASSERT_TRUE(week.show());
+    week.scrollBar()->setValue(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    const QRectF card = *canvas->cardRect(u"timed"_s);
+    const QPoint edge(int(card.center().x()), int(card.bottom()) - 3);
+    QTest::mousePress(canvas, Qt::LeftButton, {}, edge);
+    // Down past the next activity, which then stands beside it, and back up above it.
+    QPoint at = edge;
+    for (const int dy : { 40, 40, 40, 40, 40, -50, -50, -50 }) {
+        at += QPoint(0, dy);
+        QTest::mouseMove(canvas, at);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
+    const QImage whole = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_LE(testsupport::largestDifference(onScreen(canvas), whole), 3);
+    QTest::keyClick(canvas, Qt::Key_Escape);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
+}
+
 } // namespace weekgriddragpainttest
