@@ -9,6 +9,7 @@
 #include "presentation/features/calendar/google/google_event_card_painter.h"
 #include "presentation/features/calendar/widgets/calendar_card_painter.h"
 #include "presentation/features/calendar/widgets/calendar_overflow_sheet.h"
+#include "presentation/features/calendar/widgets/strip_gutter_label.h"
 #include "presentation/features/calendar/widgets/time_grid_geometry.h"
 #include "presentation/features/calendar/widgets/week_window.h"
 
@@ -764,13 +765,12 @@ void WeekGridCanvas::paintStrip(QPainter &painter) const
     painter.save();
     painter.setClipRect(shown);
     painter.fillRect(shown, theme.colors.surface);
-    // "All Day" as its first word over its last.
-    const QStringList words = texts::allDay(l10n).split(u' ', Qt::SkipEmptyParts);
+    QFont label = theme.font(theme.text.labelSmall);
+    label.setPixelSize(10);
     painter.setPen(theme.colors.outline);
-    painter.setFont(theme.font(theme.text.labelSmall));
-    if (!words.isEmpty())
-        painter.drawText(QRectF(2, top + 4, timegrid::kGutterWidth - 4, 32), Qt::AlignHCenter,
-            words.first() + u'\n' + words.last());
+    painter.setFont(label);
+    painter.drawText(QRectF(2, top + 4, timegrid::kGutterWidth - 4, 32), Qt::AlignHCenter,
+        stripGutterLabel(texts::allDay(l10n)));
     painter.setClipRect(QRectF(timegrid::kGutterWidth, shown.top(), width(), shown.height()));
     const qint64 now = _clock.elapsed();
     for (int day = 0; day < _placed.size(); ++day) {
