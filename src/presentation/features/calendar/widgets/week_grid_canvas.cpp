@@ -1052,7 +1052,7 @@ void WeekGridCanvas::mousePressEvent(QMouseEvent *event)
     _grabbed = *hit.activity;
     _grabbedFromStrip = hit.strip;
     _grabbedSpot = calendarcard::spotAt(faceAt(hit), event->position());
-    if (_canManage && hit.resizeEdge && !hit.strip && _grabbedSpot == calendarcard::Spot::None) {
+    if (resizesAt(hit, event->position())) {
         _gesture = Gesture::Resizing;
         _resizeDelta = 0;
         _resizeMinutes = overlap::eventLength(_grabbed.durationMinutes);
@@ -1077,6 +1077,7 @@ void WeekGridCanvas::mouseMoveEvent(QMouseEvent *event)
     case Gesture::None:
         _hover = event->position();
         followHover(_hover);
+        followCursor(event->position());
         update();
         break;
     case Gesture::Pressed:
@@ -1265,6 +1266,24 @@ void WeekGridCanvas::followHover(const std::optional<QPointF> &point)
     }
     emit cardHovered(
         *hit.activity, QRect(mapToGlobal(hit.rect.topLeft().toPoint()), hit.rect.size().toSize()));
+}
+
+void WeekGridCanvas::followCursor(const QPointF &point)
+{
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    if (point.y() < headersHeight()) {
+        if (dayAtX(point.x()) >= 0)
+            shape = Qt::PointingHandCursor;
+    } else if (const Hit hit = hitAt(point); hit.activity && resizesAt(hit, point)) {
+        shape = Qt::SizeVerCursor;
+    }
+    setCursor(shape);
+}
+
+bool WeekGridCanvas::resizesAt(const Hit &hit, const QPointF &point) const
+{
+    return _canManage && hit.resizeEdge && !hit.strip
+        && calendarcard::spotAt(faceAt(hit), point) == calendarcard::Spot::None;
 }
 
 void WeekGridCanvas::leaveEvent(QEvent *event)

@@ -182,6 +182,10 @@ private:
     void releaseCard();
     void emitCardAction(const ScheduledActivity &activity, calendarcard::CardAction action);
     void followHover(const std::optional<QPointF> &point);
+    // The pointer shows a hand over a day's header and the up-down arrows over a bottom edge
+    // that a press would drag.
+    void followCursor(const QPointF &point);
+    [[nodiscard]] bool resizesAt(const Hit &hit, const QPointF &point) const;
     [[nodiscard]] std::optional<int> stripDayAt(const QPointF &point) const;
     // Tints the strip's column under a dragged card, and fades out the one it left.
     void followStripDrop();

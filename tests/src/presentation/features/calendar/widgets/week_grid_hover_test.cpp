@@ -44,4 +44,48 @@ TEST(WeekGridHover, TheMouseOnEmptyTimeDrawsALineAcrossItsDayOnly)
     EXPECT_FALSE(showsAround(hovered, nextDayX, rest.y(), primary));
 }
 
+TEST(WeekGridHover, ThePointerShowsAHandOverHeadersAndArrowsOverAnEdgeThatResizes)
+{
+    struct Case {
+        const char *name;
+        bool canManage;
+        // Where the mouse rests, from the card on Wednesday at 10:00 and the day's header.
+        QPointF (*at)(const QRectF &card, const QPointF &header);
+        Qt::CursorShape shape;
+    };
+    const Case cases[] = {
+        { "a day's header", true, [](const QRectF &, const QPointF &header) { return header; },
+            Qt::PointingHandCursor },
+        { "a card's bottom edge", true,
+            [](const QRectF &card, const QPointF &) {
+                return QPointF(card.center().x(), card.bottom() - 3);
+            },
+            Qt::SizeVerCursor },
+        { "the middle of the card", true,
+            [](const QRectF &card, const QPointF &) { return card.center(); }, Qt::ArrowCursor },
+        { "empty time under the card", true,
+            [](const QRectF &card, const QPointF &) {
+                return QPointF(card.center().x(), card.bottom() + 40);
+            },
+            Qt::ArrowCursor },
+        { "the edge, for someone who may not resize", false,
+            [](const QRectF &card, const QPointF &) {
+                return QPointF(card.center().x(), card.bottom() - 3);
+            },
+            Qt::ArrowCursor },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        weekgridtest::WeekGridWindow week(QSize(1400, 800));
+        week.days[2].activities = { weekgridtest::activityAt(
+            QStringLiteral("a1"), week.monday.addDays(2), QStringLiteral("10:00")) };
+        week.canvas->setCanManage(c.canManage);
+        ASSERT_TRUE(week.show());
+        const QRectF card = *week.canvas->cardRect(QStringLiteral("a1"));
+        const QPointF header(card.center().x(), 20);
+        QTest::mouseMove(week.canvas, c.at(card, header).toPoint());
+        EXPECT_EQ(week.canvas->cursor().shape(), c.shape);
+    }
+}
+
 } // namespace weekgridhovertest
