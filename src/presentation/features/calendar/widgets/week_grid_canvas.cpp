@@ -3,6 +3,7 @@
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/clock_preference.h"
+#include "core/utils/readable_color.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "presentation/common/calendar/calendar_date_text.h"
@@ -767,7 +768,8 @@ void WeekGridCanvas::paintStrip(QPainter &painter) const
     painter.fillRect(shown, theme.colors.surface);
     QFont label = theme.font(theme.text.labelSmall);
     label.setPixelSize(10);
-    painter.setPen(theme.colors.outline);
+    // The outline colour reads too faintly at this size; the hours' muted colour does not.
+    painter.setPen(theme.colors.onSurfaceVariant);
     painter.setFont(label);
     painter.drawText(QRectF(2, top + 4, timegrid::kGutterWidth - 4, 32), Qt::AlignHCenter,
         stripGutterLabel(texts::allDay(l10n)));
@@ -949,7 +951,7 @@ void WeekGridCanvas::paintColumn(QPainter &painter, int day, const QRectF &dirty
         QPainterPath path;
         path.addRoundedRect(box, 4, 4);
         painter.fillPath(path, theme.colors.secondary);
-        painter.setPen(theme.colors.onSecondary);
+        painter.setPen(ReadableColor::foreground(theme.colors.secondary));
         painter.drawText(box, Qt::AlignCenter, label);
         painter.fillRect(
             QRectF(labelWidth, y - 2, _dayWidth - labelWidth, 2), theme.colors.secondary);

@@ -212,4 +212,47 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// The colour over which `color` lies when painted at its alpha over `background`.
+QColor over(const QColor &color, const QColor &background)
+{
+    const double a = color.alphaF();
+    const auto mix
+        = [a](int top, int below) { return int(std::lround(top * a + below * (1 - a))); };
+    return QColor(mix(color.red(), background.red()), mix(color.green(), background.green()),
+        mix(color.blue(), background.blue()));
+}
+
+// The texts the week paints itself, which the check of widgets' texts cannot see: each against
+// what lies behind it, in both themes.
+TEST(CalendarRender, TheWeeksPaintedTextsAreReadable)
+{
+    for (const bool dark : { false, true }) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        testsupport::applyAppTheme(dark);
+        const ui::ColorScheme &colors = ui::theme().colors;
+        const QColor weekend
+            = over(ui::withAlpha(colors.surfaceContainerLow, 0.55), colors.surface);
+        const QColor today = over(ui::withAlpha(colors.primary, 0.88), colors.surface);
+        struct Pair {
+            const char *name;
+            QColor text;
+            QColor background;
+        };
+        const Pair pairs[] = {
+            { "the hours, the weekdays and the strip's label", colors.onSurfaceVariant,
+                colors.surface },
+            { "a weekend's weekday", colors.onSurfaceVariant, weekend },
+            { "today's date", colors.onPrimary, today },
+            { "the hover time", colors.onPrimary, colors.primary },
+            { "a +N chip", colors.onSurface, colors.surfaceContainerHighest },
+        };
+        // All of them small text.
+        for (const Pair &pair : pairs) {
+            EXPECT_GE(testsupport::contrastRatio(pair.text.rgb(), pair.background.rgb()), 4.5)
+                << pair.name;
+        }
+    }
+    ui::applyTheme(ui::Theme::light());
+}
+
 } // namespace calendarrendertest
