@@ -537,7 +537,7 @@ void WeekGridCanvas::clampStripScroll()
 void WeekGridCanvas::placeStripScrollBar()
 {
     const QRectF shown = stripShownRect();
-    const int right = width() - (_scrollBar->isVisible() ? 20 : 10);
+    const int right = width() - (_scrollBar->isHidden() ? 10 : 20);
     _stripScrollBar->setGeometry(right, int(shown.top()), 10, int(shown.height()));
     _stripScrollBar->setVisible(_stripScrollBar->maximum() > 0 && shown.height() >= 1);
 }
