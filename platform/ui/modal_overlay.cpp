@@ -1,6 +1,7 @@
 #include "ui/modal_overlay.h"
 
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,7 +10,8 @@
 namespace ui {
 namespace {
 
-// The picture of the window the overlay covers, taken when it opens and when it resizes.
+// The picture of the window the overlay covers, taken when it opens, when it resizes and once
+// the window has taken a new theme.
 const char *const kBackdropProperty = "_ui_backdrop";
 
 void takeBackdrop(QWidget &overlay)
@@ -27,6 +29,15 @@ ModalOverlay::ModalOverlay(QWidget *parent)
     // Opaque, with the window behind drawn under the scrim: a translucent window turns black
     // where no compositor blends it (plain X11, remote desktops).
     setModal(true);
+    connect(
+        &ThemeController::instance(), &ThemeController::themeChanged, this,
+        [this] {
+            if (!isVisible())
+                return;
+            takeBackdrop(*this);
+            update();
+        },
+        Qt::QueuedConnection);
 }
 
 void ModalOverlay::placeSurface()

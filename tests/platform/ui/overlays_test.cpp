@@ -6,6 +6,7 @@
 #include "ui/popup_menu.h"
 #include "ui/snack_bar.h"
 #include "ui/surface_frame.h"
+#include "ui/theme_controller.h"
 #include "ui/tooltip.h"
 
 #include "ui_test_host.h"
@@ -162,6 +163,26 @@ TEST_F(Overlays, DialogAndSheetDrawTheWindowBehindThemUnderTheScrim)
         EXPECT_LT(behind.green(), 40);
         overlay->hide();
     }
+}
+
+TEST_F(Overlays, TheWindowBehindAnOverlayFollowsAThemeSwitch)
+{
+    window->setAutoFillBackground(true);
+    const auto fillWithSurface = [this] {
+        QPalette palette = window->palette();
+        palette.setColor(QPalette::Window, ui::theme().colors.surface);
+        window->setPalette(palette);
+    };
+    fillWithSurface();
+    QObject::connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged,
+        window.get(), fillWithSurface);
+    ui::BottomSheet sheet(window.get());
+    sheet.show();
+    QApplication::processEvents();
+    const int light = pixel(&sheet, QPoint(5, 5)).lightness();
+    ui::applyTheme(ui::Theme::dark());
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return pixel(&sheet, QPoint(5, 5)).lightness() < light - 100; }));
 }
 
 TEST_F(Overlays, PopupMenuOpensInsideItsWindow)

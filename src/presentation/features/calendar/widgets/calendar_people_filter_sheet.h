@@ -1,5 +1,6 @@
 #pragma once
 
+#include "l10n/app_localizations.h"
 #include "presentation/features/calendar/widgets/calendar_filter_rules.h"
 
 #include "state/subscription.h"

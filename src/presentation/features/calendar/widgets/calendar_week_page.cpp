@@ -239,12 +239,15 @@ void CalendarWeekPage::updateTitle()
     }
     _dots->setWindow(_canvas->firstVisibleDay(), _canvas->visibleDays());
     _dots->setVisible(_canvas->visibleDays() < 7);
-    const AppLocalizations l10n = AppLocalizations::of(this);
-    const QDate first = _weekStart.addDays(_canvas->firstVisibleDay());
-    const QDate last = _weekStart.addDays(_canvas->lastVisibleDay());
-    if (_canvas->visibleDays() == 1)
-        _frame->bar()->setTitle(calendarDateText(l10n, first, u"yMMMEd"_s));
-    else
-        _frame->bar()->setTitle(calendarDateText(l10n, first, u"MMMd"_s) + u" - "_s
-            + calendarDateText(l10n, last, u"yMMMd"_s));
+    _frame->bar()->setTitle(
+        weekWindowTitle(AppLocalizations::of(this), _weekStart.addDays(_canvas->firstVisibleDay()),
+            _weekStart.addDays(_canvas->lastVisibleDay()), _canvas->visibleDays()));
+}
+
+QString weekWindowTitle(const AppLocalizations &l10n, QDate first, QDate last, int visibleDays)
+{
+    if (visibleDays == 1)
+        return calendarDateText(l10n, first, u"yMMMEd"_s);
+    return calendarDateText(l10n, first, u"MMMd"_s) + u" - "_s
+        + calendarDateText(l10n, last, u"yMMMd"_s);
 }

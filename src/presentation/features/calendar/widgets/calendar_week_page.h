@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QWidget>
 
+class AppLocalizations;
 class CalendarPageFrame;
 class QTimer;
 class TeamDaysOff;
@@ -58,6 +59,10 @@ private:
 // The `count` days from `first` out of the calendar's days, with the type filter applied.
 [[nodiscard]] QList<CalendarDay> calendarDays(
     const CalendarDays &days, QDate first, int count, const QSet<QString> &typeKeys, QDate today);
+// The title of the days the week shows: a window of one day names it with its weekday, a wider
+// one its first and last days.
+[[nodiscard]] QString weekWindowTitle(
+    const AppLocalizations &l10n, QDate first, QDate last, int visibleDays);
 // Each day with the Google events that start on it and mirror none of its activities.
 [[nodiscard]] QList<CalendarDay> withGoogleEvents(
     QList<CalendarDay> days, const QList<GoogleCalendarEvent> &events);

@@ -3,12 +3,14 @@
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/clock_preference.h"
+#include "core/utils/readable_color.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/features/calendar/google/google_event_card_painter.h"
 #include "presentation/features/calendar/widgets/calendar_card_painter.h"
 #include "presentation/features/calendar/widgets/calendar_overflow_sheet.h"
+#include "presentation/features/calendar/widgets/strip_gutter_label.h"
 #include "presentation/features/calendar/widgets/time_grid_geometry.h"
 #include "presentation/features/calendar/widgets/week_window.h"
 
@@ -90,9 +92,15 @@ WeekGridCanvas::WeekGridCanvas(QWidget *parent)
     _clock.start();
     _easingFrames->setInterval(kEasingFrameMs);
     connect(_easingFrames, &QTimer::timeout, this, [this] {
-        if (!_colors.isEasing(_clock.elapsed()))
+        const qint64 now = _clock.elapsed();
+        if (!_colors.isEasing(now) && !_stripTint.isEasing(now))
             _easingFrames->stop();
-        update();
+        // A card that eased until the last frame takes its colour in this one; a strip column
+        // fading in or out repaints only the strip.
+        if (_colors.isEasing(now - kEasingFrameMs))
+            update();
+        else
+            update(stripShownRect().toAlignedRect());
     });
     setObjectName(u"weekGridCanvas"_s);
     setMouseTracking(true);
@@ -100,13 +108,14 @@ WeekGridCanvas::WeekGridCanvas(QWidget *parent)
     _scrollBar->setObjectName(u"weekGridScrollBar"_s);
     connect(_scrollBar, &QScrollBar::valueChanged, this, [this](int value) {
         _scrollY = value;
-        update(QRectF(0, gridTop(), width(), height() - gridTop()).toAlignedRect());
+        placeStripScrollBar();
+        update(QRectF(0, headersHeight(), width(), height() - headersHeight()).toAlignedRect());
     });
     _stripScrollBar->setObjectName(u"weekStripScrollBar"_s);
     _stripScrollBar->hide();
     connect(_stripScrollBar, &QScrollBar::valueChanged, this, [this](int value) {
         _stripScrollY = value;
-        update(QRectF(0, headersHeight(), width(), stripHeight()).toAlignedRect());
+        update(stripShownRect().toAlignedRect());
     });
     connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, [this] {
         forgetFaces();
@@ -283,9 +292,30 @@ double WeekGridCanvas::stripHeight() const
     return std::min(content, bound);
 }
 
-double WeekGridCanvas::gridTop() const
+double WeekGridCanvas::stripTop() const
 {
-    return headersHeight() + stripHeight();
+    return headersHeight() - (_timeGridHidden ? 0 : _scrollY);
+}
+
+QRectF WeekGridCanvas::stripShownRect() const
+{
+    const QRectF body(0, headersHeight(), width(), height() - headersHeight());
+    return QRectF(0, stripTop(), width(), stripHeight()).intersected(body);
+}
+
+QRectF WeekGridCanvas::stripColumnBox(int day) const
+{
+    return QRectF(columnLeft(day), stripTop(), _dayWidth, stripHeight());
+}
+
+double WeekGridCanvas::gridOrigin() const
+{
+    return stripTop() + stripHeight();
+}
+
+double WeekGridCanvas::gridShownTop() const
+{
+    return std::max(headersHeight(), gridOrigin());
 }
 
 double WeekGridCanvas::columnLeft(int day) const
@@ -303,13 +333,13 @@ int WeekGridCanvas::dayAtX(double x) const
 
 double WeekGridCanvas::gridY(double y) const
 {
-    return y - gridTop() + _scrollY;
+    return y - gridOrigin();
 }
 
 QPointF WeekGridCanvas::pointAt(int day, int minuteOfDay) const
 {
     return { columnLeft(day) + _dayWidth / 2,
-        gridTop() + timegrid::topFor(minuteOfDay, _hourHeight) - _scrollY };
+        gridOrigin() + timegrid::topFor(minuteOfDay, _hourHeight) };
 }
 
 std::optional<QRectF> WeekGridCanvas::cardRect(const QString &activityId) const
@@ -318,7 +348,7 @@ std::optional<QRectF> WeekGridCanvas::cardRect(const QString &activityId) const
         const PlacedDay &placed = _placed.at(day);
         for (const overlap::PlacedCard &card : placed.column.cards) {
             if (card.index < placed.timed.size() && placed.timed.at(card.index).id == activityId)
-                return card.rect.translated(columnLeft(day), gridTop() - _scrollY);
+                return card.rect.translated(columnLeft(day), gridOrigin());
         }
         for (int i = 0; i < placed.untimed.size(); ++i) {
             if (placed.untimed.at(i).id == activityId)
@@ -332,8 +362,7 @@ std::optional<QRectF> WeekGridCanvas::overflowChipRect(int day) const
 {
     if (day < 0 || day >= _placed.size() || _placed.at(day).column.chips.isEmpty())
         return std::nullopt;
-    return _placed.at(day).column.chips.first().rect.translated(
-        columnLeft(day), gridTop() - _scrollY);
+    return _placed.at(day).column.chips.first().rect.translated(columnLeft(day), gridOrigin());
 }
 
 std::optional<QRectF> WeekGridCanvas::cardSpotRect(
@@ -359,7 +388,7 @@ std::optional<QRectF> WeekGridCanvas::googleCardRect(const QString &eventId) con
         for (const overlap::PlacedCard &card : placed.column.cards) {
             const qsizetype google = card.index - placed.timed.size();
             if (google >= 0 && placed.google.at(google).id == eventId)
-                return card.rect.translated(columnLeft(day), gridTop() - _scrollY);
+                return card.rect.translated(columnLeft(day), gridOrigin());
         }
         for (int i = 0; i < placed.allDayGoogle.size(); ++i) {
             if (placed.allDayGoogle.at(i).id == eventId)
@@ -371,19 +400,18 @@ std::optional<QRectF> WeekGridCanvas::googleCardRect(const QString &eventId) con
 
 std::optional<QRectF> WeekGridCanvas::stripColumnRect(int day) const
 {
-    const double strip = stripHeight();
-    if (strip <= 0)
+    const QRectF shown = stripColumnBox(day).intersected(stripShownRect());
+    if (shown.isEmpty())
         return std::nullopt;
-    return QRectF(columnLeft(day), headersHeight(), _dayWidth, strip);
+    return shown;
 }
 
 std::optional<QRectF> WeekGridCanvas::stripCardRect(int day, qsizetype index) const
 {
-    const auto column = stripColumnRect(day);
-    if (!column)
+    if (stripHeight() <= 0)
         return std::nullopt;
     return stripCardIn(
-        column->translated(0, -_stripScrollY), _placed.at(day).untimed.size(), index);
+        stripColumnBox(day).translated(0, -_stripScrollY), _placed.at(day).untimed.size(), index);
 }
 
 void WeekGridCanvas::relayout()
@@ -398,8 +426,7 @@ void WeekGridCanvas::relayout()
         _initialOffsetApplied = true;
     }
     _offset = std::clamp(_offset, 0.0, weekwindow::maxOffsetFor(width, _dayWidth));
-    placeDaysWhenStale();
-    _hourHeight = timegrid::hourHeightFor(height() - gridTop());
+    _hourHeight = timegrid::hourHeightFor(height() - headersHeight());
     placeDaysWhenStale();
     clampScroll();
     clampStripScroll();
@@ -417,70 +444,102 @@ void WeekGridCanvas::placeDays()
 {
     _placedFor = std::pair(_dayWidth, _hourHeight);
     _placed.clear();
-    const int cap = overlap::maxOverlapColumnsFor(_dayWidth - 1, _companyCap);
-    for (const CalendarDay &day : std::as_const(_days)) {
-        PlacedDay placed;
-        if (_timeGridHidden) {
-            placed.untimed = stripActivities(day.activities);
-            placed.allDayGoogle = day.googleEvents;
-            _placed.append(placed);
+    for (const CalendarDay &day : std::as_const(_days))
+        _placed.append(placeDay(day));
+}
+
+WeekGridCanvas::PlacedDay WeekGridCanvas::placeDay(const CalendarDay &day) const
+{
+    PlacedDay placed;
+    if (_timeGridHidden) {
+        placed.untimed = stripActivities(day.activities);
+        placed.allDayGoogle = day.googleEvents;
+        return placed;
+    }
+    QList<overlap::Item> items;
+    for (const ScheduledActivity &activity : day.activities) {
+        const auto start = timegrid::parseTimeToMinutes(activity.scheduledTime);
+        if (!start) {
+            placed.untimed.append(activity);
             continue;
         }
-        QList<overlap::Item> items;
-        for (const ScheduledActivity &activity : day.activities) {
-            const auto start = timegrid::parseTimeToMinutes(activity.scheduledTime);
-            if (!start) {
-                placed.untimed.append(activity);
-                continue;
-            }
-            const int index = int(placed.timed.size());
-            placed.timed.append(activity);
-            items.append(
-                { index, *start, *start + overlap::eventLength(activity.durationMinutes) });
+        const int index = int(placed.timed.size());
+        placed.timed.append(activity);
+        items.append({ index, *start, *start + overlap::eventLength(activity.durationMinutes) });
+    }
+    // Over the hour grid an all-day event is not shown.
+    for (const GoogleCalendarEvent &event : day.googleEvents) {
+        const auto start = timegrid::parseTimeToMinutes(event.startTime());
+        if (!start)
+            continue;
+        const int index = int(placed.timed.size() + placed.google.size());
+        placed.google.append(event);
+        items.append({ index, *start, *start + overlap::eventLength(event.durationMinutes()) });
+    }
+    overlap::Resize resize;
+    if (_gesture == Gesture::Resizing) {
+        for (int i = 0; i < placed.timed.size(); ++i) {
+            if (placed.timed.at(i).id == _grabbed.id)
+                resize = { i, _resizeDelta };
         }
-        // Over the hour grid an all-day event is not shown.
-        for (const GoogleCalendarEvent &event : day.googleEvents) {
-            const auto start = timegrid::parseTimeToMinutes(event.startTime());
-            if (!start)
-                continue;
-            const int index = int(placed.timed.size() + placed.google.size());
-            placed.google.append(event);
-            items.append({ index, *start, *start + overlap::eventLength(event.durationMinutes()) });
-        }
-        overlap::Resize resize;
-        if (_gesture == Gesture::Resizing) {
-            for (int i = 0; i < placed.timed.size(); ++i) {
-                if (placed.timed.at(i).id == _grabbed.id)
-                    resize = { i, _resizeDelta };
-            }
-        }
-        placed.column = overlap::placeDayColumn(
-            overlap::layoutOverlappingEvents(items), _dayWidth - 1, _hourHeight, cap, resize);
-        _placed.append(placed);
+    }
+    const int cap = overlap::maxOverlapColumnsFor(_dayWidth - 1, _companyCap);
+    placed.column = overlap::placeDayColumn(
+        overlap::layoutOverlappingEvents(items), _dayWidth - 1, _hourHeight, cap, resize);
+    return placed;
+}
+
+void WeekGridCanvas::placeResizedDay()
+{
+    for (int day = 0; day < _placed.size(); ++day) {
+        const QList<ScheduledActivity> &timed = _placed.at(day).timed;
+        const bool holds = std::any_of(timed.cbegin(), timed.cend(),
+            [this](const ScheduledActivity &activity) { return activity.id == _grabbed.id; });
+        if (!holds)
+            continue;
+        _placed[day] = placeDay(_days.at(day));
+        const double top = gridShownTop();
+        update(QRectF(columnLeft(day), top, _dayWidth, height() - top).toAlignedRect());
+        return;
     }
 }
 
 void WeekGridCanvas::clampScroll()
 {
-    const double viewport = height() - gridTop();
-    const int range = std::max(0, int(std::ceil(timegrid::kHourRows * _hourHeight - viewport)));
-    _scrollBar->setGeometry(width() - 10, int(gridTop()), 10, std::max(0, int(viewport)));
+    const double strip = _timeGridHidden ? 0 : stripHeight();
+    const double viewport = height() - headersHeight();
+    const double content = strip + timegrid::kHourRows * _hourHeight;
+    const int range = std::max(0, int(std::ceil(content - viewport)));
+    if (_initialScrollApplied)
+        _scrollY += strip - _scrolledStripHeight;
+    _scrolledStripHeight = strip;
+    _scrollY = std::clamp(_scrollY, 0.0, double(range));
+    const QSignalBlocker quiet(_scrollBar);
+    _scrollBar->setGeometry(width() - 10, int(headersHeight()), 10, std::max(0, int(viewport)));
     _scrollBar->setRange(0, range);
     _scrollBar->setPageStep(std::max(1, int(viewport)));
+    _scrollBar->setValue(int(std::lround(_scrollY)));
     _scrollBar->setVisible(range > 0 && !_timeGridHidden);
-    _scrollY = std::clamp(_scrollY, 0.0, double(range));
+    _scrollY = _scrollBar->value();
 }
 
 void WeekGridCanvas::clampStripScroll()
 {
     const double strip = stripHeight();
     const int range = std::max(0, int(std::ceil(stripContentHeight() - strip)));
-    _stripScrollBar->setGeometry(width() - 10, int(headersHeight()), 10, int(strip));
     _stripScrollBar->setRange(0, range);
     _stripScrollBar->setPageStep(std::max(1, int(strip)));
     _stripScrollBar->setSingleStep(int(kStripGoogleHeight));
-    _stripScrollBar->setVisible(range > 0);
     _stripScrollY = _stripScrollBar->value();
+    placeStripScrollBar();
+}
+
+void WeekGridCanvas::placeStripScrollBar()
+{
+    const QRectF shown = stripShownRect();
+    const int right = width() - (_scrollBar->isHidden() ? 10 : 20);
+    _stripScrollBar->setGeometry(right, int(shown.top()), 10, int(shown.height()));
+    _stripScrollBar->setVisible(_stripScrollBar->maximum() > 0 && shown.height() >= 1);
 }
 
 void WeekGridCanvas::applyInitialScroll()
@@ -491,10 +550,12 @@ void WeekGridCanvas::applyInitialScroll()
     const bool holdsToday
         = std::any_of(_days.cbegin(), _days.cend(), [](const CalendarDay &d) { return d.isToday; });
     const int hour = _now.time().hour();
-    const double viewport = height() - gridTop();
-    double target = 2 * _hourHeight;
+    const double viewport = height() - headersHeight();
+    // The grid opens under the strip, which lies above it in the same scroll.
+    double target = stripHeight() + 2 * _hourHeight;
     if (holdsToday && hour > 5 && hour < 22)
-        target = (hour * 60 + _now.time().minute() - timegrid::kFirstMinute) / 60.0 * _hourHeight
+        target = stripHeight()
+            + (hour * 60 + _now.time().minute() - timegrid::kFirstMinute) / 60.0 * _hourHeight
             - viewport / 3;
     _scrollBar->setValue(int(std::lround(target)));
     _scrollY = _scrollBar->value();
@@ -577,7 +638,9 @@ WeekGridCanvas::Hit WeekGridCanvas::hitAt(const QPointF &point) const
     if (day < 0 || day >= _placed.size())
         return hit;
     const PlacedDay &placed = _placed.at(day);
-    if (point.y() < gridTop()) {
+    if (point.y() < gridShownTop()) {
+        if (!stripShownRect().contains(point))
+            return hit;
         for (qsizetype i = 0; i < placed.stripCount(); ++i) {
             const std::optional<QRectF> rect = stripCardRect(day, i);
             if (!rect || !rect->contains(point))
@@ -608,7 +671,7 @@ WeekGridCanvas::Hit WeekGridCanvas::hitAt(const QPointF &point) const
             return hit;
         }
         hit.activity = &placed.timed.at(card->index);
-        hit.rect = card->rect.translated(columnLeft(day), gridTop() - _scrollY);
+        hit.rect = card->rect.translated(columnLeft(day), gridOrigin());
         hit.resizeEdge = local.y() >= card->rect.bottom() - kResizeEdge;
         return hit;
     }
@@ -617,8 +680,7 @@ WeekGridCanvas::Hit WeekGridCanvas::hitAt(const QPointF &point) const
 
 std::optional<int> WeekGridCanvas::stripDayAt(const QPointF &point) const
 {
-    const double strip = stripHeight();
-    if (point.y() < headersHeight() || point.y() >= headersHeight() + strip || strip <= 0)
+    if (!stripShownRect().contains(point))
         return std::nullopt;
     const int day = dayAtX(point.x());
     return day < 0 ? std::nullopt : std::optional(day);
@@ -643,9 +705,9 @@ void WeekGridCanvas::paintEvent(QPaintEvent *event)
     const QRectF dirty = event->rect();
     QPainter painter(this);
     painter.fillRect(dirty, ui::theme().colors.surface);
-    if (!_timeGridHidden && dirty.bottom() >= gridTop())
+    if (!_timeGridHidden && dirty.bottom() >= gridShownTop())
         paintGrid(painter, dirty);
-    if (dirty.intersects(QRectF(0, headersHeight(), width(), stripHeight())))
+    if (dirty.intersects(stripShownRect()))
         paintStrip(painter);
     if (dirty.top() < headersHeight())
         paintHeaders(painter);
@@ -699,23 +761,24 @@ void WeekGridCanvas::paintStrip(QPainter &painter) const
         return;
     const ui::Theme &theme = ui::theme();
     const AppLocalizations l10n = AppLocalizations::of(this);
-    const double top = headersHeight();
+    const double top = stripTop();
+    const QRectF shown = stripShownRect();
     painter.save();
-    painter.fillRect(QRectF(0, top, width(), strip), theme.colors.surface);
-    // "All Day" as its first word over its last.
-    const QStringList words = texts::allDay(l10n).split(u' ', Qt::SkipEmptyParts);
-    painter.setPen(theme.colors.outline);
-    painter.setFont(theme.font(theme.text.labelSmall));
-    if (!words.isEmpty())
-        painter.drawText(QRectF(2, top + 4, timegrid::kGutterWidth - 4, 32), Qt::AlignHCenter,
-            words.first() + u'\n' + words.last());
-    const std::optional<int> hovered
-        = _gesture == Gesture::Dragging ? stripDayAt(_pointer) : std::nullopt;
-    painter.setClipRect(QRectF(timegrid::kGutterWidth, top, width(), strip));
+    painter.setClipRect(shown);
+    painter.fillRect(shown, theme.colors.surface);
+    QFont label = theme.font(theme.text.labelSmall);
+    label.setPixelSize(10);
+    // The outline colour reads too faintly at this size; the hours' muted colour does not.
+    painter.setPen(theme.colors.onSurfaceVariant);
+    painter.setFont(label);
+    painter.drawText(QRectF(2, top + 4, timegrid::kGutterWidth - 4, 32), Qt::AlignHCenter,
+        stripGutterLabel(texts::allDay(l10n)));
+    painter.setClipRect(QRectF(timegrid::kGutterWidth, shown.top(), width(), shown.height()));
+    const qint64 now = _clock.elapsed();
     for (int day = 0; day < _placed.size(); ++day) {
-        const QRectF column = *stripColumnRect(day);
-        if (hovered == day)
-            painter.fillRect(column, ui::withAlpha(theme.colors.primaryContainer, 0.35));
+        const QRectF column = stripColumnBox(day);
+        if (const double tint = _stripTint.levelAt(day, now); tint > 0)
+            painter.fillRect(column, ui::withAlpha(theme.colors.primaryContainer, 0.35 * tint));
         painter.setPen(ui::withAlpha(theme.colors.outlineVariant, 0.5));
         painter.drawLine(column.topRight(), column.bottomRight());
         const QRectF content = column.translated(0, -_stripScrollY);
@@ -736,37 +799,39 @@ void WeekGridCanvas::paintStrip(QPainter &painter) const
             googlecard::paint(painter, stripCardIn(content, untimed.size(), untimed.size() + i),
                 google.at(i), l10n);
     }
-    painter.restore();
+    painter.setClipRect(shown);
     painter.setPen(theme.colors.outlineVariant);
     painter.drawLine(QPointF(0, top + strip - 0.5), QPointF(width(), top + strip - 0.5));
+    painter.restore();
 }
 
 void WeekGridCanvas::paintGrid(QPainter &painter, const QRectF &dirty) const
 {
     const ui::Theme &theme = ui::theme();
-    const double top = gridTop();
+    const double top = gridShownTop();
+    const double origin = gridOrigin();
     painter.save();
     painter.setClipRect(QRectF(0, top, width(), height() - top));
-    painter.translate(0, top - _scrollY);
+    painter.translate(0, origin);
     painter.setFont(theme.font(theme.text.labelSmall));
     painter.setPen(theme.colors.onSurfaceVariant);
     for (int i = 0; i < timegrid::kHourRows && dirty.left() < timegrid::kGutterWidth; ++i) {
         const double y = i == 0 ? 0 : i * _hourHeight - 6;
-        if (!dirty.intersects(QRectF(0, top + y - _scrollY, timegrid::kGutterWidth, 14)))
+        if (!dirty.intersects(QRectF(0, origin + y, timegrid::kGutterWidth, 14)))
             continue;
         painter.drawText(QRectF(0, y, timegrid::kGutterWidth - 4, 14),
             Qt::AlignRight | Qt::AlignTop,
             ClockPreference::hourLabel(timegrid::kFirstMinute / 60 + i));
     }
     painter.save();
-    painter.setClipRect(QRectF(timegrid::kGutterWidth, _scrollY, width(), height()));
+    painter.setClipRect(QRectF(timegrid::kGutterWidth, top - origin, width(), height()));
     for (int day = 0; day < _days.size(); ++day) {
         const QRectF column(columnLeft(day), top, _dayWidth, height() - top);
         if (!dirty.intersects(column))
             continue;
         painter.save();
         painter.translate(columnLeft(day), 0);
-        paintColumn(painter, day, dirty.translated(-columnLeft(day), _scrollY - top));
+        paintColumn(painter, day, dirty.translated(-columnLeft(day), -origin));
         painter.restore();
     }
     painter.restore();
@@ -789,7 +854,7 @@ void WeekGridCanvas::paintGrid(QPainter &painter, const QRectF &dirty) const
 bool WeekGridCanvas::hoverShown() const
 {
     return _hover && _gesture == Gesture::None && !hitAt(*_hover).activity
-        && _hover->y() >= gridTop() && dayAtX(_hover->x()) >= 0;
+        && _hover->y() >= gridShownTop() && dayAtX(_hover->x()) >= 0;
 }
 
 void WeekGridCanvas::paintHoverLine(QPainter &painter, int day) const
@@ -874,7 +939,7 @@ void WeekGridCanvas::paintColumn(QPainter &painter, int day, const QRectF &dirty
     paintSelection(painter, day);
     // A card carried from the strip takes the time it is dropped at, without the line.
     const bool dropHere = _gesture == Gesture::Dragging && !_grabbedFromStrip
-        && dayAtX(_pointer.x()) == day && _pointer.y() >= gridTop();
+        && dayAtX(_pointer.x()) == day && _pointer.y() >= gridShownTop();
     if (dropHere) {
         const double y = std::clamp(gridY(_pointer.y() - _grabOffset.y()), 0.0, gridHeight);
         const QString label = timegrid::formatTime(timegrid::yToTime(y, _hourHeight));
@@ -886,7 +951,7 @@ void WeekGridCanvas::paintColumn(QPainter &painter, int day, const QRectF &dirty
         QPainterPath path;
         path.addRoundedRect(box, 4, 4);
         painter.fillPath(path, theme.colors.secondary);
-        painter.setPen(theme.colors.onSecondary);
+        painter.setPen(ReadableColor::foreground(theme.colors.secondary));
         painter.drawText(box, Qt::AlignCenter, label);
         painter.fillRect(
             QRectF(labelWidth, y - 2, _dayWidth - labelWidth, 2), theme.colors.secondary);
@@ -940,10 +1005,10 @@ QRect WeekGridCanvas::dragArea() const
 {
     QRectF area = QRectF(_pointer - _grabOffset, _grabSize).adjusted(-2, -2, 2, 6);
     const int day = dayAtX(_pointer.x());
-    if (day >= 0 && _pointer.y() >= gridTop()) {
+    if (day >= 0 && _pointer.y() >= gridShownTop()) {
         const double gridHeight = timegrid::kHourRows * _hourHeight;
         const double y = std::clamp(gridY(_pointer.y() - _grabOffset.y()), 0.0, gridHeight);
-        const double top = gridTop() + y - _scrollY;
+        const double top = gridOrigin() + y;
         area |= QRectF(columnLeft(day), top - 12, _dayWidth, 24);
     }
     if (const auto strip = stripDayAt(_pointer))
@@ -976,7 +1041,7 @@ void WeekGridCanvas::mousePressEvent(QMouseEvent *event)
     }
     if (!hit.activity) {
         const int day = dayAtX(event->position().x());
-        if (_canManage && day >= 0 && !hit.strip && event->position().y() >= gridTop()) {
+        if (_canManage && day >= 0 && !hit.strip && event->position().y() >= gridShownTop()) {
             _gesture = Gesture::Selecting;
             _selectionDay = day;
             _selectionStart
@@ -989,7 +1054,7 @@ void WeekGridCanvas::mousePressEvent(QMouseEvent *event)
     _grabbed = *hit.activity;
     _grabbedFromStrip = hit.strip;
     _grabbedSpot = calendarcard::spotAt(faceAt(hit), event->position());
-    if (_canManage && hit.resizeEdge && !hit.strip && _grabbedSpot == calendarcard::Spot::None) {
+    if (resizesAt(hit, event->position())) {
         _gesture = Gesture::Resizing;
         _resizeDelta = 0;
         _resizeMinutes = overlap::eventLength(_grabbed.durationMinutes);
@@ -1014,6 +1079,7 @@ void WeekGridCanvas::mouseMoveEvent(QMouseEvent *event)
     case Gesture::None:
         _hover = event->position();
         followHover(_hover);
+        followCursor(event->position());
         update();
         break;
     case Gesture::Pressed:
@@ -1032,8 +1098,7 @@ void WeekGridCanvas::mouseMoveEvent(QMouseEvent *event)
         break;
     case Gesture::Resizing:
         _resizeDelta = event->position().y() - _pressPoint.y();
-        placeDays();
-        update();
+        placeResizedDay();
         break;
     case Gesture::Selecting:
         _selectionEnd
@@ -1041,6 +1106,15 @@ void WeekGridCanvas::mouseMoveEvent(QMouseEvent *event)
         update();
         break;
     }
+    followStripDrop();
+}
+
+void WeekGridCanvas::followStripDrop()
+{
+    const qint64 now = _clock.elapsed();
+    _stripTint.setHovered(_gesture == Gesture::Dragging ? stripDayAt(_pointer) : std::nullopt, now);
+    if (_stripTint.isEasing(now))
+        _easingFrames->start();
 }
 
 void WeekGridCanvas::mouseReleaseEvent(QMouseEvent *event)
@@ -1051,6 +1125,7 @@ void WeekGridCanvas::mouseReleaseEvent(QMouseEvent *event)
     const double delta = _resizeDelta;
     _gesture = Gesture::None;
     _resizeDelta = 0;
+    followStripDrop();
     if (gesture == Gesture::Pressed) {
         update();
         releaseCard();
@@ -1125,7 +1200,7 @@ void WeekGridCanvas::finishDrag(const QPointF &point)
         return;
     }
     const int day = dayAtX(point.x());
-    if (day < 0 || point.y() < gridTop())
+    if (day < 0 || point.y() < gridShownTop())
         return;
     const double gridHeight = timegrid::kHourRows * _hourHeight;
     const double y = std::clamp(gridY(point.y() - _grabOffset.y()), 0.0, gridHeight);
@@ -1138,6 +1213,7 @@ void WeekGridCanvas::cancelGesture()
     _gesture = Gesture::None;
     _selectionDay = -1;
     _resizeDelta = 0;
+    followStripDrop();
     placeDays();
     update();
 }
@@ -1157,12 +1233,14 @@ void WeekGridCanvas::wheelEvent(QWheelEvent *event)
     const QPoint angle = event->angleDelta();
     const int dy = !pixels.isNull() ? pixels.y() : angle.y() / 120 * int(_hourHeight / 2);
     const int dx = !pixels.isNull() ? pixels.x() : angle.x() / 120 * int(_dayWidth / 2);
-    const bool overStrip = event->position().y() >= headersHeight()
-        && event->position().y() < gridTop() && _stripScrollBar->maximum() > 0;
-    if (overStrip && dy != 0) {
-        _stripScrollBar->setValue(_stripScrollBar->value() - dy);
-        event->accept();
-        return;
+    // The strip scrolls its own cards first; at its end the body scrolls.
+    if (dy != 0 && stripShownRect().contains(event->position())) {
+        const int before = _stripScrollBar->value();
+        _stripScrollBar->setValue(before - dy);
+        if (_stripScrollBar->value() != before) {
+            event->accept();
+            return;
+        }
     }
     const double before = _offset;
     if (dx != 0)
@@ -1190,6 +1268,24 @@ void WeekGridCanvas::followHover(const std::optional<QPointF> &point)
     }
     emit cardHovered(
         *hit.activity, QRect(mapToGlobal(hit.rect.topLeft().toPoint()), hit.rect.size().toSize()));
+}
+
+void WeekGridCanvas::followCursor(const QPointF &point)
+{
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    if (point.y() < headersHeight()) {
+        if (dayAtX(point.x()) >= 0)
+            shape = Qt::PointingHandCursor;
+    } else if (const Hit hit = hitAt(point); hit.activity && resizesAt(hit, point)) {
+        shape = Qt::SizeVerCursor;
+    }
+    setCursor(shape);
+}
+
+bool WeekGridCanvas::resizesAt(const Hit &hit, const QPointF &point) const
+{
+    return _canManage && hit.resizeEdge && !hit.strip
+        && calendarcard::spotAt(faceAt(hit), point) == calendarcard::Spot::None;
 }
 
 void WeekGridCanvas::leaveEvent(QEvent *event)

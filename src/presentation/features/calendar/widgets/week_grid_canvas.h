@@ -5,6 +5,7 @@
 #include "presentation/features/calendar/widgets/card_color_easing.h"
 #include "presentation/features/calendar/widgets/card_picture.h"
 #include "presentation/features/calendar/widgets/overlap_layout.h"
+#include "presentation/features/calendar/widgets/strip_column_tint.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -17,10 +18,10 @@
 
 class QScrollBar;
 
-// The week's body, painted whole: the day headers, the strip of untimed activities and the hour
-// grid from 06:00 to 22:00 under a fixed time gutter. Cards are dragged to another day and time
-// or onto the strip, and resized by their bottom edge; Escape cancels either. Every hit test uses
-// the geometry the painting uses.
+// The week's body, painted whole: the day headers and, under them in one vertical scroll, the
+// strip of untimed activities above the hour grid from 06:00 to 22:00, with a fixed time gutter.
+// Cards are dragged to another day and time or onto the strip, and resized by their bottom edge;
+// Escape cancels either. Every hit test uses the geometry the painting uses.
 class WeekGridCanvas : public QWidget {
     Q_OBJECT
 public:
@@ -56,6 +57,7 @@ public:
     // minute, and the rectangle a card is painted in.
     [[nodiscard]] QPointF pointAt(int day, int minuteOfDay) const;
     [[nodiscard]] std::optional<QRectF> cardRect(const QString &activityId) const;
+    // The part of a day's strip column that shows, none while the strip is scrolled away.
     [[nodiscard]] std::optional<QRectF> stripColumnRect(int day) const;
     // The first "+N" chip of a day.
     [[nodiscard]] std::optional<QRectF> overflowChipRect(int day) const;
@@ -134,21 +136,37 @@ private:
     // The cards' colours to reach after new days; repaints while they ease.
     void retargetColors();
     void placeDays();
+    [[nodiscard]] PlacedDay placeDay(const CalendarDay &day) const;
+    // While a card's bottom edge is dragged, its day alone is placed again and repainted: the
+    // other days keep their places and their cards' pictures.
+    void placeResizedDay();
     // Places the days again only when the days, the rules or the geometry changed since:
     // paging sideways moves the columns, it copies no activity.
     void placeDaysWhenStale();
     void applyInitialScroll();
     void clampScroll();
     void clampStripScroll();
+    // The strip's own scroll bar beside the part of the strip that shows.
+    void placeStripScrollBar();
     void setOffset(double offset);
     [[nodiscard]] double headersHeight() const;
     // The tallest of the shown days' columns of cards in the strip; 0 without any card.
     [[nodiscard]] double stripContentHeight() const;
     [[nodiscard]] double stripHeight() const;
+    // Where the strip's top lies, as far as the body has scrolled; the strip alone never scrolls
+    // with the body.
+    [[nodiscard]] double stripTop() const;
+    // The strip's part between the headers and the bottom.
+    [[nodiscard]] QRectF stripShownRect() const;
+    // A day's column of the strip, whole, where it lies now.
+    [[nodiscard]] QRectF stripColumnBox(int day) const;
     // A card of a day's column in the strip, as far as the strip has scrolled: its activities,
     // then its Google events.
     [[nodiscard]] std::optional<QRectF> stripCardRect(int day, qsizetype index) const;
-    [[nodiscard]] double gridTop() const;
+    // Where the grid's 06:00 lies now, under the strip and as far as the body has scrolled.
+    [[nodiscard]] double gridOrigin() const;
+    // Where the part of the grid that shows begins.
+    [[nodiscard]] double gridShownTop() const;
     [[nodiscard]] double columnLeft(int day) const;
     [[nodiscard]] int dayAtX(double x) const;
     [[nodiscard]] double gridY(double y) const;
@@ -164,7 +182,13 @@ private:
     void releaseCard();
     void emitCardAction(const ScheduledActivity &activity, calendarcard::CardAction action);
     void followHover(const std::optional<QPointF> &point);
+    // The pointer shows a hand over a day's header and the up-down arrows over a bottom edge
+    // that a press would drag.
+    void followCursor(const QPointF &point);
+    [[nodiscard]] bool resizesAt(const Hit &hit, const QPointF &point) const;
     [[nodiscard]] std::optional<int> stripDayAt(const QPointF &point) const;
+    // Tints the strip's column under a dragged card, and fades out the one it left.
+    void followStripDrop();
     void paintHeaders(QPainter &painter) const;
     void paintOffChip(QPainter &painter, const QRectF &chip, const QStringList &names) const;
     void paintStrip(QPainter &painter) const;
@@ -198,6 +222,7 @@ private:
     double _hourHeight = 100;
     double _dayWidth = 100;
     double _offset = 0;
+    // How far the strip and the grid under it have scrolled.
     double _scrollY = 0;
     bool _initialOffsetApplied = false;
     bool _initialScrollApplied = false;
@@ -205,6 +230,10 @@ private:
     // The strip scrolls on its own when a day holds more than it shows.
     double _stripScrollY = 0;
     QScrollBar *_stripScrollBar;
+    // The strip's height the scroll was last kept for: the hours stay where they are on screen
+    // when the strip comes, goes or grows.
+    double _scrolledStripHeight = 0;
+    StripColumnTint _stripTint;
 
     Gesture _gesture = Gesture::None;
     ScheduledActivity _grabbed;

@@ -4,14 +4,6 @@
 
 #include "calendar_screen_fixture.h"
 
-#include "support/render_folder.h"
-#include "support/text_contrast.h"
-
-#include "ui/theme.h"
-
-#include <QDialog>
-#include <QDir>
-
 namespace calendarscreentest {
 
 class CalendarQuickViewRender : public CalendarScreenTest,
@@ -30,40 +22,12 @@ protected:
             testsupport::awaitTask(client()->post(u"/activities"_s, fields)).data["data"]["id"]);
     }
 
-    /// The open sheet or dialog named `name`, once it has slid in and its replies are shown.
-    QDialog *overlay(const QString &name)
-    {
-        QDialog *found = waitForChild<QDialog>(name);
-        if (!found)
-            return nullptr;
-        testsupport::waitUntil([&] { return testsupport::animationsEnded(*found); });
-        // Rows that a later reply rebuilt show on the next turn of the event loop.
-        testsupport::waitUntil([&] {
-            const auto children = found->findChildren<QWidget *>();
-            return std::none_of(children.begin(), children.end(),
-                [&](QWidget *child) { return child->isVisibleTo(found) && !child->isVisible(); });
-        });
-        return found;
-    }
-
-    /// Saves the overlay as it covers the window, light and dark, and checks its texts.
+    /// Saves the overlay over the week as calendar-quick-`view`-<language>, light and dark.
     void renderOverlay(QDialog *top, const char *view)
     {
-        ASSERT_NE(top, nullptr) << view;
-        const QString file = u"calendar-quick-"_s + QString::fromLatin1(view) + u"-"_s
-            + QString::fromLatin1(GetParam());
-        // Dark first: on the offscreen platform the quick view's first picture, before any
-        // change of theme, came out without its rows.
-        for (const bool dark : { true, false }) {
-            ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
-            testsupport::settleLayouts();
-            const QString name = file + (dark ? u"-dark.png"_s : u"-light.png"_s);
-            EXPECT_TRUE(top->grab().save(QDir(testsupport::renderFolder()).absoluteFilePath(name)));
-            const QStringList unreadable = testsupport::unreadableTexts(top);
-            EXPECT_TRUE(unreadable.isEmpty()) << name.toStdString() << ":\n"
-                                              << unreadable.join(u'\n').toStdString();
-        }
-        ui::applyTheme(ui::Theme::light());
+        CalendarScreenTest::renderOverlay(top,
+            u"calendar-quick-"_s + QString::fromLatin1(view) + u"-"_s
+                + QString::fromLatin1(GetParam()));
     }
 
     void close(QDialog *top)

@@ -8,8 +8,14 @@
 #include "../../auth/screens/auth_screen_fixture.h"
 
 #include "http/response.h"
+#include "ui/theme.h"
+
+#include "support/render_folder.h"
+#include "support/text_contrast.h"
 
 #include <QAbstractButton>
+#include <QDialog>
+#include <QDir>
 #include <QLocale>
 #include <QScrollBar>
 
@@ -143,6 +149,41 @@ protected:
     {
         const auto notifier = container.notifier(authProvider);
         ASSERT_TRUE(testsupport::awaitTask(notifier->login(email, u"fay-secret-1"_s)));
+    }
+
+    /// The open sheet or dialog named `name`, once it has slid in and its replies are shown.
+    QDialog *overlay(const QString &name)
+    {
+        QDialog *found = waitForChild<QDialog>(name);
+        if (!found)
+            return nullptr;
+        testsupport::waitUntil([&] { return testsupport::animationsEnded(*found); });
+        // Rows that a later reply rebuilt show on the next turn of the event loop.
+        testsupport::waitUntil([&] {
+            const auto children = found->findChildren<QWidget *>();
+            return std::none_of(children.begin(), children.end(),
+                [&](QWidget *child) { return child->isVisibleTo(found) && !child->isVisible(); });
+        });
+        return found;
+    }
+
+    /// Saves the overlay as it covers the window, light and dark, into `file`-dark.png and
+    /// `file`-light.png in the render folder, and checks its texts.
+    void renderOverlay(QDialog *top, const QString &file)
+    {
+        ASSERT_NE(top, nullptr) << file.toStdString();
+        // Dark first: on the offscreen platform the quick view's first picture, before any
+        // change of theme, came out without its rows.
+        for (const bool dark : { true, false }) {
+            ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
+            testsupport::settleLayouts();
+            const QString name = file + (dark ? u"-dark.png"_s : u"-light.png"_s);
+            EXPECT_TRUE(top->grab().save(QDir(testsupport::renderFolder()).absoluteFilePath(name)));
+            const QStringList unreadable = testsupport::unreadableTexts(top);
+            EXPECT_TRUE(unreadable.isEmpty()) << name.toStdString() << ":\n"
+                                              << unreadable.join(u'\n').toStdString();
+        }
+        ui::applyTheme(ui::Theme::light());
     }
 
     template <typename W> W *waitForChild(const QString &name)

@@ -85,6 +85,8 @@ TEST_F(CalendarScreenTest, ADropOnTheStripMakesTheActivityUntimed)
     openCalendar();
     WeekGridCanvas *canvas = canvasShowing(timed);
     ASSERT_NE(canvas, nullptr);
+    // The strip lies above the hours, in their scroll.
+    canvas->findChild<QScrollBar *>(u"weekGridScrollBar"_s)->setValue(0);
     ASSERT_TRUE(canvas->stripColumnRect(4));
     drag(canvas, timed, canvas->stripColumnRect(4)->center());
     // The untimed activity follows on the same project: move this one alone.

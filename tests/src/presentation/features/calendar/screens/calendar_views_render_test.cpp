@@ -1,10 +1,9 @@
-// Renders the calendar's day view, its person filter sheet, the search and a card's popover,
+// Renders the calendar's day view, its filter sheets, the search and a card's popover,
 // against the backend stand-in, light and dark, in the three languages, for people to look at:
 // build/ui-renders/calendar-view-*.png. Every text on them must be readable.
 
 #include "calendar_screen_fixture.h"
 
-#include "presentation/common/calendar/calendar_filter_chip.h"
 #include "presentation/features/calendar/widgets/activity_hover_popover.h"
 
 #include "support/render_folder.h"
@@ -42,6 +41,25 @@ protected:
                 { "scheduled_time", "11:00" }, { "duration_minutes", 30 },
                 { "force_schedule", true } }));
         addMember(u"fay@shop.com"_s, u"member"_s);
+        // A department shown among the filters, whose types the type sheet lists.
+        testsupport::awaitTask(client()->post(u"/departments"_s,
+            Json { { "name", "Installers" }, { "color", "#4CAF50" },
+                { "activity_types", Json::array({ "install", "delivery" }) } }));
+    }
+
+    /// Opens a filter sheet by its chip, renders it over the page once `shown` is in it, and
+    /// closes it.
+    void renderSheet(
+        const char *view, const QString &chip, const QString &sheet, const QString &shown)
+    {
+        QTest::mouseClick(waitForChild<QWidget>(chip), Qt::LeftButton);
+        ASSERT_NE(waitForChild<QWidget>(shown), nullptr);
+        renderOverlay(overlay(sheet), name(view));
+        QTest::keyClick(window->findChild<QWidget *>(sheet), Qt::Key_Escape);
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            auto *open = window->findChild<QWidget *>(sheet);
+            return !open || !open->isVisible();
+        }));
     }
 
     QString name(const char *view) const
@@ -85,14 +103,12 @@ TEST_P(CalendarViewsRender, TheViewsIntoPngFiles)
     ASSERT_NE(waitForChild<QWidget>(u"dailyWorkloadStrip"_s), nullptr);
     renderSettled("day");
 
-    QTest::mouseClick(waitForChild<CalendarFilterChip>(u"calendarPersonChip"_s), Qt::LeftButton);
-    ASSERT_NE(waitForChild<QWidget>(u"calendarPeopleList"_s), nullptr);
-    renderSettled("person-sheet");
-    QTest::keyClick(window->findChild<QWidget *>(u"calendarPersonSheet"_s), Qt::Key_Escape);
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        auto *sheet = window->findChild<QWidget *>(u"calendarPersonSheet"_s);
-        return !sheet || !sheet->isVisible();
-    }));
+    renderSheet(
+        "person-sheet", u"calendarPersonChip"_s, u"calendarPersonSheet"_s, u"calendarPeopleList"_s);
+    renderSheet("salesperson-sheet", u"calendarSalespersonChip"_s, u"calendarSalespersonSheet"_s,
+        u"calendarPeopleList"_s);
+    renderSheet("type-sheet", u"calendarTypeSheetChip"_s, u"calendarTypeSheet"_s,
+        u"calendarTypeOption:install"_s);
 
     QTest::mouseClick(window->findChild<QAbstractButton *>(u"calendarSearch"_s), Qt::LeftButton);
     auto *field = waitForChild<QWidget>(u"calendarSearchPanel"_s)->findChild<QLineEdit *>();

@@ -2,12 +2,16 @@
 // and languages, for people to look at: build/ui-renders/calendar-*.png.
 
 #include "data/models/clients/client.h"
+#include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
+#include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/features/calendar/screens/calendar_periods.h"
 #include "presentation/features/calendar/widgets/calendar_period_nav_bar.h"
 #include "presentation/features/calendar/widgets/calendar_view_mode_button.h"
+#include "presentation/features/calendar/widgets/calendar_week_page.h"
 #include "presentation/features/calendar/widgets/month_grid_canvas.h"
 #include "presentation/features/calendar/widgets/week_grid_canvas.h"
+#include "presentation/features/calendar/widgets/week_window_dots.h"
 
 #include "ui/theme.h"
 
@@ -100,12 +104,34 @@ QHash<QString, calendarcard::CardFacts> sampleFacts()
 }
 
 struct RenderCase {
-    const char *name;
+    std::string name;
     const char *language;
     bool dark;
     int width;
     bool month;
 };
+
+// The week at each count of days and the month, in each language, light and dark.
+std::vector<RenderCase> renderCases()
+{
+    struct View {
+        const char *name;
+        int width;
+        bool month;
+    };
+    const View views[] = { { "week7", 1600, false }, { "week5", 1200, false },
+        { "week3", 800, false }, { "week1", 420, false }, { "month", 1200, true } };
+    std::vector<RenderCase> cases;
+    for (const View &view : views) {
+        for (const char *language : { "en", "pt_BR", "es" }) {
+            for (const bool dark : { false, true })
+                cases.push_back(
+                    { std::string(view.name) + "-" + language + (dark ? "-dark" : "-light"),
+                        language, dark, view.width, view.month });
+        }
+    }
+    return cases;
+}
 
 class CalendarRender : public testing::TestWithParam<RenderCase> {
 protected:
@@ -126,7 +152,6 @@ TEST_P(CalendarRender, PageIntoAPngFile)
     const CalendarViewMode mode = c.month ? CalendarViewMode::Month : CalendarViewMode::Week;
     auto *bar = new CalendarPeriodNavBar(
         new CalendarViewModeButton(mode, { CalendarViewMode::Week, CalendarViewMode::Month }));
-    bar->setTitle(c.month ? u"March 2026"_s : u"Mar 2 - Mar 8, 2026"_s);
     auto *layout = new QVBoxLayout(&page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -154,32 +179,80 @@ TEST_P(CalendarRender, PageIntoAPngFile)
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     testsupport::runQueuedWork();
-    // From 07:00, where the long install starts with every row a card can hold.
-    if (auto *week = page.findChild<WeekGridCanvas *>())
-        week->findChild<QScrollBar *>(u"weekGridScrollBar"_s)->setValue(int(week->hourHeight()));
+    // Several days from the top: the strip, then the hours from 06:00, with the long install
+    // from 07:00 showing every row a card can hold. Today alone opens at the time.
+    const AppLocalizations l10n = AppLocalizations::of(&page);
+    if (auto *week = page.findChild<WeekGridCanvas *>()) {
+        if (week->visibleDays() > 1)
+            week->findChild<QScrollBar *>(u"weekGridScrollBar"_s)->setValue(0);
+        // The title and the dots of the days that show, as the week page gives them.
+        bar->setTitle(weekWindowTitle(l10n, monday.addDays(week->firstVisibleDay()),
+            monday.addDays(week->lastVisibleDay()), week->visibleDays()));
+        if (week->visibleDays() < 7) {
+            auto *dots = new WeekWindowDots;
+            dots->setWindow(week->firstVisibleDay(), week->visibleDays());
+            bar->setUnderTitle(dots);
+        }
+    } else {
+        bar->setTitle(calendarDateText(l10n, QDate(2026, 3, 1), u"MMMMyyyy"_s));
+    }
+    testsupport::runQueuedWork();
     const QImage image = page.grab().toImage();
     ASSERT_FALSE(image.isNull());
-    const QString file
-        = testsupport::renderFolder() + u"/calendar-"_s + QString::fromLatin1(c.name) + u".png"_s;
+    const QString file = testsupport::renderFolder() + u"/calendar-"_s
+        + QString::fromStdString(c.name) + u".png"_s;
     ASSERT_TRUE(image.save(file)) << file.toStdString();
     EXPECT_EQ(testsupport::unreadableTexts(&page), QStringList());
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, CalendarRender,
-    testing::Values(RenderCase { "week7-en-light", "en", false, 1600, false },
-        RenderCase { "week7-en-dark", "en", true, 1600, false },
-        RenderCase { "week5-pt-light", "pt", false, 1200, false },
-        RenderCase { "week5-pt-dark", "pt", true, 1200, false },
-        RenderCase { "week3-es-light", "es", false, 800, false },
-        RenderCase { "week3-es-dark", "es", true, 800, false },
-        RenderCase { "week1-en-light", "en", false, 420, false },
-        RenderCase { "month-en-light", "en", false, 1200, true },
-        RenderCase { "month-pt-dark", "pt", true, 1200, true },
-        RenderCase { "month-es-light", "es", false, 1200, true }),
-    [](const auto &info) {
+INSTANTIATE_TEST_SUITE_P(
+    Themes, CalendarRender, testing::ValuesIn(renderCases()), [](const auto &info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), '-', '_');
         return name;
     });
+
+// The colour over which `color` lies when painted at its alpha over `background`.
+QColor over(const QColor &color, const QColor &background)
+{
+    const double a = color.alphaF();
+    const auto mix
+        = [a](int top, int below) { return int(std::lround(top * a + below * (1 - a))); };
+    return QColor(mix(color.red(), background.red()), mix(color.green(), background.green()),
+        mix(color.blue(), background.blue()));
+}
+
+// The texts the week paints itself, which the check of widgets' texts cannot see: each against
+// what lies behind it, in both themes.
+TEST(CalendarRender, TheWeeksPaintedTextsAreReadable)
+{
+    for (const bool dark : { false, true }) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        testsupport::applyAppTheme(dark);
+        const ui::ColorScheme &colors = ui::theme().colors;
+        const QColor weekend
+            = over(ui::withAlpha(colors.surfaceContainerLow, 0.55), colors.surface);
+        const QColor today = over(ui::withAlpha(colors.primary, 0.88), colors.surface);
+        struct Pair {
+            const char *name;
+            QColor text;
+            QColor background;
+        };
+        const Pair pairs[] = {
+            { "the hours, the weekdays and the strip's label", colors.onSurfaceVariant,
+                colors.surface },
+            { "a weekend's weekday", colors.onSurfaceVariant, weekend },
+            { "today's date", colors.onPrimary, today },
+            { "the hover time", colors.onPrimary, colors.primary },
+            { "a +N chip", colors.onSurface, colors.surfaceContainerHighest },
+        };
+        // All of them small text.
+        for (const Pair &pair : pairs) {
+            EXPECT_GE(testsupport::contrastRatio(pair.text.rgb(), pair.background.rgb()), 4.5)
+                << pair.name;
+        }
+    }
+    ui::applyTheme(ui::Theme::light());
+}
 
 } // namespace calendarrendertest

@@ -1,13 +1,8 @@
-#include "presentation/features/calendar/widgets/week_grid_canvas.h"
-
-#include "l10n/localization_scope.h"
+#include "week_grid_window.h"
 
 #include "ui/theme.h"
 
 #include <QCoreApplication>
-#include <QLocale>
-#include <QTest>
-#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -29,20 +24,9 @@ bool showsAround(const QImage &image, int x, int y, const QColor &color)
 
 TEST(WeekGridHover, TheMouseOnEmptyTimeDrawsALineAcrossItsDayOnly)
 {
-    QWidget window;
-    new LocalizationScope(&window, QLocale(QLocale::English));
-    auto *layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *canvas = new WeekGridCanvas;
-    layout->addWidget(canvas);
-    const QDate monday(2026, 3, 2);
-    QList<CalendarDay> days;
-    for (int i = 0; i < 7; ++i)
-        days.append({ monday.addDays(i), {}, false });
-    canvas->setDays(days);
-    window.resize(1400, 800);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    weekgridtest::WeekGridWindow week(QSize(1400, 800));
+    WeekGridCanvas *canvas = week.canvas;
+    ASSERT_TRUE(week.show());
     const QPoint rest = canvas->pointAt(2, 10 * 60).toPoint();
     // Near the day's right edge, beyond the time label; and the middle of the next day.
     const double middle = canvas->pointAt(2, 0).x();
@@ -58,6 +42,50 @@ TEST(WeekGridHover, TheMouseOnEmptyTimeDrawsALineAcrossItsDayOnly)
     const QImage hovered = canvas->grab().toImage();
     EXPECT_TRUE(showsAround(hovered, lineX, rest.y(), primary));
     EXPECT_FALSE(showsAround(hovered, nextDayX, rest.y(), primary));
+}
+
+TEST(WeekGridHover, ThePointerShowsAHandOverHeadersAndArrowsOverAnEdgeThatResizes)
+{
+    struct Case {
+        const char *name;
+        bool canManage;
+        // Where the mouse rests, from the card on Wednesday at 10:00 and the day's header.
+        QPointF (*at)(const QRectF &card, const QPointF &header);
+        Qt::CursorShape shape;
+    };
+    const Case cases[] = {
+        { "a day's header", true, [](const QRectF &, const QPointF &header) { return header; },
+            Qt::PointingHandCursor },
+        { "a card's bottom edge", true,
+            [](const QRectF &card, const QPointF &) {
+                return QPointF(card.center().x(), card.bottom() - 3);
+            },
+            Qt::SizeVerCursor },
+        { "the middle of the card", true,
+            [](const QRectF &card, const QPointF &) { return card.center(); }, Qt::ArrowCursor },
+        { "empty time under the card", true,
+            [](const QRectF &card, const QPointF &) {
+                return QPointF(card.center().x(), card.bottom() + 40);
+            },
+            Qt::ArrowCursor },
+        { "the edge, for someone who may not resize", false,
+            [](const QRectF &card, const QPointF &) {
+                return QPointF(card.center().x(), card.bottom() - 3);
+            },
+            Qt::ArrowCursor },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        weekgridtest::WeekGridWindow week(QSize(1400, 800));
+        week.days[2].activities = { weekgridtest::activityAt(
+            QStringLiteral("a1"), week.monday.addDays(2), QStringLiteral("10:00")) };
+        week.canvas->setCanManage(c.canManage);
+        ASSERT_TRUE(week.show());
+        const QRectF card = *week.canvas->cardRect(QStringLiteral("a1"));
+        const QPointF header(card.center().x(), 20);
+        QTest::mouseMove(week.canvas, c.at(card, header).toPoint());
+        EXPECT_EQ(week.canvas->cursor().shape(), c.shape);
+    }
 }
 
 } // namespace weekgridhovertest

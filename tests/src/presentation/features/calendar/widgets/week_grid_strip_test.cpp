@@ -2,16 +2,14 @@
 #include "presentation/features/calendar/widgets/calendar_card_painter.h"
 #include "presentation/features/calendar/widgets/week_grid_canvas.h"
 
-#include "l10n/localization_scope.h"
-
 #include "support/wait.h"
+#include "week_grid_window.h"
 
-#include <QApplication>
-#include <QLocale>
+#include "ui/theme.h"
+
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
-#include <QTest>
-#include <QVBoxLayout>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -19,35 +17,30 @@ using namespace Qt::StringLiterals;
 
 namespace weekgridstriptest {
 
-ScheduledActivity timedAt(const QString &id, QDate day, std::optional<QString> time)
-{
-    ScheduledActivity activity;
-    activity.id = id;
-    activity.scheduledDate = DateTime::parse(day.toString(Qt::ISODate));
-    activity.scheduledTime = std::move(time);
-    activity.durationMinutes = 60;
-    return activity;
-}
+using weekgridtest::activityAt;
+
+// The window, with the body scrolled to its top, where the strip lies above the hours.
+struct StripWindow : weekgridtest::WeekGridWindow {
+    using WeekGridWindow::WeekGridWindow;
+
+    bool show()
+    {
+        if (!WeekGridWindow::show())
+            return false;
+        scrollBar()->setValue(0);
+        return true;
+    }
+};
 
 TEST(WeekGridStrip, WithoutTheHourGridTheStripListsTheWholeDayAndADropKeepsTheTime)
 {
-    QWidget window;
-    new LocalizationScope(&window, QLocale(QLocale::English));
-    auto *layout = new QVBoxLayout(&window);
-    auto *canvas = new WeekGridCanvas;
-    layout->addWidget(canvas);
-    canvas->setCanManage(true);
-    canvas->setTimeGridHidden(true);
-    const QDate monday = calendarWeekStart(QDate(2026, 3, 4));
-    QList<CalendarDay> days;
-    for (int i = 0; i < 7; ++i)
-        days.append({ monday.addDays(i), {}, false });
-    days[0].activities = { timedAt(u"late"_s, monday, u"14:00"_s),
-        timedAt(u"untimed"_s, monday, std::nullopt), timedAt(u"early"_s, monday, u"09:00"_s) };
-    canvas->setDays(days);
-    window.resize(1600, 800);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    StripWindow strip(QSize(1600, 800), true);
+    WeekGridCanvas *canvas = strip.canvas;
+    const QDate monday = strip.monday;
+    strip.days[0].activities = { activityAt(u"late"_s, monday, u"14:00"_s),
+        activityAt(u"untimed"_s, monday, std::nullopt),
+        activityAt(u"early"_s, monday, u"09:00"_s) };
+    ASSERT_TRUE(strip.show());
     // The timed ones first by their time, then the untimed one, all in the strip.
     const auto early = canvas->cardRect(u"early"_s);
     const auto late = canvas->cardRect(u"late"_s);
@@ -74,42 +67,6 @@ TEST(WeekGridStrip, WithoutTheHourGridTheStripListsTheWholeDayAndADropKeepsTheTi
     EXPECT_FALSE(drops.first().at(2).toBool());
 }
 
-// A canvas alone in a window of `size`, showing `days` from Monday 2 March 2026.
-struct StripWindow {
-    explicit StripWindow(QSize size, bool gridHidden = false)
-        : canvas(new WeekGridCanvas)
-    {
-        new LocalizationScope(&window, QLocale(QLocale::English));
-        auto *layout = new QVBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(canvas);
-        canvas->setCanManage(true);
-        canvas->setTimeGridHidden(gridHidden);
-        for (int i = 0; i < 7; ++i)
-            days.append({ monday.addDays(i), {}, false });
-        window.resize(size);
-    }
-
-    bool show()
-    {
-        canvas->setDays(days);
-        window.show();
-        return QTest::qWaitForWindowExposed(&window);
-    }
-
-    void wheel(const QPointF &at, int notches)
-    {
-        QWheelEvent event(at, canvas->mapToGlobal(at), QPoint(), QPoint(0, notches * 120),
-            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(canvas, &event);
-    }
-
-    const QDate monday { 2026, 3, 2 };
-    QWidget window;
-    WeekGridCanvas *canvas;
-    QList<CalendarDay> days;
-};
-
 GoogleCalendarEvent allDayEvent(const QString &id, QDate day)
 {
     GoogleCalendarEvent event;
@@ -123,7 +80,7 @@ GoogleCalendarEvent allDayEvent(const QString &id, QDate day)
 TEST(WeekGridStrip, GoogleEventsAreLowerCardsAfterTheDaysActivities)
 {
     StripWindow strip(QSize(1600, 900), true);
-    strip.days[1].activities = { timedAt(u"a1"_s, strip.monday.addDays(1), std::nullopt) };
+    strip.days[1].activities = { activityAt(u"a1"_s, strip.monday.addDays(1), std::nullopt) };
     strip.days[1].googleEvents
         = { allDayEvent(u"g1"_s, strip.monday.addDays(1)), allDayEvent(u"g2"_s, strip.monday) };
     ASSERT_TRUE(strip.show());
@@ -168,7 +125,7 @@ TEST(WeekGridStrip, AColumnTallerThanTheStripScrollsIt)
         StripWindow strip(QSize(1600, 600), c.gridHidden);
         for (int i = 0; i < c.untimed; ++i)
             strip.days[2].activities.append(
-                timedAt(u"u%1"_s.arg(i), strip.monday.addDays(2), std::nullopt));
+                activityAt(u"u%1"_s.arg(i), strip.monday.addDays(2), std::nullopt));
         ASSERT_TRUE(strip.show());
         const QString last = u"u%1"_s.arg(c.untimed - 1);
         const QRectF column = *strip.canvas->stripColumnRect(2);
@@ -201,7 +158,7 @@ TEST(WeekGridStrip, TheGoogleMarkOfAnActivityOpensTheEventsPage)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         StripWindow strip(QSize(1600, 900));
-        ScheduledActivity linked = timedAt(u"linked"_s, strip.monday, c.time);
+        ScheduledActivity linked = activityAt(u"linked"_s, strip.monday, c.time);
         linked.googleHtmlLink = u"https://calendar.google.com/event?eid=g1"_s;
         strip.days[0].activities = { linked };
         ASSERT_TRUE(strip.show());
@@ -220,7 +177,7 @@ TEST(WeekGridStrip, TheGoogleMarkOfAnActivityOpensTheEventsPage)
 TEST(WeekGridStrip, ACardWhoseTypeChangesEasesToItsNewColour)
 {
     StripWindow strip(QSize(1600, 900));
-    ScheduledActivity activity = timedAt(u"a1"_s, strip.monday, std::nullopt);
+    ScheduledActivity activity = activityAt(u"a1"_s, strip.monday, std::nullopt);
     activity.type = ScheduledActivityType::Install;
     strip.days[0].activities = { activity };
     ASSERT_TRUE(strip.show());
@@ -237,6 +194,99 @@ TEST(WeekGridStrip, ACardWhoseTypeChangesEasesToItsNewColour)
         return strip.canvas->grab().toImage().pixelColor(surface).rgb() == repair.rgb()
             && strip.canvas->shownColor(u"a1"_s).rgb() == repair.rgb();
     }));
+}
+
+// The strip lies above the hours in their scroll: the grid opens under it, at 08:00, and both
+// move together.
+TEST(WeekGridStrip, TheStripScrollsWithTheHoursAndTheGridOpensUnderIt)
+{
+    weekgridtest::WeekGridWindow strip(QSize(1600, 900));
+    strip.days[2].activities = { activityAt(u"untimed"_s, strip.monday.addDays(2), std::nullopt) };
+    ASSERT_TRUE(strip.show());
+    EXPECT_FALSE(strip.canvas->stripColumnRect(2).has_value());
+    const double opened = strip.canvas->pointAt(2, 8 * 60).y();
+
+    strip.scrollBar()->setValue(0);
+    const auto column = strip.canvas->stripColumnRect(2);
+    ASSERT_TRUE(column.has_value());
+    EXPECT_DOUBLE_EQ(opened, column->top());
+    EXPECT_DOUBLE_EQ(strip.canvas->pointAt(2, 6 * 60).y(), column->bottom());
+    EXPECT_DOUBLE_EQ(strip.canvas->verticalScroll(), 0);
+
+    // Half the strip scrolled away: what shows of it and the hours move up as one.
+    const int half = int(column->height() / 2);
+    strip.scrollBar()->setValue(half);
+    const auto shown = strip.canvas->stripColumnRect(2);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_DOUBLE_EQ(shown->top(), column->top());
+    EXPECT_DOUBLE_EQ(shown->bottom(), column->bottom() - half);
+    EXPECT_DOUBLE_EQ(strip.canvas->pointAt(2, 6 * 60).y(), shown->bottom());
+    EXPECT_DOUBLE_EQ(strip.canvas->cardRect(u"untimed"_s)->top(), column->top() + 2 - half);
+}
+
+TEST(WeekGridStrip, TheStripIsBoundedByTheScreensHeight)
+{
+    struct Case {
+        int screen;
+        double strip;
+    };
+    // Three cards need more than each bound: 1000 x 0.28 = 280 gives 260, 600 gives 168, and
+    // 300 gives 90.
+    for (const Case c : { Case { 1000, 260 }, Case { 600, 168 }, Case { 300, 90 } }) {
+        SCOPED_TRACE(c.screen);
+        StripWindow strip(QSize(1600, c.screen));
+        for (int i = 0; i < 3; ++i)
+            strip.days[4].activities.append(
+                activityAt(u"u%1"_s.arg(i), strip.monday.addDays(4), std::nullopt));
+        ASSERT_TRUE(strip.show());
+        const auto column = strip.canvas->stripColumnRect(4);
+        ASSERT_TRUE(column.has_value());
+        EXPECT_DOUBLE_EQ(column->height(), c.strip);
+    }
+}
+
+// The colour a column of the strip shows with the full tint of a drop over it.
+QColor tinted()
+{
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(ui::theme().colors.surface);
+    QPainter painter(&pixel);
+    painter.fillRect(QRect(0, 0, 1, 1), ui::withAlpha(ui::theme().colors.primaryContainer, 0.35));
+    painter.end();
+    return pixel.pixelColor(0, 0);
+}
+
+bool near(const QColor &shown, const QColor &expected)
+{
+    return std::abs(shown.red() - expected.red()) <= 2
+        && std::abs(shown.green() - expected.green()) <= 2
+        && std::abs(shown.blue() - expected.blue()) <= 2;
+}
+
+TEST(WeekGridStrip, TheColumnUnderADraggedCardTintsInAndFadesOutWhenLeft)
+{
+    StripWindow strip(QSize(1600, 900));
+    strip.days[1].activities = { activityAt(u"untimed"_s, strip.monday.addDays(1), std::nullopt) };
+    ASSERT_TRUE(strip.show());
+    const QColor surface = ui::theme().colors.surface;
+    ASSERT_FALSE(near(tinted(), surface));
+    const QRectF column = *strip.canvas->stripColumnRect(3);
+    // Left of the drag picture, which hangs from the pointer at the column's middle.
+    const QPoint probe = (column.topLeft() + QPointF(5, 5)).toPoint();
+    const auto shown = [&] { return strip.canvas->grab().toImage().pixelColor(probe); };
+    ASSERT_TRUE(near(shown(), surface));
+
+    const QPoint from
+        = (strip.canvas->cardRect(u"untimed"_s)->topLeft() + QPointF(10, 10)).toPoint();
+    QTest::mousePress(strip.canvas, Qt::LeftButton, {}, from);
+    QTest::mouseMove(strip.canvas, from + QPoint(20, 20));
+    QTest::mouseMove(strip.canvas, column.center().toPoint());
+    EXPECT_TRUE(testsupport::waitUntil([&] { return near(shown(), tinted()); }));
+    QTest::mouseMove(strip.canvas, strip.canvas->pointAt(3, 10 * 60).toPoint());
+    EXPECT_TRUE(testsupport::waitUntil([&] { return near(shown(), surface); }));
+    QTest::keyClick(strip.canvas, Qt::Key_Escape);
+    QTest::mouseRelease(
+        strip.canvas, Qt::LeftButton, {}, strip.canvas->pointAt(3, 10 * 60).toPoint());
 }
 
 } // namespace weekgridstriptest
