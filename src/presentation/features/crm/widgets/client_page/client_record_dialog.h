@@ -22,6 +22,7 @@ public:
 
     [[nodiscard]] bool isSaving() const { return _saving; }
     [[nodiscard]] ui::Button *saveButton() const { return _save; }
+    [[nodiscard]] ui::Button *cancelButton() const { return _cancel; }
 
 signals:
     void saveRequested();

@@ -9,7 +9,7 @@
 #include "l10n/texts/clients_accounts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/awaited_dialog.h"
 
 #include "state/container.h"
 #include "ui/button.h"
@@ -147,13 +147,6 @@ QCoro::Task<std::optional<ClientDeleteChoice>> ClientDeleteDialog::show(
         co_return std::nullopt;
     QPointer<ClientDeleteDialog> dialog
         = new ClientDeleteDialog(scope, std::move(clientIds), question, title, context->window());
-    dialog->open();
-    auto closing = DialogClosed(dialog.data());
-    co_await std::move(closing);
-    if (!dialog)
-        co_return std::nullopt;
-    const bool confirmed = dialog->result() == QDialog::Accepted;
-    const ClientDeleteChoice choice = dialog->choice();
-    dialog->deleteLater();
-    co_return confirmed ? std::optional(choice) : std::nullopt;
+    auto answering = awaitDialogAnswer(dialog, [dialog] { return dialog->choice(); });
+    co_return co_await std::move(answering);
 }
