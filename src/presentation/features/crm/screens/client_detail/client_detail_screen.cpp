@@ -623,7 +623,7 @@ QCoro::Task<> ClientDetailScreen::removeClient(Client client)
     bool detach = false;
     if (client.projectsCount > 0) {
         auto asking = ClientDeleteDialog::show(this, _scope, { client.id },
-            texts::deleteClientsWithProjectsQuestion(l10n, int(client.projectsCount)), QString());
+            texts::deleteClientWithProjectsQuestion(l10n, int(client.projectsCount)), QString());
         const std::optional<ClientDeleteChoice> choice = co_await std::move(asking);
         if (!self || !choice)
             co_return;

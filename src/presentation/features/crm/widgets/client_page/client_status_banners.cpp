@@ -10,6 +10,7 @@
 
 #include "ui/button.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,14 +56,23 @@ QVBoxLayout *bannerTexts(const BannerLines &lines, const AppLocalizations &l10n)
     return column;
 }
 
-GlassAlert *banner(QHBoxLayout *row, const QColor &tint, const QString &name)
+// The banner's icon in the colour `color` gives for the current theme, also after it changes.
+IconView *bannerIcon(const QString &name, std::function<QColor()> color)
+{
+    auto *icon = new IconView(name, kBannerIcon, color());
+    QObject::connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, icon,
+        [icon, color] { icon->setColor(color()); });
+    return icon;
+}
+
+GlassAlert *banner(
+    QHBoxLayout *row, const QColor &tint, std::optional<AlertTone> tone, const QString &name)
 {
     auto *content = new QWidget;
     content->setLayout(row);
     row->setContentsMargins({});
     row->setSpacing(12);
-    auto *alert
-        = new GlassAlert(content, tint, std::nullopt, QMargins(12, 12, 12, 12), kBannerRadius);
+    auto *alert = new GlassAlert(content, tint, tone, QMargins(12, 12, 12, 12), kBannerRadius);
     alert->setObjectName(name);
     return alert;
 }
@@ -72,14 +82,14 @@ QWidget *lockedBanner(const AppLocalizations &l10n, const Client &client)
     const QColor tint = QColor::fromRgba(kLockedTint);
     auto *row = new QHBoxLayout;
     row->addWidget(
-        new IconView(u"lock"_s, kBannerIcon, GlassAlert::foreground(tint)), 0, Qt::AlignTop);
+        bannerIcon(u"lock"_s, [tint] { return GlassAlert::foreground(tint); }), 0, Qt::AlignTop);
     row->addLayout(bannerTexts({ .name = u"clientLocked"_s,
                                    .title = texts::clientLocked(l10n),
                                    .detail = client.lockedReason.value_or(QString()),
                                    .by = clientPageUserName(client.lockedByUser) },
                        l10n),
         1);
-    return banner(row, tint, u"clientLockedBanner"_s);
+    return banner(row, tint, std::nullopt, u"clientLockedBanner"_s);
 }
 
 QColor deactivatorColor()
@@ -95,8 +105,8 @@ QWidget *inactiveBanner(
     const ui::Theme &theme = ui::theme();
     const QString reason = client.deactivationReason.value_or(QString());
     auto *row = new QHBoxLayout;
-    row->addWidget(
-        new IconView(u"person_off"_s, kBannerIcon, theme.colors.onSurfaceVariant), 0, Qt::AlignTop);
+    row->addWidget(bannerIcon(u"person_off"_s, [] { return ui::theme().colors.onSurfaceVariant; }),
+        0, Qt::AlignTop);
     QVBoxLayout *lines = bannerTexts(
         { .name = u"clientInactive"_s,
             .title = texts::clientInactive(l10n),
@@ -104,7 +114,9 @@ QWidget *inactiveBanner(
             .by = clientPageUserName(client.deactivatedByUser) },
         l10n);
     row->addLayout(lines, 1);
-    GlassAlert *alert = banner(row, theme.colors.onSurfaceVariant, u"clientInactiveBanner"_s);
+    // A tint of on-surface-variant is the neutral tone, which follows the theme.
+    GlassAlert *alert
+        = banner(row, theme.colors.onSurfaceVariant, AlertTone::neutral, u"clientInactiveBanner"_s);
     // Set after the alert gives its foreground to what it holds.
     keepTextColor(alert->findChild<QLabel *>(u"clientInactiveTitle"_s),
         [] { return ui::theme().colors.onSurface; });

@@ -9,6 +9,7 @@
 #include "l10n/texts/clients_accounts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
+#include "presentation/common/clients/clickable_row.h"
 #include "presentation/common/widgets/dialogs/awaited_dialog.h"
 
 #include "state/container.h"
@@ -16,6 +17,7 @@
 #include "ui/radio_button.h"
 
 #include <QButtonGroup>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -27,6 +29,22 @@ namespace {
 constexpr qsizetype kShownProjects = 6;
 constexpr int kProjectsPerClient = 50;
 constexpr int kDeleteDialogWidth = 420;
+
+// A choice whose text wraps within the dialog's width; a click on the text picks it too.
+QWidget *choiceRow(ui::RadioButton *radio, const QString &text)
+{
+    auto *row = new ClickableRow([radio] { radio->click(); });
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(4);
+    line->addWidget(radio, 0, Qt::AlignVCenter);
+    auto *label = new QLabel(text);
+    label->setObjectName(radio->objectName() + u"Text"_s);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    line->addWidget(label, 1);
+    return row;
+}
 
 bool filledText(const std::optional<QString> &text)
 {
@@ -85,15 +103,15 @@ ClientDeleteDialog::ClientDeleteDialog(state::Scope &scope, QStringList clientId
     _projects->hide();
     layout->addWidget(_projects);
     layout->addSpacing(16);
-    _detach = new ui::RadioButton(texts::deleteClientDetachProjects(l10n));
+    _detach = new ui::RadioButton;
     _detach->setObjectName(u"clientDeleteDetach"_s);
-    _archive = new ui::RadioButton(texts::deleteClientArchiveProjects(l10n));
+    _archive = new ui::RadioButton;
     _archive->setObjectName(u"clientDeleteArchive"_s);
     auto *group = new QButtonGroup(this);
     group->addButton(_detach);
     group->addButton(_archive);
-    layout->addWidget(_detach);
-    layout->addWidget(_archive);
+    layout->addWidget(choiceRow(_detach, texts::deleteClientDetachProjects(l10n)));
+    layout->addWidget(choiceRow(_archive, texts::deleteClientArchiveProjects(l10n)));
     contentLayout()->addWidget(content);
     connect(_detach, &ui::RadioButton::clicked, this,
         [this] { choose(ClientDeleteChoice::detachProjects); });
