@@ -27,6 +27,14 @@ const ButtonStyle &styleOf(Button::Variant variant)
     return b.filled;
 }
 
+// A cover (a progress indicator) stands instead of the icon while it is visible, and instead of
+// the label on a button without icon. Callers turn the button off as they show the cover, which
+// repaints it.
+bool coverShown(const QWidget *cover)
+{
+    return cover && !cover->isHidden();
+}
+
 } // namespace
 
 Button::Button(const QString &text, Variant variant, QWidget *parent)
@@ -135,13 +143,17 @@ QSize Button::sizeHint() const
     return { width, height };
 }
 
-// Where the icon stands: content (icon, gap, text) is centred in the button's shape.
+// Where the icon stands: content (icon, gap, text) is centred in the button's shape. A button
+// without icon has its cover in the middle, in the label's place.
 QRectF Button::iconRect() const
 {
     const Theme &t = theme();
     const QRectF shape = QRectF(rect()).adjusted(2, 2, -2, -2);
     const QFontMetrics metrics(t.font(t.text.labelLarge));
     const int iconSize = t.components.buttons.iconSize;
+    if (_iconName.isEmpty() && _iconCover)
+        return { shape.center().x() - iconSize / 2.0, shape.center().y() - iconSize / 2.0,
+            qreal(iconSize), qreal(iconSize) };
     const int textWidth = metrics.horizontalAdvance(text());
     const int contentWidth
         = textWidth + (_iconName.isEmpty() ? 0 : iconSize + (text().isEmpty() ? 0 : t.spacing.sm));
@@ -196,9 +208,14 @@ void Button::paintEvent(QPaintEvent *)
     const QFont font = t.font(t.text.labelLarge);
     const QFontMetrics metrics(font);
     const int textWidth = metrics.horizontalAdvance(text());
-    qreal x = iconRect().left();
+    if (_iconName.isEmpty() && coverShown(_iconCover)) {
+        if (focusVisible())
+            paintFocusRing(painter, shape, s.radius, t);
+        return;
+    }
+    qreal x = _iconName.isEmpty() ? shape.center().x() - textWidth / 2.0 : iconRect().left();
     if (!_iconName.isEmpty()) {
-        if (!_iconCover || _iconCover->isHidden())
+        if (!coverShown(_iconCover))
             paintIcon(painter, iconRect(), _iconName, content);
         x += t.components.buttons.iconSize + t.spacing.sm;
     }

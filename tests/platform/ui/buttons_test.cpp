@@ -130,6 +130,37 @@ TEST_F(Buttons, IconButtonToggles)
     EXPECT_EQ(button->contentColor(), ui::theme().colors.onPrimary);
 }
 
+// Stands for a progress indicator: a child with a size of its own.
+class CoverSpinner : public QWidget {
+public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override { return { 18, 18 }; }
+};
+
+// A busy button without icon shows its cover (a progress indicator) in the middle, in place of
+// its label; the label comes back with the cover hidden.
+TEST_F(Buttons, ACoverOnAButtonWithoutIconStandsInsteadOfTheLabel)
+{
+    auto *button = place(new ui::Button(u"Save changes"_s));
+    auto *empty = place(new ui::Button(QString()));
+    auto *cover = new CoverSpinner(button);
+    cover->hide();
+    button->setIconCover(cover);
+    empty->setFixedSize(button->size());
+    const auto face = [](ui::Button *shown) {
+        QImage image(shown->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        shown->render(&image, {}, {}, QWidget::DrawWindowBackground);
+        return image;
+    };
+    EXPECT_NE(face(button), face(empty));
+    cover->show();
+    EXPECT_EQ(face(button), face(empty));
+    EXPECT_LE((cover->geometry().center() - button->rect().center()).manhattanLength(), 2);
+    cover->hide();
+    EXPECT_NE(face(button), face(empty));
+}
+
 // A layout short of room can squeeze a button below its own margins; it then paints nothing
 // instead of failing.
 TEST_F(Buttons, AnIconButtonSqueezedToNothingStillPaints)

@@ -6,6 +6,7 @@
 
 #include "state/container.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int kNoMatch = 4;
 constexpr qsizetype kShortestQuery = 2;
+// More names than a company has clients; past it the kept names start again.
+constexpr qsizetype kFoldedNamesKept = 50000;
 
 struct Ranked {
     int score;
@@ -36,6 +39,22 @@ QString normalizeClientName(const QString &text)
     folded.replace(separators, u" "_s);
     return folded.trimmed();
 }
+
+namespace {
+
+// Folding runs a regular expression over the name; every check of a typed name compares it with
+// the same company's names, so each name is folded once and kept.
+QString foldedClientName(const QString &name)
+{
+    thread_local QHash<QString, QString> folded;
+    if (const auto found = folded.constFind(name); found != folded.cend())
+        return *found;
+    if (folded.size() >= kFoldedNamesKept)
+        folded.clear();
+    return *folded.insert(name, normalizeClientName(name));
+}
+
+} // namespace
 
 int clientMatchScore(const QString &candidate, const QString &query)
 {
@@ -57,7 +76,7 @@ QList<Client> rankDuplicateClients(const QList<Client> &clients, const QString &
         return {};
     std::vector<Ranked> ranked;
     for (const Client &client : clients) {
-        const QString candidate = normalizeClientName(client.name);
+        const QString candidate = foldedClientName(client.name);
         if (candidate.isEmpty())
             continue;
         const int score = clientMatchScore(candidate, query);
@@ -81,7 +100,7 @@ QList<Client> exactDuplicateClients(const QList<Client> &candidates, const QStri
     const QString query = normalizeClientName(name);
     QList<Client> exact;
     for (const Client &client : candidates) {
-        if (normalizeClientName(client.name) == query)
+        if (foldedClientName(client.name) == query)
             exact.append(client);
     }
     return exact;

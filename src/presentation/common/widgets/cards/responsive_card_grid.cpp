@@ -120,7 +120,7 @@ int ResponsiveCardGrid::rowHeight(int row)
 
 int ResponsiveCardGrid::kindHeight(int index)
 {
-    const QString kind = _options.itemKind(index);
+    const QString kind = _options.itemKind(index, cellWidth());
     if (const auto found = _kindHeights.constFind(kind); found != _kindHeights.cend())
         return *found;
     // Built inside the grid to take its style, and removed once measured.

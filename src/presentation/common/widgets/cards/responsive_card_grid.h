@@ -18,9 +18,10 @@ struct ResponsiveCardGridOptions {
     /// The card of the item at this index.
     std::function<QWidget *(int index)> itemBuilder;
     /// Items of one kind are as tall at one width: one card of each kind is built to measure
-    /// them, and a row is as tall as its tallest card. Without it every row is taken to be as
-    /// tall as the first one built until it is built itself.
-    std::function<QString(int index)> itemKind;
+    /// them, and a row is as tall as its tallest card. Asked with the width a card has, for
+    /// kinds that wrap their texts. Without it every row is taken to be as tall as the first
+    /// one built until it is built itself.
+    std::function<QString(int index, int cardWidth)> itemKind;
     int minCardWidth = 380;
     int maxColumns = 5;
     QMargins padding { 16, 16, 16, 16 };

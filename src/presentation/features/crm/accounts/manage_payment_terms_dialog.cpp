@@ -6,7 +6,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/awaited_dialog.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/accounts/payment_terms.h"
@@ -197,12 +197,6 @@ QCoro::Task<bool> ManagePaymentTermsDialog::show(
         co_return false;
     QPointer<ManagePaymentTermsDialog> dialog
         = new ManagePaymentTermsDialog(scope, std::move(terms), context->window());
-    dialog->open();
-    auto closing = DialogClosed(dialog.data());
-    co_await std::move(closing);
-    if (!dialog)
-        co_return false;
-    const bool saved = dialog->result() == QDialog::Accepted;
-    dialog->deleteLater();
-    co_return saved;
+    auto saving = openAndAwaitAccepted(dialog);
+    co_return co_await std::move(saving);
 }

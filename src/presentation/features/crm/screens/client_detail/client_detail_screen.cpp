@@ -34,7 +34,6 @@
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/detail_layout_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
-#include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
@@ -61,6 +60,7 @@
 #include "presentation/features/crm/widgets/client_page/client_reason_dialog.h"
 #include "presentation/features/crm/widgets/client_page/client_reviews_section.h"
 #include "presentation/features/crm/widgets/client_page/client_statistics_card.h"
+#include "presentation/features/crm/widgets/client_page/client_status_banners.h"
 #include "presentation/features/crm/widgets/client_page/client_storage_card.h"
 #include "presentation/features/crm/widgets/client_page/project_child_texts.h"
 #include "presentation/features/crm/widgets/client_page/saved_payment_methods_card.h"
@@ -73,7 +73,6 @@
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
 #include "ui/icon_button.h"
 #include "ui/popup_menu.h"
 #include "ui/theme.h"
@@ -102,28 +101,6 @@ QLabel *line(const QString &text, const QString &name = {})
     if (!name.isEmpty())
         label->setObjectName(name);
     return label;
-}
-
-QWidget *cardOf(const QString &title, QWidget *child, const QString &name)
-{
-    auto *card = new SectionCard({ .child = child, .title = title });
-    card->setObjectName(name);
-    return card;
-}
-
-QVBoxLayout *cardColumn(QWidget *holder)
-{
-    auto *layout = new QVBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    return layout;
-}
-
-ui::Button *clientActionButton(const QString &label, const QString &name)
-{
-    auto *button = new ui::Button(label, ui::Button::Variant::Outlined);
-    button->setObjectName(name);
-    return button;
 }
 
 } // namespace
@@ -475,23 +452,10 @@ void ClientDetailScreen::chooseMenuEntry(const QString &value, const Client &cli
 
 QWidget *ClientDetailScreen::buildBanners(const Client &client)
 {
-    const AppLocalizations l10n = pageTexts(this);
-    auto *holder = new QWidget;
-    QVBoxLayout *layout = cardColumn(holder);
-    if (client.isLocked) {
-        QString text = texts::clientLocked(l10n);
-        if (client.lockedReason && !client.lockedReason->isEmpty())
-            text += u": "_s + *client.lockedReason;
-        layout->addWidget(line(text, u"clientLockedBanner"_s));
-    }
-    if (!client.isActive) {
-        QString text = texts::clientInactive(l10n);
-        if (client.deactivationReason && !client.deactivationReason->isEmpty())
-            text += u": "_s + *client.deactivationReason;
-        layout->addWidget(line(text, u"clientInactiveBanner"_s));
-    }
-    holder->setVisible(client.isLocked || !client.isActive);
-    return holder;
+    std::function<void()> reactivate;
+    if (_mayEdit)
+        reactivate = [this] { changeStatus(u"reactivate"_s); };
+    return clientStatusBanners(pageTexts(this), client, std::move(reactivate));
 }
 
 QWidget *ClientDetailScreen::buildCredit(const Client &client)
@@ -659,7 +623,7 @@ QCoro::Task<> ClientDetailScreen::removeClient(Client client)
     bool detach = false;
     if (client.projectsCount > 0) {
         auto asking = ClientDeleteDialog::show(this, _scope, { client.id },
-            texts::deleteClientsWithProjectsQuestion(l10n, int(client.projectsCount)), QString());
+            texts::deleteClientWithProjectsQuestion(l10n, int(client.projectsCount)), QString());
         const std::optional<ClientDeleteChoice> choice = co_await std::move(asking);
         if (!self || !choice)
             co_return;

@@ -42,6 +42,7 @@
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/providers/paginated_clients_notifier.h"
 #include "presentation/features/crm/widgets/clients/client_bulk_delete.h"
+#include "presentation/features/crm/widgets/clients/client_card_name_lines.h"
 #include "presentation/features/crm/widgets/clients/client_delete_dialog.h"
 #include "presentation/features/crm/widgets/clients/client_list_card.h"
 #include "presentation/features/crm/widgets/clients/client_list_texts.h"
@@ -72,6 +73,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -298,6 +300,9 @@ void ClientsListScreen::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placeFab();
+    // Cards and table rows take their compact forms on narrow windows.
+    if (_view && _shown.narrow != AppBreakpoints::isMobile(this))
+        render();
 }
 
 void ClientsListScreen::placeFab()
@@ -559,10 +564,12 @@ QWidget *ClientsListScreen::buildCards()
         .selectionMode = _selection.selectionMode,
         .narrow = AppBreakpoints::isMobile(this),
         .quickBooksConnected = quickBooksConnected() };
-    options.itemKind = [this, shared](int index) {
+    options.itemKind = [this, shared, names = std::make_shared<ClientCardNameLines>()](
+                           int index, int cardWidth) {
+        const AppLocalizations l10n = pageTexts(this);
         ClientListCardArgs args = shared;
         args.client = _clients.at(index);
-        return clientListCardKind(pageTexts(this), args);
+        return clientListCardKind(l10n, args, names->linesOf(l10n, args, cardWidth));
     };
     options.itemBuilder = [this, shared](int index) -> QWidget * {
         const Client &client = _clients.at(index);
@@ -596,7 +603,8 @@ QWidget *ClientsListScreen::buildCards()
 
 QWidget *ClientsListScreen::buildTable()
 {
-    auto *table = new ClientsTableView(_clients, _selection.ids, quickBooksConnected());
+    auto *table = new ClientsTableView(
+        _clients, _selection.ids, quickBooksConnected(), AppBreakpoints::isMobile(this));
     connect(table, &ClientsTableView::clientOpened, this, &ClientsListScreen::openClient);
     connect(table, &ClientsTableView::clientMenuRequested, this, &ClientsListScreen::showMenu);
     connect(table, &ClientsTableView::checkChanged, this, [this](const QString &id, bool checked) {

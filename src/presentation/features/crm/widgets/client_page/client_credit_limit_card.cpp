@@ -1,4 +1,5 @@
 #include "presentation/features/crm/widgets/client_page/client_credit_limit_card.h"
+#include "presentation/features/crm/widgets/client_page/client_page_parts.h"
 
 #include "core/utils/currency_formatter.h"
 #include "data/models/clients/client.h"
@@ -59,12 +60,6 @@ QWidget *creditIconLine(const QString &icon, const QString &text, const QString 
     keepMutedText(label);
     layout->addWidget(label, 1);
     return row;
-}
-
-QString approverName(const Client &client)
-{
-    const auto &name = client.creditLimitApprovedByUser->at("name");
-    return name.is_string() ? QString::fromStdString(name.get<std::string>()) : QString();
 }
 
 } // namespace
@@ -197,7 +192,9 @@ QWidget *ClientCreditLimitCard::body(const AppLocalizations &l10n, const Client 
             creditIconLine(u"notes"_s, *client.creditLimitNotes, u"clientCreditNotes"_s));
     if (client.creditLimitApprovedByUser)
         column->addWidget(creditIconLine(u"verified"_s,
-            texts::approvedBy(l10n) + u": "_s + approverName(client), u"clientCreditApprover"_s));
+            texts::approvedBy(l10n) + u": "_s
+                + clientPageUserName(client.creditLimitApprovedByUser).value_or(QString()),
+            u"clientCreditApprover"_s));
     return holder;
 }
 

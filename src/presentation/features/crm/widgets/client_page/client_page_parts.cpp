@@ -1,5 +1,6 @@
 #include "presentation/features/crm/widgets/client_page/client_page_parts.h"
 
+#include "core/utils/opaque_json.h"
 #include "presentation/common/widgets/theme_text.h"
 
 #include "ui/popup_menu.h"
@@ -17,6 +18,14 @@ QLabel *clientPageLine(const QString &text, bool muted)
     if (muted)
         keepMutedText(label);
     return label;
+}
+
+std::optional<QString> clientPageUserName(const std::optional<OpaqueJson> &user)
+{
+    if (!user)
+        return std::nullopt;
+    const auto &name = user->at("name");
+    return name.is_string() ? QString::fromStdString(name.get<std::string>()) : QString();
 }
 
 QVBoxLayout *renewCardContent(QVBoxLayout *body, QWidget *&content)

@@ -5,12 +5,19 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
+class OpaqueJson;
 class QLabel;
 class QVBoxLayout;
 class QWidget;
 
 /// A plain-text, wrapping line of a client page card, muted when asked.
 [[nodiscard]] QLabel *clientPageLine(const QString &text, bool muted = false);
+
+/// The `name` of a user a client record carries (who locked it, who approved its limit):
+/// none without the user, empty when the user has no name.
+[[nodiscard]] std::optional<QString> clientPageUserName(const std::optional<OpaqueJson> &user);
 
 /// Replaces the card's previous content in `body` by a new, empty one and gives its layout.
 QVBoxLayout *renewCardContent(QVBoxLayout *body, QWidget *&content);

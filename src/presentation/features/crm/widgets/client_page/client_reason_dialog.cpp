@@ -3,7 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/awaited_dialog.h"
 
 #include "ui/button.h"
 #include "ui/dialog.h"
@@ -34,13 +34,6 @@ QCoro::Task<std::optional<QString>> askClientReason(QWidget *context, ClientReas
     confirm->setObjectName(u"clientReasonConfirm"_s);
     if (question.confirmColor.isValid())
         confirm->setContainerColor(question.confirmColor);
-    dialog->open();
-    auto closing = DialogClosed(dialog.data());
-    co_await std::move(closing);
-    if (!dialog)
-        co_return std::nullopt;
-    const bool confirmed = dialog->result() == QDialog::Accepted;
-    const QString typed = reason->text();
-    dialog->deleteLater();
-    co_return confirmed ? std::optional(typed) : std::nullopt;
+    auto answering = awaitDialogAnswer(dialog, [reason] { return reason->text(); });
+    co_return co_await std::move(answering);
 }

@@ -9,6 +9,8 @@
 
 #include "ui/button.h"
 
+#include <QEvent>
+#include <QLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -46,6 +48,14 @@ ClientRecordDialog::ClientRecordDialog(
 void ClientRecordDialog::setForm(QWidget *form)
 {
     _scroll->setWidget(form);
+    form->installEventFilter(this);
+}
+
+bool ClientRecordDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _scroll->widget() && event->type() == QEvent::LayoutRequest && isVisible())
+        placeSurface();
+    return ui::Dialog::eventFilter(watched, event);
 }
 
 void ClientRecordDialog::setSaving(bool saving)
@@ -69,11 +79,16 @@ void ClientRecordDialog::finishSave(const std::exception_ptr &failure, const QSt
 
 QRect ClientRecordDialog::surfaceGeometry(const QSize &overlay) const
 {
-    if (QWidget *form = _scroll->widget()) {
-        const int most = int(overlay.height() * kRecordFormHeightShare);
-        _scroll->setFixedHeight(qMin(form->sizeHint().height(), most));
-    }
     const int width = qMin(_widthFor(overlay.width()), overlay.width());
+    if (QWidget *form = _scroll->widget()) {
+        // A form of wrapping texts is as tall as it is at the width the dialog gives it, not
+        // at the width of its own size hint.
+        const QMargins card = contentLayout()->parentWidget()->layout()->contentsMargins();
+        const int formWidth = width - card.left() - card.right();
+        const int needed = form->hasHeightForWidth() ? form->heightForWidth(formWidth) : -1;
+        const int most = int(overlay.height() * kRecordFormHeightShare);
+        _scroll->setFixedHeight(qMin(needed > 0 ? needed : form->sizeHint().height(), most));
+    }
     const int hinted = surface()->heightForWidth(width);
     const int height = qMin(hinted > 0 ? hinted : surface()->sizeHint().height(), overlay.height());
     return { (overlay.width() - width) / 2, (overlay.height() - height) / 2, width, height };

@@ -22,6 +22,7 @@ public:
 
     [[nodiscard]] bool isSaving() const { return _saving; }
     [[nodiscard]] ui::Button *saveButton() const { return _save; }
+    [[nodiscard]] ui::Button *cancelButton() const { return _cancel; }
 
 signals:
     void saveRequested();
@@ -33,6 +34,8 @@ protected:
     /// Ends a save: the failure's message with the form kept, or `success` and the closing.
     void finishSave(const std::exception_ptr &failure, const QString &success);
     QRect surfaceGeometry(const QSize &overlay) const override;
+    /// A form that grows or shrinks (fields shown once their choices load) resizes the dialog.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     std::function<int(int)> _widthFor;

@@ -39,6 +39,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -313,12 +314,15 @@ void ExpandableProjectCard::toggle()
 void ExpandableProjectCard::showContextMenu(const QPoint &globalPosition)
 {
     const AppLocalizations l10n = pageTexts(this);
-    ui::PopupMenu menu(this);
+    // The section may draw its cards anew while the menu is open: the menu belongs to the
+    // window, not to this card.
+    ui::PopupMenu menu(window());
     menu.setObjectName(u"clientProjectMenu"_s);
     menu.setItemHeight(48);
     menu.addDestructiveItem(u"delete"_s, texts::deleteProject(l10n), u"delete"_s);
+    const QPointer<ExpandableProjectCard> alive(this);
     const std::optional<QVariant> chosen = menu.choose(globalPosition);
-    if (chosen && chosen->toString() == u"delete" && _onDelete)
+    if (alive && chosen && chosen->toString() == u"delete" && _onDelete)
         _onDelete();
 }
 

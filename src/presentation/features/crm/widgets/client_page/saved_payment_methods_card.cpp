@@ -176,7 +176,9 @@ QWidget *SavedPaymentMethodsCard::methodRow(const QbPaymentToken &method)
 void SavedPaymentMethodsCard::openMenu(const QbPaymentToken &method, QWidget *anchor)
 {
     const AppLocalizations l10n = pageTexts(this);
-    ui::PopupMenu menu(this);
+    // The card draws its rows anew when the methods reload, and the page may draw its cards
+    // anew: the menu belongs to the window, not to this card.
+    ui::PopupMenu menu(window());
     menu.setObjectName(u"savedMethodPopup"_s);
     if (!method.isDefault)
         menu.addItem(u"star"_s, texts::setAsDefault(l10n), u"default"_s);

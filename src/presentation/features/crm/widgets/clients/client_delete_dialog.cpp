@@ -9,13 +9,15 @@
 #include "l10n/texts/clients_accounts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/clients/clickable_row.h"
+#include "presentation/common/widgets/dialogs/awaited_dialog.h"
 
 #include "state/container.h"
 #include "ui/button.h"
 #include "ui/radio_button.h"
 
 #include <QButtonGroup>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -27,6 +29,22 @@ namespace {
 constexpr qsizetype kShownProjects = 6;
 constexpr int kProjectsPerClient = 50;
 constexpr int kDeleteDialogWidth = 420;
+
+// A choice whose text wraps within the dialog's width; a click on the text picks it too.
+QWidget *choiceRow(ui::RadioButton *radio, const QString &text)
+{
+    auto *row = new ClickableRow([radio] { radio->click(); });
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(4);
+    line->addWidget(radio, 0, Qt::AlignVCenter);
+    auto *label = new QLabel(text);
+    label->setObjectName(radio->objectName() + u"Text"_s);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    line->addWidget(label, 1);
+    return row;
+}
 
 bool filledText(const std::optional<QString> &text)
 {
@@ -85,15 +103,15 @@ ClientDeleteDialog::ClientDeleteDialog(state::Scope &scope, QStringList clientId
     _projects->hide();
     layout->addWidget(_projects);
     layout->addSpacing(16);
-    _detach = new ui::RadioButton(texts::deleteClientDetachProjects(l10n));
+    _detach = new ui::RadioButton;
     _detach->setObjectName(u"clientDeleteDetach"_s);
-    _archive = new ui::RadioButton(texts::deleteClientArchiveProjects(l10n));
+    _archive = new ui::RadioButton;
     _archive->setObjectName(u"clientDeleteArchive"_s);
     auto *group = new QButtonGroup(this);
     group->addButton(_detach);
     group->addButton(_archive);
-    layout->addWidget(_detach);
-    layout->addWidget(_archive);
+    layout->addWidget(choiceRow(_detach, texts::deleteClientDetachProjects(l10n)));
+    layout->addWidget(choiceRow(_archive, texts::deleteClientArchiveProjects(l10n)));
     contentLayout()->addWidget(content);
     connect(_detach, &ui::RadioButton::clicked, this,
         [this] { choose(ClientDeleteChoice::detachProjects); });
@@ -147,13 +165,6 @@ QCoro::Task<std::optional<ClientDeleteChoice>> ClientDeleteDialog::show(
         co_return std::nullopt;
     QPointer<ClientDeleteDialog> dialog
         = new ClientDeleteDialog(scope, std::move(clientIds), question, title, context->window());
-    dialog->open();
-    auto closing = DialogClosed(dialog.data());
-    co_await std::move(closing);
-    if (!dialog)
-        co_return std::nullopt;
-    const bool confirmed = dialog->result() == QDialog::Accepted;
-    const ClientDeleteChoice choice = dialog->choice();
-    dialog->deleteLater();
-    co_return confirmed ? std::optional(choice) : std::nullopt;
+    auto answering = awaitDialogAnswer(dialog, [dialog] { return dialog->choice(); });
+    co_return co_await std::move(answering);
 }

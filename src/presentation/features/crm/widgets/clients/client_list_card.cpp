@@ -29,6 +29,7 @@ namespace {
 
 constexpr qreal kClientCardAvatar = 24;
 constexpr qreal kClientCardNarrowAvatar = 20;
+constexpr int kClientCardNameLines = 2;
 constexpr QRgb kClientActiveGreen = 0xFF3B6E4D;
 constexpr QRgb kClientQuietAmber = 0xFF8F5E0F;
 
@@ -55,7 +56,16 @@ QWidget *factRow(const QString &icon, QLabel *text)
 
 } // namespace
 
-QString clientListCardKind(const AppLocalizations &l10n, const ClientListCardArgs &args)
+QFont clientListCardNameFont()
+{
+    const ui::Theme &theme = ui::theme();
+    QFont font = theme.font(theme.text.titleMedium);
+    font.setWeight(QFont::DemiBold);
+    return font;
+}
+
+QString clientListCardKind(
+    const AppLocalizations &l10n, const ClientListCardArgs &args, int nameLines)
 {
     const Client &client = args.client;
     const ClientSummaryLines lines = clientSummaryLines(l10n, client);
@@ -64,7 +74,7 @@ QString clientListCardKind(const AppLocalizations &l10n, const ClientListCardArg
         client.isLocked, !client.isActive, dealerChipText(l10n, client).has_value(),
         client.accountName && !client.accountName->isEmpty(), client.email.has_value(),
         client.phone.has_value(), !lines.contact.isEmpty(), lines.hasSecondLine() };
-    QString kind;
+    QString kind = QString::number(nameLines) + u'|';
     for (const bool each : shown)
         kind += each ? u'1' : u'0';
     if (!args.narrow) {
@@ -144,9 +154,11 @@ QWidget *ClientListCard::titleRow(const AppLocalizations &l10n)
     row->setSpacing(6);
     QLabel *name = markedLabel(
         client.name, _args.search, theme.colors.primaryContainer, u"clientCardName"_s);
-    QFont font = ui::theme().font(theme.text.titleMedium);
-    font.setWeight(QFont::DemiBold);
-    name->setFont(font);
+    name->setFont(clientListCardNameFont());
+    // Two lines at most, the rest cut off below them.
+    name->setWordWrap(true);
+    name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    name->setMaximumHeight(kClientCardNameLines * name->heightForWidth(QWIDGETSIZE_MAX));
     row->addWidget(name, 1);
     if (_args.quickBooksConnected && (client.quickbooksSyncStatus || client.quickbooksCustomerId))
         row->addWidget(QuickbooksSyncBadge::forClient(client.quickbooksCustomerId,

@@ -4,6 +4,7 @@
 #include "presentation/features/crm/widgets/cards/pressable_card.h"
 
 class AppLocalizations;
+class QFont;
 
 namespace ui {
 class IconButton;
@@ -22,14 +23,16 @@ struct ClientListCardArgs {
 };
 
 /// What decides a card's height at a width: cards of one kind are as tall. The card's one-line
-/// texts are cut to the card's width and decide nothing; what wraps (counters, tags) or shows
-/// a line or a mark does.
+/// texts are cut to the card's width and decide nothing; what wraps (the name's `nameLines`,
+/// counters, tags) or shows a line or a mark does.
 [[nodiscard]] QString clientListCardKind(
-    const AppLocalizations &l10n, const ClientListCardArgs &args);
+    const AppLocalizations &l10n, const ClientListCardArgs &args, int nameLines);
+/// The font of a card's name, which takes up to two lines.
+[[nodiscard]] QFont clientListCardNameFont();
 
-/// A client in the list's cards: the picture (a check box in selection mode), the name with
-/// its sync, lock, inactive and dealer marks, the account, e-mail and phone, the project
-/// counters and the tags, and its menu button. On wide windows outside selection mode the
+/// A client in the list's cards: the picture (a check box in selection mode), the name (up to
+/// two lines) with its sync, lock, inactive and dealer marks, the account, e-mail and phone, the
+/// project counters and the tags, and its menu button. On wide windows outside selection mode the
 /// picture carries an edit badge. What a tap, a long press, the picture or the menu does is the
 /// owner's.
 class ClientListCard : public PressableCard {

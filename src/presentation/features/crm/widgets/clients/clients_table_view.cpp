@@ -56,12 +56,13 @@ QWidget *clientNameCell(const Client &client, bool quickBooksConnected)
 
 } // namespace
 
-ClientsTableView::ClientsTableView(
-    QList<Client> clients, QStringList selectedIds, bool quickBooksConnected, QWidget *parent)
+ClientsTableView::ClientsTableView(QList<Client> clients, QStringList selectedIds,
+    bool quickBooksConnected, bool narrow, QWidget *parent)
     : QWidget(parent)
     , _clients(std::move(clients))
     , _selectedIds(std::move(selectedIds))
     , _quickBooksConnected(quickBooksConnected)
+    , _narrow(narrow)
 {
     setObjectName(u"clientsTableView"_s);
     const AppLocalizations l10n = pageTexts(parent ? parent : this);
@@ -69,15 +70,21 @@ ClientsTableView::ClientsTableView(
         selectedRows(), int(_clients.size()), [this](bool checked) { emit allChecked(checked); });
     selectAll->setObjectName(u"clientsSelectAll"_s);
     VirtualTableOptions options;
-    options.columns = { { selectAll, kClientCheckColumn, 0 },
-        { tableHeaderText(texts::name(l10n)), std::nullopt, 3 },
-        { tableHeaderText(texts::type(l10n)), kClientTypeColumn, 0 },
-        { tableHeaderText(u"Email"_s), std::nullopt, 3 },
-        { tableHeaderText(texts::phone(l10n)), std::nullopt, 2 },
-        { tableHeaderText(texts::city(l10n)), std::nullopt, 2 },
-        { tableHeaderText(texts::projects(l10n), Qt::AlignRight), kClientProjectsColumn, 0 },
-        { tableHeaderText(texts::tags(l10n)), std::nullopt, 2 },
-        { nullptr, kClientCheckColumn, 0 } };
+    if (_narrow)
+        options.columns = { { selectAll, kClientCheckColumn, 0 },
+            { tableHeaderText(texts::name(l10n)), std::nullopt, 1 },
+            { tableHeaderText(texts::projects(l10n), Qt::AlignRight), kClientProjectsColumn, 0 },
+            { nullptr, kClientCheckColumn, 0 } };
+    else
+        options.columns = { { selectAll, kClientCheckColumn, 0 },
+            { tableHeaderText(texts::name(l10n)), std::nullopt, 3 },
+            { tableHeaderText(texts::type(l10n)), kClientTypeColumn, 0 },
+            { tableHeaderText(u"Email"_s), std::nullopt, 3 },
+            { tableHeaderText(texts::phone(l10n)), std::nullopt, 2 },
+            { tableHeaderText(texts::city(l10n)), std::nullopt, 2 },
+            { tableHeaderText(texts::projects(l10n), Qt::AlignRight), kClientProjectsColumn, 0 },
+            { tableHeaderText(texts::tags(l10n)), std::nullopt, 2 },
+            { nullptr, kClientCheckColumn, 0 } };
     options.rowCount = int(_clients.size());
     options.cellsBuilder = [this](int row) { return cells(row); };
     options.onRowTap = [this](int row) { emit clientOpened(_clients.at(row)); };
@@ -114,13 +121,6 @@ QList<QWidget *> ClientsTableView::cells(int row) const
         [self, id = client.id](bool checked) { emit self->checkChanged(id, checked); },
         _selectedIds.contains(client.id));
     check->setObjectName(u"clientRowCheck"_s);
-    auto *type = client.type == ClientType::Dealer
-        ? new PillLabel([] { return ui::theme().colors.tertiaryContainer; },
-            [] { return ui::theme().colors.onTertiaryContainer; })
-        : new PillLabel([] { return ui::theme().colors.secondaryContainer; },
-            [] { return ui::theme().colors.onSecondaryContainer; });
-    type->setObjectName(u"clientRowType"_s);
-    type->setText(clientTypeLabel(client.type, l10n));
     QLabel *projects
         = tableCellText(u"%1/%2"_s.arg(client.activeProjectsCount).arg(client.projectsCount));
     projects->setObjectName(u"clientRowProjects"_s);
@@ -132,6 +132,15 @@ QList<QWidget *> ClientsTableView::cells(int row) const
     QObject::connect(menu, &ui::IconButton::clicked, menu, [self, client, menu] {
         emit self->clientMenuRequested(client, menu->mapToGlobal(QPoint(0, menu->height())));
     });
+    if (_narrow)
+        return { check, clientNameCell(client, _quickBooksConnected), projects, menu };
+    auto *type = client.type == ClientType::Dealer
+        ? new PillLabel([] { return ui::theme().colors.tertiaryContainer; },
+            [] { return ui::theme().colors.onTertiaryContainer; })
+        : new PillLabel([] { return ui::theme().colors.secondaryContainer; },
+            [] { return ui::theme().colors.onSecondaryContainer; });
+    type->setObjectName(u"clientRowType"_s);
+    type->setText(clientTypeLabel(client.type, l10n));
     QWidget *tags = client.tags.isEmpty() ? static_cast<QWidget *>(tableCellText(QString()))
                                           : new ClientTagsDisplay(l10n, client.tags);
     return { check, clientNameCell(client, _quickBooksConnected), tableCellRow({ type }, -1),

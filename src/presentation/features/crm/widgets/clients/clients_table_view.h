@@ -9,12 +9,13 @@
 class VirtualTable;
 
 /// The loaded clients as one table row each, in the list's order: a check box, name with its
-/// marks, type, e-mail, phone, city, projects, tags and the row's menu button.
+/// marks, type, e-mail, phone, city, projects, tags and the row's menu button. Narrow windows
+/// keep the check box, the name, the projects and the menu, so that the name has the room.
 class ClientsTableView : public QWidget {
     Q_OBJECT
 public:
     ClientsTableView(QList<Client> clients, QStringList selectedIds, bool quickBooksConnected,
-        QWidget *parent = nullptr);
+        bool narrow, QWidget *parent = nullptr);
 
     [[nodiscard]] VirtualTable *table() const { return _table; }
     /// The rows of `clients` from now on, those in view built again, the selection unchanged.
@@ -34,5 +35,6 @@ private:
     QList<Client> _clients;
     QStringList _selectedIds;
     bool _quickBooksConnected = false;
+    bool _narrow = false;
     VirtualTable *_table = nullptr;
 };

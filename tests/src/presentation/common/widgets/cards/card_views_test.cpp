@@ -59,7 +59,7 @@ protected:
             return card;
         };
         if (kinds)
-            options.itemKind = [](int index) { return QString::number(cardHeight(index)); };
+            options.itemKind = [](int index, int) { return QString::number(cardHeight(index)); };
         options.mobilePadding = QMargins(4, 4, 4, 4);
         auto *made = new ResponsiveCardGrid(options, &window);
         made->resize(width, height);

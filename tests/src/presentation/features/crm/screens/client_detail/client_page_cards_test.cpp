@@ -311,7 +311,7 @@ TEST_F(ClientPageCards, AClientLockedFromItsMenuGetsNoNewProject)
     QTest::keyClicks(reason->findChild<QPlainTextEdit *>(), u"Unpaid invoices"_s);
     click(u"clientReasonConfirm"_s);
     ASSERT_TRUE(testsupport::waitUntil([&] { return shown("clientLockedBanner"); }));
-    EXPECT_TRUE(shownChild<QLabel>(u"clientLockedBanner"_s)->text().contains(u"Unpaid invoices"_s));
+    EXPECT_EQ(shownChild<QLabel>(u"clientLockedDetail"_s)->text(), u"Unpaid invoices"_s);
     const Json stored = call("GET", u"/clients/"_s + id);
     EXPECT_EQ(stored["is_locked"], true);
     EXPECT_EQ(stored["locked_reason"], "Unpaid invoices");
@@ -363,6 +363,47 @@ TEST_F(ClientPageCards, ThePageReadsInBothThemesAndEachLanguage)
         }));
         render(u"client-page-"_s + QString::fromLatin1(language));
     }
+}
+
+// The delete question over a client that is locked and inactive: both banners and the dialog,
+// then the deletion that archives the client's project.
+TEST_F(ClientPageCards, TheStatusBannersAndTheDeleteDialogReadAndTheDeletionArchivesProjects)
+{
+    const QString id = createClient(Json { { "name", "Blue Oak" } });
+    call(
+        "POST", u"/projects"_s, Json { { "title", "Kitchen" }, { "client_id", id.toStdString() } });
+    call("POST", u"/clients/"_s + id + u"/lock"_s, Json { { "reason", "Unpaid invoices" } });
+    call("POST", u"/clients/"_s + id + u"/deactivate"_s, Json { { "reason", "Moved away" } });
+    for (const char *language : { "en", "pt_BR", "es" }) {
+        delete window;
+        open(u"/clients/detail/"_s + id, QLocale(QString::fromLatin1(language)));
+        window->resize(1000, 1000);
+        ASSERT_TRUE(testsupport::waitUntil([this] {
+            return shown("clientLockedBanner") && shown("clientInactiveBanner");
+        })) << language;
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
+        render(u"client-page-banners-"_s + QString::fromLatin1(language));
+        chooseInNextMenu(u"delete"_s);
+        click(u"clientDetailMenu"_s);
+        ASSERT_TRUE(testsupport::waitUntil([this] { return shown("clientDeleteDetach"); }));
+        ASSERT_NO_FATAL_FAILURE(renderDialog(shownChild<QWidget>(u"clientDeleteDialog"_s),
+            u"client-delete-dialog-"_s + QString::fromLatin1(language)));
+        click(u"clientDeleteCancel"_s);
+        ASSERT_TRUE(testsupport::waitUntil([this] { return !shown("clientDeleteDialog"); }));
+    }
+    EXPECT_EQ(call("GET", u"/clients/"_s + id)["name"], "Blue Oak") << "cancelled each time";
+
+    // Archived with the client, its project goes to the trash too.
+    chooseInNextMenu(u"delete"_s);
+    click(u"clientDetailMenu"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown("clientDeleteArchive"); }));
+    click(u"clientDeleteArchive"_s);
+    click(u"clientDeleteConfirm"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return notice() == u"¡Cliente eliminado!"_s; }))
+        << notice().toStdString();
+    EXPECT_TRUE(call("GET", u"/projects"_s).empty());
+    EXPECT_TRUE(call("GET", u"/clients"_s).empty());
 }
 
 } // namespace clientpagecardstest

@@ -7,6 +7,7 @@
 
 #include "support/when_shown.h"
 
+#include "ui/text_area.h"
 #include "ui/text_field.h"
 
 #include <QAbstractButton>
@@ -207,6 +208,33 @@ TEST_F(ClientPageLayout, TheActionsMenuOffersTheOppositeOfTheClientsState)
     }
     ASSERT_TRUE(testsupport::waitUntil([this] { return !shown("clientLockedBanner"); }));
     EXPECT_EQ(call("GET", u"/clients/"_s + id)["is_locked"], false);
+}
+
+TEST_F(ClientPageLayout, ADeactivatedClientsBannerGivesTheReasonAndReactivatesIt)
+{
+    const QString id = createClient(Json { { "name", "Blue Oak" } });
+    openClient(id);
+    clientpagetest::chooseInNextMenu(u"deactivate"_s);
+    click(u"clientDetailMenu"_s);
+    ui::TextArea *reason = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (reason = shownChild<ui::TextArea>(u"clientReason"_s)) != nullptr; }));
+    QTest::keyClicks(reason->findChild<QPlainTextEdit *>(), u"Moved away"_s);
+    click(u"clientReasonConfirm"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown("clientInactiveBanner"); }));
+    EXPECT_EQ(shownChild<QLabel>(u"clientInactiveDetail"_s)->text(), u"Moved away"_s);
+    EXPECT_EQ(call("GET", u"/clients/"_s + id)["is_active"], false);
+
+    bool answered = false;
+    testsupport::whenShown<ConfirmationDialogView>([&answered](ConfirmationDialogView *dialog) {
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+        answered = true;
+    });
+    click(u"clientInactiveReactivate"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return answered; }));
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !shown("clientInactiveBanner"); }));
+    EXPECT_EQ(call("GET", u"/clients/"_s + id)["is_active"], true);
 }
 
 TEST_F(ClientPageLayout, AnAccountCreatedFromTheClientTakesItInAndKeepsItsDealerType)

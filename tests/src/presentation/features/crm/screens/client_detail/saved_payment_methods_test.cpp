@@ -198,20 +198,7 @@ TEST_F(SavedPaymentMethods, TheDialogReadsInBothThemesAndEachLanguage)
         }));
         type(u"addCardNumber"_s, u"4111111111111111"_s);
         type(u"addCardName"_s, u"Ana Souza"_s);
-        ASSERT_TRUE(
-            testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
-        for (const bool dark : { false, true }) {
-            ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
-            QCoreApplication::processEvents();
-            const QString file = u"add-card-"_s + QString::fromLatin1(language)
-                + (dark ? u"-dark.png"_s : u"-light.png"_s);
-            EXPECT_TRUE(
-                dialog->grab().save(QDir(testsupport::renderFolder()).absoluteFilePath(file)));
-            const QStringList unreadable = testsupport::unreadableTexts(dialog);
-            EXPECT_TRUE(unreadable.isEmpty()) << file.toStdString() << ":\n"
-                                              << unreadable.join(u'\n').toStdString();
-        }
-        ui::applyTheme(ui::Theme::light());
+        renderDialog(dialog, u"add-card-"_s + QString::fromLatin1(language));
         dialog->reject();
     }
 }

@@ -507,11 +507,41 @@ TEST_F(ClientsList, ACardsPictureRemovedInItsSheetIsStoredAndTheListLoadsAgain)
     EXPECT_EQ(storedClients()[0]["name"], "Blue Oak");
 }
 
+// On a narrow window the table keeps the check box, the name, the projects and the menu, so that
+// the name is not squeezed down to its picture; widening the window brings the other columns.
+TEST_F(ClientsList, TheTableKeepsTheNameReadableOnANarrowWindow)
+{
+    client(Json {
+        { "name", "Blue Oak Cabinets" }, { "email", "orders@blueoak.com" }, { "city", "Austin" } });
+    ClientsListScreen *screen = openList(1, QLocale(QLocale::English), QSize(500, 720));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NO_FATAL_FAILURE(showMode(screen, ListViewMode::table));
+    // The shell keeps a wide window above the narrow width: the narrow look comes first.
+    for (const int width : { 500, 1280 }) {
+        window->resize(width, 720);
+        const bool narrow = width < 600;
+        QLabel *name = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            name = shownNamed<QLabel>("clientRowName");
+            return name && (shownNamed<QWidget>("clientRowType") == nullptr) == narrow;
+        })) << width
+            << " asked, the window " << window->width() << " wide";
+        if (narrow) {
+            ASSERT_TRUE(testsupport::waitUntil([&] {
+                name = shownNamed<QLabel>("clientRowName");
+                return name
+                    && name->width()
+                    >= name->fontMetrics().horizontalAdvance(u"Blue Oak Cabinets"_s);
+            })) << (name ? name->width() : -1);
+        }
+    }
+}
+
 TEST_F(ClientsList, RendersReadablyInEachLanguageWideAndNarrow)
 {
-    const QString oak = client(Json { { "name", "Blue Oak Cabinets" }, { "type", "dealer" },
-        { "dealer_type", "designer" }, { "email", "orders@blueoak.com" }, { "phone", "5125550100" },
-        { "tags", { "vip", "Lakeside" } } });
+    const QString oak = client(Json { { "name", "Blue Oak Cabinets and Custom Millwork of Austin" },
+        { "type", "dealer" }, { "dealer_type", "designer" }, { "email", "orders@blueoak.com" },
+        { "phone", "5125550100" }, { "tags", { "vip", "Lakeside" } } });
     const QString elm = client(
         Json { { "name", "Red Elm" }, { "email", "red@elm.io" }, { "tags", { "repeat" } } });
     post(u"/clients/"_s + elm + u"/lock"_s, Json { { "reason", "Unpaid" } });
