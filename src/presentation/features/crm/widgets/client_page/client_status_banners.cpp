@@ -22,7 +22,7 @@ namespace {
 
 constexpr QRgb kLockedTint = 0xFFF44336;
 constexpr int kBannerIcon = 20;
-constexpr int kBannerRadius = 8;
+constexpr int kStatusBannerRadius = 8;
 constexpr qreal kDeactivatorOpacity = 0.7;
 
 struct BannerLines {
@@ -65,14 +65,15 @@ IconView *bannerIcon(const QString &name, std::function<QColor()> color)
     return icon;
 }
 
-GlassAlert *banner(
+GlassAlert *statusBanner(
     QHBoxLayout *row, const QColor &tint, std::optional<AlertTone> tone, const QString &name)
 {
     auto *content = new QWidget;
     content->setLayout(row);
     row->setContentsMargins({});
     row->setSpacing(12);
-    auto *alert = new GlassAlert(content, tint, tone, QMargins(12, 12, 12, 12), kBannerRadius);
+    auto *alert
+        = new GlassAlert(content, tint, tone, QMargins(12, 12, 12, 12), kStatusBannerRadius);
     alert->setObjectName(name);
     return alert;
 }
@@ -89,7 +90,7 @@ QWidget *lockedBanner(const AppLocalizations &l10n, const Client &client)
                                    .by = clientPageUserName(client.lockedByUser) },
                        l10n),
         1);
-    return banner(row, tint, std::nullopt, u"clientLockedBanner"_s);
+    return statusBanner(row, tint, std::nullopt, u"clientLockedBanner"_s);
 }
 
 QColor deactivatorColor()
@@ -115,8 +116,8 @@ QWidget *inactiveBanner(
         l10n);
     row->addLayout(lines, 1);
     // A tint of on-surface-variant is the neutral tone, which follows the theme.
-    GlassAlert *alert
-        = banner(row, theme.colors.onSurfaceVariant, AlertTone::neutral, u"clientInactiveBanner"_s);
+    GlassAlert *alert = statusBanner(
+        row, theme.colors.onSurfaceVariant, AlertTone::neutral, u"clientInactiveBanner"_s);
     // Set after the alert gives its foreground to what it holds.
     keepTextColor(alert->findChild<QLabel *>(u"clientInactiveTitle"_s),
         [] { return ui::theme().colors.onSurface; });
