@@ -9,19 +9,19 @@ using themetest::argbText;
 
 namespace {
 
-struct HexColorCase {
+struct HexTextCase {
     const char *name;
     std::optional<QString> text;
     std::optional<QRgb> expected;
 };
 
-class HexColorText : public testing::TestWithParam<HexColorCase> { };
+class HexColorText : public testing::TestWithParam<HexTextCase> { };
 
 // Stored layouts, stage and company colours all come this way: what reads is the colour,
 // everything else none (and grey where a colour must be shown).
 TEST_P(HexColorText, ReadsSixOrEightDigitsAfterAnOptionalHash)
 {
-    const HexColorCase &c = GetParam();
+    const HexTextCase &c = GetParam();
     const std::optional<QColor> read = parseHexColor(c.text);
     EXPECT_EQ(
         argbText(read), c.expected ? argbText(*c.expected) : argbText(std::optional<QColor>()));
@@ -30,25 +30,25 @@ TEST_P(HexColorText, ReadsSixOrEightDigitsAfterAnOptionalHash)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, HexColorText,
-    testing::Values(HexColorCase { "opaque", u"#D6CFC2"_s, 0xFFD6CFC2 },
-        HexColorCase { "withoutHash", u"D6CFC2"_s, 0xFFD6CFC2 },
-        HexColorCase { "lowerCase", u"1976d2"_s, 0xFF1976D2 },
-        HexColorCase { "withAlpha", u"#80D6CFC2"_s, 0x80D6CFC2 },
-        HexColorCase { "alphaWithoutHash", u"80FF0000"_s, 0x80FF0000 },
-        HexColorCase { "black", u"#000000"_s, 0xFF000000 },
-        HexColorCase { "transparent", u"#00000000"_s, 0x00000000 },
-        HexColorCase { "short", u"#FFF"_s, std::nullopt },
-        HexColorCase { "fiveDigits", u"#D6CFC"_s, std::nullopt },
-        HexColorCase { "sevenDigits", u"#D6CFC20"_s, std::nullopt },
-        HexColorCase { "notHex", u"#GG0000"_s, std::nullopt },
-        HexColorCase { "lastNotHex", u"#D6CFCZ"_s, std::nullopt },
-        HexColorCase { "signed", u"#+6CFC2"_s, std::nullopt },
-        HexColorCase { "hexPrefix", u"0xD6CFC2"_s, std::nullopt },
-        HexColorCase { "hashTwice", u"##D6CFC2"_s, std::nullopt },
-        HexColorCase { "hashInside", u"d6c#fc2"_s, std::nullopt },
-        HexColorCase { "blanks", u" #D6CFC2"_s, std::nullopt },
-        HexColorCase { "empty", u""_s, std::nullopt },
-        HexColorCase { "absent", std::nullopt, std::nullopt }),
+    testing::Values(HexTextCase { "opaque", u"#D6CFC2"_s, 0xFFD6CFC2 },
+        HexTextCase { "withoutHash", u"D6CFC2"_s, 0xFFD6CFC2 },
+        HexTextCase { "lowerCase", u"1976d2"_s, 0xFF1976D2 },
+        HexTextCase { "withAlpha", u"#80D6CFC2"_s, 0x80D6CFC2 },
+        HexTextCase { "alphaWithoutHash", u"80FF0000"_s, 0x80FF0000 },
+        HexTextCase { "black", u"#000000"_s, 0xFF000000 },
+        HexTextCase { "transparent", u"#00000000"_s, 0x00000000 },
+        HexTextCase { "short", u"#FFF"_s, std::nullopt },
+        HexTextCase { "fiveDigits", u"#D6CFC"_s, std::nullopt },
+        HexTextCase { "sevenDigits", u"#D6CFC20"_s, std::nullopt },
+        HexTextCase { "notHex", u"#GG0000"_s, std::nullopt },
+        HexTextCase { "lastNotHex", u"#D6CFCZ"_s, std::nullopt },
+        HexTextCase { "signed", u"#+6CFC2"_s, std::nullopt },
+        HexTextCase { "hexPrefix", u"0xD6CFC2"_s, std::nullopt },
+        HexTextCase { "hashTwice", u"##D6CFC2"_s, std::nullopt },
+        HexTextCase { "hashInside", u"d6c#fc2"_s, std::nullopt },
+        HexTextCase { "blanks", u" #D6CFC2"_s, std::nullopt },
+        HexTextCase { "empty", u""_s, std::nullopt },
+        HexTextCase { "absent", std::nullopt, std::nullopt }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(HexEquals, IgnoresCaseAndTheLeadingHash)

@@ -151,13 +151,17 @@ QWidget *activityEditForm(MoveStageDialog &dialog, const ActivityPreviewItem &ac
     PickerOpeningField *day = pickerField(texts::date(l10n), u"calendar_today"_s,
         QLocale(l10n.languageCode()).toString(scheduled.date(), u"MMM d, yyyy"_s));
     day->setObjectName(u"activityDateField"_s);
-    QObject::connect(day, &PickerOpeningField::pickRequested, &dialog,
-        [&dialog, index] { pickDay(dialog, index); });
+    // A picked value draws the form anew, this field with it: the picker opens once the click
+    // is over, and not at all when the field went first.
+    QObject::connect(
+        day, &PickerOpeningField::pickRequested, day, [&dialog, index] { pickDay(dialog, index); },
+        Qt::QueuedConnection);
     PickerOpeningField *time = pickerField(texts::time(l10n), u"access_time"_s,
         ui::timeOfDayText(scheduled.time().hour(), scheduled.time().minute()));
     time->setObjectName(u"activityTimeField"_s);
-    QObject::connect(time, &PickerOpeningField::pickRequested, &dialog,
-        [&dialog, index] { pickTime(dialog, index); });
+    QObject::connect(
+        time, &PickerOpeningField::pickRequested, time,
+        [&dialog, index] { pickTime(dialog, index); }, Qt::QueuedConnection);
     auto *when = new QHBoxLayout;
     when->setSpacing(8);
     when->addWidget(day, 1);

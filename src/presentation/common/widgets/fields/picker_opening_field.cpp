@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QTimer>
 
 PickerOpeningField::PickerOpeningField(const QString &label, QWidget *parent)
     : ui::TextField(label, parent)
@@ -25,6 +24,6 @@ bool PickerOpeningField::eventFilter(QObject *watched, QEvent *event)
         return ui::TextField::eventFilter(watched, event);
     if (std::exchange(_pressOnSuffixIcon, false))
         return true;
-    QTimer::singleShot(0, this, &PickerOpeningField::pickRequested);
+    emit pickRequested();
     return true;
 }

@@ -1,9 +1,6 @@
 #include "presentation/common/widgets/fields/picker_opening_field.h"
 
-#include "support/wait.h"
-
 #include <QLineEdit>
-#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -52,7 +49,6 @@ TEST_P(PickerOpeningFieldClicks, AskForThePickerOnceAndLeaveTheIconItsOwn)
         QTest::mouseClick(&field, c.button, {}, QPoint(field.width() - 22, 28));
         break;
     }
-    testsupport::runQueuedWork();
 
     EXPECT_EQ(picks.size(), c.picks);
     EXPECT_EQ(iconClicks.size(), c.iconClicks);
@@ -64,17 +60,5 @@ INSTANTIATE_TEST_SUITE_P(Spots, PickerOpeningFieldClicks,
         ClickCase { "OnTheSuffixIcon", Spot::suffixIcon, Qt::LeftButton, 0, 1 },
         ClickCase { "WithTheRightButton", Spot::text, Qt::RightButton, 0, 0 }),
     [](const auto &info) { return std::string(info.param.name); });
-
-// The owner may put a new field in place of the one clicked, as a list drawn anew does.
-TEST(PickerOpeningField, MayBeDeletedByTheOwnerThatItAsked)
-{
-    QPointer<PickerOpeningField> field = new PickerOpeningField(u"Date"_s);
-    field->resize(320, field->sizeHint().height());
-    field->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(field));
-    QObject::connect(field, &PickerOpeningField::pickRequested, field, [&] { delete field; });
-    QTest::mouseClick(field->lineEdit(), Qt::LeftButton);
-    EXPECT_TRUE(testsupport::waitUntil([&] { return field.isNull(); }));
-}
 
 } // namespace pickeropeningfieldtest
