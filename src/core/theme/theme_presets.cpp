@@ -1,17 +1,8 @@
 #include "core/theme/theme_presets.h"
 
-#include <algorithm>
+#include "core/theme/hex_color.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-bool isHexDigit(QChar c)
-{
-    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-}
-
-} // namespace
 
 const QList<ThemePreset> &ThemePreset::presets()
 {
@@ -28,17 +19,13 @@ const QList<ThemePreset> &ThemePreset::presets()
 
 std::optional<QColor> hexToColor(const std::optional<QString> &text)
 {
-    if (!text || text->isEmpty())
+    if (!text)
         return std::nullopt;
     QString digits = *text;
     digits.remove(u'#');
     if (digits.size() != 6)
         return std::nullopt;
-    // toUInt would also take a "0x" prefix or a sign; only the six digits themselves count.
-    if (!std::all_of(digits.cbegin(), digits.cend(), isHexDigit))
-        return std::nullopt;
-    const uint rgb = digits.toUInt(nullptr, 16);
-    return QColor::fromRgba(0xFF000000u | rgb);
+    return parseHexColor(digits);
 }
 
 QString colorToHex(const QColor &color)

@@ -1,12 +1,12 @@
 #include "features/layout/drawing/elevation_painter.h"
 
+#include "core/theme/hex_color.h"
 #include "features/layout/domain/inch_notation.h"
 #include "features/layout/domain/layout_planner.h"
 #include "features/layout/domain/wall_layout_engine.h"
 #include "features/layout/drawing/box_option_marks.h"
 #include "features/layout/drawing/corner_drawing.h"
 #include "features/layout/drawing/elevation_geometry.h"
-#include "features/layout/drawing/hex_color.h"
 #include "features/layout/drawing/plan_geometry.h"
 #include "features/layout/drawing/plan_painter.h"
 #include "features/layout/drawing/wall_features_painting.h"

@@ -1,7 +1,7 @@
 #include "features/layout/drawing/kitchen_3d_painter.h"
 
+#include "core/theme/hex_color.h"
 #include "features/layout/drawing/cabinet_fronts.h"
-#include "features/layout/drawing/hex_color.h"
 
 #include "core/theme/argb.h"
 

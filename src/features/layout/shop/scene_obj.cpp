@@ -1,6 +1,6 @@
 #include "features/layout/shop/scene_obj.h"
 
-#include "features/layout/drawing/hex_color.h"
+#include "core/theme/hex_color.h"
 #include "features/layout/shop/four_decimals.h"
 
 #include <QRegularExpression>

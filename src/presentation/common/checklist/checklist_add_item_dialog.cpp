@@ -8,6 +8,7 @@
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
+#include "presentation/common/widgets/fields/picker_opening_field.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/theme_text.h"
 
@@ -52,7 +53,7 @@ ChecklistAddItemDialog::ChecklistAddItemDialog(state::Scope &scope, QWidget *par
     , _scope(scope)
     , _l10n(AppLocalizations::of(parent))
     , _description(new ui::TextField(texts::description(_l10n)))
-    , _deadlineField(new ui::TextField(texts::deadline(_l10n)))
+    , _deadlineField(new PickerOpeningField(texts::deadline(_l10n)))
     , _assigneeBox(new QVBoxLayout)
 {
     setObjectName(u"checklistAddItemDialog"_s);
@@ -66,9 +67,7 @@ ChecklistAddItemDialog::ChecklistAddItemDialog(state::Scope &scope, QWidget *par
     layout->addWidget(_description);
     _deadlineField->setObjectName(u"checklistAddItemDeadline"_s);
     _deadlineField->setPrefixIcon(u"calendar_today"_s);
-    _deadlineField->lineEdit()->setReadOnly(true);
-    _deadlineField->installEventFilter(this);
-    _deadlineField->lineEdit()->installEventFilter(this);
+    connect(_deadlineField, &PickerOpeningField::pickRequested, this, [this] { pickDeadline(); });
     connect(_deadlineField, &ui::TextField::suffixIconClicked, this,
         [this] { setDeadline(std::nullopt); });
     layout->addWidget(_deadlineField);
@@ -94,16 +93,6 @@ ChecklistAddItemDialog::ChecklistAddItemDialog(state::Scope &scope, QWidget *par
     else
         showMembers(state::AsyncValue<QList<TeamMember>>::data({}));
     _description->lineEdit()->setFocus();
-}
-
-bool ChecklistAddItemDialog::eventFilter(QObject *watched, QEvent *event)
-{
-    if ((watched == _deadlineField || watched == _deadlineField->lineEdit())
-        && event->type() == QEvent::MouseButtonRelease) {
-        pickDeadline();
-        return true;
-    }
-    return ui::Dialog::eventFilter(watched, event);
 }
 
 void ChecklistAddItemDialog::pickDeadline()

@@ -14,6 +14,7 @@
 #include <optional>
 
 class QVBoxLayout;
+class PickerOpeningField;
 namespace ui {
 class TextField;
 } // namespace ui
@@ -46,9 +47,6 @@ public:
     /// The item once "Add" was chosen with a description; none when the dialog was closed.
     static std::optional<NewChecklistItem> ask(state::Scope &scope, QWidget *context);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void pickDeadline();
     void showMembers(const state::AsyncValue<QList<TeamMember>> &members);
@@ -56,7 +54,7 @@ private:
     state::Scope &_scope;
     AppLocalizations _l10n;
     ui::TextField *_description;
-    ui::TextField *_deadlineField;
+    PickerOpeningField *_deadlineField;
     QVBoxLayout *_assigneeBox;
     std::optional<QDateTime> _deadline;
     std::optional<TeamMember> _assignee;

@@ -1,5 +1,6 @@
 #include "presentation/common/checklist/checklist_rules.h"
 
+#include "core/theme/hex_color.h"
 #include "core/utils/date_format_context.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
@@ -92,17 +93,7 @@ QString customItemCategoryLabel(const QString &key, const AppLocalizations &l10n
 
 std::optional<QColor> checklistColor(const std::optional<QString> &text)
 {
-    if (!text || text->isEmpty())
-        return std::nullopt;
-    QString digits = *text;
-    if (digits.size() == 6 || digits.size() == 7)
-        digits.prepend(u"ff"_s);
-    digits.remove(digits.indexOf(u'#'), digits.contains(u'#') ? 1 : 0);
-    bool ok = false;
-    const uint value = digits.toUInt(&ok, 16);
-    if (!ok)
-        return std::nullopt;
-    return QColor::fromRgba(value);
+    return parseHexColor(text);
 }
 
 QString checklistRelativeTime(

@@ -3,6 +3,7 @@
 #include "core/utils/optional_text.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
+#include "presentation/common/widgets/fields/picker_opening_field.h"
 
 #include "ui/button.h"
 #include "ui/date_picker.h"
@@ -53,7 +54,7 @@ DocumentDetailsDialog::DocumentDetailsDialog(const ProjectFile &file, QWidget *p
     , _l10n(AppLocalizations::of(parent))
     , _dates(DateFormatContext::fromLocale({ _l10n.languageCode(), _l10n.countryCode() }))
     , _tag(new ui::TextField(texts::documentTag(_l10n)))
-    , _expiry(new ui::TextField(texts::expirationDate(_l10n)))
+    , _expiry(new PickerOpeningField(texts::expirationDate(_l10n)))
 {
     setObjectName(u"documentDetailsDialog"_s);
     auto *content = new QWidget(this);
@@ -66,9 +67,7 @@ DocumentDetailsDialog::DocumentDetailsDialog(const ProjectFile &file, QWidget *p
     _tag->setText(file.category.value_or(QString()));
     layout->addWidget(_tag);
     _expiry->setObjectName(u"documentExpiry"_s);
-    _expiry->lineEdit()->setReadOnly(true);
-    _expiry->installEventFilter(this);
-    _expiry->lineEdit()->installEventFilter(this);
+    connect(_expiry, &PickerOpeningField::pickRequested, this, [this] { pickDate(); });
     connect(_expiry, &ui::TextField::suffixIconClicked, this, [this] {
         if (_expiresOn)
             setExpiry(std::nullopt);
@@ -86,16 +85,6 @@ DocumentDetailsDialog::DocumentDetailsDialog(const ProjectFile &file, QWidget *p
     connect(cancel, &ui::Button::clicked, this, &QDialog::reject);
     connect(save, &ui::Button::clicked, this, &QDialog::accept);
     _tag->lineEdit()->setFocus();
-}
-
-bool DocumentDetailsDialog::eventFilter(QObject *watched, QEvent *event)
-{
-    if ((watched == _expiry || watched == _expiry->lineEdit())
-        && event->type() == QEvent::MouseButtonRelease) {
-        pickDate();
-        return true;
-    }
-    return ui::Dialog::eventFilter(watched, event);
 }
 
 void DocumentDetailsDialog::pickDate()

@@ -11,6 +11,7 @@
 
 #include <optional>
 
+class PickerOpeningField;
 namespace ui {
 class TextField;
 } // namespace ui
@@ -41,15 +42,12 @@ public:
     /// The details to save once "Save" was chosen; none when the dialog was closed otherwise.
     static std::optional<DocumentDetails> ask(QWidget *context, const ProjectFile &file);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void pickDate();
 
     AppLocalizations _l10n;
     DateFormatContext _dates;
     ui::TextField *_tag;
-    ui::TextField *_expiry;
+    PickerOpeningField *_expiry;
     std::optional<QDate> _expiresOn;
 };

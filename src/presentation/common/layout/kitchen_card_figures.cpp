@@ -1,6 +1,7 @@
 #include "presentation/common/layout/kitchen_card_figures.h"
 
 #include "core/route_ids/workspace_route_ids.h"
+#include "core/theme/hex_color.h"
 #include "features/layout/domain/layout_planner.h"
 #include "features/layout/domain/shop_units.h"
 #include "features/layout/domain/wall_layout_engine.h"
@@ -59,7 +60,7 @@ std::optional<QColor> colorOfHex(const std::optional<QString> &hex)
 {
     if (!hex || !layout::isHexColorText(*hex))
         return std::nullopt;
-    return layout::parseHexColor(hex);
+    return parseHexColor(hex);
 }
 
 std::optional<QColor> doorColor(

@@ -1,5 +1,6 @@
 #include "presentation/common/layout_pricing/kitchen_look_sheet.h"
 
+#include "core/theme/hex_color.h"
 #include "features/layout/drawing/hex_color.h"
 #include "features/layout/drawing/plan_geometry.h"
 #include "l10n/app_localizations.h"
@@ -195,7 +196,7 @@ void KitchenLookSheet::rebuildLines()
 
 ColorSwatchTile *KitchenLookSheet::swatch(const std::optional<QString> &hex, const QString &name)
 {
-    auto *tile = colourTile(layout::parseHexColor(hex), kDoorSwatch, this);
+    auto *tile = colourTile(parseHexColor(hex), kDoorSwatch, this);
     tile->setObjectName(u"kitchenLookSwatch"_s + (hex ? hex->mid(1) : u"Line"_s));
     if (!hex)
         markNoColour(tile, kDoorSwatch);
@@ -236,7 +237,7 @@ void KitchenLookSheet::refresh()
     _hexField->setErrorText(valid ? QString() : texts::kitBadHex(l10n));
     _apply->setEnabled(valid);
     const std::optional<QColor> shown
-        = valid && !colour.isEmpty() ? layout::parseHexColor(colour) : std::nullopt;
+        = valid && !colour.isEmpty() ? parseHexColor(colour) : std::nullopt;
     _typedSwatch->setPixmap(roundSwatch(shown, kTypedSwatch));
     for (const auto &[hex, tile] : std::as_const(_swatches)) {
         tile->setSelected(hex == _hex);

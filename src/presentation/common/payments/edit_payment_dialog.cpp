@@ -12,6 +12,7 @@
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
+#include "presentation/common/widgets/fields/picker_opening_field.h"
 
 #include "state/container.h"
 #include "ui/button.h"
@@ -60,7 +61,7 @@ EditPaymentDialog::EditPaymentDialog(state::Scope &scope, const Payment &payment
     , _dates(DateFormatContext::fromSettings(
           scope.read(userSettingsProvider).valueOrNull(), LocaleCode::parse(u"en_US"_s)))
     , _amount(new ui::TextField(texts::sortByAmount(_l10n)))
-    , _date(new ui::TextField(texts::paymentDate(_l10n)))
+    , _date(new PickerOpeningField(texts::paymentDate(_l10n)))
     , _reference(new ui::TextField(texts::referenceNumber(_l10n)))
     , _notes(new ui::TextArea(texts::notes(_l10n), 2))
     , _paymentDate(payment.paymentDate.toLocal().toQDateTime().date())
@@ -79,9 +80,7 @@ EditPaymentDialog::EditPaymentDialog(state::Scope &scope, const Payment &payment
     layout->addWidget(_amount);
     _date->setObjectName(u"editPaymentDate"_s);
     _date->setPrefixIcon(u"calendar_today"_s);
-    _date->lineEdit()->setReadOnly(true);
-    _date->installEventFilter(this);
-    _date->lineEdit()->installEventFilter(this);
+    connect(_date, &PickerOpeningField::pickRequested, this, [this] { pickDate(); });
     layout->addWidget(_date);
     _reference->setObjectName(u"editPaymentReference"_s);
     _reference->setText(payment.referenceNumber.value_or(QString()));
@@ -98,16 +97,6 @@ EditPaymentDialog::EditPaymentDialog(state::Scope &scope, const Payment &payment
     save->setObjectName(u"editPaymentSave"_s);
     connect(cancel, &ui::Button::clicked, this, &QDialog::reject);
     connect(save, &ui::Button::clicked, this, &QDialog::accept);
-}
-
-bool EditPaymentDialog::eventFilter(QObject *watched, QEvent *event)
-{
-    if ((watched == _date || watched == _date->lineEdit())
-        && event->type() == QEvent::MouseButtonRelease) {
-        pickDate();
-        return true;
-    }
-    return ui::Dialog::eventFilter(watched, event);
 }
 
 void EditPaymentDialog::pickDate()

@@ -19,6 +19,7 @@ namespace state {
 class Container;
 using Scope = Container;
 } // namespace state
+class PickerOpeningField;
 namespace ui {
 class TextArea;
 class TextField;
@@ -40,16 +41,13 @@ public:
     /// The body the fields make now.
     [[nodiscard]] nlohmann::ordered_json body() const;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void pickDate();
 
     AppLocalizations _l10n;
     DateFormatContext _dates;
     ui::TextField *_amount;
-    ui::TextField *_date;
+    PickerOpeningField *_date;
     ui::TextField *_reference;
     ui::TextArea *_notes;
     QDate _paymentDate;

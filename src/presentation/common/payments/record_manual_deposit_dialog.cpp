@@ -20,6 +20,7 @@
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
+#include "presentation/common/widgets/fields/picker_opening_field.h"
 #include "presentation/common/widgets/theme_text.h"
 
 #include "state/container.h"
@@ -80,7 +81,7 @@ RecordManualDepositDialog::RecordManualDepositDialog(
     , _amount(new ui::TextField(texts::sortByAmount(_l10n)))
     , _method(new AppDropdownField(_l10n, texts::depositPaymentMethod(_l10n)))
     , _reference(new ui::TextField(texts::depositPaymentReference(_l10n)))
-    , _dateBox(new ui::TextField(texts::paymentDate(_l10n)))
+    , _dateBox(new PickerOpeningField(texts::paymentDate(_l10n)))
     , _notes(new ui::TextArea(texts::notes(_l10n), 2))
     , _cancel(addAction(texts::cancel(_l10n), ActionRole::Secondary))
     , _record(addAction(texts::recordManualDeposit(_l10n), ActionRole::Primary))
@@ -161,9 +162,10 @@ void RecordManualDepositDialog::buildFields()
 
     _dateBox->setObjectName(u"manualDepositDate"_s);
     _dateBox->setPrefixIcon(u"calendar_today"_s);
-    _dateBox->lineEdit()->setReadOnly(true);
-    _dateBox->installEventFilter(this);
-    _dateBox->lineEdit()->installEventFilter(this);
+    connect(_dateBox, &PickerOpeningField::pickRequested, this, [this] {
+        if (!_submitting)
+            pickDate();
+    });
     layout->addWidget(_dateBox);
     setPaymentDate(_paymentDate);
 
@@ -180,16 +182,6 @@ void RecordManualDepositDialog::buildFields()
         layout->addWidget(_exportQuickBooks);
     }
     contentLayout()->addWidget(content);
-}
-
-bool RecordManualDepositDialog::eventFilter(QObject *watched, QEvent *event)
-{
-    if ((watched == _dateBox || watched == _dateBox->lineEdit())
-        && event->type() == QEvent::MouseButtonRelease && !_submitting) {
-        pickDate();
-        return true;
-    }
-    return ui::Dialog::eventFilter(watched, event);
 }
 
 void RecordManualDepositDialog::pickDate()

@@ -17,6 +17,7 @@ namespace state {
 class Container;
 using Scope = Container;
 } // namespace state
+class PickerOpeningField;
 namespace ui {
 class Button;
 class Checkbox;
@@ -49,9 +50,6 @@ public:
 
     void done(int result) override;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void buildFields();
     void updateState();
@@ -65,7 +63,7 @@ private:
     ui::TextField *_amount;
     AppDropdownField *_method;
     ui::TextField *_reference;
-    ui::TextField *_dateBox;
+    PickerOpeningField *_dateBox;
     ui::TextArea *_notes;
     ui::Checkbox *_exportQuickBooks = nullptr;
     ui::Button *_cancel;

@@ -18,6 +18,7 @@
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
+#include "presentation/common/widgets/fields/picker_opening_field.h"
 
 #include "state/container.h"
 #include "ui/button.h"
@@ -48,7 +49,7 @@ RecordProjectPaymentSheet::RecordProjectPaymentSheet(
     , _l10n(AppLocalizations::of(parent))
     , _amount(new ui::TextField(texts::paymentAmount(_l10n)))
     , _method(new PaymentMethodSelectorField(scope, this))
-    , _date(new ui::TextField(texts::paymentDate(_l10n)))
+    , _date(new PickerOpeningField(texts::paymentDate(_l10n)))
     , _description(new ui::TextField(optionalFieldLabel(_l10n, texts::description(_l10n))))
     , _reference(new ui::TextField(optionalFieldLabel(_l10n, texts::referenceNumber(_l10n))))
     , _notes(new ui::TextArea(optionalFieldLabel(_l10n, texts::notes(_l10n)), 2))
@@ -81,9 +82,10 @@ void RecordProjectPaymentSheet::buildFields()
 
     _date->setObjectName(u"recordPaymentDate"_s);
     _date->setPrefixIcon(u"calendar_today"_s);
-    _date->lineEdit()->setReadOnly(true);
-    _date->installEventFilter(this);
-    _date->lineEdit()->installEventFilter(this);
+    connect(_date, &PickerOpeningField::pickRequested, this, [this] {
+        if (!_busy)
+            pickDate();
+    });
     layout->addWidget(_date);
     setPaymentDate(_paymentDate);
 
@@ -93,16 +95,6 @@ void RecordProjectPaymentSheet::buildFields()
     layout->addWidget(_reference);
     _notes->setObjectName(u"recordPaymentNotes"_s);
     layout->addWidget(_notes);
-}
-
-bool RecordProjectPaymentSheet::eventFilter(QObject *watched, QEvent *event)
-{
-    if ((watched == _date || watched == _date->lineEdit())
-        && event->type() == QEvent::MouseButtonRelease && !_busy) {
-        pickDate();
-        return true;
-    }
-    return ui::BottomSheet::eventFilter(watched, event);
 }
 
 void RecordProjectPaymentSheet::pickDate()

@@ -16,6 +16,7 @@ namespace state {
 class Container;
 using Scope = Container;
 } // namespace state
+class PickerOpeningField;
 namespace ui {
 class Button;
 class TextArea;
@@ -45,9 +46,6 @@ public:
 
     void done(int result) override;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void buildFields();
     [[nodiscard]] bool validate();
@@ -59,7 +57,7 @@ private:
     AppLocalizations _l10n;
     ui::TextField *_amount;
     PaymentMethodSelectorField *_method;
-    ui::TextField *_date;
+    PickerOpeningField *_date;
     ui::TextField *_description;
     ui::TextField *_reference;
     ui::TextArea *_notes;

@@ -7,6 +7,7 @@
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/app_image.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
+#include "presentation/common/widgets/press_and_hold.h"
 
 #include "state/widgets.h"
 #include "ui/divider.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -92,15 +92,11 @@ ProjectBoardRow::ProjectBoardRow(const AppLocalizations &l10n, const Project &pr
     ProjectRowMoney money, bool selected, bool selectionMode, QWidget *parent)
     : QFrame(parent)
     , _selected(selected)
-    , _hold(new QTimer(this))
 {
     setObjectName(u"projectBoardRow"_s);
-    _hold->setSingleShot(true);
-    _hold->setInterval(kLongPressMs);
-    connect(_hold, &QTimer::timeout, this, [this] {
-        _held = true;
-        emit longPressed();
-    });
+    auto *press = new PressAndHold(this);
+    connect(press, &PressAndHold::tapped, this, &ProjectBoardRow::tapped);
+    connect(press, &PressAndHold::held, this, &ProjectBoardRow::longPressed);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
@@ -224,22 +220,6 @@ void ProjectBoardRow::paintEvent(QPaintEvent *)
     painter.setPen(QPen(theme.colors.outlineVariant, 1));
     painter.setBrush(fill);
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-}
-
-void ProjectBoardRow::mousePressEvent(QMouseEvent *event)
-{
-    _held = false;
-    _hold->start();
-    QFrame::mousePressEvent(event);
-}
-
-void ProjectBoardRow::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool wasHeld = _held || !_hold->isActive();
-    _hold->stop();
-    if (!wasHeld && rect().contains(event->position().toPoint()))
-        emit tapped();
-    QFrame::mouseReleaseEvent(event);
 }
 
 ProjectDashboardRow::ProjectDashboardRow(

@@ -11,8 +11,6 @@
 
 #include <optional>
 
-class QTimer;
-
 namespace state {
 class Container;
 using Scope = Container;
@@ -48,16 +46,12 @@ public:
         std::optional<CrmWorkflowSettings> workflowSettings, bool selected, bool selectionMode,
         QWidget *parent = nullptr);
 
-    static constexpr int kLongPressMs = 500;
-
 signals:
     void tapped();
     void longPressed();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QWidget *firstLine(const AppLocalizations &l10n, const Project &project, bool selectionMode);
@@ -67,8 +61,6 @@ private:
     void showMoney(const AppLocalizations &l10n, const Project &project, ProjectRowMoney money);
 
     bool _selected;
-    QTimer *_hold;
-    bool _held = false;
     QWidget *_secondLine = nullptr;
     state::Subscription _visibility;
 };

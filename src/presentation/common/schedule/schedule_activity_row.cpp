@@ -18,6 +18,7 @@
 #include "presentation/common/schedule/schedule_date_line.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/pill_label.h"
+#include "presentation/common/widgets/press_and_hold.h"
 #include "presentation/common/widgets/theme_text.h"
 
 #include "state/container.h"
@@ -29,14 +30,12 @@
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kScheduleLongPressMs = 500;
 constexpr int kCompleteButtonSize = 28;
 
 bool isClosed(const ScheduledActivity &activity)
@@ -74,12 +73,14 @@ ScheduleActivityRow::ScheduleActivityRow(state::Scope &scope, ScheduledActivity 
 {
     setObjectName(u"scheduleActivityRow_"_s + _activity.id);
     setCursor(Qt::PointingHandCursor);
-    _hold.setSingleShot(true);
-    _hold.setInterval(kScheduleLongPressMs);
-    connect(&_hold, &QTimer::timeout, this, [this] {
-        _held = true;
-        emit longPressed();
+    auto *press = new PressAndHold(this);
+    connect(press, &PressAndHold::tapped, this, [this] {
+        if (_selectionMode)
+            emit selectionChanged(!_selected);
+        else
+            emit tapped();
     });
+    connect(press, &PressAndHold::held, this, &ScheduleActivityRow::longPressed);
     const bool overdue = _activity.isOverdue(*scope.read(appClockProvider));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 6, 0, 6);
@@ -214,26 +215,6 @@ void ScheduleActivityRow::showAsPast()
 {
     if (auto *type = findChild<QLabel *>(u"scheduleRowType"_s))
         keepMutedText(type);
-}
-
-void ScheduleActivityRow::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton) {
-        _held = false;
-        _hold.start();
-    }
-    QWidget::mousePressEvent(event);
-}
-
-void ScheduleActivityRow::mouseReleaseEvent(QMouseEvent *event)
-{
-    _hold.stop();
-    if (event->button() != Qt::LeftButton || _held || !rect().contains(event->position().toPoint()))
-        return;
-    if (_selectionMode)
-        emit selectionChanged(!_selected);
-    else
-        emit tapped();
 }
 
 void ScheduleActivityRow::contextMenuEvent(QContextMenuEvent *event)

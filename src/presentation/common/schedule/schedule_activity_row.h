@@ -2,7 +2,6 @@
 
 #include "data/models/calendar/scheduled_activity.h"
 
-#include <QTimer>
 #include <QWidget>
 
 namespace state {
@@ -30,8 +29,6 @@ signals:
     void longPressed();
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
@@ -44,6 +41,4 @@ private:
     QString _projectId;
     bool _selectionMode;
     bool _selected;
-    QTimer _hold;
-    bool _held = false;
 };

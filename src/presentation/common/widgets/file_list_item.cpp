@@ -2,6 +2,7 @@
 
 #include "presentation/common/widgets/file_icon.h"
 #include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/press_and_hold.h"
 #include "presentation/common/widgets/theme_text.h"
 
 #include "core/theme/radius_scale_theme.h"
@@ -12,16 +13,12 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int kLongPressMs = 500;
 
 QString fileText(const nlohmann::ordered_json &file, const char *key)
 {
@@ -73,9 +70,6 @@ QString fileListItemName(const nlohmann::ordered_json &file)
 FileListItem::FileListItem(const nlohmann::ordered_json &file, std::function<void()> onTap,
     std::function<void()> onLongPress, QWidget *parent)
     : QWidget(parent)
-    , _onTap(std::move(onTap))
-    , _onLongPress(std::move(onLongPress))
-    , _longPress(new QTimer(this))
 {
     const ui::Theme &theme = ui::theme();
     const FileIconAndColor kind = fileIconAndColor(fileText(file, "mime_type"));
@@ -104,13 +98,11 @@ FileListItem::FileListItem(const nlohmann::ordered_json &file, std::function<voi
     row->addLayout(texts, 1);
     row->addWidget(new IconView(u"open_in_new"_s, 18, theme.colors.onSurfaceVariant));
 
-    _longPress->setSingleShot(true);
-    _longPress->setInterval(kLongPressMs);
-    connect(_longPress, &QTimer::timeout, this, [this] {
-        _longPressed = true;
-        if (_onLongPress)
-            _onLongPress();
-    });
+    auto *press = new PressAndHold(this);
+    if (onTap)
+        connect(press, &PressAndHold::tapped, this, std::move(onTap));
+    if (onLongPress)
+        connect(press, &PressAndHold::held, this, std::move(onLongPress));
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -123,22 +115,4 @@ void FileListItem::paintEvent(QPaintEvent *)
     painter.setBrush(theme.colors.surfaceContainerLow);
     const qreal radius = scaledRadius(CornerRadii::circular(12)).topLeft.width();
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -8.5), radius, radius);
-}
-
-void FileListItem::mousePressEvent(QMouseEvent *event)
-{
-    _longPressed = false;
-    if (event->button() == Qt::LeftButton)
-        _longPress->start();
-    QWidget::mousePressEvent(event);
-}
-
-void FileListItem::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool wasLong = _longPressed || !_longPress->isActive();
-    _longPress->stop();
-    if (event->button() == Qt::LeftButton && !wasLong && _onTap
-        && rect().contains(event->position().toPoint()))
-        _onTap();
-    QWidget::mouseReleaseEvent(event);
 }

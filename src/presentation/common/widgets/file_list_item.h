@@ -18,12 +18,4 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    std::function<void()> _onTap;
-    std::function<void()> _onLongPress;
-    class QTimer *_longPress;
-    bool _longPressed = false;
 };

@@ -9,7 +9,10 @@ PressAndHold::PressAndHold(QWidget *target)
 {
     _hold.setSingleShot(true);
     _hold.setInterval(kHoldMs);
-    connect(&_hold, &QTimer::timeout, this, &PressAndHold::held);
+    connect(&_hold, &QTimer::timeout, this, [this] {
+        _pressed = false;
+        emit held();
+    });
     target->installEventFilter(this);
 }
 
@@ -22,19 +25,39 @@ bool PressAndHold::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
         if (mouse->button() != Qt::LeftButton)
             return false;
-        _hold.start();
+        press();
         return true;
     case QEvent::MouseButtonRelease:
-        if (mouse->button() != Qt::LeftButton || !_hold.isActive())
+        if (mouse->button() != Qt::LeftButton)
             return false;
-        _hold.stop();
-        if (_target->rect().contains(mouse->position().toPoint()))
-            emit tapped();
-        return true;
+        return release(mouse->position().toPoint());
     case QEvent::Hide:
-        _hold.stop();
+        cancel();
         return false;
     default:
         return false;
     }
+}
+
+void PressAndHold::press()
+{
+    _pressed = true;
+    if (_holdEnabled)
+        _hold.start();
+}
+
+bool PressAndHold::release(const QPoint &position)
+{
+    if (!_pressed)
+        return false;
+    cancel();
+    if (_target->rect().contains(position))
+        emit tapped();
+    return true;
+}
+
+void PressAndHold::cancel()
+{
+    _pressed = false;
+    _hold.stop();
 }

@@ -17,6 +17,7 @@
 #include "presentation/common/team/team_member_multi_select.h"
 #include "presentation/common/timers/active_activities_provider.h"
 #include "presentation/common/widgets/fields/dropdown_item.h"
+#include "presentation/common/widgets/fields/picker_opening_field.h"
 #include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/theme_text.h"
 
@@ -28,13 +29,10 @@
 #include "ui/theme.h"
 #include "ui/time_picker.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -79,34 +77,13 @@ DateTime localDateTime(const QDateTime &local)
 }
 
 // A field that shows a date or time and opens its picker when pressed.
-class PickerOpeningField : public ui::TextField {
-public:
-    PickerOpeningField(const QString &label, const QString &iconName, const QString &text,
-        std::function<void()> onOpen)
-        : ui::TextField(label)
-        , _onOpen(std::move(onOpen))
-    {
-        setPrefixIcon(iconName);
-        setText(text);
-        lineEdit()->setReadOnly(true);
-        lineEdit()->setCursor(Qt::PointingHandCursor);
-        lineEdit()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease) {
-            QTimer::singleShot(0, this, _onOpen);
-            return true;
-        }
-        return ui::TextField::eventFilter(watched, event);
-    }
-    void mouseReleaseEvent(QMouseEvent *) override { QTimer::singleShot(0, this, _onOpen); }
-
-private:
-    std::function<void()> _onOpen;
-};
+PickerOpeningField *pickerField(const QString &label, const QString &iconName, const QString &text)
+{
+    auto *field = new PickerOpeningField(label);
+    field->setPrefixIcon(iconName);
+    field->setText(text);
+    return field;
+}
 
 void pickDay(MoveStageDialog &dialog, int index)
 {
@@ -171,14 +148,20 @@ QWidget *activityEditForm(MoveStageDialog &dialog, const ActivityPreviewItem &ac
         });
     layout->addWidget(title);
     const QDateTime scheduled = activity.localScheduledDate();
-    auto *day = new PickerOpeningField(texts::date(l10n), u"calendar_today"_s,
-        QLocale(l10n.languageCode()).toString(scheduled.date(), u"MMM d, yyyy"_s),
-        [&dialog, index] { pickDay(dialog, index); });
+    PickerOpeningField *day = pickerField(texts::date(l10n), u"calendar_today"_s,
+        QLocale(l10n.languageCode()).toString(scheduled.date(), u"MMM d, yyyy"_s));
     day->setObjectName(u"activityDateField"_s);
-    auto *time = new PickerOpeningField(texts::time(l10n), u"access_time"_s,
-        ui::timeOfDayText(scheduled.time().hour(), scheduled.time().minute()),
-        [&dialog, index] { pickTime(dialog, index); });
+    // A picked value draws the form anew, this field with it: the picker opens once the click
+    // is over, and not at all when the field went first.
+    QObject::connect(
+        day, &PickerOpeningField::pickRequested, day, [&dialog, index] { pickDay(dialog, index); },
+        Qt::QueuedConnection);
+    PickerOpeningField *time = pickerField(texts::time(l10n), u"access_time"_s,
+        ui::timeOfDayText(scheduled.time().hour(), scheduled.time().minute()));
     time->setObjectName(u"activityTimeField"_s);
+    QObject::connect(
+        time, &PickerOpeningField::pickRequested, time,
+        [&dialog, index] { pickTime(dialog, index); }, Qt::QueuedConnection);
     auto *when = new QHBoxLayout;
     when->setSpacing(8);
     when->addWidget(day, 1);

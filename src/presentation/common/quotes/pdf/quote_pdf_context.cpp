@@ -1,5 +1,6 @@
 #include "presentation/common/quotes/pdf/quote_pdf_context.h"
 
+#include "core/theme/hex_color.h"
 #include "core/utils/currency_formatter.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "presentation/common/company/company_tax_l10n.h"
@@ -64,16 +65,7 @@ QChar QuotePdfContext::decimalSeparator() const
 
 QColor hexToPdfColor(const QString &text, const QColor &fallback)
 {
-    QString digits = text;
-    const qsizetype hash = digits.indexOf(u'#');
-    if (hash >= 0)
-        digits.remove(hash, 1);
-    bool ok = false;
-    const quint64 value = (u"FF"_s + digits).toULongLong(&ok, 16);
-    if (!ok || digits.isEmpty())
-        return fallback;
-    const auto channel = [value](int shift) { return int((value >> shift) & 0xFF); };
-    return QColor(channel(16), channel(8), channel(0), channel(24));
+    return parseHexColor(text).value_or(fallback);
 }
 
 QuotePdfColors quotePdfColorsOf(const QuotePdfSettings &settings)

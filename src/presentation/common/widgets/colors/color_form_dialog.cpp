@@ -2,12 +2,12 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
+#include "core/theme/hex_color.h"
 #include "core/theme/radius_scale_theme.h"
 #include "core/theme/theme_presets.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
-#include "presentation/common/widgets/colors/color_from_hex.h"
 
 #include "ui/button.h"
 #include "ui/text_field.h"

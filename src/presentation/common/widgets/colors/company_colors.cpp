@@ -1,9 +1,9 @@
 #include "presentation/common/widgets/colors/company_colors.h"
 
 #include "core/theme/fixed_colors.h"
+#include "core/theme/hex_color.h"
 #include "core/utils/json_io.h"
 #include "core/utils/opaque_json.h"
-#include "presentation/common/widgets/colors/color_from_hex.h"
 
 #include <QColor>
 

@@ -18,6 +18,7 @@
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/common/widgets/press_and_hold.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/common/widgets/user_avatar.h"
@@ -35,10 +36,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QScrollArea>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -46,47 +45,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kRelatedWideWindow = 900;
-constexpr int kRelatedLongPressMs = 500;
-
-// One item: a click ticks or unticks it (not while ignored), a long press ignores or restores it.
-class RelatedChecklistRow final : public QWidget {
-public:
-    RelatedChecklistRow(std::function<void()> onTap, std::function<void()> onLongPress)
-        : _onTap(std::move(onTap))
-        , _onLongPress(std::move(onLongPress))
-    {
-        _hold.setSingleShot(true);
-        _hold.setInterval(kRelatedLongPressMs);
-        QObject::connect(&_hold, &QTimer::timeout, this, [this] {
-            _held = true;
-            _onLongPress();
-        });
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        if (event->button() != Qt::LeftButton)
-            return QWidget::mousePressEvent(event);
-        _held = false;
-        _hold.start();
-    }
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() != Qt::LeftButton || !_hold.isActive())
-            return QWidget::mouseReleaseEvent(event);
-        _hold.stop();
-        if (!_held && _onTap && rect().contains(event->position().toPoint()))
-            _onTap();
-    }
-
-private:
-    std::function<void()> _onTap;
-    std::function<void()> _onLongPress;
-    QTimer _hold;
-    bool _held = false;
-};
 
 // Asks for the new item's description: none when cancelled; a blank one is refused in place.
 QCoro::Task<std::optional<QString>> askRelatedItemName(QWidget *context)
@@ -257,8 +215,15 @@ private:
                 });
             };
         }
-        auto *row = new RelatedChecklistRow(toggle, ignore);
+        // A click ticks or unticks the item (not while ignored), a long press ignores or
+        // restores it.
+        auto *row = new QWidget;
         row->setObjectName(u"relatedChecklistItem_"_s + item.id);
+        row->setCursor(Qt::PointingHandCursor);
+        auto *press = new PressAndHold(row);
+        if (toggle)
+            QObject::connect(press, &PressAndHold::tapped, row, toggle);
+        QObject::connect(press, &PressAndHold::held, row, ignore);
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(0, 2, 0, 2);
         auto *mark = new QLabel;

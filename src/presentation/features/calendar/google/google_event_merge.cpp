@@ -1,13 +1,12 @@
 #include "presentation/features/calendar/google/google_event_merge.h"
 
 #include "core/theme/argb.h"
+#include "core/theme/hex_color.h"
 #include "core/theme/partner_colors.h"
 
 #include <QHash>
 #include <QSet>
 #include <QUrl>
-
-using namespace Qt::StringLiterals;
 
 GoogleDayMerge dedupeGoogleEvents(
     const QList<ScheduledActivity> &activities, const QList<GoogleCalendarEvent> &events)
@@ -42,13 +41,7 @@ GoogleDayMerge dedupeGoogleEvents(
 
 QColor parseGoogleColor(const QString &text)
 {
-    QString digits = text;
-    digits.remove(u'#');
-    bool ok = false;
-    const quint64 value = (u"FF"_s + digits).toULongLong(&ok, 16);
-    if (!ok)
-        return argb(partnercolors::kGoogleBlue);
-    return QColor::fromRgba(QRgb(value & 0xFFFFFFFFu));
+    return parseHexColor(text).value_or(argb(partnercolors::kGoogleBlue));
 }
 
 bool isGoogleLinkSafe(const QString &address)

@@ -11,6 +11,7 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/fields/picker_opening_field.h"
 #include "presentation/common/widgets/theme_text.h"
 
 #include "state/container.h"
@@ -34,6 +35,11 @@ namespace {
 
 constexpr int kReminderDaysAhead = 365;
 const QStringList kReminderChannelOrder { u"push"_s, u"email"_s, u"in_app"_s };
+
+ui::PickerTexts reminderPickerTexts(const AppLocalizations &l10n)
+{
+    return { texts::dateAndTime(l10n), texts::confirm(l10n), texts::cancel(l10n) };
+}
 
 QLabel *reminderSectionLabel(const QString &text, QWidget *parent)
 {
@@ -69,8 +75,8 @@ ReminderFormDialog::ReminderFormDialog(
     , _l10n(AppLocalizations::of(parent))
     , _date(reminder.remindDate.toQDateTime().toLocalTime().date())
     , _time(reminderTimeOf(reminder.remindTime))
-    , _dateField(new ui::TextField)
-    , _timeField(new ui::TextField)
+    , _dateField(new PickerOpeningField)
+    , _timeField(new PickerOpeningField)
     , _title(new ui::TextField)
     , _message(new ui::TextArea({}, 3))
     , _cancel(addAction(texts::cancel(_l10n), ActionRole::Secondary))
@@ -105,11 +111,8 @@ void ReminderFormDialog::buildFields()
     _dateField->setPrefixIcon(u"calendar_today"_s);
     _timeField->setObjectName(u"reminderTimeField"_s);
     _timeField->setPrefixIcon(u"schedule"_s);
-    for (ui::TextField *field : { _dateField, _timeField }) {
-        field->lineEdit()->setReadOnly(true);
-        field->lineEdit()->installEventFilter(this);
-        field->installEventFilter(this);
-    }
+    connect(_dateField, &PickerOpeningField::pickRequested, this, &ReminderFormDialog::pickDate);
+    connect(_timeField, &PickerOpeningField::pickRequested, this, &ReminderFormDialog::pickTime);
     when->addWidget(_dateField, 2);
     when->addWidget(_timeField, 1);
     column->addLayout(when);
@@ -139,26 +142,24 @@ void ReminderFormDialog::buildFields()
     contentLayout()->addWidget(content);
 }
 
-bool ReminderFormDialog::eventFilter(QObject *watched, QEvent *event)
+void ReminderFormDialog::pickDate()
 {
-    const bool onDate = watched == _dateField || watched == _dateField->lineEdit();
-    const bool onTime = watched == _timeField || watched == _timeField->lineEdit();
-    if ((onDate || onTime) && event->type() == QEvent::MouseButtonRelease && !_saving) {
-        const ui::PickerTexts pickerTexts { texts::dateAndTime(_l10n), texts::confirm(_l10n),
-            texts::cancel(_l10n) };
-        if (onDate) {
-            const QDate today = QDate::currentDate();
-            ui::DatePicker picker(pickerTexts, _date, this);
-            picker.setRange(today, today.addDays(kReminderDaysAhead));
-            if (picker.exec() == QDialog::Accepted)
-                setDate(picker.selectedDate());
-        } else if (const auto time
-            = ui::TimePicker::pick(this, pickerTexts, _time.value_or(QTime(9, 0)))) {
-            setTime(*time);
-        }
-        return true;
-    }
-    return ui::Dialog::eventFilter(watched, event);
+    if (_saving)
+        return;
+    const QDate today = QDate::currentDate();
+    ui::DatePicker picker(reminderPickerTexts(_l10n), _date, this);
+    picker.setRange(today, today.addDays(kReminderDaysAhead));
+    if (picker.exec() == QDialog::Accepted)
+        setDate(picker.selectedDate());
+}
+
+void ReminderFormDialog::pickTime()
+{
+    if (_saving)
+        return;
+    if (const auto time
+        = ui::TimePicker::pick(this, reminderPickerTexts(_l10n), _time.value_or(QTime(9, 0))))
+        setTime(*time);
 }
 
 void ReminderFormDialog::setDate(QDate date)

@@ -17,6 +17,7 @@ namespace state {
 class Container;
 using Scope = Container;
 } // namespace state
+class PickerOpeningField;
 namespace ui {
 class Button;
 class Chip;
@@ -38,11 +39,10 @@ public:
     void setTime(std::optional<QTime> time);
     void save();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void buildFields();
+    void pickDate();
+    void pickTime();
     void setSaving(bool saving);
 
     state::Scope &_scope;
@@ -50,8 +50,8 @@ private:
     AppLocalizations _l10n;
     QDate _date;
     std::optional<QTime> _time;
-    ui::TextField *_dateField;
-    ui::TextField *_timeField;
+    PickerOpeningField *_dateField;
+    PickerOpeningField *_timeField;
     ui::TextField *_title;
     ui::TextArea *_message;
     QList<ui::Chip *> _channels;

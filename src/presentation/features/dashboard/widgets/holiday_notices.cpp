@@ -1,7 +1,7 @@
 #include "presentation/features/dashboard/widgets/holiday_notices.h"
 
+#include "core/theme/hex_color.h"
 #include "core/utils/date_time.h"
-#include "features/layout/drawing/hex_color.h"
 
 namespace {
 
@@ -30,5 +30,5 @@ std::optional<QColor> holidayAccent(const std::optional<QString> &messageColor)
     // The settings store the colour after a "#"; a bare number is not one of theirs.
     if (!messageColor || !messageColor->startsWith(u'#'))
         return std::nullopt;
-    return layout::parseHexColor(messageColor);
+    return parseHexColor(messageColor);
 }

@@ -2,13 +2,14 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
+#include "core/theme/hex_color.h"
 #include "core/utils/app_clock.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
-#include "presentation/common/widgets/colors/color_from_hex.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
 #include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/pill_label.h"
+#include "presentation/common/widgets/press_and_hold.h"
 #include "presentation/features/dashboard/widgets/pending_details.h"
 
 #include "ui/theme.h"
@@ -16,8 +17,6 @@
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -25,7 +24,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kPendingHoverGap = 6;
-constexpr int kPendingLongPressMs = 500;
 constexpr int kPendingBarHeight = 36;
 
 QWidget *stageBar(const QColor &color)
@@ -70,14 +68,15 @@ PendingProjectTile::PendingProjectTile(ProjectPendingWarning record,
     , _record(std::move(record))
     , _clock(std::move(clock))
     , _onOpen(std::move(onOpen))
-    , _hold(new QTimer(this))
 {
     setObjectName(u"pendingProjectTile_"_s + _record.projectId);
     setCursor(Qt::PointingHandCursor);
-    _hold->setSingleShot(true);
-    _hold->setInterval(kPendingLongPressMs);
-    connect(_hold, &QTimer::timeout, this, [this] {
-        _held = true;
+    auto *press = new PressAndHold(this);
+    connect(press, &PressAndHold::tapped, this, [this] {
+        hideHoverDetails();
+        _onOpen();
+    });
+    connect(press, &PressAndHold::held, this, [this] {
         hideHoverDetails();
         showDetailsPanel();
     });
@@ -175,26 +174,4 @@ void PendingProjectTile::hideEvent(QHideEvent *event)
 {
     hideHoverDetails();
     QWidget::hideEvent(event);
-}
-
-void PendingProjectTile::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton) {
-        _held = false;
-        _hold->start();
-    }
-    QWidget::mousePressEvent(event);
-}
-
-void PendingProjectTile::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool wasHeld = _held;
-    _hold->stop();
-    _held = false;
-    if (event->button() == Qt::LeftButton && !wasHeld
-        && rect().contains(event->position().toPoint())) {
-        hideHoverDetails();
-        _onOpen();
-    }
-    QWidget::mouseReleaseEvent(event);
 }

@@ -10,7 +10,6 @@
 #include <memory>
 
 class AppClock;
-class QTimer;
 
 /// A project with open stage requirements: a bar and a chip in its stage's colour, its name
 /// and client, and a badge with the number of open requirements. The details card shows under
@@ -33,8 +32,6 @@ public:
 protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
@@ -47,6 +44,4 @@ private:
     std::shared_ptr<const AppClock> _clock;
     std::function<void()> _onOpen;
     QPointer<QWidget> _hover;
-    QTimer *_hold;
-    bool _held = false;
 };

@@ -2,6 +2,7 @@
 
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/theme/hex_color.h"
 #include "data/datasources/catalog/catalog_datasource.h"
 #include "data/datasources/catalog/catalog_datasource_provider.h"
 #include "data/datasources/files/project_files_datasource.h"
@@ -9,7 +10,6 @@
 #include "data/datasources/layout/layout_datasource.h"
 #include "data/datasources/layout/layout_datasource_provider.h"
 #include "features/layout/drawing/design_images.h"
-#include "features/layout/drawing/hex_color.h"
 #include "features/layout/drawing/kitchen_scene.h"
 #include "features/layout/drawing/scene_export.h"
 #include "l10n/app_localizations.h"
@@ -325,7 +325,7 @@ void LayoutViewer3dScreen::rebuildChips()
 
 void LayoutViewer3dScreen::refreshWallColorChip()
 {
-    const std::optional<QColor> paint = layout::parseHexColor(_doc->wallColorHex());
+    const std::optional<QColor> paint = parseHexColor(_doc->wallColorHex());
     _wallColorChip->setIconColor(paint.value_or(ui::theme().colors.surfaceContainerHighest));
 }
 

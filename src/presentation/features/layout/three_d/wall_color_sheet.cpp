@@ -1,5 +1,6 @@
 #include "presentation/features/layout/three_d/wall_color_sheet.h"
 
+#include "core/theme/hex_color.h"
 #include "features/layout/drawing/hex_color.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -75,8 +76,8 @@ WallColorSheet::WallColorSheet(std::optional<QString> current, QWidget *parent)
 ColorSwatchTile *WallColorSheet::swatch(const std::optional<QString> &hex, const QString &label)
 {
     const ui::Theme &theme = ui::theme();
-    const QColor fill = hex ? layout::parseHexColor(hex).value_or(QColor())
-                            : theme.colors.surfaceContainerHighest;
+    const QColor fill
+        = hex ? parseHexColor(hex).value_or(QColor()) : theme.colors.surfaceContainerHighest;
     auto *tile = new ColorSwatchTile(fill, false, kWallSwatchSize, ColorSwatchTile::Shape::circle);
     tile->setObjectName(u"wallColorSwatch"_s + (hex ? hex->mid(1) : u"Default"_s));
     tile->setToolTip(label);

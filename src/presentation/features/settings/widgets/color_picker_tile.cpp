@@ -1,5 +1,6 @@
 #include "presentation/features/settings/widgets/color_picker_tile.h"
 
+#include "core/theme/hex_color.h"
 #include "data/repositories/company/company_repository_provider.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
@@ -7,7 +8,6 @@
 #include "presentation/common/company/company_details_provider.h"
 #include "presentation/common/company/unified_color_picker_dialog.h"
 #include "presentation/common/session/auth_provider.h"
-#include "presentation/common/widgets/colors/color_from_hex.h"
 #include "presentation/common/widgets/colors/color_swatch_tile.h"
 
 #include "state/container.h"

@@ -2,7 +2,6 @@
 
 #include "features/layout/domain/layout_errors.h"
 #include "features/layout/drawing/elevation_geometry.h"
-#include "features/layout/drawing/hex_color.h"
 #include "features/layout/drawing/plan_geometry.h"
 
 #include <gtest/gtest.h>
@@ -140,30 +139,6 @@ TEST(DoorColorFromHex, AcceptsOnlyAHashAndSixDigits)
         }
     }
     EXPECT_FALSE(doorColorFromHex(std::nullopt));
-}
-
-TEST(ParseHexColor, ReadsSixOrEightDigitsWithOrWithoutTheHash)
-{
-    const QList<std::pair<std::optional<QString>, std::optional<QRgb>>> cases {
-        { u"#D6CFC2"_s, 0xFFD6CFC2 },
-        { u"D6CFC2"_s, 0xFFD6CFC2 },
-        { u"#80D6CFC2"_s, 0x80D6CFC2 },
-        { u"d6c#fc2"_s, 0xFFD6CFC2 },
-        { u"#D6CFC"_s, std::nullopt },
-        { u"#D6CFC20"_s, std::nullopt },
-        { u"#D6CFCZ"_s, std::nullopt },
-        { u"#+6CFC2"_s, std::nullopt },
-        { u"##D6CFC2"_s, std::nullopt },
-        { std::nullopt, std::nullopt },
-    };
-    for (const auto &[text, expected] : cases) {
-        SCOPED_TRACE(text.value_or(u"(none)"_s).toStdString());
-        const auto color = parseHexColor(text);
-        ASSERT_EQ(color.has_value(), expected.has_value());
-        if (color) {
-            EXPECT_EQ(color->rgba(), *expected);
-        }
-    }
 }
 
 TEST(ElevationGeometry, CentresTheWallAndHitsBoxesWithATwoPixelSlop)

@@ -1,5 +1,4 @@
 #include "presentation/common/widgets/clipboard_helper.h"
-#include "presentation/common/widgets/colors/color_from_hex.h"
 #include "presentation/common/widgets/copyable_text.h"
 #include "presentation/common/widgets/fields/date_range_field.h"
 
@@ -19,35 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace colorandcopytest {
-
-struct HexCase {
-    const char *name;
-    QString text;
-    QRgb color;
-};
-
-class ColorFromHexTest : public testing::TestWithParam<HexCase> { };
-
-TEST_P(ColorFromHexTest, ReadsTheColour)
-{
-    EXPECT_EQ(colorFromHex(GetParam().text).rgba(), GetParam().color);
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, ColorFromHexTest,
-    testing::Values(HexCase { "opaque", u"#1976D2"_s, 0xFF1976D2 },
-        HexCase { "lowerWithoutHash", u"1976d2"_s, 0xFF1976D2 },
-        HexCase { "withAlpha", u"80FF0000"_s, 0x80FF0000 },
-        HexCase { "unreadable", u"#GG0000"_s, 0xFF9E9E9E },
-        HexCase { "shortIsPrefixedAllTheSame", u"#FFF"_s, 0x000FFFFF },
-        HexCase { "empty", u""_s, 0x000000FF }),
-    [](const auto &info) { return std::string(info.param.name); });
-
-TEST(HexEquals, IgnoresCaseAndTheLeadingHash)
-{
-    EXPECT_TRUE(hexEquals(u"#abcdef"_s, u"ABCDEF"_s));
-    EXPECT_FALSE(hexEquals(u"#abcdef"_s, u"#ABCDEE"_s));
-    EXPECT_FALSE(hexEquals(std::nullopt, u"#ABCDEF"_s));
-}
 
 TEST(CopyableText, IsSelectablePlainText)
 {

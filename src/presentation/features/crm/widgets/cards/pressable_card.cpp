@@ -1,10 +1,11 @@
 #include "presentation/features/crm/widgets/cards/pressable_card.h"
 
+#include "presentation/common/widgets/press_and_hold.h"
+
 #include "ui/theme.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 
 namespace {
 
@@ -17,15 +18,12 @@ PressableCard::PressableCard(bool selected, bool selectionMode, QWidget *parent)
     : QFrame(parent)
     , _selected(selected)
     , _selectionMode(selectionMode)
-    , _hold(new QTimer(this))
 {
     setCursor(Qt::PointingHandCursor);
-    _hold->setSingleShot(true);
-    _hold->setInterval(kLongPressMs);
-    connect(_hold, &QTimer::timeout, this, [this] {
-        _held = true;
-        emit longPressed();
-    });
+    auto *press = new PressAndHold(this);
+    press->setHoldEnabled(!selectionMode);
+    connect(press, &PressAndHold::tapped, this, &PressableCard::tapped);
+    connect(press, &PressAndHold::held, this, &PressableCard::longPressed);
 }
 
 void PressableCard::paintEvent(QPaintEvent *)
@@ -43,13 +41,6 @@ void PressableCard::paintEvent(QPaintEvent *)
 
 void PressableCard::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
-        _held = false;
-        if (!_selectionMode)
-            _hold->start();
-        event->accept();
-        return;
-    }
     if (event->button() == Qt::RightButton) {
         if (!_selectionMode)
             emit menuRequested(menuPositionFor(event->globalPosition().toPoint()));
@@ -57,17 +48,4 @@ void PressableCard::mousePressEvent(QMouseEvent *event)
         return;
     }
     QFrame::mousePressEvent(event);
-}
-
-void PressableCard::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton) {
-        QFrame::mouseReleaseEvent(event);
-        return;
-    }
-    _hold->stop();
-    if (!_held && rect().contains(event->position().toPoint()))
-        emit tapped();
-    _held = false;
-    event->accept();
 }

@@ -2,16 +2,11 @@
 
 #include <QFrame>
 
-class QTimer;
-
 /// A card of a list that a tap opens, a long press selects and a secondary click asks the menu
 /// of; in selection mode only taps count. Rounded, tinted while selected. What each gesture does
 /// is the owner's.
 class PressableCard : public QFrame {
     Q_OBJECT
-public:
-    static constexpr int kLongPressMs = 500;
-
 signals:
     void tapped();
     void longPressed();
@@ -28,11 +23,8 @@ protected:
 
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     bool _selected;
     bool _selectionMode;
-    QTimer *_hold;
-    bool _held = false;
 };

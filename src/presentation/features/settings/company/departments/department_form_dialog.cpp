@@ -1,5 +1,6 @@
 #include "presentation/features/settings/company/departments/department_form_dialog.h"
 
+#include "core/theme/hex_color.h"
 #include "core/theme/theme_presets.h"
 #include "core/utils/json_qstring.h"
 #include "data/labels/calendar_labels.h"
@@ -19,7 +20,6 @@
 #include "presentation/common/team/company_roles_provider.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/timers/active_activities_provider.h"
-#include "presentation/common/widgets/colors/color_from_hex.h"
 #include "presentation/common/widgets/colors/color_swatch_tile.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/common/widgets/user_avatar.h"

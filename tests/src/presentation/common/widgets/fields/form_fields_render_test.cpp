@@ -1,9 +1,9 @@
 // Renders a gallery of the shared form fields in both themes and the three languages into PNG
 // files, for people to look at: build/ui-renders/form-fields-*.png.
 
+#include "core/theme/hex_color.h"
 #include "presentation/common/calendar/activity_type_field.h"
 #include "presentation/common/phone/phone_input_field.h"
-#include "presentation/common/widgets/colors/color_from_hex.h"
 #include "presentation/common/widgets/colors/color_swatch_tile.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/app_form_field.h"

@@ -93,7 +93,7 @@ TEST(GoogleEventMerge, CalendarColoursReadAsOpaqueOrWithTheirAlpha)
         { u"16a765"_s, 0xFF16A765 },
         { u"#8016a765"_s, 0x8016A765 },
         { u"#zz1234"_s, partnercolors::kGoogleBlue },
-        { u""_s, 0xFFFFFFFF & 0x000000FF },
+        { u""_s, partnercolors::kGoogleBlue },
     };
     for (const auto &c : cases)
         EXPECT_EQ(parseGoogleColor(c.text).rgba(), c.color) << c.text.toStdString();

@@ -210,7 +210,7 @@ TEST_F(ProjectsBoardViewsTest, SelectAllCountsAPhasedProjectOnceAndDeselectAllKe
     ASSERT_EQ(rows.size(), 4);
     const QPointer<ProjectBoardRow> held(rows.first());
     QTest::mousePress(held, Qt::LeftButton);
-    QTest::qWait(ProjectBoardRow::kLongPressMs + 100);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return views->selection().selectionMode; }));
     // The list is rebuilt for selection mode while the button is still down.
     if (held)
         QTest::mouseRelease(held, Qt::LeftButton);
