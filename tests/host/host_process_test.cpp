@@ -90,4 +90,22 @@ TEST(Host, ApplicationExitsWithZeroWhenTheWindowCloses)
     EXPECT_TRUE(run.err.contains("[Host] first frame after")) << run.err.toStdString();
 }
 
+// The media facilities are loaded on first use: the first frame is painted before any of their
+// libraries is in the process. The dynamic loader names each file it opens.
+TEST(Host, PaintsTheFirstFrameWithoutTheMediaLibraries)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"TORVANEL_QUIT_AFTER_FIRST_FRAME"_s, u"1"_s);
+    environment.insert(u"LD_DEBUG"_s, u"files"_s);
+    const ProcessRun run = runToEnd(QString::fromUtf8(TORVANEL_APP), {}, environment);
+    ASSERT_EQ(run.exitCode, 0);
+    const qsizetype firstFrame = run.err.indexOf("[Host] first frame after");
+    ASSERT_GE(firstFrame, 0) << run.err.toStdString();
+    const QByteArray start = run.err.left(firstFrame);
+    ASSERT_TRUE(start.contains("file=libQt6Widgets")) << "the loader named no library";
+    for (const char *library : { "libtorvanel_media", "libQt6Multimedia", "libQt6Pdf",
+             "libQt6PrintSupport", "libQt6Positioning" })
+        EXPECT_FALSE(start.contains(library)) << library << " is loaded at start";
+}
+
 } // namespace

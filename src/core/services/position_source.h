@@ -29,5 +29,9 @@ public:
     virtual QCoro::Task<PositionFix> currentPosition(std::chrono::milliseconds limit) = 0;
 };
 
-/// The platform's positioning through Qt Positioning.
+/// The platform's positioning through Qt Positioning, in the media module, loaded at the first
+/// question; without the module the platform has no positioning.
 std::shared_ptr<PositionSource> makeQtPositionSource();
+
+/// The media module's positioning, exported as `torvanel_make_position_source`.
+using MakePositionSource = PositionSource *();

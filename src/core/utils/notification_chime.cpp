@@ -1,8 +1,9 @@
 #include "core/utils/notification_chime.h"
 
+#include "core/utils/media_module.h"
+
 #include <QApplication>
 #include <QDebug>
-#include <QSoundEffect>
 
 #include <exception>
 #include <stdexcept>
@@ -11,42 +12,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Keeps the sound loaded after it ends, ready for the next message.
-// A sound that fails while it loads, after `play` returned, still falls back to `alert`.
-class SoundEffectPlayer final : public ChimePlayer {
+// Stands in when the media module is missing: every chime falls back to the alert.
+class MissingChimePlayer final : public ChimePlayer {
 public:
-    explicit SoundEffectPlayer(std::function<void()> alert)
+    void stop() override { }
+    void play(const QUrl &, double) override
     {
-        QObject::connect(&_effect, &QSoundEffect::statusChanged, &_effect, [this, alert] {
-            if (_effect.status() != QSoundEffect::Error || !_pending)
-                return;
-            _pending = false;
-            qDebug().noquote() << u"🔔 [Chime] failed: the sound could not be loaded"_s;
-            alert();
-        });
+        throw std::runtime_error("sound playback is not available");
     }
-
-    void stop() override
-    {
-        _pending = false;
-        _effect.stop();
-    }
-
-    void play(const QUrl &source, double volume) override
-    {
-        if (_effect.source() != source)
-            _effect.setSource(source);
-        if (_effect.status() == QSoundEffect::Error)
-            throw std::runtime_error("the sound could not be loaded");
-        _effect.setVolume(float(volume));
-        _pending = _effect.status() != QSoundEffect::Ready;
-        _effect.play();
-    }
-
-private:
-    QSoundEffect _effect;
-    bool _pending = false;
 };
+
+std::unique_ptr<ChimePlayer> systemChimePlayer(std::function<void()> alert)
+{
+    const auto make = mediaModuleFunction<MakeChimePlayer>("torvanel_make_chime_player");
+    if (!make)
+        return std::make_unique<MissingChimePlayer>();
+    return std::unique_ptr<ChimePlayer>(make(std::move(alert)));
+}
 
 QString chimeFailureText(const std::exception_ptr &failure)
 {
@@ -84,7 +66,7 @@ void NotificationChime::play()
 QCoro::Task<> playNotificationChime()
 {
     const auto alert = [] { QApplication::beep(); };
-    static NotificationChime chime(std::make_unique<SoundEffectPlayer>(alert), alert);
+    static NotificationChime chime(systemChimePlayer(alert), alert);
     chime.play();
     co_return;
 }

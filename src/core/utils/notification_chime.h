@@ -15,6 +15,10 @@ public:
     virtual void play(const QUrl &source, double volume) = 0;
 };
 
+/// The media module's chime player (Qt Multimedia), exported as `torvanel_make_chime_player`:
+/// `alert` sounds when a sound fails while it loads, after `play` returned.
+using MakeChimePlayer = ChimePlayer *(std::function<void()> alert);
+
 /// The sound of a new chat message, on one player kept for the run; a sound that cannot be
 /// played falls back to the system's alert sound.
 class NotificationChime {

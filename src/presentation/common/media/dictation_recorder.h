@@ -25,8 +25,12 @@ public:
     virtual QCoro::Task<double> amplitudeDbfs() = 0;
 };
 
-/// The recorder on the system's audio input.
+/// The recorder on the system's audio input, in the media module, loaded at the first question;
+/// without the module there is no input to record from.
 std::unique_ptr<DictationRecorder> makeSystemDictationRecorder();
+
+/// The media module's recorder (Qt Multimedia), exported as `torvanel_make_dictation_recorder`.
+using MakeDictationRecorder = DictationRecorder *();
 
 /// Where recordings go: a folder of the application's own, readable only by the user, made when
 /// missing.

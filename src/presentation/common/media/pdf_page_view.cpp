@@ -1,12 +1,11 @@
 #include "presentation/common/media/pdf_page_view.h"
 
+#include "core/pdf/pdf_pages.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 
-#include <QBuffer>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPdfDocument>
 
 namespace {
 
@@ -16,29 +15,22 @@ constexpr int kPageGap = 8;
 
 PdfPageView::PdfPageView(const QByteArray &bytes, int pageWidth, QWidget *parent)
     : QWidget(parent)
-    , _bytes(bytes)
-    , _buffer(new QBuffer(&_bytes, this))
-    , _document(new QPdfDocument(this))
+    , _pages(openPdfPages(bytes))
     , _pageWidth(qMax(1, pageWidth))
 {
-    _buffer->open(QIODevice::ReadOnly);
-    _document->load(_buffer);
     setFixedSize(sizeHint());
 }
 
-PdfPageView::~PdfPageView()
-{
-    _document->close();
-}
+PdfPageView::~PdfPageView() = default;
 
 int PdfPageView::pageCount() const
 {
-    return _document->status() == QPdfDocument::Status::Ready ? _document->pageCount() : 0;
+    return _pages->pageCount();
 }
 
 int PdfPageView::pageHeight(int page) const
 {
-    const QSizeF points = _document->pagePointSize(page);
+    const QSizeF points = _pages->pagePointSize(page);
     if (points.width() <= 0)
         return 0;
     return qRound(_pageWidth * points.height() / points.width());
@@ -64,7 +56,7 @@ void PdfPageView::paintEvent(QPaintEvent *event)
         auto found = _rendered.find(page);
         if (found == _rendered.end()) {
             const qreal ratio = devicePixelRatioF();
-            QImage image = _document->render(page, (QSizeF(box.size()) * ratio).toSize());
+            QImage image = _pages->render(page, (QSizeF(box.size()) * ratio).toSize());
             image.setDevicePixelRatio(ratio);
             found = _rendered.insert(page, image);
         }

@@ -5,8 +5,9 @@
 #include <QImage>
 #include <QWidget>
 
-class QBuffer;
-class QPdfDocument;
+#include <memory>
+
+class PdfPages;
 
 /// Every page of a PDF one below the other at a given page width, each rendered when it is first
 /// painted.
@@ -29,9 +30,7 @@ protected:
 private:
     [[nodiscard]] int pageHeight(int page) const;
 
-    QByteArray _bytes;
-    QBuffer *_buffer;
-    QPdfDocument *_document;
+    std::unique_ptr<PdfPages> _pages;
     int _pageWidth;
     QHash<int, QImage> _rendered;
 };

@@ -47,6 +47,7 @@ QPushButton *exitChip(const QString &name, int backgroundAlpha)
 ImpersonationBanner::ImpersonationBanner(ImpersonationBannerActions actions, QWidget *parent)
     : QWidget(parent)
     , _actions(std::move(actions))
+    , _icon(new QLabel)
     , _label(new QLabel)
     , _switchUser(exitChip(u"impersonationSwitchUser"_s, 51))
     , _stop(exitChip(u"impersonationStop"_s, 64))
@@ -57,9 +58,7 @@ ImpersonationBanner::ImpersonationBanner(ImpersonationBannerActions actions, QWi
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, 6, 12, 6);
     row->setSpacing(0);
-    auto *icon = new QLabel;
-    icon->setPixmap(ui::icon(u"admin_panel_settings"_s, argb(fixedcolors::kWhite), 18).pixmap(18));
-    row->addWidget(icon);
+    row->addWidget(_icon);
     row->addSpacing(8);
     _label->setObjectName(u"impersonationLabel"_s);
     _label->setTextFormat(Qt::PlainText);
@@ -71,7 +70,6 @@ ImpersonationBanner::ImpersonationBanner(ImpersonationBannerActions actions, QWi
     _label->setMinimumWidth(0);
     _label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(_label, 1);
-    _switchUser->setIcon(ui::icon(u"swap_horiz"_s, argb(fixedcolors::kWhite), 16));
     _switchUser->setText(texts::switchUser(l10n));
     row->addWidget(_switchUser);
     row->addSpacing(8);
@@ -108,10 +106,21 @@ void ImpersonationBanner::setImpersonation(
     setVisible(impersonating);
     if (!impersonating)
         return;
+    showIcons();
     const QString text
         = texts::impersonatingUser(AppLocalizations::of(this), userName.value_or(QString()));
     _label->setToolTip(text);
     _label->setText(text);
+}
+
+// Drawn when the bar first shows: most runs never impersonate, and the bar is built with the
+// first window.
+void ImpersonationBanner::showIcons()
+{
+    if (!_icon->pixmap().isNull())
+        return;
+    _icon->setPixmap(ui::icon(u"admin_panel_settings"_s, argb(fixedcolors::kWhite), 18).pixmap(18));
+    _switchUser->setIcon(ui::icon(u"swap_horiz"_s, argb(fixedcolors::kWhite), 16));
 }
 
 // Both ways out end the impersonation first; the bar goes on in every case in which that returns.

@@ -44,9 +44,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void showIcons();
     void leave(const QString &location);
 
     ImpersonationBannerActions _actions;
+    QLabel *_icon;
     QLabel *_label;
     QPushButton *_switchUser;
     QPushButton *_stop;

@@ -1,22 +1,18 @@
 #include "presentation/common/shell/intro_video.h"
 
+#include "core/utils/media_module.h"
+#include "presentation/common/shell/video_playback.h"
+
 #include <QFileInfo>
-#include <QMediaPlayer>
-#include <QUrl>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Qt picks its media backend once, at the first player. The GStreamer one crashes on a malformed
-// file when GStreamer's own plug-in packages are missing; the FFmpeg one comes with Qt
-// Multimedia. A backend the user chose stays.
-void preferFfmpegBackend()
+std::unique_ptr<VideoPlayback> systemVideoPlayback()
 {
-    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    const auto make = mediaModuleFunction<MakeVideoPlayback>("torvanel_make_video_playback");
+    return std::unique_ptr<VideoPlayback>(make ? make() : nullptr);
 }
 
 } // namespace
@@ -26,38 +22,32 @@ MediaIntroVideo::MediaIntroVideo(QString filePath, QObject *parent)
     , _filePath(std::move(filePath))
 { }
 
+MediaIntroVideo::~MediaIntroVideo() = default;
+
 void MediaIntroVideo::initialize()
 {
     if (!QFileInfo(_filePath).isFile()) {
         emit failed(u"no video at "_s + _filePath);
         return;
     }
-    preferFfmpegBackend();
-    _player = new QMediaPlayer(this);
-    if (!_player->isAvailable()) {
+    _playback = systemVideoPlayback();
+    const VideoPlayback::Events events {
+        .ready = [this] { emit ready(); },
+        .failed = [this](const QString &description) { emit failed(description); },
+        .frameChanged =
+            [this](const QImage &frame) {
+                _frame = frame;
+                emit frameChanged();
+            },
+    };
+    if (!_playback || !_playback->load(_filePath, events)) {
+        _playback.reset();
         emit failed(u"video playback is not available"_s);
-        return;
     }
-    _sink = new QVideoSink(this);
-    _player->setVideoSink(_sink);
-    connect(_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
-        _frame = frame.toImage();
-        emit frameChanged();
-    });
-    connect(_player, &QMediaPlayer::errorOccurred, this,
-        [this](QMediaPlayer::Error, const QString &description) { emit failed(description); });
-    connect(
-        _player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-            if (status == QMediaPlayer::LoadedMedia)
-                emit ready();
-            else if (status == QMediaPlayer::InvalidMedia)
-                emit failed(_player->errorString());
-        });
-    _player->setSource(QUrl::fromLocalFile(_filePath));
 }
 
 void MediaIntroVideo::play()
 {
-    if (_player)
-        _player->play();
+    if (_playback)
+        _playback->play();
 }

@@ -3,8 +3,9 @@
 #include <QImage>
 #include <QObject>
 
-class QMediaPlayer;
-class QVideoSink;
+#include <memory>
+
+class VideoPlayback;
 
 /// The intro's video player: loads one video, plays it and hands out its frames.
 class IntroVideo : public QObject {
@@ -26,13 +27,14 @@ signals:
     void frameChanged();
 };
 
-/// Plays a video file through Qt Multimedia. A missing file or a platform without video
-/// playback fails at once.
+/// Plays a video file through Qt Multimedia, in the media module, loaded when a video is there to
+/// play. A missing file, a missing module or a platform without video playback fails at once.
 class MediaIntroVideo final : public IntroVideo {
     Q_OBJECT
 
 public:
     MediaIntroVideo(QString filePath, QObject *parent = nullptr);
+    ~MediaIntroVideo() override;
 
     void initialize() override;
     void play() override;
@@ -40,7 +42,6 @@ public:
 
 private:
     QString _filePath;
-    QMediaPlayer *_player = nullptr;
-    QVideoSink *_sink = nullptr;
+    std::unique_ptr<VideoPlayback> _playback;
     QImage _frame;
 };

@@ -1,4 +1,4 @@
-#include "core/utils/pdf_print_helper.h"
+#include "media/pdf_printing.h"
 
 #include "support/temporary_data_folder.h"
 

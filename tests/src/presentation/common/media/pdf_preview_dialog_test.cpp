@@ -1,8 +1,8 @@
 #include "presentation/common/media/pdf_page_view.h"
 #include "presentation/common/media/pdf_preview_dialog.h"
 
-#include "core/utils/pdf_print_helper.h"
 #include "l10n/localization_scope.h"
+#include "media/pdf_printing.h"
 
 #include "ui/icon_button.h"
 #include "ui/snack_bar.h"

@@ -1,6 +1,6 @@
+#include "media/multimedia_dictation_recorder.h"
 #include "presentation/common/media/dictation_level_meter.h"
 #include "presentation/common/media/dictation_recorder.h"
-#include "presentation/common/media/multimedia_dictation_recorder.h"
 #include "presentation/common/media/voice_dictation_button.h"
 
 #include "core/utils/app_clock.h"

@@ -1,4 +1,4 @@
-#include "presentation/common/media/multimedia_dictation_recorder.h"
+#include "media/multimedia_dictation_recorder.h"
 
 #include <QAudioDevice>
 #include <QAudioInput>
@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -186,3 +187,9 @@ void MultimediaDictationRecorder::release()
     delete _input;
     _input = nullptr;
 }
+
+extern "C" Q_DECL_EXPORT DictationRecorder *torvanel_make_dictation_recorder()
+{
+    return new MultimediaDictationRecorder();
+}
+static_assert(std::is_same_v<decltype(torvanel_make_dictation_recorder), MakeDictationRecorder>);
