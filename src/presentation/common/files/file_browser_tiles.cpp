@@ -135,22 +135,21 @@ private:
     QWidget *_fallback;
 };
 
-QWidget *documentBody(const ProjectFile &file, const TileLook &look, QWidget *parent)
+// The document tile's kind icon, name and details, centred down `column` of `owner`, 4 inside.
+void addDocumentParts(
+    QVBoxLayout *column, const ProjectFile &file, const TileLook &look, QWidget *owner)
 {
-    auto *body = new QWidget(parent);
-    auto *column = new QVBoxLayout(body);
     column->setContentsMargins(4, 4, 4, 4);
     column->addStretch();
     const FileKindLook kind = fileKindLook(file.fileType);
-    column->addWidget(tileIconLabel(kind.icon, argb(kind.color), kBrowserTileIconSize, body));
+    column->addWidget(tileIconLabel(kind.icon, argb(kind.color), kBrowserTileIconSize, owner));
     const QMargins margins = column->contentsMargins();
     const int narrowest = kGridTileSide - margins.left() - margins.right();
-    column->addWidget(nameLabel(displayNameOf(file), 2, narrowest, body));
+    column->addWidget(nameLabel(displayNameOf(file), 2, narrowest, owner));
     const QString meta = fileMetaLine(file, look.uploadedByClient);
     if (!meta.isEmpty())
-        column->addWidget(smallMutedLabel(meta, body), 0, Qt::AlignCenter);
+        column->addWidget(smallMutedLabel(meta, owner), 0, Qt::AlignCenter);
     column->addStretch();
-    return body;
 }
 
 void paintTileBox(BrowserTile *tile, const QColor &fill)
@@ -269,9 +268,11 @@ BrowserTile *fileTile(const ProjectFile &file, const TileLook &look, QWidget *pa
     tile->setMinimumSize(kGridTileSide, kGridTileSide);
     paintTileBox(tile, ui::theme().colors.surfaceContainer);
     auto *column = new QVBoxLayout(tile);
-    column->setContentsMargins(0, 0, 0, 0);
-    QWidget *document = documentBody(file, look, tile);
     if (file.isImage) {
+        column->setContentsMargins(0, 0, 0, 0);
+        // The document tile stands in for a picture that cannot be loaded.
+        auto *document = new QWidget(tile);
+        addDocumentParts(new QVBoxLayout(document), file, look, document);
         document->hide();
         auto *picture = new CoveringPicture(file.thumbnailUrl.value_or(file.url), document, tile);
         column->addWidget(picture, 1);
@@ -279,8 +280,10 @@ BrowserTile *fileTile(const ProjectFile &file, const TileLook &look, QWidget *pa
         band->setObjectName(u"tileNameBand"_s);
         band->setContentsMargins(6, 2, 6, 2);
         column->addWidget(band);
+        column->addWidget(document, 1);
+    } else {
+        addDocumentParts(column, file, look, tile);
     }
-    column->addWidget(document, 1);
     if (look.showsPortalVisibility && file.clientVisible)
         sharedMark(look.sharedTooltip, tile)->move(4, 4);
     if (look.canEdit)
