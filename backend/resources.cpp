@@ -23,7 +23,8 @@ namespace {
 
 constexpr std::int64_t kDefaultPageSize = 15;
 constexpr std::int64_t kMaxPageSize = 100;
-constexpr std::int64_t kMaxUnpaged = 1000;
+// The store's limit for no limit at all.
+constexpr std::int64_t kNoLimit = -1;
 
 const QRegularExpression kCollectionName(u"^[a-z][a-z0-9_-]{0,63}$"_s);
 const QRegularExpression kFieldName(u"^[a-z][a-z0-9_]{0,63}$"_s);
@@ -226,15 +227,18 @@ Response Resources::collection(const RecordScope &scope, const Request &request)
     std::int64_t page = std::max<std::int64_t>(1, queryNumber(request, u"page"_s, 1));
     std::int64_t perPage = std::clamp<std::int64_t>(
         queryNumber(request, u"per_page"_s, kDefaultPageSize), 1, kMaxPageSize);
-    if (queryFlag(request, u"all"_s) && !request.query.hasQueryItem(u"per_page"_s)) {
+    // A list asked for whole comes in one page however long it is.
+    const bool whole = queryFlag(request, u"all"_s) && !request.query.hasQueryItem(u"per_page"_s);
+    if (whole)
         page = 1;
-        perPage = kMaxUnpaged;
-    }
     // A sorted list is sorted whole, then paged.
     const QString sort = request.queryValue(u"sort"_s);
-    query.limit = sort.isEmpty() ? perPage : kMaxUnpaged;
-    query.offset = sort.isEmpty() ? (page - 1) * perPage : 0;
+    const bool pagedHere = sort.isEmpty() && !whole;
+    query.limit = pagedHere ? perPage : kNoLimit;
+    query.offset = pagedHere ? (page - 1) * perPage : 0;
     auto result = _records.list(scope, query);
+    if (whole)
+        perPage = std::max<std::int64_t>(1, result.total);
     std::vector<Json> items;
     items.reserve(result.items.size());
     for (Json &record : result.items) {

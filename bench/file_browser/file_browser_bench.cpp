@@ -1,11 +1,11 @@
 // The file browser of a project whose listing holds 2,000 files in 50 folders (39 folders of 40
 // files, the rest at the top), signed in as the shop's owner at the backend stand-in: the time
 // from asking for the listing again to the painted browser, 20 times, as a grid 500 wide and as
-// a tree at 1280 by 720 (budget 100 ms at p95); the longest frame while the grid scrolls from
-// top to bottom; then the accounts list over 2,000 accounts, its table and its cards scrolled
-// frame by frame (budget 16.7 ms). The listing is answered on the client's side at once, before
-// sending, so the time counts the reading of the answer, the state and the drawing, not the
-// network.
+// a tree at 1280 by 720 (budget 100 ms at p95); the longest frame while the page holding the
+// grid scrolls from top to bottom; then the accounts list over 2,000 accounts, all listed, its
+// table and its cards scrolled frame by frame (budget 16.7 ms). The listing is answered on the
+// client's side at once, before sending, so the time counts the reading of the answer, the state
+// and the drawing, not the network.
 
 #include "reply_clock.h"
 #include "signed_in_window.h"
@@ -22,11 +22,14 @@
 #include "http/interceptor.h"
 #include "state/container.h"
 #include "ui/icon_button.h"
+#include "ui/page_scroll.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -45,10 +48,11 @@ constexpr int kFiles = 2000;
 constexpr int kFolders = 50;
 constexpr int kFilesPerFolder = 40;
 constexpr int kAccounts = 2000;
-constexpr int kListed = 1000;
 constexpr int kRuns = 20;
 constexpr int kStep = 120;
 constexpr qint64 kSettleLimitMs = 60000;
+// The API client hands a GET's reply to the askers of the next half second without sending.
+constexpr qint64 kRememberedReplyMs = 600;
 constexpr double kFrameBudget = 1000.0 / 60;
 constexpr double kPaintBudget = 100;
 
@@ -107,6 +111,7 @@ public:
         if (!get || !options.path.endsWith(_path))
             co_return http::RequestStep::next(std::move(options));
         ++answers;
+        answeredAt = now();
         http::Response response;
         response.statusCode = 200;
         response.data = Json::parse(_body);
@@ -117,12 +122,21 @@ public:
     [[nodiscard]] qint64 now() const { return _clock.nsecsElapsed(); }
 
     int answers = 0;
+    qint64 answeredAt = 0;
 
 private:
     QString _path;
     std::string _body;
     QElapsedTimer _clock;
 };
+
+// Sleeps without spinning, so that a profile of the bench shows only its work.
+void idleFor(qint64 ms)
+{
+    QApplication::processEvents();
+    QThread::msleep(ms);
+    QApplication::processEvents();
+}
 
 bool settleUntil(const std::function<bool()> &done)
 {
@@ -187,32 +201,48 @@ std::vector<double> scrollThrough(QWidget &window)
     return frames;
 }
 
-// The listing answered `kRuns` times into a browser of the given size: answer to painted.
+// The listing answered `kRuns` times into a browser of the given size, inside a page that scrolls
+// as the project page does: asked to painted, counted until the answer's listing is drawn (a
+// refetch keeps the previous listing on screen meanwhile).
 void benchListing(SignedInWindow &app, CannedListing &canned, const QString &projectId, QSize size,
     const char *name, bool scroll)
 {
     QWidget window;
     window.resize(size);
     auto *column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *pageScroll = new QScrollArea(&window);
+    pageScroll->setWidgetResizable(true);
+    pageScroll->setFrameShape(QFrame::NoFrame);
+    auto *page = new QWidget;
+    auto *pageColumn = new QVBoxLayout(page);
+    ui::setScrolledPage(pageScroll, page);
+    column->addWidget(pageScroll);
     ProjectFilesSection *section = nullptr;
     qint64 renderedAt = 0;
     std::vector<double> painted;
     // Run 0 builds the browser, whose first listing is answered while it is built: not timed.
     for (int run = 0; run <= kRuns; ++run) {
+        // Each run's listing is answered anew, not handed on from the run before.
+        idleFor(kRememberedReplyMs);
         const qint64 startedAt = canned.now();
+        const int answersBefore = canned.answers;
         if (!section) {
             // The first listing is asked for as the browser is built.
             section = new ProjectFilesSection(
-                app.container(), FileBrowserInputs { .projectId = projectId }, &window);
+                app.container(), FileBrowserInputs { .projectId = projectId }, page);
             QObject::connect(section, &ProjectFilesSection::rendered,
                 [&renderedAt, &canned] { renderedAt = canned.now(); });
-            column->addWidget(section);
+            pageColumn->addWidget(section);
             window.show();
         } else {
             app.container().invalidate(projectFilesProvider(section->owner().key()));
         }
-        const bool settled = settleUntil(
-            [&] { return run == 0 || (renderedAt > startedAt && section->listing().has_value()); });
+        const bool settled = settleUntil([&] {
+            return run == 0
+                || (canned.answers > answersBefore && renderedAt > canned.answeredAt
+                    && section->listing().has_value());
+        });
         if (!settled) {
             std::printf("%s: run %d did not settle\n", name, run);
             return;
@@ -225,7 +255,7 @@ void benchListing(SignedInWindow &app, CannedListing &canned, const QString &pro
         name, { bench::percentile(painted, 0.5), bench::percentile(painted, 0.95) }, kPaintBudget);
     std::printf("(%d answers from memory so far)\n", canned.answers);
     if (scroll)
-        reportFrames("the grid of the top folder scrolled", scrollThrough(window));
+        reportFrames("the page with the grid of the top folder scrolled", scrollThrough(window));
 }
 
 void seedAccounts(StandInShop &shop)
@@ -250,8 +280,8 @@ void benchAccounts(SignedInWindow &app)
         return;
     }
     auto *screen = app.window().findChild<AccountsListScreen *>();
-    // The list asks for its first 1,000 accounts.
-    if (!screen || !settleUntil([screen] { return screen->shownAccounts().size() >= kListed; })) {
+    // The list asks for all the company's accounts at once.
+    if (!screen || !settleUntil([screen] { return screen->shownAccounts().size() >= kAccounts; })) {
         std::printf("the accounts did not load (%lld shown)\n",
             screen ? static_cast<long long>(screen->shownAccounts().size()) : -1LL);
         return;

@@ -106,6 +106,24 @@ INSTANTIATE_TEST_SUITE_P(Backend, Paging,
         PageCase { "nonsensePagingFallsBack", "?page=x&per_page=-4", 1, 1, 23, 23, "Client 1" }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A company's whole list is one page however long: the accounts list asks for all at once.
+TEST_F(Resources, AListAskedForWholeComesWholePastAThousandRecords)
+{
+    constexpr int kAccounts = 1001;
+    for (int i = 1; i <= kAccounts; ++i)
+        ASSERT_EQ(backend
+                      .json("POST", u"/accounts"_s,
+                          Json { { "name", "Builder " + std::to_string(i) } }, token)
+                      .status,
+            201);
+    const Reply whole = backend.get(u"/accounts?all=true"_s, token);
+    ASSERT_EQ(whole.status, 200) << whole.bytes.toStdString();
+    EXPECT_EQ(whole.data().size(), std::size_t(kAccounts));
+    EXPECT_EQ(whole.data().back()["name"], "Builder 1001");
+    EXPECT_EQ(whole.json["meta"]["last_page"], 1);
+    EXPECT_EQ(whole.json["meta"]["total"], kAccounts);
+}
+
 TEST_F(Resources, NestedRecordsHangOnTheirParent)
 {
     const QString project

@@ -12,11 +12,13 @@
 #include "ui/theme.h"
 
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -29,22 +31,41 @@ constexpr int kThumbnailSide = 100;
 constexpr int kTreeIndent = 16;
 constexpr int kGridTileSide = 120;
 
+// The browser draws the same few icons on hundreds of tiles: each is painted once.
+QPixmap tileIconPixmap(const QString &name, const QColor &color, int size)
+{
+    const QString key = u"fileBrowserIcon:%1:%2:%3:%4"_s.arg(name)
+                            .arg(color.rgba())
+                            .arg(size)
+                            .arg(qApp->devicePixelRatio());
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = ui::icon(name, color, size).pixmap(size, size);
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
 QLabel *tileIconLabel(const QString &name, const QColor &color, int size, QWidget *parent)
 {
     auto *label = new QLabel(parent);
-    label->setPixmap(ui::icon(name, color, size).pixmap(size, size));
+    label->setPixmap(tileIconPixmap(name, color, size));
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
 
-QLabel *nameLabel(const QString &text, int lines, QWidget *parent)
+// `narrowest` is the least width the name is given. A name that fits it on one line is not
+// wrapped: it shows the same, and the layouts need not work out its height for every width.
+QLabel *nameLabel(const QString &text, int lines, int narrowest, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(u"tileName"_s);
-    label->setWordWrap(lines > 1);
     label->setAlignment(Qt::AlignCenter);
     label->setToolTip(text);
     const QFontMetrics metrics(label->font());
+    const int oneLine
+        = metrics.boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignCenter, text).width();
+    label->setWordWrap(lines > 1 && oneLine > narrowest);
     label->setMaximumHeight(metrics.lineSpacing() * lines + 2);
     if (lines == 1)
         label->setText(metrics.elidedText(text, Qt::ElideRight, kGridTileSide));
@@ -114,20 +135,21 @@ private:
     QWidget *_fallback;
 };
 
-QWidget *documentBody(const ProjectFile &file, const TileLook &look, QWidget *parent)
+// The document tile's kind icon, name and details, centred down `column` of `owner`, 4 inside.
+void addDocumentParts(
+    QVBoxLayout *column, const ProjectFile &file, const TileLook &look, QWidget *owner)
 {
-    auto *body = new QWidget(parent);
-    auto *column = new QVBoxLayout(body);
     column->setContentsMargins(4, 4, 4, 4);
     column->addStretch();
     const FileKindLook kind = fileKindLook(file.fileType);
-    column->addWidget(tileIconLabel(kind.icon, argb(kind.color), kBrowserTileIconSize, body));
-    column->addWidget(nameLabel(displayNameOf(file), 2, body));
+    column->addWidget(tileIconLabel(kind.icon, argb(kind.color), kBrowserTileIconSize, owner));
+    const QMargins margins = column->contentsMargins();
+    const int narrowest = kGridTileSide - margins.left() - margins.right();
+    column->addWidget(nameLabel(displayNameOf(file), 2, narrowest, owner));
     const QString meta = fileMetaLine(file, look.uploadedByClient);
     if (!meta.isEmpty())
-        column->addWidget(smallMutedLabel(meta, body), 0, Qt::AlignCenter);
+        column->addWidget(smallMutedLabel(meta, owner), 0, Qt::AlignCenter);
     column->addStretch();
-    return body;
 }
 
 void paintTileBox(BrowserTile *tile, const QColor &fill)
@@ -228,7 +250,9 @@ BrowserTile *folderTile(const ProjectFolder &folder, const TileLook &look, QWidg
         u"folder"_s, color ? argb(*color) : theme.colors.primary, kBrowserTileIconSize, tile));
     if (look.showsPortalVisibility && folder.clientVisible)
         column->addWidget(sharedMark(look.sharedTooltip, tile), 0, Qt::AlignCenter);
-    column->addWidget(nameLabel(folder.name, 2, tile));
+    const QMargins margins = column->contentsMargins();
+    const int narrowest = kGridTileSide - margins.left() - margins.right();
+    column->addWidget(nameLabel(folder.name, 2, narrowest, tile));
     const qint64 count = folder.filesCount.value_or(0);
     if (count > 0)
         column->addWidget(smallMutedLabel(QString::number(count), tile), 0, Qt::AlignCenter);
@@ -244,9 +268,11 @@ BrowserTile *fileTile(const ProjectFile &file, const TileLook &look, QWidget *pa
     tile->setMinimumSize(kGridTileSide, kGridTileSide);
     paintTileBox(tile, ui::theme().colors.surfaceContainer);
     auto *column = new QVBoxLayout(tile);
-    column->setContentsMargins(0, 0, 0, 0);
-    QWidget *document = documentBody(file, look, tile);
     if (file.isImage) {
+        column->setContentsMargins(0, 0, 0, 0);
+        // The document tile stands in for a picture that cannot be loaded.
+        auto *document = new QWidget(tile);
+        addDocumentParts(new QVBoxLayout(document), file, look, document);
         document->hide();
         auto *picture = new CoveringPicture(file.thumbnailUrl.value_or(file.url), document, tile);
         column->addWidget(picture, 1);
@@ -254,8 +280,10 @@ BrowserTile *fileTile(const ProjectFile &file, const TileLook &look, QWidget *pa
         band->setObjectName(u"tileNameBand"_s);
         band->setContentsMargins(6, 2, 6, 2);
         column->addWidget(band);
+        column->addWidget(document, 1);
+    } else {
+        addDocumentParts(column, file, look, tile);
     }
-    column->addWidget(document, 1);
     if (look.showsPortalVisibility && file.clientVisible)
         sharedMark(look.sharedTooltip, tile)->move(4, 4);
     if (look.canEdit)

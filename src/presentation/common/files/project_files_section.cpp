@@ -127,8 +127,12 @@ void ProjectFilesSection::watchListing()
 {
     _listingWatch = state::watch(_scope, projectFilesProvider(owner().key()), this,
         [this](const state::AsyncValue<ProjectFilesResponse> &listing) {
+            // A fetch again keeps the listing on screen until its answer comes: drawing the
+            // same listing anew would only cost its time.
+            const bool keepsScreen = listing.isRefreshing() && _listing.has_value();
             _state = listing;
-            render();
+            if (!keepsScreen)
+                render();
         });
 }
 
@@ -221,8 +225,11 @@ void ProjectFilesSection::render()
         column->addWidget(_wide ? buildWide(*_listing, view, page) : buildNarrow(view, page));
     }
     column->addStretch();
-    if (_page)
+    if (_page) {
+        // Hidden at once, the old page leaves the layout before it is deleted.
+        _page->hide();
         _page->deleteLater();
+    }
     _page = page;
     _holder->layout()->addWidget(page);
     emit rendered();
