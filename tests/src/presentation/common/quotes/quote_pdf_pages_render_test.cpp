@@ -37,8 +37,8 @@ Quote pagedQuote()
     for (int i = 0; i < 40; ++i)
         items.push_back(Json { { "type", i % 5 == 4 ? "installation" : "material" },
             { "name", "Shaker base cabinet " + std::to_string(i + 1) }, { "qty", 2 + i % 3 },
-            { "unit_price", 185.5 + i }, { "total", (2 + i % 3) * (185.5 + i) },
-            { "unit", "each" }, { "area_name", areas[i % 3] } });
+            { "unit_price", 185.5 + i }, { "total", (2 + i % 3) * (185.5 + i) }, { "unit", "each" },
+            { "area_name", areas[i % 3] } });
     return Quote::fromJson(Json { { "id", "q1" }, { "company_id", "c1" }, { "project_id", "p1" },
         { "number", "Q-1024" }, { "currency", "USD" }, { "subtotal", 18000 }, { "tax", 1440 },
         { "total", 19440 }, { "status", "sent" }, { "deposit_percentage", 50 },
@@ -60,8 +60,8 @@ TEST_P(QuotePdfPagesRender, EveryPageIntoAPngFile)
     inputs.kind = c.kind;
     inputs.pricingMode = QString::fromLatin1(c.mode);
     inputs.settings.itemsAsTable = c.table;
-    QByteArray bytes = buildQuotePdf(inputs, AppLocalizations(QString::fromLatin1(c.language)),
-        PdfFonts::shared().loadTheme())
+    QByteArray bytes = buildQuotePdf(
+        inputs, AppLocalizations(QString::fromLatin1(c.language)), PdfFonts::shared().loadTheme())
                            .bytes;
     QBuffer buffer(&bytes);
     ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
@@ -73,8 +73,8 @@ TEST_P(QuotePdfPagesRender, EveryPageIntoAPngFile)
         const QSizeF points = document.pagePointSize(page);
         const QImage picture
             = document.render(page, QSize(850, qRound(850 * points.height() / points.width())));
-        const QString file = u"%1/pdf-pages-%2-%3.png"_s.arg(testsupport::renderFolder(),
-            QString::fromLatin1(c.name), QString::number(page + 1));
+        const QString file = u"%1/pdf-pages-%2-%3.png"_s.arg(
+            testsupport::renderFolder(), QString::fromLatin1(c.name), QString::number(page + 1));
         EXPECT_TRUE(picture.save(file)) << file.toStdString();
     }
     document.close();

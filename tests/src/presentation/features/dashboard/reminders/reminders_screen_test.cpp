@@ -61,9 +61,9 @@ protected:
         });
     }
 
-    void openAllTab()
+    void openAllTab(const QLocale &locale = QLocale(QLocale::English))
     {
-        open(u"/reminders"_s);
+        open(u"/reminders"_s, locale);
         auto *tabs = find<ui::TabBar>("remindersTabBar");
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->itemRect(2).center());
     }
@@ -113,6 +113,19 @@ TEST_F(RemindersScreenTest, TheTypeFilterSendsTheStoredValue)
         [&] { return window->findChild<QWidget *>(u"remindersEmpty"_s) != nullptr; }));
     screen->setFilters({}, u"deadline_approaching"_s);
     EXPECT_NE(visibleCard(), nullptr);
+}
+
+TEST_F(RemindersScreenTest, ReadsInEachLanguage)
+{
+    for (const QLocale &locale :
+        { QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish) }) {
+        delete window;
+        window = nullptr;
+        appRouter.reset();
+        openAllTab(locale);
+        ASSERT_NE(visibleCard(), nullptr);
+        render(u"reminders-all-"_s + locale.name());
+    }
 }
 
 } // namespace reminderscreentest

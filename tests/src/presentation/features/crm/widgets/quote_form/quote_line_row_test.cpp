@@ -42,10 +42,10 @@ TEST_P(QuoteLineRowChoices, EveryEntryOfTheLinesChoicesIsReadWhole)
     args.line = [&line]() -> QuoteEditorLine & { return line; };
     args.currency = u"USD"_s;
     args.metric = c.metric;
-    args.onChanged = [] { };
-    args.onRemove = [] { };
-    args.onTaxCategoryChanged = [](int) { };
-    args.onAreaChosen = [](const std::optional<QString> &) { };
+    args.onChanged = [] {};
+    args.onRemove = [] {};
+    args.onTaxCategoryChanged = [](int) {};
+    args.onAreaChosen = [](const std::optional<QString> &) {};
     QuoteLineRow row(AppLocalizations(QString::fromLatin1(c.language)), 0, args);
     row.resize(1100, row.heightForWidth(1100));
     row.show();
