@@ -34,7 +34,8 @@ namespace {
 
 constexpr int kNumberWidth = 96;
 constexpr int kChoiceWidth = 150;
-// What a choice's frame and arrows take beside its text.
+// What a choice's frame and arrows take beside its text, with room for the input padding of
+// every theme.
 constexpr int kChoiceChrome = 100;
 
 const QStringList kUnits { u"sqft"_s, u"linear_ft"_s, u"each"_s, u"hour"_s, u"flat"_s };
