@@ -41,6 +41,7 @@
 #include "presentation/features/crm/widgets/quote_form/quote_area_chips.h"
 #include "presentation/features/crm/widgets/quote_form/quote_line_row.h"
 #include "presentation/features/crm/widgets/quote_form/quote_optional_items_card.h"
+#include "presentation/features/crm/widgets/quote_form/quote_tax_breakdown.h"
 
 #include "router/router.h"
 #include "ui/button.h"
@@ -390,6 +391,11 @@ QWidget *QuoteFormScreen::buildTotalsCard()
     form->addRow(texts::subtotal(l10n), _subtotal);
     form->addRow(texts::discount(l10n), _discount);
     form->addRow(texts::tax(l10n), _tax);
+    _taxBreakdown = new QuoteTaxBreakdown(l10n, [this](TaxCategory category, bool taxed) {
+        _state.setCategoryTaxable(category, taxed);
+        lineChanged();
+    });
+    form->addRow(_taxBreakdown);
     form->addRow(texts::total(l10n), _total);
     form->addRow(texts::depositAmount(l10n), _deposit);
     form->addRow(texts::balanceDue(l10n), _balance);
@@ -457,6 +463,7 @@ void QuoteFormScreen::refreshTotals()
     _subtotal->setText(money(totals.subtotalAfterItemDiscounts));
     _discount->setText(u"-"_s + money(totals.generalDiscount));
     _tax->setText(money(totals.tax));
+    _taxBreakdown->refresh(_state, money);
     _total->setText(money(totals.total));
     _deposit->setText(money(totals.deposit));
     _balance->setText(money(totals.balance));

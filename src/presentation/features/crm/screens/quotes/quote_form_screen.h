@@ -18,6 +18,7 @@ class ProjectSelectorField;
 class QLabel;
 class QuoteAreaChips;
 class QuoteOptionalItemsCard;
+class QuoteTaxBreakdown;
 class QVBoxLayout;
 class QuoteLineRow;
 namespace ui {
@@ -93,6 +94,7 @@ private:
     QLabel *_subtotal = nullptr;
     QLabel *_discount = nullptr;
     QLabel *_tax = nullptr;
+    QuoteTaxBreakdown *_taxBreakdown = nullptr;
     QLabel *_total = nullptr;
     QLabel *_deposit = nullptr;
     QLabel *_balance = nullptr;
