@@ -42,6 +42,7 @@
 #include "presentation/features/crm/widgets/quote_form/quote_line_row.h"
 #include "presentation/features/crm/widgets/quote_form/quote_optional_items_card.h"
 #include "presentation/features/crm/widgets/quote_form/quote_tax_breakdown.h"
+#include "presentation/features/crm/widgets/quote_form/quote_totals_bar.h"
 
 #include "router/router.h"
 #include "ui/button.h"
@@ -149,7 +150,8 @@ void QuoteFormScreen::buildPage()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll, 1);
-    layout->addWidget(bar);
+    _totalsBar = new QuoteTotalsBar(texts::total(l10n), bar);
+    layout->addWidget(_totalsBar);
     rebuildLines();
     refreshTotals();
 }
@@ -462,8 +464,15 @@ void QuoteFormScreen::refreshTotals()
     const QuoteEditorTotals totals = _state.totals();
     _subtotal->setText(money(totals.subtotalAfterItemDiscounts));
     _discount->setText(u"-"_s + money(totals.generalDiscount));
+    // The discount's row shows only while there is a general discount.
+    if (auto *form = qobject_cast<QFormLayout *>(_discount->parentWidget()->layout()))
+        form->setRowVisible(_discount, totals.generalDiscount > 0);
     _tax->setText(money(totals.tax));
     _taxBreakdown->refresh(_state, money);
+    const AppLocalizations l10n = pageTexts(this);
+    _totalsBar->setFigures(texts::subtotal(l10n) + u' ' + money(totals.subtotalAfterAllDiscounts)
+            + u"   ·   "_s + texts::tax(l10n) + u' ' + money(totals.tax),
+        money(totals.total));
     _total->setText(money(totals.total));
     _deposit->setText(money(totals.deposit));
     _balance->setText(money(totals.balance));

@@ -19,6 +19,7 @@ class QLabel;
 class QuoteAreaChips;
 class QuoteOptionalItemsCard;
 class QuoteTaxBreakdown;
+class QuoteTotalsBar;
 class QVBoxLayout;
 class QuoteLineRow;
 namespace ui {
@@ -95,6 +96,7 @@ private:
     QLabel *_discount = nullptr;
     QLabel *_tax = nullptr;
     QuoteTaxBreakdown *_taxBreakdown = nullptr;
+    QuoteTotalsBar *_totalsBar = nullptr;
     QLabel *_total = nullptr;
     QLabel *_deposit = nullptr;
     QLabel *_balance = nullptr;

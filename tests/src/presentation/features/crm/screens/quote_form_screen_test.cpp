@@ -109,6 +109,11 @@ TEST_F(QuoteFormScreenTest, ANewQuoteForAProjectIsSavedWithTheTotalsShown)
     EXPECT_EQ(screen->editorState().total(), 400);
     EXPECT_TRUE(find<QLabel>(u"quoteFormTotal"_s)->text().contains(u"400"_s));
     EXPECT_TRUE(find<QLabel>(u"quoteFormDeposit"_s)->text().contains(u"200"_s));
+    EXPECT_FALSE(find<QLabel>(u"quoteFormDiscountAmount"_s)->isVisible()) << "no general discount";
+    // The bar under the form keeps the figures in sight.
+    EXPECT_EQ(
+        find<QLabel>(u"quoteFormBarSubtotal"_s)->text(), u"Subtotal $400.00   ·   Tax $0.00"_s);
+    EXPECT_EQ(find<QLabel>(u"quoteFormBarTotal"_s)->text(), u"$400.00"_s);
 
     QTest::mouseClick(find<QAbstractButton>(u"quoteFormSave"_s), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([&] { return !source->quoteDrafts.isEmpty(); }));
