@@ -30,6 +30,8 @@
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
+#include "presentation/common/widgets/fields/input_formatter_binding.h"
+#include "presentation/common/widgets/fields/numeric_input_formatter.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
@@ -380,7 +382,11 @@ QWidget *QuoteFormScreen::buildTotalsCard()
 {
     const AppLocalizations l10n = pageTexts(this);
     auto *box = new QWidget;
-    auto *form = new QFormLayout(box);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(buildTaxRateField());
+    auto *form = new QFormLayout;
+    column->addLayout(form);
     _subtotal = amountLabel(u"quoteFormSubtotal"_s);
     _discount = amountLabel(u"quoteFormDiscountAmount"_s);
     _tax = amountLabel(u"quoteFormTax"_s);
@@ -402,6 +408,24 @@ QWidget *QuoteFormScreen::buildTotalsCard()
     form->addRow(texts::depositAmount(l10n), _deposit);
     form->addRow(texts::balanceDue(l10n), _balance);
     return box;
+}
+
+QWidget *QuoteFormScreen::buildTaxRateField()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    _taxRate = new ui::TextField(texts::taxRate(l10n) + u" (%)"_s);
+    _taxRate->setObjectName(u"quoteFormTaxRate"_s);
+    _taxRate->setHelperText(texts::quoteTaxRateHelper(l10n));
+    _taxRate->setPrefixIcon(u"percent"_s);
+    _taxRate->setText(_state.legacyTaxRateText);
+    InputFormatterBinding::bind(
+        _taxRate->lineEdit(), { std::make_shared<NumericInputFormatter>(2, 0.0, 100.0) });
+    connect(_taxRate, &ui::TextField::textChanged, this, [this](const QString &text) {
+        _state.legacyTaxRateText = text;
+        _dirty = true;
+        refreshTotals();
+    });
+    return _taxRate;
 }
 
 void QuoteFormScreen::rebuildLines()
@@ -464,9 +488,11 @@ void QuoteFormScreen::refreshTotals()
     const QuoteEditorTotals totals = _state.totals();
     _subtotal->setText(money(totals.subtotalAfterItemDiscounts));
     _discount->setText(u"-"_s + money(totals.generalDiscount));
-    // The discount's row shows only while there is a general discount.
-    if (auto *form = qobject_cast<QFormLayout *>(_discount->parentWidget()->layout()))
+    // The discount's row shows only while there is a general discount; the quote's own tax rate
+    // only while the company does not tax line by line.
+    if (auto *form = _discount->parentWidget()->findChild<QFormLayout *>())
         form->setRowVisible(_discount, totals.generalDiscount > 0);
+    _taxRate->setVisible(!_state.taxesEnabled());
     _tax->setText(money(totals.tax));
     _taxBreakdown->refresh(_state, money);
     const AppLocalizations l10n = pageTexts(this);

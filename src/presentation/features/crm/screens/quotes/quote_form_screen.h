@@ -52,6 +52,7 @@ private:
     QWidget *buildOptionalItemsCard();
     QWidget *buildTermsCard();
     QWidget *buildTotalsCard();
+    QWidget *buildTaxRateField();
     void rebuildLines();
     void lineChanged();
     void refreshTotals();
@@ -95,6 +96,7 @@ private:
     QLabel *_subtotal = nullptr;
     QLabel *_discount = nullptr;
     QLabel *_tax = nullptr;
+    ui::TextField *_taxRate = nullptr;
     QuoteTaxBreakdown *_taxBreakdown = nullptr;
     QuoteTotalsBar *_totalsBar = nullptr;
     QLabel *_total = nullptr;
