@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/permissions_roles_stages.h"
+#include "l10n/texts/quote_form_list_stage_move.h"
 
 using namespace Qt::StringLiterals;
 
@@ -87,7 +88,11 @@ QString getLocalizedTitle(const Project &project, const AppLocalizations &l10n)
         types.append(*project.customTypeName);
     if (!types.isEmpty())
         return types.join(u" + "_s);
-    return project.name();
+    // A project with no title, description or code reads as untitled in the user's language.
+    if (isPresentText(project.title) || isPresentText(project.description)
+        || isPresentText(project.code))
+        return project.name();
+    return texts::untitledProject(l10n);
 }
 
 QString getDisplayLabel(const Project &project, const AppLocalizations &l10n)

@@ -56,8 +56,16 @@ INSTANTIATE_TEST_SUITE_P(Labels, ProjectLocalizedTitle,
             "Outdoor Kitchen + Pizza oven + Bar top" },
         ProjectLabelCase {
             "customTypeNameAlone", R"({"custom_type_name":"Outdoor bar"})", "Outdoor bar" },
-        ProjectLabelCase { "fallsBackToName", R"({"custom_type_name":"","code":"P-3"})", "P-3" }),
+        ProjectLabelCase { "fallsBackToName", R"({"custom_type_name":"","code":"P-3"})", "P-3" },
+        ProjectLabelCase { "untitled", R"({"title":""})", "Untitled Project" }),
     labelCaseName);
+
+TEST(ProjectLabels, AnUntitledProjectReadsInTheUsersLanguage)
+{
+    const Project untitled = labelledProject("{}");
+    EXPECT_EQ(getLocalizedTitle(untitled, AppLocalizations(u"pt"_s)), u"Projeto Sem Título"_s);
+    EXPECT_EQ(getDisplayLabel(untitled, AppLocalizations(u"es"_s)), u"Proyecto Sin Título"_s);
+}
 
 class ProjectDisplayLabel : public testing::TestWithParam<ProjectLabelCase> { };
 

@@ -62,8 +62,8 @@ TEST_P(PdfExportRender, DialogIntoAPngFileWithReadableTexts)
             "subtotal":1800,"total":1800,"line_items":[{"name":"Quartz top","qty":30,
             "unit_price":60,"total":1800,"type":"material","area_name":"Kitchen"}]})"));
     inputs.pricingMode = u"detailed"_s;
-    const QByteArray document = buildQuotePdf(
-        inputs, AppLocalizations(QString::fromLatin1(c.language)), PdfFonts::shared().loadTheme())
+    const QByteArray document = buildQuotePdf(inputs,
+        AppLocalizations(QLocale(QString::fromLatin1(c.language))), PdfFonts::shared().loadTheme())
                                     .bytes;
     window = new QWidget;
     window->resize(1280, 800);

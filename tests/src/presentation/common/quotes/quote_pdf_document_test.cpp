@@ -281,6 +281,53 @@ INSTANTIATE_TEST_SUITE_P(Modes, QuotePdfModes,
         ModeCase { "unknownModeIsTotalOnly", "whatever", "en", true, "Total:", false, false }),
     [](const auto &info) { return std::string(info.param.name); });
 
+struct KindCase {
+    const char *name;
+    PdfDocumentKind kind;
+    const char *mode;
+    const char *language;
+    const char *title;
+    const char *total;
+};
+
+class QuotePdfKinds : public testing::TestWithParam<KindCase> { };
+
+// Quotes and invoices are valid documents in Roboto in each language and pricing mode, with the
+// document's title, its total in the language's number format and the page number.
+TEST_P(QuotePdfKinds, EachKindIsAValidDocumentInEachLanguage)
+{
+    const KindCase &c = GetParam();
+    QuotePdfInputs inputs;
+    inputs.quote = fixtureQuote();
+    inputs.kind = c.kind;
+    inputs.pricingMode = QString::fromLatin1(c.mode);
+    const Reading reading = read(build(inputs, c.language).bytes);
+    EXPECT_EQ(reading.checkExit, 0);
+    EXPECT_EQ(reading.pages, 1);
+    EXPECT_TRUE(reading.fonts.contains(u"Roboto"_s)) << reading.fonts.toStdString();
+    EXPECT_TRUE(everyFontEmbedded(reading.fonts)) << reading.fonts.toStdString();
+    for (const char *expected : { c.title, c.total })
+        EXPECT_TRUE(reading.text.contains(QString::fromUtf8(expected)))
+            << expected << "\n"
+            << reading.text.toStdString();
+    EXPECT_TRUE(showsPageNumber(reading.text, 1, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, QuotePdfKinds,
+    testing::Values(KindCase { "quoteDetailedEn", PdfDocumentKind::quote, "detailed", "en", "QUOTE",
+                        "$1,944.00" },
+        KindCase { "quoteTotalOnlyPt", PdfDocumentKind::quote, "total_only", "pt", "ORÇAMENTO",
+            "1.944,00" },
+        KindCase {
+            "quotePerAreaEs", PdfDocumentKind::quote, "per_area", "es", "COTIZACIÓN", "1944,00" },
+        KindCase { "invoicePerAreaEn", PdfDocumentKind::invoice, "per_area", "en", "INVOICE",
+            "$1,944.00" },
+        KindCase {
+            "invoiceDetailedPt", PdfDocumentKind::invoice, "detailed", "pt", "FATURA", "1.944,00" },
+        KindCase { "invoiceTotalOnlyEs", PdfDocumentKind::invoice, "total_only", "es", "FACTURA",
+            "1944,00" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST(QuotePdfDocument, FileNameFallsBackToTheId)
 {
     QuotePdfInputs inputs;

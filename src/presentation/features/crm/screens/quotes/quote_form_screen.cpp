@@ -30,6 +30,8 @@
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
+#include "presentation/common/widgets/fields/input_formatter_binding.h"
+#include "presentation/common/widgets/fields/numeric_input_formatter.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
@@ -41,6 +43,8 @@
 #include "presentation/features/crm/widgets/quote_form/quote_area_chips.h"
 #include "presentation/features/crm/widgets/quote_form/quote_line_row.h"
 #include "presentation/features/crm/widgets/quote_form/quote_optional_items_card.h"
+#include "presentation/features/crm/widgets/quote_form/quote_tax_breakdown.h"
+#include "presentation/features/crm/widgets/quote_form/quote_totals_bar.h"
 
 #include "router/router.h"
 #include "ui/button.h"
@@ -148,7 +152,8 @@ void QuoteFormScreen::buildPage()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll, 1);
-    layout->addWidget(bar);
+    _totalsBar = new QuoteTotalsBar(texts::total(l10n), bar);
+    layout->addWidget(_totalsBar);
     rebuildLines();
     refreshTotals();
 }
@@ -377,7 +382,11 @@ QWidget *QuoteFormScreen::buildTotalsCard()
 {
     const AppLocalizations l10n = pageTexts(this);
     auto *box = new QWidget;
-    auto *form = new QFormLayout(box);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(buildTaxRateField());
+    auto *form = new QFormLayout;
+    column->addLayout(form);
     _subtotal = amountLabel(u"quoteFormSubtotal"_s);
     _discount = amountLabel(u"quoteFormDiscountAmount"_s);
     _tax = amountLabel(u"quoteFormTax"_s);
@@ -390,10 +399,33 @@ QWidget *QuoteFormScreen::buildTotalsCard()
     form->addRow(texts::subtotal(l10n), _subtotal);
     form->addRow(texts::discount(l10n), _discount);
     form->addRow(texts::tax(l10n), _tax);
+    _taxBreakdown = new QuoteTaxBreakdown(l10n, [this](TaxCategory category, bool taxed) {
+        _state.setCategoryTaxable(category, taxed);
+        lineChanged();
+    });
+    form->addRow(_taxBreakdown);
     form->addRow(texts::total(l10n), _total);
     form->addRow(texts::depositAmount(l10n), _deposit);
     form->addRow(texts::balanceDue(l10n), _balance);
     return box;
+}
+
+QWidget *QuoteFormScreen::buildTaxRateField()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    _taxRate = new ui::TextField(texts::taxRate(l10n) + u" (%)"_s);
+    _taxRate->setObjectName(u"quoteFormTaxRate"_s);
+    _taxRate->setHelperText(texts::quoteTaxRateHelper(l10n));
+    _taxRate->setPrefixIcon(u"percent"_s);
+    _taxRate->setText(_state.legacyTaxRateText);
+    InputFormatterBinding::bind(
+        _taxRate->lineEdit(), { std::make_shared<NumericInputFormatter>(2, 0.0, 100.0) });
+    connect(_taxRate, &ui::TextField::textChanged, this, [this](const QString &text) {
+        _state.legacyTaxRateText = text;
+        _dirty = true;
+        refreshTotals();
+    });
+    return _taxRate;
 }
 
 void QuoteFormScreen::rebuildLines()
@@ -456,7 +488,17 @@ void QuoteFormScreen::refreshTotals()
     const QuoteEditorTotals totals = _state.totals();
     _subtotal->setText(money(totals.subtotalAfterItemDiscounts));
     _discount->setText(u"-"_s + money(totals.generalDiscount));
+    // The discount's row shows only while there is a general discount; the quote's own tax rate
+    // only while the company does not tax line by line.
+    if (auto *form = _discount->parentWidget()->findChild<QFormLayout *>())
+        form->setRowVisible(_discount, totals.generalDiscount > 0);
+    _taxRate->setVisible(!_state.taxesEnabled());
     _tax->setText(money(totals.tax));
+    _taxBreakdown->refresh(_state, money);
+    const AppLocalizations l10n = pageTexts(this);
+    _totalsBar->setFigures(texts::subtotal(l10n) + u' ' + money(totals.subtotalAfterAllDiscounts)
+            + u"   ·   "_s + texts::tax(l10n) + u' ' + money(totals.tax),
+        money(totals.total));
     _total->setText(money(totals.total));
     _deposit->setText(money(totals.deposit));
     _balance->setText(money(totals.balance));

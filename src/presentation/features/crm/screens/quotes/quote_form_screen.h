@@ -18,6 +18,8 @@ class ProjectSelectorField;
 class QLabel;
 class QuoteAreaChips;
 class QuoteOptionalItemsCard;
+class QuoteTaxBreakdown;
+class QuoteTotalsBar;
 class QVBoxLayout;
 class QuoteLineRow;
 namespace ui {
@@ -50,6 +52,7 @@ private:
     QWidget *buildOptionalItemsCard();
     QWidget *buildTermsCard();
     QWidget *buildTotalsCard();
+    QWidget *buildTaxRateField();
     void rebuildLines();
     void lineChanged();
     void refreshTotals();
@@ -93,6 +96,9 @@ private:
     QLabel *_subtotal = nullptr;
     QLabel *_discount = nullptr;
     QLabel *_tax = nullptr;
+    ui::TextField *_taxRate = nullptr;
+    QuoteTaxBreakdown *_taxBreakdown = nullptr;
+    QuoteTotalsBar *_totalsBar = nullptr;
     QLabel *_total = nullptr;
     QLabel *_deposit = nullptr;
     QLabel *_balance = nullptr;

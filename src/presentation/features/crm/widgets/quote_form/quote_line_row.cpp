@@ -23,6 +23,7 @@
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -33,6 +34,9 @@ namespace {
 
 constexpr int kNumberWidth = 96;
 constexpr int kChoiceWidth = 150;
+// What a choice's frame and arrows take beside its text, with room for the input padding of
+// every theme.
+constexpr int kChoiceChrome = 100;
 
 const QStringList kUnits { u"sqft"_s, u"linear_ft"_s, u"each"_s, u"hour"_s, u"flat"_s };
 const QStringList kDiscountKinds { u"none"_s, u"percentage"_s, u"fixed"_s };
@@ -55,6 +59,19 @@ ui::TextField *lineNumberField(const QString &label, const QString &value, const
     return field;
 }
 
+// A choice as wide as its longest entry needs in the field's font, and no narrower than the
+// others: "Por Metro Quadrado" is read whole.
+void fitChoiceWidth(ui::Dropdown *choice)
+{
+    const ui::Theme &theme = ui::theme();
+    const QFontMetrics metrics(theme.font(theme.text.bodyLarge));
+    const QComboBox *combo = choice->comboBox();
+    int longest = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        longest = std::max(longest, metrics.horizontalAdvance(combo->itemText(i)));
+    choice->setFixedWidth(std::max(kChoiceWidth, longest + kChoiceChrome));
+}
+
 } // namespace
 
 QuoteLineRow::QuoteLineRow(const AppLocalizations &l10n, int index, Args args, QWidget *parent)
@@ -71,7 +88,7 @@ ui::Dropdown *QuoteLineRow::unitChoice(const AppLocalizations &l10n)
         unit->addItem(quoteLineUnitLabel(key, l10n, _args.metric), key);
     unit->setCurrentIndex(
         int(std::max<qsizetype>(kUnits.indexOf(_args.line().effectiveUnit()), 0)));
-    unit->setFixedWidth(kChoiceWidth);
+    fitChoiceWidth(unit);
     connect(unit, &ui::Dropdown::currentIndexChanged, this, [this, unit](int) {
         QuoteEditorLine &line = _args.line();
         const auto stored = line.stored(_args.metric);
@@ -139,7 +156,7 @@ void QuoteLineRow::build(const AppLocalizations &l10n, int index)
         discountKind->addItem(discountKindLabel(kind, l10n), kind);
     discountKind->setCurrentIndex(
         int(std::max<qsizetype>(kDiscountKinds.indexOf(line.discountType), 0)));
-    discountKind->setFixedWidth(kChoiceWidth);
+    fitChoiceWidth(discountKind);
     connect(discountKind, &ui::Dropdown::currentIndexChanged, this, [this, discountKind](int) {
         _args.line().discountType = discountKind->currentValue().toString();
         _args.onChanged();
@@ -156,7 +173,7 @@ void QuoteLineRow::build(const AppLocalizations &l10n, int index)
     for (int c = 0; c <= int(TaxCategory::other); ++c)
         category->addItem(taxCategoryLabel(TaxCategory(c), l10n), c);
     category->setCurrentIndex(int(line.taxCategory));
-    category->setFixedWidth(kChoiceWidth);
+    fitChoiceWidth(category);
     connect(category, &ui::Dropdown::currentIndexChanged, this,
         [this](int c) { _args.onTaxCategoryChanged(c); });
     _taxRate

@@ -213,18 +213,20 @@ protected:
         return bar ? bar->message() : QString();
     }
 
-    /// Saves the window, light and dark, as build/ui-renders/<name>-light.png and -dark.png,
-    /// and checks in both that every text on it can be read.
-    void render(const QString &name)
+    /// Saves the window (or the dialog `shown` over it), light and dark, as
+    /// build/ui-renders/<name>-light.png and -dark.png, and checks in both that every text on it
+    /// can be read.
+    void render(const QString &name, QWidget *shown = nullptr)
     {
+        QWidget *pictured = shown ? shown : window;
         const QString folder = testsupport::renderFolder();
         for (const bool dark : { false, true }) {
             ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
             testsupport::settleLayouts();
             const QString file = name + (dark ? QStringLiteral("-dark") : QStringLiteral("-light"));
-            EXPECT_TRUE(
-                window->grab().save(QDir(folder).absoluteFilePath(file + QStringLiteral(".png"))));
-            const QStringList unreadable = testsupport::unreadableTexts(window);
+            EXPECT_TRUE(pictured->grab().save(
+                QDir(folder).absoluteFilePath(file + QStringLiteral(".png"))));
+            const QStringList unreadable = testsupport::unreadableTexts(pictured);
             EXPECT_TRUE(unreadable.isEmpty()) << file.toStdString() << ":\n"
                                               << unreadable.join(u'\n').toStdString();
         }

@@ -46,9 +46,10 @@ protected:
         return QString::fromStdString(record["id"].dump()).remove(u'"');
     }
 
-    void openProject(const QString &id, int width = 1280, int height = 720)
+    void openProject(const QString &id, int width = 1280, int height = 720,
+        const QLocale &locale = QLocale(QLocale::English))
     {
-        open(QStringLiteral("/projects/detail/") + id);
+        open(QStringLiteral("/projects/detail/") + id, locale);
         window->resize(width, height);
         waitForReload(id);
     }

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -142,6 +143,36 @@ TEST_F(ProjectPhases, AFreshSplitStartsFromTheFirstAreaAndTheCardListsWhatWasCre
     EXPECT_EQ(detailsOf(u"Kitchen"_s), u"1 area · 30.0 sq ft"_s);
     EXPECT_EQ(detailsOf(u"Bath"_s), u"1 area · 12.5 sq ft"_s);
     renderSettled(u"project-phases"_s);
+}
+
+TEST_F(ProjectPhases, TheSplitDialogAndTheCardReadInEachLanguage)
+{
+    const QList<QLocale> locales { QLocale(QLocale::Portuguese, QLocale::Brazil),
+        QLocale(QLocale::Spanish) };
+    const auto reopen = [this](const QLocale &locale) {
+        delete window;
+        window = nullptr;
+        appRouter.reset();
+        openProject(projectId, 1280, 720, locale);
+    };
+    for (const QLocale &locale : locales) {
+        ASSERT_NO_FATAL_FAILURE(reopen(locale));
+        chooseInMenu(u"split_phases"_s);
+        const QPointer<SplitPhasesDialog> dialog = openDialog<SplitPhasesDialog>();
+        ASSERT_TRUE(dialog);
+        QTest::mouseClick(in<QAbstractButton>(dialog, u"splitPhasesAddDraft"_s), Qt::LeftButton);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return drafts(dialog).size() == 2; }));
+        renderDialog(dialog, u"split-phases-dialog-"_s + locale.name());
+        dialog->reject();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return dialog.isNull(); }));
+    }
+    splitAhead(Json::array({ Json { { "name", "Kitchen" }, { "area_ids", { "k" } } },
+        Json { { "name", "Bath" }, { "area_ids", { "b" } } } }));
+    for (const QLocale &locale : locales) {
+        ASSERT_NO_FATAL_FAILURE(reopen(locale));
+        ASSERT_TRUE(testsupport::waitUntil([this] { return phaseRowNamed(u"Bath"_s); }));
+        renderSettled(u"project-phases-"_s + locale.name());
+    }
 }
 
 TEST_F(ProjectPhases, AddingAPhaseThatTakesAnAreaOfAnotherMovesIt)

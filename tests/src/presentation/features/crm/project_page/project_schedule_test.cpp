@@ -175,7 +175,7 @@ TEST_F(ProjectSchedule, MoreThanFivePastActivitiesStartFoldedAndShowFiveAtFirst)
     EXPECT_EQ(shown<QAbstractButton>(u"schedulePastMore"_s)->text(), u"Show less"_s);
 }
 
-TEST_F(ProjectSchedule, ReadsInBothThemesWithItsBlocksAndPhases)
+TEST_F(ProjectSchedule, ReadsInBothThemesAndEachLanguageWithItsBlocksAndPhases)
 {
     post(u"/projects/"_s + projectId + u"/phases"_s,
         Json { { "phases",
@@ -185,12 +185,21 @@ TEST_F(ProjectSchedule, ReadsInBothThemesWithItsBlocksAndPhases)
     book("delivery", 1);
     book("measurement", std::nullopt);
     book("delivery", -6, "completed");
-    openProject(projectId, 1280, 1600);
-    ASSERT_TRUE(testsupport::waitUntil([this] { return rows().size() == 4; }));
-    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"schedulePhaseChips"_s); }));
-    auto *scroll = shown<QScrollArea>(u"projectDetailScroll"_s);
-    scroll->ensureWidgetVisible(section());
-    renderSettled(u"project-schedule"_s);
+    for (const QLocale &locale : { QLocale(QLocale::English),
+             QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish) }) {
+        delete window;
+        window = nullptr;
+        appRouter.reset();
+        openProject(projectId, 1280, 1600, locale);
+        ASSERT_TRUE(testsupport::waitUntil([this] { return rows().size() == 4; }));
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"schedulePhaseChips"_s); }));
+        auto *scroll = shown<QScrollArea>(u"projectDetailScroll"_s);
+        scroll->ensureWidgetVisible(section());
+        const QString language
+            = locale.language() == QLocale::English ? QString() : u'-' + locale.name();
+        renderSettled(u"project-schedule"_s + language);
+    }
 }
 
 } // namespace projectscheduletest

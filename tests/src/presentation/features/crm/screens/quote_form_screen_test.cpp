@@ -109,6 +109,16 @@ TEST_F(QuoteFormScreenTest, ANewQuoteForAProjectIsSavedWithTheTotalsShown)
     EXPECT_EQ(screen->editorState().total(), 400);
     EXPECT_TRUE(find<QLabel>(u"quoteFormTotal"_s)->text().contains(u"400"_s));
     EXPECT_TRUE(find<QLabel>(u"quoteFormDeposit"_s)->text().contains(u"200"_s));
+    EXPECT_FALSE(find<QLabel>(u"quoteFormDiscountAmount"_s)->isVisible()) << "no general discount";
+    // A company that does not tax line by line taxes the quote at the rate typed.
+    type(u"quoteFormTaxRate"_s, u"8.25"_s);
+    EXPECT_EQ(find<QLabel>(u"quoteFormTax"_s)->text(), u"$33.00"_s);
+    EXPECT_EQ(find<QLabel>(u"quoteFormBarTotal"_s)->text(), u"$433.00"_s);
+    type(u"quoteFormTaxRate"_s, u"0"_s);
+    // The bar under the form keeps the figures in sight.
+    EXPECT_EQ(
+        find<QLabel>(u"quoteFormBarSubtotal"_s)->text(), u"Subtotal $400.00   ·   Tax $0.00"_s);
+    EXPECT_EQ(find<QLabel>(u"quoteFormBarTotal"_s)->text(), u"$400.00"_s);
 
     QTest::mouseClick(find<QAbstractButton>(u"quoteFormSave"_s), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([&] { return !source->quoteDrafts.isEmpty(); }));

@@ -16,6 +16,8 @@
 #include "support/text_contrast.h"
 #include "support/wait.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <nlohmann/json.hpp>
@@ -100,6 +102,12 @@ TEST_P(QuoteScreensRender, EditorIntoAPngFileWithReadableTexts)
              container, std::nullopt, renderedQuote("1", "White shaker", "draft", 4680, 90)),
         c);
     save("quote-editor", c);
+    // The terms, totals and deposit below the lines are looked at too.
+    auto *scroll = window->findChild<QScrollArea *>(u"quoteFormScroll"_s);
+    ASSERT_NE(scroll, nullptr);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    testsupport::runQueuedWork();
+    save("quote-editor-end", c);
 }
 
 // The versions are looked at on wide windows, where their cards and table stand side by side.
@@ -124,7 +132,8 @@ TEST_P(QuoteVersionsRender, VersionsIntoAPngFileWithReadableTexts)
 INSTANTIATE_TEST_SUITE_P(Themes, QuoteScreensRender,
     testing::Values(RenderCase { 1280, false, "en" }, RenderCase { 1280, true, "en" },
         RenderCase { 1280, false, "pt_BR" }, RenderCase { 1280, true, "es" },
-        RenderCase { 500, false, "en" }, RenderCase { 500, true, "pt_BR" }),
+        RenderCase { 500, false, "en" }, RenderCase { 500, true, "pt_BR" },
+        RenderCase { 500, false, "es" }),
     [](const auto &info) {
         return std::to_string(info.param.width) + "_" + info.param.language + "_"
             + (info.param.dark ? "dark" : "light");

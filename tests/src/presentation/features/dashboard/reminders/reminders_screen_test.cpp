@@ -10,7 +10,9 @@
 #include "ui/button.h"
 #include "ui/chip.h"
 #include "ui/date_picker.h"
+#include "ui/snack_bar.h"
 #include "ui/tab_bar.h"
+#include "ui/text_field.h"
 
 #include <QCalendarWidget>
 #include <QTimer>
@@ -61,9 +63,9 @@ protected:
         });
     }
 
-    void openAllTab()
+    void openAllTab(const QLocale &locale = QLocale(QLocale::English))
     {
-        open(u"/reminders"_s);
+        open(u"/reminders"_s, locale);
         auto *tabs = find<ui::TabBar>("remindersTabBar");
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->itemRect(2).center());
     }
@@ -113,6 +115,79 @@ TEST_F(RemindersScreenTest, TheTypeFilterSendsTheStoredValue)
         [&] { return window->findChild<QWidget *>(u"remindersEmpty"_s) != nullptr; }));
     screen->setFilters({}, u"deadline_approaching"_s);
     EXPECT_NE(visibleCard(), nullptr);
+}
+
+// The stand-in's record of the reminder.
+Json storedReminder(ApiClient &client, const QString &id)
+{
+    const Json list = testsupport::awaitTask(client.get(u"/reminders"_s)).data["data"];
+    for (const Json &reminder : list)
+        if (QString::fromStdString(reminder["id"].dump()).remove(u'"') == id)
+            return reminder;
+    return Json();
+}
+
+TEST_F(RemindersScreenTest, TheEditFormRefusesBlanksAndNoChannelThenSendsTheChannelsInOrder)
+{
+    openAllTab();
+    ReminderCard *card = visibleCard();
+    ASSERT_NE(card, nullptr);
+    const QString id = card->reminder().id;
+    ApiClient &client = *container.read(apiClientProvider);
+    const std::string title = storedReminder(client, id)["title"].get<std::string>();
+    find<RemindersScreen>("remindersScreen")->runAction(card->reminder(), ReminderAction::Edit);
+    ReminderFormDialog *dialog = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        dialog = window->findChild<ReminderFormDialog *>();
+        return dialog && dialog->isVisible();
+    }));
+    const auto named = [&](const QString &name) { return dialog->findChild<QWidget *>(name); };
+    auto *titleField = dialog->findChild<ui::TextField *>(u"reminderTitleField"_s);
+    auto *save = qobject_cast<QAbstractButton *>(named(u"reminderFormSave"_s));
+    EXPECT_EQ(dialog->findChild<ui::TextField *>(u"reminderTimeField"_s)->text(), u"--:--"_s);
+
+    titleField->setText(u"   "_s);
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_FALSE(titleField->errorText().isEmpty());
+
+    titleField->setText(u"  Call Ann  "_s);
+    for (int i = 0; i < 3; ++i) {
+        auto *chip = dialog->findChild<ui::Chip *>(u"reminderChannel"_s + QString::number(i));
+        if (chip->isChecked())
+            QTest::mouseClick(chip, Qt::LeftButton);
+        ASSERT_FALSE(chip->isChecked()) << i;
+    }
+    QTest::mouseClick(save, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const ui::SnackBar *bar = ui::SnackBar::current(dialog);
+        return bar && bar->message() == u"Select at least one notification channel"_s;
+    }));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(storedReminder(client, id)["title"], title) << "nothing was sent";
+
+    for (int i : { 2, 0, 1 })
+        QTest::mouseClick(dialog->findChild<ui::Chip *>(u"reminderChannel"_s + QString::number(i)),
+            Qt::LeftButton);
+    QTest::mouseClick(save, Qt::LeftButton);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return notice() == u"Reminder updated successfully"_s; }));
+    const Json stored = storedReminder(client, id);
+    EXPECT_EQ(stored["title"], "  Call Ann  ");
+    EXPECT_EQ(stored["channels"], Json::array({ "push", "email", "in_app" }));
+    EXPECT_TRUE(stored["remind_time"].is_null()) << stored.dump();
+}
+
+TEST_F(RemindersScreenTest, ReadsInEachLanguage)
+{
+    for (const QLocale &locale :
+        { QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish) }) {
+        delete window;
+        window = nullptr;
+        appRouter.reset();
+        openAllTab(locale);
+        ASSERT_NE(visibleCard(), nullptr);
+        render(u"reminders-all-"_s + locale.name());
+    }
 }
 
 } // namespace reminderscreentest

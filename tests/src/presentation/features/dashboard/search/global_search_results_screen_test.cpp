@@ -77,4 +77,17 @@ TEST_F(GlobalSearchScreenTest, FindsAClientAQuoteAndAnInvoiceAndOpensOne)
         testsupport::waitUntil([&] { return location().startsWith(u"/quotes/detail/"_s); }));
 }
 
+TEST_F(GlobalSearchScreenTest, ResultsReadInEachLanguage)
+{
+    for (const QLocale &locale :
+        { QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish) }) {
+        delete window;
+        window = nullptr;
+        appRouter.reset();
+        open(u"/global-search-results?q=Oakley"_s, locale, QSize(1280, 720));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return shownKinds().size() >= 3; }));
+        render(u"search-results-"_s + locale.name());
+    }
+}
+
 } // namespace globalsearchscreentest

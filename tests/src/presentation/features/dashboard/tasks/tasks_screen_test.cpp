@@ -17,7 +17,9 @@
 #include "ui/tab_bar.h"
 #include "ui/text_field.h"
 
+#include <QDialog>
 #include <QListWidget>
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -116,6 +118,43 @@ TEST_F(TasksScreenTest, ATaskForFayAndAMentionInItsDiscussionReachHer)
         [](const Json &n) { return n["type"] == "task_comment_mention"; });
     ASSERT_NE(mention, inbox.end());
     EXPECT_EQ((*mention)["body"], "@Fay can you?");
+}
+
+TEST_F(TasksScreenTest, ReadsInEachLanguageWithItsDiscussion)
+{
+    const QString ana = container.read(authProvider).user->id;
+    const Json task = testsupport::awaitTask(
+        client()->post(u"/tasks"_s,
+            Json { { "title", "Measure the wall" }, { "assigned_to", ana.toStdString() },
+                { "priority", "high" },
+                { "due_date",
+                    QDate::currentDate().addDays(2).toString(Qt::ISODate).toStdString() } }))
+                          .data["data"];
+    const QString id = QString::fromStdString(task["id"].dump()).remove(u'"');
+    testsupport::awaitTask(client()->post(u"/tasks/"_s + id + u"/comments"_s,
+        Json { { "body", "The template is ready on Friday." } }));
+    for (const QLocale &locale : { QLocale(QLocale::English),
+             QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish) }) {
+        delete window;
+        window = nullptr;
+        appRouter.reset();
+        open(u"/tasks?discuss="_s + id, locale, QSize(1280, 720));
+        auto *sheet = waitFor<TaskDiscussionSheet>(u"taskDiscussionSheet"_s);
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return !sheet->isLoading() && sheet->comments().size() == 1; }));
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            const auto tiles = window->findChildren<FullTaskTile *>();
+            return std::any_of(tiles.begin(), tiles.end(),
+                [](const FullTaskTile *tile) { return tile->isVisible(); });
+        }));
+        const QPointer<QDialog> shown = qobject_cast<QDialog *>(sheet->window());
+        ASSERT_NE(shown, nullptr);
+        render(u"task-discussion-"_s + locale.name(), shown);
+        shown->reject();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return shown.isNull(); }));
+        render(u"tasks-mine-"_s + locale.name());
+    }
 }
 
 TEST_F(TasksScreenTest, DiscussingATaskThatIsGoneSaysSoAndStaysOnMyTasks)
