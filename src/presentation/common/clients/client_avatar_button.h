@@ -4,8 +4,8 @@
 
 class UserAvatar;
 
-/// A client's round picture, or its initials, with a small edit badge at its lower right; a
-/// click asks to change the picture.
+/// A client's (or an account's) round picture, or its initials, with a small edit badge at its
+/// lower right; a click asks to change the picture.
 class ClientAvatarButton : public QAbstractButton {
     Q_OBJECT
 public:

@@ -39,6 +39,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -313,12 +314,14 @@ void ExpandableProjectCard::toggle()
 void ExpandableProjectCard::showContextMenu(const QPoint &globalPosition)
 {
     const AppLocalizations l10n = pageTexts(this);
-    ui::PopupMenu menu(this);
+    // On the window: the client's projects may load again, and this card go, while it is open.
+    const QPointer<ExpandableProjectCard> self(this);
+    ui::PopupMenu menu(window());
     menu.setObjectName(u"clientProjectMenu"_s);
     menu.setItemHeight(48);
     menu.addDestructiveItem(u"delete"_s, texts::deleteProject(l10n), u"delete"_s);
     const std::optional<QVariant> chosen = menu.choose(globalPosition);
-    if (chosen && chosen->toString() == u"delete" && _onDelete)
+    if (self && chosen && chosen->toString() == u"delete" && _onDelete)
         _onDelete();
 }
 
