@@ -11,6 +11,7 @@
 #include "data/repositories/billing/tax_rate_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/accounts_screens.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/clients_accounts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
@@ -399,7 +400,7 @@ QWidget *AccountDetailScreen::headerCard(const Account &account)
     if (accountHas(account.website)) {
         const QString website = *account.website;
         auto *site = new InfoRow(
-            { .label = u"Website"_s, .value = website, .icon = u"language"_s, .onTap = [website] {
+            { .label = texts::accountWebsiteLabel(l10n), .value = website, .icon = u"language"_s, .onTap = [website] {
                  if (const std::optional<QUrl> url = accountWebsiteUrl(website))
                      QDesktopServices::openUrl(*url);
              } });
@@ -426,9 +427,9 @@ QWidget *AccountDetailScreen::contactCard(const Account &account)
         }
         column->addWidget(new InfoRow(std::move(options)));
     };
-    add(u"Email"_s, account.email, u"email"_s, u"mailto:"_s);
+    add(texts::accountEmailLabel(l10n), account.email, u"email"_s, u"mailto:"_s);
     add(texts::phone(l10n), account.phone, u"phone"_s, u"tel:"_s);
-    add(u"Fax"_s, account.fax, u"fax"_s, {});
+    add(texts::accountFaxLabel(l10n), account.fax, u"fax"_s, {});
     return accountCard(texts::contact(l10n), holder);
 }
 

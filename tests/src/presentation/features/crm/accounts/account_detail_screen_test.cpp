@@ -347,6 +347,30 @@ TEST_F(AccountPage, ThePictureRemovedFromThePageIsStoredAndTheRestKept)
     EXPECT_EQ(notice(), QString());
 }
 
+TEST_F(AccountPage, ThePageReadsInEachLanguageWideAndNarrow)
+{
+    const QString oak = post(u"/accounts"_s,
+        Json { { "name", "Oak Homes" }, { "type", "builder" }, { "status", "active" },
+            { "email", "office@oak.io" }, { "phone", "5125550100" }, { "website", "oak.io" },
+            { "tax_id", "12-345" }, { "address", "9 Pine Rd" }, { "city", "Porto" },
+            { "state", "PT" }, { "notes", "Gate code **1234**" }, { "discount_percentage", 5 },
+            { "payment_terms", "NET 30" }, { "tax_exempt", true } });
+    post(u"/clients"_s, Json { { "name", "Ash" }, { "account_id", oak.toStdString() } });
+    for (const char *language : { "en", "pt_BR", "es" }) {
+        for (const QSize size : { QSize(1400, 1200), QSize(520, 1800) }) {
+            SCOPED_TRACE(testing::Message() << language << " " << size.width());
+            delete window;
+            open(u"/accounts/detail/"_s + oak, QLocale(QString::fromLatin1(language)), size);
+            ASSERT_TRUE(testsupport::waitUntil(
+                [&] { return visibleTexts("accountClientName") == QStringList { u"Ash"_s }; }));
+            ASSERT_TRUE(
+                testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); }));
+            render(u"account-page-"_s + QString::fromLatin1(language)
+                + (size.width() > 900 ? u"-wide"_s : u"-narrow"_s));
+        }
+    }
+}
+
 TEST(AccountProjectOwner, TheAccountItselfUnlessAClientIsPicked)
 {
     Client ash;
