@@ -28,20 +28,26 @@ inline QList<QLocale> shippedLanguages()
         QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish, QLocale::Spain) };
 }
 
-/// Saves `window` as <name>_light.png and <name>_dark.png and checks in both that every text on
-/// it can be read; the light theme is applied again at the end.
+/// Saves `widget` as <name>.png and checks that every text on it can be read in the theme it
+/// shows now.
+inline void renderAsShown(QWidget &widget, const QString &name)
+{
+    testsupport::settleLayouts();
+    // What a screen drew anew for the theme takes the place of what it drew before.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testsupport::settleLayouts();
+    EXPECT_TRUE(widget.grab().save(
+        QDir(testsupport::renderFolder()).absoluteFilePath(name + QStringLiteral(".png"))));
+    EXPECT_EQ(testsupport::unreadableTexts(&widget), QStringList()) << name.toStdString();
+}
+
+/// Saves `window` as <name>_light.png and <name>_dark.png, switching the theme under it, and
+/// checks in both that every text on it can be read; the light theme is applied again at the end.
 inline void renderBothThemes(QWidget &window, const QString &name)
 {
     for (const bool dark : { false, true }) {
         testsupport::applyAppTheme(dark);
-        testsupport::settleLayouts();
-        // What a screen drew anew for the theme takes the place of what it drew before.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        testsupport::settleLayouts();
-        const QString file = name + (dark ? QStringLiteral("_dark") : QStringLiteral("_light"));
-        EXPECT_TRUE(window.grab().save(
-            QDir(testsupport::renderFolder()).absoluteFilePath(file + QStringLiteral(".png"))));
-        EXPECT_EQ(testsupport::unreadableTexts(&window), QStringList()) << file.toStdString();
+        renderAsShown(window, name + (dark ? QStringLiteral("_dark") : QStringLiteral("_light")));
     }
     ui::applyTheme(ui::Theme::light());
 }
