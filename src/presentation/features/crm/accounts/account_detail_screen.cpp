@@ -399,11 +399,13 @@ QWidget *AccountDetailScreen::headerCard(const Account &account)
             { .label = texts::taxId(l10n), .value = *account.taxId, .icon = u"badge"_s }));
     if (accountHas(account.website)) {
         const QString website = *account.website;
-        auto *site = new InfoRow(
-            { .label = texts::accountWebsiteLabel(l10n), .value = website, .icon = u"language"_s, .onTap = [website] {
-                 if (const std::optional<QUrl> url = accountWebsiteUrl(website))
-                     QDesktopServices::openUrl(*url);
-             } });
+        auto *site = new InfoRow({ .label = texts::accountWebsiteLabel(l10n),
+            .value = website,
+            .icon = u"language"_s,
+            .onTap = [website] {
+                if (const std::optional<QUrl> url = accountWebsiteUrl(website))
+                    QDesktopServices::openUrl(*url);
+            } });
         site->setObjectName(u"accountDetailWebsite"_s);
         column->addWidget(site);
     }

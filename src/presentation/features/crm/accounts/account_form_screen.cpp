@@ -249,9 +249,10 @@ QWidget *AccountFormScreen::buildBasicCard()
         redraw();
     });
     layout->addWidget(_language);
-    _fax = phoneField(u"accountFax"_s, texts::accountFaxLabel(l10n), {}, u"fax"_s, &AccountFormValues::fax);
-    _website = accountTextField(
-        u"accountWebsite"_s, texts::accountWebsiteLabel(l10n), texts::accountWebsiteHelper(l10n), u"language"_s);
+    _fax = phoneField(
+        u"accountFax"_s, texts::accountFaxLabel(l10n), {}, u"fax"_s, &AccountFormValues::fax);
+    _website = accountTextField(u"accountWebsite"_s, texts::accountWebsiteLabel(l10n),
+        texts::accountWebsiteHelper(l10n), u"language"_s);
     _website->lineEdit()->setInputMethodHints(Qt::ImhUrlCharactersOnly);
     _taxId
         = accountTextField(u"accountTaxId"_s, texts::taxId(l10n), texts::accountTaxIdHelper(l10n));
