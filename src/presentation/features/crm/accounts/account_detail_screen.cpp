@@ -379,6 +379,7 @@ QWidget *AccountDetailScreen::headerCard(const Account &account)
     auto *row = new QHBoxLayout(holder);
     auto *avatar = new ClientAvatarButton(kAccountPageAvatarRadius);
     avatar->setObjectName(u"accountDetailAvatar"_s);
+    avatar->setBadgeIcon(u"photo_camera"_s);
     avatar->setAvatar(account.avatarUrl.value_or(QString()), account.name);
     connect(avatar, &ClientAvatarButton::clicked, this, &AccountDetailScreen::editAvatar);
     row->addWidget(avatar, 0, Qt::AlignTop);
