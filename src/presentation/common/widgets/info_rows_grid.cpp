@@ -3,6 +3,8 @@
 #include <QGridLayout>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 namespace {
 
 // Below this width the rows stand in one column.
@@ -21,6 +23,16 @@ InfoRowsGrid::InfoRowsGrid(QList<QWidget *> rows, QWidget *parent)
     _grid->setHorizontalSpacing(kInfoColumnGap);
     _grid->setVerticalSpacing(kInfoLineGap);
     placeRows(1);
+}
+
+QSize InfoRowsGrid::minimumSizeHint() const
+{
+    QSize hint = QWidget::minimumSizeHint();
+    int widest = 0;
+    for (const QWidget *row : _rows)
+        widest = std::max(widest, row->minimumSizeHint().width());
+    hint.setWidth(widest);
+    return hint;
 }
 
 void InfoRowsGrid::resizeEvent(QResizeEvent *event)

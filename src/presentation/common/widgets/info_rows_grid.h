@@ -14,6 +14,9 @@ public:
 
     /// The columns the rows stand in now.
     [[nodiscard]] int columns() const { return _columns; }
+    /// As narrow as one column of rows, so that two side by side never keep the grid wide
+    /// enough to stay two.
+    QSize minimumSizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
