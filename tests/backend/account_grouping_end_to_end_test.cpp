@@ -1,4 +1,5 @@
 #include "live_client.h"
+#include "render_each_look.h"
 
 #include "core/providers/dio_provider.h"
 #include "l10n/localization_scope.h"
@@ -65,6 +66,20 @@ TEST_F(AccountGroupingEndToEnd, TwoClientsOfOneDomainBecomeOneNewAccount)
     const Json clients = backend.get(u"/clients"_s, ownerToken).data();
     for (const Json &client : clients)
         EXPECT_FALSE(client.value("account_id", Json()).is_null()) << client.dump();
+}
+
+TEST_F(AccountGroupingEndToEnd, TheSuggestionsReadInEachLanguage)
+{
+    for (const QLocale &locale : backendtest::shippedLanguages()) {
+        SCOPED_TRACE(locale.name().toStdString());
+        language.setLocale(locale);
+        delete screen;
+        screen = new AccountGroupingScreen(container, &window);
+        window.layout()->addWidget(screen);
+        ASSERT_TRUE(
+            waitUntil([&] { return find<QWidget>(u"groupingCard_oakbuild.com"_s) != nullptr; }));
+        backendtest::renderBothThemes(window, u"account_grouping_"_s + locale.name());
+    }
 }
 
 } // namespace accountgroupingendtoend

@@ -1,10 +1,12 @@
 #include "live_client.h"
+#include "render_each_look.h"
 
 #include "core/providers/dio_provider.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/features/crm/accounts/account_types_screen.h"
+#include "presentation/features/crm/providers/account_types_notifier.h"
 
 #include "support/wait.h"
 #include "support/when_shown.h"
@@ -110,6 +112,21 @@ TEST_F(
     for (const Json &type : stored())
         customCount += type.value("is_builtin", false) ? 0 : 1;
     EXPECT_EQ(customCount, 1);
+}
+
+TEST_F(AccountTypesScreenEndToEnd, TheBuiltInAndCustomTypesReadInEachLanguage)
+{
+    ASSERT_TRUE(waitUntil([&] { return find<QLabel>(u"accountTypesCreateFirst"_s) != nullptr; }));
+    testsupport::awaitTask(container.notifier(accountTypesProvider)->create(u"Reseller"_s));
+    for (const QLocale &locale : backendtest::shippedLanguages()) {
+        SCOPED_TRACE(locale.name().toStdString());
+        language.setLocale(locale);
+        delete screen;
+        screen = new AccountTypesScreen(container, &window);
+        window.layout()->addWidget(screen);
+        ASSERT_TRUE(waitUntil([&] { return find<QWidget>(u"accountTypesCustom"_s) != nullptr; }));
+        backendtest::renderBothThemes(window, u"account_types_"_s + locale.name());
+    }
 }
 
 } // namespace accounttypesscreenendtoend

@@ -1,4 +1,5 @@
 #include "live_client.h"
+#include "render_each_look.h"
 
 #include "core/providers/dio_provider.h"
 #include "core/theme/argb.h"
@@ -402,6 +403,77 @@ TEST_F(FileBrowserEndToEnd, AFailedListingShowsTheErrorWithARetry)
     ASSERT_TRUE(waitUntil(
         [&] { return section->findChild<ErrorState *>(u"projectFilesError"_s) != nullptr; }));
     EXPECT_EQ(section->findChild<QWidget *>(u"projectFilesGrid"_s), nullptr);
+}
+
+// The browser as a grid 500 wide and as a tree 1280 wide, the PDF viewer and the gallery, in each
+// language and both themes.
+TEST_F(FileBrowserEndToEnd, TheBrowserAndItsViewersReadInEachLanguage)
+{
+    open(500);
+    drop({ writeFile(u"plan.pdf"_s, pdfBytes()), writeFile(u"wall.png"_s, pngBytes()),
+        writeFile(u"cuts.csv"_s, "a,b\n1,2\n") });
+    ASSERT_TRUE(waitUntil([&] { return filesListed() == 3 && !section->isUploading(); }));
+    answerPrompt(u"Site photos"_s);
+    QTest::mouseClick(
+        section->findChild<QAbstractButton *>(u"projectFilesCreateFolder"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return section->listing()->folders.size() == 1; }));
+    const auto rebuild = [&](int width) {
+        delete section;
+        window.resize(width, 720);
+        section = new ProjectFilesSection(
+            container, { .projectId = project, .canEdit = true }, &window);
+        window.layout()->addWidget(section);
+        return waitUntil([&] { return section->listing().has_value(); });
+    };
+    for (const QLocale &locale : backendtest::shippedLanguages()) {
+        SCOPED_TRACE(locale.name().toStdString());
+        language.setLocale(locale);
+        ASSERT_TRUE(rebuild(500));
+        ASSERT_FALSE(section->isWide());
+        ASSERT_TRUE(waitUntil([&] { return tile(u"fileTile_"_s, u"plan.pdf"_s) != nullptr; }));
+        backendtest::renderBothThemes(window, u"file_browser_grid_"_s + locale.name());
+
+        ASSERT_TRUE(rebuild(1280));
+        ASSERT_TRUE(waitUntil([&] { return section->isWide(); }));
+        QWidget *row = nullptr;
+        ASSERT_TRUE(
+            waitUntil([&] { return (row = tile(u"fileRow_"_s, u"plan.pdf"_s)) != nullptr; }));
+        backendtest::renderBothThemes(window, u"file_browser_tree_"_s + locale.name());
+
+        // The browser drew its rows anew for each theme.
+        ASSERT_TRUE(
+            waitUntil([&] { return (row = tile(u"fileRow_"_s, u"plan.pdf"_s)) != nullptr; }));
+        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(10, 10));
+        FilePdfViewer *viewer = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            viewer = window.findChild<FilePdfViewer *>();
+            return viewer && viewer->isVisible() && !viewer->isLoading();
+        }));
+        backendtest::renderBothThemes(*viewer->window(), u"file_pdf_viewer_"_s + locale.name());
+        viewer->close();
+        ASSERT_TRUE(waitUntil([&] {
+            auto *open = window.findChild<FilePdfViewer *>();
+            return !open || !open->isVisible();
+        }));
+
+        BrowserTile *thumbnail = nullptr;
+        for (BrowserTile *each : section->findChildren<BrowserTile *>())
+            if (each->objectName().startsWith(u"imageThumbnail_"_s))
+                thumbnail = each;
+        ASSERT_NE(thumbnail, nullptr);
+        QTest::mouseClick(thumbnail, Qt::LeftButton, {}, QPoint(50, 50));
+        ImageGalleryViewer *gallery = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            gallery = window.findChild<ImageGalleryViewer *>();
+            return gallery && gallery->isVisible();
+        }));
+        backendtest::renderBothThemes(*gallery->window(), u"file_gallery_"_s + locale.name());
+        gallery->close();
+        ASSERT_TRUE(waitUntil([&] {
+            auto *open = window.findChild<ImageGalleryViewer *>();
+            return !open || !open->isVisible();
+        }));
+    }
 }
 
 } // namespace filebrowserendtoend

@@ -1,4 +1,5 @@
 #include "live_client.h"
+#include "render_each_look.h"
 
 #include "core/providers/dio_provider.h"
 #include "l10n/localization_scope.h"
@@ -115,6 +116,38 @@ TEST_F(FilePickerEndToEnd, FilesUploadedIntoAClientFolderGoThereAndComeBackTicke
     }));
     EXPECT_EQ(shown<QLabel>(dialog, u"pickerSummary"_s)->text(), u"3 · 18 B / 20.0 MB"_s);
     dialog->grab().save(testsupport::renderFolder() + u"/file_picker.png"_s);
+}
+
+TEST_F(FilePickerEndToEnd, ThePickerReadsInEachLanguage)
+{
+    const QString kitchen = projectOfClient("Kitchen", "P-1");
+    projectOfClient("Laundry", "P-2");
+    const backendtest::Reply uploaded = backend.form(u"/projects/"_s + kitchen + u"/files"_s, {},
+        { { u"files[]"_s, u"plan.pdf"_s, "application/pdf", "%PDF-1.4" },
+            { u"files[]"_s, u"cuts.csv"_s, "text/csv", "a,b" } },
+        ownerToken);
+    ASSERT_EQ(uploaded.status, 200) << uploaded.bytes.toStdString();
+    // A dialog is opened under the theme it is drawn in: nothing switches the theme under it.
+    for (const QLocale &locale : backendtest::shippedLanguages()) {
+        language.setLocale(locale);
+        for (const bool dark : { false, true }) {
+            const QString name
+                = u"file_picker_"_s + locale.name() + (dark ? u"_dark"_s : u"_light"_s);
+            SCOPED_TRACE(name.toStdString());
+            testsupport::applyAppTheme(dark);
+            ProjectFilePickerDialog *dialog = open({ .projectId = kitchen, .clientId = client });
+            ASSERT_TRUE(waitUntil([dialog] { return dialog->scopes().size() == 3; }));
+            ASSERT_TRUE(waitUntil([&] {
+                for (QWidget *row : dialog->findChildren<QWidget *>())
+                    if (row->objectName().startsWith(u"pickerFile_"_s) && row->isVisible())
+                        return true;
+                return false;
+            }));
+            backendtest::renderAsShown(*dialog, name);
+            delete dialog;
+        }
+    }
+    ui::applyTheme(ui::Theme::light());
 }
 
 TEST_F(FilePickerEndToEnd, ACompanyWithoutProjectsOffersNothingAndCloses)

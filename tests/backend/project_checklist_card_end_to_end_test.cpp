@@ -492,18 +492,22 @@ TEST_F(ChecklistCardEndToEnd, ItemsWithTheirChipsReadInBothThemesAndEveryLanguag
     ASSERT_TRUE(waitUntil([&] { return find<QWidget>(doors) && find<QWidget>(sink); }));
     for (const bool dark : { false, true }) {
         ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
-        for (const QLocale &locale : { QLocale(QLocale::English, QLocale::UnitedStates),
-                 QLocale(QLocale::Portuguese, QLocale::Brazil),
-                 QLocale(QLocale::Spanish, QLocale::Spain) }) {
+        const struct {
+            QLocale locale;
+            QString addItem;
+        } languages[] = { { QLocale(QLocale::English, QLocale::UnitedStates), u"Add Item"_s },
+            { QLocale(QLocale::Portuguese, QLocale::Brazil), u"Adicionar Item"_s },
+            { QLocale(QLocale::Spanish, QLocale::Spain), u"Agregar Elemento"_s } };
+        for (const auto &[locale, addItem] : languages) {
             language.setLocale(locale);
             container.invalidate(projectChecklistProvider(project));
             ASSERT_TRUE(waitUntil([&] { return find<QWidget>(doors) && find<QWidget>(sink); }));
-            // The texts of the language and the colours of the theme are on screen.
+            // The texts of the language and the colours of the theme are on screen: the card
+            // of the language before may still show until the checklist is fetched again.
             ASSERT_TRUE(waitUntil([&] {
                 auto *add = find<ui::Button>(u"projectChecklistAddItem"_s);
-                const bool english = locale.language() == QLocale::English;
-                return add && (add->text() == u"Add Item"_s) == english;
-            }));
+                return add && add->text() == addItem;
+            })) << locale.name().toStdString();
             const QString name
                 = u"checklist_items_"_s + (dark ? u"dark_"_s : u"light_"_s) + locale.name();
             SCOPED_TRACE(name.toStdString());

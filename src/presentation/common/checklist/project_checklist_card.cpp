@@ -319,6 +319,8 @@ void ProjectChecklistCard::buildContent(const ProjectChecklist &checklist, QVBox
     }
     if (checklist.history && !checklist.history->isEmpty())
         column->addWidget(new ChecklistHistorySection(*checklist.history, page));
+    // Height to spare goes below the checklist, not between an item's title and its lines.
+    column->addStretch(1);
 }
 
 void ProjectChecklistCard::buildFixedItems(const ProjectChecklist &checklist, QVBoxLayout *column)

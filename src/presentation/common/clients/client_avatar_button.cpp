@@ -28,6 +28,12 @@ ClientAvatarButton::ClientAvatarButton(qreal radius, QWidget *parent)
     setAvatar({}, {});
 }
 
+void ClientAvatarButton::setBadgeIcon(const QString &icon)
+{
+    _badgeIcon = icon;
+    update();
+}
+
 void ClientAvatarButton::setAvatar(const QString &avatarUrl, const QString &name)
 {
     if (_avatar && avatarUrl == _avatarUrl && name == _name)
@@ -62,7 +68,7 @@ void ClientAvatarButton::paintEvent(QPaintEvent *)
     painter.drawEllipse(centre, kAvatarBadgeRadius, kAvatarBadgeRadius);
     const QRectF icon(centre.x() - kAvatarBadgeIcon / 2, centre.y() - kAvatarBadgeIcon / 2,
         kAvatarBadgeIcon, kAvatarBadgeIcon);
-    ui::paintIcon(painter, icon, u"edit"_s, argb(fixedcolors::kWhite));
+    ui::paintIcon(painter, icon, _badgeIcon, argb(fixedcolors::kWhite));
     if (hasFocus()) {
         painter.setPen(QPen(ui::theme().colors.primary, 2));
         painter.setBrush(Qt::NoBrush);

@@ -18,7 +18,8 @@ std::shared_ptr<ImagePickerService> makeClientImagePicker()
 }
 
 void openClientAvatarPicker(QWidget *context, state::Scope &scope, const QString &name,
-    const QString &avatarUrl, std::function<void(const std::optional<QString> &)> onChanged)
+    const QString &avatarUrl, std::function<void(const std::optional<QString> &)> onChanged,
+    AvatarEntityKind kind)
 {
     const auto picker = scope.read(clientImagePickerProvider);
     const auto storage = std::make_shared<StorageService>(
@@ -37,8 +38,5 @@ void openClientAvatarPicker(QWidget *context, state::Scope &scope, const QString
         .clock = scope.read(appClockProvider),
     };
     showEntityAvatarPicker(context, pageTexts(context), std::move(services),
-        { .kind = AvatarEntityKind::client,
-            .name = name,
-            .avatarUrl = avatarUrl,
-            .onChanged = std::move(onChanged) });
+        { .kind = kind, .name = name, .avatarUrl = avatarUrl, .onChanged = std::move(onChanged) });
 }

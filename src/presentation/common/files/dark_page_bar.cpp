@@ -2,6 +2,7 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
+#include "presentation/common/widgets/theme_text.h"
 
 #include "ui/icon_button.h"
 #include "ui/theme.h"
@@ -34,6 +35,8 @@ DarkPageBar::DarkPageBar(const QString &title, QWidget *parent)
     back->setObjectName(u"imagePreviewBack"_s);
     back->setContentColor(argb(fixedcolors::kWhite));
     _title->setObjectName(u"imagePreviewTitle"_s);
+    // White on black in both themes: the theme's style sheet would otherwise colour the texts.
+    setTextColor(_title, argb(fixedcolors::kWhite));
     const ui::Theme &theme = ui::theme();
     _title->setFont(theme.font(theme.text.titleLarge));
     _title->setMinimumWidth(0);
@@ -41,11 +44,9 @@ DarkPageBar::DarkPageBar(const QString &title, QWidget *parent)
     QFont small = _subtitle->font();
     small.setPointSize(kSubtitlePointSize);
     _subtitle->setFont(small);
-    QPalette faded = black;
     QColor white = argb(fixedcolors::kWhite);
     white.setAlphaF(kSubtitleOpacity);
-    faded.setColor(QPalette::WindowText, white);
-    _subtitle->setPalette(faded);
+    setTextColor(_subtitle, white);
     _subtitle->hide();
     auto *titles = new QVBoxLayout;
     titles->setSpacing(0);

@@ -422,10 +422,11 @@ void ProjectFilePickerDialog::renderSummary()
     QFont font = _summary->font();
     font.setWeight(over ? QFont::DemiBold : QFont::Normal);
     _summary->setFont(font);
+    // In full colour: the muted one reads too faintly on the dialog's tinted surface.
     if (over)
         setTextColor(_summary, readableAccent(ui::theme().colors.error));
     else
-        keepMutedText(_summary);
+        keepTextColor(_summary, [] { return ui::theme().colors.onSurface; });
     _attach->setEnabled(!over);
 }
 

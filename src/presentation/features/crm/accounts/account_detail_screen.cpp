@@ -11,6 +11,7 @@
 #include "data/repositories/billing/tax_rate_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/accounts_screens.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/clients_accounts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
@@ -25,19 +26,22 @@
 #include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/common/calendar/activity_map_links.h"
 #include "presentation/common/clients/accounts_notifier.h"
+#include "presentation/common/clients/client_avatar_button.h"
+#include "presentation/common/clients/client_avatar_picker.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/html/note_text.h"
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/common/projects/board_views/project_routes_navigation.h"
 #include "presentation/common/schedule/client_activities_section.h"
 #include "presentation/common/session/signed_in_company_provider.h"
+#include "presentation/common/settings/detail_layout_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/common/widgets/info_row.h"
+#include "presentation/common/widgets/info_rows_grid.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/theme_text.h"
-#include "presentation/common/widgets/user_avatar.h"
 #include "presentation/features/crm/accounts/account_badges.h"
 #include "presentation/features/crm/accounts/account_contacts_section.h"
 #include "presentation/features/crm/accounts/account_detail_texts.h"
@@ -46,6 +50,8 @@
 #include "presentation/features/crm/accounts/account_linked_clients.h"
 #include "presentation/features/crm/accounts/account_projects_section.h"
 #include "presentation/features/crm/widgets/clients/client_url_launcher.h"
+#include "presentation/features/crm/widgets/detail_page_grid.h"
+#include "presentation/features/crm/widgets/notes/notes_dialog.h"
 
 #include "plugins/url_launcher.h"
 #include "router/router.h"
@@ -65,11 +71,11 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QStackedLayout>
-#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -80,6 +86,12 @@ namespace {
 constexpr int kAccountPageLoader = 40;
 constexpr int kAccountMapHeight = 180;
 constexpr double kAccountMapZoom = 15;
+constexpr int kAccountPageAvatarRadius = 40;
+constexpr int kAccountNarrowMargin = 16;
+constexpr int kAccountNarrowEnd = 24;
+constexpr int kAccountWideMargin = 24;
+constexpr int kAccountBlockGap = 16;
+constexpr int kAccountRowsWidth = 1040;
 
 QWidget *accountCard(const QString &title, QWidget *child, QWidget *trailing = nullptr)
 {
@@ -214,23 +226,16 @@ AccountDetailScreen::AccountDetailScreen(state::Scope &scope, QString accountId,
     _loader = new AppLoader(kAccountPageLoader);
     _error = new ErrorState({});
     _error->setObjectName(u"accountDetailError"_s);
-    auto *page = new QWidget;
-    auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(16);
-    _content = new QWidget;
-    _contentLayout = new QVBoxLayout(_content);
-    _contentLayout->setContentsMargins(0, 0, 0, 0);
-    _contentLayout->setSpacing(16);
-    column->addWidget(_content);
-    column->addWidget(new AccountFilesSection(scope, _accountId));
-    column->addStretch(1);
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(u"accountDetailScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(page);
-    for (QWidget *shown : QList<QWidget *> { _loader, _error, scroll })
+    _page = new QWidget;
+    _pageLayout = new QVBoxLayout(_page);
+    _pageLayout->setSpacing(kAccountBlockGap);
+    _scroll = new QScrollArea;
+    _scroll->setObjectName(u"accountDetailScroll"_s);
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setWidget(_page);
+    _scroll->viewport()->installEventFilter(this);
+    for (QWidget *shown : QList<QWidget *> { _loader, _error, _scroll })
         _stack->addWidget(shown);
     layout->addLayout(_stack, 1);
 
@@ -239,6 +244,8 @@ AccountDetailScreen::AccountDetailScreen(state::Scope &scope, QString accountId,
     if (const std::optional<AuthCompany> company = scope.read(signedInCompanyProvider))
         _taxRates = state::watch(
             scope, companyTaxRatesProvider(company->id), this, [this](const auto &) { render(); });
+    _rowsLayout = state::watch(
+        scope, detailRowsLayoutProvider(DetailScreen::account), this, [this](bool) { arrange(); });
     render();
 }
 
@@ -269,23 +276,75 @@ void AccountDetailScreen::showContent(const Account &account)
     refreshCards(account, before);
     _projects->setAccountName(account.name);
     _linkedClients->setAccount(account);
+    arrange();
 }
 
-// The page's blocks in their order: the cards that follow the account's values have a holder
-// each, the sections watch their own states.
+// The page's blocks: the cards that follow the account's values have a holder each, the
+// sections watch their own states. The grid's cards are placed by `arrange`; the sections over
+// the full width follow it.
 void AccountDetailScreen::buildContent(const Account &account)
 {
     for (QWidget **holder :
-        { &_headerHolder, &_contactHolder, &_addressHolder, &_notesHolder, &_additionalHolder }) {
+        { &_headerHolder, &_contactHolder, &_addressHolder, &_notesHolder, &_additionalHolder })
         *holder = cardHolder();
-        _contentLayout->addWidget(*holder);
-    }
-    _projects = new AccountProjectsSection(_scope, account.id, account.name, this);
-    _contentLayout->addWidget(_projects);
-    _contentLayout->addWidget(new AccountContactsSection(_scope, account.id));
-    _contentLayout->addWidget(new ClientActivitiesSection(_scope, std::nullopt, account.id));
+    _contacts = new AccountContactsSection(_scope, account.id);
     _linkedClients = new AccountLinkedClients(_scope, account, [this] { createClient(false); });
-    _contentLayout->addWidget(_linkedClients);
+    _grid = new DetailCardsMasonry;
+    _grid->setObjectName(u"accountCardsGrid"_s);
+    _pageLayout->addWidget(_grid);
+    _projects = new AccountProjectsSection(_scope, account.id, account.name, this);
+    _pageLayout->addWidget(_projects);
+    _pageLayout->addWidget(new ClientActivitiesSection(_scope, std::nullopt, account.id));
+    _pageLayout->addWidget(new AccountFilesSection(_scope, _accountId));
+    _pageLayout->addStretch(1);
+    // A card that grows or shrinks (a section loaded, a card drawn anew) may change the places.
+    for (QWidget *card : gridCards(false))
+        card->installEventFilter(this);
+}
+
+QList<QWidget *> AccountDetailScreen::gridCards(bool wide) const
+{
+    if (wide)
+        return { _headerHolder, _contactHolder, _addressHolder, _contacts, _linkedClients,
+            _additionalHolder, _notesHolder };
+    return { _headerHolder, _contactHolder, _addressHolder, _notesHolder, _additionalHolder,
+        _contacts, _linkedClients };
+}
+
+void AccountDetailScreen::arrange()
+{
+    if (!_grid)
+        return;
+    const bool wide = width() >= kDetailPageWideWidth;
+    const bool rows = wide && _scope.read(detailRowsLayoutProvider(DetailScreen::account));
+    const int margin = wide ? kAccountWideMargin : kAccountNarrowMargin;
+    _pageLayout->setContentsMargins(
+        margin, margin, margin, wide ? margin : margin + kAccountNarrowEnd);
+    const int columns = wide ? detailPageColumns(width(), rows) : 1;
+    // What the scroll bar leaves of the page's width.
+    const int inner = _scroll->viewport()->width() - 2 * margin;
+    const int columnWidth = rows ? std::min(inner, kAccountRowsWidth)
+                                 : (inner - (columns - 1) * kAccountBlockGap) / columns;
+    // A centred grid is as wide as it asks to be, so it asks for the width of its one column.
+    _grid->setMinimumWidth(rows ? columnWidth : 0);
+    _grid->setMaximumWidth(rows ? kAccountRowsWidth : QWIDGETSIZE_MAX);
+    const Qt::Alignment alignment = rows ? Qt::AlignHCenter : Qt::Alignment();
+    if (_pageLayout->itemAt(_pageLayout->indexOf(_grid))->alignment() != alignment)
+        _pageLayout->setAlignment(_grid, alignment);
+    _grid->arrange(gridCards(wide), columns, columnWidth);
+}
+
+void AccountDetailScreen::arrangeLater()
+{
+    if (std::exchange(_arrangeQueued, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            _arrangeQueued = false;
+            arrange();
+        },
+        Qt::QueuedConnection);
 }
 
 // Draws anew the cards whose values differ from those last shown; the others stay as they are.
@@ -318,8 +377,12 @@ QWidget *AccountDetailScreen::headerCard(const Account &account)
     const AppLocalizations l10n = pageTexts(this);
     auto *holder = new QWidget;
     auto *row = new QHBoxLayout(holder);
-    row->addWidget(
-        UserAvatar::large(account.avatarUrl.value_or(QString()), account.name), 0, Qt::AlignTop);
+    auto *avatar = new ClientAvatarButton(kAccountPageAvatarRadius);
+    avatar->setObjectName(u"accountDetailAvatar"_s);
+    avatar->setBadgeIcon(u"photo_camera"_s);
+    avatar->setAvatar(account.avatarUrl.value_or(QString()), account.name);
+    connect(avatar, &ClientAvatarButton::clicked, this, &AccountDetailScreen::editAvatar);
+    row->addWidget(avatar, 0, Qt::AlignTop);
     auto *column = new QVBoxLayout;
     auto *name = new QLabel(account.name);
     name->setObjectName(u"accountDetailName"_s);
@@ -337,11 +400,13 @@ QWidget *AccountDetailScreen::headerCard(const Account &account)
             { .label = texts::taxId(l10n), .value = *account.taxId, .icon = u"badge"_s }));
     if (accountHas(account.website)) {
         const QString website = *account.website;
-        auto *site = new InfoRow(
-            { .label = u"Website"_s, .value = website, .icon = u"language"_s, .onTap = [website] {
-                 if (const std::optional<QUrl> url = accountWebsiteUrl(website))
-                     QDesktopServices::openUrl(*url);
-             } });
+        auto *site = new InfoRow({ .label = texts::accountWebsiteLabel(l10n),
+            .value = website,
+            .icon = u"language"_s,
+            .onTap = [website] {
+                if (const std::optional<QUrl> url = accountWebsiteUrl(website))
+                    QDesktopServices::openUrl(*url);
+            } });
         site->setObjectName(u"accountDetailWebsite"_s);
         column->addWidget(site);
     }
@@ -365,9 +430,9 @@ QWidget *AccountDetailScreen::contactCard(const Account &account)
         }
         column->addWidget(new InfoRow(std::move(options)));
     };
-    add(u"Email"_s, account.email, u"email"_s, u"mailto:"_s);
+    add(texts::accountEmailLabel(l10n), account.email, u"email"_s, u"mailto:"_s);
     add(texts::phone(l10n), account.phone, u"phone"_s, u"tel:"_s);
-    add(u"Fax"_s, account.fax, u"fax"_s, {});
+    add(texts::accountFaxLabel(l10n), account.fax, u"fax"_s, {});
     return accountCard(texts::contact(l10n), holder);
 }
 
@@ -411,12 +476,16 @@ QWidget *AccountDetailScreen::notesCard(const Account &account)
 {
     const AppLocalizations l10n = pageTexts(this);
     const QString notes = account.notes.value_or(QString()).trimmed();
-    auto *label = new QLabel(notes.isEmpty() ? texts::addNotes(l10n) : notes);
-    label->setObjectName(u"accountDetailNotes"_s);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    if (notes.isEmpty())
+    QLabel *label = nullptr;
+    if (notes.isEmpty()) {
+        label = new QLabel(texts::addNotes(l10n));
+        label->setTextFormat(Qt::PlainText);
         keepMutedText(label);
+    } else {
+        label = new NoteText(notes);
+    }
+    label->setObjectName(u"accountDetailNotes"_s);
+    label->setWordWrap(true);
     label->setCursor(Qt::PointingHandCursor);
     label->installEventFilter(this);
     auto *edit = new ui::IconButton(u"edit"_s);
@@ -430,9 +499,14 @@ bool AccountDetailScreen::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched->objectName() == u"accountDetailNotes"_s
         && event->type() == QEvent::MouseButtonRelease) {
-        QTimer::singleShot(0, this, &AccountDetailScreen::editNotes);
+        editNotes();
         return true;
     }
+    if (watched == _scroll->viewport() && event->type() == QEvent::Resize)
+        arrange();
+    else if (event->type() == QEvent::LayoutRequest && watched->isWidgetType()
+        && gridCards(false).contains(static_cast<QWidget *>(watched)))
+        arrangeLater();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -440,31 +514,56 @@ void AccountDetailScreen::editNotes()
 {
     if (!_shown)
         return;
-    const AppLocalizations l10n = pageTexts(this);
     const QString before = _shown->notes.value_or(QString()).trimmed();
-    const QPointer<AccountDetailScreen> alive(this);
-    const std::optional<QString> typed = TextPromptDialog::ask(this,
-        { .title = texts::notes(l10n),
-            .label = texts::notes(l10n),
-            .initial = before,
-            .confirmLabel = texts::save(l10n),
-            .multiline = true });
-    if (!alive || !typed || typed->trimmed() == before)
+    const QPointer<AccountDetailScreen> self(this);
+    runForOwner(this, [self, before]() -> QCoro::Task<> {
+        auto asking = askNotes(self, before, { .name = u"accountNotes"_s });
+        const std::optional<QString> typed = co_await std::move(asking);
+        if (!self || !self->_shown || !typed || *typed == before)
+            co_return;
+        // Only the notes change: the update carries the account's other values as they stand.
+        AccountFormValues values = accountFormValuesOf(*self->_shown);
+        values.notes = *typed;
+        self->saveAccount(
+            accountUpdateRequest(self->_shown->id, values), texts::notesUpdated(pageTexts(self)));
+    });
+}
+
+void AccountDetailScreen::editAvatar()
+{
+    if (!_shown)
         return;
-    // Only the notes change: the update carries the account's other values as they stand.
-    AccountFormValues values = accountFormValuesOf(*_shown);
-    values.notes = typed->trimmed();
-    const AccountUpdate update = accountUpdateRequest(_shown->id, values);
+    const QPointer<AccountDetailScreen> self(this);
+    openClientAvatarPicker(
+        this, _scope, _shown->name, _shown->avatarUrl.value_or(QString()),
+        [self](const std::optional<QString> &url) {
+            if (!self || !self->_shown)
+                return;
+            AccountFormValues values = accountFormValuesOf(*self->_shown);
+            values.avatarUrl = url;
+            values.avatarChanged = true;
+            self->saveAccount(accountUpdateRequest(self->_shown->id, values), std::nullopt);
+        },
+        AvatarEntityKind::account);
+}
+
+void AccountDetailScreen::saveAccount(
+    const AccountUpdate &update, const std::optional<QString> &success)
+{
+    const QPointer<AccountDetailScreen> self(this);
+    const auto accounts = _scope.notifier(accountsProvider);
     runForOwner(
         this,
-        [self = alive, update]() -> QCoro::Task<> {
-            co_await self->_scope.notifier(accountsProvider)->updateAccount(update);
+        [self, accounts, update, success]() -> QCoro::Task<> {
+            auto saving = accounts->updateAccount(update);
+            co_await std::move(saving);
             if (!self)
                 co_return;
             self->_scope.invalidate(accountDetailProvider(self->_accountId));
-            SnackBarHelper::showSuccess(self, texts::notesUpdated(pageTexts(self)));
+            if (success)
+                SnackBarHelper::showSuccess(self, *success);
         },
-        [self = alive](const std::exception_ptr &failure) {
+        [self](const std::exception_ptr &failure) {
             if (self)
                 SnackBarHelper::showError(self, friendlyErrorMessage(failure));
         });
@@ -500,12 +599,12 @@ QList<AccountDetailScreen::InfoLine> AccountDetailScreen::additionalInfoLines(
 
 QWidget *AccountDetailScreen::additionalInfoCard(const QList<InfoLine> &lines)
 {
-    auto *holder = new QWidget;
-    QVBoxLayout *column = accountCardColumn(holder);
+    QList<QWidget *> rows;
     for (const InfoLine &line : lines)
-        column->addWidget(
-            new InfoRow({ .label = line.label, .value = line.value, .icon = line.icon }));
-    return accountCard(texts::additionalInfo(pageTexts(this)), holder);
+        rows.append(new InfoRow({ .label = line.label, .value = line.value, .icon = line.icon }));
+    auto *grid = new InfoRowsGrid(rows);
+    grid->setObjectName(u"accountAdditionalInfo"_s);
+    return accountCard(texts::additionalInfo(pageTexts(this)), grid);
 }
 
 void AccountDetailScreen::openMenu(const QPoint &globalPosition)

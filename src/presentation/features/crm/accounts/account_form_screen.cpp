@@ -6,6 +6,7 @@
 #include "core/shortcuts/form_shortcuts_wrapper.h"
 #include "core/tasks/run_for_owner.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/accounts_screens.h"
 #include "l10n/texts/clients_accounts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
@@ -248,9 +249,10 @@ QWidget *AccountFormScreen::buildBasicCard()
         redraw();
     });
     layout->addWidget(_language);
-    _fax = phoneField(u"accountFax"_s, u"Fax"_s, {}, u"fax"_s, &AccountFormValues::fax);
-    _website = accountTextField(
-        u"accountWebsite"_s, u"Website"_s, texts::accountWebsiteHelper(l10n), u"language"_s);
+    _fax = phoneField(
+        u"accountFax"_s, texts::accountFaxLabel(l10n), {}, u"fax"_s, &AccountFormValues::fax);
+    _website = accountTextField(u"accountWebsite"_s, texts::accountWebsiteLabel(l10n),
+        texts::accountWebsiteHelper(l10n), u"language"_s);
     _website->lineEdit()->setInputMethodHints(Qt::ImhUrlCharactersOnly);
     _taxId
         = accountTextField(u"accountTaxId"_s, texts::taxId(l10n), texts::accountTaxIdHelper(l10n));

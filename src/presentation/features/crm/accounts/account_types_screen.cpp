@@ -174,8 +174,9 @@ QWidget *AccountTypesScreen::builtInRow(const AccountTypeItem &type)
     QWidget *row
         = accountTypeRow(u"lock"_s, theme.colors.onSurfaceVariant, title, type.slug, nullptr);
     row->setObjectName(u"accountTypeBuiltIn_"_s + type.slug);
+    // The muted text colour reads too faintly on the chip's grey in the light theme.
     auto *chip = new PillLabel([] { return ui::theme().colors.surfaceContainerHighest; },
-        [] { return ui::theme().colors.onSurfaceVariant; }, row);
+        [] { return ui::theme().colors.onSurface; }, row);
     chip->setText(texts::builtIn(l10n));
     chip->setFont(theme.font(theme.text.labelSmall));
     row->layout()->addWidget(chip);

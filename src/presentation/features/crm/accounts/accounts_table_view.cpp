@@ -3,6 +3,7 @@
 #include "core/utils/phone_formatter.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/accounts_screens.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "presentation/common/widgets/fields/select_all_checkbox.h"
@@ -58,7 +59,7 @@ AccountsTableView::AccountsTableView(
         { tableHeaderText(texts::name(l10n)), std::nullopt, 3 },
         { tableHeaderText(texts::type(l10n)), kAccountBadgeColumn, 0 },
         { tableHeaderText(texts::status(l10n)), kAccountBadgeColumn, 0 },
-        { tableHeaderText(u"Email"_s), std::nullopt, 3 },
+        { tableHeaderText(texts::accountEmailLabel(l10n)), std::nullopt, 3 },
         { tableHeaderText(texts::phone(l10n)), std::nullopt, 2 },
         { tableHeaderText(texts::city(l10n)), std::nullopt, 2 },
         { tableHeaderText(texts::clients(l10n), Qt::AlignRight), kAccountClientsColumn, 0 },

@@ -52,7 +52,6 @@
 #include "presentation/features/crm/widgets/client_page/client_header_card.h"
 #include "presentation/features/crm/widgets/client_page/client_map_card.h"
 #include "presentation/features/crm/widgets/client_page/client_notes_card.h"
-#include "presentation/features/crm/widgets/client_page/client_page_grid.h"
 #include "presentation/features/crm/widgets/client_page/client_po_requirement_card.h"
 #include "presentation/features/crm/widgets/client_page/client_portal_card.h"
 #include "presentation/features/crm/widgets/client_page/client_projects_section.h"
@@ -67,6 +66,7 @@
 #include "presentation/features/crm/widgets/clients/client_delete_dialog.h"
 #include "presentation/features/crm/widgets/clients/client_url_launcher.h"
 #include "presentation/features/crm/widgets/clients/create_account_from_client.h"
+#include "presentation/features/crm/widgets/detail_page_grid.h"
 #include "presentation/features/crm/widgets/email_log/email_log_section.h"
 
 #include "plugins/url_launcher.h"
@@ -157,9 +157,9 @@ void ClientDetailScreen::render()
 
 int ClientDetailScreen::shownColumns() const
 {
-    if (width() < kClientPageWideWidth)
+    if (width() < kDetailPageWideWidth)
         return 0;
-    return clientPageColumns(width(), _scope.read(detailRowsLayoutProvider(DetailScreen::client)));
+    return detailPageColumns(width(), _scope.read(detailRowsLayoutProvider(DetailScreen::client)));
 }
 
 void ClientDetailScreen::resizeEvent(QResizeEvent *event)
@@ -194,7 +194,7 @@ QWidget *ClientDetailScreen::buildWide(const Client &client)
     const int inner = width() - 2 * kClientPagePadding;
     const int columnWidth = rows ? std::min(inner, kClientPageRowsWidth)
                                  : (inner - (_shownColumns - 1) * 16) / _shownColumns;
-    auto *grid = new ClientCardsMasonry(cardsOf(client), _shownColumns, columnWidth);
+    auto *grid = new DetailCardsMasonry(cardsOf(client), _shownColumns, columnWidth);
     grid->setObjectName(u"clientCardsGrid"_s);
     if (rows) {
         grid->setMaximumWidth(kClientPageRowsWidth);

@@ -11,19 +11,13 @@
 #include "presentation/common/clients/client_source.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/info_row.h"
+#include "presentation/common/widgets/info_rows_grid.h"
 
-#include <QEvent>
-#include <QGridLayout>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Below this inner width the facts stand in one column.
-constexpr int kInfoTwoColumnsWidth = 600;
-constexpr int kInfoColumnGap = 24;
-constexpr int kInfoLineGap = 8;
 
 QString shortDateOf(const AppLocalizations &l10n, const DateTime &time)
 {
@@ -80,40 +74,19 @@ ClientAdditionalInfoCard::ClientAdditionalInfoCard(const Client &client, QWidget
 {
     setObjectName(u"clientAdditionalInfoCard"_s);
     const AppLocalizations l10n = pageTexts(parent);
-    _rowsHolder = new QWidget;
-    _grid = new QGridLayout(_rowsHolder);
-    _grid->setContentsMargins({});
-    _grid->setHorizontalSpacing(kInfoColumnGap);
-    _grid->setVerticalSpacing(kInfoLineGap);
+    QList<QWidget *> rows;
     for (const ClientInfoFact &fact : clientInfoFacts(l10n, client)) {
-        auto *row = new InfoRow({ .label = fact.label, .value = fact.value }, _rowsHolder);
+        auto *row = new InfoRow({ .label = fact.label, .value = fact.value });
         row->setObjectName(u"clientInfoFact"_s);
-        _rows.append(row);
+        rows.append(row);
     }
-    placeRows(1);
-    _rowsHolder->installEventFilter(this);
+    _rows = new InfoRowsGrid(rows);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
-    layout->addWidget(
-        new SectionCard({ .child = _rowsHolder, .title = texts::additionalInfo(l10n) }));
+    layout->addWidget(new SectionCard({ .child = _rows, .title = texts::additionalInfo(l10n) }));
 }
 
-bool ClientAdditionalInfoCard::eventFilter(QObject *watched, QEvent *event)
+int ClientAdditionalInfoCard::columns() const
 {
-    if (watched == _rowsHolder && event->type() == QEvent::Resize)
-        placeRows(_rowsHolder->width() >= kInfoTwoColumnsWidth ? 2 : 1);
-    return QWidget::eventFilter(watched, event);
-}
-
-void ClientAdditionalInfoCard::placeRows(int columns)
-{
-    if (columns == _columns)
-        return;
-    _columns = columns;
-    for (QWidget *row : std::as_const(_rows))
-        _grid->removeWidget(row);
-    for (qsizetype index = 0; index < _rows.size(); ++index)
-        _grid->addWidget(_rows.at(index), int(index / columns), int(index % columns));
-    for (int column = 0; column < 2; ++column)
-        _grid->setColumnStretch(column, column < columns ? 1 : 0);
+    return _rows->columns();
 }

@@ -8,7 +8,7 @@
 
 class AppLocalizations;
 class DateTime;
-class QGridLayout;
+class InfoRowsGrid;
 struct Client;
 
 /// One label and its value on the client's additional-information card.
@@ -42,16 +42,8 @@ public:
     explicit ClientAdditionalInfoCard(const Client &client, QWidget *parent = nullptr);
 
     /// The columns the rows stand in now.
-    [[nodiscard]] int columns() const { return _columns; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    [[nodiscard]] int columns() const;
 
 private:
-    void placeRows(int columns);
-
-    QWidget *_rowsHolder = nullptr;
-    QGridLayout *_grid = nullptr;
-    QList<QWidget *> _rows;
-    int _columns = 0;
+    InfoRowsGrid *_rows = nullptr;
 };

@@ -1,12 +1,18 @@
 #include "core/network/api_client.h"
 #include "presentation/common/clients/accounts_notifier.h"
+#include "presentation/common/clients/client_avatar_button.h"
+#include "presentation/common/html/note_text.h"
+#include "presentation/common/media/entity_avatar_picker_sheet.h"
+#include "presentation/common/settings/detail_layout_provider.h"
+#include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
+#include "presentation/common/widgets/info_rows_grid.h"
 #include "presentation/features/crm/accounts/account_detail_screen.h"
 #include "presentation/features/crm/accounts/account_detail_texts.h"
 #include "presentation/features/crm/accounts/account_project_owner_dialog.h"
 #include "presentation/features/crm/accounts/account_projects_section.h"
 #include "presentation/features/crm/widgets/client_page/client_contact_form_dialog.h"
+#include "presentation/features/crm/widgets/detail_page_grid.h"
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
@@ -24,7 +30,9 @@
 #include "ui/text_field.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QUrlQuery>
@@ -114,6 +122,15 @@ protected:
         return texts;
     }
 
+    /// The notes as the notes card shows them, before their markup is drawn.
+    QString shownNotes() const
+    {
+        for (auto *notes : window->findChildren<NoteText *>(u"accountDetailNotes"_s))
+            if (notes->isVisible())
+                return notes->note();
+        return {};
+    }
+
     plugins::Registry registry;
     QList<QUrl> opened;
     plugins::UrlLauncher launcher { [this](const QUrl &url) {
@@ -189,20 +206,169 @@ TEST_F(AccountPage, TheTaxRateReadsByNameAndTheNotesAloneAreEdited)
     };
     ASSERT_TRUE(testsupport::waitUntil([&] { return shows(u"State (7.0%)"_s); }));
 
-    testsupport::whenShown<TextPromptDialog>([](TextPromptDialog *dialog) {
-        dialog->setText(u"  Gate code 1234 "_s);
+    testsupport::whenShown<QDialog>([](QDialog *dialog) {
+        ASSERT_NE(dialog->findChild<QPlainTextEdit *>(), nullptr);
+        dialog->findChild<QPlainTextEdit *>()->setPlainText(u"  Gate code **1234** "_s);
         QTest::mouseClick(
-            dialog->findChild<QAbstractButton *>(u"textPromptConfirm"_s), Qt::LeftButton);
+            dialog->findChild<QAbstractButton *>(u"accountNotesSave"_s), Qt::LeftButton);
     });
     QTest::mouseClick(find<QAbstractButton>("accountDetailEditNotes"), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([&] { return notice() == u"Notes updated"_s; }))
         << notice().toStdString();
     const Json stored = get(u"/accounts/"_s + oak);
-    EXPECT_EQ(stored["notes"], "Gate code 1234");
+    EXPECT_EQ(stored["notes"], "Gate code **1234**");
     EXPECT_EQ(stored["credit_limit"], 500);
     EXPECT_EQ(stored["credit_limit_enabled"], true);
     EXPECT_EQ(QString::fromStdString(stored["default_tax_rate_id"].dump()).remove(u'"'), state);
-    EXPECT_TRUE(testsupport::waitUntil([&] { return shows(u"Gate code 1234"_s); }));
+    // The notes fetched again, their markup drawn rather than shown.
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        auto *notes = window->findChild<NoteText *>(u"accountDetailNotes"_s);
+        return notes && notes->isVisible() && notes->note() == u"Gate code **1234**"_s
+            && !notes->text().contains(u"**"_s);
+    }));
+}
+
+struct PageWidthCase {
+    int width;
+    bool rows;
+    /// 0: the narrow list.
+    int columns;
+    int infoColumns;
+};
+
+TEST_F(AccountPage, TheCardsTakeTheLayoutThatTheWidthAndTheRowsChoiceAskFor)
+{
+    const QString oak = post(u"/accounts"_s,
+        Json { { "name", "Oak Homes" }, { "email", "office@oak.io" }, { "city", "Porto" },
+            { "notes", "Gate code" }, { "payment_terms", "NET 30" } });
+    open(u"/accounts/detail/"_s + oak, QLocale(QLocale::English), QSize(1400, 1600));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shownNotes() == u"Gate code"_s; }));
+    auto *page = find<QWidget>("accountDetailScreen");
+    auto *grid = find<DetailCardsMasonry>("accountCardsGrid");
+    const auto cardOf = [this](const char *name) {
+        QWidget *card = window->findChild<QWidget *>(QString::fromLatin1(name));
+        while (card && card->parentWidget()
+            && !qobject_cast<DetailCardsMasonry *>(card->parentWidget()))
+            card = card->parentWidget();
+        return card;
+    };
+    // The page's own width counts, the shell beside it aside.
+    const auto widen = [&](int width) {
+        // The shell may fold its sidebar at another width: measure again and retry.
+        for (int tries = 0; tries < 3 && page->width() != width; ++tries) {
+            window->resize(width + window->width() - page->width(), 1600);
+            testsupport::waitUntil([&] { return page->width() == width; }, std::chrono::seconds(1));
+        }
+        return page->width() == width;
+    };
+    const QList<PageWidthCase> cases {
+        { 899, false, 0, 2 },
+        { 900, false, 2, 1 },
+        { 1219, false, 2, 1 },
+        { 1220, false, 3, 1 },
+        { 1228, false, 3, 1 },
+        { 1615, false, 3, 1 },
+        { 1616, false, 4, 1 },
+        { 2400, false, 4, 1 },
+        { 620, false, 0, 1 },
+        { 1616, true, 1, 2 },
+        { 2400, true, 1, 2 },
+        { 899, true, 0, 2 },
+    };
+    for (const PageWidthCase &shown : cases) {
+        SCOPED_TRACE(testing::Message() << shown.width << (shown.rows ? " rows" : " columns"));
+        if (shown.rows && !container.read(detailRowsLayoutProvider(DetailScreen::account))) {
+            ASSERT_TRUE(testsupport::waitUntil(
+                [&] { return container.read(userSettingsProvider).hasValue(); }));
+            ASSERT_TRUE(testsupport::awaitTask(
+                container.notifier(userSettingsProvider)->updateDetailLayout(u"rows"_s)));
+        }
+        ASSERT_TRUE(widen(shown.width)) << page->width();
+        auto *info = find<InfoRowsGrid>("accountAdditionalInfo");
+        const bool settled = testsupport::waitUntil([&] {
+            testsupport::settleLayouts();
+            return grid->columns() == std::max(shown.columns, 1)
+                && info->columns() == shown.infoColumns;
+        });
+        EXPECT_TRUE(settled) << grid->columns() << " columns, info " << info->columns();
+        const int margin = shown.columns == 0 ? 16 : 24;
+        QWidget *notes = cardOf("accountDetailNotes");
+        QWidget *additional = cardOf("accountAdditionalInfo");
+        const int notesAt = notes->mapTo(grid, QPoint()).y();
+        const int additionalAt = additional->mapTo(grid, QPoint()).y();
+        if (shown.columns == 0) {
+            // One list: the notes come before the further terms.
+            EXPECT_LT(notesAt, additionalAt);
+        } else if (shown.rows) {
+            // One column in the grid's order, at most 1,040 wide, in the middle.
+            EXPECT_LT(additionalAt, notesAt);
+            EXPECT_LE(grid->width(), 1040);
+            const int left = grid->x();
+            const int right = grid->parentWidget()->width() - grid->x() - grid->width();
+            EXPECT_LE(std::abs(left - right), 1) << left << " " << right;
+            continue;
+        }
+        EXPECT_EQ(grid->x(), margin);
+    }
+}
+
+TEST_F(AccountPage, ThePictureRemovedFromThePageIsStoredAndTheRestKept)
+{
+    const QString picture = server.url(u"/pictures/oak.png"_s).toString();
+    const QString oak = post(u"/accounts"_s,
+        Json { { "name", "Oak Homes" }, { "avatar_url", picture.toStdString() },
+            { "notes", "Gate code" }, { "discount_percentage", 7.5 }, { "fax", "5125550100" } });
+    open(u"/accounts/detail/"_s + oak);
+    const auto avatar = [this]() -> ClientAvatarButton * {
+        for (auto *button : window->findChildren<ClientAvatarButton *>(u"accountDetailAvatar"_s))
+            if (button->isVisible())
+                return button;
+        return nullptr;
+    };
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return avatar() && avatar()->avatarUrl() == picture; }));
+    QTest::mouseClick(avatar(), Qt::LeftButton);
+    EntityAvatarPickerSheet *sheet = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if ((sheet = top->findChild<EntityAvatarPickerSheet *>()))
+                return sheet->removeButton() && sheet->removeButton()->isVisible();
+        return false;
+    }));
+    QTest::mouseClick(sheet->removeButton(), Qt::LeftButton);
+    // Fetched again, the header shows the initials.
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return avatar() && avatar()->avatarUrl().isEmpty(); }));
+    const Json stored = get(u"/accounts/"_s + oak);
+    EXPECT_TRUE(!stored.contains("avatar_url") || stored["avatar_url"].is_null()) << stored.dump();
+    EXPECT_EQ(stored["notes"], "Gate code");
+    EXPECT_EQ(stored["discount_percentage"], 7.5);
+    EXPECT_EQ(stored["fax"], "5125550100");
+    EXPECT_EQ(notice(), QString());
+}
+
+TEST_F(AccountPage, ThePageReadsInEachLanguageWideAndNarrow)
+{
+    const QString oak = post(u"/accounts"_s,
+        Json { { "name", "Oak Homes" }, { "type", "builder" }, { "status", "active" },
+            { "email", "office@oak.io" }, { "phone", "5125550100" }, { "website", "oak.io" },
+            { "tax_id", "12-345" }, { "address", "9 Pine Rd" }, { "city", "Porto" },
+            { "state", "PT" }, { "notes", "Gate code **1234**" }, { "discount_percentage", 5 },
+            { "payment_terms", "NET 30" }, { "tax_exempt", true } });
+    post(u"/clients"_s, Json { { "name", "Ash" }, { "account_id", oak.toStdString() } });
+    for (const char *language : { "en", "pt_BR", "es" }) {
+        for (const QSize size : { QSize(1400, 1200), QSize(520, 1800) }) {
+            SCOPED_TRACE(testing::Message() << language << " " << size.width());
+            delete window;
+            open(u"/accounts/detail/"_s + oak, QLocale(QString::fromLatin1(language)), size);
+            ASSERT_TRUE(testsupport::waitUntil(
+                [&] { return visibleTexts("accountClientName") == QStringList { u"Ash"_s }; }));
+            ASSERT_TRUE(
+                testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); }));
+            render(u"account-page-"_s + QString::fromLatin1(language)
+                + (size.width() > 900 ? u"-wide"_s : u"-narrow"_s));
+        }
+    }
 }
 
 TEST(AccountProjectOwner, TheAccountItselfUnlessAClientIsPicked)
@@ -340,8 +506,7 @@ TEST_F(AccountPage, AnUpdateDrawsAnewOnlyTheCardsWhoseValuesChanged)
         return nullptr;
     };
     ASSERT_TRUE(testsupport::waitUntil([&] {
-        return shown("accountMap") && shown("accountDirections")
-            && visibleTexts("accountDetailNotes") == QStringList { u"Old note"_s };
+        return shown("accountMap") && shown("accountDirections") && shownNotes() == u"Old note"_s;
     }));
     struct Kept {
         const char *name;
@@ -355,8 +520,7 @@ TEST_F(AccountPage, AnUpdateDrawsAnewOnlyTheCardsWhoseValuesChanged)
     testsupport::awaitTask(container.read(apiClientProvider)
                                ->patch(u"/accounts/"_s + oak, Json { { "notes", "New note" } }));
     container.invalidate(accountDetailProvider(oak));
-    ASSERT_TRUE(testsupport::waitUntil(
-        [&] { return visibleTexts("accountDetailNotes") == QStringList { u"New note"_s }; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shownNotes() == u"New note"_s; }));
     for (const Kept &widget : kept) {
         SCOPED_TRACE(widget.name);
         EXPECT_FALSE(widget.widget.isNull());

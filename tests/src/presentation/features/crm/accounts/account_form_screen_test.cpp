@@ -191,4 +191,18 @@ TEST_F(AccountForm, TheDefaultTaxRateOffersActiveRatesAndWaitsWhileTheAccountIsT
     EXPECT_EQ(QString::fromStdString(stored["default_tax_rate_id"].dump()).remove(u'"'), state);
 }
 
+TEST_F(AccountForm, TheFormReadsInEachLanguage)
+{
+    const QString oak = account(Json { { "name", "Oak Homes" }, { "type", "builder" },
+        { "email", "office@oak.io" }, { "city", "Porto" }, { "discount_percentage", 5 } });
+    for (const char *language : { "en", "pt_BR", "es" }) {
+        SCOPED_TRACE(language);
+        delete window;
+        open(u"/accounts/edit/"_s + oak, QLocale(QString::fromLatin1(language)), QSize(1000, 900));
+        ASSERT_NO_FATAL_FAILURE(waitForForm());
+        ASSERT_TRUE(testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); }));
+        render(u"account-form-"_s + QString::fromLatin1(language));
+    }
+}
+
 } // namespace accountformtest

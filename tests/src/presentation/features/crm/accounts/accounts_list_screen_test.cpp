@@ -350,4 +350,31 @@ TEST_F(AccountsList, CardsSelectByLongPressAndKeepHiddenSelectionsCounted)
     EXPECT_TRUE(screen->selection().ids.isEmpty());
 }
 
+TEST_F(AccountsList, TheTableAndTheCardsReadInEachLanguage)
+{
+    account(Json { { "name", "Oak Homes" }, { "type", "builder" }, { "status", "active" },
+        { "email", "office@oak.io" }, { "phone", "5125550100" }, { "city", "Porto" } });
+    account(Json { { "name", "Elm Studio" }, { "type", "kitchen-studio" } });
+    for (const char *language : { "en", "pt_BR", "es" }) {
+        SCOPED_TRACE(language);
+        delete window;
+        open(u"/accounts"_s, QLocale(QString::fromLatin1(language)), QSize(1280, 720));
+        AccountsListScreen *screen = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            screen = window->findChild<AccountsListScreen *>();
+            return screen && screen->shownAccounts().size() == 2;
+        }));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); }));
+        const QString mode = screen->mode() == ListViewMode::table ? u"table"_s : u"cards"_s;
+        render(u"accounts-list-"_s + mode + u"-"_s + QString::fromLatin1(language));
+        QTest::mouseClick(find<QAbstractButton>("accountsViewMode"), Qt::LeftButton);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return (screen->mode() == ListViewMode::table) == (mode == u"cards"_s); }));
+        ASSERT_TRUE(listShows({ u"Oak Homes"_s, u"Elm Studio"_s }));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); }));
+        render(u"accounts-list-"_s + (mode == u"cards"_s ? u"table"_s : u"cards"_s) + u"-"_s
+            + QString::fromLatin1(language));
+    }
+}
+
 } // namespace accountslisttest

@@ -1,5 +1,5 @@
 #include "presentation/features/crm/widgets/client_page/client_header_card.h"
-#include "presentation/features/crm/widgets/client_page/client_page_grid.h"
+#include "presentation/features/crm/widgets/detail_page_grid.h"
 
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 
@@ -26,9 +26,9 @@ using clientpagetest::ClientPageCards;
 /// The client page's two layouts and its header, against the backend stand-in.
 class ClientPageLayout : public ClientPageCards {
 protected:
-    ClientCardsMasonry *grid() const
+    DetailCardsMasonry *grid() const
     {
-        return shownChild<ClientCardsMasonry>(u"clientCardsGrid"_s);
+        return shownChild<DetailCardsMasonry>(u"clientCardsGrid"_s);
     }
 
     QStringList menuValues()
@@ -61,8 +61,8 @@ TEST_F(ClientPageLayout, TheCardsFollowTheWidthIntoColumnsAndBackToOneList)
         int columns = 0;
         testsupport::waitUntil([&] {
             auto *page = shownChild<QWidget>(u"clientDetailScreen"_s);
-            columns = page && page->width() >= kClientPageWideWidth
-                ? clientPageColumns(page->width(), false)
+            columns = page && page->width() >= kDetailPageWideWidth
+                ? detailPageColumns(page->width(), false)
                 : 0;
             return columns > 0 && grid() && grid()->columns() == columns;
         });

@@ -1,4 +1,4 @@
-#include "presentation/features/crm/widgets/client_page/client_page_grid.h"
+#include "presentation/features/crm/widgets/detail_page_grid.h"
 
 #include "core/utils/currency_formatter.h"
 #include "presentation/features/crm/widgets/client_page/client_statistics_card.h"
@@ -19,7 +19,7 @@ class ClientPageColumns : public testing::TestWithParam<ColumnsCase> { };
 
 TEST_P(ClientPageColumns, FitColumnsOfAtLeast380BetweenThePagePadding)
 {
-    EXPECT_EQ(clientPageColumns(GetParam().width, GetParam().rows), GetParam().columns);
+    EXPECT_EQ(detailPageColumns(GetParam().width, GetParam().rows), GetParam().columns);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, ClientPageColumns,
