@@ -8,9 +8,10 @@
 
 #include "core/network/api_client.h"
 #include "core/providers/dio_provider.h"
-#include "core/storage/secure_storage_service.h"
+#include "core/providers/shared_state_providers.h"
 
 #include "http/failure.h"
+#include "state/container.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -53,7 +54,9 @@ int main(int argc, char **argv)
         return 1;
     }
     const QString baseUrl = u"http://127.0.0.1:%1/api/v1"_s.arg(server.port());
-    ApiClient api(makeSharedClient(baseUrl, SecureStorageService::instance()));
+    state::Container container;
+    const RequestContext context = container.read(requestContextProvider);
+    ApiClient api(makeSharedClient(baseUrl, context), context);
 
     Totals totals;
     QElapsedTimer elapsed;

@@ -201,17 +201,7 @@ protected:
             testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
         QWidget *dialog = shown<QWidget>(name);
         ASSERT_TRUE(dialog) << name.toStdString();
-        for (const bool dark : { false, true }) {
-            ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
-            QCoreApplication::processEvents();
-            const QString saved = file + (dark ? u"-dark.png"_s : u"-light.png"_s);
-            EXPECT_TRUE(
-                dialog->grab().save(QDir(testsupport::renderFolder()).absoluteFilePath(saved)));
-            const QStringList unreadable = testsupport::unreadableTexts(dialog);
-            EXPECT_TRUE(unreadable.isEmpty()) << saved.toStdString() << ":\n"
-                                              << unreadable.join(u'\n').toStdString();
-        }
-        ui::applyTheme(ui::Theme::light());
+        render(file, dialog);
     }
 
     void renderSettled(const QString &name)

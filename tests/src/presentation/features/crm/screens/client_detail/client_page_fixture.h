@@ -73,23 +73,13 @@ protected:
     QString createClient(const Json &fields) { return idText(call("POST", u"/clients"_s, fields)); }
 
     /// Saves `dialog` (a window of its own, which the window's picture leaves out) light and
-    /// dark as <file>-light.png and -dark.png, and checks in both that its texts can be read.
+    /// dark once the window's animations ended, and checks in both that its texts can be read.
     void renderDialog(QWidget *dialog, const QString &file)
     {
         ASSERT_NE(dialog, nullptr) << file.toStdString();
         ASSERT_TRUE(
             testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
-        for (const bool dark : { false, true }) {
-            ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
-            QCoreApplication::processEvents();
-            const QString saved = file + (dark ? u"-dark.png"_s : u"-light.png"_s);
-            EXPECT_TRUE(
-                dialog->grab().save(QDir(testsupport::renderFolder()).absoluteFilePath(saved)));
-            const QStringList unreadable = testsupport::unreadableTexts(dialog);
-            EXPECT_TRUE(unreadable.isEmpty()) << saved.toStdString() << ":\n"
-                                              << unreadable.join(u'\n').toStdString();
-        }
-        ui::applyTheme(ui::Theme::light());
+        render(file, dialog);
     }
 
     void openClient(const QString &id)
