@@ -647,12 +647,14 @@ void QuoteFormScreen::refreshTotals()
 {
     const std::optional<UserSettings> settings = heldSettings(_scope);
     const LocaleCode locale = LocaleCode::parse(settings ? settings->locale : u"en-US"_s);
-    const auto money = [this, &locale](double amount) {
-        return CurrencyFormatter::formatWithCode(_state.currency, locale, amount);
+    const bool showMoney = _scope.read(financialVisibilityProvider);
+    const auto money = [this, &locale, showMoney](double amount) {
+        return showMoney ? CurrencyFormatter::formatWithCode(_state.currency, locale, amount)
+                         : u"***"_s;
     };
     const QuoteEditorTotals totals = _state.totals();
     _subtotal->setText(money(totals.subtotalAfterItemDiscounts));
-    _discount->setText(u"-"_s + money(totals.generalDiscount));
+    _discount->setText((showMoney ? u"-"_s : QString()) + money(totals.generalDiscount));
     _discountBoxAmount->setText(_discount->text());
     // The discount's row and box show only while there is a general discount; the quote's own
     // tax rate only while the company does not tax line by line, the notice only while it does.

@@ -1,8 +1,10 @@
+#include "../../../../core/providers/scratch_container.h"
 #include "../../../common/projects/crm_state_fixture.h"
 
 #include "l10n/localization_scope.h"
 #include "presentation/common/company/company_details_provider.h"
 #include "presentation/common/media/pdf_preview_dialog.h"
+#include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -444,6 +446,37 @@ TEST_F(QuoteFormScreenTest, TheGeneralDiscountShowsInItsCardAndTheTotals)
     EXPECT_EQ(text(u"quoteFormDiscountBoxAmount"_s), u"-$10.00"_s);
     type(u"quoteFormDiscount"_s, u"1500"_s);
     EXPECT_EQ(text(u"quoteFormDiscountBoxAmount"_s), u"-$1,000.00"_s);
+}
+
+// Hiding money figures is a stored choice: these tests keep theirs in a store of their own.
+class QuoteFormHiddenMoneyTest : public QuoteFormScreenTest {
+protected:
+    QuoteFormHiddenMoneyTest()
+    {
+        container.overrideWithValue(preferencesSourceProvider, preferences.source());
+    }
+    ~QuoteFormHiddenMoneyTest() override
+    {
+        delete window;
+        window = nullptr;
+    }
+
+    providertest::ScratchPreferences preferences;
+};
+
+// While money figures are hidden, the discount and the bar's amounts show only "***".
+TEST_F(QuoteFormHiddenMoneyTest, HiddenMoneyShowsNoAmountsInTheDiscountOrTheBar)
+{
+    container.notifier(financialVisibilityProvider)->toggle();
+    ASSERT_FALSE(container.read(financialVisibilityProvider));
+    open(std::nullopt);
+    type(u"quoteLineName0"_s, u"Cabinets"_s);
+    type(u"quoteLinePrice0"_s, u"1000"_s);
+    find<ui::Dropdown>(u"quoteFormDiscountType"_s)->setCurrentIndex(1);
+    type(u"quoteFormDiscount"_s, u"10"_s);
+    EXPECT_EQ(find<QLabel>(u"quoteFormDiscountBoxAmount"_s)->text(), u"***"_s);
+    EXPECT_EQ(find<QLabel>(u"quoteFormBarSubtotal"_s)->text(), u"Subtotal ***   ·   Tax ***"_s);
+    EXPECT_EQ(find<QLabel>(u"quoteFormBarTotal"_s)->text(), u"***"_s);
 }
 
 // A company that taxes line by line is told so in place of the quote's own tax rate.
