@@ -425,9 +425,9 @@ QWidget *QuoteFormScreen::buildDiscountCard()
     column->addSpacing(16);
     auto *fields = new QHBoxLayout;
     fields->setSpacing(ui::theme().spacing.md);
-    fields->addWidget(buildDiscountTypeField(), 1);
+    fields->addWidget(buildDiscountTypeField(), 1, Qt::AlignTop);
     _discountValue = buildDiscountValueField();
-    fields->addWidget(_discountValue, 1);
+    fields->addWidget(_discountValue, 1, Qt::AlignTop);
     column->addLayout(fields);
     column->addWidget(buildDiscountBox());
     refreshDiscountValueField();
