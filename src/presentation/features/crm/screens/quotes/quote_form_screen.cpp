@@ -3,6 +3,7 @@
 #include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/theme/fixed_colors.h"
 #include "core/utils/app_currency.h"
 #include "core/utils/currency_formatter.h"
 #include "core/utils/date_format_context.h"
@@ -34,6 +35,9 @@
 #include "presentation/common/widgets/fields/numeric_input_formatter.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
+#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/status/glass_alert.h"
+#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
 #include "presentation/features/crm/quote_form/quote_areas.h"
 #include "presentation/features/crm/quote_form/quote_editor_loading.h"
@@ -53,6 +57,7 @@
 #include "ui/date_picker.h"
 #include "ui/dropdown.h"
 #include "ui/icon_button.h"
+#include "ui/switch.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
@@ -92,6 +97,65 @@ QLabel *amountLabel(const QString &name)
     return label;
 }
 
+QColor discountGreen()
+{
+    return QColor(ui::theme().isDark() ? fixedcolors::kGreen300 : fixedcolors::kGreen700);
+}
+
+// A card's title after its icon, drawn in a small box of the icon's tint.
+QWidget *cardHeading(const QString &icon, const QColor &color, const QString &title)
+{
+    auto *heading = new QWidget;
+    auto *row = new QHBoxLayout(heading);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    row->addWidget(new GlassAlert(
+        new IconView(icon, 20, color), color, std::nullopt, QMargins(6, 6, 6, 6), 8));
+    auto *label = new QLabel(title);
+    label->setFont(ui::theme().font(ui::theme().text.titleMedium.withWeight(600)));
+    row->addWidget(label, 1);
+    return heading;
+}
+
+// The strip across the top of the totals card.
+QWidget *totalsHeaderStrip(const AppLocalizations &l10n)
+{
+    auto *strip = new QFrame;
+    strip->setObjectName(u"quoteFormTotalsHeader"_s);
+    QColor fill = ui::theme().colors.surfaceContainerHighest;
+    fill.setAlphaF(0.5);
+    QPalette palette = strip->palette();
+    palette.setColor(QPalette::Window, fill);
+    strip->setPalette(palette);
+    strip->setAutoFillBackground(true);
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(16, 16, 16, 16);
+    row->setSpacing(12);
+    row->addWidget(new IconView(u"calculate"_s, 20, ui::theme().colors.primary));
+    auto *title = new QLabel(texts::total(l10n) + u" & "_s + texts::tax(l10n));
+    title->setObjectName(u"quoteFormTotalsTitle"_s);
+    title->setFont(ui::theme().font(ui::theme().text.titleMedium.withWeight(600)));
+    row->addWidget(title, 1);
+    return strip;
+}
+
+// Told while the company taxes line by line, in place of the quote's own tax rate.
+QWidget *perItemTaxNotice(const AppLocalizations &l10n)
+{
+    const QColor tint(fixedcolors::kOrange500);
+    auto *content = new QWidget;
+    auto *row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    row->addWidget(new IconView(u"info"_s, 20, GlassAlert::foreground(tint)));
+    auto *text = new QLabel(texts::perItemTax(l10n));
+    text->setFont(ui::theme().font(ui::theme().text.bodySmall));
+    row->addWidget(text, 1);
+    auto *notice = new GlassAlert(content, tint);
+    notice->setObjectName(u"quoteFormPerItemTax"_s);
+    return notice;
+}
+
 } // namespace
 
 QuoteFormScreen::QuoteFormScreen(state::Scope &scope, std::optional<QString> projectId,
@@ -128,8 +192,9 @@ void QuoteFormScreen::buildPage()
     column->addWidget(card(buildPartiesCard()));
     column->addWidget(card(buildLinesCard()));
     column->addWidget(card(buildOptionalItemsCard()));
-    column->addWidget(card(buildTermsCard()));
+    column->addWidget(card(buildDiscountCard()));
     column->addWidget(card(buildTotalsCard()));
+    column->addWidget(card(buildTermsCard()));
     column->addStretch();
 
     auto *centred = new QWidget;
@@ -230,15 +295,6 @@ QWidget *QuoteFormScreen::buildLinesCard()
         });
     layout->addWidget(_areaChips);
     layout->addSpacing(12);
-    _includeInstallation = new ui::Checkbox(texts::installation(l10n));
-    _includeInstallation->setObjectName(u"quoteFormIncludeInstallation"_s);
-    _includeInstallation->setChecked(true);
-    connect(_includeInstallation, &ui::Checkbox::toggled, this, [this](bool checked) {
-        _state.setIncludeInstallation(checked);
-        rebuildLines();
-        lineChanged();
-    });
-    layout->addWidget(_includeInstallation);
     _linesLayout = new QVBoxLayout;
     _linesLayout->setSpacing(ui::theme().spacing.lg);
     layout->addLayout(_linesLayout);
@@ -279,24 +335,6 @@ QWidget *QuoteFormScreen::buildTermsCard()
     const AppLocalizations l10n = pageTexts(this);
     auto *box = new QWidget;
     auto *form = new QFormLayout(box);
-    auto *discountKind = new ui::Dropdown(texts::generalDiscount(l10n));
-    discountKind->setObjectName(u"quoteFormDiscountType"_s);
-    const QStringList kinds { u"none"_s, u"percentage"_s, u"fixed"_s };
-    discountKind->addItem(texts::none(l10n), kinds.at(0));
-    discountKind->addItem(texts::percentage(l10n), kinds.at(1));
-    discountKind->addItem(texts::fixedAmount(l10n), kinds.at(2));
-    discountKind->setCurrentIndex(int(std::max<qsizetype>(kinds.indexOf(_state.discountType), 0)));
-    connect(discountKind, &ui::Dropdown::currentIndexChanged, this, [this, discountKind](int) {
-        _state.discountType = discountKind->currentValue().toString();
-        lineChanged();
-    });
-    auto *discount = new ui::TextField(texts::discount(l10n));
-    discount->setObjectName(u"quoteFormDiscount"_s);
-    discount->setText(_state.discountValueText);
-    connect(discount, &ui::TextField::textChanged, this, [this](const QString &text) {
-        _state.discountValueText = text;
-        lineChanged();
-    });
     auto *deposit = new ui::Checkbox(texts::depositRequired(l10n));
     deposit->setObjectName(u"quoteFormDepositRequired"_s);
     deposit->setChecked(_state.depositRequired);
@@ -363,8 +401,6 @@ QWidget *QuoteFormScreen::buildTermsCard()
         _state.notesText = notes->toPlainText();
         _dirty = true;
     });
-    form->addRow(discountKind);
-    form->addRow(discount);
     form->addRow(deposit);
     form->addRow(_depositPercentage);
     form->addRow(terms);
@@ -378,14 +414,140 @@ QWidget *QuoteFormScreen::buildTermsCard()
     return box;
 }
 
+QWidget *QuoteFormScreen::buildDiscountCard()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(cardHeading(u"discount"_s, discountGreen(), texts::generalDiscount(l10n)));
+    column->addSpacing(16);
+    auto *fields = new QHBoxLayout;
+    fields->setSpacing(ui::theme().spacing.md);
+    fields->addWidget(buildDiscountTypeField(), 1, Qt::AlignTop);
+    _discountValue = buildDiscountValueField();
+    fields->addWidget(_discountValue, 1, Qt::AlignTop);
+    column->addLayout(fields);
+    column->addWidget(buildDiscountBox());
+    refreshDiscountValueField();
+    return box;
+}
+
+QWidget *QuoteFormScreen::buildDiscountTypeField()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *field = new ui::Dropdown(texts::discountType(l10n));
+    field->setObjectName(u"quoteFormDiscountType"_s);
+    field->setHelperText(texts::quoteDiscountHelper(l10n));
+    const QStringList kinds { u"none"_s, u"percentage"_s, u"fixed"_s };
+    field->addItem(texts::noDiscount(l10n), kinds.at(0));
+    field->addItem(texts::percentage(l10n), kinds.at(1));
+    field->addItem(texts::fixedAmount(l10n), kinds.at(2));
+    field->setCurrentIndex(int(std::max<qsizetype>(kinds.indexOf(_state.discountType), 0)));
+    connect(field, &ui::Dropdown::currentIndexChanged, this, [this, field](int) {
+        const QString kind = field->currentValue().toString();
+        _state.discountType = kind.isEmpty() ? u"none"_s : kind;
+        refreshDiscountValueField();
+        lineChanged();
+    });
+    return field;
+}
+
+ui::TextField *QuoteFormScreen::buildDiscountValueField()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *field = new ui::TextField(texts::discountValue(l10n));
+    field->setObjectName(u"quoteFormDiscount"_s);
+    field->setText(_state.discountValueText);
+    InputFormatterBinding::bind(
+        field->lineEdit(), { std::make_shared<NumericInputFormatter>(2, 0.0) });
+    connect(field, &ui::TextField::textChanged, this, [this](const QString &text) {
+        _state.discountValueText = text;
+        lineChanged();
+    });
+    return field;
+}
+
+// The discount the whole quote gets, in green; shown while there is one.
+QWidget *QuoteFormScreen::buildDiscountBox()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const QColor green = discountGreen();
+    auto *content = new QWidget;
+    auto *row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *label = new QLabel(texts::discount(l10n));
+    label->setFont(ui::theme().font(ui::theme().text.bodyMedium));
+    setTextColor(label, green);
+    row->addWidget(label, 1);
+    _discountBoxAmount = new QLabel;
+    _discountBoxAmount->setObjectName(u"quoteFormDiscountBoxAmount"_s);
+    _discountBoxAmount->setFont(ui::theme().font(ui::theme().text.titleMedium.withWeight(700)));
+    setTextColor(_discountBoxAmount, green);
+    row->addWidget(_discountBoxAmount);
+    auto *discountBox = new GlassAlert(content, green, std::nullopt, QMargins(12, 12, 12, 12), 8);
+    _discountBox = new QWidget;
+    _discountBox->setObjectName(u"quoteFormDiscountBox"_s);
+    auto *spaced = new QVBoxLayout(_discountBox);
+    spaced->setContentsMargins(0, 12, 0, 0);
+    spaced->addWidget(discountBox);
+    return _discountBox;
+}
+
+// The value field shows only with a discount type, its text kept while hidden, marked with the
+// currency for an amount and with "%" for a percentage.
+void QuoteFormScreen::refreshDiscountValueField()
+{
+    const QString &kind = _state.discountType;
+    _discountValue->setVisible(kind != u"none"_s);
+    _discountValue->setPrefixText(
+        kind == u"fixed"_s ? AppCurrency::fromCode(_state.currency).symbol() + u' ' : QString());
+    _discountValue->setSuffixText(kind == u"percentage"_s ? u"%"_s : QString());
+}
+
+// Shown while the quote has installation lines, or had them taken out by the switch.
+QWidget *QuoteFormScreen::buildInstallationRow()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    _installationRow = new QWidget;
+    _installationRow->setObjectName(u"quoteFormInstallationRow"_s);
+    auto *row = new QHBoxLayout(_installationRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *words = new QVBoxLayout;
+    words->setSpacing(2);
+    auto *title = new QLabel(texts::includeInstallation(l10n));
+    auto *subtitle = new QLabel(texts::includeInstallationDescription(l10n));
+    subtitle->setWordWrap(true);
+    subtitle->setFont(ui::theme().font(ui::theme().text.bodySmall));
+    setTextColor(subtitle, ui::theme().colors.onSurfaceVariant);
+    words->addWidget(title);
+    words->addWidget(subtitle);
+    row->addLayout(words, 1);
+    _includeInstallation = new ui::Switch;
+    _includeInstallation->setObjectName(u"quoteFormIncludeInstallation"_s);
+    _includeInstallation->setChecked(_state.includeInstallation());
+    connect(_includeInstallation, &ui::Switch::toggled, this, [this](bool checked) {
+        _state.setIncludeInstallation(checked);
+        rebuildLines();
+        lineChanged();
+    });
+    row->addWidget(_includeInstallation, 0, Qt::AlignVCenter);
+    return _installationRow;
+}
+
 QWidget *QuoteFormScreen::buildTotalsCard()
 {
     const AppLocalizations l10n = pageTexts(this);
     auto *box = new QWidget;
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(totalsHeaderStrip(l10n));
     column->addWidget(buildTaxRateField());
+    _perItemTax = perItemTaxNotice(l10n);
+    column->addWidget(_perItemTax);
     auto *form = new QFormLayout;
+    _totalsForm = form;
     column->addLayout(form);
     _subtotal = amountLabel(u"quoteFormSubtotal"_s);
     _discount = amountLabel(u"quoteFormDiscountAmount"_s);
@@ -398,6 +560,7 @@ QWidget *QuoteFormScreen::buildTotalsCard()
     _total->setFont(strong);
     form->addRow(texts::subtotal(l10n), _subtotal);
     form->addRow(texts::discount(l10n), _discount);
+    form->addRow(buildInstallationRow());
     form->addRow(texts::tax(l10n), _tax);
     _taxBreakdown = new QuoteTaxBreakdown(l10n, [this](TaxCategory category, bool taxed) {
         _state.setCategoryTaxable(category, taxed);
@@ -466,7 +629,9 @@ void QuoteFormScreen::rebuildLines()
         _rows.append(row);
         _linesLayout->addWidget(row);
     }
-    _includeInstallation->setVisible(_state.quoteHasInstallation());
+    _totalsForm->setRowVisible(_installationRow, _state.quoteHasInstallation());
+    const QSignalBlocker quiet(_includeInstallation);
+    _includeInstallation->setChecked(_state.includeInstallation());
 }
 
 void QuoteFormScreen::lineChanged()
@@ -482,17 +647,21 @@ void QuoteFormScreen::refreshTotals()
 {
     const std::optional<UserSettings> settings = heldSettings(_scope);
     const LocaleCode locale = LocaleCode::parse(settings ? settings->locale : u"en-US"_s);
-    const auto money = [this, &locale](double amount) {
-        return CurrencyFormatter::formatWithCode(_state.currency, locale, amount);
+    const bool showMoney = _scope.read(financialVisibilityProvider);
+    const auto money = [this, &locale, showMoney](double amount) {
+        return showMoney ? CurrencyFormatter::formatWithCode(_state.currency, locale, amount)
+                         : u"***"_s;
     };
     const QuoteEditorTotals totals = _state.totals();
     _subtotal->setText(money(totals.subtotalAfterItemDiscounts));
-    _discount->setText(u"-"_s + money(totals.generalDiscount));
-    // The discount's row shows only while there is a general discount; the quote's own tax rate
-    // only while the company does not tax line by line.
-    if (auto *form = _discount->parentWidget()->findChild<QFormLayout *>())
-        form->setRowVisible(_discount, totals.generalDiscount > 0);
+    _discount->setText((showMoney ? u"-"_s : QString()) + money(totals.generalDiscount));
+    _discountBoxAmount->setText(_discount->text());
+    // The discount's row and box show only while there is a general discount; the quote's own
+    // tax rate only while the company does not tax line by line, the notice only while it does.
+    _totalsForm->setRowVisible(_discount, totals.generalDiscount > 0);
+    _discountBox->setVisible(totals.generalDiscount > 0);
     _taxRate->setVisible(!_state.taxesEnabled());
+    _perItemTax->setVisible(_state.taxesEnabled());
     _tax->setText(money(totals.tax));
     _taxBreakdown->refresh(_state, money);
     const AppLocalizations l10n = pageTexts(this);

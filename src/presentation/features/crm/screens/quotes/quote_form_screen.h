@@ -15,6 +15,7 @@
 class AppFormField;
 class ClientSelectorField;
 class ProjectSelectorField;
+class QFormLayout;
 class QLabel;
 class QuoteAreaChips;
 class QuoteOptionalItemsCard;
@@ -26,6 +27,7 @@ namespace ui {
 class Button;
 class Checkbox;
 class Dropdown;
+class Switch;
 class TextField;
 } // namespace ui
 
@@ -51,6 +53,12 @@ private:
     QWidget *buildLinesCard();
     QWidget *buildOptionalItemsCard();
     QWidget *buildTermsCard();
+    QWidget *buildDiscountCard();
+    QWidget *buildDiscountTypeField();
+    ui::TextField *buildDiscountValueField();
+    QWidget *buildDiscountBox();
+    void refreshDiscountValueField();
+    QWidget *buildInstallationRow();
     QWidget *buildTotalsCard();
     QWidget *buildTaxRateField();
     void rebuildLines();
@@ -84,7 +92,8 @@ private:
     QVBoxLayout *_linesLayout = nullptr;
     QuoteOptionalItemsCard *_optionalItems = nullptr;
     QList<QuoteLineRow *> _rows;
-    ui::Checkbox *_includeInstallation = nullptr;
+    QWidget *_installationRow = nullptr;
+    ui::Switch *_includeInstallation = nullptr;
     ui::TextField *_depositPercentage = nullptr;
     ui::TextField *_installments = nullptr;
     ui::Dropdown *_frequency = nullptr;
@@ -95,6 +104,11 @@ private:
     QVBoxLayout *_invoicePreviewRows = nullptr;
     QLabel *_subtotal = nullptr;
     QLabel *_discount = nullptr;
+    ui::TextField *_discountValue = nullptr;
+    QWidget *_discountBox = nullptr;
+    QLabel *_discountBoxAmount = nullptr;
+    QWidget *_perItemTax = nullptr;
+    QFormLayout *_totalsForm = nullptr;
     QLabel *_tax = nullptr;
     ui::TextField *_taxRate = nullptr;
     QuoteTaxBreakdown *_taxBreakdown = nullptr;

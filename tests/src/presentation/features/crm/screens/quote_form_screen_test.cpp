@@ -1,7 +1,10 @@
+#include "../../../../core/providers/scratch_container.h"
 #include "../../../common/projects/crm_state_fixture.h"
 
 #include "l10n/localization_scope.h"
+#include "presentation/common/company/company_details_provider.h"
 #include "presentation/common/media/pdf_preview_dialog.h"
+#include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -28,6 +31,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -406,6 +410,130 @@ TEST_F(QuoteFormScreenTest, AddOnsAreEditedOutsideTheTotal)
     EXPECT_EQ((*items)[0]["selected"], true);
     EXPECT_EQ((*items)[0]["description"], "Oak");
     EXPECT_EQ((*items)[1]["name"], "Toe kick");
+}
+
+// The value field follows the discount type and keeps its text while hidden; the card's box,
+// the totals' row and the bar show the discount the whole quote gets.
+TEST_F(QuoteFormScreenTest, TheGeneralDiscountShowsInItsCardAndTheTotals)
+{
+    open(std::nullopt);
+    type(u"quoteLineName0"_s, u"Cabinets"_s);
+    type(u"quoteLineQty0"_s, u"1"_s);
+    type(u"quoteLinePrice0"_s, u"1000"_s);
+    auto *kind = find<ui::Dropdown>(u"quoteFormDiscountType"_s);
+    const auto shown = [&](const QString &name) { return find<QWidget>(name)->isVisible(); };
+    const auto text = [&](const QString &name) { return find<QLabel>(name)->text(); };
+    EXPECT_FALSE(shown(u"quoteFormDiscount"_s));
+    EXPECT_FALSE(shown(u"quoteFormDiscountBox"_s));
+
+    kind->setCurrentIndex(1);
+    ASSERT_TRUE(shown(u"quoteFormDiscount"_s));
+    type(u"quoteFormDiscount"_s, u"10"_s);
+    EXPECT_TRUE(shown(u"quoteFormDiscountBox"_s));
+    EXPECT_TRUE(shown(u"quoteFormDiscountAmount"_s));
+    EXPECT_EQ(text(u"quoteFormDiscountBoxAmount"_s), u"-$100.00"_s);
+    EXPECT_EQ(text(u"quoteFormBarSubtotal"_s), u"Subtotal $900.00   ·   Tax $0.00"_s);
+
+    kind->setCurrentIndex(0);
+    EXPECT_FALSE(shown(u"quoteFormDiscount"_s));
+    EXPECT_FALSE(shown(u"quoteFormDiscountBox"_s));
+    EXPECT_FALSE(shown(u"quoteFormDiscountAmount"_s));
+    EXPECT_EQ(text(u"quoteFormBarSubtotal"_s), u"Subtotal $1,000.00   ·   Tax $0.00"_s);
+
+    // An amount above what may be discounted takes it all, no more.
+    kind->setCurrentIndex(2);
+    EXPECT_EQ(find<ui::TextField>(u"quoteFormDiscount"_s)->text(), u"10"_s);
+    EXPECT_EQ(text(u"quoteFormDiscountBoxAmount"_s), u"-$10.00"_s);
+    type(u"quoteFormDiscount"_s, u"1500"_s);
+    EXPECT_EQ(text(u"quoteFormDiscountBoxAmount"_s), u"-$1,000.00"_s);
+}
+
+// Hiding money figures is a stored choice: these tests keep theirs in a store of their own.
+class QuoteFormHiddenMoneyTest : public QuoteFormScreenTest {
+protected:
+    QuoteFormHiddenMoneyTest()
+    {
+        container.overrideWithValue(preferencesSourceProvider, preferences.source());
+    }
+    ~QuoteFormHiddenMoneyTest() override
+    {
+        delete window;
+        window = nullptr;
+    }
+
+    providertest::ScratchPreferences preferences;
+};
+
+// While money figures are hidden, the discount and the bar's amounts show only "***".
+TEST_F(QuoteFormHiddenMoneyTest, HiddenMoneyShowsNoAmountsInTheDiscountOrTheBar)
+{
+    container.notifier(financialVisibilityProvider)->toggle();
+    ASSERT_FALSE(container.read(financialVisibilityProvider));
+    open(std::nullopt);
+    type(u"quoteLineName0"_s, u"Cabinets"_s);
+    type(u"quoteLinePrice0"_s, u"1000"_s);
+    find<ui::Dropdown>(u"quoteFormDiscountType"_s)->setCurrentIndex(1);
+    type(u"quoteFormDiscount"_s, u"10"_s);
+    EXPECT_EQ(find<QLabel>(u"quoteFormDiscountBoxAmount"_s)->text(), u"***"_s);
+    EXPECT_EQ(find<QLabel>(u"quoteFormBarSubtotal"_s)->text(), u"Subtotal ***   ·   Tax ***"_s);
+    EXPECT_EQ(find<QLabel>(u"quoteFormBarTotal"_s)->text(), u"***"_s);
+}
+
+// A company that taxes line by line is told so in place of the quote's own tax rate.
+class QuoteFormTaxNoticeTest : public QuoteFormScreenTest,
+                               public testing::WithParamInterface<bool> { };
+
+TEST_P(QuoteFormTaxNoticeTest, ThePerItemTaxNoticeReplacesTheTaxRateWhileTheCompanyTaxesByLine)
+{
+    const bool byLine = GetParam();
+    Company company;
+    company.id = u"1"_s;
+    company.taxesEnabled = byLine;
+    container.overrideWith(companyDetailsProvider(u"1"_s),
+        [company](state::Ref &) -> QCoro::Task<Company> { co_return company; });
+    QuoteFormScreen *screen = open(std::nullopt);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return screen->editorState().company.has_value(); }));
+    EXPECT_EQ(find<QWidget>(u"quoteFormPerItemTax"_s)->isVisible(), byLine);
+    EXPECT_EQ(find<QWidget>(u"quoteFormTaxRate"_s)->isVisible(), !byLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByLineOrNot, QuoteFormTaxNoticeTest, testing::Bool());
+
+// The installation switch takes the installation lines out of the quote and its totals, and
+// stays in the totals card to bring them back.
+TEST_F(QuoteFormScreenTest, TheInstallationSwitchTakesInstallationOutOfTheTotals)
+{
+    const Quote quote = Quote::fromJson(nlohmann::ordered_json::parse(
+        R"({"id":"q1","company_id":"1","project_id":"p1","currency":"USD","subtotal":1200,
+            "total":1200,"line_items":[{"name":"Base","qty":1,"unit_price":1000,"total":1000},
+            {"name":"Fitting","type":"installation","qty":1,"unit_price":200,"total":200}]})"));
+    source->script("getProject", { answer(projectWithClient()) });
+    source->script("getClient", { answer(projectWithClient().client.value()) });
+    QuoteFormScreen *screen = open(u"p1"_s, quote);
+    auto *toggle = find<QAbstractButton>(u"quoteFormIncludeInstallation"_s);
+    const auto barTotal = [&] { return find<QLabel>(u"quoteFormBarTotal"_s)->text(); };
+    const auto click = [&] {
+        find<QScrollArea>(u"quoteFormScroll"_s)->ensureWidgetVisible(toggle);
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return toggle->isVisible() && toggle->visibleRegion().boundingRect() == toggle->rect();
+        }));
+        QTest::mouseClick(toggle, Qt::LeftButton);
+    };
+    EXPECT_TRUE(toggle->isChecked());
+    EXPECT_EQ(barTotal(), u"$1,200.00"_s);
+
+    click();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return screen->editorState().total() == 1000; }));
+    EXPECT_EQ(screen->editorState().lineItems.size(), 1);
+    EXPECT_EQ(barTotal(), u"$1,000.00"_s);
+    EXPECT_FALSE(toggle->isChecked());
+    EXPECT_TRUE(find<QWidget>(u"quoteFormInstallationRow"_s)->isVisible());
+
+    click();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return screen->editorState().total() == 1200; }));
+    EXPECT_EQ(screen->editorState().lineItems.size(), 2);
+    EXPECT_EQ(barTotal(), u"$1,200.00"_s);
+    EXPECT_TRUE(toggle->isChecked());
 }
 
 // Without room for one line, an add-on's name stands above its quantity and price.
