@@ -36,6 +36,7 @@
 #include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
 #include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/price_row.h"
 #include "presentation/common/widgets/status/glass_alert.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
@@ -550,7 +551,11 @@ QWidget *QuoteFormScreen::buildTotalsCard()
     _totalsForm = form;
     column->addLayout(form);
     _subtotal = amountLabel(u"quoteFormSubtotal"_s);
-    _discount = amountLabel(u"quoteFormDiscountAmount"_s);
+    _discount = new PriceRow({ .label = texts::discount(l10n),
+        .valueColor = discountGreen(),
+        .labelColor = discountGreen(),
+        .icon = u"discount"_s });
+    _discount->setObjectName(u"quoteFormDiscountRow"_s);
     _tax = amountLabel(u"quoteFormTax"_s);
     _total = amountLabel(u"quoteFormTotal"_s);
     _deposit = amountLabel(u"quoteFormDeposit"_s);
@@ -559,7 +564,7 @@ QWidget *QuoteFormScreen::buildTotalsCard()
     strong.setBold(true);
     _total->setFont(strong);
     form->addRow(texts::subtotal(l10n), _subtotal);
-    form->addRow(texts::discount(l10n), _discount);
+    form->addRow(_discount);
     form->addRow(buildInstallationRow());
     form->addRow(texts::tax(l10n), _tax);
     _taxBreakdown = new QuoteTaxBreakdown(l10n, [this](TaxCategory category, bool taxed) {
@@ -654,8 +659,9 @@ void QuoteFormScreen::refreshTotals()
     };
     const QuoteEditorTotals totals = _state.totals();
     _subtotal->setText(money(totals.subtotalAfterItemDiscounts));
-    _discount->setText((showMoney ? u"-"_s : QString()) + money(totals.generalDiscount));
-    _discountBoxAmount->setText(_discount->text());
+    const QString discount = (showMoney ? u"-"_s : QString()) + money(totals.generalDiscount);
+    _discount->setValue(discount);
+    _discountBoxAmount->setText(discount);
     // The discount's row and box show only while there is a general discount; the quote's own
     // tax rate only while the company does not tax line by line, the notice only while it does.
     _totalsForm->setRowVisible(_discount, totals.generalDiscount > 0);

@@ -14,6 +14,7 @@
 
 class AppFormField;
 class ClientSelectorField;
+class PriceRow;
 class ProjectSelectorField;
 class QFormLayout;
 class QLabel;
@@ -103,7 +104,7 @@ private:
     QWidget *_invoicePreview = nullptr;
     QVBoxLayout *_invoicePreviewRows = nullptr;
     QLabel *_subtotal = nullptr;
-    QLabel *_discount = nullptr;
+    PriceRow *_discount = nullptr;
     ui::TextField *_discountValue = nullptr;
     QWidget *_discountBox = nullptr;
     QLabel *_discountBoxAmount = nullptr;
