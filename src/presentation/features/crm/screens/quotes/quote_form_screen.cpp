@@ -49,6 +49,7 @@
 #include "presentation/features/crm/widgets/quote_form/quote_line_row.h"
 #include "presentation/features/crm/widgets/quote_form/quote_optional_items_card.h"
 #include "presentation/features/crm/widgets/quote_form/quote_tax_breakdown.h"
+#include "presentation/features/crm/widgets/quote_form/quote_total_box.h"
 #include "presentation/features/crm/widgets/quote_form/quote_totals_bar.h"
 
 #include "router/router.h"
@@ -557,12 +558,9 @@ QWidget *QuoteFormScreen::buildTotalsCard()
         .icon = u"discount"_s });
     _discount->setObjectName(u"quoteFormDiscountRow"_s);
     _tax = amountLabel(u"quoteFormTax"_s);
-    _total = amountLabel(u"quoteFormTotal"_s);
+    _total = new QuoteTotalBox(texts::total(l10n), u"quoteFormTotal"_s);
     _deposit = amountLabel(u"quoteFormDeposit"_s);
     _balance = amountLabel(u"quoteFormBalance"_s);
-    QFont strong = _total->font();
-    strong.setBold(true);
-    _total->setFont(strong);
     form->addRow(texts::subtotal(l10n), _subtotal);
     form->addRow(_discount);
     form->addRow(buildInstallationRow());
@@ -572,7 +570,8 @@ QWidget *QuoteFormScreen::buildTotalsCard()
         lineChanged();
     });
     form->addRow(_taxBreakdown);
-    form->addRow(texts::total(l10n), _total);
+    form->addItem(new QSpacerItem(0, 12));
+    form->addRow(_total);
     form->addRow(texts::depositAmount(l10n), _deposit);
     form->addRow(texts::balanceDue(l10n), _balance);
     return box;
@@ -674,7 +673,7 @@ void QuoteFormScreen::refreshTotals()
     _totalsBar->setFigures(texts::subtotal(l10n) + u' ' + money(totals.subtotalAfterAllDiscounts)
             + u"   ·   "_s + texts::tax(l10n) + u' ' + money(totals.tax),
         money(totals.total));
-    _total->setText(money(totals.total));
+    _total->setAmount(money(totals.total));
     _deposit->setText(money(totals.deposit));
     _balance->setText(money(totals.balance));
     refreshInvoiceSchedule();

@@ -21,6 +21,7 @@ class QLabel;
 class QuoteAreaChips;
 class QuoteOptionalItemsCard;
 class QuoteTaxBreakdown;
+class QuoteTotalBox;
 class QuoteTotalsBar;
 class QVBoxLayout;
 class QuoteLineRow;
@@ -114,7 +115,7 @@ private:
     ui::TextField *_taxRate = nullptr;
     QuoteTaxBreakdown *_taxBreakdown = nullptr;
     QuoteTotalsBar *_totalsBar = nullptr;
-    QLabel *_total = nullptr;
+    QuoteTotalBox *_total = nullptr;
     QLabel *_deposit = nullptr;
     QLabel *_balance = nullptr;
     ui::Button *_save = nullptr;
