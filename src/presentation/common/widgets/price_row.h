@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class QLabel;
+
 struct PriceRowOptions {
     QString label;
     QString value;
@@ -14,6 +16,8 @@ struct PriceRowOptions {
     std::optional<QFont> labelFont;
     std::optional<QFont> valueFont;
     QColor valueColor;
+    /// Tints the label and the icon; the theme's text colour when unset.
+    QColor labelColor;
     QString icon;
 };
 
@@ -22,4 +26,13 @@ class PriceRow : public QWidget {
     Q_OBJECT
 public:
     explicit PriceRow(PriceRowOptions options, QWidget *parent = nullptr);
+
+    /// Shows a new amount, for a row that follows changing figures.
+    void setValue(const QString &value);
+
+private:
+    void addValue(const QString &value);
+
+    PriceRowOptions _options;
+    QLabel *_value = nullptr;
 };

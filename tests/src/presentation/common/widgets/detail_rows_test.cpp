@@ -126,6 +126,20 @@ TEST(PriceRowLook, EmptyValueIsLeftOutAndTheTotalIsBoldPrimary)
     EXPECT_EQ(value->palette().color(QPalette::WindowText), ui::theme().colors.primary);
 }
 
+// A row that follows changing figures gets its amount later, or has it replaced.
+TEST(PriceRowLook, SetValueAddsOrReplacesTheAmount)
+{
+    for (const QString &first : { QString(), u"$1.00"_s }) {
+        PriceRow row({ .label = u"Discount"_s, .value = first, .labelColor = Qt::green });
+        row.setValue(u"-$5.00"_s);
+        const auto values = row.findChildren<QLabel *>(u"priceValue"_s);
+        ASSERT_EQ(values.size(), 1) << first.toStdString();
+        EXPECT_EQ(values.first()->text(), u"-$5.00"_s);
+        EXPECT_EQ(row.findChild<QLabel *>(u"priceLabel"_s)->palette().color(QPalette::WindowText),
+            QColor(Qt::green));
+    }
+}
+
 TEST(LabeledIconActionWidth, LabelFromAWindowOf900)
 {
     for (const auto &[width, labelled] : { std::pair { 899, false }, { 900, true } }) {

@@ -36,6 +36,7 @@
 #include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
 #include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/price_row.h"
 #include "presentation/common/widgets/status/glass_alert.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
@@ -48,6 +49,7 @@
 #include "presentation/features/crm/widgets/quote_form/quote_line_row.h"
 #include "presentation/features/crm/widgets/quote_form/quote_optional_items_card.h"
 #include "presentation/features/crm/widgets/quote_form/quote_tax_breakdown.h"
+#include "presentation/features/crm/widgets/quote_form/quote_total_box.h"
 #include "presentation/features/crm/widgets/quote_form/quote_totals_bar.h"
 
 #include "router/router.h"
@@ -550,16 +552,17 @@ QWidget *QuoteFormScreen::buildTotalsCard()
     _totalsForm = form;
     column->addLayout(form);
     _subtotal = amountLabel(u"quoteFormSubtotal"_s);
-    _discount = amountLabel(u"quoteFormDiscountAmount"_s);
+    _discount = new PriceRow({ .label = texts::discount(l10n),
+        .valueColor = discountGreen(),
+        .labelColor = discountGreen(),
+        .icon = u"discount"_s });
+    _discount->setObjectName(u"quoteFormDiscountRow"_s);
     _tax = amountLabel(u"quoteFormTax"_s);
-    _total = amountLabel(u"quoteFormTotal"_s);
+    _total = new QuoteTotalBox(texts::total(l10n), u"quoteFormTotal"_s);
     _deposit = amountLabel(u"quoteFormDeposit"_s);
     _balance = amountLabel(u"quoteFormBalance"_s);
-    QFont strong = _total->font();
-    strong.setBold(true);
-    _total->setFont(strong);
     form->addRow(texts::subtotal(l10n), _subtotal);
-    form->addRow(texts::discount(l10n), _discount);
+    form->addRow(_discount);
     form->addRow(buildInstallationRow());
     form->addRow(texts::tax(l10n), _tax);
     _taxBreakdown = new QuoteTaxBreakdown(l10n, [this](TaxCategory category, bool taxed) {
@@ -567,7 +570,8 @@ QWidget *QuoteFormScreen::buildTotalsCard()
         lineChanged();
     });
     form->addRow(_taxBreakdown);
-    form->addRow(texts::total(l10n), _total);
+    form->addItem(new QSpacerItem(0, 12));
+    form->addRow(_total);
     form->addRow(texts::depositAmount(l10n), _deposit);
     form->addRow(texts::balanceDue(l10n), _balance);
     return box;
@@ -654,8 +658,9 @@ void QuoteFormScreen::refreshTotals()
     };
     const QuoteEditorTotals totals = _state.totals();
     _subtotal->setText(money(totals.subtotalAfterItemDiscounts));
-    _discount->setText((showMoney ? u"-"_s : QString()) + money(totals.generalDiscount));
-    _discountBoxAmount->setText(_discount->text());
+    const QString discount = (showMoney ? u"-"_s : QString()) + money(totals.generalDiscount);
+    _discount->setValue(discount);
+    _discountBoxAmount->setText(discount);
     // The discount's row and box show only while there is a general discount; the quote's own
     // tax rate only while the company does not tax line by line, the notice only while it does.
     _totalsForm->setRowVisible(_discount, totals.generalDiscount > 0);
@@ -668,7 +673,7 @@ void QuoteFormScreen::refreshTotals()
     _totalsBar->setFigures(texts::subtotal(l10n) + u' ' + money(totals.subtotalAfterAllDiscounts)
             + u"   ·   "_s + texts::tax(l10n) + u' ' + money(totals.tax),
         money(totals.total));
-    _total->setText(money(totals.total));
+    _total->setAmount(money(totals.total));
     _deposit->setText(money(totals.deposit));
     _balance->setText(money(totals.balance));
     refreshInvoiceSchedule();

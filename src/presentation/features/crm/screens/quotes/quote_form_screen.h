@@ -14,12 +14,14 @@
 
 class AppFormField;
 class ClientSelectorField;
+class PriceRow;
 class ProjectSelectorField;
 class QFormLayout;
 class QLabel;
 class QuoteAreaChips;
 class QuoteOptionalItemsCard;
 class QuoteTaxBreakdown;
+class QuoteTotalBox;
 class QuoteTotalsBar;
 class QVBoxLayout;
 class QuoteLineRow;
@@ -103,7 +105,7 @@ private:
     QWidget *_invoicePreview = nullptr;
     QVBoxLayout *_invoicePreviewRows = nullptr;
     QLabel *_subtotal = nullptr;
-    QLabel *_discount = nullptr;
+    PriceRow *_discount = nullptr;
     ui::TextField *_discountValue = nullptr;
     QWidget *_discountBox = nullptr;
     QLabel *_discountBoxAmount = nullptr;
@@ -113,7 +115,7 @@ private:
     ui::TextField *_taxRate = nullptr;
     QuoteTaxBreakdown *_taxBreakdown = nullptr;
     QuoteTotalsBar *_totalsBar = nullptr;
-    QLabel *_total = nullptr;
+    QuoteTotalBox *_total = nullptr;
     QLabel *_deposit = nullptr;
     QLabel *_balance = nullptr;
     ui::Button *_save = nullptr;

@@ -132,7 +132,7 @@ TEST_F(QuoteFormEndToEnd, AQuoteFromAProjectIsStoredWithTheEditorsFiguresAndExpo
     click(u"quoteFormDepositRequired"_s);
     const QuoteEditorState &editor = form->editorState();
     ASSERT_NEAR(editor.subtotal(), 2024, 0.001);
-    EXPECT_TRUE(named<QLabel>(u"quoteFormDiscountAmount"_s)->isVisible());
+    EXPECT_TRUE(named<QWidget>(u"quoteFormDiscountRow"_s)->isVisible());
     const double total = editor.total();
     const double deposit = editor.depositAmount();
     EXPECT_NEAR(deposit, std::round(total * 50) / 100, 0.001);

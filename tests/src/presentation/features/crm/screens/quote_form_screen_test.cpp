@@ -113,7 +113,7 @@ TEST_F(QuoteFormScreenTest, ANewQuoteForAProjectIsSavedWithTheTotalsShown)
     EXPECT_EQ(screen->editorState().total(), 400);
     EXPECT_TRUE(find<QLabel>(u"quoteFormTotal"_s)->text().contains(u"400"_s));
     EXPECT_TRUE(find<QLabel>(u"quoteFormDeposit"_s)->text().contains(u"200"_s));
-    EXPECT_FALSE(find<QLabel>(u"quoteFormDiscountAmount"_s)->isVisible()) << "no general discount";
+    EXPECT_FALSE(find<QWidget>(u"quoteFormDiscountRow"_s)->isVisible()) << "no general discount";
     // A company that does not tax line by line taxes the quote at the rate typed.
     type(u"quoteFormTaxRate"_s, u"8.25"_s);
     EXPECT_EQ(find<QLabel>(u"quoteFormTax"_s)->text(), u"$33.00"_s);
@@ -430,14 +430,17 @@ TEST_F(QuoteFormScreenTest, TheGeneralDiscountShowsInItsCardAndTheTotals)
     ASSERT_TRUE(shown(u"quoteFormDiscount"_s));
     type(u"quoteFormDiscount"_s, u"10"_s);
     EXPECT_TRUE(shown(u"quoteFormDiscountBox"_s));
-    EXPECT_TRUE(shown(u"quoteFormDiscountAmount"_s));
+    EXPECT_TRUE(shown(u"quoteFormDiscountRow"_s));
     EXPECT_EQ(text(u"quoteFormDiscountBoxAmount"_s), u"-$100.00"_s);
+    EXPECT_EQ(
+        find<QWidget>(u"quoteFormDiscountRow"_s)->findChild<QLabel *>(u"priceValue"_s)->text(),
+        u"-$100.00"_s);
     EXPECT_EQ(text(u"quoteFormBarSubtotal"_s), u"Subtotal $900.00   ·   Tax $0.00"_s);
 
     kind->setCurrentIndex(0);
     EXPECT_FALSE(shown(u"quoteFormDiscount"_s));
     EXPECT_FALSE(shown(u"quoteFormDiscountBox"_s));
-    EXPECT_FALSE(shown(u"quoteFormDiscountAmount"_s));
+    EXPECT_FALSE(shown(u"quoteFormDiscountRow"_s));
     EXPECT_EQ(text(u"quoteFormBarSubtotal"_s), u"Subtotal $1,000.00   ·   Tax $0.00"_s);
 
     // An amount above what may be discounted takes it all, no more.
