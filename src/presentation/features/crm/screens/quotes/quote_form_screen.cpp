@@ -105,7 +105,7 @@ QColor discountGreen()
 }
 
 // A card's title after its icon, drawn in a small box of the icon's tint.
-QWidget *cardHeading(const QString &icon, const QColor &color, const QString &title)
+QWidget *quoteCardHeading(const QString &icon, const QColor &color, const QString &title)
 {
     auto *heading = new QWidget;
     auto *row = new QHBoxLayout(heading);
@@ -423,7 +423,8 @@ QWidget *QuoteFormScreen::buildDiscountCard()
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(cardHeading(u"discount"_s, discountGreen(), texts::generalDiscount(l10n)));
+    column->addWidget(
+        quoteCardHeading(u"discount"_s, discountGreen(), texts::generalDiscount(l10n)));
     column->addSpacing(16);
     auto *fields = new QHBoxLayout;
     fields->setSpacing(ui::theme().spacing.md);
@@ -657,7 +658,7 @@ void QuoteFormScreen::refreshTotals()
                          : u"***"_s;
     };
     const QuoteEditorTotals totals = _state.totals();
-    _subtotal->setText(money(totals.subtotalAfterItemDiscounts));
+    _subtotal->setText(money(totals.subtotal));
     const QString discount = (showMoney ? u"-"_s : QString()) + money(totals.generalDiscount);
     _discount->setValue(discount);
     _discountBoxAmount->setText(discount);

@@ -451,6 +451,20 @@ TEST_F(QuoteFormScreenTest, TheGeneralDiscountShowsInItsCardAndTheTotals)
     EXPECT_EQ(text(u"quoteFormDiscountBoxAmount"_s), u"-$1,000.00"_s);
 }
 
+// A line's own discount: the totals card keeps the subtotal before it, the bar shows it after.
+TEST_F(QuoteFormScreenTest, TheCardsSubtotalComesBeforeLineDiscountsAndTheBarsAfter)
+{
+    open(std::nullopt);
+    type(u"quoteLineName0"_s, u"Cabinets"_s);
+    type(u"quoteLineQty0"_s, u"1"_s);
+    type(u"quoteLinePrice0"_s, u"1000"_s);
+    find<ui::Dropdown>(u"quoteLineDiscountType0"_s)->setCurrentIndex(1);
+    type(u"quoteLineDiscount0"_s, u"10"_s);
+    EXPECT_EQ(find<QLabel>(u"quoteFormSubtotal"_s)->text(), u"$1,000.00"_s);
+    EXPECT_EQ(
+        find<QLabel>(u"quoteFormBarSubtotal"_s)->text(), u"Subtotal $900.00   ·   Tax $0.00"_s);
+}
+
 // Hiding money figures is a stored choice: these tests keep theirs in a store of their own.
 class QuoteFormHiddenMoneyTest : public QuoteFormScreenTest {
 protected:
