@@ -15,7 +15,7 @@
 #include "presentation/common/payments/display_currency.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/awaited_dialog.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
@@ -277,14 +277,6 @@ QCoro::Task<bool> showRecordManualDepositDialog(
 {
     if (!context)
         co_return false;
-    QPointer<RecordManualDepositDialog> dialog
-        = new RecordManualDepositDialog(scope, std::move(request), context);
-    dialog->open();
-    auto pending = DialogClosed(dialog.data());
-    co_await std::move(pending);
-    if (!dialog)
-        co_return false;
-    const bool recorded = dialog->result() == QDialog::Accepted;
-    dialog->deleteLater();
-    co_return recorded;
+    co_return co_await openAndAwaitAccepted(
+        new RecordManualDepositDialog(scope, std::move(request), context), {});
 }

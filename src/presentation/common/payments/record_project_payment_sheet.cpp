@@ -16,7 +16,7 @@
 #include "presentation/common/payments/payment_sheet_parts.h"
 #include "presentation/common/payments/project_payment_request.h"
 #include "presentation/common/settings/user_settings_provider.h"
-#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/dialogs/awaited_dialog.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 #include "presentation/common/widgets/fields/picker_opening_field.h"
 
@@ -184,14 +184,6 @@ QCoro::Task<bool> showRecordProjectPaymentSheet(
 {
     if (!context)
         co_return false;
-    QPointer<RecordProjectPaymentSheet> sheet
-        = new RecordProjectPaymentSheet(scope, std::move(target), context);
-    sheet->open();
-    auto pending = DialogClosed(sheet.data());
-    co_await std::move(pending);
-    if (!sheet)
-        co_return false;
-    const bool recorded = sheet->result() == QDialog::Accepted;
-    sheet->deleteLater();
-    co_return recorded;
+    co_return co_await openAndAwaitAccepted(
+        new RecordProjectPaymentSheet(scope, std::move(target), context), {});
 }
