@@ -1,6 +1,6 @@
 #include "presentation/common/projects/kanban_card/project_kanban_card.h"
 
-#include "presentation/common/projects/kanban_card/kanban_text_lines.h"
+#include "presentation/common/widgets/text_lines.h"
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
@@ -55,7 +55,7 @@ QStringList wrappedLines(const QString &text, const QFont &font, qreal width, in
         + QString::number(maxLines) + u'|' + text;
     if (const QStringList *lines = kept.object(key))
         return *lines;
-    const QStringList lines = kanbanTextLines(text, font, width, maxLines);
+    const QStringList lines = wrappedTextLines(text, font, width, maxLines);
     kept.insert(key, new QStringList(lines));
     return lines;
 }

@@ -17,6 +17,7 @@
 #include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/glass_alert.h"
+#include "presentation/common/widgets/text_lines.h"
 #include "presentation/common/widgets/theme_text.h"
 
 #include "router/router.h"
@@ -29,6 +30,7 @@
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -102,9 +104,14 @@ protected:
         font.setBold(_state == StripStageState::current);
         painter.setFont(font);
         painter.setPen(nameColor());
-        const QRectF box(0, 54, width(), height() - 54);
-        const QString shown = QFontMetrics(font).elidedText(_name, Qt::ElideRight, 2 * width());
-        painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, shown);
+        // At most two lines; a name longer than the cell is broken inside and cut with an ellipsis.
+        const qreal lineHeight = QFontMetricsF(font).lineSpacing();
+        qreal top = 54;
+        for (const QString &line : wrappedTextLines(_name, font, width(), 2)) {
+            painter.drawText(
+                QRectF(0, top, width(), lineHeight), Qt::AlignHCenter | Qt::AlignTop, line);
+            top += lineHeight;
+        }
     }
 
     void mouseReleaseEvent(QMouseEvent *event) override

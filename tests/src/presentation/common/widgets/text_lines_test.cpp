@@ -1,4 +1,4 @@
-#include "presentation/common/projects/kanban_card/kanban_text_lines.h"
+#include "presentation/common/widgets/text_lines.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -7,7 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace kanbantextlinestest {
+namespace textlinestest {
 
 struct LinesCase {
     const char *name;
@@ -17,17 +17,17 @@ struct LinesCase {
     bool cut;
 };
 
-class KanbanTextLines : public testing::TestWithParam<LinesCase> { };
+class WrappedTextLines : public testing::TestWithParam<LinesCase> { };
 
-// Every line stays inside the card; text that does not fit ends in an ellipsis.
-TEST_P(KanbanTextLines, StayInsideTheWidthAndTellWhenCut)
+// Every line stays inside its width; text that does not fit ends in an ellipsis.
+TEST_P(WrappedTextLines, StayInsideTheWidthAndTellWhenCut)
 {
     const LinesCase &c = GetParam();
     QFont font;
     font.setPixelSize(12);
     const qreal width = 120;
 
-    const QStringList lines = kanbanTextLines(c.text, font, width, c.maxLines);
+    const QStringList lines = wrappedTextLines(c.text, font, width, c.maxLines);
 
     ASSERT_EQ(lines.size(), c.expectedLines) << lines.join(u'|').toStdString();
     for (const QString &line : lines)
@@ -35,7 +35,7 @@ TEST_P(KanbanTextLines, StayInsideTheWidthAndTellWhenCut)
     EXPECT_EQ(lines.last().endsWith(QChar(0x2026)), c.cut) << lines.last().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, KanbanTextLines,
+INSTANTIATE_TEST_SUITE_P(Texts, WrappedTextLines,
     testing::Values(LinesCase { "fits", u"12 Main St"_s, 2, 1, false },
         LinesCase { "wordsWrapThenCut",
             u"1200 Long Avenue Name, Springfield Heights, Illinois 62704, United States"_s, 2, 2,
@@ -46,4 +46,4 @@ INSTANTIATE_TEST_SUITE_P(Texts, KanbanTextLines,
             u"AvenidaPresidenteJuscelinoKubitschek1909TorreNorteConjunto"_s, 2, 2, true }),
     [](const auto &info) { return std::string(info.param.name); });
 
-} // namespace kanbantextlinestest
+} // namespace textlinestest

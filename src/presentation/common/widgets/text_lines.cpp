@@ -1,9 +1,9 @@
-#include "presentation/common/projects/kanban_card/kanban_text_lines.h"
+#include "presentation/common/widgets/text_lines.h"
 
 #include <QFontMetricsF>
 #include <QTextLayout>
 
-QStringList kanbanTextLines(const QString &text, const QFont &font, qreal width, int maxLines)
+QStringList wrappedTextLines(const QString &text, const QFont &font, qreal width, int maxLines)
 {
     QStringList lines;
     QTextLayout layout(text, font);
