@@ -31,6 +31,8 @@ const GuardedPath kGuardedPaths[] = {
     { "POST", { u"catalog"_s, u"price"_s }, 2, "pricing.view_prices" },
     { "POST", { u"catalog"_s, u"price-compare"_s }, 2, "pricing.view_prices" },
     { "POST", { u"catalog"_s, u"quick-estimate"_s }, 2, "pricing.view_prices" },
+    // Saving a catalog pricing on a quote prices it and answers the prices.
+    { "PUT", { u"quotes"_s, u"{id}"_s, u"catalog-pricing"_s }, 3, "pricing.view_prices" },
     { "", { u"catalog"_s, u"labor-rates"_s }, 2, "pricing.view_costs" },
     { "", { u"catalog"_s, u"starter"_s, u"rates"_s }, 3, "pricing.view_costs" },
     // Pricing one line by run is the same act as pricing the starter line.

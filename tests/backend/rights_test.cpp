@@ -75,6 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Guards,
         GuardCase { "SeePrices", "POST", "/catalog/price", "pricing.view_prices" },
         GuardCase { "SeeCosts", "GET", "/catalog/labor-rates", "pricing.view_costs" },
         GuardCase { "CompareLines", "POST", "/catalog/price-compare", "pricing.view_prices" },
+        GuardCase {
+            "SavePricingOnAQuote", "PUT", "/quotes/999999/catalog-pricing", "pricing.view_prices" },
         GuardCase { "PriceStarterByRun", "POST", "/catalog/starter/rates", "pricing.view_costs" },
         GuardCase {
             "PriceALineByRun", "POST", "/catalog/lines/999999/rates", "pricing.view_costs" },
