@@ -147,6 +147,14 @@ const auto &authResponseFields()
 
 } // namespace
 
+AuthCompany::AuthCompany() = default;
+AuthCompany::AuthCompany(const AuthCompany &) = default;
+AuthCompany::AuthCompany(AuthCompany &&) noexcept = default;
+AuthCompany &AuthCompany::operator=(const AuthCompany &) = default;
+AuthCompany &AuthCompany::operator=(AuthCompany &&) noexcept = default;
+AuthCompany::~AuthCompany() = default;
+bool AuthCompany::operator==(const AuthCompany &) const = default;
+
 AuthCompany AuthCompany::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "company");
@@ -229,6 +237,14 @@ bool AuthCompany::seesOnlyAssignedSchedule() const
     return userPermissions->isGranted(u"visibility.assigned_only"_s)
         && !userPermissions->isGranted(u"visibility.schedule_all"_s);
 }
+
+AuthUser::AuthUser() = default;
+AuthUser::AuthUser(const AuthUser &) = default;
+AuthUser::AuthUser(AuthUser &&) noexcept = default;
+AuthUser &AuthUser::operator=(const AuthUser &) = default;
+AuthUser &AuthUser::operator=(AuthUser &&) noexcept = default;
+AuthUser::~AuthUser() = default;
+bool AuthUser::operator==(const AuthUser &) const = default;
 
 AuthUser AuthUser::fromJson(const Json &json)
 {

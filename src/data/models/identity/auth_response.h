@@ -51,7 +51,14 @@ struct AuthCompany {
 
     static AuthCompany fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
-    bool operator==(const AuthCompany &) const = default;
+    // Defined once in the .cpp rather than in every unit that copies or compares one.
+    AuthCompany();
+    AuthCompany(const AuthCompany &);
+    AuthCompany(AuthCompany &&) noexcept;
+    AuthCompany &operator=(const AuthCompany &);
+    AuthCompany &operator=(AuthCompany &&) noexcept;
+    ~AuthCompany();
+    bool operator==(const AuthCompany &) const;
 
     [[nodiscard]] bool isOwner() const;
     [[nodiscard]] bool isAdmin() const;
@@ -89,7 +96,14 @@ struct AuthUser {
     [[nodiscard]] AuthUser copyWith(const std::function<void(AuthUser &)> &edit) const;
     static AuthUser fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
-    bool operator==(const AuthUser &) const = default;
+    // Defined once in the .cpp rather than in every unit that copies or compares one.
+    AuthUser();
+    AuthUser(const AuthUser &);
+    AuthUser(AuthUser &&) noexcept;
+    AuthUser &operator=(const AuthUser &);
+    AuthUser &operator=(AuthUser &&) noexcept;
+    ~AuthUser();
+    bool operator==(const AuthUser &) const;
 };
 
 // The reply to a sign-in or a registration.

@@ -270,3 +270,11 @@ DeliveryOptions &DeliveryOptions::operator=(const DeliveryOptions &) = default;
 DeliveryOptions &DeliveryOptions::operator=(DeliveryOptions &&) noexcept = default;
 DeliveryOptions::~DeliveryOptions() = default;
 bool DeliveryOptions::operator==(const DeliveryOptions &) const = default;
+
+User::User() = default;
+User::User(const User &) = default;
+User::User(User &&) noexcept = default;
+User &User::operator=(const User &) = default;
+User &User::operator=(User &&) noexcept = default;
+User::~User() = default;
+bool User::operator==(const User &) const = default;

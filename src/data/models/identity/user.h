@@ -157,7 +157,14 @@ struct User {
     static User fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
     [[nodiscard]] QString toText() const;
-    bool operator==(const User &) const = default;
+    // Defined once in the .cpp rather than in every unit that copies or compares one.
+    User();
+    User(const User &);
+    User(User &&) noexcept;
+    User &operator=(const User &);
+    User &operator=(User &&) noexcept;
+    ~User();
+    bool operator==(const User &) const;
 };
 
 std::size_t qHash(const User &value, std::size_t seed = 0);

@@ -138,3 +138,11 @@ QString kanbanStageIconName(const QString &name, const QString &fallback)
         [&](std::u16string_view entry) { return QStringView(entry) == name; });
     return known ? name : fallback;
 }
+
+KanbanStage::KanbanStage() = default;
+KanbanStage::KanbanStage(const KanbanStage &) = default;
+KanbanStage::KanbanStage(KanbanStage &&) noexcept = default;
+KanbanStage &KanbanStage::operator=(const KanbanStage &) = default;
+KanbanStage &KanbanStage::operator=(KanbanStage &&) noexcept = default;
+KanbanStage::~KanbanStage() = default;
+bool KanbanStage::operator==(const KanbanStage &) const = default;

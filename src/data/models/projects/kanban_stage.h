@@ -40,7 +40,14 @@ struct KanbanStage {
     static KanbanStage fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
     [[nodiscard]] QString toText() const;
-    bool operator==(const KanbanStage &) const = default;
+    // Defined once in the .cpp rather than in every unit that copies or compares one.
+    KanbanStage();
+    KanbanStage(const KanbanStage &);
+    KanbanStage(KanbanStage &&) noexcept;
+    KanbanStage &operator=(const KanbanStage &);
+    KanbanStage &operator=(KanbanStage &&) noexcept;
+    ~KanbanStage();
+    bool operator==(const KanbanStage &) const;
 
     // Whether a card may move from this stage to the stage of that identifier.
     [[nodiscard]] bool canMoveTo(const QString &stageId) const;

@@ -65,3 +65,11 @@ std::optional<ProjectPhase> phaseForAreas(
     }
     return found;
 }
+
+ProjectPhase::ProjectPhase() = default;
+ProjectPhase::ProjectPhase(const ProjectPhase &) = default;
+ProjectPhase::ProjectPhase(ProjectPhase &&) noexcept = default;
+ProjectPhase &ProjectPhase::operator=(const ProjectPhase &) = default;
+ProjectPhase &ProjectPhase::operator=(ProjectPhase &&) noexcept = default;
+ProjectPhase::~ProjectPhase() = default;
+bool ProjectPhase::operator==(const ProjectPhase &) const = default;

@@ -31,7 +31,14 @@ struct ProjectPhase {
     static ProjectPhase fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
     [[nodiscard]] QString toText() const;
-    bool operator==(const ProjectPhase &) const = default;
+    // Defined once in the .cpp rather than in every unit that copies or compares one.
+    ProjectPhase();
+    ProjectPhase(const ProjectPhase &);
+    ProjectPhase(ProjectPhase &&) noexcept;
+    ProjectPhase &operator=(const ProjectPhase &);
+    ProjectPhase &operator=(ProjectPhase &&) noexcept;
+    ~ProjectPhase();
+    bool operator==(const ProjectPhase &) const;
 };
 
 std::size_t qHash(const ProjectPhase &value, std::size_t seed = 0);

@@ -1,6 +1,7 @@
 #include "data/labels/project_labels.h"
 
 #include "l10n/app_localizations.h"
+#include "support/record_with.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -114,7 +115,10 @@ TEST(ProjectLabels, KanbanSlugsShowTheCatalogueNameInEveryLanguage)
     const AppLocalizations portuguese(u"pt"_s);
     const AppLocalizations spanish(u"es"_s);
     const auto named = [](const char *slug) {
-        return KanbanStage { .name = u"Own"_s, .slug = QString::fromUtf8(slug) };
+        return testsupport::recordWith<KanbanStage>([&](KanbanStage &stage) {
+            stage.name = u"Own"_s;
+            stage.slug = QString::fromUtf8(slug);
+        });
     };
     EXPECT_EQ(getLocalizedName(named("design"), portuguese), u"Design"_s);
     EXPECT_EQ(getLocalizedName(named("design"), spanish), u"Design"_s);

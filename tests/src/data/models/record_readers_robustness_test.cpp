@@ -41,14 +41,16 @@ namespace {
 std::vector<RecordReader> allReaders()
 {
     return {
-        reader<User>("User", User { .company = Company {} }.toJson()),
+        reader<User>("User",
+            testsupport::recordWith<User>([](User &user) { user.company = Company {}; }).toJson()),
         reader<Company>("Company", testsupport::recordWith<Company>([](Company &company) {
             company.deliveryOptions = DeliveryOptions {};
         }).toJson()),
-        reader<AuthUser>("AuthUser",
-            AuthUser { .company = AuthCompany { .userPermissions
-                           = PermissionMap { { QStringLiteral("a.b"), true } } } }
-                .toJson()),
+        reader<AuthUser>("AuthUser", testsupport::recordWith<AuthUser>([](AuthUser &user) {
+            user.company = testsupport::recordWith<AuthCompany>([](AuthCompany &company) {
+                company.userPermissions = PermissionMap { { QStringLiteral("a.b"), true } };
+            });
+        }).toJson()),
         reader<AuthResponse>("AuthResponse", AuthResponse {}.toJson()),
         reader<TeamMember>("TeamMember", TeamMember { .user = TeamMemberUser {} }.toJson()),
         reader<TeamInvitation>("TeamInvitation", TeamInvitation {}.toJson()),

@@ -3,6 +3,7 @@
 #include "core/utils/json_io.h"
 #include "data/models/identity/permission_dependencies.h"
 #include "src/core/utils/json_read_outcome.h"
+#include "support/record_with.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,9 @@ class HasPermission : public testing::TestWithParam<PermissionCase> { };
 TEST_P(HasPermission, FollowsOwnerExplicitAndImpliedRules)
 {
     const PermissionCase &c = GetParam();
-    AuthCompany company { .id = u"1"_s, .name = u"Oak"_s };
+    AuthCompany company;
+    company.id = u"1"_s;
+    company.name = u"Oak"_s;
     if (c.role)
         company.userRole = QString::fromUtf8(c.role);
     if (c.permissions)
@@ -124,17 +127,21 @@ INSTANTIATE_TEST_SUITE_P(Table, HasPermission,
 TEST(AuthCompanyPredicates, AnswerFromRoleListsAndPermissions)
 {
     const PermissionDependencies builtIn;
-    AuthCompany admin { .id = u"1"_s, .name = u"Oak"_s, .userRole = u"admin"_s };
+    AuthCompany admin;
+    admin.id = u"1"_s;
+    admin.name = u"Oak"_s;
+    admin.userRole = u"admin"_s;
     EXPECT_TRUE(admin.isAdmin());
     EXPECT_FALSE(admin.isMember());
     EXPECT_FALSE(admin.isModuleDisabled(u"orders"_s));
 
-    AuthCompany owner { .id = u"1"_s,
-        .name = u"Oak"_s,
-        .disabledModules = { u"orders"_s },
-        .availableIntegrations = { u"companycam"_s },
-        .userRole = u"owner"_s,
-        .userPermissions = PermissionMap { { u"visibility.assigned_only"_s, true } } };
+    AuthCompany owner;
+    owner.id = u"1"_s;
+    owner.name = u"Oak"_s;
+    owner.disabledModules = { u"orders"_s };
+    owner.availableIntegrations = { u"companycam"_s };
+    owner.userRole = u"owner"_s;
+    owner.userPermissions = PermissionMap { { u"visibility.assigned_only"_s, true } };
     EXPECT_FALSE(owner.isMember());
     EXPECT_FALSE(owner.canViewPrices(builtIn));
     EXPECT_TRUE(owner.canDeleteCompany(builtIn));
@@ -153,7 +160,10 @@ class SeesOnlyAssignedSchedule : public testing::TestWithParam<ScheduleCase> { }
 
 TEST_P(SeesOnlyAssignedSchedule, NarrowsOnlyWithoutTheWholeSchedule)
 {
-    AuthCompany member { .id = u"1"_s, .name = u"Oak"_s, .userRole = u"member"_s };
+    AuthCompany member;
+    member.id = u"1"_s;
+    member.name = u"Oak"_s;
+    member.userRole = u"member"_s;
     if (GetParam().permissions)
         member.userPermissions = PermissionMap::fromJson(Json::parse(GetParam().permissions), "p");
     EXPECT_EQ(member.seesOnlyAssignedSchedule(), GetParam().assignedOnly);
@@ -209,13 +219,19 @@ TEST(AuthResponse, ReadsItsOwnWrittenFormBack)
 
 TEST(AuthResponse, TextFormNeverShowsTheToken)
 {
-    AuthResponse response { .user = AuthUser { .id = u"1"_s }, .token = u"secret-token-value"_s };
+    AuthResponse response { .user
+        = testsupport::recordWith<AuthUser>([](AuthUser &user) { user.id = u"1"_s; }),
+        .token = u"secret-token-value"_s };
     EXPECT_FALSE(response.toText().contains(u"secret-token-value"_s));
 }
 
 TEST(AuthCompany, DifferentModuleOrderIsADifferentValue)
 {
-    const AuthCompany a { .id = u"1"_s, .name = u"Oak"_s, .disabledModules = { u"a"_s, u"b"_s } };
+    const auto a = testsupport::recordWith<AuthCompany>([](AuthCompany &company) {
+        company.id = u"1"_s;
+        company.name = u"Oak"_s;
+        company.disabledModules = { u"a"_s, u"b"_s };
+    });
     AuthCompany b = a;
     b.disabledModules = { u"b"_s, u"a"_s };
     EXPECT_NE(a, b);

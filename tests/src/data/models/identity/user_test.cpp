@@ -176,7 +176,9 @@ TEST(User, WritesEveryKeyAndReadsBackEqual)
 
 TEST(User, SameInstantInUtcAndLocalTimeIsADifferentValue)
 {
-    User utc { .id = u"1"_s, .createdAt = DateTime::parse(u"2024-01-01T00:00:00Z") };
+    User utc;
+    utc.id = u"1"_s;
+    utc.createdAt = DateTime::parse(u"2024-01-01T00:00:00Z");
     User local = utc;
     local.createdAt = utc.createdAt->toLocal();
     EXPECT_NE(utc, local);

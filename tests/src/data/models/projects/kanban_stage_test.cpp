@@ -1,6 +1,7 @@
 #include "data/models/projects/kanban_stage.h"
 
 #include "src/core/utils/json_read_outcome.h"
+#include "support/record_with.h"
 
 #include <gtest/gtest.h>
 
@@ -178,7 +179,9 @@ class KanbanStageColor : public testing::TestWithParam<KanbanColorCase> { };
 
 TEST_P(KanbanStageColor, ReadsTheHexText)
 {
-    const KanbanStage s { .colorHex = QString::fromUtf8(GetParam().hex) };
+    const QString hex = QString::fromUtf8(GetParam().hex);
+    const auto s
+        = testsupport::recordWith<KanbanStage>([&](KanbanStage &stage) { stage.colorHex = hex; });
     EXPECT_EQ(s.color(), GetParam().argb);
 }
 
@@ -196,7 +199,9 @@ INSTANTIATE_TEST_SUITE_P(Stages, KanbanStageColor,
 TEST(KanbanStage, IconNamesOutsideTheTableShowTheFolder)
 {
     const auto iconOf = [](const char *name) {
-        return KanbanStage { .iconName = QString::fromUtf8(name) }.icon();
+        return testsupport::recordWith<KanbanStage>([&](KanbanStage &stage) {
+            stage.iconName = QString::fromUtf8(name);
+        }).icon();
     };
     EXPECT_EQ(iconOf("lightbulb"), u"lightbulb"_s);
     EXPECT_EQ(iconOf("pending"), u"pending"_s);

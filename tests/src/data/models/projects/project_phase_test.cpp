@@ -1,6 +1,7 @@
 #include "data/models/projects/project_phase.h"
 
 #include "src/core/utils/json_read_outcome.h"
+#include "support/record_with.h"
 
 #include <gtest/gtest.h>
 
@@ -76,9 +77,15 @@ class PhaseForAreas : public testing::TestWithParam<PhaseAreasCase> { };
 
 TEST_P(PhaseForAreas, FindsTheOnePhaseHoldingTheAreas)
 {
+    const auto phase = [](const QString &id, const QStringList &areaIds) {
+        return testsupport::recordWith<ProjectPhase>([&](ProjectPhase &value) {
+            value.id = id;
+            value.areaIds = areaIds;
+        });
+    };
     const QList<ProjectPhase> phases {
-        { .id = u"A"_s, .areaIds = { u"a1"_s, u"a2"_s } },
-        { .id = u"B"_s, .areaIds = { u"b1"_s } },
+        phase(u"A"_s, { u"a1"_s, u"a2"_s }),
+        phase(u"B"_s, { u"b1"_s }),
     };
     const auto found = phaseForAreas(phases, GetParam().areas);
     EXPECT_EQ(found ? found->id : QString(), QString::fromUtf8(GetParam().phase));

@@ -3,6 +3,7 @@
 #include "src/core/utils/json_read_outcome.h"
 
 #include "support/case_call.h"
+#include "support/record_with.h"
 
 #include <gtest/gtest.h>
 
@@ -243,7 +244,11 @@ TEST(Project, TextFormNamesEveryFieldInOrder)
 TEST(Project, CopyReplacesWhatIsGivenAndKeepsTheRest)
 {
     const Project original = projectFrom(R"({"code":"P-1","title":"T","kanban_order":4})");
-    const ProjectPhase phase { .id = u"ph"_s, .name = u"A"_s, .stage = u"design"_s };
+    const auto phase = testsupport::recordWith<ProjectPhase>([](ProjectPhase &value) {
+        value.id = u"ph"_s;
+        value.name = u"A"_s;
+        value.stage = u"design"_s;
+    });
     const Project copy = original.copyWith([&](Project &p) {
         p.code.reset();
         p.stage = ProjectStage::Quoted;

@@ -10,6 +10,7 @@
 
 #include "core/utils/json_io.h"
 #include "src/data/models/record_fuzzing.h"
+#include "support/record_with.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,8 @@ Json orderSeed()
     order["quote_deposit_payment"] = QuoteDepositPayment { .id = QStringLiteral("d") }.toJson();
     order["invoice"] = Invoice {}.toJson();
     order["invoices"] = Json::array({ Invoice {}.toJson() });
-    order["creator"] = User { .id = QStringLiteral("u") }.toJson();
+    order["creator"]
+        = testsupport::recordWith<User>([](User &user) { user.id = QStringLiteral("u"); }).toJson();
     return order;
 }
 

@@ -244,7 +244,7 @@ TEST(Order, WritesItsKeysInOrderAndReadsBackEqual)
     json["quote"] = QuoteSummary { .id = u"q1"_s, .total = 1030 }.toJson();
     json["quote_deposit_payment"] = QuoteDepositPayment { .id = u"d1"_s }.toJson();
     json["invoices"] = Json::array({ invoiceOf(309, InvoiceStatus::Sent).toJson() });
-    json["creator"] = User { .id = u"u1"_s }.toJson();
+    json["creator"] = testsupport::recordWith<User>([](User &user) { user.id = u"u1"_s; }).toJson();
     // Reordered into the declared order of the fields.
     const Order order = Order::fromJson(json);
     const Json written = order.toJson();

@@ -8,6 +8,7 @@
 #include "presentation/common/session/signed_in_auth_user_provider.h"
 
 #include "state/container.h"
+#include "support/record_with.h"
 #include "ui/icon_button.h"
 
 #include <QLineEdit>
@@ -107,7 +108,10 @@ protected:
     FloatingProjectChatWindow *window() const { return chatHost->window(); }
 
     ProjectUnreadCounts unread { .total = 120 };
-    std::optional<AuthUser> signedIn = AuthUser { .id = u"u1"_s, .name = u"Ana"_s };
+    std::optional<AuthUser> signedIn = testsupport::recordWith<AuthUser>([](AuthUser &user) {
+        user.id = u"u1"_s;
+        user.name = u"Ana"_s;
+    });
     state::Container container;
     QWidget host;
     LocalizationScope scope { &host, QLocale(u"en"_s) };

@@ -6,6 +6,7 @@
 #include "../../../core/providers/scratch_container.h"
 #include "../session/fake_auth_repository.h"
 
+#include "support/record_with.h"
 #include "support/wait.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +32,11 @@ protected:
     void signIn(const std::optional<QString> &companyZone)
     {
         AuthUser user = userNamed(u"2"_s, u"Uma"_s);
-        user.company
-            = AuthCompany { .id = u"c1"_s, .name = u"Oak & Co"_s, .timezone = companyZone };
+        user.company = testsupport::recordWith<AuthCompany>([&](AuthCompany &company) {
+            company.id = u"c1"_s;
+            company.name = u"Oak & Co"_s;
+            company.timezone = companyZone;
+        });
         repo->loginReply = AuthResponse { .user = user, .token = u"tok"_s };
         ASSERT_TRUE(waitUntil(
             [this] { return container.read(authProvider).status == AuthStatus::unauthenticated; }));

@@ -11,6 +11,7 @@
 #include "../session/fake_auth_repository.h"
 
 #include "http/response.h"
+#include "support/record_with.h"
 #include "ui/button.h"
 
 using namespace Qt::StringLiterals;
@@ -41,7 +42,10 @@ TEST_P(GuardChoice, WaitsForTheSessionThenFollowsTheTest)
     session.status = GetParam().status;
     session.user = authtest::userNamed(u"2"_s, u"Uma"_s);
     if (GetParam().withCompany)
-        session.user->company = AuthCompany { .id = u"c1"_s, .name = u"Oak & Co"_s };
+        session.user->company = testsupport::recordWith<AuthCompany>([](AuthCompany &company) {
+            company.id = u"c1"_s;
+            company.name = u"Oak & Co"_s;
+        });
     EXPECT_EQ(PermissionGuard::choose(session, hasCompany), GetParam().shown);
 }
 
@@ -84,7 +88,10 @@ protected:
 
     void grantCompany()
     {
-        user.company = AuthCompany { .id = u"c1"_s, .name = u"Oak & Co"_s };
+        user.company = testsupport::recordWith<AuthCompany>([](AuthCompany &company) {
+            company.id = u"c1"_s;
+            company.name = u"Oak & Co"_s;
+        });
         repo->usersByToken.insert(u"tok"_s, AuthUserStatus { .user = user });
     }
 

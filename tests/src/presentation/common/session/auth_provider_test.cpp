@@ -19,6 +19,7 @@
 #include "plugins/names.h"
 #include "plugins/registry.h"
 #include "plugins/url_launcher.h"
+#include "support/record_with.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -616,7 +617,11 @@ TEST_F(Impersonation, ASecondStopWhileTheFirstRunsDoesNothing)
 TEST_F(Session, ASavedCompanyBecomesAnOwnersMembershipForAUserWithoutOne)
 {
     startWith(kUserToken);
-    repo->usersByToken[kUserToken].user.company = AuthCompany { .id = u"9"_s, .name = u"Oak"_s };
+    repo->usersByToken[kUserToken].user.company
+        = testsupport::recordWith<AuthCompany>([](AuthCompany &company) {
+              company.id = u"9"_s;
+              company.name = u"Oak"_s;
+          });
     Company company;
     company.id = u"9"_s;
     company.name = u"Oak Cabinets"_s;
@@ -634,9 +639,13 @@ TEST_F(Session, ASavedCompanyBecomesAnOwnersMembershipForAUserWithoutOne)
 
 TEST_F(Session, ASavedCompanyWithoutModulesKeepsTheMembershipsList)
 {
-    repo->usersByToken[kUserToken].user.company = AuthCompany {
-        .id = u"9"_s, .name = u"Oak"_s, .disabledModules = { u"quotes"_s }, .userRole = u"member"_s
-    };
+    repo->usersByToken[kUserToken].user.company
+        = testsupport::recordWith<AuthCompany>([](AuthCompany &company) {
+              company.id = u"9"_s;
+              company.name = u"Oak"_s;
+              company.disabledModules = { u"quotes"_s };
+              company.userRole = u"member"_s;
+          });
     startWith(kUserToken);
     Company company;
     company.id = u"9"_s;

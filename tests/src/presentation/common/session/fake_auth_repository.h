@@ -5,6 +5,7 @@
 #include "core/errors/app_exception.h"
 #include "core/network/token_invalidation_manager.h"
 #include "core/storage/secure_storage_service.h"
+#include "support/record_with.h"
 
 #include <QHash>
 #include <QSet>
@@ -19,10 +20,12 @@ namespace authtest {
 
 inline AuthUser userNamed(const QString &id, const QString &name, bool isAdmin = false)
 {
-    return AuthUser { .id = id,
-        .name = name,
-        .email = name.toLower() + QStringLiteral("@example.com"),
-        .isAdmin = isAdmin };
+    return testsupport::recordWith<AuthUser>([&](AuthUser &user) {
+        user.id = id;
+        user.name = name;
+        user.email = name.toLower() + QStringLiteral("@example.com");
+        user.isAdmin = isAdmin;
+    });
 }
 
 /// The repository's contract over an in-memory store and a table of users by token. A step

@@ -22,6 +22,7 @@
 #include "presentation/common/timers/floating_activity_timer.h"
 
 #include "../../../core/theme/app_theme_for_tests.h"
+#include "support/record_with.h"
 #include "support/render_folder.h"
 #include "ui/theme_controller.h"
 
@@ -118,8 +119,13 @@ protected:
         const auto api = std::make_shared<ApiClient>(client, context);
         container.overrideWithValue(
             messageDataSourceProvider, std::make_shared<MessageDataSource>(api));
-        AuthUser user { .id = u"u1"_s, .name = u"Ana"_s };
-        user.company = AuthCompany { .id = u"c1"_s, .name = u"Oak & Co"_s };
+        AuthUser user;
+        user.id = u"u1"_s;
+        user.name = u"Ana"_s;
+        user.company = testsupport::recordWith<AuthCompany>([](AuthCompany &company) {
+            company.id = u"c1"_s;
+            company.name = u"Oak & Co"_s;
+        });
         container.overrideWithValue(signedInAuthUserProvider, std::optional(user));
         container.overrideWith(
             activeActivitiesProvider, [](state::Ref &) -> QCoro::Task<QList<ScheduledActivity>> {

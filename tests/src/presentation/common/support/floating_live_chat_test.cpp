@@ -17,6 +17,7 @@
 #include "presentation/common/support/visitor_info_sheet.h"
 
 #include "support/case_call.h"
+#include "support/record_with.h"
 #include "support/wait.h"
 #include "ui/button.h"
 #include "ui/dialog.h"
@@ -184,7 +185,10 @@ protected:
         container.overrideWithValue(
             widgetBlockDataSourceProvider, std::make_shared<WidgetBlockDataSource>(api));
         container.overrideWithValue(signedInAuthUserProvider,
-            std::optional(AuthUser { .id = u"u1"_s, .name = u"Staff"_s }));
+            std::optional(testsupport::recordWith<AuthUser>([](AuthUser &user) {
+                user.id = u"u1"_s;
+                user.name = u"Staff"_s;
+            })));
         container.overrideWith(liveChatConversationsProvider,
             [this](state::Ref &) -> QCoro::Task<QList<Conversation>> {
                 co_return QList<Conversation>(chats);

@@ -15,6 +15,7 @@
 #include "prefs/preferences.h"
 #include "state/container.h"
 #include "support/case_call.h"
+#include "support/record_with.h"
 #include "support/wait.h"
 
 #include <QStackedLayout>
@@ -71,8 +72,14 @@ INSTANTIATE_TEST_SUITE_P(Widths, SupportPanelWidths,
 
 AuthUser businessUser()
 {
-    AuthUser user { .id = u"u1"_s, .name = u"Ana"_s, .email = u"ana@shop.com"_s };
-    user.company = AuthCompany { .id = u"c1"_s, .name = u"Oak & Co"_s };
+    AuthUser user;
+    user.id = u"u1"_s;
+    user.name = u"Ana"_s;
+    user.email = u"ana@shop.com"_s;
+    user.company = testsupport::recordWith<AuthCompany>([](AuthCompany &company) {
+        company.id = u"c1"_s;
+        company.name = u"Oak & Co"_s;
+    });
     return user;
 }
 

@@ -1,5 +1,6 @@
 #include "presentation/features/scheduling/planner/planner_map.h"
 #include "presentation/features/scheduling/planner/route_planner_rules.h"
+#include "support/record_with.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +120,8 @@ TEST(PlannerAutoPlan, OnlyActivitiesWithPeopleAndNotExcluded)
     assigned.assignedTo = 4;
     EXPECT_TRUE(qualifiesForAutoPlan(assigned));
     ScheduledActivity withParticipant;
-    withParticipant.participants.append(User { .id = u"5"_s });
+    withParticipant.participants.append(
+        testsupport::recordWith<User>([](User &user) { user.id = u"5"_s; }));
     EXPECT_TRUE(qualifiesForAutoPlan(withParticipant));
     assigned.excludedFromAutoRoute = true;
     EXPECT_FALSE(qualifiesForAutoPlan(assigned));
