@@ -24,8 +24,6 @@ inline constexpr RouteId orderClaim { u"/orders/detail/:id/claim/:deliveryId", u
 inline constexpr RouteId paymentDetail { u"/payments/detail/:paymentId", u"/payments/detail" };
 inline constexpr RouteId paymentCharge { u"/payments/charge" };
 
-inline constexpr RouteId calendarActivityEdit { u"/calendar/activity/edit/:id",
-    u"/calendar/activity/edit" };
 inline constexpr RouteId dailyRouteDetail { u"/daily-routes/detail/:id", u"/daily-routes/detail" };
 
 inline constexpr RouteId quickbooksPending { u"/integrations/quickbooks/pending" };

@@ -64,6 +64,8 @@ inline constexpr RouteId quickPayment { u"/quick-payment" };
 inline constexpr RouteId commissions { u"/commissions" };
 inline constexpr RouteId calendar { u"/calendar" };
 inline constexpr RouteId calendarActivity { u"/calendar/activity/:id", u"/calendar/activity" };
+inline constexpr RouteId calendarActivityEdit { u"/calendar/activity/edit/:id",
+    u"/calendar/activity/edit" };
 inline constexpr RouteId calendarSchedule { u"/calendar/schedule" };
 inline constexpr RouteId calendarWorkload { u"/calendar/workload" };
 inline constexpr RouteId calendarMap { u"/calendar/map" };

@@ -1,6 +1,5 @@
 #include "presentation/features/calendar/calendar_routes.h"
 
-#include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
 #include "presentation/features/calendar/activity_detail/activity_detail_screen.h"

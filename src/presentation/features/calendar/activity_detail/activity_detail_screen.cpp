@@ -2,7 +2,6 @@
 
 #include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
-#include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "data/models/calendar/scheduled_activity.h"
