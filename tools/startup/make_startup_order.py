@@ -27,6 +27,9 @@ OUTPUT = os.path.join(HERE, "..", "..", "src", "host", "startup_order.ld")
 NAME = re.compile(r"^_Z[A-Za-z0-9_.]*$")
 # ob=(3) /path, ob=(3), fn=(12) name, fn=(12): callgrind names each file and function once.
 ENTRY = re.compile(r"^(c?ob|c?fn)=\((\d+)\)(?: (.*))?$")
+# A complete constructor or destructor (C1, D1) is the base one's code (C2, D2) under a second
+# name, in the section named after the base one.
+COMPLETE_OBJECT = re.compile(r"([CD])1([EI])")
 
 HEADER = """\
 /* The functions the application runs until its first frame, which the program's linker script
@@ -66,6 +69,7 @@ def functions_of(profile, program):
                 owner = os.path.realpath(name) if name else None
             elif kind == "fn" and owner == target and NAME.match(name):
                 found.add(name)
+                found.add(COMPLETE_OBJECT.sub(r"\g<1>2\2", name, count=1))
     return found
 
 
