@@ -56,7 +56,8 @@ torvanel_pch_holder(torvanel_pch
 # The application library's header also holds the widgets.
 torvanel_pch_holder(torvanel_widgets_pch
     HEADERS ${TORVANEL_PCH_HEADERS} ${TORVANEL_WIDGET_PCH_HEADERS}
-    LIBS Qt6::Widgets nlohmann_json::nlohmann_json)
+    LIBS Qt6::Widgets nlohmann_json::nlohmann_json
+    OPTIONS -ffunction-sections)
 # The tests' header also holds the widgets, GoogleTest and the printers every test needs for
 # readable failures. No test uses GoogleMock's matchers or mocks, so its header stays out: it
 # would add about 14 MB that every test unit loads.

@@ -34,6 +34,64 @@ Palettes tonalSpotPalettes(const QColor &seed)
         TonalPalette(hue, 8.0), TonalPalette(25.0, 84.0) };
 }
 
+// fromSeed(kBaselineSeed, Brightness::Light), written out: every light start needs it before its
+// first frame, and working it out takes a few milliseconds.
+ColorScheme baselineLight()
+{
+    ColorScheme s;
+    s.brightness = Brightness::Light;
+    s.primary = QColor::fromRgba(0xFF65558F);
+    s.onPrimary = QColor::fromRgba(0xFFFFFFFF);
+    s.primaryContainer = QColor::fromRgba(0xFFE9DDFF);
+    s.onPrimaryContainer = QColor::fromRgba(0xFF201047);
+    s.primaryFixed = QColor::fromRgba(0xFFE9DDFF);
+    s.primaryFixedDim = QColor::fromRgba(0xFFCFBDFE);
+    s.onPrimaryFixed = QColor::fromRgba(0xFF201047);
+    s.onPrimaryFixedVariant = QColor::fromRgba(0xFF4D3D75);
+    s.secondary = QColor::fromRgba(0xFF625B71);
+    s.onSecondary = QColor::fromRgba(0xFFFFFFFF);
+    s.secondaryContainer = QColor::fromRgba(0xFFE8DEF8);
+    s.onSecondaryContainer = QColor::fromRgba(0xFF1E192B);
+    s.secondaryFixed = QColor::fromRgba(0xFFE8DEF8);
+    s.secondaryFixedDim = QColor::fromRgba(0xFFCBC2DB);
+    s.onSecondaryFixed = QColor::fromRgba(0xFF1E192B);
+    s.onSecondaryFixedVariant = QColor::fromRgba(0xFF4A4458);
+    s.tertiary = QColor::fromRgba(0xFF7E5260);
+    s.onTertiary = QColor::fromRgba(0xFFFFFFFF);
+    s.tertiaryContainer = QColor::fromRgba(0xFFFFD9E3);
+    s.onTertiaryContainer = QColor::fromRgba(0xFF31101D);
+    s.tertiaryFixed = QColor::fromRgba(0xFFFFD9E3);
+    s.tertiaryFixedDim = QColor::fromRgba(0xFFEFB8C8);
+    s.onTertiaryFixed = QColor::fromRgba(0xFF31101D);
+    s.onTertiaryFixedVariant = QColor::fromRgba(0xFF633B48);
+    s.error = QColor::fromRgba(0xFFBA1A1A);
+    s.onError = QColor::fromRgba(0xFFFFFFFF);
+    s.errorContainer = QColor::fromRgba(0xFFFFDAD6);
+    s.onErrorContainer = QColor::fromRgba(0xFF410002);
+    s.surface = QColor::fromRgba(0xFFFDF7FF);
+    s.onSurface = QColor::fromRgba(0xFF1D1B20);
+    s.surfaceVariant = QColor::fromRgba(0xFFE7E0EB);
+    s.onSurfaceVariant = QColor::fromRgba(0xFF49454E);
+    s.surfaceDim = QColor::fromRgba(0xFFDED8E0);
+    s.surfaceBright = QColor::fromRgba(0xFFFDF7FF);
+    s.surfaceContainerLowest = QColor::fromRgba(0xFFFFFFFF);
+    s.surfaceContainerLow = QColor::fromRgba(0xFFF8F2FA);
+    s.surfaceContainer = QColor::fromRgba(0xFFF2ECF4);
+    s.surfaceContainerHigh = QColor::fromRgba(0xFFECE6EE);
+    s.surfaceContainerHighest = QColor::fromRgba(0xFFE6E0E9);
+    s.outline = QColor::fromRgba(0xFF7A757F);
+    s.outlineVariant = QColor::fromRgba(0xFFCAC4CF);
+    s.inverseSurface = QColor::fromRgba(0xFF322F35);
+    s.onInverseSurface = QColor::fromRgba(0xFFF5EFF7);
+    s.inversePrimary = QColor::fromRgba(0xFFCFBDFE);
+    s.shadow = QColor::fromRgba(0xFF000000);
+    s.scrim = QColor::fromRgba(0xFF000000);
+    s.surfaceTint = QColor::fromRgba(0xFF65558F);
+    s.background = QColor::fromRgba(0xFFFDF7FF);
+    s.onBackground = QColor::fromRgba(0xFF1D1B20);
+    return s;
+}
+
 } // namespace
 
 ColorScheme ColorScheme::fromSeed(const QColor &seed, Brightness b)
@@ -99,11 +157,9 @@ ColorScheme ColorScheme::fromSeed(const QColor &seed, Brightness b)
 
 ColorScheme ColorScheme::baseline(Brightness brightness)
 {
-    // Each is worked out when first asked for: a light start never pays for the dark scheme.
-    if (brightness == Brightness::Light) {
-        static const ColorScheme light = fromSeed(kBaselineSeed, Brightness::Light);
-        return light;
-    }
+    if (brightness == Brightness::Light)
+        return baselineLight();
+    // Worked out when first asked for: a light start never pays for the dark scheme.
     static const ColorScheme dark = fromSeed(kBaselineSeed, Brightness::Dark);
     return dark;
 }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QLoggingCategory>
+#include <QResource>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +28,18 @@ QStringList fontFolders()
         app + u"/../share/torvanel/fonts"_s };
 }
 
+// A font inside the program is handed to the font database where it lies: read as a file, each
+// would be copied whole onto the heap and kept there for the whole run.
+int addFont(const QString &path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+            reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size())));
+    }
+    return QFontDatabase::addApplicationFont(path);
+}
+
 // True when at least one face of the family came in.
 bool addFiles(const QStringList &files, const QString &family)
 {
@@ -36,7 +49,7 @@ bool addFiles(const QStringList &files, const QString &family)
             const QString path = QDir(folder).filePath(file);
             if (!QFile::exists(path))
                 continue;
-            const int id = QFontDatabase::addApplicationFont(path);
+            const int id = addFont(path);
             if (id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(family)) {
                 added = true;
                 break;

@@ -117,6 +117,15 @@ TEST(SeedScheme, TonalSpotRolesTakeTheirTonesPerBrightness)
     EXPECT_EQ(light.error, TonalPalette(25, 84).tone(40));
 }
 
+// The light baseline is kept written out: it must stay the scheme its seed makes.
+TEST(SeedScheme, BaselineIsTheSchemeOfTheBaselineSeed)
+{
+    for (auto brightness : { ui::Brightness::Light, ui::Brightness::Dark }) {
+        EXPECT_EQ(ui::ColorScheme::baseline(brightness),
+            ui::ColorScheme::fromSeed(kBaselineSeed, brightness));
+    }
+}
+
 TEST(SeedScheme, EveryRoleIsSetInBothBrightnesses)
 {
     for (auto brightness : { ui::Brightness::Light, ui::Brightness::Dark }) {

@@ -14,7 +14,6 @@ FloatingProjectChatHost::FloatingProjectChatHost(state::Scope &scope, QWidget *h
     : QObject(host)
     , _scope(scope)
     , _host(host)
-    , _window(new FloatingProjectChatWindow(scope, host))
 {
     host->installEventFilter(this);
     _request = state::watch(_scope, floatingProjectChatProvider, this,
@@ -31,8 +30,11 @@ FloatingProjectChatHost::~FloatingProjectChatHost() = default;
 void FloatingProjectChatHost::follow()
 {
     const auto request = _scope.read(floatingProjectChatProvider);
+    // Nothing asked for and nothing shown yet: the window is built when a chat is first asked for.
+    if (!request && !_window)
+        return;
     watchUnread(request ? request->projectId : QString());
-    _window->show(request);
+    window()->show(request);
 }
 
 // The unread total counts as 0 while it loads or after a failure.
@@ -42,12 +44,12 @@ void FloatingProjectChatHost::watchUnread(const QString &projectId)
         return;
     _unreadProject = projectId;
     _unread = {};
-    _window->setUnread(0);
+    window()->setUnread(0);
     if (projectId.isEmpty())
         return;
     _unread = state::watch(_scope, projectUnreadCountProvider(projectId), this,
         [this](const state::AsyncValue<ProjectUnreadCounts> &counts) {
-            _window->setUnread(counts.hasValue() && !counts.isLoading() && !counts.hasError()
+            window()->setUnread(counts.hasValue() && !counts.isLoading() && !counts.hasError()
                     ? counts.valueOr({}).total
                     : 0);
         });
@@ -60,7 +62,9 @@ bool FloatingProjectChatHost::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-FloatingProjectChatWindow *FloatingProjectChatHost::window() const
+FloatingProjectChatWindow *FloatingProjectChatHost::window()
 {
+    if (!_window)
+        _window = new FloatingProjectChatWindow(_scope, _host);
     return _window;
 }

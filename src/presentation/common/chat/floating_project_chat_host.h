@@ -21,7 +21,8 @@ public:
     FloatingProjectChatHost(state::Scope &scope, QWidget *host);
     ~FloatingProjectChatHost() override;
 
-    [[nodiscard]] FloatingProjectChatWindow *window() const;
+    /// The window, built the first time a chat is asked for (or when this is called).
+    [[nodiscard]] FloatingProjectChatWindow *window();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
