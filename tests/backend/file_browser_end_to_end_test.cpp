@@ -13,6 +13,8 @@
 #include "presentation/common/files/project_files_provider.h"
 #include "presentation/common/files/project_files_section.h"
 #include "presentation/common/files/stored_file_fetch.h"
+#include "presentation/common/media/pdf_page_view.h"
+#include "presentation/common/media/swipe_dismiss_zoomable.h"
 #include "presentation/common/settings/company_settings_holders.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
@@ -38,6 +40,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -358,6 +361,15 @@ TEST_F(FileBrowserEndToEnd, APdfOpensFromItsLocalCopyAndAPictureInTheGallery)
     EXPECT_EQ(viewer->errorText(), QString());
     EXPECT_EQ(viewer->totalPages(), 2);
     EXPECT_TRUE(isValidPdf(viewer->localPath()));
+    // The first page fills the view's height on this wide window, not a strip down its middle.
+    auto *pages = viewer->findChild<PdfPageView *>();
+    auto *scroll = viewer->findChild<QScrollArea *>(u"filePdfViewerPages"_s);
+    ASSERT_TRUE(pages && scroll);
+    EXPECT_TRUE(waitUntil([&] {
+        const QRect page = pages->pageRect(0);
+        return page.height() >= scroll->height() - 40 && page.height() <= scroll->height();
+    })) << pages->pageRect(0).height()
+        << " of " << scroll->height();
     window.grab().save(testsupport::renderFolder() + u"/file_pdf_viewer.png"_s);
     viewer->close();
 
@@ -372,6 +384,12 @@ TEST_F(FileBrowserEndToEnd, APdfOpensFromItsLocalCopyAndAPictureInTheGallery)
         waitUntil([&] { return (gallery = window.findChild<ImageGalleryViewer *>()) != nullptr; }));
     EXPECT_EQ(gallery->count(), 1);
     EXPECT_EQ(gallery->currentIndex(), 0);
+    // The 8 by 8 picture is enlarged to fit the page, not left at its own size.
+    SwipeDismissZoomable *picture = nullptr;
+    EXPECT_TRUE(waitUntil([&] {
+        picture = gallery->findChild<SwipeDismissZoomable *>();
+        return picture && picture->isVisible() && picture->shownScale() > 8;
+    }));
 }
 
 TEST_F(FileBrowserEndToEnd, AListingIsFetchedAgainWhenItsTwentyMinutesAreOver)

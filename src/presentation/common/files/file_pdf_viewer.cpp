@@ -15,6 +15,7 @@
 #include "ui/icon_button.h"
 #include "ui/theme.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -91,6 +92,7 @@ FilePdfViewer::FilePdfViewer(state::Scope &scope, ProjectFile file, QWidget *win
     _scroll->setObjectName(u"filePdfViewerPages"_s);
     _scroll->setWidgetResizable(false);
     _scroll->setAlignment(Qt::AlignHCenter);
+    _scroll->installEventFilter(this);
     _body->insertWidget(pdfLoadingPage, loading);
     _body->insertWidget(pdfFailedPage, _error);
     _body->insertWidget(pdfPagesPage, _scroll);
@@ -135,8 +137,9 @@ void FilePdfViewer::showCopy()
     QFile copy(_localPath);
     const QByteArray bytes = copy.open(QIODevice::ReadOnly) ? copy.readAll() : QByteArray();
     delete _pages;
-    _pages = new PdfPageView(bytes, qMax(200, _scroll->viewport()->width() - kPdfPageMargin));
+    _pages = new PdfPageView(bytes, _scroll->width());
     _pages->setObjectName(u"filePdfViewerPageView"_s);
+    fitPages();
     if (_pages->pageCount() <= 0) {
         _pages = nullptr;
         showFailure(u"Downloaded file is not a valid PDF"_s);
@@ -148,6 +151,23 @@ void FilePdfViewer::showCopy()
     showPosition();
     _body->setCurrentIndex(pdfPagesPage);
     emit settled();
+}
+
+void FilePdfViewer::fitPages()
+{
+    if (!_pages)
+        return;
+    // The room beside the scroll bar, which a document of more than one page needs.
+    const int bar = _scroll->verticalScrollBar()->sizeHint().width();
+    _pages->fitPagesInto(
+        QSize(_scroll->width() - bar - kPdfPageMargin, _scroll->height() - kPdfPageMargin));
+}
+
+bool FilePdfViewer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _scroll && event->type() == QEvent::Resize)
+        fitPages();
+    return FullWindowPage::eventFilter(watched, event);
 }
 
 void FilePdfViewer::showFailure(const QString &text)

@@ -35,9 +35,14 @@ signals:
     /// The copy is shown, or its failure.
     void settled();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void downloadPdf();
     void showCopy();
+    /// Fits each page inside the view, its width and its height.
+    void fitPages();
     void showFailure(const QString &text);
     void followScroll();
     void showPosition();
