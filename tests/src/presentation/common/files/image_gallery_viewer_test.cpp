@@ -4,6 +4,7 @@
 
 #include "state/container.h"
 
+#include "support/render_folder.h"
 #include "support/wait.h"
 
 #include <QAbstractButton>
@@ -60,6 +61,8 @@ TEST_P(GalleryArrows, ShowOnlyWhereThereIsAPictureToGoToAndStandOverThePicturesA
     })) << previous->x()
         << " " << next->geometry().right() << " of " << stage->width();
     EXPECT_EQ(gallery->findChild<QWidget *>(u"galleryThumbnails"_s)->isVisible(), c.images > 1);
+    if (c.previous && c.next)
+        window.grab().save(testsupport::renderFolder() + u"/file_gallery_arrows.png"_s);
     if (c.next) {
         next->click();
         EXPECT_EQ(gallery->currentIndex(), c.opened + 1);
