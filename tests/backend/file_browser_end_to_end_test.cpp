@@ -35,6 +35,7 @@
 #include <QBuffer>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
@@ -340,6 +341,31 @@ TEST_F(FileBrowserEndToEnd, AnAccountDocumentTakesATagAndAnExpiryAndClearsBoth)
     choose(u"fileOptionDetails"_s);
     ASSERT_TRUE(waitUntil([&] { return storedFile()["category"].is_null(); }));
     EXPECT_TRUE(storedFile()["expires_at"].is_null());
+}
+
+TEST_F(FileBrowserEndToEnd, AWebPageInPlaceOfAPdfShowsWhyWithARetryAndLeavesNoCopy)
+{
+    open(1280);
+    drop({ writeFile(u"plan.pdf"_s, "<html><body>Sign in</body></html>") });
+    ASSERT_TRUE(waitUntil([&] { return filesListed() == 1; }));
+    const ProjectFile file = section->listing()->files.value(0);
+    FilePdfViewer *viewer = FilePdfViewer::open(container, section, file);
+    ASSERT_TRUE(waitUntil([&] { return !viewer->isLoading(); }));
+    EXPECT_EQ(viewer->errorText(), u"Exception: Downloaded file is not a valid PDF"_s);
+    auto *text = viewer->findChild<QLabel *>(u"filePdfViewerErrorText"_s);
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(waitUntil([&] { return text->isVisible(); }));
+    EXPECT_EQ(text->text(), viewer->errorText());
+    EXPECT_TRUE(viewer->findChild<QWidget *>(u"filePdfViewerErrorOpenInBrowser"_s)->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(pdfCopyPath(copies.filePath(u"copies"_s), file)));
+    backendtest::renderBothThemes(*viewer->window(), u"file_pdf_viewer_failed"_s);
+
+    // A retry fetches again and fails the same way.
+    QTest::mouseClick(viewer->findChild<QWidget *>(u"filePdfViewerRetry"_s), Qt::LeftButton);
+    EXPECT_TRUE(viewer->isLoading());
+    ASSERT_TRUE(waitUntil([&] { return !viewer->isLoading(); }));
+    EXPECT_EQ(viewer->errorText(), u"Exception: Downloaded file is not a valid PDF"_s);
+    viewer->close();
 }
 
 TEST_F(FileBrowserEndToEnd, APdfOpensFromItsLocalCopyAndAPictureInTheGallery)

@@ -9,7 +9,6 @@ class PdfPageView;
 class QLabel;
 class QScrollArea;
 class QStackedWidget;
-class ErrorState;
 
 namespace state {
 class Container;
@@ -41,6 +40,8 @@ protected:
 private:
     void downloadPdf();
     void showCopy();
+    /// The failure's view: what failed, a retry and the way out to the browser.
+    QWidget *buildFailurePage();
     /// Fits each page inside the view, its width and its height.
     void fitPages();
     void showFailure(const QString &text);
@@ -56,7 +57,8 @@ private:
     int _currentPage = 0;
     QLabel *_position;
     QStackedWidget *_body;
-    ErrorState *_error;
+    QLabel *_failureText;
+    QWidget *_failure;
     QScrollArea *_scroll;
     PdfPageView *_pages = nullptr;
 };
