@@ -1,7 +1,8 @@
 // The file browser of a project whose listing holds 2,000 files in 50 folders (39 folders of 40
 // files, the rest at the top), signed in as the shop's owner at the backend stand-in: the time
 // from asking for the listing again to the painted browser, 20 times, as a grid 500 wide and as
-// a tree at 1280 by 720 (budget 100 ms at p95); the longest frame while the page holding the
+// a tree at 1280 by 720 (budget 100 ms at p95), and on to the last tile of the long listing
+// built; the longest frame while the page holding the
 // grid scrolls from top to bottom; then the accounts list over 2,000 accounts, all listed, its
 // table and its cards scrolled frame by frame (budget 16.7 ms). The listing is answered on the
 // client's side at once, before sending, so the time counts the reading of the answer, the state
@@ -20,6 +21,7 @@
 
 #include "http/client.h"
 #include "http/interceptor.h"
+#include "http/json_reader.h"
 #include "state/container.h"
 #include "ui/icon_button.h"
 #include "ui/page_scroll.h"
@@ -114,7 +116,8 @@ public:
         answeredAt = now();
         http::Response response;
         response.statusCode = 200;
-        response.data = Json::parse(_body);
+        // Read as the client reads a reply that came over the network.
+        response.data = http::readJson(_body).value_or(Json());
         response.request = std::move(options);
         co_return http::RequestStep::answer(std::move(response), true);
     }
@@ -221,6 +224,7 @@ void benchListing(SignedInWindow &app, CannedListing &canned, const QString &pro
     ProjectFilesSection *section = nullptr;
     qint64 renderedAt = 0;
     std::vector<double> painted;
+    std::vector<double> built;
     // Run 0 builds the browser, whose first listing is answered while it is built: not timed.
     for (int run = 0; run <= kRuns; ++run) {
         // Each run's listing is answered anew, not handed on from the run before.
@@ -250,9 +254,18 @@ void benchListing(SignedInWindow &app, CannedListing &canned, const QString &pro
         window.repaint();
         if (run > 0)
             painted.push_back(double(canned.now() - startedAt) / 1e6);
+        // The tiles past the first screen follow in the next turns of the event loop.
+        if (!settleUntil([section] { return !section->tilesPending(); })) {
+            std::printf("%s: run %d never built all its tiles\n", name, run);
+            return;
+        }
+        if (run > 0)
+            built.push_back(double(canned.now() - startedAt) / 1e6);
     }
     bench::report(
         name, { bench::percentile(painted, 0.5), bench::percentile(painted, 0.95) }, kPaintBudget);
+    std::printf("  asked to every tile built: median %.2f ms, p95 %.2f ms\n",
+        bench::percentile(built, 0.5), bench::percentile(built, 0.95));
     std::printf("(%d answers from memory so far)\n", canned.answers);
     if (scroll)
         reportFrames("the page with the grid of the top folder scrolled", scrollThrough(window));

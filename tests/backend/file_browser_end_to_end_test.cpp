@@ -13,6 +13,8 @@
 #include "presentation/common/files/project_files_provider.h"
 #include "presentation/common/files/project_files_section.h"
 #include "presentation/common/files/stored_file_fetch.h"
+#include "presentation/common/media/pdf_page_view.h"
+#include "presentation/common/media/swipe_dismiss_zoomable.h"
 #include "presentation/common/settings/company_settings_holders.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
@@ -33,11 +35,13 @@
 #include <QBuffer>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -339,6 +343,31 @@ TEST_F(FileBrowserEndToEnd, AnAccountDocumentTakesATagAndAnExpiryAndClearsBoth)
     EXPECT_TRUE(storedFile()["expires_at"].is_null());
 }
 
+TEST_F(FileBrowserEndToEnd, AWebPageInPlaceOfAPdfShowsWhyWithARetryAndLeavesNoCopy)
+{
+    open(1280);
+    drop({ writeFile(u"plan.pdf"_s, "<html><body>Sign in</body></html>") });
+    ASSERT_TRUE(waitUntil([&] { return filesListed() == 1; }));
+    const ProjectFile file = section->listing()->files.value(0);
+    FilePdfViewer *viewer = FilePdfViewer::open(container, section, file);
+    ASSERT_TRUE(waitUntil([&] { return !viewer->isLoading(); }));
+    EXPECT_EQ(viewer->errorText(), u"Exception: Downloaded file is not a valid PDF"_s);
+    auto *text = viewer->findChild<QLabel *>(u"filePdfViewerErrorText"_s);
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(waitUntil([&] { return text->isVisible(); }));
+    EXPECT_EQ(text->text(), viewer->errorText());
+    EXPECT_TRUE(viewer->findChild<QWidget *>(u"filePdfViewerErrorOpenInBrowser"_s)->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(pdfCopyPath(copies.filePath(u"copies"_s), file)));
+    backendtest::renderBothThemes(*viewer->window(), u"file_pdf_viewer_failed"_s);
+
+    // A retry fetches again and fails the same way.
+    QTest::mouseClick(viewer->findChild<QWidget *>(u"filePdfViewerRetry"_s), Qt::LeftButton);
+    EXPECT_TRUE(viewer->isLoading());
+    ASSERT_TRUE(waitUntil([&] { return !viewer->isLoading(); }));
+    EXPECT_EQ(viewer->errorText(), u"Exception: Downloaded file is not a valid PDF"_s);
+    viewer->close();
+}
+
 TEST_F(FileBrowserEndToEnd, APdfOpensFromItsLocalCopyAndAPictureInTheGallery)
 {
     open(1280);
@@ -358,6 +387,15 @@ TEST_F(FileBrowserEndToEnd, APdfOpensFromItsLocalCopyAndAPictureInTheGallery)
     EXPECT_EQ(viewer->errorText(), QString());
     EXPECT_EQ(viewer->totalPages(), 2);
     EXPECT_TRUE(isValidPdf(viewer->localPath()));
+    // The first page fills the view's height on this wide window, not a strip down its middle.
+    auto *pages = viewer->findChild<PdfPageView *>();
+    auto *scroll = viewer->findChild<QScrollArea *>(u"filePdfViewerPages"_s);
+    ASSERT_TRUE(pages && scroll);
+    EXPECT_TRUE(waitUntil([&] {
+        const QRect page = pages->pageRect(0);
+        return page.height() >= scroll->height() - 40 && page.height() <= scroll->height();
+    })) << pages->pageRect(0).height()
+        << " of " << scroll->height();
     window.grab().save(testsupport::renderFolder() + u"/file_pdf_viewer.png"_s);
     viewer->close();
 
@@ -372,6 +410,12 @@ TEST_F(FileBrowserEndToEnd, APdfOpensFromItsLocalCopyAndAPictureInTheGallery)
         waitUntil([&] { return (gallery = window.findChild<ImageGalleryViewer *>()) != nullptr; }));
     EXPECT_EQ(gallery->count(), 1);
     EXPECT_EQ(gallery->currentIndex(), 0);
+    // The 8 by 8 picture is enlarged to fit the page, not left at its own size.
+    SwipeDismissZoomable *picture = nullptr;
+    EXPECT_TRUE(waitUntil([&] {
+        picture = gallery->findChild<SwipeDismissZoomable *>();
+        return picture && picture->isVisible() && picture->shownScale() > 8;
+    }));
 }
 
 TEST_F(FileBrowserEndToEnd, AListingIsFetchedAgainWhenItsTwentyMinutesAreOver)

@@ -183,8 +183,9 @@ QCoro::Task<ProjectFilesResponse> ProjectFilesDataSource::getProjectFiles(FileOw
 {
     auto call = apiCall([this, &owner]() -> QCoro::Task<ProjectFilesResponse> {
         const QString path = crmfiles::filesUrl(owner);
-        const http::Response response = co_await _client->get(path);
-        co_return ProjectFilesResponse::fromJson(replyshape::dataOrBody(response.data));
+        // Read in place: a copy of a large listing's reply costs as much as reading it.
+        const auto response = co_await _client->getShared(path);
+        co_return ProjectFilesResponse::fromJson(replyshape::dataOrBody(response->data));
     });
     co_return co_await std::move(call);
 }

@@ -8,14 +8,19 @@
 #include "presentation/common/files/open_outside.h"
 #include "presentation/common/files/stored_file_fetch.h"
 #include "presentation/common/media/pdf_page_view.h"
+#include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/theme_text.h"
 
 #include "state/container.h"
+#include "ui/button.h"
 #include "ui/icon_button.h"
 #include "ui/theme.h"
 
+#include <QAbstractButton>
+#include <QEvent>
 #include <QFile>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -31,6 +36,9 @@ namespace {
 enum PdfViewerPage { pdfLoadingPage, pdfFailedPage, pdfPagesPage };
 
 constexpr int kPdfPageMargin = 32;
+constexpr int kFailureInset = 24;
+constexpr int kFailureIconSize = 48;
+constexpr int kFailureTextLines = 3;
 
 QString pdfFailureText(const std::exception_ptr &failure)
 {
@@ -58,7 +66,8 @@ FilePdfViewer::FilePdfViewer(state::Scope &scope, ProjectFile file, QWidget *win
     , _file(std::move(file))
     , _position(new QLabel(this))
     , _body(new QStackedWidget(this))
-    , _error(new ErrorState({}, _body))
+    , _failureText(new QLabel(this))
+    , _failure(buildFailurePage())
     , _scroll(new QScrollArea(_body))
 {
     setObjectName(u"filePdfViewer"_s);
@@ -71,6 +80,7 @@ FilePdfViewer::FilePdfViewer(state::Scope &scope, ProjectFile file, QWidget *win
     title->setFont(theme.font(theme.text.titleMedium));
     _position->setObjectName(u"filePdfViewerPosition"_s);
     _position->setFont(theme.font(theme.text.bodySmall));
+    keepTextColor(_position, [] { return ui::theme().colors.onSurfaceVariant; });
     _position->hide();
     auto *browser = new ui::IconButton(u"open_in_new"_s, ui::IconButton::Variant::Standard, this);
     browser->setObjectName(u"filePdfViewerOpenInBrowser"_s);
@@ -87,12 +97,12 @@ FilePdfViewer::FilePdfViewer(state::Scope &scope, ProjectFile file, QWidget *win
     loadingColumn->addWidget(
         new AppLoader(40, texts::loadingPreview(l10n), loading), 0, Qt::AlignCenter);
     loadingColumn->addStretch();
-    _error->setObjectName(u"filePdfViewerError"_s);
     _scroll->setObjectName(u"filePdfViewerPages"_s);
     _scroll->setWidgetResizable(false);
     _scroll->setAlignment(Qt::AlignHCenter);
+    _scroll->installEventFilter(this);
     _body->insertWidget(pdfLoadingPage, loading);
-    _body->insertWidget(pdfFailedPage, _error);
+    _body->insertWidget(pdfFailedPage, _failure);
     _body->insertWidget(pdfPagesPage, _scroll);
 
     auto *layout = new QVBoxLayout(this);
@@ -105,6 +115,55 @@ FilePdfViewer::FilePdfViewer(state::Scope &scope, ProjectFile file, QWidget *win
     connect(_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
         &FilePdfViewer::followScroll);
     downloadPdf();
+}
+
+QWidget *FilePdfViewer::buildFailurePage()
+{
+    const AppLocalizations l10n = AppLocalizations::of(this);
+    const ui::Theme &theme = ui::theme();
+    auto *page = new QWidget(_body);
+    page->setObjectName(u"filePdfViewerError"_s);
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(kFailureInset, kFailureInset, kFailureInset, kFailureInset);
+    column->setSpacing(0);
+    column->addStretch();
+    column->addWidget(new IconView(u"error_outline"_s, kFailureIconSize, theme.colors.error, page),
+        0, Qt::AlignHCenter);
+    column->addSpacing(16);
+    auto *title = new QLabel(texts::errorLoadingData(l10n), page);
+    title->setObjectName(u"filePdfViewerErrorTitle"_s);
+    title->setFont(theme.font(theme.text.titleMedium));
+    title->setAlignment(Qt::AlignCenter);
+    column->addWidget(title);
+    column->addSpacing(8);
+    _failureText->setParent(page);
+    _failureText->setObjectName(u"filePdfViewerErrorText"_s);
+    _failureText->setFont(theme.font(theme.text.bodySmall));
+    // The outline colour reads at 3:1 on the page; small text needs the muted one.
+    keepMutedText(_failureText);
+    _failureText->setTextFormat(Qt::PlainText);
+    _failureText->setAlignment(Qt::AlignCenter);
+    _failureText->setWordWrap(true);
+    _failureText->setMaximumHeight(
+        QFontMetrics(_failureText->font()).lineSpacing() * kFailureTextLines);
+    column->addWidget(_failureText);
+    column->addSpacing(16);
+    auto *retry = new ui::Button(texts::retry(l10n), ui::Button::Variant::Outlined, page);
+    retry->setObjectName(u"filePdfViewerRetry"_s);
+    auto *browser = new ui::Button(texts::openInBrowser(l10n), ui::Button::Variant::Filled, page);
+    browser->setObjectName(u"filePdfViewerErrorOpenInBrowser"_s);
+    browser->setIconName(u"open_in_new"_s);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addStretch();
+    buttons->addWidget(retry);
+    buttons->addWidget(browser);
+    buttons->addStretch();
+    column->addLayout(buttons);
+    column->addStretch();
+    connect(retry, &QAbstractButton::clicked, this, &FilePdfViewer::downloadPdf);
+    connect(browser, &QAbstractButton::clicked, this, [this] { openOutside(_scope, _file.url); });
+    return page;
 }
 
 void FilePdfViewer::downloadPdf()
@@ -135,11 +194,12 @@ void FilePdfViewer::showCopy()
     QFile copy(_localPath);
     const QByteArray bytes = copy.open(QIODevice::ReadOnly) ? copy.readAll() : QByteArray();
     delete _pages;
-    _pages = new PdfPageView(bytes, qMax(200, _scroll->viewport()->width() - kPdfPageMargin));
+    _pages = new PdfPageView(bytes, _scroll->width());
     _pages->setObjectName(u"filePdfViewerPageView"_s);
+    fitPages();
     if (_pages->pageCount() <= 0) {
         _pages = nullptr;
-        showFailure(u"Downloaded file is not a valid PDF"_s);
+        showFailure(u"Exception: Downloaded file is not a valid PDF"_s);
         return;
     }
     _scroll->setWidget(_pages);
@@ -150,15 +210,28 @@ void FilePdfViewer::showCopy()
     emit settled();
 }
 
+void FilePdfViewer::fitPages()
+{
+    if (!_pages)
+        return;
+    // The room beside the scroll bar, which a document of more than one page needs.
+    const int bar = _scroll->verticalScrollBar()->sizeHint().width();
+    _pages->fitPagesInto(
+        QSize(_scroll->width() - bar - kPdfPageMargin, _scroll->height() - kPdfPageMargin));
+}
+
+bool FilePdfViewer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _scroll && event->type() == QEvent::Resize)
+        fitPages();
+    return FullWindowPage::eventFilter(watched, event);
+}
+
 void FilePdfViewer::showFailure(const QString &text)
 {
     _isLoading = false;
     _errorText = text;
-    const AppLocalizations l10n = AppLocalizations::of(this);
-    _error->setOptions({ .title = texts::errorLoadingData(l10n),
-        .message = text,
-        .onRetry = [this] { downloadPdf(); },
-        .compact = true });
+    _failureText->setText(text);
     _body->setCurrentIndex(pdfFailedPage);
     emit settled();
 }

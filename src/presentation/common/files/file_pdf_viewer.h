@@ -9,7 +9,6 @@ class PdfPageView;
 class QLabel;
 class QScrollArea;
 class QStackedWidget;
-class ErrorState;
 
 namespace state {
 class Container;
@@ -35,9 +34,16 @@ signals:
     /// The copy is shown, or its failure.
     void settled();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void downloadPdf();
     void showCopy();
+    /// The failure's view: what failed, a retry and the way out to the browser.
+    QWidget *buildFailurePage();
+    /// Fits each page inside the view, its width and its height.
+    void fitPages();
     void showFailure(const QString &text);
     void followScroll();
     void showPosition();
@@ -51,7 +57,8 @@ private:
     int _currentPage = 0;
     QLabel *_position;
     QStackedWidget *_body;
-    ErrorState *_error;
+    QLabel *_failureText;
+    QWidget *_failure;
     QScrollArea *_scroll;
     PdfPageView *_pages = nullptr;
 };

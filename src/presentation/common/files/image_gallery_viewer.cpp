@@ -17,10 +17,12 @@
 #include "state/container.h"
 #include "ui/circular_progress.h"
 #include "ui/icon_button.h"
+#include "ui/icons.h"
 #include "ui/network_picture.h"
 #include "ui/theme.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -35,6 +37,9 @@ namespace {
 
 constexpr int kThumbnailSize = 56;
 constexpr int kThumbnailSpacing = 8;
+constexpr int kArrowSide = 40;
+constexpr int kArrowIconSize = 24;
+constexpr int kArrowInset = 12;
 
 bool isPicture(const ProjectFile &file)
 {
@@ -82,6 +87,38 @@ private:
     ui::NetworkPicture *_picture;
 };
 
+// A white chevron on a black disc at half opacity, over the pictures.
+class PageArrow : public QAbstractButton {
+public:
+    PageArrow(const QString &icon, const QString &name, QWidget *parent)
+        : QAbstractButton(parent)
+        , _icon(icon)
+    {
+        setObjectName(name);
+        setFixedSize(kArrowSide, kArrowSide);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor disc = argb(fixedcolors::kBlack);
+        disc.setAlphaF(0.5);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(disc);
+        painter.drawEllipse(rect());
+        const QPixmap chevron
+            = ui::icon(_icon, argb(fixedcolors::kWhite), kArrowIconSize).pixmap(kArrowIconSize);
+        painter.drawPixmap(
+            (width() - kArrowIconSize) / 2, (height() - kArrowIconSize) / 2, chevron);
+    }
+
+private:
+    QString _icon;
+};
+
 ui::IconButton *roundArrow(const QString &icon, const QString &name, QWidget *parent)
 {
     auto *button = new ui::IconButton(icon, ui::IconButton::Variant::Standard, parent);
@@ -124,9 +161,10 @@ ImageGalleryViewer::ImageGalleryViewer(
     , _scope(scope)
     , _images(std::move(images))
     , _bar(new DarkPageBar(QString(), this))
-    , _pages(new QStackedWidget(this))
-    , _previous(roundArrow(u"chevron_left"_s, u"galleryPrevious"_s, this))
-    , _next(roundArrow(u"chevron_right"_s, u"galleryNext"_s, this))
+    , _stage(new QWidget(this))
+    , _pages(new QStackedWidget(_stage))
+    , _previous(new PageArrow(u"chevron_left"_s, u"galleryPrevious"_s, _stage))
+    , _next(new PageArrow(u"chevron_right"_s, u"galleryNext"_s, _stage))
     , _download(roundArrow(u"download"_s, u"galleryDownload"_s, this))
     , _downloading(new ui::CircularProgress(this))
 {
@@ -148,10 +186,12 @@ ImageGalleryViewer::ImageGalleryViewer(
             image.url, [this] { close(); }, _pages);
         _pages->addWidget(page);
     }
-    auto *middle = new QHBoxLayout;
-    middle->addWidget(_previous);
-    middle->addWidget(_pages, 1);
-    middle->addWidget(_next);
+    auto *stageLayout = new QVBoxLayout(_stage);
+    stageLayout->setContentsMargins(0, 0, 0, 0);
+    stageLayout->addWidget(_pages);
+    _previous->raise();
+    _next->raise();
+    _stage->installEventFilter(this);
     auto *strip = new QWidget(this);
     strip->setObjectName(u"galleryThumbnails"_s);
     buildThumbnails(strip);
@@ -160,16 +200,30 @@ ImageGalleryViewer::ImageGalleryViewer(
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 16);
     layout->addWidget(_bar);
-    layout->addLayout(middle, 1);
+    layout->addWidget(_stage, 1);
     layout->addWidget(strip, 0, Qt::AlignHCenter);
 
     connect(_bar, &DarkPageBar::backClicked, this, &QWidget::close);
-    connect(_previous, &ui::IconButton::clicked, this, [this] { showPage(_currentIndex - 1); });
-    connect(_next, &ui::IconButton::clicked, this, [this] { showPage(_currentIndex + 1); });
+    connect(_previous, &QAbstractButton::clicked, this, [this] { showPage(_currentIndex - 1); });
+    connect(_next, &QAbstractButton::clicked, this, [this] { showPage(_currentIndex + 1); });
     connect(_download, &ui::IconButton::clicked, this, &ImageGalleryViewer::downloadAndShare);
     connect(browser, &ui::IconButton::clicked, this,
         [this] { openOutside(_scope, _images.at(_currentIndex).url); });
     showPage(startIndex);
+}
+
+bool ImageGalleryViewer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _stage && event->type() == QEvent::Resize)
+        placeArrows();
+    return FullWindowPage::eventFilter(watched, event);
+}
+
+void ImageGalleryViewer::placeArrows()
+{
+    const int top = (_stage->height() - kArrowSide) / 2;
+    _previous->move(kArrowInset, top);
+    _next->move(_stage->width() - kArrowInset - kArrowSide, top);
 }
 
 void ImageGalleryViewer::buildThumbnails(QWidget *strip)

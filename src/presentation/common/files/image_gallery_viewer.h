@@ -6,6 +6,7 @@
 #include <QList>
 
 class DarkPageBar;
+class QAbstractButton;
 class QStackedWidget;
 class QWidget;
 namespace ui {
@@ -34,17 +35,23 @@ public:
     void showPage(int index);
     void downloadAndShare();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildThumbnails(QWidget *strip);
+    /// The arrows over the pages, 12 in from each side, centred down them.
+    void placeArrows();
 
     state::Scope &_scope;
     QList<ProjectFile> _images;
     int _currentIndex = 0;
     bool _isDownloading = false;
     DarkPageBar *_bar;
+    QWidget *_stage;
     QStackedWidget *_pages;
-    ui::IconButton *_previous;
-    ui::IconButton *_next;
+    QAbstractButton *_previous;
+    QAbstractButton *_next;
     ui::IconButton *_download;
     ui::CircularProgress *_downloading;
     QList<QWidget *> _thumbnails;

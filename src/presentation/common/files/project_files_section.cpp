@@ -20,6 +20,7 @@
 #include "presentation/common/files/file_opening.h"
 #include "presentation/common/files/project_files_provider.h"
 #include "presentation/common/settings/company_settings_holders.h"
+#include "presentation/common/widgets/batched_build.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
@@ -50,6 +51,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kGridColumns = 3;
+// Tiles and rows built before the listing is first drawn, more than any window shows at once;
+// the rest follow this many at a time in the next turns of the event loop.
+constexpr int kTilesAtOnce = 48;
+constexpr int kTilesPerTurn = 48;
 constexpr int kWidePanelHeight = 350;
 constexpr int kHintPointSize = 11;
 
@@ -193,6 +198,8 @@ void ProjectFilesSection::render()
     _listing = _state.hasValue() && !_state.hasError() ? std::optional(
                    _hideExports ? withoutExports(*_state.valueOrNull()) : *_state.valueOrNull())
                                                        : std::nullopt;
+    _tilesPending = false;
+    ++_renders;
     auto *page = new QWidget(_holder);
     page->setObjectName(u"projectFilesPage"_s);
     auto *column = new QVBoxLayout(page);
@@ -387,6 +394,27 @@ QWidget *ProjectFilesSection::buildBreadcrumbs(QWidget *parent)
     return crumbs;
 }
 
+void ProjectFilesSection::buildTiles(
+    QWidget *owner, int count, std::function<void(int index)> build)
+{
+    _tilesPending = true;
+    const quint64 render = _renders;
+    buildInBatches(owner,
+        { .count = count,
+            .atOnce = kTilesAtOnce,
+            .perTurn = kTilesPerTurn,
+            .step =
+                [this, render, build = std::move(build)](int index) {
+                    if (render == _renders)
+                        build(index);
+                },
+            .finished =
+                [this, render] {
+                    if (render == _renders)
+                        _tilesPending = false;
+                } });
+}
+
 void ProjectFilesSection::connectFile(
     BrowserTile *tile, const ProjectFile &file, const FolderView &view)
 {
@@ -416,21 +444,23 @@ QWidget *ProjectFilesSection::buildGrid(const FolderView &view, QWidget *parent)
     auto *cells = new QGridLayout(grid);
     cells->setContentsMargins(0, 0, 0, 0);
     cells->setSpacing(8);
-    int index = 0;
-    for (const ProjectFolder &folder : view.folders) {
-        BrowserTile *tile = folderTile(folder, look, grid);
-        connectFolder(tile, folder);
-        cells->addWidget(tile, index / kGridColumns, index % kGridColumns);
-        ++index;
-    }
-    for (const ProjectFile &file : view.files) {
-        BrowserTile *tile = fileTile(file, look, grid);
-        connectFile(tile, file, view);
-        cells->addWidget(tile, index / kGridColumns, index % kGridColumns);
-        ++index;
-    }
     for (int column = 0; column < kGridColumns; ++column)
         cells->setColumnStretch(column, 1);
+    const auto folders = int(view.folders.size());
+    buildTiles(grid, folders + int(view.files.size()),
+        [this, grid, cells, look, view, folders](int index) {
+            BrowserTile *tile = nullptr;
+            if (index < folders) {
+                const ProjectFolder &folder = view.folders.at(index);
+                tile = folderTile(folder, look, grid);
+                connectFolder(tile, folder);
+            } else {
+                const ProjectFile &file = view.files.at(index - folders);
+                tile = fileTile(file, look, grid);
+                connectFile(tile, file, view);
+            }
+            cells->addWidget(tile, index / kGridColumns, index % kGridColumns);
+        });
     return grid;
 }
 
@@ -575,30 +605,37 @@ QWidget *ProjectFilesSection::buildFilesPanel(const FolderView &view, QWidget *p
     auto *listColumn = new QVBoxLayout(list);
     auto *pictures = new QWidget(list);
     auto *flow = new ui::FlowLayout(pictures, 8);
-    bool anyPicture = false;
-    bool anyOther = false;
-    for (const ProjectFile &file : view.files) {
-        if (!file.isImage)
-            continue;
-        BrowserTile *tile = imageThumbnail(file, look, pictures);
-        connectFile(tile, file, view);
-        flow->addWidget(tile);
-        anyPicture = true;
-    }
-    listColumn->addWidget(pictures);
-    pictures->setVisible(anyPicture);
-    auto *divider = new ui::Divider(Qt::Horizontal, list);
-    listColumn->addWidget(divider);
+    // The pictures stand above the other files.
+    QList<ProjectFile> inOrder;
     for (const ProjectFile &file : view.files) {
         if (file.isImage)
-            continue;
-        BrowserTile *row = fileRow(file, look, list);
-        connectFile(row, file, view);
-        listColumn->addWidget(row);
-        anyOther = true;
+            inOrder.append(file);
     }
-    divider->setVisible(anyPicture && anyOther);
+    const auto pictureCount = int(inOrder.size());
+    for (const ProjectFile &file : view.files) {
+        if (!file.isImage)
+            inOrder.append(file);
+    }
+    listColumn->addWidget(pictures);
+    pictures->setVisible(pictureCount > 0);
+    auto *divider = new ui::Divider(Qt::Horizontal, list);
+    listColumn->addWidget(divider);
+    divider->setVisible(pictureCount > 0 && pictureCount < inOrder.size());
     listColumn->addStretch();
+    buildTiles(list, int(inOrder.size()),
+        [this, list, listColumn, pictures, flow, look, view, inOrder, pictureCount](int index) {
+            const ProjectFile &file = inOrder.at(index);
+            if (index < pictureCount) {
+                BrowserTile *tile = imageThumbnail(file, look, pictures);
+                connectFile(tile, file, view);
+                flow->addWidget(tile);
+                return;
+            }
+            BrowserTile *row = fileRow(file, look, list);
+            connectFile(row, file, view);
+            // Above the stretch that closes the list.
+            listColumn->insertWidget(listColumn->count() - 1, row);
+        });
     auto *scroll = new QScrollArea(panel);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -41,6 +41,9 @@ public:
     [[nodiscard]] const std::optional<ProjectFilesResponse> &listing() const { return _listing; }
     /// The folders and files of the place on screen.
     [[nodiscard]] FolderView currentView() const;
+    /// Whether the tiles of a long listing are still being built, after its first ones were
+    /// drawn.
+    [[nodiscard]] bool tilesPending() const { return _tilesPending; }
 
     void openFolder(const ProjectFolder &folder);
     void goToRoot();
@@ -79,6 +82,8 @@ private:
     void addFolderNodes(
         const QList<ProjectFolder> &folders, int depth, QWidget *tree, QVBoxLayout *column);
     QWidget *buildFilesPanel(const FolderView &view, QWidget *parent);
+    /// Builds the tiles `build` makes by index, the first ones at once; they go with `owner`.
+    void buildTiles(QWidget *owner, int count, std::function<void(int index)> build);
     void connectFile(class BrowserTile *tile, const ProjectFile &file, const FolderView &view);
     void connectFolder(class BrowserTile *tile, const ProjectFolder &folder);
 
@@ -89,6 +94,11 @@ private:
     bool _fellBackToJobRoot = false;
     bool _uploading = false;
     bool _wide = false;
+    bool _tilesPending = false;
+    /// Counts the drawings: a page drawn over lives on hidden until the event loop deletes it
+    /// (under a dialog's own loop, for as long as the dialog is open); its tiles are not built
+    /// any more and it has no say in `tilesPending`.
+    quint64 _renders = 0;
     state::AsyncValue<ProjectFilesResponse> _state
         = state::AsyncValue<ProjectFilesResponse>::loading();
     std::optional<ProjectFilesResponse> _listing;

@@ -103,10 +103,10 @@ QCoro::Task<QString> preparePdfCopy(
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     co_await client->download(file.url, path, {}, storedFileRequest());
     if (QFileInfo(path).size() <= 0)
-        throw std::runtime_error("Downloaded PDF is empty");
+        throw std::runtime_error("Exception: Downloaded PDF is empty");
     if (!isValidPdf(path)) {
         removeQuietly(path);
-        throw std::runtime_error("Downloaded file is not a valid PDF");
+        throw std::runtime_error("Exception: Downloaded file is not a valid PDF");
     }
     co_return path;
 }

@@ -2,8 +2,11 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "presentation/common/media/swipe_dismiss_zoomable.h"
 #include "presentation/common/widgets/network_image_cache.h"
+#include "presentation/common/widgets/theme_text.h"
 
 #include "ui/circular_progress.h"
 #include "ui/icons.h"
@@ -25,6 +28,28 @@ constexpr qreal kPictureMinScale = 0.5;
 constexpr qreal kPictureMaxScale = 4.0;
 constexpr int kBrokenPictureIconSize = 64;
 
+// The error icon over "Error loading image" in white, centred.
+QWidget *brokenPicturePage(QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    page->setObjectName(u"imagePreviewBroken"_s);
+    auto *column = new QVBoxLayout(page);
+    column->setSpacing(8);
+    column->addStretch();
+    auto *icon = new QLabel(page);
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setPixmap(ui::icon(u"error_outline"_s, argb(fixedcolors::kRed500), kBrokenPictureIconSize)
+                        .pixmap(kBrokenPictureIconSize, kBrokenPictureIconSize));
+    column->addWidget(icon);
+    auto *text = new QLabel(texts::errorLoadingImage(AppLocalizations::of(parent)), page);
+    text->setObjectName(u"imagePreviewBrokenText"_s);
+    text->setAlignment(Qt::AlignCenter);
+    setTextColor(text, argb(fixedcolors::kWhite));
+    column->addWidget(text);
+    column->addStretch();
+    return page;
+}
+
 } // namespace
 
 ZoomablePicturePage::ZoomablePicturePage(
@@ -41,15 +66,8 @@ ZoomablePicturePage::ZoomablePicturePage(
     new QHBoxLayout(loadingPage);
     loadingPage->layout()->addWidget(_loader);
     loadingPage->layout()->setAlignment(_loader, Qt::AlignCenter);
-    auto *broken = new QLabel(_body);
-    broken->setObjectName(u"imagePreviewBroken"_s);
-    broken->setAlignment(Qt::AlignCenter);
-    QColor faded = argb(fixedcolors::kWhite);
-    faded.setAlphaF(0.7);
-    broken->setPixmap(ui::icon(u"broken_image"_s, faded, kBrokenPictureIconSize)
-                          .pixmap(kBrokenPictureIconSize, kBrokenPictureIconSize));
     _body->insertWidget(pictureLoadingPage, loadingPage);
-    _body->insertWidget(pictureFailedPage, broken);
+    _body->insertWidget(pictureFailedPage, brokenPicturePage(_body));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_body);

@@ -28,29 +28,62 @@ int PdfPageView::pageCount() const
     return _pages->pageCount();
 }
 
-int PdfPageView::pageHeight(int page) const
+void PdfPageView::fitPagesInto(QSize box)
+{
+    const QSize fit(qMax(1, box.width()), qMax(1, box.height()));
+    if (fit == _fitBox)
+        return;
+    _fitBox = fit;
+    _rendered.clear();
+    setFixedSize(sizeHint());
+    update();
+}
+
+QSize PdfPageView::pageSize(int page) const
 {
     const QSizeF points = _pages->pagePointSize(page);
-    if (points.width() <= 0)
-        return 0;
-    return qRound(_pageWidth * points.height() / points.width());
+    if (points.width() <= 0 || points.height() <= 0)
+        return {};
+    if (_fitBox.isEmpty())
+        return { _pageWidth, qRound(_pageWidth * points.height() / points.width()) };
+    const qreal scale = qMin(_fitBox.width() / points.width(), _fitBox.height() / points.height());
+    return { qMax(1, qRound(points.width() * scale)), qMax(1, qRound(points.height() * scale)) };
+}
+
+int PdfPageView::viewWidth() const
+{
+    return _fitBox.isEmpty() ? _pageWidth : _fitBox.width();
+}
+
+QRect PdfPageView::pageRect(int page) const
+{
+    const int width = viewWidth();
+    int top = 0;
+    for (int before = 0; before < page; ++before)
+        top += pageSize(before).height() + kPageGap;
+    const QSize size = pageSize(page);
+    return { (width - size.width()) / 2, top, size.width(), size.height() };
 }
 
 QSize PdfPageView::sizeHint() const
 {
     int height = 0;
     for (int page = 0; page < pageCount(); ++page)
-        height += pageHeight(page) + (page > 0 ? kPageGap : 0);
-    return QSize(_pageWidth, height);
+        height += pageSize(page).height() + (page > 0 ? kPageGap : 0);
+    return { viewWidth(), height };
 }
 
 void PdfPageView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    const int width = viewWidth();
     int top = 0;
     for (int page = 0; page < pageCount(); ++page) {
-        const QRect box(0, top, _pageWidth, pageHeight(page));
-        top = box.bottom() + 1 + kPageGap;
+        const QSize size = pageSize(page);
+        const QRect box((width - size.width()) / 2, top, size.width(), size.height());
+        top += size.height() + kPageGap;
+        if (box.top() > event->rect().bottom())
+            break;
         if (!box.intersects(event->rect()))
             continue;
         auto found = _rendered.find(page);

@@ -24,6 +24,7 @@ SwipeDismissZoomable::SwipeDismissZoomable(QPixmap picture, qreal minScale,
     : QWidget(parent)
     , _minScale(minScale)
     , _maxScale(maxScale)
+    , _pictureSize(picture.deviceIndependentSize())
     , _view(new QGraphicsView)
 {
     setObjectName(u"swipeDismissZoomable"_s);
@@ -42,17 +43,25 @@ SwipeDismissZoomable::SwipeDismissZoomable(QPixmap picture, qreal minScale,
     layout->addWidget(_swipe);
 }
 
-qreal SwipeDismissZoomable::scale() const
+qreal SwipeDismissZoomable::shownScale() const
 {
-    const QTransform transform = _view->transform();
-    return std::max(transform.m11(), transform.m22());
+    return _view->transform().m11();
 }
 
 void SwipeDismissZoomable::zoomBy(qreal factor)
 {
-    const qreal target = std::clamp(scale() * factor, _minScale, _maxScale);
-    _view->setTransform(QTransform::fromScale(target, target));
+    _zoom = std::clamp(_zoom * factor, _minScale, _maxScale);
+    applyZoom();
     followScale();
+}
+
+void SwipeDismissZoomable::applyZoom()
+{
+    const QSize room = _view->viewport()->size();
+    qreal fit = 1;
+    if (_pictureSize.width() > 0 && _pictureSize.height() > 0 && !room.isEmpty())
+        fit = std::min(room.width() / _pictureSize.width(), room.height() / _pictureSize.height());
+    _view->setTransform(QTransform::fromScale(fit * _zoom, fit * _zoom));
 }
 
 bool SwipeDismissZoomable::swipeEnabled() const
@@ -70,6 +79,8 @@ void SwipeDismissZoomable::followScale()
 
 bool SwipeDismissZoomable::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == _view->viewport() && event->type() == QEvent::Resize)
+        applyZoom();
     if (watched == _view->viewport() && event->type() == QEvent::Wheel) {
         zoomBy(static_cast<QWheelEvent *>(event)->angleDelta().y() > 0 ? 1.25 : 0.8);
         return true;

@@ -8,15 +8,19 @@
 class QGraphicsView;
 class SwipeToDismiss;
 
-/// A full-window picture that zooms (wheel, between `minScale` and `maxScale`) and pans, and
-/// closes on a vertical swipe only while it is not zoomed in, so a zoomed picture pans instead.
+/// A full-window picture, fitted inside the view and centred, that zooms from there (wheel,
+/// between `minScale` and `maxScale` times the fitted size) and pans, and closes on a vertical
+/// swipe only while it is not zoomed in, so a zoomed picture pans instead.
 class SwipeDismissZoomable : public QWidget {
     Q_OBJECT
 public:
     SwipeDismissZoomable(QPixmap picture, qreal minScale, std::function<void()> onDismiss,
         qreal maxScale = 4, QWidget *parent = nullptr);
 
-    [[nodiscard]] qreal scale() const;
+    /// The zoom over the fitted size.
+    [[nodiscard]] qreal scale() const { return _zoom; }
+    /// How much the picture is enlarged on screen: its fitted size times the zoom.
+    [[nodiscard]] qreal shownScale() const;
     /// Zooms by `factor`, held within the limits.
     void zoomBy(qreal factor);
     [[nodiscard]] bool swipeEnabled() const;
@@ -26,9 +30,13 @@ protected:
 
 private:
     void followScale();
+    /// The view's transform for the fitted size and the zoom.
+    void applyZoom();
 
     qreal _minScale;
     qreal _maxScale;
+    qreal _zoom = 1;
+    QSizeF _pictureSize;
     QGraphicsView *_view;
     SwipeToDismiss *_swipe;
     bool _swipeEnabled = true;

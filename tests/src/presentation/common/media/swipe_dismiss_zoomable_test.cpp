@@ -1,6 +1,7 @@
 #include "presentation/common/media/swipe_dismiss_zoomable.h"
 
 #include <QApplication>
+#include <QGraphicsPixmapItem>
 #include <QGraphicsView>
 #include <QMouseEvent>
 
@@ -62,5 +63,43 @@ TEST_F(SwipeDismissZoomableTest, ZoomStaysWithinItsLimits)
     EXPECT_DOUBLE_EQ(viewer->scale(), 0.5);
     EXPECT_TRUE(viewer->swipeEnabled());
 }
+
+struct FitCase {
+    QSize picture;
+    QSize view;
+    /// The picture's size on screen before any zoom.
+    qreal fitted;
+};
+
+class PictureFit : public testing::TestWithParam<FitCase> { };
+
+TEST_P(PictureFit, ThePictureFitsInsideTheViewCentredAndZoomsFromThere)
+{
+    const FitCase c = GetParam();
+    QPixmap picture(c.picture);
+    picture.fill(Qt::darkCyan);
+    SwipeDismissZoomable viewer(picture, 0.5, [] {});
+    viewer.resize(c.view);
+    viewer.show();
+    auto *view = viewer.findChild<QGraphicsView *>();
+    ASSERT_EQ(view->viewport()->size(), c.view);
+    EXPECT_NEAR(viewer.shownScale(), c.fitted, 1e-9);
+    const QRect shown = view->mapFromScene(view->sceneRect()).boundingRect();
+    EXPECT_NEAR(shown.center().x(), c.view.width() / 2, 1);
+    EXPECT_NEAR(shown.center().y(), c.view.height() / 2, 1);
+    viewer.zoomBy(2);
+    EXPECT_DOUBLE_EQ(viewer.scale(), 2);
+    EXPECT_NEAR(viewer.shownScale(), 2 * c.fitted, 1e-9);
+    // A larger window fits it again, the zoom kept.
+    viewer.resize(c.view * 2);
+    EXPECT_NEAR(viewer.shownScale(), 4 * c.fitted, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PictureFit,
+    testing::Values(FitCase { QSize(30, 40), QSize(300, 400), 10 },
+        FitCase { QSize(8, 8), QSize(600, 300), 37.5 },
+        FitCase { QSize(600, 800), QSize(300, 400), 0.5 },
+        FitCase { QSize(600, 100), QSize(300, 400), 0.5 },
+        FitCase { QSize(300, 400), QSize(300, 400), 1 }));
 
 } // namespace swipedismisszoomabletest
