@@ -347,6 +347,81 @@ TEST_F(QuoteDetailScreens, AcceptingBesideAnAcceptedQuoteSupersedesItAndCarriesI
     ASSERT_NO_FATAL_FAILURE(renderNarrow(u"quote-page-accepted-500"_s));
 }
 
+// A seller's quote awaiting approval, approved, accepted over a paid quote and ordered for a
+// client who gives purchase-order numbers, read in the other two languages, light and dark.
+TEST_F(QuoteDetailScreens, ApprovalAcceptanceAndTheOrderReadInEachLanguage)
+{
+    const QString sam = salesMember();
+    const Json project = testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->get(u"/projects/"_s + projectId, {}, http::RequestOptions {}))
+                             .data["data"];
+    const QString client = idText(Json { { "id", project["client_id"] } });
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->put(u"/clients/"_s + client, Json { { "po_required", true } }));
+    for (const char *language : { "pt_BR", "es" }) {
+        const QString suffix = QString::fromLatin1(language);
+        // Each language on a project of its own, beside a paid accepted quote.
+        projectId = idText(post(u"/projects"_s,
+            Json { { "title", "Lee kitchen " + std::string(language) },
+                { "client_id", client.toStdString() } }));
+        Json lines = Json::array();
+        lines.push_back(line("Kitchen - Base 30", 1, 1000));
+        const QString earlier = idText(post(u"/quotes"_s,
+            Json { { "project_id", projectId.toStdString() }, { "status", "sent" },
+                { "line_items", lines } }));
+        post(u"/quotes/"_s + earlier + u"/mark-accepted"_s, Json::object());
+        post(u"/quotes/"_s + earlier + u"/record-deposit"_s,
+            Json { { "payment_method", "cash" }, { "payment_date", "2026-03-05" },
+                { "amount", 300 } });
+        lines.push_back(line("Pantry - Tall 84", 1, 900));
+        quoteId = idText(post(u"/quotes"_s,
+            Json { { "project_id", projectId.toStdString() }, { "name", "Main offer" },
+                { "status", "draft" }, { "line_items", lines } }));
+        sendAs(sam, u"/quotes/"_s + quoteId + u"/submit-for-approval"_s, Json::object());
+
+        delete window;
+        window = nullptr;
+        openQuote(1280, 720, QLocale(suffix));
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"quoteAction_approve"_s); }));
+        renderSettled(u"quote-page-awaiting-approval-1280-"_s + suffix);
+        ASSERT_NO_FATAL_FAILURE(renderNarrow(u"quote-page-awaiting-approval-500-"_s + suffix));
+        clickWhenShown(u"approvalCommentConfirm"_s);
+        clickCard(u"quoteAction_approve"_s);
+        ASSERT_TRUE(testsupport::waitUntil([this] {
+            return !shown<QWidget>(u"quoteAction_approve"_s)
+                && shown<QWidget>(u"quoteAction_markAccepted"_s);
+        }));
+
+        clickCard(u"quoteAction_markAccepted"_s);
+        click(u"markAcceptedConfirm"_s);
+        click(u"moveStageConfirm"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"supersedeQuoteDialog"_s); }));
+        renderDialog(u"supersedeQuoteDialog"_s, u"quote-supersede-dialog-"_s + suffix);
+        click(u"supersedeConfirm"_s);
+        // The order the page then offers is refused for want of a purchase-order number.
+        click(u"confirmationConfirm"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"createOrderDialog"_s); }));
+        click(u"createOrderConfirm"_s);
+        ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"poNumberDialog"_s); }));
+        renderDialog(u"poNumberDialog"_s, u"quote-order-po-refusal-"_s + suffix);
+        click(u"poNumberCancel"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return !shown<QWidget>(u"poNumberDialog"_s); }));
+        ASSERT_TRUE(testsupport::waitUntil(
+            [this] { return shown<QWidget>(u"quoteAction_cancelAcceptance"_s); }));
+        EXPECT_EQ(fetchQuote()["status"], "accepted");
+        // The refusal's notice is closed, so that the page shows whole.
+        click(u"snackBarClose"_s);
+        ASSERT_TRUE(testsupport::waitUntil([this] { return !shown<QWidget>(u"snackBar"_s); }));
+        renderSettled(u"quote-page-accepted-1280-"_s + suffix);
+        ASSERT_NO_FATAL_FAILURE(renderNarrow(u"quote-page-accepted-500-"_s + suffix));
+    }
+}
+
 TEST_F(QuoteDetailScreens, TheShareDialogMakesAnApprovalLinkAndADocumentLinkThatCountViews)
 {
     openQuote();
