@@ -3,6 +3,7 @@
 
 #include "ui/theme.h"
 
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 
@@ -61,6 +62,20 @@ TEST(QuoteLineAmount, MeasuresAndPaintsAsTheLabelItReplaces)
         painted.resize(size);
         EXPECT_EQ(textOnWhite(painted), textOnWhite(*plain));
     }
+}
+
+TEST(QuoteLineAmount, MeasuresAgainInANewFont)
+{
+    const AmountCase amount { "$1,234,567.89", QuoteLineAmount::Look::Total };
+    QuoteLineAmount painted(QString::fromUtf8(amount.text), amount.look);
+    const QSize before = painted.sizeHint();
+    QFont larger = painted.font();
+    larger.setPixelSize(QFontInfo(larger).pixelSize() * 2);
+    painted.setFont(larger);
+    const std::unique_ptr<QLabel> plain = plainAmount(amount);
+    plain->setFont(larger);
+    EXPECT_EQ(painted.sizeHint(), plain->sizeHint());
+    EXPECT_GT(painted.sizeHint().width(), before.width());
 }
 
 } // namespace quotelineamounttest
