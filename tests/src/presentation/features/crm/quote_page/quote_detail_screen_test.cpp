@@ -313,6 +313,60 @@ TEST_F(QuoteDetailScreens, AQuoteBilledToAnAccountShowsItsCard)
     ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/accounts/detail/42"_s; }));
 }
 
+/// The block of the page's body that holds `block`: its column, or the header above them.
+QWidget *columnOf(QWidget *block)
+{
+    while (block && block->parentWidget()
+        && block->parentWidget()->objectName() != u"quoteDetailBody"_s)
+        block = block->parentWidget();
+    return block;
+}
+
+struct ColumnCase {
+    int width;
+    const char *block;
+    const char *besides;
+};
+
+// The map stands under the lines in both layouts with columns; what came of the quote stands
+// under its client, and the notes under the lines only while there are two columns.
+TEST_F(QuoteDetailScreens, EachBlockStandsInItsLayoutsColumn)
+{
+    const Json project = testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->get(u"/projects/"_s + projectId, {}, http::RequestOptions {}))
+                             .data["data"];
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/clients/"_s + idText(Json { { "id", project["client_id"] } }),
+                Json { { "latitude", 30.27 }, { "longitude", -97.74 } }));
+    post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
+    post(u"/orders/from-quote/"_s + quoteId,
+        Json {
+            { "payment_terms", "custom" }, { "deposit_required", false }, { "po_number", "A" } });
+    const std::vector<ColumnCase> cases { { 1280, "quoteClientMap", "quoteLineItemsCard" },
+        { 1280, "quoteNotesText", "quoteLineItemsCard" },
+        { 1280, "quoteRelatedOrders", "quoteClientCard" },
+        { 1800, "quoteClientMap", "quoteLineItemsCard" },
+        { 1800, "quoteNotesText", "quoteClientCard" },
+        { 1800, "quoteRelatedOrders", "quoteClientCard" } };
+    for (const ColumnCase &each : cases) {
+        SCOPED_TRACE(std::to_string(each.width) + " " + each.block);
+        if (!window || window->width() != each.width) {
+            delete window;
+            window = nullptr;
+            openQuote(each.width, 900);
+        }
+        QWidget *block = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return (block = shown<QWidget>(QString::fromLatin1(each.block))) != nullptr; }));
+        QWidget *besides = shown<QWidget>(QString::fromLatin1(each.besides));
+        ASSERT_TRUE(besides);
+        EXPECT_EQ(columnOf(block), columnOf(besides));
+        EXPECT_NE(columnOf(block), columnOf(shown<QWidget>(u"quoteHeaderCard"_s)));
+    }
+}
+
 TEST_F(QuoteDetailScreens, AcceptingBesideAnAcceptedQuoteSupersedesItAndCarriesItsPayment)
 {
     Json lines = Json::array();

@@ -75,10 +75,11 @@ TEST_F(QuoteOrders, APurchaseOrderNumberIsAskedForThenTheOrderIsMadeWithIt)
 
 TEST_F(QuoteOrders, ASecondOrderOfTheQuoteIsRefusedAndPointsAtTheFirst)
 {
+    // The order is made elsewhere while the page shows the quote without it.
+    openQuote();
     post(u"/orders/from-quote/"_s + quoteId,
         Json {
             { "payment_terms", "custom" }, { "deposit_required", false }, { "po_number", "A" } });
-    openQuote();
     clickCard(u"quoteAction_createOrder"_s);
     ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"createOrderDialog"_s); }));
     click(u"createOrderConfirm"_s);
@@ -89,6 +90,13 @@ TEST_F(QuoteOrders, ASecondOrderOfTheQuoteIsRefusedAndPointsAtTheFirst)
     }));
     EXPECT_EQ(orders().size(), 1u);
     EXPECT_TRUE(appRouter->state().matchedLocation.startsWith(u"/quotes/detail/"_s));
+    // Opened again, the page knows the order and offers no other.
+    delete window;
+    window = nullptr;
+    openQuote();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"quoteRelatedOrders"_s); }));
+    ASSERT_TRUE(shown<ui::Card>(u"quoteAction_createOrder"_s));
+    EXPECT_FALSE(shown<ui::Card>(u"quoteAction_createOrder"_s)->isEnabled());
 }
 
 } // namespace quotedetailscreentest
