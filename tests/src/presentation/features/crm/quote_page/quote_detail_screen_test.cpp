@@ -365,6 +365,7 @@ TEST_F(QuoteDetailScreens, EachBlockStandsInItsLayoutsColumn)
         EXPECT_EQ(columnOf(block), columnOf(besides));
         EXPECT_NE(columnOf(block), columnOf(shown<QWidget>(u"quoteHeaderCard"_s)));
     }
+    renderSettled(u"quote-page-ordered-1800"_s);
 }
 
 TEST_F(QuoteDetailScreens, AcceptingBesideAnAcceptedQuoteSupersedesItAndCarriesItsPayment)
