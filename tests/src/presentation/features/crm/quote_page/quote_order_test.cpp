@@ -3,6 +3,8 @@
 #include "data/repositories/accounting/quickbooks_repository.h"
 #include "data/repositories/accounting/quickbooks_repository_provider.h"
 
+#include "support/text_contrast.h"
+
 #include "router/router.h"
 #include "ui/snack_bar.h"
 
@@ -73,6 +75,19 @@ TEST_F(QuoteOrders, APurchaseOrderNumberIsAskedForThenTheOrderIsMadeWithIt)
     })) << appRouter->state().matchedLocation.toStdString();
 }
 
+/// The strongest contrast of the card's title, as painted, against the card behind it.
+double titleContrast(ui::Card *card)
+{
+    auto *title = card->findChild<QLabel *>(u"quoteActionTitle"_s);
+    const QImage image = card->grab(QRect(title->mapTo(card, QPoint()), title->size())).toImage();
+    const QRgb ground = image.pixel(0, 0);
+    double strongest = 1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            strongest = std::max(strongest, testsupport::contrastRatio(image.pixel(x, y), ground));
+    return strongest;
+}
+
 TEST_F(QuoteOrders, ASecondOrderOfTheQuoteIsRefusedAndPointsAtTheFirst)
 {
     // The order is made elsewhere while the page shows the quote without it.
@@ -97,6 +112,9 @@ TEST_F(QuoteOrders, ASecondOrderOfTheQuoteIsRefusedAndPointsAtTheFirst)
     ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"quoteRelatedOrders"_s); }));
     ASSERT_TRUE(shown<ui::Card>(u"quoteAction_createOrder"_s));
     EXPECT_FALSE(shown<ui::Card>(u"quoteAction_createOrder"_s)->isEnabled());
+    // Greyed out beside a card that runs.
+    EXPECT_LT(titleContrast(shown<ui::Card>(u"quoteAction_createOrder"_s)),
+        titleContrast(shown<ui::Card>(u"quoteAction_cancelAcceptance"_s)) / 2);
 }
 
 } // namespace quotedetailscreentest
