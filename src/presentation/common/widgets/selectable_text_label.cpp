@@ -91,13 +91,7 @@ const SelectableTextLabel::TextHints &SelectableTextLabel::textHints() const
             size = laidOutAt(std::min(width, most));
         }
     }
-    // Each line broken at the width laid out last fits in the ideal width and breaks there the
-    // same way, so only a wider ideal width is laid out again.
-    const qreal ideal = _document->idealWidth();
-    if (ideal > _laidOutWidth)
-        size = laidOutAt(ideal);
-    else
-        size.setWidth(ideal);
+    size = laidOutAt(_document->idealWidth());
     // Laid out at any width, each paragraph knows its widest word.
     qreal narrowest = 0;
     for (QTextBlock block = _document->begin(); block.isValid(); block = block.next())
