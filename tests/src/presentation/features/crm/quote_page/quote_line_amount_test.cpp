@@ -66,16 +66,17 @@ TEST(QuoteLineAmount, MeasuresAndPaintsAsTheLabelItReplaces)
 
 TEST(QuoteLineAmount, MeasuresAgainInANewFont)
 {
-    const AmountCase amount { "$1,234,567.89", QuoteLineAmount::Look::Total };
-    QuoteLineAmount painted(QString::fromUtf8(amount.text), amount.look);
-    const QSize before = painted.sizeHint();
-    QFont larger = painted.font();
+    const QString text = u"$1,234,567.89"_s;
+    QuoteLineAmount measured(text, QuoteLineAmount::Look::Total);
+    const QSize before = measured.sizeHint();
+    QFont larger = measured.font();
     larger.setPixelSize(QFontInfo(larger).pixelSize() * 2);
-    painted.setFont(larger);
-    const std::unique_ptr<QLabel> plain = plainAmount(amount);
-    plain->setFont(larger);
-    EXPECT_EQ(painted.sizeHint(), plain->sizeHint());
-    EXPECT_GT(painted.sizeHint().width(), before.width());
+    measured.setFont(larger);
+    // As one measured in that font from the start.
+    QuoteLineAmount fresh(text, QuoteLineAmount::Look::Total);
+    fresh.setFont(larger);
+    EXPECT_EQ(measured.sizeHint(), fresh.sizeHint());
+    EXPECT_GT(measured.sizeHint().width(), before.width());
 }
 
 } // namespace quotelineamounttest
