@@ -3,6 +3,9 @@
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/widgets/cross_fade_switcher.h"
 
+#include "ui/dialog.h"
+#include "ui/radio_button.h"
+
 #include <QVariantAnimation>
 
 using namespace Qt::StringLiterals;
@@ -181,6 +184,38 @@ TEST_F(QuoteDetailScreens, AQuoteSubmittedByASellerIsApprovedByTheOwnerWithTheMo
     ASSERT_TRUE(
         testsupport::waitUntil([this] { return !shown<QWidget>(u"quoteAction_approve"_s); }));
     EXPECT_FALSE(shown<QWidget>(u"quoteAction_submitForApproval"_s));
+}
+
+TEST_F(QuoteDetailScreens, ASubmissionForApprovalGoesToTheApproverChosen)
+{
+    salesMember("admin");
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/quotes/"_s + quoteId, Json { { "payment_terms", "cash" } }));
+    openQuote();
+    clickCard(u"quoteAction_submitForApproval"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return shown<QWidget>(u"submitForApprovalDialog"_s); }));
+    renderDialog(u"submitForApprovalDialog"_s, u"quote-submit-for-approval"_s);
+    auto *dialog = shown<QWidget>(u"submitForApprovalDialog"_s);
+    // The owner submitting is not offered; the admin is, after everyone, who is chosen first.
+    const QList<ui::RadioButton *> choices = dialog->findChildren<ui::RadioButton *>();
+    ASSERT_EQ(choices.size(), 2);
+    EXPECT_EQ(choices.at(0)->objectName(), u"approverChoice_all"_s);
+    EXPECT_TRUE(choices.at(0)->isChecked());
+    const QString sam = choices.at(1)->objectName().mid(QStringLiteral("approverChoice_").size());
+    QTest::mouseClick(choices.at(1), Qt::LeftButton);
+    dialog->findChild<ui::TextArea *>(u"approvalCommentField"_s)->setText(u"Please check"_s);
+    click(u"submitForApprovalConfirm"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return fetchQuote()["approval_status"] == "pending"; }));
+    const Json history = testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->get(u"/quotes/"_s + quoteId + u"/approval-history"_s, {}, http::RequestOptions {}))
+                             .data["data"]["history"];
+    ASSERT_FALSE(history.empty());
+    EXPECT_EQ(history[0]["comment"], "Please check");
+    EXPECT_EQ(idText(Json { { "id", history[0]["metadata"]["approver_id"] } }), sam);
 }
 
 TEST_F(QuoteDetailScreens, ARejectionNeedsAReason)
