@@ -123,6 +123,10 @@ Response Quotes::detail(const Session &session, const QString &quoteId)
             quote["project"] = std::move(*project);
         }
     }
+    // And what came of it: its orders, the payments received on it and its contracts.
+    const std::string idText = std::to_string(*id);
+    for (const char *related : { "orders", "payments", "contracts" })
+        quote[related] = recordsWhere(_records, scopeOf(companyId, related), "quote_id", idText);
     return Response::ok(quote);
 }
 

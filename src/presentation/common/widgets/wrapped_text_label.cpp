@@ -36,6 +36,7 @@ void WrappedTextLabel::keepInStep() const
     QTextOption option(across);
     option.setWrapMode(QTextOption::WordWrap);
     _layout.setTextOption(option);
+    _begun = false;
     _laidOutWidth = -1;
     _widestWord = -1;
     _preferred = {};
@@ -46,7 +47,14 @@ int WrappedTextLabel::layOut(int width) const
 {
     const qreal leading = QFontMetricsF(font()).leading();
     qreal height = -leading;
-    _layout.beginLayout();
+    // Beginning a layout shapes the whole text anew, so the layout is begun once per text and
+    // left open: another width only clears the lines and breaks the text shaped the first time.
+    if (_begun) {
+        _layout.clearLayout();
+    } else {
+        _layout.beginLayout();
+        _begun = true;
+    }
     for (QTextLine line = _layout.createLine(); line.isValid(); line = _layout.createLine()) {
         line.setLineWidth(width);
         // Each line starts on a whole pixel, as plain labels place them.
@@ -54,7 +62,6 @@ int WrappedTextLabel::layOut(int width) const
         line.setPosition(QPointF(0, height));
         height += line.height();
     }
-    _layout.endLayout();
     _laidOutWidth = width;
     _widestWord = int(std::ceil(_layout.minimumWidth()));
     return int(std::ceil(height));

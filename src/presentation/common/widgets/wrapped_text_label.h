@@ -5,10 +5,10 @@
 
 #include <array>
 
-/// A label of plain text wrapped at word boundaries, laid out once per width it is asked about
-/// and painted from that layout: a page of many wrapped lines is measured by its layouts several
-/// times before it shows, and a plain wrapped label lays its whole text out again for every
-/// question and every paint.
+/// A label of plain text wrapped at word boundaries, shaped once per text, broken into lines once
+/// per width it is asked about and painted from those lines: a page of many wrapped lines is
+/// measured by its layouts several times before it shows, and a plain wrapped label lays its
+/// whole text out again for every question and every paint.
 class WrappedTextLabel : public QLabel {
     Q_OBJECT
 public:
@@ -48,6 +48,8 @@ private:
 
     mutable Shaped _shaped;
     mutable QTextLayout _layout;
+    /// Whether the layout was begun since the text was last set.
+    mutable bool _begun = false;
     mutable int _laidOutWidth = -1;
     mutable int _widestWord = -1;
     mutable Measured _preferred;

@@ -23,6 +23,7 @@
 #include "state/container.h"
 #include "ui/card.h"
 #include "ui/list_tile.h"
+#include "ui/painting.h"
 #include "ui/theme.h"
 
 #include <QDialog>
@@ -37,6 +38,12 @@ namespace {
 
 const QColor kAcceptGreen(fixedcolors::kGreen600);
 const QColor kApprovalOrange(fixedcolors::kOrange700);
+
+/// The colour of what a card that cannot be used shows.
+QColor disabledContent()
+{
+    return ui::withAlpha(ui::theme().colors.onSurface, ui::kDisabledContentOpacity);
+}
 // The share sheet's answers by the row chosen.
 constexpr int kExportPdfChosen = 100;
 constexpr int kShareLinkChosen = 101;
@@ -139,15 +146,23 @@ QWidget *QuoteActionPanel::card(QuoteAction action, const Quote &quote)
     }
     auto *row = new QHBoxLayout;
     row->setSpacing(12);
-    row->addWidget(new IconView(look.icon, 24, readableAccent(look.color)), 0, Qt::AlignTop);
+    // An action that cannot run is greyed out.
+    const QColor iconColor = run ? readableAccent(look.color) : disabledContent();
+    row->addWidget(new IconView(look.icon, 24, iconColor), 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     auto *title = new QLabel(look.title);
+    title->setObjectName(u"quoteActionTitle"_s);
     title->setFont(ui::theme().font(ui::theme().text.titleSmall.withWeight(600)));
     texts->addWidget(title);
     auto *description = new QLabel(look.description);
     description->setWordWrap(true);
-    keepMutedText(description);
+    if (run) {
+        keepMutedText(description);
+    } else {
+        keepTextColor(title, disabledContent);
+        keepTextColor(description, disabledContent);
+    }
     texts->addWidget(description);
     row->addLayout(texts, 1);
     card->contentLayout()->addLayout(row);

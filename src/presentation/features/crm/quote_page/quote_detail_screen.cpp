@@ -321,15 +321,15 @@ QWidget *QuoteDetailScreen::arrangedBlocks(const Quote &quote, QuotePageLayout l
         column->addWidget(unpriced);
     auto *columns = new QHBoxLayout;
     columns->setSpacing(kQuoteBlockGap);
+    // The map stands under the lines; what came of the quote under its client.
     if (layout == QuotePageLayout::Wide) {
-        columns->addWidget(blockColumn(QList<QWidget *> { lines, totals, exporting } + related), 4);
-        columns->addWidget(blockColumn({ terms, party, map, notes, history }), 3);
+        columns->addWidget(blockColumn({ lines, totals, exporting, map }), 4);
+        columns->addWidget(
+            blockColumn(QList<QWidget *> { terms, party, notes, history } + related), 3);
         columns->addWidget(blockColumn({}, actions), 2);
     } else {
-        columns->addWidget(
-            blockColumn(QList<QWidget *> { lines, totals, exporting, notes, history } + related),
-            3);
-        columns->addWidget(blockColumn({ terms, party, map }, actions), 2);
+        columns->addWidget(blockColumn({ lines, totals, exporting, map, notes, history }), 3);
+        columns->addWidget(blockColumn(QList<QWidget *> { terms, party } + related, actions), 2);
     }
     column->addLayout(columns, 1);
     return page;

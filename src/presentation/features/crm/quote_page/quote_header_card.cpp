@@ -10,11 +10,13 @@
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
+#include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/quotes/quote_status_badge.h"
 #include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/quote_page/quote_acceptance.h"
+#include "presentation/features/crm/quote_page/quote_rounded_box.h"
 #include "presentation/features/crm/quote_page/quote_view_tracker.h"
 
 #include "ui/theme.h"
@@ -50,6 +52,24 @@ QLabel *mutedText(const QString &text)
     auto *label = new QLabel(text);
     keepMutedText(label);
     return label;
+}
+
+/// A line of the acceptance box: the muted label and its value in bold, named `name` when given.
+QHBoxLayout *labelledLine(const QString &label, const QString &value, const QString &name)
+{
+    auto *line = new QHBoxLayout;
+    line->setSpacing(4);
+    line->addWidget(mutedText(label + u":"_s), 0, Qt::AlignTop);
+    auto *shown = new QLabel(value);
+    shown->setTextFormat(Qt::PlainText);
+    shown->setWordWrap(true);
+    QFont bold = shown->font();
+    bold.setBold(true);
+    shown->setFont(bold);
+    if (!name.isEmpty())
+        shown->setObjectName(name);
+    line->addWidget(shown, 1);
+    return line;
 }
 
 /// The internal approval's state under the quote's status.
@@ -226,30 +246,58 @@ QWidget *QuoteHeaderCard::sentBox(const Quote &quote)
 QWidget *QuoteHeaderCard::acceptanceBox(const Quote &quote)
 {
     const AppLocalizations l10n = pageTexts(this);
-    auto *box = new ui::Card(ui::Card::Variant::Filled);
-    box->setObjectName(u"quoteAcceptance"_s);
+    const bool declined = quote.status == QuoteStatus::Rejected;
+    // Tinted by the client's answer: green for an acceptance, red for a decline.
+    const QColor answer
+        = QColor::fromRgba(declined ? fixedcolors::kRed500 : fixedcolors::kGreen500);
+    auto *box = new QuoteRoundedBox([answer] {
+        QColor fill = answer;
+        fill.setAlphaF(0.08);
+        return QuoteRoundedBox::Look { fill, {} };
+    });
+    box->setObjectName(declined ? u"quoteDeclineReason"_s : u"quoteAcceptance"_s);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(12, 10, 12, 10);
+    row->setSpacing(12);
+    row->addWidget(
+        new IconView(declined ? u"feedback"_s : u"verified"_s, 20, readableAccent(answer)), 0,
+        Qt::AlignTop);
+    auto *column = new QVBoxLayout;
+    column->setSpacing(4);
+    row->addLayout(column, 1);
     const std::optional<QString> note = quoteAcceptanceNote(quote);
-    if (quote.status == QuoteStatus::Rejected) {
-        auto *reason = new QLabel(texts::rejectedByClient(l10n) + u": <b>"_s
-            + note.value_or(QString()).toHtmlEscaped() + u"</b>"_s);
-        reason->setObjectName(u"quoteAcceptanceNote"_s);
-        reason->setWordWrap(true);
-        box->contentLayout()->addWidget(reason);
+    if (declined) {
+        column->addLayout(labelledLine(
+            texts::rejectedByClient(l10n), note.value_or(QString()), u"quoteAcceptanceNote"_s));
         return box;
     }
-    QString who = texts::quoteAcceptedBy(l10n) + u": <b>"_s
-        + quote.acceptedByName.value_or(QString()).toHtmlEscaped() + u"</b>"_s;
-    if (quote.acceptedByEmail && !quote.acceptedByEmail->isEmpty())
-        who += u" ("_s + quote.acceptedByEmail->toHtmlEscaped() + u")"_s;
-    box->contentLayout()->addWidget(new QLabel(who));
+    QHBoxLayout *who
+        = labelledLine(texts::quoteAcceptedBy(l10n), quote.acceptedByName.value_or(QString()), {});
+    if (quote.acceptedByEmail && !quote.acceptedByEmail->isEmpty()) {
+        // The address follows the name, both as wide as their texts.
+        who->setStretch(1, 0);
+        who->addWidget(mutedText(u"("_s + *quote.acceptedByEmail + u")"_s));
+        who->addStretch(1);
+    }
+    column->addLayout(who);
     const QString on = DateTimeFormatExtension::formatShortDateTimeInTz(
         quote.acceptedAt->toQDateTime(), dateContext(l10n), _options.timeZone);
-    box->contentLayout()->addWidget(mutedText(texts::acceptedOn(l10n) + u": "_s + on));
+    column->addLayout(labelledLine(texts::acceptedOn(l10n), on, {}));
     if (note) {
         auto *text = mutedText(u"“"_s + *note + u"”"_s);
         text->setObjectName(u"quoteAcceptanceNote"_s);
         text->setWordWrap(true);
-        box->contentLayout()->addWidget(text);
+        QFont italic = text->font();
+        italic.setItalic(true);
+        text->setFont(italic);
+        column->addWidget(text);
+    }
+    if (quote.hasDigitalSignature) {
+        auto *signedBadge = new StatusBadge({ .label = texts::signed_(l10n),
+            .size = BadgeSize::small,
+            .color = QColor::fromRgba(fixedcolors::kGreen500) });
+        signedBadge->setObjectName(u"quoteAcceptanceSigned"_s);
+        row->addWidget(signedBadge, 0, Qt::AlignTop);
     }
     return box;
 }

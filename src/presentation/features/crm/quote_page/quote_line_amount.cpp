@@ -2,6 +2,7 @@
 
 #include "ui/theme.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -26,7 +27,16 @@ QuoteLineAmount::QuoteLineAmount(QString text, Look look, QWidget *parent)
 QSize QuoteLineAmount::sizeHint() const
 {
     // Measured as a plain label measures one line of text.
-    return fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), kAmountAlignment, _text).size();
+    if (!_size)
+        _size = fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), kAmountAlignment, _text).size();
+    return *_size;
+}
+
+void QuoteLineAmount::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        _size.reset();
+    QWidget::changeEvent(event);
 }
 
 void QuoteLineAmount::paintEvent(QPaintEvent *)

@@ -74,10 +74,12 @@ TEST(WrappedTextLabel, FollowsANewTextAndFont)
 
 TEST(WrappedTextLabel, PaintsTheLinesAPlainLabelPaints)
 {
-    for (const int width : { 120, 320 }) {
+    // One label through every width: each width after the first breaks the text shaped once.
+    WrappedTextLabel painted(kLong);
+    painted.heightForWidth(1000);
+    for (const int width : { 120, 320, 120 }) {
         SCOPED_TRACE(width);
         const std::unique_ptr<QLabel> plain(plainWrapped(kLong));
-        WrappedTextLabel painted(kLong);
         const QSize size(width, plain->heightForWidth(width));
         plain->resize(size);
         painted.resize(size);

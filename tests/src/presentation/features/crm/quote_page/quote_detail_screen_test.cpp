@@ -3,6 +3,9 @@
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/widgets/cross_fade_switcher.h"
 
+#include "ui/dialog.h"
+#include "ui/radio_button.h"
+
 #include <QVariantAnimation>
 
 using namespace Qt::StringLiterals;
@@ -183,6 +186,38 @@ TEST_F(QuoteDetailScreens, AQuoteSubmittedByASellerIsApprovedByTheOwnerWithTheMo
     EXPECT_FALSE(shown<QWidget>(u"quoteAction_submitForApproval"_s));
 }
 
+TEST_F(QuoteDetailScreens, ASubmissionForApprovalGoesToTheApproverChosen)
+{
+    salesMember("admin");
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/quotes/"_s + quoteId, Json { { "payment_terms", "cash" } }));
+    openQuote();
+    clickCard(u"quoteAction_submitForApproval"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return shown<QWidget>(u"submitForApprovalDialog"_s); }));
+    renderDialog(u"submitForApprovalDialog"_s, u"quote-submit-for-approval"_s);
+    auto *dialog = shown<QWidget>(u"submitForApprovalDialog"_s);
+    // The owner submitting is not offered; the admin is, after everyone, who is chosen first.
+    const QList<ui::RadioButton *> choices = dialog->findChildren<ui::RadioButton *>();
+    ASSERT_EQ(choices.size(), 2);
+    EXPECT_EQ(choices.at(0)->objectName(), u"approverChoice_all"_s);
+    EXPECT_TRUE(choices.at(0)->isChecked());
+    const QString sam = choices.at(1)->objectName().mid(QStringLiteral("approverChoice_").size());
+    QTest::mouseClick(choices.at(1), Qt::LeftButton);
+    dialog->findChild<ui::TextArea *>(u"approvalCommentField"_s)->setText(u"Please check"_s);
+    click(u"submitForApprovalConfirm"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return fetchQuote()["approval_status"] == "pending"; }));
+    const Json history = testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->get(u"/quotes/"_s + quoteId + u"/approval-history"_s, {}, http::RequestOptions {}))
+                             .data["data"]["history"];
+    ASSERT_FALSE(history.empty());
+    EXPECT_EQ(history[0]["comment"], "Please check");
+    EXPECT_EQ(idText(Json { { "id", history[0]["metadata"]["approver_id"] } }), sam);
+}
+
 TEST_F(QuoteDetailScreens, ARejectionNeedsAReason)
 {
     const QString sam = salesMember();
@@ -313,6 +348,61 @@ TEST_F(QuoteDetailScreens, AQuoteBilledToAnAccountShowsItsCard)
     ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/accounts/detail/42"_s; }));
 }
 
+/// The block of the page's body that holds `block`: its column, or the header above them.
+QWidget *columnOf(QWidget *block)
+{
+    while (block && block->parentWidget()
+        && block->parentWidget()->objectName() != u"quoteDetailBody"_s)
+        block = block->parentWidget();
+    return block;
+}
+
+struct ColumnCase {
+    int width;
+    const char *block;
+    const char *besides;
+};
+
+// The map stands under the lines in both layouts with columns; what came of the quote stands
+// under its client, and the notes under the lines only while there are two columns.
+TEST_F(QuoteDetailScreens, EachBlockStandsInItsLayoutsColumn)
+{
+    const Json project = testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->get(u"/projects/"_s + projectId, {}, http::RequestOptions {}))
+                             .data["data"];
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/clients/"_s + idText(Json { { "id", project["client_id"] } }),
+                Json { { "latitude", 30.27 }, { "longitude", -97.74 } }));
+    post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
+    post(u"/orders/from-quote/"_s + quoteId,
+        Json {
+            { "payment_terms", "custom" }, { "deposit_required", false }, { "po_number", "A" } });
+    const std::vector<ColumnCase> cases { { 1280, "quoteClientMap", "quoteLineItemsCard" },
+        { 1280, "quoteNotesText", "quoteLineItemsCard" },
+        { 1280, "quoteRelatedOrders", "quoteClientCard" },
+        { 1800, "quoteClientMap", "quoteLineItemsCard" },
+        { 1800, "quoteNotesText", "quoteClientCard" },
+        { 1800, "quoteRelatedOrders", "quoteClientCard" } };
+    for (const ColumnCase &each : cases) {
+        SCOPED_TRACE(std::to_string(each.width) + " " + each.block);
+        if (!window || window->width() != each.width) {
+            delete window;
+            window = nullptr;
+            openQuote(each.width, 900);
+        }
+        QWidget *block = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return (block = shown<QWidget>(QString::fromLatin1(each.block))) != nullptr; }));
+        QWidget *besides = shown<QWidget>(QString::fromLatin1(each.besides));
+        ASSERT_TRUE(besides);
+        EXPECT_EQ(columnOf(block), columnOf(besides));
+        EXPECT_NE(columnOf(block), columnOf(shown<QWidget>(u"quoteHeaderCard"_s)));
+    }
+    renderSettled(u"quote-page-ordered-1800"_s);
+}
+
 TEST_F(QuoteDetailScreens, AcceptingBesideAnAcceptedQuoteSupersedesItAndCarriesItsPayment)
 {
     Json lines = Json::array();
@@ -345,6 +435,81 @@ TEST_F(QuoteDetailScreens, AcceptingBesideAnAcceptedQuoteSupersedesItAndCarriesI
         [this] { return shown<QWidget>(u"quoteAction_cancelAcceptance"_s); }));
     renderSettled(u"quote-page-accepted-1280"_s);
     ASSERT_NO_FATAL_FAILURE(renderNarrow(u"quote-page-accepted-500"_s));
+}
+
+// A seller's quote awaiting approval, approved, accepted over a paid quote and ordered for a
+// client who gives purchase-order numbers, read in the other two languages, light and dark.
+TEST_F(QuoteDetailScreens, ApprovalAcceptanceAndTheOrderReadInEachLanguage)
+{
+    const QString sam = salesMember();
+    const Json project = testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->get(u"/projects/"_s + projectId, {}, http::RequestOptions {}))
+                             .data["data"];
+    const QString client = idText(Json { { "id", project["client_id"] } });
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->put(u"/clients/"_s + client, Json { { "po_required", true } }));
+    for (const char *language : { "pt_BR", "es" }) {
+        const QString suffix = QString::fromLatin1(language);
+        // Each language on a project of its own, beside a paid accepted quote.
+        projectId = idText(post(u"/projects"_s,
+            Json { { "title", "Lee kitchen " + std::string(language) },
+                { "client_id", client.toStdString() } }));
+        Json lines = Json::array();
+        lines.push_back(line("Kitchen - Base 30", 1, 1000));
+        const QString earlier = idText(post(u"/quotes"_s,
+            Json { { "project_id", projectId.toStdString() }, { "status", "sent" },
+                { "line_items", lines } }));
+        post(u"/quotes/"_s + earlier + u"/mark-accepted"_s, Json::object());
+        post(u"/quotes/"_s + earlier + u"/record-deposit"_s,
+            Json { { "payment_method", "cash" }, { "payment_date", "2026-03-05" },
+                { "amount", 300 } });
+        lines.push_back(line("Pantry - Tall 84", 1, 900));
+        quoteId = idText(post(u"/quotes"_s,
+            Json { { "project_id", projectId.toStdString() }, { "name", "Main offer" },
+                { "status", "draft" }, { "line_items", lines } }));
+        sendAs(sam, u"/quotes/"_s + quoteId + u"/submit-for-approval"_s, Json::object());
+
+        delete window;
+        window = nullptr;
+        openQuote(1280, 720, QLocale(suffix));
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"quoteAction_approve"_s); }));
+        renderSettled(u"quote-page-awaiting-approval-1280-"_s + suffix);
+        ASSERT_NO_FATAL_FAILURE(renderNarrow(u"quote-page-awaiting-approval-500-"_s + suffix));
+        clickWhenShown(u"approvalCommentConfirm"_s);
+        clickCard(u"quoteAction_approve"_s);
+        ASSERT_TRUE(testsupport::waitUntil([this] {
+            return !shown<QWidget>(u"quoteAction_approve"_s)
+                && shown<QWidget>(u"quoteAction_markAccepted"_s);
+        }));
+
+        clickCard(u"quoteAction_markAccepted"_s);
+        click(u"markAcceptedConfirm"_s);
+        click(u"moveStageConfirm"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"supersedeQuoteDialog"_s); }));
+        renderDialog(u"supersedeQuoteDialog"_s, u"quote-supersede-dialog-"_s + suffix);
+        click(u"supersedeConfirm"_s);
+        // The order the page then offers is refused for want of a purchase-order number.
+        click(u"confirmationConfirm"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"createOrderDialog"_s); }));
+        click(u"createOrderConfirm"_s);
+        ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"poNumberDialog"_s); }));
+        renderDialog(u"poNumberDialog"_s, u"quote-order-po-refusal-"_s + suffix);
+        click(u"poNumberCancel"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return !shown<QWidget>(u"poNumberDialog"_s); }));
+        ASSERT_TRUE(testsupport::waitUntil(
+            [this] { return shown<QWidget>(u"quoteAction_cancelAcceptance"_s); }));
+        EXPECT_EQ(fetchQuote()["status"], "accepted");
+        // The refusal's notice is closed, so that the page shows whole.
+        click(u"snackBarClose"_s);
+        ASSERT_TRUE(testsupport::waitUntil([this] { return !shown<QWidget>(u"snackBar"_s); }));
+        renderSettled(u"quote-page-accepted-1280-"_s + suffix);
+        ASSERT_NO_FATAL_FAILURE(renderNarrow(u"quote-page-accepted-500-"_s + suffix));
+    }
 }
 
 TEST_F(QuoteDetailScreens, TheShareDialogMakesAnApprovalLinkAndADocumentLinkThatCountViews)

@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/features/crm/quote_page/quote_follow_ups.h"
+#include "presentation/features/crm/quote_page/quote_header_card.h"
 #include "presentation/features/crm/quote_page/quote_view_tracker.h"
 
 #include "support/wait.h"
@@ -113,6 +114,56 @@ TEST(QuoteViewTracker, ViewSourcesReadByName)
         { std::nullopt, QString() }, { u"kiosk"_s, u"kiosk"_s } };
     for (const auto &[source, label] : cases)
         EXPECT_EQ(quoteViewSourceLabel(en, source), label);
+}
+
+/// The texts of the header's answer box, with the name of the box shown.
+struct AnswerBox {
+    QString box;
+    QStringList texts;
+    bool signedMark = false;
+};
+
+AnswerBox answerBoxOf(const Quote &quote)
+{
+    QuoteHeaderCard card(quote, {});
+    AnswerBox shown;
+    for (const char *name : { "quoteAcceptance", "quoteDeclineReason" }) {
+        if (auto *box = card.findChild<QWidget *>(QString::fromLatin1(name))) {
+            shown.box = box->objectName();
+            for (QLabel *label : box->findChildren<QLabel *>())
+                shown.texts.append(label->text());
+        }
+    }
+    shown.signedMark = card.findChild<StatusBadge *>(u"quoteAcceptanceSigned"_s) != nullptr;
+    return shown;
+}
+
+TEST(QuoteAnswerBox, SaysWhoAcceptedOrWhyTheClientDeclined)
+{
+    Quote quote;
+    quote.number = u"Q-1"_s;
+    quote.status = QuoteStatus::Accepted;
+    quote.acceptedAt = DateTime::currentUtc();
+    quote.acceptedByName = u"Ann Lee"_s;
+    AnswerBox shown = answerBoxOf(quote);
+    EXPECT_EQ(shown.box, u"quoteAcceptance"_s);
+    EXPECT_TRUE(shown.texts.contains(u"Ann Lee"_s));
+    // No address, no empty brackets; no signature, no mark.
+    EXPECT_FALSE(shown.texts.join(u'|').contains(u"("_s));
+    EXPECT_FALSE(shown.signedMark);
+
+    quote.acceptedByEmail = u"ann@lee.com"_s;
+    quote.hasDigitalSignature = true;
+    shown = answerBoxOf(quote);
+    EXPECT_TRUE(shown.texts.contains(u"(ann@lee.com)"_s));
+    EXPECT_TRUE(shown.signedMark);
+
+    quote.status = QuoteStatus::Rejected;
+    quote.acceptanceNotes = u" Too expensive "_s;
+    shown = answerBoxOf(quote);
+    EXPECT_EQ(shown.box, u"quoteDeclineReason"_s);
+    EXPECT_TRUE(shown.texts.contains(u"Too expensive"_s));
+    EXPECT_FALSE(shown.signedMark);
 }
 
 } // namespace quotefollowupsviewstest

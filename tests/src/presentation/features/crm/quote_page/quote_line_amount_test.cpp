@@ -3,6 +3,7 @@
 
 #include "ui/theme.h"
 
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 
@@ -61,6 +62,21 @@ TEST(QuoteLineAmount, MeasuresAndPaintsAsTheLabelItReplaces)
         painted.resize(size);
         EXPECT_EQ(textOnWhite(painted), textOnWhite(*plain));
     }
+}
+
+TEST(QuoteLineAmount, MeasuresAgainInANewFont)
+{
+    const QString text = u"$1,234,567.89"_s;
+    QuoteLineAmount measured(text, QuoteLineAmount::Look::Total);
+    const QSize before = measured.sizeHint();
+    QFont larger = measured.font();
+    larger.setPixelSize(QFontInfo(larger).pixelSize() * 2);
+    measured.setFont(larger);
+    // As one measured in that font from the start.
+    QuoteLineAmount fresh(text, QuoteLineAmount::Look::Total);
+    fresh.setFont(larger);
+    EXPECT_EQ(measured.sizeHint(), fresh.sizeHint());
+    EXPECT_GT(measured.sizeHint().width(), before.width());
 }
 
 } // namespace quotelineamounttest

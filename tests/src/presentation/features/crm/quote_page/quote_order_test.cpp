@@ -3,6 +3,8 @@
 #include "data/repositories/accounting/quickbooks_repository.h"
 #include "data/repositories/accounting/quickbooks_repository_provider.h"
 
+#include "support/text_contrast.h"
+
 #include "router/router.h"
 #include "ui/snack_bar.h"
 
@@ -73,12 +75,26 @@ TEST_F(QuoteOrders, APurchaseOrderNumberIsAskedForThenTheOrderIsMadeWithIt)
     })) << appRouter->state().matchedLocation.toStdString();
 }
 
+/// The strongest contrast of the card's title, as painted, against the card behind it.
+double titleContrast(ui::Card *card)
+{
+    auto *title = card->findChild<QLabel *>(u"quoteActionTitle"_s);
+    const QImage image = card->grab(QRect(title->mapTo(card, QPoint()), title->size())).toImage();
+    const QRgb ground = image.pixel(0, 0);
+    double strongest = 1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            strongest = std::max(strongest, testsupport::contrastRatio(image.pixel(x, y), ground));
+    return strongest;
+}
+
 TEST_F(QuoteOrders, ASecondOrderOfTheQuoteIsRefusedAndPointsAtTheFirst)
 {
+    // The order is made elsewhere while the page shows the quote without it.
+    openQuote();
     post(u"/orders/from-quote/"_s + quoteId,
         Json {
             { "payment_terms", "custom" }, { "deposit_required", false }, { "po_number", "A" } });
-    openQuote();
     clickCard(u"quoteAction_createOrder"_s);
     ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"createOrderDialog"_s); }));
     click(u"createOrderConfirm"_s);
@@ -89,6 +105,16 @@ TEST_F(QuoteOrders, ASecondOrderOfTheQuoteIsRefusedAndPointsAtTheFirst)
     }));
     EXPECT_EQ(orders().size(), 1u);
     EXPECT_TRUE(appRouter->state().matchedLocation.startsWith(u"/quotes/detail/"_s));
+    // Opened again, the page knows the order and offers no other.
+    delete window;
+    window = nullptr;
+    openQuote();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"quoteRelatedOrders"_s); }));
+    ASSERT_TRUE(shown<ui::Card>(u"quoteAction_createOrder"_s));
+    EXPECT_FALSE(shown<ui::Card>(u"quoteAction_createOrder"_s)->isEnabled());
+    // Greyed out beside a card that runs.
+    EXPECT_LT(titleContrast(shown<ui::Card>(u"quoteAction_createOrder"_s)),
+        titleContrast(shown<ui::Card>(u"quoteAction_cancelAcceptance"_s)) / 2);
 }
 
 } // namespace quotedetailscreentest

@@ -107,9 +107,9 @@ protected:
         return Json::parse(bytes.toStdString(), nullptr, false);
     }
 
-    /// Registers Sam and lets him join the signed-in owner's company as a sales member; gives
-    /// his token.
-    QString salesMember()
+    /// Registers Sam and lets him join the signed-in owner's company as a sales member, or in
+    /// `role`; gives his token.
+    QString salesMember(const char *role = "sales")
     {
         const Json registered = sendAs({}, u"/auth/register"_s,
             Json { { "name", "Sam Reed" }, { "email", "sam@shop.com" },
@@ -120,7 +120,7 @@ protected:
         const QString company
             = QString::fromStdString(container.read(authProvider).user->company->id.toStdString());
         post(u"/companies/"_s + company + u"/team"_s,
-            Json { { "email", "sam@shop.com" }, { "role", "sales" } });
+            Json { { "email", "sam@shop.com" }, { "role", role } });
         const QString log = backend->log();
         const QString marker = u"invitation to sam@shop.com: "_s;
         const qsizetype start = log.indexOf(u"/invitations/"_s, log.lastIndexOf(marker)) + 13;

@@ -1,8 +1,10 @@
 #include "core/utils/opaque_json.h"
 #include "data/models/quotes/quote.h"
 #include "data/models/quotes/quote_line_item.h"
+#include "data/models/team/team_member.h"
 #include "l10n/app_localizations.h"
 #include "presentation/features/crm/quote_page/quick_payment_terms.h"
+#include "presentation/features/crm/quote_page/quote_approval_flows.h"
 #include "presentation/features/crm/quote_page/quote_bill_to_card.h"
 #include "presentation/features/crm/quote_page/quote_cents.h"
 #include "presentation/features/crm/quote_page/quote_supersede_terms.h"
@@ -170,6 +172,42 @@ TEST(AcceptedQuoteReplacedBy, FindsTheFirstOtherAcceptedQuoteOfTheProject)
     EXPECT_EQ(acceptedQuoteReplacedBy(projectQuote("3", "p", QuoteStatus::Sent),
                   { projectQuote("3", "p", QuoteStatus::Accepted) }),
         std::nullopt);
+}
+
+/// A member of the team by its user id, role, rights and whether it has an account.
+TeamMember teamMember(
+    const char *id, TeamRole role, std::optional<nlohmann::ordered_json> rights, bool account)
+{
+    TeamMember member;
+    member.userId = QString::fromLatin1(id);
+    member.role = role;
+    if (rights)
+        member.permissions = OpaqueJson(*rights);
+    if (account)
+        member.user = TeamMemberUser {
+            .id = member.userId, .name = member.userId, .email = member.userId + u"@shop.com"_s
+        };
+    return member;
+}
+
+TEST(QuoteApprovers, OwnersAdminsAndGrantedMembersWithAnAccountButNotTheSubmitter)
+{
+    using Rights = nlohmann::ordered_json;
+    const QList<TeamMember> team {
+        teamMember("ana", TeamRole::Owner, std::nullopt, true), // the submitter
+        teamMember("bo", TeamRole::Owner, std::nullopt, false), // no account yet
+        teamMember("cy", TeamRole::Admin, std::nullopt, true),
+        teamMember("di", TeamRole::Member, Rights { { "crm.approve_quotes", true } }, true),
+        teamMember("ed", TeamRole::Member, Rights { { "crm.approve_quotes", false } }, true),
+        teamMember("fa", TeamRole::Member, Rights { { "crm.approve_quotes", "true" } }, true),
+        teamMember("gu", TeamRole::Member, std::nullopt, true),
+        teamMember("ha", TeamRole::Admin, Rights { { "crm.approve_quotes", false } }, true),
+    };
+    QStringList listed;
+    for (const TeamMember &approver : quoteApprovers(team, u"ana"_s))
+        listed.append(approver.userId);
+    EXPECT_EQ(listed, (QStringList { u"cy"_s, u"di"_s, u"ha"_s }));
+    EXPECT_TRUE(quoteApprovers({ team.at(0) }, u"ana"_s).isEmpty());
 }
 
 } // namespace quotesendingrulestest
