@@ -9,6 +9,7 @@
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
+#include "presentation/common/audit/elided_line.h"
 #include "presentation/common/payments/quickbooks_sync_badge.h"
 #include "presentation/common/widgets/fields/select_all_checkbox.h"
 #include "presentation/common/widgets/pill_label.h"
@@ -57,7 +58,10 @@ QWidget *clientNameCell(const Client &client, bool quickBooksConnected, QWidget 
     QList<QWidget *> parts { new UserAvatar({ .avatarUrl = client.avatarUrl.value_or(QString()),
         .name = client.name,
         .radius = kClientRowAvatarRadius }) };
-    QLabel *name = tableCellText(client.name, true);
+    auto *name = new ElidedLine(client.name);
+    QFont font = name->font();
+    font.setWeight(QFont::DemiBold);
+    name->setFont(font);
     name->setObjectName(u"clientRowName"_s);
     parts.append(name);
     if (typeMark)
@@ -158,7 +162,7 @@ QList<QWidget *> ClientsTableView::cells(int row) const
                                           : new ClientTagsDisplay(l10n, client.tags);
     return { check, clientNameCell(client, _quickBooksConnected, nullptr),
         tableCellRow({ clientTypeChip(client, l10n) }, -1),
-        tableCellText(client.email.value_or(QString())),
+        new ElidedLine(client.email.value_or(QString())),
         tableCellText(client.phone ? PhoneFormatter::format(client.phone) : QString()),
         tableCellText(client.city.value_or(QString())), projects, tags, menu };
 }

@@ -515,7 +515,9 @@ TEST_F(ClientsList, TheTableKeepsTheNameReadableOnANarrowWindow)
     client(Json {
         { "name", "Blue Oak Cabinets" }, { "email", "orders@blueoak.com" }, { "city", "Austin" } });
     client(Json { { "name", "Red Elm Dealers" }, { "type", "dealer" } });
-    ClientsListScreen *screen = openList(2, QLocale(QLocale::English), QSize(500, 720));
+    const QString longName = u"Gray Ash Kitchen Cabinets and Custom Millwork of Greater Austin"_s;
+    client(Json { { "name", longName.toStdString() } });
+    ClientsListScreen *screen = openList(3, QLocale(QLocale::English), QSize(500, 720));
     ASSERT_NE(screen, nullptr);
     ASSERT_NO_FATAL_FAILURE(showMode(screen, ListViewMode::table));
     // The shell keeps a wide window above the narrow width: the narrow look comes first.
@@ -537,6 +539,13 @@ TEST_F(ClientsList, TheTableKeepsTheNameReadableOnANarrowWindow)
             })) << name.toStdString()
                 << " " << (label ? label->width() : -1);
         }
+        // A name longer than its room ends in an ellipsis and is whole in its tooltip.
+        QLabel *cut = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            cut = inRowOf<QLabel>(u"Gray Ash"_s, "clientRowName");
+            return cut && cut->text().endsWith(u'…');
+        })) << (cut ? cut->text().toStdString() : "no row");
+        EXPECT_EQ(cut->toolTip(), longName);
     }
 }
 
