@@ -10,6 +10,7 @@
 
 #include "bench_timing.h"
 
+#include "app/theme_binding.h"
 #include "core/providers/dio_provider.h"
 #include "presentation/common/clients/client_duplicates.h"
 #include "presentation/common/widgets/cards/responsive_card_grid.h"
@@ -20,6 +21,7 @@
 
 #include "http/client.h"
 #include "ui/icon_button.h"
+#include "ui/theme_controller.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -223,6 +225,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // The app's own look: its style sheet, fonts and scroll bars are what users scroll.
+    ui::applyTheme(themeFor(ThemeState {}, false));
     StandInShop shop;
     if (!shop.started()) {
         std::fprintf(stderr, "the backend stand-in did not start\n");

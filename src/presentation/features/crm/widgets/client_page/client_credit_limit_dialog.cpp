@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kCreditLimitDialogWide = 680;
 constexpr int kCreditLimitDialogNarrow = 400;
+constexpr int kCreditLimitSavingLoader = 18;
 
 int creditLimitDialogWidth(int windowWidth)
 {
@@ -43,8 +44,8 @@ class CreditLimitDialog : public ClientRecordDialog {
 public:
     CreditLimitDialog(QWidget *owner, const Client &client, const DisplayCurrency &currency,
         std::function<QCoro::Task<>(ClientCreditLimitEntry)> save)
-        : ClientRecordDialog(
-            texts::setCreditLimit(pageTexts(owner)), creditLimitDialogWidth, owner->window())
+        : ClientRecordDialog(texts::setCreditLimit(pageTexts(owner)), creditLimitDialogWidth,
+            owner->window(), kCreditLimitSavingLoader)
         , _owner(owner)
         , _save(std::move(save))
     {

@@ -18,14 +18,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kSavingLoaderSize = 20;
 // Room for the title and the actions stays around the scrolling form.
 constexpr qreal kRecordFormHeightShare = 0.7;
 
 } // namespace
 
 ClientRecordDialog::ClientRecordDialog(
-    const QString &title, std::function<int(int)> widthFor, QWidget *parent)
+    const QString &title, std::function<int(int)> widthFor, QWidget *parent, int savingLoaderSize)
     : ui::Dialog(title, parent)
     , _widthFor(std::move(widthFor))
     , _scroll(new QScrollArea)
@@ -39,7 +38,7 @@ ClientRecordDialog::ClientRecordDialog(
     _cancel->setObjectName(u"recordDialogCancel"_s);
     _save = addAction(texts::save(l10n), ActionRole::Primary);
     _save->setObjectName(u"recordDialogSave"_s);
-    _loader = new AppLoader(kSavingLoaderSize, {}, _save);
+    _loader = new AppLoader(savingLoaderSize, {}, _save);
     _loader->hide();
     _save->setIconCover(_loader);
     connect(_save, &ui::Button::clicked, this, &ClientRecordDialog::saveRequested);

@@ -17,8 +17,12 @@ class Button;
 class ClientRecordDialog : public ui::Dialog {
     Q_OBJECT
 public:
-    /// `widthFor` gives the dialog's width for a window width.
-    ClientRecordDialog(const QString &title, std::function<int(int)> widthFor, QWidget *parent);
+    static constexpr int kSavingLoaderSize = 20;
+
+    /// `widthFor` gives the dialog's width for a window width; `savingLoaderSize` the size of
+    /// the loader Save shows while saving.
+    ClientRecordDialog(const QString &title, std::function<int(int)> widthFor, QWidget *parent,
+        int savingLoaderSize = kSavingLoaderSize);
 
     [[nodiscard]] bool isSaving() const { return _saving; }
     [[nodiscard]] ui::Button *saveButton() const { return _save; }

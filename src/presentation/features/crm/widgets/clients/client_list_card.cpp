@@ -20,8 +20,11 @@
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +33,8 @@ namespace {
 constexpr qreal kClientCardAvatar = 24;
 constexpr qreal kClientCardNarrowAvatar = 20;
 constexpr int kClientCardNameLines = 2;
+// Letters up to the end of Latin Extended-B.
+constexpr char16_t kLatinExtendedEnd = 0x250;
 constexpr QRgb kClientActiveGreen = 0xFF3B6E4D;
 constexpr QRgb kClientQuietAmber = 0xFF8F5E0F;
 
@@ -41,6 +46,36 @@ QLabel *markedLabel(
     label->setTextFormat(Qt::RichText);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return label;
+}
+
+// The height of one line of `name`, a card's name label. Names in the font's own letters share
+// one line height per font, measured once: laying out each card's name at an unbounded width
+// cost every card built while scrolling. Other scripts may fall back to taller fonts and are
+// measured with their own text.
+int nameLineHeight(const QLabel &name)
+{
+    const QString &text = name.text();
+    const bool latin = std::all_of(
+        text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < kLatinExtendedEnd; });
+    if (!latin)
+        return name.heightForWidth(QWIDGETSIZE_MAX);
+    static QHash<QString, int> heights;
+    const QString key = name.font().key();
+    if (const auto found = heights.constFind(key); found != heights.cend())
+        return *found;
+    QLabel probe(u"Ag"_s);
+    probe.setTextFormat(Qt::RichText);
+    probe.setWordWrap(true);
+    probe.setFont(name.font());
+    return *heights.insert(key, probe.heightForWidth(QWIDGETSIZE_MAX));
+}
+
+// Hides a part with nothing to show. A part is never shown while it has no parent: that would
+// open it as a window of its own for each card built.
+void hideWhenEmpty(QWidget *part, bool empty)
+{
+    if (empty)
+        part->hide();
 }
 
 QWidget *factRow(const QString &icon, QLabel *text)
@@ -158,7 +193,7 @@ QWidget *ClientListCard::titleRow(const AppLocalizations &l10n)
     // Two lines at most, the rest cut off below them.
     name->setWordWrap(true);
     name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    name->setMaximumHeight(kClientCardNameLines * name->heightForWidth(QWIDGETSIZE_MAX));
+    name->setMaximumHeight(kClientCardNameLines * nameLineHeight(*name));
     row->addWidget(name, 1);
     if (_args.quickBooksConnected && (client.quickbooksSyncStatus || client.quickbooksCustomerId))
         row->addWidget(QuickbooksSyncBadge::forClient(client.quickbooksCustomerId,
@@ -204,7 +239,7 @@ QWidget *ClientListCard::contactRows()
         column->addWidget(factRow(u"phone"_s,
             markedLabel(PhoneFormatter::format(client.phone), _args.search,
                 theme.colors.primaryContainer, u"clientCardPhone"_s)));
-    rows->setVisible(column->count() > 0);
+    hideWhenEmpty(rows, column->count() == 0);
     return rows;
 }
 
@@ -236,7 +271,7 @@ QWidget *ClientListCard::summaryLines(const AppLocalizations &l10n)
         keepMutedText(counts);
         column->addWidget(counts);
     }
-    holder->setVisible(column->count() > 0);
+    hideWhenEmpty(holder, column->count() == 0);
     return holder;
 }
 
@@ -268,6 +303,6 @@ QWidget *ClientListCard::counterChips(const AppLocalizations &l10n)
         days->setObjectName(lines.daysOverdue ? u"clientCardDaysOverdue"_s : u"clientCardDays"_s);
         flow->addWidget(days);
     }
-    holder->setVisible(total > 0 || active > 0);
+    hideWhenEmpty(holder, total == 0 && active == 0);
     return holder;
 }

@@ -23,5 +23,7 @@ ClientTagsDisplay::ClientTagsDisplay(
         chip->setObjectName(preset ? u"clientTagChip_"_s + tag : u"clientCustomTagChip"_s);
         flow->addWidget(chip);
     }
-    setVisible(!tags.isEmpty());
+    // Shown with its parent: shown without one, it would open as a window of its own.
+    if (tags.isEmpty())
+        hide();
 }

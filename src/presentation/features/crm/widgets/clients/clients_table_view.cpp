@@ -9,6 +9,7 @@
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
+#include "presentation/common/audit/elided_line.h"
 #include "presentation/common/payments/quickbooks_sync_badge.h"
 #include "presentation/common/widgets/fields/select_all_checkbox.h"
 #include "presentation/common/widgets/pill_label.h"
@@ -38,14 +39,33 @@ constexpr int kClientProjectsColumn = 72;
 constexpr int kClientMenuIcon = 18;
 constexpr qreal kClientRowAvatarRadius = 14;
 
-QWidget *clientNameCell(const Client &client, bool quickBooksConnected)
+PillLabel *clientTypeChip(const Client &client, const AppLocalizations &l10n)
+{
+    auto *type = client.type == ClientType::Dealer
+        ? new PillLabel([] { return ui::theme().colors.tertiaryContainer; },
+            [] { return ui::theme().colors.onTertiaryContainer; })
+        : new PillLabel([] { return ui::theme().colors.secondaryContainer; },
+            [] { return ui::theme().colors.onSecondaryContainer; });
+    type->setObjectName(u"clientRowType"_s);
+    type->setText(clientTypeLabel(client.type, l10n));
+    return type;
+}
+
+// The picture, the name and its marks; `typeMark` (narrow rows, which have no type column)
+// follows the name.
+QWidget *clientNameCell(const Client &client, bool quickBooksConnected, QWidget *typeMark)
 {
     QList<QWidget *> parts { new UserAvatar({ .avatarUrl = client.avatarUrl.value_or(QString()),
         .name = client.name,
         .radius = kClientRowAvatarRadius }) };
-    QLabel *name = tableCellText(client.name, true);
+    auto *name = new ElidedLine(client.name);
+    QFont font = name->font();
+    font.setWeight(QFont::DemiBold);
+    name->setFont(font);
     name->setObjectName(u"clientRowName"_s);
     parts.append(name);
+    if (typeMark)
+        parts.append(typeMark);
     if (!client.isActive)
         parts.append(new InactiveBadge(client.deactivationReason.value_or(QString())));
     if (quickBooksConnected && (client.quickbooksSyncStatus || client.quickbooksCustomerId))
@@ -132,19 +152,17 @@ QList<QWidget *> ClientsTableView::cells(int row) const
     QObject::connect(menu, &ui::IconButton::clicked, menu, [self, client, menu] {
         emit self->clientMenuRequested(client, menu->mapToGlobal(QPoint(0, menu->height())));
     });
-    if (_narrow)
-        return { check, clientNameCell(client, _quickBooksConnected), projects, menu };
-    auto *type = client.type == ClientType::Dealer
-        ? new PillLabel([] { return ui::theme().colors.tertiaryContainer; },
-            [] { return ui::theme().colors.onTertiaryContainer; })
-        : new PillLabel([] { return ui::theme().colors.secondaryContainer; },
-            [] { return ui::theme().colors.onSecondaryContainer; });
-    type->setObjectName(u"clientRowType"_s);
-    type->setText(clientTypeLabel(client.type, l10n));
+    if (_narrow) {
+        // Only dealers are marked: a customer chip on every row would take the name's room.
+        QWidget *dealer
+            = client.type == ClientType::Dealer ? clientTypeChip(client, l10n) : nullptr;
+        return { check, clientNameCell(client, _quickBooksConnected, dealer), projects, menu };
+    }
     QWidget *tags = client.tags.isEmpty() ? static_cast<QWidget *>(tableCellText(QString()))
                                           : new ClientTagsDisplay(l10n, client.tags);
-    return { check, clientNameCell(client, _quickBooksConnected), tableCellRow({ type }, -1),
-        tableCellText(client.email.value_or(QString())),
+    return { check, clientNameCell(client, _quickBooksConnected, nullptr),
+        tableCellRow({ clientTypeChip(client, l10n) }, -1),
+        new ElidedLine(client.email.value_or(QString())),
         tableCellText(client.phone ? PhoneFormatter::format(client.phone) : QString()),
         tableCellText(client.city.value_or(QString())), projects, tags, menu };
 }

@@ -3,6 +3,7 @@
 #include "core/providers/platform_providers.h"
 #include "presentation/common/audit/audit_log_tile.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/features/crm/screens/project_form/project_form_screen.h"
 #include "presentation/features/crm/widgets/client_page/client_address_form_dialog.h"
@@ -231,8 +232,12 @@ TEST_F(ClientPageCards, ACreditLimitIsSetInItsDialogAndRemovedAgain)
     click(u"clientCreditMenu"_s);
     type(u"creditLimitAmount"_s, u"0"_s);
     click(u"creditLimitSave"_s);
-    ASSERT_NE(shownChild<QWidget>(u"clientCreditLimitDialog"_s), nullptr)
-        << "a limit of nothing saves nothing";
+    auto *dialog = shownChild<QWidget>(u"clientCreditLimitDialog"_s);
+    ASSERT_NE(dialog, nullptr) << "a limit of nothing saves nothing";
+    // Save's own loader is smaller than the one of the other record dialogs.
+    auto *loader = dialog->findChild<LottieLoader *>(u"lottieLoader"_s);
+    ASSERT_NE(loader, nullptr);
+    EXPECT_EQ(loader->size(), QSize(18, 18));
     EXPECT_FALSE(call("GET", u"/clients/"_s + id).value("credit_limit_enabled", false));
 
     // Digits are typed as cents.

@@ -508,32 +508,44 @@ TEST_F(ClientsList, ACardsPictureRemovedInItsSheetIsStoredAndTheListLoadsAgain)
 }
 
 // On a narrow window the table keeps the check box, the name, the projects and the menu, so that
-// the name is not squeezed down to its picture; widening the window brings the other columns.
+// the name is not squeezed down to its picture; a dealer keeps its type chip beside the name.
+// Widening the window brings the other columns, the type column for every client.
 TEST_F(ClientsList, TheTableKeepsTheNameReadableOnANarrowWindow)
 {
     client(Json {
         { "name", "Blue Oak Cabinets" }, { "email", "orders@blueoak.com" }, { "city", "Austin" } });
-    ClientsListScreen *screen = openList(1, QLocale(QLocale::English), QSize(500, 720));
+    client(Json { { "name", "Red Elm Dealers" }, { "type", "dealer" } });
+    const QString longName = u"Gray Ash Kitchen Cabinets and Custom Millwork of Greater Austin"_s;
+    client(Json { { "name", longName.toStdString() } });
+    ClientsListScreen *screen = openList(3, QLocale(QLocale::English), QSize(500, 720));
     ASSERT_NE(screen, nullptr);
     ASSERT_NO_FATAL_FAILURE(showMode(screen, ListViewMode::table));
     // The shell keeps a wide window above the narrow width: the narrow look comes first.
     for (const int width : { 500, 1280 }) {
         window->resize(width, 720);
         const bool narrow = width < 600;
-        QLabel *name = nullptr;
         ASSERT_TRUE(testsupport::waitUntil([&] {
-            name = shownNamed<QLabel>("clientRowName");
-            return name && (shownNamed<QWidget>("clientRowType") == nullptr) == narrow;
+            return inRowOf<QWidget>(u"Red Elm"_s, "clientRowType")
+                && (inRowOf<QWidget>(u"Blue Oak"_s, "clientRowType") == nullptr) == narrow;
         })) << width
             << " asked, the window " << window->width() << " wide";
-        if (narrow) {
+        if (!narrow)
+            continue;
+        for (const QString &name : { u"Blue Oak Cabinets"_s, u"Red Elm Dealers"_s }) {
+            QLabel *label = nullptr;
             ASSERT_TRUE(testsupport::waitUntil([&] {
-                name = shownNamed<QLabel>("clientRowName");
-                return name
-                    && name->width()
-                    >= name->fontMetrics().horizontalAdvance(u"Blue Oak Cabinets"_s);
-            })) << (name ? name->width() : -1);
+                label = inRowOf<QLabel>(name.left(8), "clientRowName");
+                return label && label->width() >= label->fontMetrics().horizontalAdvance(name);
+            })) << name.toStdString()
+                << " " << (label ? label->width() : -1);
         }
+        // A name longer than its room ends in an ellipsis and is whole in its tooltip.
+        QLabel *cut = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            cut = inRowOf<QLabel>(u"Gray Ash"_s, "clientRowName");
+            return cut && cut->text().endsWith(u'…');
+        })) << (cut ? cut->text().toStdString() : "no row");
+        EXPECT_EQ(cut->toolTip(), longName);
     }
 }
 

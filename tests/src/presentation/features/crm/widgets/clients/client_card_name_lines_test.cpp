@@ -80,22 +80,28 @@ TEST(CardNameLines, AreThoseTheLaidOutCardShowsWhateverStandsBesideTheName)
     }
 }
 
+// Latin names share one measured line height; other scripts may fall back to a taller font
+// and are cut after two lines of their own.
 TEST(CardNameLines, ANameLongerThanTwoLinesIsCutAfterTheSecond)
 {
     const AppLocalizations l10n(u"en"_s);
-    ClientListCardArgs args;
-    args.client.name = kLongName + u' ' + kLongName;
-    QWidget window;
-    auto *card = new ClientListCard(l10n, args, &window);
-    card->setFixedWidth(300);
-    card->resize(300, card->heightForWidth(300));
-    window.show();
-    testsupport::settleLayouts();
-    const auto *name = card->findChild<QLabel *>(u"clientCardName"_s);
-    ASSERT_NE(name, nullptr);
-    const int oneLine = name->heightForWidth(QWIDGETSIZE_MAX);
-    EXPECT_GT(name->heightForWidth(name->width()), 2 * oneLine);
-    EXPECT_EQ(name->height(), 2 * oneLine);
+    const QString kanji = u"東京の台所と家具の工房"_s;
+    for (const QString &name :
+        { kLongName + u' ' + kLongName, kanji + u' ' + kanji + u' ' + kanji + u' ' + kanji }) {
+        ClientListCardArgs args;
+        args.client.name = name;
+        QWidget window;
+        auto *card = new ClientListCard(l10n, args, &window);
+        card->setFixedWidth(300);
+        card->resize(300, card->heightForWidth(300));
+        window.show();
+        testsupport::settleLayouts();
+        const auto *label = card->findChild<QLabel *>(u"clientCardName"_s);
+        ASSERT_NE(label, nullptr);
+        const int oneLine = label->heightForWidth(QWIDGETSIZE_MAX);
+        EXPECT_GT(label->heightForWidth(label->width()), 2 * oneLine) << name.toStdString();
+        EXPECT_EQ(label->height(), 2 * oneLine) << name.toStdString();
+    }
 }
 
 } // namespace clientcardnamelinestest
