@@ -81,7 +81,8 @@ void QbOnlySection::renderRows()
     const bool mayImport = signedInMay(_scope, u"integrations.manage_quickbooks"_s);
     for (const QbOnlyRow &row : _rows)
         _list->addWidget(new QbDocRow(_scope, row, _money, _importing.contains(row.quickbooksId),
-            mayImport ? std::function<void()>([this, row] { importRow(row); }) : nullptr));
+            mayImport ? std::function<void()>([this, row] { importRow(row); }) : nullptr,
+            _list->parentWidget()));
     _list->addStretch();
 }
 

@@ -320,7 +320,8 @@ void WeekScheduleGrid::paintHeader(QPainter &painter)
         viewport()->width() - geometry::kMemberWidth, geometry::kHeaderHeight));
     painter.fillRect(QRectF(0, 0, viewport()->width(), geometry::kHeaderHeight),
         theme.colors.surfaceContainerLow);
-    const QFont label = theme.font(theme.text.labelSmall);
+    QFont label = theme.font(theme.text.labelSmall);
+    label.setWeight(QFont::DemiBold);
     QFont day = theme.font(theme.text.titleMedium);
     day.setBold(true);
     const QFont small = theme.font(theme.text.labelSmall);
@@ -338,7 +339,8 @@ void WeekScheduleGrid::paintHeader(QPainter &painter)
         const HeaderText &shown = _headerTexts.at(column);
         painter.setPen(ink);
         if (slot.hourly) {
-            painter.setFont(day);
+            // The hour is the header's first line, as the weekday is above a day's number.
+            painter.setFont(label);
             painter.drawText(box.adjusted(4, 6, -4, -26), Qt::AlignCenter, shown.main);
         } else {
             painter.setFont(label);

@@ -311,12 +311,13 @@ TEST_P(PaymentRender, ProjectSheets)
     rows->resize(560, 420);
     auto *column = new QVBoxLayout(rows.get());
     const auto money = [dollars](double amount) { return dollars.format(amount); };
-    column->addWidget(new PaymentPreviewRow(card, { .format = money }));
+    // Built inside the scoped page, so that they read its language.
+    column->addWidget(new PaymentPreviewRow(card, { .format = money }, rows.get()));
     Payment deposit = card;
     deposit.status = PaymentStatus::Pending;
     deposit.quoteId = u"2"_s;
     deposit.paymentMethod = u"deposit"_s;
-    column->addWidget(new PaymentPreviewRow(deposit, { .format = money }));
+    column->addWidget(new PaymentPreviewRow(deposit, { .format = money }, rows.get()));
     QbReconciliation check;
     check.connected = true;
     check.checkedAt = card.createdAt;
@@ -327,7 +328,7 @@ TEST_P(PaymentRender, ProjectSheets)
         .txnDate = u"2026-04-02"_s,
         .amount = 420 } };
     column->addWidget(new QbCheckSummary(
-        check, [] {}, false));
+        check, [] {}, false, rows.get()));
     QbReconciliationRow differs;
     differs.entity = u"invoice"_s;
     differs.localId = u"4"_s;
@@ -335,13 +336,14 @@ TEST_P(PaymentRender, ProjectSheets)
     differs.severity = u"error"_s;
     differs.localBalance = 300;
     differs.quickbooksBalance = 250;
-    column->addWidget(new QbCheckBadge(container, differs, u"9"_s, money));
+    column->addWidget(new QbCheckBadge(container, differs, u"9"_s, money, rows.get()));
     QbReconciliationRow credit = differs;
     credit.entity = u"payment"_s;
     credit.status = u"unapplied_in_quickbooks"_s;
     credit.severity = u"warning"_s;
-    column->addWidget(new QbCheckBadge(container, credit, u"9"_s, money));
-    column->addWidget(new QbOnlySection(container, u"9"_s, check.quickbooksOnly, money));
+    column->addWidget(new QbCheckBadge(container, credit, u"9"_s, money, rows.get()));
+    column->addWidget(
+        new QbOnlySection(container, u"9"_s, check.quickbooksOnly, money, rows.get()));
     column->addStretch();
     settle(rows.get());
     save(rows.get(), u"project-rows"_s);

@@ -233,4 +233,13 @@ TEST_F(QuickBooksViews, AnImportFromTheCustomersListLoadsItAgain)
     delete dialog;
 }
 
+// A page in another language than the application's: the section's rows speak the page's.
+TEST_F(QuickBooksViews, DocumentRowsReadTheLanguageOfTheirPage)
+{
+    QWidget page(&window);
+    LocalizationScope portuguese(&page, QLocale(QLocale::Portuguese, QLocale::Brazil));
+    QbOnlySection section(container, u"9"_s, { document("SalesReceipt", "71") }, &dollars, &page);
+    EXPECT_EQ(section.findChild<QLabel *>(u"qbDocTitle"_s)->text(), u"Recibo de venda"_s);
+}
+
 } // namespace quickbookscheckviewstest

@@ -100,6 +100,22 @@ protected:
     }
 };
 
+// The grid paints its header: ink along the inner edges of a header cell is text cut there.
+bool headerTextFits(WeekScheduleGrid *grid, int column)
+{
+    const QImage image = grid->viewport()->grab().toImage();
+    const QRect box = grid->headerRect(column).toRect();
+    const QRgb ground = image.pixel(box.left() + 2, box.top() + 3);
+    for (int y = box.top() + 6; y < box.bottom() - 26; ++y) {
+        for (int dx = 4; dx < 8; ++dx) {
+            if (image.pixel(box.left() + dx, y) != ground
+                || image.pixel(box.right() - dx, y) != ground)
+                return false;
+        }
+    }
+    return true;
+}
+
 TEST_P(WeekScheduleRender, TheScheduleAndItsSheetsIntoPngFiles)
 {
     seed();
@@ -126,6 +142,9 @@ TEST_P(WeekScheduleRender, TheScheduleAndItsSheetsIntoPngFiles)
     window->findChild<WeekScheduleScreen *>()->setDayView(true);
     ASSERT_TRUE(testsupport::waitUntil([&] { return grid->content().columns.first().hourly; }));
     renderSettled("day-900");
+    // The column of activities without a time has the longest heading.
+    ASSERT_FALSE(grid->content().columns.first().time.has_value());
+    EXPECT_TRUE(headerTextFits(grid, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WeekScheduleRender, testing::Values("en", "pt_BR", "es"));
