@@ -15,6 +15,8 @@ constexpr int kNotch = 8;
 constexpr int kFieldIconSize = 24;
 constexpr int kHelperGap = 4;
 constexpr int kLabelInset = 12;
+// Compact fields keep the label's inset at the sides and half the theme's room above and below.
+constexpr int kCompactSide = 12;
 } // namespace
 
 FieldFrame::FieldFrame(QWidget *editor, QWidget *parent)
@@ -93,6 +95,35 @@ void FieldFrame::setSuffixIcon(const QString &iconName)
     placeEditor();
 }
 
+void FieldFrame::setCompact(bool compact)
+{
+    _compact = compact;
+    updateGeometry();
+    placeEditor();
+}
+
+void FieldFrame::setFillColor(const QColor &color)
+{
+    _fill = color;
+    update();
+}
+
+QColor FieldFrame::fillColor() const
+{
+    if (_fill.isValid())
+        return _fill;
+    const InputTheme &in = theme().components.input;
+    return in.filled ? in.fill.value_or(theme().colors.surfaceContainerHighest) : QColor();
+}
+
+QMargins FieldFrame::contentPadding() const
+{
+    const QMargins &pad = theme().components.input.contentPadding;
+    if (!_compact)
+        return pad;
+    return { kCompactSide, pad.top() / 2, kCompactSide, pad.bottom() / 2 };
+}
+
 bool FieldFrame::editorFocused() const
 {
     const QWidget *focused = QApplication::focusWidget();
@@ -134,8 +165,7 @@ int FieldFrame::linesHeight() const
 
 int FieldFrame::boxHeight() const
 {
-    const Theme &t = theme();
-    const QMargins &pad = t.components.input.contentPadding;
+    const QMargins pad = contentPadding();
     const int content = _lines > 1 ? qMax(kFieldIconSize, linesHeight()) : kFieldIconSize;
     return pad.top() + content + pad.bottom();
 }
@@ -189,7 +219,7 @@ QRectF FieldFrame::suffixIconRect() const
 void FieldFrame::placeEditor()
 {
     const Theme &t = theme();
-    const QMargins &pad = t.components.input.contentPadding;
+    const QMargins pad = contentPadding();
     const QFontMetrics metrics(t.font(t.text.bodyLarge));
     const QRectF box = boxRect();
     int left = pad.left();
@@ -261,9 +291,8 @@ void FieldFrame::paintEvent(QPaintEvent *)
         : hasError()                   ? in.errorBorder.value_or(t.colors.error)
         : editorFocused()              ? in.focusedBorder.value_or(t.colors.primary)
                                        : muted;
-    if (in.filled)
-        painter.fillPath(
-            roundedPath(box, in.radius), in.fill.value_or(t.colors.surfaceContainerHighest));
+    if (const QColor fill = fillColor(); fill.isValid())
+        painter.fillPath(roundedPath(box, in.radius), fill);
 
     QFont labelFont = t.font(t.text.bodySmall);
     const QFontMetrics labelMetrics(labelFont);

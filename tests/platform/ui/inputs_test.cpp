@@ -93,6 +93,41 @@ TEST_F(TextFields, ContentPaddingComesFromTheTheme)
     EXPECT_EQ(ui::TextField(u"a"_s).heightForWidth(300), normal - 8);
 }
 
+// A compact field is shorter by half the theme's room above and below, and its text still sits
+// whole inside the box.
+TEST_F(TextFields, CompactFieldIsShorterAndKeepsItsTextInside)
+{
+    const QMargins pad = ui::theme().components.input.contentPadding;
+    auto *regular = place(new ui::TextField(u"Discount Value"_s));
+    auto *compact = place(new ui::TextField(u"Discount Value"_s));
+    compact->setCompact(true);
+    EXPECT_EQ(compact->heightForWidth(300),
+        regular->heightForWidth(300) - pad.top() / 2 - pad.bottom() / 2);
+    compact->setText(u"10"_s);
+    QApplication::processEvents();
+    const QRect editor = compact->lineEdit()->geometry();
+    EXPECT_GE(editor.top(), 8);
+    EXPECT_LE(editor.bottom(), compact->heightForWidth(compact->width()));
+    EXPECT_GE(editor.height(), compact->lineEdit()->fontMetrics().height());
+}
+
+// A field's own fill wins over the theme's, even in a theme whose fields are not filled.
+TEST_F(TextFields, OwnFillColourFillsTheBox)
+{
+    ui::Theme outlined = ui::Theme::light();
+    outlined.components.input.filled = false;
+    ui::applyTheme(outlined);
+    auto *field = place(new ui::TextField(u"Tax Rate"_s));
+    EXPECT_FALSE(field->fillColor().isValid());
+    const QColor fill(0x12, 0x34, 0x56);
+    field->setFillColor(fill);
+    EXPECT_EQ(field->fillColor(), fill);
+    // Inside the box, at its right end, past the label and any text.
+    EXPECT_EQ(pixel(field, QPoint(field->width() - 6, 8 + 12)), fill);
+    field->setFillColor(QColor());
+    EXPECT_FALSE(field->fillColor().isValid());
+}
+
 TEST_F(TextFields, AreaShowsItsLinesAndKeepsLineBreaks)
 {
     auto *area = place(new ui::TextArea(u"Notes"_s, 2));

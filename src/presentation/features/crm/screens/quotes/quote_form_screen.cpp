@@ -3,7 +3,6 @@
 #include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/theme/fixed_colors.h"
 #include "core/utils/app_currency.h"
 #include "core/utils/currency_formatter.h"
 #include "core/utils/date_format_context.h"
@@ -22,12 +21,14 @@
 #include "presentation/common/clients/client_lookups_provider.h"
 #include "presentation/common/clients/client_selector_field.h"
 #include "presentation/common/company/company_details_provider.h"
+#include "presentation/common/company/company_tax_l10n.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/projects/project_selector_field.h"
 #include "presentation/common/quotes/pdf/quote_pdf_export.h"
+#include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
@@ -35,21 +36,19 @@
 #include "presentation/common/widgets/fields/numeric_input_formatter.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/price_row.h"
-#include "presentation/common/widgets/status/glass_alert.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
 #include "presentation/features/crm/quote_form/quote_areas.h"
 #include "presentation/features/crm/quote_form/quote_editor_loading.h"
 #include "presentation/features/crm/quote_form/quote_editor_saving.h"
+#include "presentation/features/crm/quote_form/quote_terms_checks.h"
 #include "presentation/features/crm/widgets/quote_form/catalog_quote_hint.h"
 #include "presentation/features/crm/widgets/quote_form/installment_edit_dialog.h"
 #include "presentation/features/crm/widgets/quote_form/quote_area_chips.h"
+#include "presentation/features/crm/widgets/quote_form/quote_discount_card.h"
+#include "presentation/features/crm/widgets/quote_form/quote_form_totals_card.h"
 #include "presentation/features/crm/widgets/quote_form/quote_line_row.h"
 #include "presentation/features/crm/widgets/quote_form/quote_optional_items_card.h"
-#include "presentation/features/crm/widgets/quote_form/quote_tax_breakdown.h"
-#include "presentation/features/crm/widgets/quote_form/quote_total_box.h"
 #include "presentation/features/crm/widgets/quote_form/quote_totals_bar.h"
 
 #include "router/router.h"
@@ -59,7 +58,6 @@
 #include "ui/date_picker.h"
 #include "ui/dropdown.h"
 #include "ui/icon_button.h"
-#include "ui/switch.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
@@ -84,6 +82,13 @@ std::optional<UserSettings> heldSettings(state::Scope &scope)
     return scope.read(userSettingsProvider).valueOrNull();
 }
 
+// The tax kind of the signed-in user's current company, which names the quote's tax.
+std::optional<QString> signedInTaxKind(state::Scope &scope)
+{
+    const std::optional<AuthCompany> company = scope.read(signedInCompanyProvider);
+    return company ? company->taxKind : std::nullopt;
+}
+
 ui::Card *card(QWidget *content)
 {
     auto *frame = new ui::Card(ui::Card::Variant::Outlined);
@@ -97,65 +102,6 @@ QLabel *amountLabel(const QString &name)
     label->setObjectName(name);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
-}
-
-QColor discountGreen()
-{
-    return QColor(ui::theme().isDark() ? fixedcolors::kGreen300 : fixedcolors::kGreen700);
-}
-
-// A card's title after its icon, drawn in a small box of the icon's tint.
-QWidget *quoteCardHeading(const QString &icon, const QColor &color, const QString &title)
-{
-    auto *heading = new QWidget;
-    auto *row = new QHBoxLayout(heading);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
-    row->addWidget(new GlassAlert(
-        new IconView(icon, 20, color), color, std::nullopt, QMargins(6, 6, 6, 6), 8));
-    auto *label = new QLabel(title);
-    label->setFont(ui::theme().font(ui::theme().text.titleMedium.withWeight(600)));
-    row->addWidget(label, 1);
-    return heading;
-}
-
-// The strip across the top of the totals card.
-QWidget *totalsHeaderStrip(const AppLocalizations &l10n)
-{
-    auto *strip = new QFrame;
-    strip->setObjectName(u"quoteFormTotalsHeader"_s);
-    QColor fill = ui::theme().colors.surfaceContainerHighest;
-    fill.setAlphaF(0.5);
-    QPalette palette = strip->palette();
-    palette.setColor(QPalette::Window, fill);
-    strip->setPalette(palette);
-    strip->setAutoFillBackground(true);
-    auto *row = new QHBoxLayout(strip);
-    row->setContentsMargins(16, 16, 16, 16);
-    row->setSpacing(12);
-    row->addWidget(new IconView(u"calculate"_s, 20, ui::theme().colors.primary));
-    auto *title = new QLabel(texts::total(l10n) + u" & "_s + texts::tax(l10n));
-    title->setObjectName(u"quoteFormTotalsTitle"_s);
-    title->setFont(ui::theme().font(ui::theme().text.titleMedium.withWeight(600)));
-    row->addWidget(title, 1);
-    return strip;
-}
-
-// Told while the company taxes line by line, in place of the quote's own tax rate.
-QWidget *perItemTaxNotice(const AppLocalizations &l10n)
-{
-    const QColor tint(fixedcolors::kOrange500);
-    auto *content = new QWidget;
-    auto *row = new QHBoxLayout(content);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    row->addWidget(new IconView(u"info"_s, 20, GlassAlert::foreground(tint)));
-    auto *text = new QLabel(texts::perItemTax(l10n));
-    text->setFont(ui::theme().font(ui::theme().text.bodySmall));
-    row->addWidget(text, 1);
-    auto *notice = new GlassAlert(content, tint);
-    notice->setObjectName(u"quoteFormPerItemTax"_s);
-    return notice;
 }
 
 } // namespace
@@ -194,8 +140,8 @@ void QuoteFormScreen::buildPage()
     column->addWidget(card(buildPartiesCard()));
     column->addWidget(card(buildLinesCard()));
     column->addWidget(card(buildOptionalItemsCard()));
-    column->addWidget(card(buildDiscountCard()));
-    column->addWidget(card(buildTotalsCard()));
+    column->addWidget(buildDiscountCard());
+    column->addWidget(buildTotalsCard());
     column->addWidget(card(buildTermsCard()));
     column->addStretch();
 
@@ -344,14 +290,21 @@ QWidget *QuoteFormScreen::buildTermsCard()
     _depositPercentage->setObjectName(u"quoteFormDepositPercentage"_s);
     _depositPercentage->setText(_state.depositPercentageText);
     _depositPercentage->setVisible(_state.depositRequired);
-    connect(deposit, &ui::Checkbox::toggled, this, [this](bool checked) {
+    auto *depositFigures = buildDepositFigures();
+    depositFigures->setVisible(_state.depositRequired);
+    connect(deposit, &ui::Checkbox::toggled, this, [this, depositFigures](bool checked) {
         _state.depositRequired = checked;
         _depositPercentage->setVisible(checked);
+        depositFigures->setVisible(checked);
+        checkDepositPercentage();
         lineChanged();
         termsChanged();
     });
+    InputFormatterBinding::bind(
+        _depositPercentage->lineEdit(), { std::make_shared<NumericInputFormatter>(2, 0.0, 100.0) });
     connect(_depositPercentage, &ui::TextField::textChanged, this, [this](const QString &text) {
         _state.depositPercentageText = text;
+        checkDepositPercentage();
         lineChanged();
         termsChanged();
     });
@@ -385,11 +338,14 @@ QWidget *QuoteFormScreen::buildTermsCard()
     connect(terms, &ui::Dropdown::currentIndexChanged, this, [this, terms](int) {
         _state.paymentTerms = terms->currentValue().toString();
         _dirty = true;
+        if (_installments->hasError())
+            checkInstallmentsCount();
         termsChanged();
     });
     connect(_installments, &ui::TextField::textChanged, this, [this](const QString &text) {
         _state.installmentsText = text;
         _dirty = true;
+        checkInstallmentsCount();
         termsChanged();
     });
     connect(_frequency, &ui::Dropdown::currentIndexChanged, this, [this](int) {
@@ -405,6 +361,7 @@ QWidget *QuoteFormScreen::buildTermsCard()
     });
     form->addRow(deposit);
     form->addRow(_depositPercentage);
+    form->addRow(depositFigures);
     form->addRow(terms);
     form->addRow(_installments);
     form->addRow(_frequency);
@@ -416,184 +373,47 @@ QWidget *QuoteFormScreen::buildTermsCard()
     return box;
 }
 
-QWidget *QuoteFormScreen::buildDiscountCard()
+// What the deposit asks up front and what is left for the end of the work.
+QWidget *QuoteFormScreen::buildDepositFigures()
 {
     const AppLocalizations l10n = pageTexts(this);
     auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(
-        quoteCardHeading(u"discount"_s, discountGreen(), texts::generalDiscount(l10n)));
-    column->addSpacing(16);
-    auto *fields = new QHBoxLayout;
-    fields->setSpacing(ui::theme().spacing.md);
-    fields->addWidget(buildDiscountTypeField(), 1, Qt::AlignTop);
-    _discountValue = buildDiscountValueField();
-    fields->addWidget(_discountValue, 1, Qt::AlignTop);
-    column->addLayout(fields);
-    column->addWidget(buildDiscountBox());
-    refreshDiscountValueField();
+    auto *form = new QFormLayout(box);
+    form->setContentsMargins(0, 0, 0, 0);
+    _deposit = amountLabel(u"quoteFormDeposit"_s);
+    QFont bold = _deposit->font();
+    bold.setBold(true);
+    _deposit->setFont(bold);
+    setTextColor(_deposit, ui::theme().colors.primary);
+    _balance = amountLabel(u"quoteFormBalance"_s);
+    form->addRow(texts::depositAmount(l10n), _deposit);
+    form->addRow(texts::balanceOnCompletion(l10n), _balance);
     return box;
 }
 
-QWidget *QuoteFormScreen::buildDiscountTypeField()
+QWidget *QuoteFormScreen::buildDiscountCard()
 {
-    const AppLocalizations l10n = pageTexts(this);
-    auto *field = new ui::Dropdown(texts::discountType(l10n));
-    field->setObjectName(u"quoteFormDiscountType"_s);
-    field->setHelperText(texts::quoteDiscountHelper(l10n));
-    const QStringList kinds { u"none"_s, u"percentage"_s, u"fixed"_s };
-    field->addItem(texts::noDiscount(l10n), kinds.at(0));
-    field->addItem(texts::percentage(l10n), kinds.at(1));
-    field->addItem(texts::fixedAmount(l10n), kinds.at(2));
-    field->setCurrentIndex(int(std::max<qsizetype>(kinds.indexOf(_state.discountType), 0)));
-    connect(field, &ui::Dropdown::currentIndexChanged, this, [this, field](int) {
-        const QString kind = field->currentValue().toString();
-        _state.discountType = kind.isEmpty() ? u"none"_s : kind;
-        refreshDiscountValueField();
-        lineChanged();
-    });
-    return field;
-}
-
-ui::TextField *QuoteFormScreen::buildDiscountValueField()
-{
-    const AppLocalizations l10n = pageTexts(this);
-    auto *field = new ui::TextField(texts::discountValue(l10n));
-    field->setObjectName(u"quoteFormDiscount"_s);
-    field->setText(_state.discountValueText);
-    InputFormatterBinding::bind(
-        field->lineEdit(), { std::make_shared<NumericInputFormatter>(2, 0.0) });
-    connect(field, &ui::TextField::textChanged, this, [this](const QString &text) {
-        _state.discountValueText = text;
-        lineChanged();
-    });
-    return field;
-}
-
-// The discount the whole quote gets, in green; shown while there is one.
-QWidget *QuoteFormScreen::buildDiscountBox()
-{
-    const AppLocalizations l10n = pageTexts(this);
-    const QColor green = discountGreen();
-    auto *content = new QWidget;
-    auto *row = new QHBoxLayout(content);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto *label = new QLabel(texts::discount(l10n));
-    label->setFont(ui::theme().font(ui::theme().text.bodyMedium));
-    setTextColor(label, green);
-    row->addWidget(label, 1);
-    _discountBoxAmount = new QLabel;
-    _discountBoxAmount->setObjectName(u"quoteFormDiscountBoxAmount"_s);
-    _discountBoxAmount->setFont(ui::theme().font(ui::theme().text.titleMedium.withWeight(700)));
-    setTextColor(_discountBoxAmount, green);
-    row->addWidget(_discountBoxAmount);
-    auto *discountBox = new GlassAlert(content, green, std::nullopt, QMargins(12, 12, 12, 12), 8);
-    _discountBox = new QWidget;
-    _discountBox->setObjectName(u"quoteFormDiscountBox"_s);
-    auto *spaced = new QVBoxLayout(_discountBox);
-    spaced->setContentsMargins(0, 12, 0, 0);
-    spaced->addWidget(discountBox);
-    return _discountBox;
-}
-
-// The value field shows only with a discount type, its text kept while hidden, marked with the
-// currency for an amount and with "%" for a percentage.
-void QuoteFormScreen::refreshDiscountValueField()
-{
-    const QString &kind = _state.discountType;
-    _discountValue->setVisible(kind != u"none"_s);
-    _discountValue->setPrefixText(
-        kind == u"fixed"_s ? AppCurrency::fromCode(_state.currency).symbol() + u' ' : QString());
-    _discountValue->setSuffixText(kind == u"percentage"_s ? u"%"_s : QString());
-}
-
-// Shown while the quote has installation lines, or had them taken out by the switch.
-QWidget *QuoteFormScreen::buildInstallationRow()
-{
-    const AppLocalizations l10n = pageTexts(this);
-    _installationRow = new QWidget;
-    _installationRow->setObjectName(u"quoteFormInstallationRow"_s);
-    auto *row = new QHBoxLayout(_installationRow);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto *words = new QVBoxLayout;
-    words->setSpacing(2);
-    auto *title = new QLabel(texts::includeInstallation(l10n));
-    auto *subtitle = new QLabel(texts::includeInstallationDescription(l10n));
-    subtitle->setWordWrap(true);
-    subtitle->setFont(ui::theme().font(ui::theme().text.bodySmall));
-    setTextColor(subtitle, ui::theme().colors.onSurfaceVariant);
-    words->addWidget(title);
-    words->addWidget(subtitle);
-    row->addLayout(words, 1);
-    _includeInstallation = new ui::Switch;
-    _includeInstallation->setObjectName(u"quoteFormIncludeInstallation"_s);
-    _includeInstallation->setChecked(_state.includeInstallation());
-    connect(_includeInstallation, &ui::Switch::toggled, this, [this](bool checked) {
-        _state.setIncludeInstallation(checked);
-        rebuildLines();
-        lineChanged();
-    });
-    row->addWidget(_includeInstallation, 0, Qt::AlignVCenter);
-    return _installationRow;
+    _discountCard = new QuoteDiscountCard(
+        pageTexts(this), [this]() -> QuoteEditorState & { return _state; },
+        [this] { lineChanged(); });
+    return _discountCard;
 }
 
 QWidget *QuoteFormScreen::buildTotalsCard()
 {
-    const AppLocalizations l10n = pageTexts(this);
-    auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(totalsHeaderStrip(l10n));
-    column->addWidget(buildTaxRateField());
-    _perItemTax = perItemTaxNotice(l10n);
-    column->addWidget(_perItemTax);
-    auto *form = new QFormLayout;
-    _totalsForm = form;
-    column->addLayout(form);
-    _subtotal = amountLabel(u"quoteFormSubtotal"_s);
-    _discount = new PriceRow({ .label = texts::discount(l10n),
-        .valueColor = discountGreen(),
-        .labelColor = discountGreen(),
-        .icon = u"discount"_s });
-    _discount->setObjectName(u"quoteFormDiscountRow"_s);
-    _tax = amountLabel(u"quoteFormTax"_s);
-    _total = new QuoteTotalBox(texts::total(l10n), u"quoteFormTotal"_s);
-    _deposit = amountLabel(u"quoteFormDeposit"_s);
-    _balance = amountLabel(u"quoteFormBalance"_s);
-    form->addRow(texts::subtotal(l10n), _subtotal);
-    form->addRow(_discount);
-    form->addRow(buildInstallationRow());
-    form->addRow(texts::tax(l10n), _tax);
-    _taxBreakdown = new QuoteTaxBreakdown(l10n, [this](TaxCategory category, bool taxed) {
-        _state.setCategoryTaxable(category, taxed);
-        lineChanged();
-    });
-    form->addRow(_taxBreakdown);
-    form->addItem(new QSpacerItem(0, 12));
-    form->addRow(_total);
-    form->addRow(texts::depositAmount(l10n), _deposit);
-    form->addRow(texts::balanceDue(l10n), _balance);
-    return box;
-}
-
-QWidget *QuoteFormScreen::buildTaxRateField()
-{
-    const AppLocalizations l10n = pageTexts(this);
-    _taxRate = new ui::TextField(texts::taxRate(l10n) + u" (%)"_s);
-    _taxRate->setObjectName(u"quoteFormTaxRate"_s);
-    _taxRate->setHelperText(texts::quoteTaxRateHelper(l10n));
-    _taxRate->setPrefixIcon(u"percent"_s);
-    _taxRate->setText(_state.legacyTaxRateText);
-    InputFormatterBinding::bind(
-        _taxRate->lineEdit(), { std::make_shared<NumericInputFormatter>(2, 0.0, 100.0) });
-    connect(_taxRate, &ui::TextField::textChanged, this, [this](const QString &text) {
-        _state.legacyTaxRateText = text;
+    QuoteFormTotalsCard::Args args;
+    args.state = [this]() -> QuoteEditorState & { return _state; };
+    args.onTaxRateChanged = [this] {
         _dirty = true;
         refreshTotals();
-    });
-    return _taxRate;
+    };
+    args.onInstallationToggled = [this] {
+        rebuildLines();
+        lineChanged();
+    };
+    args.onCategoryTaxed = [this] { lineChanged(); };
+    _totalsCard = new QuoteFormTotalsCard(pageTexts(this), std::move(args));
+    return _totalsCard;
 }
 
 void QuoteFormScreen::rebuildLines()
@@ -634,9 +454,7 @@ void QuoteFormScreen::rebuildLines()
         _rows.append(row);
         _linesLayout->addWidget(row);
     }
-    _totalsForm->setRowVisible(_installationRow, _state.quoteHasInstallation());
-    const QSignalBlocker quiet(_includeInstallation);
-    _includeInstallation->setChecked(_state.includeInstallation());
+    _totalsCard->refreshInstallation();
 }
 
 void QuoteFormScreen::lineChanged()
@@ -658,23 +476,15 @@ void QuoteFormScreen::refreshTotals()
                          : u"***"_s;
     };
     const QuoteEditorTotals totals = _state.totals();
-    _subtotal->setText(money(totals.subtotal));
     const QString discount = (showMoney ? u"-"_s : QString()) + money(totals.generalDiscount);
-    _discount->setValue(discount);
-    _discountBoxAmount->setText(discount);
-    // The discount's row and box show only while there is a general discount; the quote's own
-    // tax rate only while the company does not tax line by line, the notice only while it does.
-    _totalsForm->setRowVisible(_discount, totals.generalDiscount > 0);
-    _discountBox->setVisible(totals.generalDiscount > 0);
-    _taxRate->setVisible(!_state.taxesEnabled());
-    _perItemTax->setVisible(_state.taxesEnabled());
-    _tax->setText(money(totals.tax));
-    _taxBreakdown->refresh(_state, money);
     const AppLocalizations l10n = pageTexts(this);
+    const QString taxName
+        = CompanyTaxL10n::taxNameOf(l10n, signedInTaxKind(_scope)).value_or(texts::tax(l10n));
+    _discountCard->showDiscount(discount, totals.generalDiscount > 0);
+    _totalsCard->refresh(totals, money, discount, taxName);
     _totalsBar->setFigures(texts::subtotal(l10n) + u' ' + money(totals.subtotalAfterAllDiscounts)
-            + u"   ·   "_s + texts::tax(l10n) + u' ' + money(totals.tax),
+            + u"   ·   "_s + taxName + u' ' + money(totals.tax),
         money(totals.total));
-    _total->setAmount(money(totals.total));
     _deposit->setText(money(totals.deposit));
     _balance->setText(money(totals.balance));
     refreshInvoiceSchedule();
@@ -1013,7 +823,25 @@ bool QuoteFormScreen::validate()
         valid = row->validate() && valid;
     const bool clientMissing = !_state.projectId && !_state.clientId;
     _clientError->setVisible(clientMissing);
-    return valid && !clientMissing;
+    const bool depositValid = checkDepositPercentage();
+    const bool countValid = checkInstallmentsCount();
+    return valid && !clientMissing && depositValid && countValid;
+}
+
+// The deposit percentage and the instalment count show their message under the field from the
+// first edit on, and stop a save.
+bool QuoteFormScreen::checkDepositPercentage()
+{
+    _depositPercentage->setErrorText(depositPercentageError(
+        _state.depositPercentageText, _state.depositRequired, pageTexts(this)));
+    return !_depositPercentage->hasError();
+}
+
+bool QuoteFormScreen::checkInstallmentsCount()
+{
+    _installments->setErrorText(installmentsCountError(
+        _state.installmentsText, _state.paymentTerms == u"installments"_s, pageTexts(this)));
+    return !_installments->hasError();
 }
 
 QCoro::Task<> QuoteFormScreen::submit()

@@ -14,22 +14,19 @@
 
 class AppFormField;
 class ClientSelectorField;
-class PriceRow;
 class ProjectSelectorField;
-class QFormLayout;
 class QLabel;
 class QuoteAreaChips;
+class QuoteDiscountCard;
 class QuoteOptionalItemsCard;
-class QuoteTaxBreakdown;
-class QuoteTotalBox;
 class QuoteTotalsBar;
+class QuoteFormTotalsCard;
 class QVBoxLayout;
 class QuoteLineRow;
 namespace ui {
 class Button;
 class Checkbox;
 class Dropdown;
-class Switch;
 class TextField;
 } // namespace ui
 
@@ -55,14 +52,9 @@ private:
     QWidget *buildLinesCard();
     QWidget *buildOptionalItemsCard();
     QWidget *buildTermsCard();
+    QWidget *buildDepositFigures();
     QWidget *buildDiscountCard();
-    QWidget *buildDiscountTypeField();
-    ui::TextField *buildDiscountValueField();
-    QWidget *buildDiscountBox();
-    void refreshDiscountValueField();
-    QWidget *buildInstallationRow();
     QWidget *buildTotalsCard();
-    QWidget *buildTaxRateField();
     void rebuildLines();
     void lineChanged();
     void refreshTotals();
@@ -78,6 +70,8 @@ private:
     QCoro::Task<> loadCompanyTaxes();
     QCoro::Task<> submit();
     bool validate();
+    bool checkDepositPercentage();
+    bool checkInstallmentsCount();
 
     state::Scope &_scope;
     std::optional<Quote> _quote;
@@ -94,8 +88,6 @@ private:
     QVBoxLayout *_linesLayout = nullptr;
     QuoteOptionalItemsCard *_optionalItems = nullptr;
     QList<QuoteLineRow *> _rows;
-    QWidget *_installationRow = nullptr;
-    ui::Switch *_includeInstallation = nullptr;
     ui::TextField *_depositPercentage = nullptr;
     ui::TextField *_installments = nullptr;
     ui::Dropdown *_frequency = nullptr;
@@ -104,18 +96,9 @@ private:
     QVBoxLayout *_installmentRows = nullptr;
     QWidget *_invoicePreview = nullptr;
     QVBoxLayout *_invoicePreviewRows = nullptr;
-    QLabel *_subtotal = nullptr;
-    PriceRow *_discount = nullptr;
-    ui::TextField *_discountValue = nullptr;
-    QWidget *_discountBox = nullptr;
-    QLabel *_discountBoxAmount = nullptr;
-    QWidget *_perItemTax = nullptr;
-    QFormLayout *_totalsForm = nullptr;
-    QLabel *_tax = nullptr;
-    ui::TextField *_taxRate = nullptr;
-    QuoteTaxBreakdown *_taxBreakdown = nullptr;
+    QuoteDiscountCard *_discountCard = nullptr;
+    QuoteFormTotalsCard *_totalsCard = nullptr;
     QuoteTotalsBar *_totalsBar = nullptr;
-    QuoteTotalBox *_total = nullptr;
     QLabel *_deposit = nullptr;
     QLabel *_balance = nullptr;
     ui::Button *_save = nullptr;

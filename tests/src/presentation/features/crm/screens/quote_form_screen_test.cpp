@@ -72,6 +72,12 @@ protected:
         return window->findChild<T *>(name);
     }
 
+    // The amount a price row of the totals shows.
+    QString priceOf(const QString &row) const
+    {
+        return find<QWidget>(row)->findChild<QLabel *>(u"priceValue"_s)->text();
+    }
+
     void type(const QString &field, const QString &text)
     {
         QLineEdit *edit = find<ui::TextField>(field)->lineEdit();
@@ -116,7 +122,7 @@ TEST_F(QuoteFormScreenTest, ANewQuoteForAProjectIsSavedWithTheTotalsShown)
     EXPECT_FALSE(find<QWidget>(u"quoteFormDiscountRow"_s)->isVisible()) << "no general discount";
     // A company that does not tax line by line taxes the quote at the rate typed.
     type(u"quoteFormTaxRate"_s, u"8.25"_s);
-    EXPECT_EQ(find<QLabel>(u"quoteFormTax"_s)->text(), u"$33.00"_s);
+    EXPECT_EQ(priceOf(u"quoteFormTax"_s), u"$33.00"_s);
     EXPECT_EQ(find<QLabel>(u"quoteFormBarTotal"_s)->text(), u"$433.00"_s);
     type(u"quoteFormTaxRate"_s, u"0"_s);
     // The bar under the form keeps the figures in sight.
@@ -432,9 +438,7 @@ TEST_F(QuoteFormScreenTest, TheGeneralDiscountShowsInItsCardAndTheTotals)
     EXPECT_TRUE(shown(u"quoteFormDiscountBox"_s));
     EXPECT_TRUE(shown(u"quoteFormDiscountRow"_s));
     EXPECT_EQ(text(u"quoteFormDiscountBoxAmount"_s), u"-$100.00"_s);
-    EXPECT_EQ(
-        find<QWidget>(u"quoteFormDiscountRow"_s)->findChild<QLabel *>(u"priceValue"_s)->text(),
-        u"-$100.00"_s);
+    EXPECT_EQ(priceOf(u"quoteFormDiscountRow"_s), u"-$100.00"_s);
     EXPECT_EQ(text(u"quoteFormBarSubtotal"_s), u"Subtotal $900.00   ·   Tax $0.00"_s);
 
     kind->setCurrentIndex(0);
@@ -460,7 +464,7 @@ TEST_F(QuoteFormScreenTest, TheCardsSubtotalComesBeforeLineDiscountsAndTheBarsAf
     type(u"quoteLinePrice0"_s, u"1000"_s);
     find<ui::Dropdown>(u"quoteLineDiscountType0"_s)->setCurrentIndex(1);
     type(u"quoteLineDiscount0"_s, u"10"_s);
-    EXPECT_EQ(find<QLabel>(u"quoteFormSubtotal"_s)->text(), u"$1,000.00"_s);
+    EXPECT_EQ(priceOf(u"quoteFormSubtotal"_s), u"$1,000.00"_s);
     EXPECT_EQ(
         find<QLabel>(u"quoteFormBarSubtotal"_s)->text(), u"Subtotal $900.00   ·   Tax $0.00"_s);
 }
