@@ -128,6 +128,27 @@ TEST_F(TextFields, OwnFillColourFillsTheBox)
     EXPECT_FALSE(field->fillColor().isValid());
 }
 
+// A helper text that wraps gets the room of every line it takes, up to the theme's most.
+TEST_F(TextFields, AWrappedHelperGetsRoomForEachOfItsLines)
+{
+    const ui::Theme &theme = ui::theme();
+    QFont font = theme.font(theme.text.bodySmall);
+    font.setPixelSize(theme.components.input.helperSize);
+    const QFontMetrics metrics(font);
+    auto *field = place(new ui::TextField(u"Quote name"_s));
+    field->setHelperText(u"Optional"_s);
+    const int oneLine = field->heightForWidth(300);
+    for (const int lines : { 2, 3 }) {
+        QString text = u"Optional"_s;
+        while (metrics.boundingRect(QRect(0, 0, 300 - 32, 10000), Qt::TextWordWrap, text).height()
+            < lines * metrics.height())
+            text += u" word"_s;
+        field->setHelperText(text);
+        EXPECT_EQ(field->heightForWidth(300), oneLine + (lines - 1) * metrics.lineSpacing())
+            << lines << " lines";
+    }
+}
+
 TEST_F(TextFields, AreaShowsItsLinesAndKeepsLineBreaks)
 {
     auto *area = place(new ui::TextArea(u"Notes"_s, 2));

@@ -2,6 +2,7 @@
 
 #include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
+#include "core/shortcuts/form_shortcuts_wrapper.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/app_currency.h"
 #include "core/utils/currency_formatter.h"
@@ -30,12 +31,16 @@
 #include "presentation/common/quotes/pdf/quote_pdf_export.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
+#include "presentation/common/team/team_member_selector_field.h"
+#include "presentation/common/widgets/cards/divider_section_header.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
 #include "presentation/common/widgets/fields/numeric_input_formatter.h"
+#include "presentation/common/widgets/fields/picker_opening_field.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
+#include "presentation/common/widgets/form_title_bar.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
 #include "presentation/features/crm/quote_form/quote_areas.h"
@@ -50,21 +55,23 @@
 #include "presentation/features/crm/widgets/quote_form/quote_line_row.h"
 #include "presentation/features/crm/widgets/quote_form/quote_optional_items_card.h"
 #include "presentation/features/crm/widgets/quote_form/quote_totals_bar.h"
+#include "presentation/features/crm/widgets/quote_form/quote_two_up.h"
 
 #include "router/router.h"
 #include "ui/button.h"
 #include "ui/card.h"
-#include "ui/checkbox.h"
 #include "ui/date_picker.h"
 #include "ui/dropdown.h"
 #include "ui/icon_button.h"
+#include "ui/switch.h"
+#include "ui/text_area.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -76,6 +83,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kFormWidth = 1100;
+constexpr int kMostNameCharacters = 255;
 
 std::optional<UserSettings> heldSettings(state::Scope &scope)
 {
@@ -143,6 +151,10 @@ void QuoteFormScreen::buildPage()
     column->addWidget(buildDiscountCard());
     column->addWidget(buildTotalsCard());
     column->addWidget(card(buildTermsCard()));
+    if (isEditing())
+        column->addWidget(card(buildStatusCard()));
+    column->addWidget(card(buildNotesCard()));
+    column->addSpacing(32);
     column->addStretch();
 
     auto *centred = new QWidget;
@@ -162,11 +174,19 @@ void QuoteFormScreen::buildPage()
     _save = bar->button();
     _save->setObjectName(u"quoteFormSave"_s);
 
+    auto *page = new QWidget;
+    auto *pageColumn = new QVBoxLayout(page);
+    pageColumn->setContentsMargins(0, 0, 0, 0);
+    pageColumn->setSpacing(0);
+    pageColumn->addWidget(formTitleBar(
+        isEditing() ? texts::editQuote(l10n) : texts::newQuote(l10n), u"quoteFormTitle"_s));
+    pageColumn->addWidget(scroll, 1);
+    _totalsBar = new QuoteTotalsBar(texts::total(l10n), bar);
+    pageColumn->addWidget(_totalsBar);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll, 1);
-    _totalsBar = new QuoteTotalsBar(texts::total(l10n), bar);
-    layout->addWidget(_totalsBar);
+    layout->addWidget(new FormShortcutsWrapper(
+        page, { .onSave = [this] { runForOwner(this, [this] { return submit(); }); } }));
     rebuildLines();
     refreshTotals();
 }
@@ -177,6 +197,9 @@ QWidget *QuoteFormScreen::buildPartiesCard()
     auto *box = new QWidget;
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new DividerSectionHeader(texts::quoteDetails(l10n)));
+    layout->addSpacing(8);
     ProjectSelectorField::Args projectArgs;
     projectArgs.projectId = _state.projectId;
     projectArgs.onChanged = [this](const std::optional<Project> &project) {
@@ -198,20 +221,146 @@ QWidget *QuoteFormScreen::buildPartiesCard()
     _clientError = new QLabel(texts::pleaseSelectClient(l10n));
     _clientError->setObjectName(u"quoteFormClientError"_s);
     _clientError->hide();
+    auto *client = new QWidget;
+    auto *clientColumn = new QVBoxLayout(client);
+    clientColumn->setContentsMargins(0, 0, 0, 0);
+    clientColumn->addWidget(_client);
+    clientColumn->addWidget(_clientError);
+    layout->addWidget(new QuoteTwoUp(client, _project));
+    layout->addSpacing(16);
     _name = AppFormField::name(
         texts::quoteName(l10n), [] { return QString(); }, [](const QString &) { return QString(); },
         {});
     _name->setObjectName(u"quoteFormName"_s);
+    _name->setHelperText(texts::quoteNameHelper(l10n));
+    _name->lineEdit()->setMaxLength(kMostNameCharacters);
     _name->setText(_state.nameText);
     connect(_name, &ui::TextField::textChanged, this, [this](const QString &text) {
         _state.nameText = text;
         _dirty = true;
     });
-    layout->addWidget(_project);
-    layout->addWidget(_client);
-    layout->addWidget(_clientError);
     layout->addWidget(_name);
+    layout->addSpacing(16);
+    if (const std::optional<QString> companyId = _scope.read(currentCompanyIdProvider)) {
+        layout->addWidget(buildTeamPair(*companyId));
+        layout->addSpacing(16);
+    }
+    layout->addWidget(buildValidUntilField());
     return box;
+}
+
+// The salesperson and the manager responsible for the job, each of the company's team or none.
+QWidget *QuoteFormScreen::buildTeamPair(const QString &companyId)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const auto member = [&](const QString &name, const QString &label,
+                            std::optional<QString> QuoteEditorState::*field) {
+        TeamMemberSelectorField::Args args;
+        args.companyId = companyId;
+        args.selectedUserId = _state.*field;
+        args.allowUnassigned = true;
+        args.label = label;
+        args.onChanged = [this, field](const std::optional<QString> &userId) {
+            _state.*field = userId;
+            _dirty = true;
+        };
+        auto *selector = new TeamMemberSelectorField(_scope, l10n, std::move(args));
+        selector->setObjectName(name);
+        return selector;
+    };
+    return new QuoteTwoUp(member(u"quoteFormSalesperson"_s, texts::salesperson(l10n),
+                              &QuoteEditorState::salespersonId),
+        member(u"quoteFormManager"_s, texts::responsibleProjectManager(l10n),
+            &QuoteEditorState::assignedTo));
+}
+
+QWidget *QuoteFormScreen::buildValidUntilField()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    _validUntil = new PickerOpeningField(texts::validUntil(l10n));
+    _validUntil->setObjectName(u"quoteFormValidUntil"_s);
+    _validUntil->setHelperText(texts::quoteValidUntilHelper(l10n));
+    _validUntil->setSuffixIcon(u"calendar_today"_s);
+    connect(
+        _validUntil, &PickerOpeningField::pickRequested, this, &QuoteFormScreen::pickValidUntil);
+    connect(
+        _validUntil, &ui::FieldFrame::suffixIconClicked, this, &QuoteFormScreen::pickValidUntil);
+    showValidUntil();
+    return _validUntil;
+}
+
+void QuoteFormScreen::showValidUntil()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    _validUntil->setText(_state.validUntil
+            ? QLocale(l10n.languageCode())
+                  .toString(_state.validUntil->toLocal().toQDateTime().date(), u"MMM d, yyyy"_s)
+            : texts::selectDate(l10n));
+}
+
+// From today to a year ahead, starting on the date held or 30 days from now.
+void QuoteFormScreen::pickValidUntil()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const QDate today = QDate::currentDate();
+    const QDate initial
+        = _state.validUntil ? _state.validUntil->toLocal().toQDateTime().date() : today.addDays(30);
+    auto *picker = new ui::DatePicker(
+        { texts::validUntil(l10n), texts::confirm(l10n), texts::cancel(l10n) }, initial, this);
+    picker->setObjectName(u"quoteFormValidUntilPicker"_s);
+    picker->setRange(today, today.addDays(365));
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    connect(picker, &QDialog::finished, this, [this, picker](int result) {
+        if (result != QDialog::Accepted)
+            return;
+        _state.validUntil = DateTime::fromMicrosecondsSinceEpoch(
+            QDateTime(picker->selectedDate(), QTime(0, 0)).toMSecsSinceEpoch() * 1000, false);
+        _dirty = true;
+        showValidUntil();
+    });
+    picker->open();
+}
+
+// Shown while editing: the quote's status, each written with a capital first letter.
+QWidget *QuoteFormScreen::buildStatusCard()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    auto *title = new QLabel(texts::status(l10n));
+    title->setFont(ui::theme().font(ui::theme().text.titleMedium.withWeight(600)));
+    column->addWidget(title);
+    auto *status = new ui::Dropdown(texts::status(l10n));
+    status->setObjectName(u"quoteFormStatus"_s);
+    for (const auto &[value, name] : kQuoteStatusNames) {
+        QString label = QString::fromLatin1(name);
+        label[0] = label[0].toUpper();
+        status->addItem(label, int(value));
+        if (value == _state.status)
+            status->setCurrentIndex(status->comboBox()->count() - 1);
+    }
+    connect(status, &ui::Dropdown::currentIndexChanged, this, [this, status](int) {
+        _state.status = QuoteStatus(status->currentValue().toInt());
+        _dirty = true;
+    });
+    column->addWidget(status);
+    return box;
+}
+
+QWidget *QuoteFormScreen::buildNotesCard()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *notes = new ui::TextArea(texts::notes(l10n), 4);
+    notes->setObjectName(u"quoteFormNotes"_s);
+    notes->setHelperText(texts::quoteNotesHelper(l10n));
+    notes->setText(_state.notesText);
+    connect(notes, &ui::TextArea::textChanged, this, [this](const QString &text) {
+        _state.notesText = text;
+        _dirty = true;
+    });
+    return notes;
 }
 
 QWidget *QuoteFormScreen::buildLinesCard()
@@ -283,23 +432,23 @@ QWidget *QuoteFormScreen::buildTermsCard()
     const AppLocalizations l10n = pageTexts(this);
     auto *box = new QWidget;
     auto *form = new QFormLayout(box);
-    auto *deposit = new ui::Checkbox(texts::depositRequired(l10n));
-    deposit->setObjectName(u"quoteFormDepositRequired"_s);
-    deposit->setChecked(_state.depositRequired);
+    auto *title = new QLabel(texts::paymentTerms(l10n));
+    title->setFont(ui::theme().font(ui::theme().text.titleMedium.withWeight(600)));
+    auto *terms = new ui::Dropdown(texts::paymentTerms(l10n));
+    terms->setObjectName(u"quoteFormPaymentTerms"_s);
+    terms->setHelperText(texts::quotePaymentTermsHelper(l10n));
+    const QStringList modes { u"cash"_s, u"installments"_s, u"custom"_s };
+    terms->addItem(texts::cash(l10n), modes.at(0));
+    terms->addItem(texts::installments(l10n), modes.at(1));
+    terms->addItem(texts::customPayment(l10n), modes.at(2));
+    terms->setCurrentIndex(int(std::max<qsizetype>(modes.indexOf(_state.paymentTerms), 0)));
+    _depositRow = buildDepositRow();
     _depositPercentage = new ui::TextField(texts::depositPercentage(l10n));
     _depositPercentage->setObjectName(u"quoteFormDepositPercentage"_s);
+    _depositPercentage->setHelperText(texts::quoteDepositHelper(l10n));
+    _depositPercentage->setCompact(true);
+    _depositPercentage->setSuffixText(u"%"_s);
     _depositPercentage->setText(_state.depositPercentageText);
-    _depositPercentage->setVisible(_state.depositRequired);
-    auto *depositFigures = buildDepositFigures();
-    depositFigures->setVisible(_state.depositRequired);
-    connect(deposit, &ui::Checkbox::toggled, this, [this, depositFigures](bool checked) {
-        _state.depositRequired = checked;
-        _depositPercentage->setVisible(checked);
-        depositFigures->setVisible(checked);
-        checkDepositPercentage();
-        lineChanged();
-        termsChanged();
-    });
     InputFormatterBinding::bind(
         _depositPercentage->lineEdit(), { std::make_shared<NumericInputFormatter>(2, 0.0, 100.0) });
     connect(_depositPercentage, &ui::TextField::textChanged, this, [this](const QString &text) {
@@ -308,19 +457,23 @@ QWidget *QuoteFormScreen::buildTermsCard()
         lineChanged();
         termsChanged();
     });
-    auto *terms = new ui::Dropdown(texts::paymentTerms(l10n));
-    terms->setObjectName(u"quoteFormPaymentTerms"_s);
-    const QStringList modes { u"custom"_s, u"cash"_s, u"installments"_s };
-    terms->addItem(texts::customPayment(l10n), modes.at(0));
-    terms->addItem(texts::cash(l10n), modes.at(1));
-    terms->addItem(texts::installments(l10n), modes.at(2));
-    terms->setCurrentIndex(int(std::max<qsizetype>(modes.indexOf(_state.paymentTerms), 0)));
+    _depositFigures = buildDepositFigures();
+    _description = new ui::TextArea(texts::paymentTermsDescription(l10n), 2);
+    _description->setObjectName(u"quoteFormPaymentDescription"_s);
+    _description->setHint(texts::quotePaymentTermsHint(l10n));
+    _description->setText(_state.paymentDescriptionText);
+    connect(_description, &ui::TextArea::textChanged, this, [this](const QString &text) {
+        _state.paymentDescriptionText = text;
+        _dirty = true;
+    });
     _installments = new ui::TextField(texts::numberOfInstallments(l10n));
     _installments->setObjectName(u"quoteFormInstallments"_s);
+    _installments->setHelperText(texts::quoteInstallmentsHelper(l10n));
     _installments->setText(_state.installmentsText);
-    _installments->setVisible(_state.paymentTerms == u"installments"_s);
     _frequency = new ui::Dropdown(texts::frequency(l10n));
     _frequency->setObjectName(u"quoteFormInstallmentFrequency"_s);
+    _frequency->setHelperText(texts::quoteInstallmentFrequencyHelper(l10n));
+    _frequency->setCompact(true);
     const QStringList frequencies { u"weekly"_s, u"biweekly"_s, u"monthly"_s };
     _frequency->addItem(texts::weekly(l10n), frequencies.at(0));
     _frequency->addItem(texts::biweekly(l10n), frequencies.at(1));
@@ -336,7 +489,12 @@ QWidget *QuoteFormScreen::buildTermsCard()
     _installmentRows = new QVBoxLayout(_installmentList);
     _installmentRows->setContentsMargins(0, 0, 0, 0);
     connect(terms, &ui::Dropdown::currentIndexChanged, this, [this, terms](int) {
-        _state.paymentTerms = terms->currentValue().toString();
+        const QString chosen = terms->currentValue().toString();
+        _state.paymentTerms = chosen.isEmpty() ? u"custom"_s : chosen;
+        // Cash asks for no deposit; the percentage typed stays for a later deposit.
+        if (_state.paymentTerms == u"cash"_s && _state.depositRequired) {
+            _depositSwitch->setChecked(false);
+        }
         _dirty = true;
         if (_installments->hasError())
             checkInstallmentsCount();
@@ -349,28 +507,43 @@ QWidget *QuoteFormScreen::buildTermsCard()
         termsChanged();
     });
     connect(_frequency, &ui::Dropdown::currentIndexChanged, this, [this](int) {
-        _state.installmentFrequency = _frequency->currentValue().toString();
+        const QString chosen = _frequency->currentValue().toString();
+        _state.installmentFrequency = chosen.isEmpty() ? u"monthly"_s : chosen;
         termsChanged();
     });
-    auto *notes = new QPlainTextEdit(_state.notesText);
-    notes->setObjectName(u"quoteFormNotes"_s);
-    notes->setPlaceholderText(texts::notes(l10n));
-    connect(notes, &QPlainTextEdit::textChanged, this, [this, notes] {
-        _state.notesText = notes->toPlainText();
-        _dirty = true;
-    });
-    form->addRow(deposit);
-    form->addRow(_depositPercentage);
-    form->addRow(depositFigures);
+    form->addRow(title);
     form->addRow(terms);
+    form->addRow(_depositRow);
+    form->addRow(_depositPercentage);
+    form->addRow(_depositFigures);
     form->addRow(_installments);
-    form->addRow(_frequency);
-    form->addRow(_startDate);
+    form->addRow(new QuoteTwoUp(_frequency, _startDate));
     form->addRow(_installmentList);
+    form->addRow(_description);
     form->addRow(buildInvoiceSchedule());
-    form->addRow(notes);
     termsChanged();
     return box;
+}
+
+// The deposit switch with its title, offered unless the client pays cash.
+QWidget *QuoteFormScreen::buildDepositRow()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *row = new QWidget;
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(new QLabel(texts::depositRequired(l10n)), 1);
+    _depositSwitch = new ui::Switch;
+    _depositSwitch->setObjectName(u"quoteFormDepositRequired"_s);
+    _depositSwitch->setChecked(_state.depositRequired);
+    connect(_depositSwitch, &ui::Switch::toggled, this, [this](bool checked) {
+        _state.depositRequired = checked;
+        checkDepositPercentage();
+        lineChanged();
+        termsChanged();
+    });
+    line->addWidget(_depositSwitch, 0, Qt::AlignVCenter);
+    return row;
 }
 
 // What the deposit asks up front and what is left for the end of the work.
@@ -621,9 +794,12 @@ void QuoteFormScreen::termsChanged()
 {
     refreshInvoiceSchedule();
     const bool installments = _state.paymentTerms == u"installments"_s;
+    _depositRow->setVisible(_state.paymentTerms != u"cash"_s);
+    _depositPercentage->setVisible(_state.depositRequired);
+    _depositFigures->setVisible(_state.depositRequired);
+    _description->setVisible(_state.paymentTerms == u"custom"_s);
     _installments->setVisible(installments);
-    _frequency->setVisible(installments);
-    _startDate->setVisible(installments);
+    _frequency->parentWidget()->setVisible(installments);
     _installmentList->setVisible(installments);
     if (!installments)
         return;

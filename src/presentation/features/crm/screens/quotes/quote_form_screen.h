@@ -14,6 +14,7 @@
 
 class AppFormField;
 class ClientSelectorField;
+class PickerOpeningField;
 class ProjectSelectorField;
 class QLabel;
 class QuoteAreaChips;
@@ -25,8 +26,9 @@ class QVBoxLayout;
 class QuoteLineRow;
 namespace ui {
 class Button;
-class Checkbox;
 class Dropdown;
+class Switch;
+class TextArea;
 class TextField;
 } // namespace ui
 
@@ -49,9 +51,16 @@ public:
 private:
     void buildPage();
     QWidget *buildPartiesCard();
+    QWidget *buildTeamPair(const QString &companyId);
+    QWidget *buildValidUntilField();
+    void showValidUntil();
+    void pickValidUntil();
+    QWidget *buildStatusCard();
+    QWidget *buildNotesCard();
     QWidget *buildLinesCard();
     QWidget *buildOptionalItemsCard();
     QWidget *buildTermsCard();
+    QWidget *buildDepositRow();
     QWidget *buildDepositFigures();
     QWidget *buildDiscountCard();
     QWidget *buildTotalsCard();
@@ -84,11 +93,16 @@ private:
     ClientSelectorField *_client = nullptr;
     QLabel *_clientError = nullptr;
     AppFormField *_name = nullptr;
+    PickerOpeningField *_validUntil = nullptr;
     QuoteAreaChips *_areaChips = nullptr;
     QVBoxLayout *_linesLayout = nullptr;
     QuoteOptionalItemsCard *_optionalItems = nullptr;
     QList<QuoteLineRow *> _rows;
+    QWidget *_depositRow = nullptr;
+    ui::Switch *_depositSwitch = nullptr;
     ui::TextField *_depositPercentage = nullptr;
+    QWidget *_depositFigures = nullptr;
+    ui::TextArea *_description = nullptr;
     ui::TextField *_installments = nullptr;
     ui::Dropdown *_frequency = nullptr;
     ui::Button *_startDate = nullptr;

@@ -10,6 +10,7 @@
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/quote_form/quote_editor_state.h"
 #include "presentation/features/crm/widgets/quote_form/quote_discount_color.h"
+#include "presentation/features/crm/widgets/quote_form/quote_two_up.h"
 
 #include "ui/dropdown.h"
 #include "ui/text_field.h"
@@ -61,12 +62,9 @@ QuoteDiscountCard::QuoteDiscountCard(const AppLocalizations &l10n,
     column->setSpacing(0);
     column->addWidget(discountHeading(l10n));
     column->addSpacing(16);
-    auto *fields = new QHBoxLayout;
-    fields->setSpacing(ui::theme().spacing.md);
-    fields->addWidget(buildTypeField(l10n), 1, Qt::AlignTop);
+    QWidget *type = buildTypeField(l10n);
     _value = buildValueField(l10n);
-    fields->addWidget(_value, 1, Qt::AlignTop);
-    column->addLayout(fields);
+    column->addWidget(new QuoteTwoUp(type, _value));
     column->addWidget(buildDiscountBox(l10n));
     refreshValueField();
 }
