@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 namespace ui {
 namespace {
@@ -250,6 +251,10 @@ void FieldFrame::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placeEditor();
+    // The size hint follows the width, as the helper wraps: a layout that placed the field at
+    // another width asks again, or a helper that wraps onto more lines is cut.
+    if (event->size().width() != event->oldSize().width() && heightForWidth(width()) != height())
+        updateGeometry();
 }
 
 void FieldFrame::changeEvent(QEvent *event)

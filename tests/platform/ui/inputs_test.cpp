@@ -149,6 +149,23 @@ TEST_F(TextFields, AWrappedHelperGetsRoomForEachOfItsLines)
     }
 }
 
+// A field narrowed in its layout gets the height its helper needs at the new width.
+TEST_F(TextFields, ANarrowedFieldKeepsRoomForItsWrappedHelper)
+{
+    auto *field = place(new ui::TextField(u"Quote name"_s));
+    field->setHelperText(u"Optional. Tells apart quotes on the same project, e.g. Option A, "
+                         "Kitchen redo, Island without sink, Second bathroom"_s);
+    layout->addStretch();
+    window->resize(1200, 480);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->width() > 1000; }));
+    const int wide = field->height();
+    window->resize(320, 480);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->width() < 320; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return field->height() == field->heightForWidth(field->width()); }));
+    EXPECT_GT(field->height(), wide);
+}
+
 TEST_F(TextFields, AreaShowsItsLinesAndKeepsLineBreaks)
 {
     auto *area = place(new ui::TextArea(u"Notes"_s, 2));
