@@ -171,6 +171,7 @@ void QuoteFormScreen::buildPage()
     auto *bar = new SaveButtonBar(
         [this] { runForOwner(this, [this] { return submit(); }); }, false, texts::save(l10n));
     bar->setObjectName(u"quoteFormSaveBar"_s);
+    _saveBar = bar;
     _save = bar->button();
     _save->setObjectName(u"quoteFormSave"_s);
 
@@ -1032,7 +1033,7 @@ QCoro::Task<> QuoteFormScreen::submit()
         co_return;
     }
     _submitting = true;
-    _save->setEnabled(false);
+    _saveBar->setSaving(true);
     QPointer self(this);
     try {
         const auto quotes = _scope.notifier(quotesProvider);
@@ -1058,7 +1059,7 @@ QCoro::Task<> QuoteFormScreen::submit()
         if (!self)
             co_return;
         _submitting = false;
-        _save->setEnabled(true);
+        _saveBar->setSaving(false);
         SnackBarHelper::showError(this, friendlyErrorMessage(failure));
     }
 }

@@ -24,6 +24,7 @@ class QuoteTotalsBar;
 class QuoteFormTotalsCard;
 class QVBoxLayout;
 class QuoteLineRow;
+class SaveButtonBar;
 namespace ui {
 class Button;
 class Dropdown;
@@ -115,5 +116,6 @@ private:
     QuoteTotalsBar *_totalsBar = nullptr;
     QLabel *_deposit = nullptr;
     QLabel *_balance = nullptr;
+    SaveButtonBar *_saveBar = nullptr;
     ui::Button *_save = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
+#include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/features/crm/quote_form/optional_item_draft.h"
 #include "presentation/features/crm/screens/quotes/quote_form_screen.h"
 #include "presentation/features/crm/widgets/quote_form/area_picker_sheet.h"
@@ -279,6 +280,29 @@ TEST_F(QuoteFormScreenTest, CashDropsTheDepositAndCustomTermsTakeADescription)
     EXPECT_EQ(draft.paymentTerms, u"custom"_s);
     EXPECT_EQ(draft.paymentTermsDescription, u"Half now"_s);
     EXPECT_EQ(draft.depositPercentage, 30);
+}
+
+// While a save runs the Save button shows its loader and takes no press; a refused save gives
+// the button back.
+TEST_F(QuoteFormScreenTest, TheSaveButtonWaitsWhileASaveRuns)
+{
+    source->script("getProject", { answer(projectWithClient()) });
+    source->script("getClient", { answer(projectWithClient().client.value()) });
+    source->script("createQuote", { crmstatetest::failure(u"refused"_s, 50) });
+    open(u"p1"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return find<QWidget>(u"quoteLineName0"_s); }));
+    type(u"quoteLineName0"_s, u"Countertop"_s);
+    type(u"quoteLinePrice0"_s, u"150"_s);
+    auto *save = find<QAbstractButton>(u"quoteFormSave"_s);
+    QTest::mouseClick(save, Qt::LeftButton);
+    ASSERT_EQ(source->quoteDrafts.size(), 1);
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_NE(save->findChild<AppLoader *>(), nullptr);
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_EQ(source->quoteDrafts.size(), 1) << "a second press while saving sends nothing";
+
+    ASSERT_TRUE(testsupport::waitUntil([&] { return save->isEnabled(); }));
+    EXPECT_EQ(save->findChild<AppLoader *>(), nullptr);
 }
 
 TEST_F(QuoteFormScreenTest, SavingWithoutClientOrProjectSendsNothing)
