@@ -433,6 +433,7 @@ QWidget *QuoteFormScreen::buildTermsCard()
     const AppLocalizations l10n = pageTexts(this);
     auto *box = new QWidget;
     auto *form = new QFormLayout(box);
+    form->setContentsMargins(0, 0, 0, 0);
     auto *title = new QLabel(texts::paymentTerms(l10n));
     title->setFont(ui::theme().font(ui::theme().text.titleMedium.withWeight(600)));
     auto *terms = new ui::Dropdown(texts::paymentTerms(l10n));
