@@ -13,9 +13,13 @@ namespace ui {
 Card::Card(Variant variant, QWidget *parent)
     : QFrame(parent)
     , _variant(variant)
-    , _layout(new QVBoxLayout(this))
+    , _frame(new QVBoxLayout(this))
+    , _layout(new QVBoxLayout)
 {
     setAttribute(Qt::WA_Hover);
+    _frame->setContentsMargins(0, 0, 0, 0);
+    _frame->setSpacing(0);
+    _frame->addLayout(_layout);
     _layout->setContentsMargins(theme().components.card.padding);
     _layout->setSpacing(theme().spacing.sm);
 }
@@ -43,6 +47,26 @@ void Card::setClickable(bool clickable)
     setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
+void Card::setHeaderStrip(QWidget *strip, const QColor &fill)
+{
+    delete _strip;
+    _strip = strip;
+    _stripFill = fill;
+    _frame->insertWidget(0, _strip);
+    update();
+}
+
+void Card::setRadius(qreal radius)
+{
+    _radius = radius;
+    update();
+}
+
+qreal Card::radius() const
+{
+    return _radius.value_or(theme().components.card.radius);
+}
+
 bool Card::event(QEvent *event)
 {
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
@@ -59,8 +83,13 @@ void Card::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const QPainterPath path = roundedPath(shape, c.radius);
+    const QPainterPath path = roundedPath(shape, radius());
     painter.fillPath(path, containerColor());
+    if (_strip && _strip->isVisible()) {
+        QPainterPath top;
+        top.addRect(QRectF(0, 0, width(), _strip->geometry().bottom() + 1));
+        painter.fillPath(path.intersected(top), _stripFill);
+    }
     if (_variant == Variant::Outlined && c.borderWidth > 0) {
         painter.setPen(QPen(c.border.value_or(t.colors.outlineVariant), c.borderWidth));
         painter.drawPath(path);
@@ -72,7 +101,7 @@ void Card::paintEvent(QPaintEvent *)
                                        : 0;
         paintStateLayer(painter, path, t.colors.onSurface, opacity);
         if (hasFocus())
-            paintFocusRing(painter, shape.adjusted(2, 2, -2, -2), c.radius, t);
+            paintFocusRing(painter, shape.adjusted(2, 2, -2, -2), radius(), t);
     }
 }
 

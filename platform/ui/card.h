@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QFrame>
+
+#include <optional>
 
 class QVBoxLayout;
 
@@ -19,6 +22,13 @@ public:
     [[nodiscard]] QColor containerColor() const;
     /// Makes the whole card a button: hover and press layers, and the clicked signal.
     void setClickable(bool clickable);
+    /// Puts the strip across the top of the card, edge to edge above the padded content, on the
+    /// fill colour within the card's top corners. The card takes the strip.
+    void setHeaderStrip(QWidget *strip, const QColor &fill);
+    [[nodiscard]] QWidget *headerStrip() const { return _strip; }
+    /// Rounds this card's corners by the radius in place of the theme's.
+    void setRadius(qreal radius);
+    [[nodiscard]] qreal radius() const;
 
 signals:
     void clicked();
@@ -32,7 +42,11 @@ protected:
 
 private:
     Variant _variant;
+    QVBoxLayout *_frame;
     QVBoxLayout *_layout;
+    QWidget *_strip = nullptr;
+    QColor _stripFill;
+    std::optional<qreal> _radius;
     bool _clickable = false;
     bool _pressed = false;
 };

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 namespace ui {
 namespace {
@@ -15,6 +16,8 @@ constexpr int kNotch = 8;
 constexpr int kFieldIconSize = 24;
 constexpr int kHelperGap = 4;
 constexpr int kLabelInset = 12;
+// Compact fields keep the label's inset at the sides and half the theme's room above and below.
+constexpr int kCompactSide = 12;
 } // namespace
 
 FieldFrame::FieldFrame(QWidget *editor, QWidget *parent)
@@ -93,6 +96,35 @@ void FieldFrame::setSuffixIcon(const QString &iconName)
     placeEditor();
 }
 
+void FieldFrame::setCompact(bool compact)
+{
+    _compact = compact;
+    updateGeometry();
+    placeEditor();
+}
+
+void FieldFrame::setFillColor(const QColor &color)
+{
+    _fill = color;
+    update();
+}
+
+QColor FieldFrame::fillColor() const
+{
+    if (_fill.isValid())
+        return _fill;
+    const InputTheme &in = theme().components.input;
+    return in.filled ? in.fill.value_or(theme().colors.surfaceContainerHighest) : QColor();
+}
+
+QMargins FieldFrame::contentPadding() const
+{
+    const QMargins &pad = theme().components.input.contentPadding;
+    if (!_compact)
+        return pad;
+    return { kCompactSide, pad.top() / 2, kCompactSide, pad.bottom() / 2 };
+}
+
 bool FieldFrame::editorFocused() const
 {
     const QWidget *focused = QApplication::focusWidget();
@@ -134,8 +166,7 @@ int FieldFrame::linesHeight() const
 
 int FieldFrame::boxHeight() const
 {
-    const Theme &t = theme();
-    const QMargins &pad = t.components.input.contentPadding;
+    const QMargins pad = contentPadding();
     const int content = _lines > 1 ? qMax(kFieldIconSize, linesHeight()) : kFieldIconSize;
     return pad.top() + content + pad.bottom();
 }
@@ -189,7 +220,7 @@ QRectF FieldFrame::suffixIconRect() const
 void FieldFrame::placeEditor()
 {
     const Theme &t = theme();
-    const QMargins &pad = t.components.input.contentPadding;
+    const QMargins pad = contentPadding();
     const QFontMetrics metrics(t.font(t.text.bodyLarge));
     const QRectF box = boxRect();
     int left = pad.left();
@@ -220,6 +251,10 @@ void FieldFrame::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placeEditor();
+    // The size hint follows the width, as the helper wraps: a layout that placed the field at
+    // another width asks again, or a helper that wraps onto more lines is cut.
+    if (event->size().width() != event->oldSize().width() && heightForWidth(width()) != height())
+        updateGeometry();
 }
 
 void FieldFrame::changeEvent(QEvent *event)
@@ -261,9 +296,8 @@ void FieldFrame::paintEvent(QPaintEvent *)
         : hasError()                   ? in.errorBorder.value_or(t.colors.error)
         : editorFocused()              ? in.focusedBorder.value_or(t.colors.primary)
                                        : muted;
-    if (in.filled)
-        painter.fillPath(
-            roundedPath(box, in.radius), in.fill.value_or(t.colors.surfaceContainerHighest));
+    if (const QColor fill = fillColor(); fill.isValid())
+        painter.fillPath(roundedPath(box, in.radius), fill);
 
     QFont labelFont = t.font(t.text.bodySmall);
     const QFontMetrics labelMetrics(labelFont);

@@ -25,6 +25,14 @@ public:
     void setSuffixText(const QString &text);
     void setPrefixIcon(const QString &iconName);
     void setSuffixIcon(const QString &iconName);
+    /// The compact look: less room around the text, for fields set close together.
+    void setCompact(bool compact);
+    [[nodiscard]] bool isCompact() const { return _compact; }
+    /// Fills the box with this colour in place of the theme's field fill; an invalid colour
+    /// returns to the theme's.
+    void setFillColor(const QColor &color);
+    /// The colour the box is filled with, invalid when it is not filled.
+    [[nodiscard]] QColor fillColor() const;
 
     /// Border colour for the current state, as painted.
     [[nodiscard]] QColor borderColor() const;
@@ -58,6 +66,7 @@ protected:
 
 private:
     [[nodiscard]] QRectF boxRect() const;
+    [[nodiscard]] QMargins contentPadding() const;
     [[nodiscard]] int boxHeight() const;
     [[nodiscard]] int linesHeight() const;
     [[nodiscard]] int helperHeight(int width) const;
@@ -67,6 +76,8 @@ private:
 
     QWidget *_editor;
     int _lines = 1;
+    bool _compact = false;
+    QColor _fill;
     QMetaObject::Connection _focusWatch;
     QString _label, _hint, _helper, _error;
     QString _prefixText, _suffixText, _prefixIcon, _suffixIcon;

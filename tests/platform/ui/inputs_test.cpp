@@ -93,6 +93,79 @@ TEST_F(TextFields, ContentPaddingComesFromTheTheme)
     EXPECT_EQ(ui::TextField(u"a"_s).heightForWidth(300), normal - 8);
 }
 
+// A compact field is shorter by half the theme's room above and below, and its text still sits
+// whole inside the box.
+TEST_F(TextFields, CompactFieldIsShorterAndKeepsItsTextInside)
+{
+    const QMargins pad = ui::theme().components.input.contentPadding;
+    auto *regular = place(new ui::TextField(u"Discount Value"_s));
+    auto *compact = place(new ui::TextField(u"Discount Value"_s));
+    compact->setCompact(true);
+    EXPECT_EQ(compact->heightForWidth(300),
+        regular->heightForWidth(300) - pad.top() / 2 - pad.bottom() / 2);
+    compact->setText(u"10"_s);
+    QApplication::processEvents();
+    const QRect editor = compact->lineEdit()->geometry();
+    EXPECT_GE(editor.top(), 8);
+    EXPECT_LE(editor.bottom(), compact->heightForWidth(compact->width()));
+    EXPECT_GE(editor.height(), compact->lineEdit()->fontMetrics().height());
+}
+
+// A field's own fill wins over the theme's, even in a theme whose fields are not filled.
+TEST_F(TextFields, OwnFillColourFillsTheBox)
+{
+    ui::Theme outlined = ui::Theme::light();
+    outlined.components.input.filled = false;
+    ui::applyTheme(outlined);
+    auto *field = place(new ui::TextField(u"Tax Rate"_s));
+    EXPECT_FALSE(field->fillColor().isValid());
+    const QColor fill(0x12, 0x34, 0x56);
+    field->setFillColor(fill);
+    EXPECT_EQ(field->fillColor(), fill);
+    // Inside the box, at its right end, past the label and any text.
+    EXPECT_EQ(pixel(field, QPoint(field->width() - 6, 8 + 12)), fill);
+    field->setFillColor(QColor());
+    EXPECT_FALSE(field->fillColor().isValid());
+}
+
+// A helper text that wraps gets the room of every line it takes, up to the theme's most.
+TEST_F(TextFields, AWrappedHelperGetsRoomForEachOfItsLines)
+{
+    const ui::Theme &theme = ui::theme();
+    QFont font = theme.font(theme.text.bodySmall);
+    font.setPixelSize(theme.components.input.helperSize);
+    const QFontMetrics metrics(font);
+    auto *field = place(new ui::TextField(u"Quote name"_s));
+    field->setHelperText(u"Optional"_s);
+    const int oneLine = field->heightForWidth(300);
+    for (const int lines : { 2, 3 }) {
+        QString text = u"Optional"_s;
+        while (metrics.boundingRect(QRect(0, 0, 300 - 32, 10000), Qt::TextWordWrap, text).height()
+            < lines * metrics.height())
+            text += u" word"_s;
+        field->setHelperText(text);
+        EXPECT_EQ(field->heightForWidth(300), oneLine + (lines - 1) * metrics.lineSpacing())
+            << lines << " lines";
+    }
+}
+
+// A field narrowed in its layout gets the height its helper needs at the new width.
+TEST_F(TextFields, ANarrowedFieldKeepsRoomForItsWrappedHelper)
+{
+    auto *field = place(new ui::TextField(u"Quote name"_s));
+    field->setHelperText(u"Optional. Tells apart quotes on the same project, e.g. Option A, "
+                         "Kitchen redo, Island without sink, Second bathroom"_s);
+    layout->addStretch();
+    window->resize(1200, 480);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->width() > 1000; }));
+    const int wide = field->height();
+    window->resize(320, 480);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->width() < 320; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return field->height() == field->heightForWidth(field->width()); }));
+    EXPECT_GT(field->height(), wide);
+}
+
 TEST_F(TextFields, AreaShowsItsLinesAndKeepsLineBreaks)
 {
     auto *area = place(new ui::TextArea(u"Notes"_s, 2));

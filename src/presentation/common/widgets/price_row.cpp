@@ -12,27 +12,40 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The label and the amount are one kind of text: a name, the given font or the row's
+// default at a weight, and a colour when one is given.
+QLabel *priceText(const QString &name, const QString &text, const std::optional<QFont> &font,
+    int weight, const QColor &color)
+{
+    const ui::Theme &theme = ui::theme();
+    auto *label = new QLabel(text);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font ? *font : theme.font(theme.text.bodyMedium.withWeight(weight)));
+    if (color.isValid())
+        setTextColor(label, color);
+    return label;
+}
+
+} // namespace
+
 PriceRow::PriceRow(PriceRowOptions options, QWidget *parent)
     : QWidget(parent)
     , _options(std::move(options))
 {
-    const ui::Theme &theme = ui::theme();
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 4, 0, 4);
     row->setSpacing(8);
-    const QColor labelColor
-        = _options.labelColor.isValid() ? _options.labelColor : theme.colors.onSurface;
-    if (!_options.icon.isEmpty())
-        row->addWidget(new IconView(_options.icon, 18, ui::withAlpha(labelColor, 0.70)));
-    auto *label = new QLabel(_options.label);
-    label->setObjectName(u"priceLabel"_s);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(_options.labelFont
-            ? *_options.labelFont
-            : theme.font(theme.text.bodyMedium.withWeight(_options.isTotal ? 600 : 400)));
-    if (_options.labelColor.isValid())
-        setTextColor(label, labelColor);
-    row->addWidget(label, 1);
+    if (!_options.icon.isEmpty()) {
+        const QColor tint
+            = _options.labelColor.isValid() ? _options.labelColor : ui::theme().colors.onSurface;
+        row->addWidget(new IconView(_options.icon, 18, ui::withAlpha(tint, 0.70)));
+    }
+    _label = priceText(u"priceLabel"_s, _options.label, _options.labelFont,
+        _options.isTotal ? 600 : 400, _options.labelColor);
+    row->addWidget(_label, 1);
     if (!_options.value.isEmpty())
         addValue(_options.value);
 }
@@ -45,19 +58,18 @@ void PriceRow::setValue(const QString &value)
         addValue(value);
 }
 
+void PriceRow::setLabel(const QString &label)
+{
+    _label->setText(label);
+}
+
 // A row built without an amount has no value label until it is given one.
 void PriceRow::addValue(const QString &value)
 {
-    const ui::Theme &theme = ui::theme();
-    _value = new QLabel(value);
-    _value->setObjectName(u"priceValue"_s);
-    _value->setTextFormat(Qt::PlainText);
-    _value->setFont(_options.valueFont
-            ? *_options.valueFont
-            : theme.font(theme.text.bodyMedium.withWeight(_options.isTotal ? 700 : 500)));
-    if (_options.valueColor.isValid())
-        setTextColor(_value, _options.valueColor);
-    else if (_options.isTotal)
-        setTextColor(_value, theme.colors.primary);
+    const QColor color = _options.valueColor.isValid() ? _options.valueColor
+        : _options.isTotal                             ? ui::theme().colors.primary
+                                                       : QColor();
+    _value = priceText(
+        u"priceValue"_s, value, _options.valueFont, _options.isTotal ? 700 : 500, color);
     layout()->addWidget(_value);
 }

@@ -29,10 +29,12 @@ public:
 
     /// Shows a new amount, for a row that follows changing figures.
     void setValue(const QString &value);
+    void setLabel(const QString &label);
 
 private:
     void addValue(const QString &value);
 
     PriceRowOptions _options;
+    QLabel *_label = nullptr;
     QLabel *_value = nullptr;
 };

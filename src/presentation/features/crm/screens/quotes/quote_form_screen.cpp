@@ -2,8 +2,8 @@
 
 #include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
+#include "core/shortcuts/form_shortcuts_wrapper.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/theme/fixed_colors.h"
 #include "core/utils/app_currency.h"
 #include "core/utils/currency_formatter.h"
 #include "core/utils/date_format_context.h"
@@ -22,51 +22,56 @@
 #include "presentation/common/clients/client_lookups_provider.h"
 #include "presentation/common/clients/client_selector_field.h"
 #include "presentation/common/company/company_details_provider.h"
+#include "presentation/common/company/company_tax_l10n.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/projects/project_selector_field.h"
 #include "presentation/common/quotes/pdf/quote_pdf_export.h"
+#include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
+#include "presentation/common/team/team_member_selector_field.h"
+#include "presentation/common/widgets/cards/divider_section_header.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
 #include "presentation/common/widgets/fields/numeric_input_formatter.h"
+#include "presentation/common/widgets/fields/picker_opening_field.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/price_row.h"
-#include "presentation/common/widgets/status/glass_alert.h"
+#include "presentation/common/widgets/form_title_bar.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
 #include "presentation/features/crm/quote_form/quote_areas.h"
 #include "presentation/features/crm/quote_form/quote_editor_loading.h"
 #include "presentation/features/crm/quote_form/quote_editor_saving.h"
+#include "presentation/features/crm/quote_form/quote_terms_checks.h"
 #include "presentation/features/crm/widgets/quote_form/catalog_quote_hint.h"
 #include "presentation/features/crm/widgets/quote_form/installment_edit_dialog.h"
 #include "presentation/features/crm/widgets/quote_form/quote_area_chips.h"
+#include "presentation/features/crm/widgets/quote_form/quote_discount_card.h"
+#include "presentation/features/crm/widgets/quote_form/quote_form_totals_card.h"
 #include "presentation/features/crm/widgets/quote_form/quote_line_row.h"
 #include "presentation/features/crm/widgets/quote_form/quote_optional_items_card.h"
-#include "presentation/features/crm/widgets/quote_form/quote_tax_breakdown.h"
-#include "presentation/features/crm/widgets/quote_form/quote_total_box.h"
 #include "presentation/features/crm/widgets/quote_form/quote_totals_bar.h"
+#include "presentation/features/crm/widgets/quote_form/quote_two_up.h"
 
 #include "router/router.h"
 #include "ui/button.h"
 #include "ui/card.h"
-#include "ui/checkbox.h"
 #include "ui/date_picker.h"
 #include "ui/dropdown.h"
 #include "ui/icon_button.h"
 #include "ui/switch.h"
+#include "ui/text_area.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -78,10 +83,18 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kFormWidth = 1100;
+constexpr int kMostNameCharacters = 255;
 
 std::optional<UserSettings> heldSettings(state::Scope &scope)
 {
     return scope.read(userSettingsProvider).valueOrNull();
+}
+
+// The tax kind of the signed-in user's current company, which names the quote's tax.
+std::optional<QString> signedInTaxKind(state::Scope &scope)
+{
+    const std::optional<AuthCompany> company = scope.read(signedInCompanyProvider);
+    return company ? company->taxKind : std::nullopt;
 }
 
 ui::Card *card(QWidget *content)
@@ -97,65 +110,6 @@ QLabel *amountLabel(const QString &name)
     label->setObjectName(name);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
-}
-
-QColor discountGreen()
-{
-    return QColor(ui::theme().isDark() ? fixedcolors::kGreen300 : fixedcolors::kGreen700);
-}
-
-// A card's title after its icon, drawn in a small box of the icon's tint.
-QWidget *quoteCardHeading(const QString &icon, const QColor &color, const QString &title)
-{
-    auto *heading = new QWidget;
-    auto *row = new QHBoxLayout(heading);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
-    row->addWidget(new GlassAlert(
-        new IconView(icon, 20, color), color, std::nullopt, QMargins(6, 6, 6, 6), 8));
-    auto *label = new QLabel(title);
-    label->setFont(ui::theme().font(ui::theme().text.titleMedium.withWeight(600)));
-    row->addWidget(label, 1);
-    return heading;
-}
-
-// The strip across the top of the totals card.
-QWidget *totalsHeaderStrip(const AppLocalizations &l10n)
-{
-    auto *strip = new QFrame;
-    strip->setObjectName(u"quoteFormTotalsHeader"_s);
-    QColor fill = ui::theme().colors.surfaceContainerHighest;
-    fill.setAlphaF(0.5);
-    QPalette palette = strip->palette();
-    palette.setColor(QPalette::Window, fill);
-    strip->setPalette(palette);
-    strip->setAutoFillBackground(true);
-    auto *row = new QHBoxLayout(strip);
-    row->setContentsMargins(16, 16, 16, 16);
-    row->setSpacing(12);
-    row->addWidget(new IconView(u"calculate"_s, 20, ui::theme().colors.primary));
-    auto *title = new QLabel(texts::total(l10n) + u" & "_s + texts::tax(l10n));
-    title->setObjectName(u"quoteFormTotalsTitle"_s);
-    title->setFont(ui::theme().font(ui::theme().text.titleMedium.withWeight(600)));
-    row->addWidget(title, 1);
-    return strip;
-}
-
-// Told while the company taxes line by line, in place of the quote's own tax rate.
-QWidget *perItemTaxNotice(const AppLocalizations &l10n)
-{
-    const QColor tint(fixedcolors::kOrange500);
-    auto *content = new QWidget;
-    auto *row = new QHBoxLayout(content);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    row->addWidget(new IconView(u"info"_s, 20, GlassAlert::foreground(tint)));
-    auto *text = new QLabel(texts::perItemTax(l10n));
-    text->setFont(ui::theme().font(ui::theme().text.bodySmall));
-    row->addWidget(text, 1);
-    auto *notice = new GlassAlert(content, tint);
-    notice->setObjectName(u"quoteFormPerItemTax"_s);
-    return notice;
 }
 
 } // namespace
@@ -194,9 +148,13 @@ void QuoteFormScreen::buildPage()
     column->addWidget(card(buildPartiesCard()));
     column->addWidget(card(buildLinesCard()));
     column->addWidget(card(buildOptionalItemsCard()));
-    column->addWidget(card(buildDiscountCard()));
-    column->addWidget(card(buildTotalsCard()));
+    column->addWidget(buildDiscountCard());
+    column->addWidget(buildTotalsCard());
     column->addWidget(card(buildTermsCard()));
+    if (isEditing())
+        column->addWidget(card(buildStatusCard()));
+    column->addWidget(card(buildNotesCard()));
+    column->addSpacing(32);
     column->addStretch();
 
     auto *centred = new QWidget;
@@ -213,14 +171,23 @@ void QuoteFormScreen::buildPage()
     auto *bar = new SaveButtonBar(
         [this] { runForOwner(this, [this] { return submit(); }); }, false, texts::save(l10n));
     bar->setObjectName(u"quoteFormSaveBar"_s);
+    _saveBar = bar;
     _save = bar->button();
     _save->setObjectName(u"quoteFormSave"_s);
 
+    auto *page = new QWidget;
+    auto *pageColumn = new QVBoxLayout(page);
+    pageColumn->setContentsMargins(0, 0, 0, 0);
+    pageColumn->setSpacing(0);
+    pageColumn->addWidget(formTitleBar(
+        isEditing() ? texts::editQuote(l10n) : texts::newQuote(l10n), u"quoteFormTitle"_s));
+    pageColumn->addWidget(scroll, 1);
+    _totalsBar = new QuoteTotalsBar(texts::total(l10n), bar);
+    pageColumn->addWidget(_totalsBar);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll, 1);
-    _totalsBar = new QuoteTotalsBar(texts::total(l10n), bar);
-    layout->addWidget(_totalsBar);
+    layout->addWidget(new FormShortcutsWrapper(
+        page, { .onSave = [this] { runForOwner(this, [this] { return submit(); }); } }));
     rebuildLines();
     refreshTotals();
 }
@@ -231,6 +198,9 @@ QWidget *QuoteFormScreen::buildPartiesCard()
     auto *box = new QWidget;
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new DividerSectionHeader(texts::quoteDetails(l10n)));
+    layout->addSpacing(8);
     ProjectSelectorField::Args projectArgs;
     projectArgs.projectId = _state.projectId;
     projectArgs.onChanged = [this](const std::optional<Project> &project) {
@@ -252,20 +222,146 @@ QWidget *QuoteFormScreen::buildPartiesCard()
     _clientError = new QLabel(texts::pleaseSelectClient(l10n));
     _clientError->setObjectName(u"quoteFormClientError"_s);
     _clientError->hide();
+    auto *client = new QWidget;
+    auto *clientColumn = new QVBoxLayout(client);
+    clientColumn->setContentsMargins(0, 0, 0, 0);
+    clientColumn->addWidget(_client);
+    clientColumn->addWidget(_clientError);
+    layout->addWidget(new QuoteTwoUp(client, _project));
+    layout->addSpacing(16);
     _name = AppFormField::name(
         texts::quoteName(l10n), [] { return QString(); }, [](const QString &) { return QString(); },
         {});
     _name->setObjectName(u"quoteFormName"_s);
+    _name->setHelperText(texts::quoteNameHelper(l10n));
+    _name->lineEdit()->setMaxLength(kMostNameCharacters);
     _name->setText(_state.nameText);
     connect(_name, &ui::TextField::textChanged, this, [this](const QString &text) {
         _state.nameText = text;
         _dirty = true;
     });
-    layout->addWidget(_project);
-    layout->addWidget(_client);
-    layout->addWidget(_clientError);
     layout->addWidget(_name);
+    layout->addSpacing(16);
+    if (const std::optional<QString> companyId = _scope.read(currentCompanyIdProvider)) {
+        layout->addWidget(buildTeamPair(*companyId));
+        layout->addSpacing(16);
+    }
+    layout->addWidget(buildValidUntilField());
     return box;
+}
+
+// The salesperson and the manager responsible for the job, each of the company's team or none.
+QWidget *QuoteFormScreen::buildTeamPair(const QString &companyId)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const auto member = [&](const QString &name, const QString &label,
+                            std::optional<QString> QuoteEditorState::*field) {
+        TeamMemberSelectorField::Args args;
+        args.companyId = companyId;
+        args.selectedUserId = _state.*field;
+        args.allowUnassigned = true;
+        args.label = label;
+        args.onChanged = [this, field](const std::optional<QString> &userId) {
+            _state.*field = userId;
+            _dirty = true;
+        };
+        auto *selector = new TeamMemberSelectorField(_scope, l10n, std::move(args));
+        selector->setObjectName(name);
+        return selector;
+    };
+    return new QuoteTwoUp(member(u"quoteFormSalesperson"_s, texts::salesperson(l10n),
+                              &QuoteEditorState::salespersonId),
+        member(u"quoteFormManager"_s, texts::responsibleProjectManager(l10n),
+            &QuoteEditorState::assignedTo));
+}
+
+QWidget *QuoteFormScreen::buildValidUntilField()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    _validUntil = new PickerOpeningField(texts::validUntil(l10n));
+    _validUntil->setObjectName(u"quoteFormValidUntil"_s);
+    _validUntil->setHelperText(texts::quoteValidUntilHelper(l10n));
+    _validUntil->setSuffixIcon(u"calendar_today"_s);
+    connect(
+        _validUntil, &PickerOpeningField::pickRequested, this, &QuoteFormScreen::pickValidUntil);
+    connect(
+        _validUntil, &ui::FieldFrame::suffixIconClicked, this, &QuoteFormScreen::pickValidUntil);
+    showValidUntil();
+    return _validUntil;
+}
+
+void QuoteFormScreen::showValidUntil()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    _validUntil->setText(_state.validUntil
+            ? QLocale(l10n.languageCode())
+                  .toString(_state.validUntil->toLocal().toQDateTime().date(), u"MMM d, yyyy"_s)
+            : texts::selectDate(l10n));
+}
+
+// From today to a year ahead, starting on the date held or 30 days from now.
+void QuoteFormScreen::pickValidUntil()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const QDate today = QDate::currentDate();
+    const QDate initial
+        = _state.validUntil ? _state.validUntil->toLocal().toQDateTime().date() : today.addDays(30);
+    auto *picker = new ui::DatePicker(
+        { texts::validUntil(l10n), texts::confirm(l10n), texts::cancel(l10n) }, initial, this);
+    picker->setObjectName(u"quoteFormValidUntilPicker"_s);
+    picker->setRange(today, today.addDays(365));
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    connect(picker, &QDialog::finished, this, [this, picker](int result) {
+        if (result != QDialog::Accepted)
+            return;
+        _state.validUntil = DateTime::fromMicrosecondsSinceEpoch(
+            QDateTime(picker->selectedDate(), QTime(0, 0)).toMSecsSinceEpoch() * 1000, false);
+        _dirty = true;
+        showValidUntil();
+    });
+    picker->open();
+}
+
+// Shown while editing: the quote's status, each written with a capital first letter.
+QWidget *QuoteFormScreen::buildStatusCard()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    auto *title = new QLabel(texts::status(l10n));
+    title->setFont(ui::theme().font(ui::theme().text.titleMedium.withWeight(600)));
+    column->addWidget(title);
+    auto *status = new ui::Dropdown(texts::status(l10n));
+    status->setObjectName(u"quoteFormStatus"_s);
+    for (const auto &[value, name] : kQuoteStatusNames) {
+        QString label = QString::fromLatin1(name);
+        label[0] = label[0].toUpper();
+        status->addItem(label, int(value));
+        if (value == _state.status)
+            status->setCurrentIndex(status->comboBox()->count() - 1);
+    }
+    connect(status, &ui::Dropdown::currentIndexChanged, this, [this, status](int) {
+        _state.status = QuoteStatus(status->currentValue().toInt());
+        _dirty = true;
+    });
+    column->addWidget(status);
+    return box;
+}
+
+QWidget *QuoteFormScreen::buildNotesCard()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *notes = new ui::TextArea(texts::notes(l10n), 4);
+    notes->setObjectName(u"quoteFormNotes"_s);
+    notes->setHelperText(texts::quoteNotesHelper(l10n));
+    notes->setText(_state.notesText);
+    connect(notes, &ui::TextArea::textChanged, this, [this](const QString &text) {
+        _state.notesText = text;
+        _dirty = true;
+    });
+    return notes;
 }
 
 QWidget *QuoteFormScreen::buildLinesCard()
@@ -337,37 +433,49 @@ QWidget *QuoteFormScreen::buildTermsCard()
     const AppLocalizations l10n = pageTexts(this);
     auto *box = new QWidget;
     auto *form = new QFormLayout(box);
-    auto *deposit = new ui::Checkbox(texts::depositRequired(l10n));
-    deposit->setObjectName(u"quoteFormDepositRequired"_s);
-    deposit->setChecked(_state.depositRequired);
-    _depositPercentage = new ui::TextField(texts::depositPercentage(l10n));
-    _depositPercentage->setObjectName(u"quoteFormDepositPercentage"_s);
-    _depositPercentage->setText(_state.depositPercentageText);
-    _depositPercentage->setVisible(_state.depositRequired);
-    connect(deposit, &ui::Checkbox::toggled, this, [this](bool checked) {
-        _state.depositRequired = checked;
-        _depositPercentage->setVisible(checked);
-        lineChanged();
-        termsChanged();
-    });
-    connect(_depositPercentage, &ui::TextField::textChanged, this, [this](const QString &text) {
-        _state.depositPercentageText = text;
-        lineChanged();
-        termsChanged();
-    });
+    form->setContentsMargins(0, 0, 0, 0);
+    auto *title = new QLabel(texts::paymentTerms(l10n));
+    title->setFont(ui::theme().font(ui::theme().text.titleMedium.withWeight(600)));
     auto *terms = new ui::Dropdown(texts::paymentTerms(l10n));
     terms->setObjectName(u"quoteFormPaymentTerms"_s);
-    const QStringList modes { u"custom"_s, u"cash"_s, u"installments"_s };
-    terms->addItem(texts::customPayment(l10n), modes.at(0));
-    terms->addItem(texts::cash(l10n), modes.at(1));
-    terms->addItem(texts::installments(l10n), modes.at(2));
+    terms->setHelperText(texts::quotePaymentTermsHelper(l10n));
+    const QStringList modes { u"cash"_s, u"installments"_s, u"custom"_s };
+    terms->addItem(texts::cash(l10n), modes.at(0));
+    terms->addItem(texts::installments(l10n), modes.at(1));
+    terms->addItem(texts::customPayment(l10n), modes.at(2));
     terms->setCurrentIndex(int(std::max<qsizetype>(modes.indexOf(_state.paymentTerms), 0)));
+    _depositRow = buildDepositRow();
+    _depositPercentage = new ui::TextField(texts::depositPercentage(l10n));
+    _depositPercentage->setObjectName(u"quoteFormDepositPercentage"_s);
+    _depositPercentage->setHelperText(texts::quoteDepositHelper(l10n));
+    _depositPercentage->setCompact(true);
+    _depositPercentage->setSuffixText(u"%"_s);
+    _depositPercentage->setText(_state.depositPercentageText);
+    InputFormatterBinding::bind(
+        _depositPercentage->lineEdit(), { std::make_shared<NumericInputFormatter>(2, 0.0, 100.0) });
+    connect(_depositPercentage, &ui::TextField::textChanged, this, [this](const QString &text) {
+        _state.depositPercentageText = text;
+        checkDepositPercentage();
+        lineChanged();
+        termsChanged();
+    });
+    _depositFigures = buildDepositFigures();
+    _description = new ui::TextArea(texts::paymentTermsDescription(l10n), 2);
+    _description->setObjectName(u"quoteFormPaymentDescription"_s);
+    _description->setHint(texts::quotePaymentTermsHint(l10n));
+    _description->setText(_state.paymentDescriptionText);
+    connect(_description, &ui::TextArea::textChanged, this, [this](const QString &text) {
+        _state.paymentDescriptionText = text;
+        _dirty = true;
+    });
     _installments = new ui::TextField(texts::numberOfInstallments(l10n));
     _installments->setObjectName(u"quoteFormInstallments"_s);
+    _installments->setHelperText(texts::quoteInstallmentsHelper(l10n));
     _installments->setText(_state.installmentsText);
-    _installments->setVisible(_state.paymentTerms == u"installments"_s);
     _frequency = new ui::Dropdown(texts::frequency(l10n));
     _frequency->setObjectName(u"quoteFormInstallmentFrequency"_s);
+    _frequency->setHelperText(texts::quoteInstallmentFrequencyHelper(l10n));
+    _frequency->setCompact(true);
     const QStringList frequencies { u"weekly"_s, u"biweekly"_s, u"monthly"_s };
     _frequency->addItem(texts::weekly(l10n), frequencies.at(0));
     _frequency->addItem(texts::biweekly(l10n), frequencies.at(1));
@@ -383,217 +491,104 @@ QWidget *QuoteFormScreen::buildTermsCard()
     _installmentRows = new QVBoxLayout(_installmentList);
     _installmentRows->setContentsMargins(0, 0, 0, 0);
     connect(terms, &ui::Dropdown::currentIndexChanged, this, [this, terms](int) {
-        _state.paymentTerms = terms->currentValue().toString();
+        const QString chosen = terms->currentValue().toString();
+        _state.paymentTerms = chosen.isEmpty() ? u"custom"_s : chosen;
+        // Cash asks for no deposit; the percentage typed stays for a later deposit.
+        if (_state.paymentTerms == u"cash"_s && _state.depositRequired) {
+            _depositSwitch->setChecked(false);
+        }
         _dirty = true;
+        if (_installments->hasError())
+            checkInstallmentsCount();
         termsChanged();
     });
     connect(_installments, &ui::TextField::textChanged, this, [this](const QString &text) {
         _state.installmentsText = text;
         _dirty = true;
+        checkInstallmentsCount();
         termsChanged();
     });
     connect(_frequency, &ui::Dropdown::currentIndexChanged, this, [this](int) {
-        _state.installmentFrequency = _frequency->currentValue().toString();
+        const QString chosen = _frequency->currentValue().toString();
+        _state.installmentFrequency = chosen.isEmpty() ? u"monthly"_s : chosen;
         termsChanged();
     });
-    auto *notes = new QPlainTextEdit(_state.notesText);
-    notes->setObjectName(u"quoteFormNotes"_s);
-    notes->setPlaceholderText(texts::notes(l10n));
-    connect(notes, &QPlainTextEdit::textChanged, this, [this, notes] {
-        _state.notesText = notes->toPlainText();
-        _dirty = true;
-    });
-    form->addRow(deposit);
-    form->addRow(_depositPercentage);
+    form->addRow(title);
     form->addRow(terms);
+    form->addRow(_depositRow);
+    form->addRow(_depositPercentage);
+    form->addRow(_depositFigures);
     form->addRow(_installments);
-    form->addRow(_frequency);
-    form->addRow(_startDate);
+    form->addRow(new QuoteTwoUp(_frequency, _startDate));
     form->addRow(_installmentList);
+    form->addRow(_description);
     form->addRow(buildInvoiceSchedule());
-    form->addRow(notes);
     termsChanged();
+    return box;
+}
+
+// The deposit switch with its title, offered unless the client pays cash.
+QWidget *QuoteFormScreen::buildDepositRow()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *row = new QWidget;
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(new QLabel(texts::depositRequired(l10n)), 1);
+    _depositSwitch = new ui::Switch;
+    _depositSwitch->setObjectName(u"quoteFormDepositRequired"_s);
+    _depositSwitch->setChecked(_state.depositRequired);
+    connect(_depositSwitch, &ui::Switch::toggled, this, [this](bool checked) {
+        _state.depositRequired = checked;
+        checkDepositPercentage();
+        lineChanged();
+        termsChanged();
+    });
+    line->addWidget(_depositSwitch, 0, Qt::AlignVCenter);
+    return row;
+}
+
+// What the deposit asks up front and what is left for the end of the work.
+QWidget *QuoteFormScreen::buildDepositFigures()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *box = new QWidget;
+    auto *form = new QFormLayout(box);
+    form->setContentsMargins(0, 0, 0, 0);
+    _deposit = amountLabel(u"quoteFormDeposit"_s);
+    QFont bold = _deposit->font();
+    bold.setBold(true);
+    _deposit->setFont(bold);
+    setTextColor(_deposit, ui::theme().colors.primary);
+    _balance = amountLabel(u"quoteFormBalance"_s);
+    form->addRow(texts::depositAmount(l10n), _deposit);
+    form->addRow(texts::balanceOnCompletion(l10n), _balance);
     return box;
 }
 
 QWidget *QuoteFormScreen::buildDiscountCard()
 {
-    const AppLocalizations l10n = pageTexts(this);
-    auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(
-        quoteCardHeading(u"discount"_s, discountGreen(), texts::generalDiscount(l10n)));
-    column->addSpacing(16);
-    auto *fields = new QHBoxLayout;
-    fields->setSpacing(ui::theme().spacing.md);
-    fields->addWidget(buildDiscountTypeField(), 1, Qt::AlignTop);
-    _discountValue = buildDiscountValueField();
-    fields->addWidget(_discountValue, 1, Qt::AlignTop);
-    column->addLayout(fields);
-    column->addWidget(buildDiscountBox());
-    refreshDiscountValueField();
-    return box;
-}
-
-QWidget *QuoteFormScreen::buildDiscountTypeField()
-{
-    const AppLocalizations l10n = pageTexts(this);
-    auto *field = new ui::Dropdown(texts::discountType(l10n));
-    field->setObjectName(u"quoteFormDiscountType"_s);
-    field->setHelperText(texts::quoteDiscountHelper(l10n));
-    const QStringList kinds { u"none"_s, u"percentage"_s, u"fixed"_s };
-    field->addItem(texts::noDiscount(l10n), kinds.at(0));
-    field->addItem(texts::percentage(l10n), kinds.at(1));
-    field->addItem(texts::fixedAmount(l10n), kinds.at(2));
-    field->setCurrentIndex(int(std::max<qsizetype>(kinds.indexOf(_state.discountType), 0)));
-    connect(field, &ui::Dropdown::currentIndexChanged, this, [this, field](int) {
-        const QString kind = field->currentValue().toString();
-        _state.discountType = kind.isEmpty() ? u"none"_s : kind;
-        refreshDiscountValueField();
-        lineChanged();
-    });
-    return field;
-}
-
-ui::TextField *QuoteFormScreen::buildDiscountValueField()
-{
-    const AppLocalizations l10n = pageTexts(this);
-    auto *field = new ui::TextField(texts::discountValue(l10n));
-    field->setObjectName(u"quoteFormDiscount"_s);
-    field->setText(_state.discountValueText);
-    InputFormatterBinding::bind(
-        field->lineEdit(), { std::make_shared<NumericInputFormatter>(2, 0.0) });
-    connect(field, &ui::TextField::textChanged, this, [this](const QString &text) {
-        _state.discountValueText = text;
-        lineChanged();
-    });
-    return field;
-}
-
-// The discount the whole quote gets, in green; shown while there is one.
-QWidget *QuoteFormScreen::buildDiscountBox()
-{
-    const AppLocalizations l10n = pageTexts(this);
-    const QColor green = discountGreen();
-    auto *content = new QWidget;
-    auto *row = new QHBoxLayout(content);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto *label = new QLabel(texts::discount(l10n));
-    label->setFont(ui::theme().font(ui::theme().text.bodyMedium));
-    setTextColor(label, green);
-    row->addWidget(label, 1);
-    _discountBoxAmount = new QLabel;
-    _discountBoxAmount->setObjectName(u"quoteFormDiscountBoxAmount"_s);
-    _discountBoxAmount->setFont(ui::theme().font(ui::theme().text.titleMedium.withWeight(700)));
-    setTextColor(_discountBoxAmount, green);
-    row->addWidget(_discountBoxAmount);
-    auto *discountBox = new GlassAlert(content, green, std::nullopt, QMargins(12, 12, 12, 12), 8);
-    _discountBox = new QWidget;
-    _discountBox->setObjectName(u"quoteFormDiscountBox"_s);
-    auto *spaced = new QVBoxLayout(_discountBox);
-    spaced->setContentsMargins(0, 12, 0, 0);
-    spaced->addWidget(discountBox);
-    return _discountBox;
-}
-
-// The value field shows only with a discount type, its text kept while hidden, marked with the
-// currency for an amount and with "%" for a percentage.
-void QuoteFormScreen::refreshDiscountValueField()
-{
-    const QString &kind = _state.discountType;
-    _discountValue->setVisible(kind != u"none"_s);
-    _discountValue->setPrefixText(
-        kind == u"fixed"_s ? AppCurrency::fromCode(_state.currency).symbol() + u' ' : QString());
-    _discountValue->setSuffixText(kind == u"percentage"_s ? u"%"_s : QString());
-}
-
-// Shown while the quote has installation lines, or had them taken out by the switch.
-QWidget *QuoteFormScreen::buildInstallationRow()
-{
-    const AppLocalizations l10n = pageTexts(this);
-    _installationRow = new QWidget;
-    _installationRow->setObjectName(u"quoteFormInstallationRow"_s);
-    auto *row = new QHBoxLayout(_installationRow);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto *words = new QVBoxLayout;
-    words->setSpacing(2);
-    auto *title = new QLabel(texts::includeInstallation(l10n));
-    auto *subtitle = new QLabel(texts::includeInstallationDescription(l10n));
-    subtitle->setWordWrap(true);
-    subtitle->setFont(ui::theme().font(ui::theme().text.bodySmall));
-    setTextColor(subtitle, ui::theme().colors.onSurfaceVariant);
-    words->addWidget(title);
-    words->addWidget(subtitle);
-    row->addLayout(words, 1);
-    _includeInstallation = new ui::Switch;
-    _includeInstallation->setObjectName(u"quoteFormIncludeInstallation"_s);
-    _includeInstallation->setChecked(_state.includeInstallation());
-    connect(_includeInstallation, &ui::Switch::toggled, this, [this](bool checked) {
-        _state.setIncludeInstallation(checked);
-        rebuildLines();
-        lineChanged();
-    });
-    row->addWidget(_includeInstallation, 0, Qt::AlignVCenter);
-    return _installationRow;
+    _discountCard = new QuoteDiscountCard(
+        pageTexts(this), [this]() -> QuoteEditorState & { return _state; },
+        [this] { lineChanged(); });
+    return _discountCard;
 }
 
 QWidget *QuoteFormScreen::buildTotalsCard()
 {
-    const AppLocalizations l10n = pageTexts(this);
-    auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(totalsHeaderStrip(l10n));
-    column->addWidget(buildTaxRateField());
-    _perItemTax = perItemTaxNotice(l10n);
-    column->addWidget(_perItemTax);
-    auto *form = new QFormLayout;
-    _totalsForm = form;
-    column->addLayout(form);
-    _subtotal = amountLabel(u"quoteFormSubtotal"_s);
-    _discount = new PriceRow({ .label = texts::discount(l10n),
-        .valueColor = discountGreen(),
-        .labelColor = discountGreen(),
-        .icon = u"discount"_s });
-    _discount->setObjectName(u"quoteFormDiscountRow"_s);
-    _tax = amountLabel(u"quoteFormTax"_s);
-    _total = new QuoteTotalBox(texts::total(l10n), u"quoteFormTotal"_s);
-    _deposit = amountLabel(u"quoteFormDeposit"_s);
-    _balance = amountLabel(u"quoteFormBalance"_s);
-    form->addRow(texts::subtotal(l10n), _subtotal);
-    form->addRow(_discount);
-    form->addRow(buildInstallationRow());
-    form->addRow(texts::tax(l10n), _tax);
-    _taxBreakdown = new QuoteTaxBreakdown(l10n, [this](TaxCategory category, bool taxed) {
-        _state.setCategoryTaxable(category, taxed);
-        lineChanged();
-    });
-    form->addRow(_taxBreakdown);
-    form->addItem(new QSpacerItem(0, 12));
-    form->addRow(_total);
-    form->addRow(texts::depositAmount(l10n), _deposit);
-    form->addRow(texts::balanceDue(l10n), _balance);
-    return box;
-}
-
-QWidget *QuoteFormScreen::buildTaxRateField()
-{
-    const AppLocalizations l10n = pageTexts(this);
-    _taxRate = new ui::TextField(texts::taxRate(l10n) + u" (%)"_s);
-    _taxRate->setObjectName(u"quoteFormTaxRate"_s);
-    _taxRate->setHelperText(texts::quoteTaxRateHelper(l10n));
-    _taxRate->setPrefixIcon(u"percent"_s);
-    _taxRate->setText(_state.legacyTaxRateText);
-    InputFormatterBinding::bind(
-        _taxRate->lineEdit(), { std::make_shared<NumericInputFormatter>(2, 0.0, 100.0) });
-    connect(_taxRate, &ui::TextField::textChanged, this, [this](const QString &text) {
-        _state.legacyTaxRateText = text;
+    QuoteFormTotalsCard::Args args;
+    args.state = [this]() -> QuoteEditorState & { return _state; };
+    args.onTaxRateChanged = [this] {
         _dirty = true;
         refreshTotals();
-    });
-    return _taxRate;
+    };
+    args.onInstallationToggled = [this] {
+        rebuildLines();
+        lineChanged();
+    };
+    args.onCategoryTaxed = [this] { lineChanged(); };
+    _totalsCard = new QuoteFormTotalsCard(pageTexts(this), std::move(args));
+    return _totalsCard;
 }
 
 void QuoteFormScreen::rebuildLines()
@@ -634,9 +629,7 @@ void QuoteFormScreen::rebuildLines()
         _rows.append(row);
         _linesLayout->addWidget(row);
     }
-    _totalsForm->setRowVisible(_installationRow, _state.quoteHasInstallation());
-    const QSignalBlocker quiet(_includeInstallation);
-    _includeInstallation->setChecked(_state.includeInstallation());
+    _totalsCard->refreshInstallation();
 }
 
 void QuoteFormScreen::lineChanged()
@@ -658,23 +651,15 @@ void QuoteFormScreen::refreshTotals()
                          : u"***"_s;
     };
     const QuoteEditorTotals totals = _state.totals();
-    _subtotal->setText(money(totals.subtotal));
     const QString discount = (showMoney ? u"-"_s : QString()) + money(totals.generalDiscount);
-    _discount->setValue(discount);
-    _discountBoxAmount->setText(discount);
-    // The discount's row and box show only while there is a general discount; the quote's own
-    // tax rate only while the company does not tax line by line, the notice only while it does.
-    _totalsForm->setRowVisible(_discount, totals.generalDiscount > 0);
-    _discountBox->setVisible(totals.generalDiscount > 0);
-    _taxRate->setVisible(!_state.taxesEnabled());
-    _perItemTax->setVisible(_state.taxesEnabled());
-    _tax->setText(money(totals.tax));
-    _taxBreakdown->refresh(_state, money);
     const AppLocalizations l10n = pageTexts(this);
+    const QString taxName
+        = CompanyTaxL10n::taxNameOf(l10n, signedInTaxKind(_scope)).value_or(texts::tax(l10n));
+    _discountCard->showDiscount(discount, totals.generalDiscount > 0);
+    _totalsCard->refresh(totals, money, discount, taxName);
     _totalsBar->setFigures(texts::subtotal(l10n) + u' ' + money(totals.subtotalAfterAllDiscounts)
-            + u"   ·   "_s + texts::tax(l10n) + u' ' + money(totals.tax),
+            + u"   ·   "_s + taxName + u' ' + money(totals.tax),
         money(totals.total));
-    _total->setAmount(money(totals.total));
     _deposit->setText(money(totals.deposit));
     _balance->setText(money(totals.balance));
     refreshInvoiceSchedule();
@@ -811,9 +796,12 @@ void QuoteFormScreen::termsChanged()
 {
     refreshInvoiceSchedule();
     const bool installments = _state.paymentTerms == u"installments"_s;
+    _depositRow->setVisible(_state.paymentTerms != u"cash"_s);
+    _depositPercentage->setVisible(_state.depositRequired);
+    _depositFigures->setVisible(_state.depositRequired);
+    _description->setVisible(_state.paymentTerms == u"custom"_s);
     _installments->setVisible(installments);
-    _frequency->setVisible(installments);
-    _startDate->setVisible(installments);
+    _frequency->parentWidget()->setVisible(installments);
     _installmentList->setVisible(installments);
     if (!installments)
         return;
@@ -1013,7 +1001,25 @@ bool QuoteFormScreen::validate()
         valid = row->validate() && valid;
     const bool clientMissing = !_state.projectId && !_state.clientId;
     _clientError->setVisible(clientMissing);
-    return valid && !clientMissing;
+    const bool depositValid = checkDepositPercentage();
+    const bool countValid = checkInstallmentsCount();
+    return valid && !clientMissing && depositValid && countValid;
+}
+
+// The deposit percentage and the instalment count show their message under the field from the
+// first edit on, and stop a save.
+bool QuoteFormScreen::checkDepositPercentage()
+{
+    _depositPercentage->setErrorText(depositPercentageError(
+        _state.depositPercentageText, _state.depositRequired, pageTexts(this)));
+    return !_depositPercentage->hasError();
+}
+
+bool QuoteFormScreen::checkInstallmentsCount()
+{
+    _installments->setErrorText(installmentsCountError(
+        _state.installmentsText, _state.paymentTerms == u"installments"_s, pageTexts(this)));
+    return !_installments->hasError();
 }
 
 QCoro::Task<> QuoteFormScreen::submit()
@@ -1028,7 +1034,7 @@ QCoro::Task<> QuoteFormScreen::submit()
         co_return;
     }
     _submitting = true;
-    _save->setEnabled(false);
+    _saveBar->setSaving(true);
     QPointer self(this);
     try {
         const auto quotes = _scope.notifier(quotesProvider);
@@ -1054,7 +1060,7 @@ QCoro::Task<> QuoteFormScreen::submit()
         if (!self)
             co_return;
         _submitting = false;
-        _save->setEnabled(true);
+        _saveBar->setSaving(false);
         SnackBarHelper::showError(this, friendlyErrorMessage(failure));
     }
 }

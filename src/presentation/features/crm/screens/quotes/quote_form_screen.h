@@ -14,22 +14,22 @@
 
 class AppFormField;
 class ClientSelectorField;
-class PriceRow;
+class PickerOpeningField;
 class ProjectSelectorField;
-class QFormLayout;
 class QLabel;
 class QuoteAreaChips;
+class QuoteDiscountCard;
 class QuoteOptionalItemsCard;
-class QuoteTaxBreakdown;
-class QuoteTotalBox;
 class QuoteTotalsBar;
+class QuoteFormTotalsCard;
 class QVBoxLayout;
 class QuoteLineRow;
+class SaveButtonBar;
 namespace ui {
 class Button;
-class Checkbox;
 class Dropdown;
 class Switch;
+class TextArea;
 class TextField;
 } // namespace ui
 
@@ -52,17 +52,19 @@ public:
 private:
     void buildPage();
     QWidget *buildPartiesCard();
+    QWidget *buildTeamPair(const QString &companyId);
+    QWidget *buildValidUntilField();
+    void showValidUntil();
+    void pickValidUntil();
+    QWidget *buildStatusCard();
+    QWidget *buildNotesCard();
     QWidget *buildLinesCard();
     QWidget *buildOptionalItemsCard();
     QWidget *buildTermsCard();
+    QWidget *buildDepositRow();
+    QWidget *buildDepositFigures();
     QWidget *buildDiscountCard();
-    QWidget *buildDiscountTypeField();
-    ui::TextField *buildDiscountValueField();
-    QWidget *buildDiscountBox();
-    void refreshDiscountValueField();
-    QWidget *buildInstallationRow();
     QWidget *buildTotalsCard();
-    QWidget *buildTaxRateField();
     void rebuildLines();
     void lineChanged();
     void refreshTotals();
@@ -78,6 +80,8 @@ private:
     QCoro::Task<> loadCompanyTaxes();
     QCoro::Task<> submit();
     bool validate();
+    bool checkDepositPercentage();
+    bool checkInstallmentsCount();
 
     state::Scope &_scope;
     std::optional<Quote> _quote;
@@ -90,13 +94,16 @@ private:
     ClientSelectorField *_client = nullptr;
     QLabel *_clientError = nullptr;
     AppFormField *_name = nullptr;
+    PickerOpeningField *_validUntil = nullptr;
     QuoteAreaChips *_areaChips = nullptr;
     QVBoxLayout *_linesLayout = nullptr;
     QuoteOptionalItemsCard *_optionalItems = nullptr;
     QList<QuoteLineRow *> _rows;
-    QWidget *_installationRow = nullptr;
-    ui::Switch *_includeInstallation = nullptr;
+    QWidget *_depositRow = nullptr;
+    ui::Switch *_depositSwitch = nullptr;
     ui::TextField *_depositPercentage = nullptr;
+    QWidget *_depositFigures = nullptr;
+    ui::TextArea *_description = nullptr;
     ui::TextField *_installments = nullptr;
     ui::Dropdown *_frequency = nullptr;
     ui::Button *_startDate = nullptr;
@@ -104,19 +111,11 @@ private:
     QVBoxLayout *_installmentRows = nullptr;
     QWidget *_invoicePreview = nullptr;
     QVBoxLayout *_invoicePreviewRows = nullptr;
-    QLabel *_subtotal = nullptr;
-    PriceRow *_discount = nullptr;
-    ui::TextField *_discountValue = nullptr;
-    QWidget *_discountBox = nullptr;
-    QLabel *_discountBoxAmount = nullptr;
-    QWidget *_perItemTax = nullptr;
-    QFormLayout *_totalsForm = nullptr;
-    QLabel *_tax = nullptr;
-    ui::TextField *_taxRate = nullptr;
-    QuoteTaxBreakdown *_taxBreakdown = nullptr;
+    QuoteDiscountCard *_discountCard = nullptr;
+    QuoteFormTotalsCard *_totalsCard = nullptr;
     QuoteTotalsBar *_totalsBar = nullptr;
-    QuoteTotalBox *_total = nullptr;
     QLabel *_deposit = nullptr;
     QLabel *_balance = nullptr;
+    SaveButtonBar *_saveBar = nullptr;
     ui::Button *_save = nullptr;
 };

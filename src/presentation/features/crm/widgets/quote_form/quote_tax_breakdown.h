@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QLabel;
 struct QuoteEditorState;
 class QVBoxLayout;
 
@@ -23,11 +24,18 @@ public:
     QuoteTaxBreakdown(
         const AppLocalizations &l10n, CategoryTaxed onTaxed, QWidget *parent = nullptr);
 
-    /// Shows the state's categories and tax again.
-    void refresh(const QuoteEditorState &state, const Money &money);
+    /// Shows the state's categories and tax again, the tax under `taxName`.
+    void refresh(const QuoteEditorState &state, const Money &money, const QString &taxName);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    QWidget *categoryRow(TaxCategory category, double amount, bool taxed, const Money &money);
+
     AppLocalizations _l10n;
     CategoryTaxed _onTaxed;
     QVBoxLayout *_rows;
+    QLabel *_taxName;
+    QLabel *_tax;
 };

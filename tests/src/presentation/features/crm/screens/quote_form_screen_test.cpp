@@ -10,6 +10,7 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
+#include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/features/crm/quote_form/optional_item_draft.h"
 #include "presentation/features/crm/screens/quotes/quote_form_screen.h"
 #include "presentation/features/crm/widgets/quote_form/area_picker_sheet.h"
@@ -23,14 +24,19 @@
 #include "ui/button.h"
 #include "ui/checkbox.h"
 #include "ui/chip.h"
+#include "ui/date_picker.h"
 #include "ui/dropdown.h"
 #include "ui/list_tile.h"
 #include "ui/radio_button.h"
+#include "ui/text_area.h"
 #include "ui/text_field.h"
 
 #include <QAbstractButton>
+#include <QCalendarWidget>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
@@ -70,6 +76,12 @@ protected:
     template <typename T> T *find(const QString &name) const
     {
         return window->findChild<T *>(name);
+    }
+
+    // The amount a price row of the totals shows.
+    QString priceOf(const QString &row) const
+    {
+        return find<QWidget>(row)->findChild<QLabel *>(u"priceValue"_s)->text();
     }
 
     void type(const QString &field, const QString &text)
@@ -116,7 +128,7 @@ TEST_F(QuoteFormScreenTest, ANewQuoteForAProjectIsSavedWithTheTotalsShown)
     EXPECT_FALSE(find<QWidget>(u"quoteFormDiscountRow"_s)->isVisible()) << "no general discount";
     // A company that does not tax line by line taxes the quote at the rate typed.
     type(u"quoteFormTaxRate"_s, u"8.25"_s);
-    EXPECT_EQ(find<QLabel>(u"quoteFormTax"_s)->text(), u"$33.00"_s);
+    EXPECT_EQ(priceOf(u"quoteFormTax"_s), u"$33.00"_s);
     EXPECT_EQ(find<QLabel>(u"quoteFormBarTotal"_s)->text(), u"$433.00"_s);
     type(u"quoteFormTaxRate"_s, u"0"_s);
     // The bar under the form keeps the figures in sight.
@@ -135,6 +147,162 @@ TEST_F(QuoteFormScreenTest, ANewQuoteForAProjectIsSavedWithTheTotalsShown)
     EXPECT_EQ(draft.lineItems->size(), 2u);
     EXPECT_EQ((*draft.lineItems)[0]["name"], "Countertop");
     EXPECT_FALSE(screen->hasUnsavedChanges());
+}
+
+// A deposit without its percentage and instalments without a count stop the save, each with its
+// message under its field; mending both lets the quote go.
+TEST_F(QuoteFormScreenTest, TermsChecksStopTheSaveWithTheirMessages)
+{
+    source->script("getProject", { answer(projectWithClient()) });
+    source->script("getClient", { answer(projectWithClient().client.value()) });
+    Quote saved;
+    saved.id = u"q9"_s;
+    source->script("createQuote", { answer(saved) });
+    open(u"p1"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return find<QWidget>(u"quoteLineName0"_s); }));
+    type(u"quoteLineName0"_s, u"Countertop"_s);
+    type(u"quoteLinePrice0"_s, u"150"_s);
+    QTest::mouseClick(find<QAbstractButton>(u"quoteFormDepositRequired"_s), Qt::LeftButton);
+    find<ui::Dropdown>(u"quoteFormPaymentTerms"_s)->setCurrentIndex(1);
+    const auto erase = [&](const QString &field) {
+        QLineEdit *edit = find<ui::TextField>(field)->lineEdit();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    };
+    const auto error
+        = [&](const QString &field) { return find<ui::TextField>(field)->errorText(); };
+    erase(u"quoteFormDepositPercentage"_s);
+    EXPECT_EQ(error(u"quoteFormDepositPercentage"_s), u"Enter the deposit percentage"_s)
+        << "shown from the first edit on";
+    type(u"quoteFormInstallments"_s, u"61"_s);
+    EXPECT_EQ(error(u"quoteFormInstallments"_s), u"Enter a value between 1 and 60"_s);
+
+    QTest::mouseClick(find<QAbstractButton>(u"quoteFormSave"_s), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(source->quoteDrafts.isEmpty());
+    EXPECT_FALSE(error(u"quoteFormDepositPercentage"_s).isEmpty());
+
+    type(u"quoteFormDepositPercentage"_s, u"30"_s);
+    type(u"quoteFormInstallments"_s, u"3"_s);
+    EXPECT_TRUE(error(u"quoteFormDepositPercentage"_s).isEmpty());
+    EXPECT_TRUE(error(u"quoteFormInstallments"_s).isEmpty());
+    QTest::mouseClick(find<QAbstractButton>(u"quoteFormSave"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !source->quoteDrafts.isEmpty(); }));
+    EXPECT_EQ(source->quoteDrafts.first().installmentsCount, 3);
+    EXPECT_EQ(source->quoteDrafts.first().depositPercentage, 30);
+}
+
+// The title says whether the quote is new; only an edited quote shows its status, written
+// with a capital and saved as chosen.
+TEST_F(QuoteFormScreenTest, TheTitleAndTheStatusCardFollowWhetherTheQuoteIsEdited)
+{
+    for (const bool editing : { false, true }) {
+        const Quote quote = Quote::fromJson(nlohmann::ordered_json::parse(
+            R"({"id":"q1","company_id":"1","client_id":"c1","currency":"USD","status":"sent",
+                "line_items":[{"name":"Base","qty":1,"unit_price":100,"total":100}]})"));
+        QuoteFormScreen *screen = open(std::nullopt, editing ? std::optional(quote) : std::nullopt);
+        auto *title = find<QLabel>(u"quoteFormTitle"_s);
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text(), editing ? u"Edit Quote"_s : u"New Quote"_s);
+        auto *status = find<ui::Dropdown>(u"quoteFormStatus"_s);
+        ASSERT_EQ(status != nullptr, editing);
+        if (editing) {
+            EXPECT_EQ(status->comboBox()->currentText(), u"Sent"_s);
+            status->setCurrentIndex(2);
+            EXPECT_EQ(status->comboBox()->currentText(), u"Accepted"_s);
+            EXPECT_EQ(screen->editorState().status, QuoteStatus::Accepted);
+        }
+        delete window;
+        window = nullptr;
+    }
+}
+
+// The expiry date reads "Select date" until one is picked, then the date in the catalogue's
+// language; the picker starts 30 days ahead.
+TEST_F(QuoteFormScreenTest, TheExpiryDateIsPickedFromItsField)
+{
+    QuoteFormScreen *screen = open(std::nullopt);
+    auto *field = find<ui::TextField>(u"quoteFormValidUntil"_s);
+    EXPECT_EQ(field->text(), u"Select date"_s);
+    const QDate target = QDate::currentDate().addDays(10);
+    QDate offered;
+    testsupport::whenShown<ui::DatePicker>([&](ui::DatePicker *picker) {
+        offered = picker->selectedDate();
+        picker->calendar()->setSelectedDate(target);
+        QTest::mouseClick(picker->findChild<QAbstractButton *>(u"pickerConfirm"_s), Qt::LeftButton);
+    });
+    find<QScrollArea>(u"quoteFormScroll"_s)->ensureWidgetVisible(field);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return field->isVisible(); }));
+    QTest::mouseClick(field->lineEdit(), Qt::LeftButton);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return screen->editorState().validUntil.has_value(); }));
+    EXPECT_EQ(offered, QDate::currentDate().addDays(30));
+    EXPECT_EQ(screen->editorState().validUntil->toQDateTime().date(), target);
+    EXPECT_EQ(field->text(), QLocale(u"en"_s).toString(target, u"MMM d, yyyy"_s));
+}
+
+// Cash asks for no deposit and hides its switch, keeping the percentage typed for later; only
+// custom terms take a description, and it is saved.
+TEST_F(QuoteFormScreenTest, CashDropsTheDepositAndCustomTermsTakeADescription)
+{
+    source->script("getProject", { answer(projectWithClient()) });
+    source->script("getClient", { answer(projectWithClient().client.value()) });
+    Quote saved;
+    saved.id = u"q9"_s;
+    source->script("createQuote", { answer(saved) });
+    QuoteFormScreen *screen = open(u"p1"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return find<QWidget>(u"quoteLineName0"_s); }));
+    type(u"quoteLineName0"_s, u"Countertop"_s);
+    type(u"quoteLinePrice0"_s, u"150"_s);
+    auto *terms = find<ui::Dropdown>(u"quoteFormPaymentTerms"_s);
+    auto *deposit = find<QAbstractButton>(u"quoteFormDepositRequired"_s);
+    const auto shown = [&](const QString &name) { return find<QWidget>(name)->isVisible(); };
+    EXPECT_TRUE(shown(u"quoteFormPaymentDescription"_s)) << "a new quote's terms are custom";
+    QTest::mouseClick(deposit, Qt::LeftButton);
+    type(u"quoteFormDepositPercentage"_s, u"30"_s);
+
+    terms->setCurrentIndex(0);
+    EXPECT_FALSE(deposit->isVisible());
+    EXPECT_FALSE(screen->editorState().depositRequired);
+    EXPECT_FALSE(shown(u"quoteFormDepositPercentage"_s));
+    EXPECT_FALSE(shown(u"quoteFormPaymentDescription"_s));
+
+    terms->setCurrentIndex(2);
+    ASSERT_TRUE(deposit->isVisible());
+    QTest::mouseClick(deposit, Qt::LeftButton);
+    EXPECT_TRUE(screen->editorState().depositRequired);
+    EXPECT_EQ(find<ui::TextField>(u"quoteFormDepositPercentage"_s)->text(), u"30"_s);
+    QTest::keyClicks(
+        find<ui::TextArea>(u"quoteFormPaymentDescription"_s)->textEdit(), u"Half now"_s);
+    QTest::mouseClick(find<QAbstractButton>(u"quoteFormSave"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !source->quoteDrafts.isEmpty(); }));
+    const QuoteDraft &draft = source->quoteDrafts.first();
+    EXPECT_EQ(draft.paymentTerms, u"custom"_s);
+    EXPECT_EQ(draft.paymentTermsDescription, u"Half now"_s);
+    EXPECT_EQ(draft.depositPercentage, 30);
+}
+
+// While a save runs the Save button shows its loader and takes no press; a refused save gives
+// the button back.
+TEST_F(QuoteFormScreenTest, TheSaveButtonWaitsWhileASaveRuns)
+{
+    source->script("getProject", { answer(projectWithClient()) });
+    source->script("getClient", { answer(projectWithClient().client.value()) });
+    source->script("createQuote", { crmstatetest::failure(u"refused"_s, 50) });
+    open(u"p1"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return find<QWidget>(u"quoteLineName0"_s); }));
+    type(u"quoteLineName0"_s, u"Countertop"_s);
+    type(u"quoteLinePrice0"_s, u"150"_s);
+    auto *save = find<QAbstractButton>(u"quoteFormSave"_s);
+    QTest::mouseClick(save, Qt::LeftButton);
+    ASSERT_EQ(source->quoteDrafts.size(), 1);
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_NE(save->findChild<AppLoader *>(), nullptr);
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_EQ(source->quoteDrafts.size(), 1) << "a second press while saving sends nothing";
+
+    ASSERT_TRUE(testsupport::waitUntil([&] { return save->isEnabled(); }));
+    EXPECT_EQ(save->findChild<AppLoader *>(), nullptr);
 }
 
 TEST_F(QuoteFormScreenTest, SavingWithoutClientOrProjectSendsNothing)
@@ -173,7 +341,7 @@ TEST_F(QuoteFormScreenTest, InstalmentsShareTheTotalToTheCent)
     type(u"quoteLineName0"_s, u"Cabinets"_s);
     type(u"quoteLineQty0"_s, u"1"_s);
     type(u"quoteLinePrice0"_s, u"1000"_s);
-    find<ui::Dropdown>(u"quoteFormPaymentTerms"_s)->setCurrentIndex(2);
+    find<ui::Dropdown>(u"quoteFormPaymentTerms"_s)->setCurrentIndex(1);
     type(u"quoteFormInstallments"_s, u"3"_s);
     const auto amounts = [&] {
         QStringList shown;
@@ -432,9 +600,7 @@ TEST_F(QuoteFormScreenTest, TheGeneralDiscountShowsInItsCardAndTheTotals)
     EXPECT_TRUE(shown(u"quoteFormDiscountBox"_s));
     EXPECT_TRUE(shown(u"quoteFormDiscountRow"_s));
     EXPECT_EQ(text(u"quoteFormDiscountBoxAmount"_s), u"-$100.00"_s);
-    EXPECT_EQ(
-        find<QWidget>(u"quoteFormDiscountRow"_s)->findChild<QLabel *>(u"priceValue"_s)->text(),
-        u"-$100.00"_s);
+    EXPECT_EQ(priceOf(u"quoteFormDiscountRow"_s), u"-$100.00"_s);
     EXPECT_EQ(text(u"quoteFormBarSubtotal"_s), u"Subtotal $900.00   ·   Tax $0.00"_s);
 
     kind->setCurrentIndex(0);
@@ -460,7 +626,7 @@ TEST_F(QuoteFormScreenTest, TheCardsSubtotalComesBeforeLineDiscountsAndTheBarsAf
     type(u"quoteLinePrice0"_s, u"1000"_s);
     find<ui::Dropdown>(u"quoteLineDiscountType0"_s)->setCurrentIndex(1);
     type(u"quoteLineDiscount0"_s, u"10"_s);
-    EXPECT_EQ(find<QLabel>(u"quoteFormSubtotal"_s)->text(), u"$1,000.00"_s);
+    EXPECT_EQ(priceOf(u"quoteFormSubtotal"_s), u"$1,000.00"_s);
     EXPECT_EQ(
         find<QLabel>(u"quoteFormBarSubtotal"_s)->text(), u"Subtotal $900.00   ·   Tax $0.00"_s);
 }

@@ -5,6 +5,7 @@
 #include "../../../common/projects/crm_state_fixture.h"
 
 #include "l10n/localization_scope.h"
+#include "presentation/common/team/team_members_provider.h"
 #include "presentation/features/crm/screens/quotes/quote_form_screen.h"
 #include "presentation/features/crm/screens/quotes/quote_versions_screen.h"
 #include "presentation/features/crm/widgets/quote_versions/quote_version_card.h"
@@ -35,10 +36,10 @@ struct RenderCase {
     const char *language;
 };
 
-Quote renderedQuote(
+Json renderedQuoteJson(
     const char *id, const char *name, const char *status, double total, double price)
 {
-    return Quote::fromJson(Json { { "id", id }, { "company_id", "1" }, { "project_id", "p1" },
+    return Json { { "id", id }, { "company_id", "1" }, { "project_id", "p1" },
         { "number", std::string("Q-10") + id }, { "name", name }, { "status", status },
         { "created_at", std::string("2026-0") + id + "-01T10:00:00Z" }, { "currency", "USD" },
         { "subtotal", total }, { "tax", 0 }, { "total", total },
@@ -50,7 +51,13 @@ Quote renderedQuote(
                         { "unit_price", 900 }, { "area_id", "i" }, { "area_name", "Island" } } }) },
         { "optional_items",
             Json::array({ { { "name", "Crown molding" }, { "qty", 2 }, { "unit_price", 45 },
-                { "selected", true } } }) } });
+                { "selected", true } } }) } };
+}
+
+Quote renderedQuote(
+    const char *id, const char *name, const char *status, double total, double price)
+{
+    return Quote::fromJson(renderedQuoteJson(id, name, status, total, price));
 }
 
 class QuoteScreensRender : public crmstatetest::CrmStateTest,
@@ -98,13 +105,35 @@ TEST_P(QuoteScreensRender, EditorIntoAPngFileWithReadableTexts)
 {
     const RenderCase &c = GetParam();
     makeWindow(c);
-    show(new QuoteFormScreen(
-             container, std::nullopt, renderedQuote("1", "White shaker", "draft", 4680, 90)),
-        c);
+    // Two members to choose the salesperson and the manager from.
+    QList<TeamMember> members;
+    for (const auto &[id, name] : { std::pair { "u1", "Dana Reyes" }, { "u2", "Lee Park" } }) {
+        TeamMember member;
+        member.id = QString::fromLatin1(id);
+        member.userId = member.id;
+        member.companyId = u"1"_s;
+        TeamMemberUser user;
+        user.name = QString::fromLatin1(name);
+        member.user = user;
+        members.append(member);
+    }
+    container.overrideWith(teamMembersProvider(u"1"_s),
+        [members](state::Ref &) -> QCoro::Task<QList<TeamMember>> { co_return members; });
+    // A general discount, so that its box and its row in the totals are looked at too.
+    Json quote = renderedQuoteJson("1", "White shaker", "draft", 4680, 90);
+    quote["discount_type"] = "percentage";
+    quote["discount_value"] = 5;
+    show(new QuoteFormScreen(container, std::nullopt, Quote::fromJson(quote)), c);
     save("quote-editor", c);
-    // The terms, totals and deposit below the lines are looked at too.
     auto *scroll = window->findChild<QScrollArea *>(u"quoteFormScroll"_s);
     ASSERT_NE(scroll, nullptr);
+    // The discount card and the totals card, from the top of the discount card.
+    auto *discount = window->findChild<QWidget *>(u"quoteFormDiscountCard"_s);
+    ASSERT_NE(discount, nullptr);
+    scroll->verticalScrollBar()->setValue(discount->mapTo(scroll->widget(), QPoint()).y() - 16);
+    testsupport::runQueuedWork();
+    save("quote-editor-totals", c);
+    // The terms, status and notes below them.
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     testsupport::runQueuedWork();
     save("quote-editor-end", c);

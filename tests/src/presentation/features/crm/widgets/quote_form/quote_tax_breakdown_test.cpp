@@ -36,7 +36,7 @@ protected:
         state.company = company;
         state.lineItems = { taxedLine(TaxCategory::material, u"1000.00"_s, 10),
             taxedLine(TaxCategory::installation, u"200.00"_s, 5) };
-        breakdown.refresh(state, money);
+        breakdown.refresh(state, money, u"Tax"_s);
         breakdown.resize(400, breakdown.sizeHint().height());
         breakdown.show();
         testsupport::runQueuedWork();
@@ -58,7 +58,7 @@ protected:
     QuoteTaxBreakdown::Money money = [](double amount) { return QString::number(amount, 'f', 2); };
     QuoteTaxBreakdown breakdown { AppLocalizations(u"en"_s), [this](TaxCategory category, bool on) {
                                      state.setCategoryTaxable(category, on);
-                                     breakdown.refresh(state, money);
+                                     breakdown.refresh(state, money, u"Tax"_s);
                                  } };
 };
 
@@ -69,6 +69,9 @@ TEST_F(QuoteTaxBreakdownTest, EachCategoryShowsItsTaxAndItsSwitchFreesItsLines)
     ASSERT_NE(switchOf("installation"), nullptr);
     EXPECT_TRUE(switchOf("installation")->isChecked());
     EXPECT_DOUBLE_EQ(state.tax(), 110);
+    const auto total
+        = [&] { return breakdown.findChild<QLabel *>(u"quoteTaxBreakdownTotal"_s)->text(); };
+    EXPECT_EQ(total(), u"110.00"_s);
 
     // The switch's own row is drawn anew from its toggle.
     QTest::mouseClick(switchOf("installation"), Qt::LeftButton);
@@ -78,6 +81,7 @@ TEST_F(QuoteTaxBreakdownTest, EachCategoryShowsItsTaxAndItsSwitchFreesItsLines)
     EXPECT_TRUE(state.lineItems.at(0).isTaxable);
     EXPECT_DOUBLE_EQ(state.tax(), 100);
     EXPECT_EQ(amountOf("installation"), u"0.00"_s);
+    EXPECT_EQ(total(), u"100.00"_s);
 
     QTest::mouseClick(switchOf("installation"), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil(
@@ -89,11 +93,11 @@ TEST_F(QuoteTaxBreakdownTest, HiddenWhenTheCompanyDoesNotTaxByCategoryOrNothingI
 {
     EXPECT_TRUE(breakdown.isVisible());
     state.company->taxesEnabled = false;
-    breakdown.refresh(state, money);
+    breakdown.refresh(state, money, u"Tax"_s);
     EXPECT_FALSE(breakdown.isVisible());
     state.company->taxesEnabled = true;
     state.lineItems = { taxedLine(TaxCategory::material, u"0"_s, 10) };
-    breakdown.refresh(state, money);
+    breakdown.refresh(state, money, u"Tax"_s);
     EXPECT_FALSE(breakdown.isVisible());
 }
 
