@@ -13,6 +13,7 @@
 #include "presentation/common/files/stored_file_fetch.h"
 #include "presentation/common/files/zoomable_picture_page.h"
 #include "presentation/common/widgets/network_image_cache.h"
+#include "presentation/common/widgets/sliding_pages.h"
 
 #include "state/container.h"
 #include "ui/circular_progress.h"
@@ -28,10 +29,10 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -40,6 +41,7 @@ constexpr int kThumbnailSpacing = 8;
 constexpr int kArrowSide = 40;
 constexpr int kArrowIconSize = 24;
 constexpr int kArrowInset = 12;
+constexpr auto kPageSlide = 300ms;
 
 bool isPicture(const ProjectFile &file)
 {
@@ -162,13 +164,14 @@ ImageGalleryViewer::ImageGalleryViewer(
     , _images(std::move(images))
     , _bar(new DarkPageBar(QString(), this))
     , _stage(new QWidget(this))
-    , _pages(new QStackedWidget(_stage))
+    , _pages(new SlidingPages(kPageSlide, _stage))
     , _previous(new PageArrow(u"chevron_left"_s, u"galleryPrevious"_s, _stage))
     , _next(new PageArrow(u"chevron_right"_s, u"galleryNext"_s, _stage))
     , _download(roundArrow(u"download"_s, u"galleryDownload"_s, this))
     , _downloading(new ui::CircularProgress(this))
 {
     setObjectName(u"imageGalleryViewer"_s);
+    _pages->setObjectName(u"galleryPages"_s);
     QPalette black = palette();
     black.setColor(QPalette::Window, argb(fixedcolors::kBlack));
     setPalette(black);
@@ -184,7 +187,7 @@ ImageGalleryViewer::ImageGalleryViewer(
     for (const ProjectFile &image : _images) {
         auto *page = new ZoomablePicturePage(
             image.url, [this] { close(); }, _pages);
-        _pages->addWidget(page);
+        _pages->addPage(page);
     }
     auto *stageLayout = new QVBoxLayout(_stage);
     stageLayout->setContentsMargins(0, 0, 0, 0);
@@ -204,8 +207,8 @@ ImageGalleryViewer::ImageGalleryViewer(
     layout->addWidget(strip, 0, Qt::AlignHCenter);
 
     connect(_bar, &DarkPageBar::backClicked, this, &QWidget::close);
-    connect(_previous, &QAbstractButton::clicked, this, [this] { showPage(_currentIndex - 1); });
-    connect(_next, &QAbstractButton::clicked, this, [this] { showPage(_currentIndex + 1); });
+    connect(_previous, &QAbstractButton::clicked, this, [this] { slideToPage(_currentIndex - 1); });
+    connect(_next, &QAbstractButton::clicked, this, [this] { slideToPage(_currentIndex + 1); });
     connect(_download, &ui::IconButton::clicked, this, &ImageGalleryViewer::downloadAndShare);
     connect(browser, &ui::IconButton::clicked, this,
         [this] { openOutside(_scope, _images.at(_currentIndex).url); });
@@ -237,7 +240,7 @@ void ImageGalleryViewer::buildThumbnails(QWidget *strip)
         thumbnail->setObjectName(u"galleryThumbnail"_s + QString::number(index));
         row->addWidget(thumbnail);
         _thumbnails.append(thumbnail);
-        connect(thumbnail, &QAbstractButton::clicked, this, [this, index] { showPage(index); });
+        connect(thumbnail, &QAbstractButton::clicked, this, [this, index] { slideToPage(index); });
     }
 }
 
@@ -245,8 +248,21 @@ void ImageGalleryViewer::showPage(int index)
 {
     if (index < 0 || index >= _images.size())
         return;
-    _currentIndex = index;
     _pages->setCurrentIndex(index);
+    follow(index);
+}
+
+void ImageGalleryViewer::slideToPage(int index)
+{
+    if (index < 0 || index >= _images.size())
+        return;
+    _pages->slideTo(index);
+    follow(index);
+}
+
+void ImageGalleryViewer::follow(int index)
+{
+    _currentIndex = index;
     _bar->setTitle(displayNameOf(_images.at(index)));
     const bool several = _images.size() > 1;
     _bar->setSubtitle(several

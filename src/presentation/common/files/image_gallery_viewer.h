@@ -7,7 +7,7 @@
 
 class DarkPageBar;
 class QAbstractButton;
-class QStackedWidget;
+class SlidingPages;
 class QWidget;
 namespace ui {
 class CircularProgress;
@@ -32,7 +32,10 @@ public:
 
     [[nodiscard]] int currentIndex() const { return _currentIndex; }
     [[nodiscard]] int count() const { return int(_images.size()); }
+    /// Shows the page at `index` at once.
     void showPage(int index);
+    /// Slides to the page at `index`, as the arrows and the thumbnails do.
+    void slideToPage(int index);
     void downloadAndShare();
 
 protected:
@@ -42,6 +45,8 @@ private:
     void buildThumbnails(QWidget *strip);
     /// The arrows over the pages, 12 in from each side, centred down them.
     void placeArrows();
+    /// The title, position, arrows and strip of the page at `index`.
+    void follow(int index);
 
     state::Scope &_scope;
     QList<ProjectFile> _images;
@@ -49,7 +54,7 @@ private:
     bool _isDownloading = false;
     DarkPageBar *_bar;
     QWidget *_stage;
-    QStackedWidget *_pages;
+    SlidingPages *_pages;
     QAbstractButton *_previous;
     QAbstractButton *_next;
     ui::IconButton *_download;

@@ -1,4 +1,5 @@
 #include "presentation/common/files/image_gallery_viewer.h"
+#include "presentation/common/widgets/sliding_pages.h"
 
 #include "l10n/localization_scope.h"
 
@@ -8,6 +9,7 @@
 #include "support/wait.h"
 
 #include <QAbstractButton>
+#include <QVariantAnimation>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,16 @@ TEST_P(GalleryArrows, ShowOnlyWhereThereIsAPictureToGoToAndStandOverThePicturesA
         next->click();
         EXPECT_EQ(gallery->currentIndex(), c.opened + 1);
         EXPECT_TRUE(previous->isVisible());
+        auto *pages = gallery->findChild<SlidingPages *>(u"galleryPages"_s);
+        ASSERT_TRUE(pages);
+        EXPECT_EQ(pages->slide()->state(), QAbstractAnimation::Running);
+        EXPECT_EQ(pages->slide()->duration(), 300);
+        pages->slide()->setCurrentTime(300);
+        EXPECT_EQ(pages->page(c.opened + 1)->geometry(), pages->rect());
+        EXPECT_FALSE(pages->page(c.opened)->isVisible());
+        gallery->findChild<QAbstractButton *>(u"galleryThumbnail0"_s)->click();
+        EXPECT_EQ(gallery->currentIndex(), 0);
+        EXPECT_EQ(pages->slide()->endValue().toReal(), 0.0);
     }
 }
 
