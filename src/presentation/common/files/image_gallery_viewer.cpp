@@ -169,6 +169,7 @@ ImageGalleryViewer::ImageGalleryViewer(
     , _next(new PageArrow(u"chevron_right"_s, u"galleryNext"_s, _stage))
     , _download(roundArrow(u"download"_s, u"galleryDownload"_s, this))
     , _downloading(new ui::CircularProgress(this))
+    , _strip(new QScrollArea(this))
 {
     setObjectName(u"imageGalleryViewer"_s);
     _pages->setObjectName(u"galleryPages"_s);
@@ -195,16 +196,23 @@ ImageGalleryViewer::ImageGalleryViewer(
     _previous->raise();
     _next->raise();
     _stage->installEventFilter(this);
-    auto *strip = new QWidget(this);
-    strip->setObjectName(u"galleryThumbnails"_s);
+    auto *strip = new QWidget;
     buildThumbnails(strip);
-    strip->setVisible(_images.size() > 1);
+    _strip->setObjectName(u"galleryThumbnails"_s);
+    _strip->setFrameShape(QFrame::NoFrame);
+    _strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _strip->setAlignment(Qt::AlignHCenter);
+    _strip->setFixedHeight(kThumbnailSize);
+    _strip->viewport()->setAutoFillBackground(false);
+    _strip->setWidget(strip);
+    _strip->setVisible(_images.size() > 1);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 16);
     layout->addWidget(_bar);
     layout->addWidget(_stage, 1);
-    layout->addWidget(strip, 0, Qt::AlignHCenter);
+    layout->addWidget(_strip);
 
     connect(_bar, &DarkPageBar::backClicked, this, &QWidget::close);
     connect(_previous, &QAbstractButton::clicked, this, [this] { slideToPage(_currentIndex - 1); });
@@ -272,6 +280,8 @@ void ImageGalleryViewer::follow(int index)
     _next->setVisible(several && index < _images.size() - 1);
     for (int each = 0; each < _thumbnails.size(); ++each)
         static_cast<QAbstractButton *>(_thumbnails.at(each))->setChecked(each == index);
+    if (several)
+        _strip->ensureWidgetVisible(_thumbnails.at(index), kThumbnailSpacing + 8, 0);
 }
 
 void ImageGalleryViewer::downloadAndShare()

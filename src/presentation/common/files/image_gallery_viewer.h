@@ -7,6 +7,7 @@
 
 class DarkPageBar;
 class QAbstractButton;
+class QScrollArea;
 class SlidingPages;
 class QWidget;
 namespace ui {
@@ -59,6 +60,8 @@ private:
     QAbstractButton *_next;
     ui::IconButton *_download;
     ui::CircularProgress *_downloading;
+    /// The thumbnails, scrolled sideways when they are wider than the window.
+    QScrollArea *_strip;
     QList<QWidget *> _thumbnails;
 };
 

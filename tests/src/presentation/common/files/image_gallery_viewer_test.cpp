@@ -82,6 +82,31 @@ TEST_P(GalleryArrows, ShowOnlyWhereThereIsAPictureToGoToAndStandOverThePicturesA
     }
 }
 
+TEST(GalleryThumbnails, AStripWiderThanTheWindowScrollsToThePictureOnScreen)
+{
+    QWidget window;
+    LocalizationScope scope { &window, QLocale(QLocale::English) };
+    state::Container container;
+    window.resize(600, 500);
+    window.show();
+    QList<ProjectFile> files;
+    for (int i = 0; i < 30; ++i)
+        files.append(picture(u"p%1"_s.arg(i)));
+    auto *gallery = ImageGalleryViewer::open(container, &window, files.first(), files);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return gallery->isVisible(); }));
+    auto *strip = gallery->findChild<QWidget *>(u"galleryThumbnails"_s);
+    ASSERT_TRUE(strip);
+    QWidget *last = gallery->findChild<QWidget *>(u"galleryThumbnail29"_s);
+    const auto inView = [&] {
+        const QRect shown(last->mapTo(strip, QPoint()), last->size());
+        return strip->rect().contains(shown);
+    };
+    EXPECT_TRUE(testsupport::waitUntil([&] { return strip->width() <= window.width(); }));
+    EXPECT_FALSE(inView());
+    gallery->showPage(29);
+    EXPECT_TRUE(testsupport::waitUntil(inView));
+}
+
 INSTANTIATE_TEST_SUITE_P(Places, GalleryArrows,
     testing::Values(ArrowCase { 3, 0, false, true }, ArrowCase { 3, 1, true, true },
         ArrowCase { 3, 2, true, false }, ArrowCase { 1, 0, false, false }));
