@@ -100,12 +100,15 @@ QLabel *sharedMark(const QString &tooltip, QWidget *parent)
 }
 
 // A picture from the network that covers its box; it gives way to `fallback` when it fails.
+// A picture that cannot be loaded gives its place to `fallback` or, without one, shows `broken`
+// in its middle; drawing `broken` leaves the layouts around it as they stand.
 class CoveringPicture : public QWidget {
 public:
-    CoveringPicture(const QString &url, QWidget *fallback, QWidget *parent)
+    CoveringPicture(const QString &url, QWidget *fallback, QPixmap broken, QWidget *parent)
         : QWidget(parent)
         , _picture(new ui::NetworkPicture(&networkImageCache(), this))
         , _fallback(fallback)
+        , _broken(std::move(broken))
     {
         setObjectName(u"tilePicture"_s);
         connect(_picture, &ui::NetworkPicture::changed, this, [this] {
@@ -118,10 +121,21 @@ public:
         _picture->setUrl(url);
     }
 
+    [[nodiscard]] bool showsBroken() const
+    {
+        return _picture->state() == ui::NetworkPicture::State::Failed && !_fallback;
+    }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
+        if (showsBroken()) {
+            const QSize side = _broken.deviceIndependentSize().toSize();
+            painter.drawPixmap(
+                (width() - side.width()) / 2, (height() - side.height()) / 2, _broken);
+            return;
+        }
         const QImage &image = _picture->image();
         if (image.isNull())
             return;
@@ -133,6 +147,7 @@ protected:
 private:
     ui::NetworkPicture *_picture;
     QWidget *_fallback;
+    QPixmap _broken;
 };
 
 // The document tile's kind icon, name and details, centred down `column` of `owner`, 4 inside.
@@ -274,7 +289,8 @@ BrowserTile *fileTile(const ProjectFile &file, const TileLook &look, QWidget *pa
         auto *document = new QWidget(tile);
         addDocumentParts(new QVBoxLayout(document), file, look, document);
         document->hide();
-        auto *picture = new CoveringPicture(file.thumbnailUrl.value_or(file.url), document, tile);
+        auto *picture
+            = new CoveringPicture(file.thumbnailUrl.value_or(file.url), document, {}, tile);
         column->addWidget(picture, 1);
         auto *band = nameBand(displayNameOf(file), tile);
         band->setObjectName(u"tileNameBand"_s);
@@ -331,10 +347,10 @@ BrowserTile *imageThumbnail(const ProjectFile &file, const TileLook &look, QWidg
     auto *column = new QVBoxLayout(tile);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto *broken = tileIconLabel(u"broken_image"_s, ui::theme().colors.onSurfaceVariant, 32, tile);
-    broken->hide();
-    column->addWidget(new CoveringPicture(file.thumbnailUrl.value_or(file.url), broken, tile), 1);
-    column->addWidget(broken, 1);
+    const QPixmap broken
+        = tileIconPixmap(u"broken_image"_s, ui::theme().colors.onSurfaceVariant, 32);
+    column->addWidget(
+        new CoveringPicture(file.thumbnailUrl.value_or(file.url), nullptr, broken, tile), 1);
     auto *band = nameBand(displayNameOf(file), tile);
     column->addWidget(band);
     if (look.showsPortalVisibility && file.clientVisible)

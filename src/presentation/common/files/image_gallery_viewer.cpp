@@ -13,6 +13,7 @@
 #include "presentation/common/files/stored_file_fetch.h"
 #include "presentation/common/files/zoomable_picture_page.h"
 #include "presentation/common/widgets/network_image_cache.h"
+#include "presentation/common/widgets/sliding_pages.h"
 
 #include "state/container.h"
 #include "ui/circular_progress.h"
@@ -28,10 +29,10 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -40,6 +41,7 @@ constexpr int kThumbnailSpacing = 8;
 constexpr int kArrowSide = 40;
 constexpr int kArrowIconSize = 24;
 constexpr int kArrowInset = 12;
+constexpr auto kPageSlide = 300ms;
 
 bool isPicture(const ProjectFile &file)
 {
@@ -162,13 +164,15 @@ ImageGalleryViewer::ImageGalleryViewer(
     , _images(std::move(images))
     , _bar(new DarkPageBar(QString(), this))
     , _stage(new QWidget(this))
-    , _pages(new QStackedWidget(_stage))
+    , _pages(new SlidingPages(kPageSlide, _stage))
     , _previous(new PageArrow(u"chevron_left"_s, u"galleryPrevious"_s, _stage))
     , _next(new PageArrow(u"chevron_right"_s, u"galleryNext"_s, _stage))
     , _download(roundArrow(u"download"_s, u"galleryDownload"_s, this))
     , _downloading(new ui::CircularProgress(this))
+    , _strip(new QScrollArea(this))
 {
     setObjectName(u"imageGalleryViewer"_s);
+    _pages->setObjectName(u"galleryPages"_s);
     QPalette black = palette();
     black.setColor(QPalette::Window, argb(fixedcolors::kBlack));
     setPalette(black);
@@ -184,7 +188,7 @@ ImageGalleryViewer::ImageGalleryViewer(
     for (const ProjectFile &image : _images) {
         auto *page = new ZoomablePicturePage(
             image.url, [this] { close(); }, _pages);
-        _pages->addWidget(page);
+        _pages->addPage(page);
     }
     auto *stageLayout = new QVBoxLayout(_stage);
     stageLayout->setContentsMargins(0, 0, 0, 0);
@@ -192,20 +196,27 @@ ImageGalleryViewer::ImageGalleryViewer(
     _previous->raise();
     _next->raise();
     _stage->installEventFilter(this);
-    auto *strip = new QWidget(this);
-    strip->setObjectName(u"galleryThumbnails"_s);
+    auto *strip = new QWidget;
     buildThumbnails(strip);
-    strip->setVisible(_images.size() > 1);
+    _strip->setObjectName(u"galleryThumbnails"_s);
+    _strip->setFrameShape(QFrame::NoFrame);
+    _strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _strip->setAlignment(Qt::AlignHCenter);
+    _strip->setFixedHeight(kThumbnailSize);
+    _strip->viewport()->setAutoFillBackground(false);
+    _strip->setWidget(strip);
+    _strip->setVisible(_images.size() > 1);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 16);
     layout->addWidget(_bar);
     layout->addWidget(_stage, 1);
-    layout->addWidget(strip, 0, Qt::AlignHCenter);
+    layout->addWidget(_strip);
 
     connect(_bar, &DarkPageBar::backClicked, this, &QWidget::close);
-    connect(_previous, &QAbstractButton::clicked, this, [this] { showPage(_currentIndex - 1); });
-    connect(_next, &QAbstractButton::clicked, this, [this] { showPage(_currentIndex + 1); });
+    connect(_previous, &QAbstractButton::clicked, this, [this] { slideToPage(_currentIndex - 1); });
+    connect(_next, &QAbstractButton::clicked, this, [this] { slideToPage(_currentIndex + 1); });
     connect(_download, &ui::IconButton::clicked, this, &ImageGalleryViewer::downloadAndShare);
     connect(browser, &ui::IconButton::clicked, this,
         [this] { openOutside(_scope, _images.at(_currentIndex).url); });
@@ -237,7 +248,7 @@ void ImageGalleryViewer::buildThumbnails(QWidget *strip)
         thumbnail->setObjectName(u"galleryThumbnail"_s + QString::number(index));
         row->addWidget(thumbnail);
         _thumbnails.append(thumbnail);
-        connect(thumbnail, &QAbstractButton::clicked, this, [this, index] { showPage(index); });
+        connect(thumbnail, &QAbstractButton::clicked, this, [this, index] { slideToPage(index); });
     }
 }
 
@@ -245,8 +256,21 @@ void ImageGalleryViewer::showPage(int index)
 {
     if (index < 0 || index >= _images.size())
         return;
-    _currentIndex = index;
     _pages->setCurrentIndex(index);
+    follow(index);
+}
+
+void ImageGalleryViewer::slideToPage(int index)
+{
+    if (index < 0 || index >= _images.size())
+        return;
+    _pages->slideTo(index);
+    follow(index);
+}
+
+void ImageGalleryViewer::follow(int index)
+{
+    _currentIndex = index;
     _bar->setTitle(displayNameOf(_images.at(index)));
     const bool several = _images.size() > 1;
     _bar->setSubtitle(several
@@ -256,6 +280,8 @@ void ImageGalleryViewer::showPage(int index)
     _next->setVisible(several && index < _images.size() - 1);
     for (int each = 0; each < _thumbnails.size(); ++each)
         static_cast<QAbstractButton *>(_thumbnails.at(each))->setChecked(each == index);
+    if (several)
+        _strip->ensureWidgetVisible(_thumbnails.at(index), kThumbnailSpacing + 8, 0);
 }
 
 void ImageGalleryViewer::downloadAndShare()

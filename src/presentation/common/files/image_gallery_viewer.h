@@ -7,7 +7,8 @@
 
 class DarkPageBar;
 class QAbstractButton;
-class QStackedWidget;
+class QScrollArea;
+class SlidingPages;
 class QWidget;
 namespace ui {
 class CircularProgress;
@@ -32,7 +33,10 @@ public:
 
     [[nodiscard]] int currentIndex() const { return _currentIndex; }
     [[nodiscard]] int count() const { return int(_images.size()); }
+    /// Shows the page at `index` at once.
     void showPage(int index);
+    /// Slides to the page at `index`, as the arrows and the thumbnails do.
+    void slideToPage(int index);
     void downloadAndShare();
 
 protected:
@@ -42,6 +46,8 @@ private:
     void buildThumbnails(QWidget *strip);
     /// The arrows over the pages, 12 in from each side, centred down them.
     void placeArrows();
+    /// The title, position, arrows and strip of the page at `index`.
+    void follow(int index);
 
     state::Scope &_scope;
     QList<ProjectFile> _images;
@@ -49,11 +55,13 @@ private:
     bool _isDownloading = false;
     DarkPageBar *_bar;
     QWidget *_stage;
-    QStackedWidget *_pages;
+    SlidingPages *_pages;
     QAbstractButton *_previous;
     QAbstractButton *_next;
     ui::IconButton *_download;
     ui::CircularProgress *_downloading;
+    /// The thumbnails, scrolled sideways when they are wider than the window.
+    QScrollArea *_strip;
     QList<QWidget *> _thumbnails;
 };
 

@@ -52,9 +52,12 @@ namespace {
 
 constexpr int kGridColumns = 3;
 // Tiles and rows built before the listing is first drawn, more than any window shows at once;
-// the rest follow this many at a time in the next turns of the event loop.
+// the rest follow this many at a time in the next turns of the event loop. Each turn's tiles
+// stand in a block of their own, so adding them lays out only that block.
 constexpr int kTilesAtOnce = 48;
 constexpr int kTilesPerTurn = 48;
+static_assert(kTilesAtOnce % kTilesPerTurn == 0 && kTilesPerTurn % kGridColumns == 0);
+constexpr int kGridSpacing = 8;
 constexpr int kWidePanelHeight = 350;
 constexpr int kHintPointSize = 11;
 
@@ -76,6 +79,38 @@ QFrame *bordered(QWidget *parent)
     auto *frame = new QFrame(parent);
     frame->setFrameShape(QFrame::StyledPanel);
     return frame;
+}
+
+// The block of grid cells that the tile at `index` goes in: a new one at the start of each turn's
+// tiles, its columns as wide as those of the others even when it holds fewer tiles.
+QGridLayout *gridBlockFor(QWidget *grid, int index)
+{
+    auto *blocks = static_cast<QVBoxLayout *>(grid->layout());
+    if (index % kTilesPerTurn != 0)
+        return static_cast<QGridLayout *>(blocks->itemAt(blocks->count() - 1)->widget()->layout());
+    auto *block = new QWidget(grid);
+    auto *cells = new QGridLayout(block);
+    cells->setContentsMargins(0, 0, 0, 0);
+    cells->setSpacing(kGridSpacing);
+    for (int column = 0; column < kGridColumns; ++column)
+        cells->setColumnStretch(column, 1);
+    blocks->addWidget(block);
+    return cells;
+}
+
+// The block of rows that the row at `index` goes in, above the stretch that closes `column`.
+QVBoxLayout *rowBlockFor(QWidget *list, QVBoxLayout *column, int index)
+{
+    if (index % kTilesPerTurn != 0) {
+        QWidget *last = column->itemAt(column->count() - 2)->widget();
+        return static_cast<QVBoxLayout *>(last->layout());
+    }
+    auto *block = new QWidget(list);
+    auto *rows = new QVBoxLayout(block);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(column->spacing());
+    column->insertWidget(column->count() - 1, block);
+    return rows;
 }
 
 } // namespace
@@ -441,25 +476,26 @@ QWidget *ProjectFilesSection::buildGrid(const FolderView &view, QWidget *parent)
         .uploadedByClient = texts::uploadedByClient(l10n) };
     auto *grid = new QWidget(parent);
     grid->setObjectName(u"projectFilesGrid"_s);
-    auto *cells = new QGridLayout(grid);
-    cells->setContentsMargins(0, 0, 0, 0);
-    cells->setSpacing(8);
-    for (int column = 0; column < kGridColumns; ++column)
-        cells->setColumnStretch(column, 1);
+    auto *blocks = new QVBoxLayout(grid);
+    blocks->setContentsMargins(0, 0, 0, 0);
+    blocks->setSpacing(kGridSpacing);
     const auto folders = int(view.folders.size());
-    buildTiles(grid, folders + int(view.files.size()),
-        [this, grid, cells, look, view, folders](int index) {
+    buildTiles(
+        grid, folders + int(view.files.size()), [this, grid, look, view, folders](int index) {
+            QGridLayout *cells = gridBlockFor(grid, index);
+            QWidget *block = cells->parentWidget();
             BrowserTile *tile = nullptr;
             if (index < folders) {
                 const ProjectFolder &folder = view.folders.at(index);
-                tile = folderTile(folder, look, grid);
+                tile = folderTile(folder, look, block);
                 connectFolder(tile, folder);
             } else {
                 const ProjectFile &file = view.files.at(index - folders);
-                tile = fileTile(file, look, grid);
+                tile = fileTile(file, look, block);
                 connectFile(tile, file, view);
             }
-            cells->addWidget(tile, index / kGridColumns, index % kGridColumns);
+            const int place = index % kTilesPerTurn;
+            cells->addWidget(tile, place / kGridColumns, place % kGridColumns);
         });
     return grid;
 }
@@ -631,10 +667,10 @@ QWidget *ProjectFilesSection::buildFilesPanel(const FolderView &view, QWidget *p
                 flow->addWidget(tile);
                 return;
             }
-            BrowserTile *row = fileRow(file, look, list);
+            QVBoxLayout *rows = rowBlockFor(list, listColumn, index - pictureCount);
+            BrowserTile *row = fileRow(file, look, rows->parentWidget());
             connectFile(row, file, view);
-            // Above the stretch that closes the list.
-            listColumn->insertWidget(listColumn->count() - 1, row);
+            rows->addWidget(row);
         });
     auto *scroll = new QScrollArea(panel);
     scroll->setWidgetResizable(true);

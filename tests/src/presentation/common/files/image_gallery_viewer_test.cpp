@@ -1,4 +1,5 @@
 #include "presentation/common/files/image_gallery_viewer.h"
+#include "presentation/common/widgets/sliding_pages.h"
 
 #include "l10n/localization_scope.h"
 
@@ -8,6 +9,7 @@
 #include "support/wait.h"
 
 #include <QAbstractButton>
+#include <QVariantAnimation>
 
 #include <gtest/gtest.h>
 
@@ -67,7 +69,42 @@ TEST_P(GalleryArrows, ShowOnlyWhereThereIsAPictureToGoToAndStandOverThePicturesA
         next->click();
         EXPECT_EQ(gallery->currentIndex(), c.opened + 1);
         EXPECT_TRUE(previous->isVisible());
+        auto *pages = gallery->findChild<SlidingPages *>(u"galleryPages"_s);
+        ASSERT_TRUE(pages);
+        EXPECT_EQ(pages->slide()->state(), QAbstractAnimation::Running);
+        EXPECT_EQ(pages->slide()->duration(), 300);
+        pages->slide()->setCurrentTime(300);
+        EXPECT_EQ(pages->page(c.opened + 1)->geometry(), pages->rect());
+        EXPECT_FALSE(pages->page(c.opened)->isVisible());
+        gallery->findChild<QAbstractButton *>(u"galleryThumbnail0"_s)->click();
+        EXPECT_EQ(gallery->currentIndex(), 0);
+        EXPECT_EQ(pages->slide()->endValue().toReal(), 0.0);
     }
+}
+
+TEST(GalleryThumbnails, AStripWiderThanTheWindowScrollsToThePictureOnScreen)
+{
+    QWidget window;
+    LocalizationScope scope { &window, QLocale(QLocale::English) };
+    state::Container container;
+    window.resize(600, 500);
+    window.show();
+    QList<ProjectFile> files;
+    for (int i = 0; i < 30; ++i)
+        files.append(picture(u"p%1"_s.arg(i)));
+    auto *gallery = ImageGalleryViewer::open(container, &window, files.first(), files);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return gallery->isVisible(); }));
+    auto *strip = gallery->findChild<QWidget *>(u"galleryThumbnails"_s);
+    ASSERT_TRUE(strip);
+    QWidget *last = gallery->findChild<QWidget *>(u"galleryThumbnail29"_s);
+    const auto inView = [&] {
+        const QRect shown(last->mapTo(strip, QPoint()), last->size());
+        return strip->rect().contains(shown);
+    };
+    EXPECT_TRUE(testsupport::waitUntil([&] { return strip->width() <= window.width(); }));
+    EXPECT_FALSE(inView());
+    gallery->showPage(29);
+    EXPECT_TRUE(testsupport::waitUntil(inView));
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, GalleryArrows,

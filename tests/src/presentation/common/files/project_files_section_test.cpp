@@ -73,18 +73,49 @@ protected:
     state::Container container;
 };
 
+// The grid's blocks of cells, top to bottom.
+QList<QGridLayout *> gridBlocks(QWidget *grid)
+{
+    QList<QGridLayout *> blocks;
+    QLayout *column = grid->layout();
+    for (int i = 0; i < column->count(); ++i) {
+        if (QWidget *block = column->itemAt(i)->widget())
+            blocks.append(qobject_cast<QGridLayout *>(block->layout()));
+    }
+    return blocks;
+}
+
 // The tiles of the grid, row by row.
 QStringList gridOrder(QWidget *grid)
 {
     QStringList names;
-    auto *cells = qobject_cast<QGridLayout *>(grid->layout());
-    for (int row = 0; row < cells->rowCount(); ++row) {
-        for (int column = 0; column < cells->columnCount(); ++column) {
-            if (QLayoutItem *item = cells->itemAtPosition(row, column); item && item->widget())
-                names.append(item->widget()->objectName());
+    for (QGridLayout *cells : gridBlocks(grid)) {
+        for (int row = 0; row < cells->rowCount(); ++row) {
+            for (int column = 0; column < cells->columnCount(); ++column) {
+                QLayoutItem *item = cells->itemAtPosition(row, column);
+                if (item && item->widget() && !item->widget()->objectName().isEmpty())
+                    names.append(item->widget()->objectName());
+            }
         }
     }
     return names;
+}
+
+// The left edges of the columns of each row of the grid, in the grid's own coordinates.
+QList<QList<int>> gridColumnEdges(QWidget *grid)
+{
+    QList<QList<int>> edges;
+    for (QGridLayout *cells : gridBlocks(grid)) {
+        for (int row = 0; row < cells->rowCount(); ++row) {
+            QList<int> line;
+            for (int column = 0; column < cells->columnCount(); ++column) {
+                if (QLayoutItem *item = cells->itemAtPosition(row, column))
+                    line.append(item->widget()->mapTo(grid, QPoint()).x());
+            }
+            edges.append(line);
+        }
+    }
+    return edges;
 }
 
 TEST_F(ProjectFilesSectionTest, GridHoldsEveryFolderAndFileInListingOrderOnceBuilt)
@@ -98,6 +129,27 @@ TEST_F(ProjectFilesSectionTest, GridHoldsEveryFolderAndFileInListingOrderOnceBui
     auto *grid = section->findChild<QWidget *>(u"projectFilesGrid"_s);
     ASSERT_TRUE(grid);
     EXPECT_EQ(gridOrder(grid), expected);
+    // The tiles built in later turns stand in the columns of the first ones.
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const QList<QList<int>> edges = gridColumnEdges(grid);
+        return edges.size() == 34 && edges.last().size() == 3
+            && edges.count(edges.first()) == edges.size();
+    })) << gridColumnEdges(grid).size();
+}
+
+TEST_F(ProjectFilesSectionTest, AFolderOfOneFileShowsItInAThirdOfTheGrid)
+{
+    ProjectFilesSection *section = open(500);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return section->listing().has_value(); }));
+    section->openFolder(section->listing()->folders.at(1));
+    QWidget *tile = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        tile = section->findChild<QWidget *>(u"fileTile_file1000"_s);
+        return !section->tilesPending() && tile && tile->isVisible();
+    }));
+    QWidget *grid = tile->parentWidget()->parentWidget();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return tile->width() < grid->width() / 2; }))
+        << tile->width() << " of " << grid->width();
 }
 
 TEST_F(ProjectFilesSectionTest, WideListHoldsPicturesThenOtherFilesInListingOrderAboveItsEnd)
@@ -119,12 +171,24 @@ TEST_F(ProjectFilesSectionTest, WideListHoldsPicturesThenOtherFilesInListingOrde
     EXPECT_EQ(shownPictures, pictures);
     auto *column = qobject_cast<QVBoxLayout *>(list->layout());
     QStringList shownRows;
-    for (int i = 0; i < column->count(); ++i) {
-        QWidget *widget = column->itemAt(i)->widget();
-        if (widget && widget->objectName().startsWith(u"fileRow_"_s))
-            shownRows.append(widget->objectName().mid(8));
+    for (auto *row : list->findChildren<BrowserTile *>()) {
+        if (row->objectName().startsWith(u"fileRow_"_s))
+            shownRows.append(row->objectName().mid(8));
     }
     EXPECT_EQ(shownRows, rows);
+    // Each row stands below the one before it, across the blocks of rows built in later turns.
+    const auto rowsGoDown = [&] {
+        int above = -1;
+        for (const QString &name : rows) {
+            const int top
+                = list->findChild<QWidget *>(u"fileRow_"_s + name)->mapTo(list, QPoint()).y();
+            if (top <= above)
+                return false;
+            above = top;
+        }
+        return true;
+    };
+    EXPECT_TRUE(testsupport::waitUntil(rowsGoDown));
     // The stretch stays last, under the rows.
     EXPECT_TRUE(column->itemAt(column->count() - 1)->spacerItem());
 }
