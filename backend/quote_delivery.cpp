@@ -2,6 +2,7 @@
 
 #include "backend/json_text.h"
 #include "backend/multipart.h"
+#include "backend/people.h"
 #include "backend/quotes.h"
 #include "backend/sales_support.h"
 #include "backend/session.h"
@@ -97,16 +98,19 @@ std::optional<Response> QuoteDelivery::handle(
     const std::int64_t companyId = requireCompany(session);
     const Json quote = requireRecord(_records, scopeOf(companyId, "quotes"), *id);
     if (path.at(2) == u"email-preview")
-        return emailPreview(companyId, quote, request);
+        return emailPreview(session, quote, request);
     if (path.at(2) == u"share-pdf")
         return sharePdf(companyId, quote, request);
     return shareLink(companyId, quote);
 }
 
 Response QuoteDelivery::emailPreview(
-    std::int64_t companyId, const Json &quote, const Request &request)
+    const Session &session, const Json &quote, const Request &request)
 {
     const Json body = parseObjectBody(request.body);
+    if (textOf(body, "type") == "approval_request")
+        return approvalRequestPreview(session, quote, body);
+    const std::int64_t companyId = *session.companyId;
     const Json client = clientOf(_records, companyId, quote);
     const std::string number = textOf(quote, "number");
     const std::string subject = "Your quote" + (number.empty() ? "" : " " + number);
@@ -126,6 +130,34 @@ Response QuoteDelivery::emailPreview(
     }
     return Response::ok(
         Json { { "subject", subject }, { "html", html }, { "contacts", std::move(contacts) } });
+}
+
+Response QuoteDelivery::approvalRequestPreview(
+    const Session &session, const Json &quote, const Json &body)
+{
+    // With no approver named, every approver of the company receives the same message.
+    std::optional<Person> approver;
+    if (body.contains("approver_id") && !body["approver_id"].is_null()) {
+        const std::optional<std::int64_t> approverId = idOf(body, "approver_id");
+        if (approverId && membershipOf(_db, *approverId, *session.companyId))
+            approver = findPerson(_db, *approverId);
+        if (!approver)
+            throw ApiError::validation(
+                { { "approver_id", "The approver must be a member of the company." } });
+    }
+    const std::optional<Person> submitter = findPerson(_db, session.userId);
+    const std::string number = textOf(quote, "number");
+    const std::string subject = "Approval requested: quote" + (number.empty() ? "" : " " + number);
+    std::string html = "<p>Hello" + (approver ? " " + escaped(approver->name) : "") + ",</p>";
+    html += "<p>" + escaped(submitter ? submitter->name : "A team member")
+        + " asks you to review quote " + escaped(number) + " before it is sent to the client.</p>";
+    const std::string comment = textOf(body, "comment");
+    if (!comment.empty())
+        html += "<blockquote>" + escaped(comment) + "</blockquote>";
+    Json preview { { "subject", subject }, { "html", html } };
+    if (approver)
+        preview["recipient_email"] = approver->email;
+    return Response::ok(std::move(preview));
 }
 
 Response QuoteDelivery::sharePdf(std::int64_t companyId, const Json &quote, const Request &request)

@@ -45,7 +45,10 @@ private:
         Json quote;
     };
 
-    Response emailPreview(std::int64_t companyId, const Json &quote, const Request &request);
+    Response emailPreview(const Session &session, const Json &quote, const Request &request);
+    /// The message an approver receives when the quote is submitted for approval: addressed to
+    /// the approver named in `body`, or to every approver when none is.
+    Response approvalRequestPreview(const Session &session, const Json &quote, const Json &body);
     Response sharePdf(std::int64_t companyId, const Json &quote, const Request &request);
     Response shareLink(std::int64_t companyId, const Json &quote);
     std::string newLink(std::int64_t companyId, std::int64_t quoteId, const char *kind,

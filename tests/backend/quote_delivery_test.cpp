@@ -131,6 +131,32 @@ TEST_F(QuoteDelivery, ThePreviewLabelsTheClientsContactInTheLanguageAskedFor)
     }
 }
 
+TEST_F(QuoteDelivery, TheApprovalRequestPreviewIsAddressedToTheApproverChosen)
+{
+    const QString max = backend.memberOf(ann, u"max@example.com"_s, u"admin"_s);
+    const auto preview = [this](Json body) {
+        body["type"] = "approval_request";
+        return backend.json("POST", u"/quotes/"_s + quote + u"/email-preview"_s, body, ann);
+    };
+    const Reply toMax = preview(Json { { "approver_id", backend.userId(max).toStdString() },
+        { "comment", "Check <b>the</b> sink" } });
+    ASSERT_EQ(toMax.status, 200) << toMax.bytes.toStdString();
+    EXPECT_EQ(toMax.data()["recipient_email"], "max@example.com");
+    EXPECT_NE(
+        toMax.data()["subject"].get<std::string>().find("Approval requested"), std::string::npos);
+    const std::string html = toMax.data()["html"].get<std::string>();
+    EXPECT_NE(html.find("Check &lt;b&gt;the&lt;/b&gt; sink"), std::string::npos) << html;
+    EXPECT_EQ(html.find("Your quote"), std::string::npos) << html;
+
+    const Reply toAll = preview(Json::object());
+    ASSERT_EQ(toAll.status, 200) << toAll.bytes.toStdString();
+    EXPECT_FALSE(toAll.data().contains("recipient_email"));
+    EXPECT_EQ(toAll.data()["html"].get<std::string>().find("blockquote"), std::string::npos);
+
+    const QString cat = backend.ownerWithCompany(u"cat@example.com"_s, u"Elm"_s);
+    EXPECT_EQ(preview(Json { { "approver_id", backend.userId(cat).toStdString() } }).status, 422);
+}
+
 TEST_F(QuoteDelivery, SendingADraftMakesItSentWithItsLinksLogged)
 {
     ASSERT_EQ(sharePdf(kSmallPdf).status, 201);

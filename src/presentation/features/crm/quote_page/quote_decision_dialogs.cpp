@@ -21,6 +21,7 @@
 #include "ui/radio_button.h"
 #include "ui/text_area.h"
 
+#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -121,7 +122,7 @@ QCoro::Task<std::optional<QuoteApprovalRequest>> askApprovalRequest(
     auto *choose = new QLabel(texts::selectApproverDescription(l10n));
     choose->setWordWrap(true);
     dialog->contentLayout()->addWidget(choose);
-    // The choices share one parent, which makes them exclusive; the first stands for everyone.
+    // The first choice stands for everyone.
     auto *choices = new QWidget;
     auto *list = new QVBoxLayout(choices);
     list->setContentsMargins(0, 0, 0, 0);
@@ -131,6 +132,10 @@ QCoro::Task<std::optional<QuoteApprovalRequest>> askApprovalRequest(
         list->addWidget(approverChoice(approver.user->name, approver.user->email,
             UserAvatar::small(approver.user->avatar.value_or(QString()), approver.user->name),
             u"approverChoice_"_s + approver.userId, choices));
+    // Each radio button stands in a row of its own, so a group makes them exclusive.
+    auto *group = new QButtonGroup(choices);
+    for (auto *choice : choices->findChildren<ui::RadioButton *>())
+        group->addButton(choice);
     choices->findChild<ui::RadioButton *>(u"approverChoice_all"_s)->setChecked(true);
     dialog->contentLayout()->addWidget(choices);
     dialog->contentLayout()->addWidget(new ui::Divider);

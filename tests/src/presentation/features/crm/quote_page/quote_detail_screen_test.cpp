@@ -205,6 +205,7 @@ TEST_F(QuoteDetailScreens, ASubmissionForApprovalGoesToTheApproverChosen)
     EXPECT_TRUE(choices.at(0)->isChecked());
     const QString sam = choices.at(1)->objectName().mid(QStringLiteral("approverChoice_").size());
     QTest::mouseClick(choices.at(1), Qt::LeftButton);
+    EXPECT_FALSE(choices.at(0)->isChecked()) << "one approver at most is chosen";
     dialog->findChild<ui::TextArea *>(u"approvalCommentField"_s)->setText(u"Please check"_s);
     click(u"submitForApprovalConfirm"_s);
     ASSERT_TRUE(

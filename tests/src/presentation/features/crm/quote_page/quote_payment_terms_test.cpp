@@ -53,6 +53,26 @@ TEST_F(QuotePaymentTerms, ADraftTakesTheCompanyDefaultsOnceByItself)
     renderSettled(u"quote-terms-card"_s);
 }
 
+// Only a draft takes the defaults by itself: a quote past it that has no terms keeps asking
+// for them, as it cannot be sent again or ordered without.
+TEST_F(QuotePaymentTerms, AnAcceptedQuoteWithoutTermsAsksForThem)
+{
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->put(pricingPath(),
+                                   Json { { "default_payment_type", "cash" },
+                                       { "default_payment_auto_apply", true } }));
+    post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
+    openQuote();
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        auto *missing = shown<QLabel>(u"quoteTermsMissing"_s);
+        return missing && missing->text() == u"Define payment terms before sending"_s;
+    }));
+    EXPECT_FALSE(shown<QWidget>(u"quoteTermsApplying"_s));
+    const Json quote = fetchQuote();
+    EXPECT_EQ(quote["status"], "accepted");
+    EXPECT_TRUE(quote.value("payment_terms", Json()).is_null()) << quote["payment_terms"].dump();
+}
+
 TEST_F(QuotePaymentTerms, TheEditorSavesInstalmentsThatShareTheBalance)
 {
     openQuote();
