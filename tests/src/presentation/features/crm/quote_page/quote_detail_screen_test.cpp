@@ -406,14 +406,7 @@ TEST_F(QuoteDetailScreens, EachBlockStandsInItsLayoutsColumn)
 
 TEST_F(QuoteDetailScreens, AcceptingBesideAnAcceptedQuoteSupersedesItAndCarriesItsPayment)
 {
-    Json lines = Json::array();
-    lines.push_back(line("Kitchen - Base 30", 1, 1000));
-    const QString earlier = idText(post(u"/quotes"_s,
-        Json { { "project_id", projectId.toStdString() }, { "status", "sent" },
-            { "line_items", lines } }));
-    post(u"/quotes/"_s + earlier + u"/mark-accepted"_s, Json::object());
-    post(u"/quotes/"_s + earlier + u"/record-deposit"_s,
-        Json { { "payment_method", "cash" }, { "payment_date", "2026-03-05" }, { "amount", 300 } });
+    const QString earlier = paidAcceptedQuote();
     openQuote();
     clickCard(u"quoteAction_markAccepted"_s);
     click(u"markAcceptedConfirm"_s);
@@ -456,15 +449,9 @@ TEST_F(QuoteDetailScreens, ApprovalAcceptanceAndTheOrderReadInEachLanguage)
         projectId = idText(post(u"/projects"_s,
             Json { { "title", "Lee kitchen " + std::string(language) },
                 { "client_id", client.toStdString() } }));
+        paidAcceptedQuote();
         Json lines = Json::array();
         lines.push_back(line("Kitchen - Base 30", 1, 1000));
-        const QString earlier = idText(post(u"/quotes"_s,
-            Json { { "project_id", projectId.toStdString() }, { "status", "sent" },
-                { "line_items", lines } }));
-        post(u"/quotes/"_s + earlier + u"/mark-accepted"_s, Json::object());
-        post(u"/quotes/"_s + earlier + u"/record-deposit"_s,
-            Json { { "payment_method", "cash" }, { "payment_date", "2026-03-05" },
-                { "amount", 300 } });
         lines.push_back(line("Pantry - Tall 84", 1, 900));
         quoteId = idText(post(u"/quotes"_s,
             Json { { "project_id", projectId.toStdString() }, { "name", "Main offer" },

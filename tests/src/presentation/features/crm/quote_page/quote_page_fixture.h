@@ -134,6 +134,21 @@ protected:
         return QString::fromStdString(record["id"].dump()).remove(u'"');
     }
 
+    /// A quote of 1,000 on the current project, sent, accepted and with 300 paid; gives its id.
+    QString paidAcceptedQuote()
+    {
+        Json lines = Json::array();
+        lines.push_back(line("Kitchen - Base 30", 1, 1000));
+        const QString id = idText(post(u"/quotes"_s,
+            Json { { "project_id", projectId.toStdString() }, { "status", "sent" },
+                { "line_items", lines } }));
+        post(u"/quotes/"_s + id + u"/mark-accepted"_s, Json::object());
+        post(u"/quotes/"_s + id + u"/record-deposit"_s,
+            Json { { "payment_method", "cash" }, { "payment_date", "2026-03-05" },
+                { "amount", 300 } });
+        return id;
+    }
+
     void openQuote(
         int width = 1280, int height = 720, const QLocale &locale = QLocale(QLocale::English))
     {

@@ -51,6 +51,16 @@ namespace quoteformscreentest {
 
 using crmstatetest::answer;
 
+Project projectWithClient()
+{
+    Project project = crmstatetest::project(u"p1"_s, u"c1"_s);
+    Client client;
+    client.id = u"c1"_s;
+    client.name = u"Ann"_s;
+    project.client = client;
+    return project;
+}
+
 class QuoteFormScreenTest : public crmstatetest::CrmStateTest {
 protected:
     QuoteFormScreenTest() { CurrencyInputFormatter::wholeUnitMode = true; }
@@ -91,28 +101,32 @@ protected:
         QTest::keyClicks(edit, text);
     }
 
+    // The form for a new quote of Ann's project "p1", once its first line shows (null when it
+    // never does); creating the quote answers `created`.
+    QuoteFormScreen *openNewQuote(const crmstatetest::Step &created)
+    {
+        source->script("getProject", { answer(projectWithClient()) });
+        source->script("getClient", { answer(projectWithClient().client.value()) });
+        source->script("createQuote", { created });
+        QuoteFormScreen *screen = open(u"p1"_s);
+        return testsupport::waitUntil([&] { return find<QWidget>(u"quoteLineName0"_s); }) ? screen
+                                                                                          : nullptr;
+    }
+
+    static crmstatetest::Step createdAs(const QString &id)
+    {
+        Quote saved;
+        saved.id = id;
+        return answer(saved);
+    }
+
     QWidget *window = nullptr;
 };
 
-Project projectWithClient()
-{
-    Project project = crmstatetest::project(u"p1"_s, u"c1"_s);
-    Client client;
-    client.id = u"c1"_s;
-    client.name = u"Ann"_s;
-    project.client = client;
-    return project;
-}
-
 TEST_F(QuoteFormScreenTest, ANewQuoteForAProjectIsSavedWithTheTotalsShown)
 {
-    source->script("getProject", { answer(projectWithClient()) });
-    source->script("getClient", { answer(projectWithClient().client.value()) });
-    Quote saved;
-    saved.id = u"q9"_s;
-    source->script("createQuote", { answer(saved) });
-    QuoteFormScreen *screen = open(u"p1"_s);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return find<QWidget>(u"quoteLineName0"_s); }));
+    QuoteFormScreen *screen = openNewQuote(createdAs(u"q9"_s));
+    ASSERT_TRUE(screen);
 
     type(u"quoteLineName0"_s, u"Countertop"_s);
     type(u"quoteLineQty0"_s, u"2"_s);
@@ -153,13 +167,7 @@ TEST_F(QuoteFormScreenTest, ANewQuoteForAProjectIsSavedWithTheTotalsShown)
 // message under its field; mending both lets the quote go.
 TEST_F(QuoteFormScreenTest, TermsChecksStopTheSaveWithTheirMessages)
 {
-    source->script("getProject", { answer(projectWithClient()) });
-    source->script("getClient", { answer(projectWithClient().client.value()) });
-    Quote saved;
-    saved.id = u"q9"_s;
-    source->script("createQuote", { answer(saved) });
-    open(u"p1"_s);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return find<QWidget>(u"quoteLineName0"_s); }));
+    ASSERT_TRUE(openNewQuote(createdAs(u"q9"_s)));
     type(u"quoteLineName0"_s, u"Countertop"_s);
     type(u"quoteLinePrice0"_s, u"150"_s);
     QTest::mouseClick(find<QAbstractButton>(u"quoteFormDepositRequired"_s), Qt::LeftButton);
@@ -245,13 +253,8 @@ TEST_F(QuoteFormScreenTest, TheExpiryDateIsPickedFromItsField)
 // custom terms take a description, and it is saved.
 TEST_F(QuoteFormScreenTest, CashDropsTheDepositAndCustomTermsTakeADescription)
 {
-    source->script("getProject", { answer(projectWithClient()) });
-    source->script("getClient", { answer(projectWithClient().client.value()) });
-    Quote saved;
-    saved.id = u"q9"_s;
-    source->script("createQuote", { answer(saved) });
-    QuoteFormScreen *screen = open(u"p1"_s);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return find<QWidget>(u"quoteLineName0"_s); }));
+    QuoteFormScreen *screen = openNewQuote(createdAs(u"q9"_s));
+    ASSERT_TRUE(screen);
     type(u"quoteLineName0"_s, u"Countertop"_s);
     type(u"quoteLinePrice0"_s, u"150"_s);
     auto *terms = find<ui::Dropdown>(u"quoteFormPaymentTerms"_s);
@@ -286,11 +289,7 @@ TEST_F(QuoteFormScreenTest, CashDropsTheDepositAndCustomTermsTakeADescription)
 // the button back.
 TEST_F(QuoteFormScreenTest, TheSaveButtonWaitsWhileASaveRuns)
 {
-    source->script("getProject", { answer(projectWithClient()) });
-    source->script("getClient", { answer(projectWithClient().client.value()) });
-    source->script("createQuote", { crmstatetest::failure(u"refused"_s, 50) });
-    open(u"p1"_s);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return find<QWidget>(u"quoteLineName0"_s); }));
+    ASSERT_TRUE(openNewQuote(crmstatetest::failure(u"refused"_s, 50)));
     type(u"quoteLineName0"_s, u"Countertop"_s);
     type(u"quoteLinePrice0"_s, u"150"_s);
     auto *save = find<QAbstractButton>(u"quoteFormSave"_s);
