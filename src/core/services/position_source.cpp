@@ -12,7 +12,7 @@ class ModulePositionSource final : public PositionSource {
 public:
     QCoro::Task<std::optional<PositionFix>> lastKnownPosition() override
     {
-        PositionSource *source = platformSource();
+        PositionSource *source = _source.get();
         if (!source)
             co_return std::nullopt;
         co_return co_await source->lastKnownPosition();
@@ -20,26 +20,14 @@ public:
 
     QCoro::Task<PositionFix> currentPosition(std::chrono::milliseconds limit) override
     {
-        PositionSource *source = platformSource();
+        PositionSource *source = _source.get();
         if (!source)
             throw std::runtime_error("No positioning on this machine");
         co_return co_await source->currentPosition(limit);
     }
 
 private:
-    PositionSource *platformSource()
-    {
-        if (!_asked) {
-            _asked = true;
-            if (const auto make
-                = mediaModuleFunction<MakePositionSource>("torvanel_make_position_source"))
-                _source.reset(make());
-        }
-        return _source.get();
-    }
-
-    bool _asked = false;
-    std::unique_ptr<PositionSource> _source;
+    MediaModuleFacility<PositionSource> _source { "torvanel_make_position_source" };
 };
 
 } // namespace

@@ -58,19 +58,9 @@ private:
     // Silence, as the level of a recorder that cannot record.
     static constexpr double kNoLevelDbfs = -160.0;
 
-    DictationRecorder *systemRecorder() const
-    {
-        if (!_asked) {
-            _asked = true;
-            if (const auto make
-                = mediaModuleFunction<MakeDictationRecorder>("torvanel_make_dictation_recorder"))
-                _recorder.reset(make());
-        }
-        return _recorder.get();
-    }
+    DictationRecorder *systemRecorder() const { return _recorder.get(); }
 
-    mutable bool _asked = false;
-    mutable std::unique_ptr<DictationRecorder> _recorder;
+    mutable MediaModuleFacility<DictationRecorder> _recorder { "torvanel_make_dictation_recorder" };
 };
 
 } // namespace
