@@ -31,6 +31,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -163,6 +164,9 @@ protected:
     {
         if (!_connected)
             connectTo(server.url(QStringLiteral("/api/v1")).toString());
+        // A window opened before goes, with its language: a page built without a parent reads
+        // the oldest window's language, so a window left behind would leak into later tests.
+        delete window;
         window = new QWidget;
         window->resize(size);
         new LocalizationScope(window, locale); // the window owns it
@@ -218,7 +222,7 @@ protected:
     /// can be read.
     void render(const QString &name, QWidget *shown = nullptr)
     {
-        QWidget *pictured = shown ? shown : window;
+        QWidget *pictured = shown ? shown : window.data();
         const QString folder = testsupport::renderFolder();
         for (const bool dark : { false, true }) {
             ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
@@ -239,7 +243,7 @@ protected:
     testsupport::ScriptedServer server;
     std::shared_ptr<AheadClock> clock = std::make_shared<AheadClock>();
     state::Container container;
-    QWidget *window = nullptr;
+    QPointer<QWidget> window; // null once the window is deleted, wherever that happens
     std::unique_ptr<router::Router> appRouter;
 };
 

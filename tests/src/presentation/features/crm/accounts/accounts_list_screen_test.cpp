@@ -146,7 +146,7 @@ protected:
 
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers)
     {
-        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window.data();
         QTest::keyClick(target, key, modifiers);
     }
 

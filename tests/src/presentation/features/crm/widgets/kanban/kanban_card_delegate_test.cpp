@@ -96,6 +96,9 @@ TEST_F(KanbanCardDelegateTest, APendingCardsRingKeepsTurningAfterTheFade)
 TEST_F(KanbanCardDelegateTest, TheCardUnderThePointerIsHighlightedMoreWhilePressed)
 {
     const QPoint inside = view->visualRect(model.index(0)).center();
+    // The pointer may rest where an earlier test left it, and a move to where it is sends no
+    // event: it goes somewhere else first.
+    QTest::mouseMove(view->viewport(), inside + QPoint(0, 1));
     QTest::mouseMove(view->viewport(), inside);
     EXPECT_TRUE(QTest::qWaitFor([&] { return delegate->hoveredRow() == 0; }));
     EXPECT_EQ(delegate->pressedRow(), -1);
