@@ -1,4 +1,5 @@
 #include "presentation/common/files/image_gallery_viewer.h"
+#include "presentation/common/media/swipe_dismiss_zoomable.h"
 #include "presentation/common/widgets/sliding_pages.h"
 
 #include "l10n/localization_scope.h"
@@ -6,9 +7,15 @@
 #include "state/container.h"
 
 #include "support/render_folder.h"
+#include "support/scripted_server.h"
 #include "support/wait.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QPointingDevice>
+#include <QTest>
 #include <QVariantAnimation>
 
 #include <gtest/gtest.h>
@@ -105,6 +112,113 @@ TEST(GalleryThumbnails, AStripWiderThanTheWindowScrollsToThePictureOnScreen)
     EXPECT_FALSE(inView());
     gallery->showPage(29);
     EXPECT_TRUE(testsupport::waitUntil(inView));
+}
+
+QByteArray png(QColor colour)
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+/// Three loaded pictures from a scripted server, the gallery open on the first.
+class GallerySwipe : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.resize(900, 600);
+        window.show();
+        QList<ProjectFile> files;
+        for (const QString &name : { u"red"_s, u"green"_s, u"blue"_s }) {
+            server.script("GET", u"/"_s + name + u".png"_s,
+                testsupport::ScriptedReply::bytes(200, png(QColor(name)), "image/png"));
+            ProjectFile file = picture(name);
+            file.url = server.url(u"/"_s + name + u".png"_s).toString();
+            files.append(file);
+        }
+        gallery = ImageGalleryViewer::open(container, &window, files.first(), files);
+        pages = gallery->findChild<SlidingPages *>(u"galleryPages"_s);
+        ASSERT_TRUE(pages);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return shownPicture(0) && shownPicture(0)->isVisible(); }));
+    }
+
+    SwipeDismissZoomable *shownPicture(int index) const
+    {
+        return pages->page(index)->findChild<SwipeDismissZoomable *>();
+    }
+
+    QString title() const
+    {
+        return gallery->findChild<QLabel *>(u"imagePreviewTitle"_s)->text() + u" "_s
+            + gallery->findChild<QLabel *>(u"imagePreviewPosition"_s)->text();
+    }
+
+    /// Drags the picture on screen with the mouse, in steps, as far as `by`.
+    void dragPicture(QPoint by)
+    {
+        QWidget *surface
+            = shownPicture(gallery->currentIndex())->findChild<QGraphicsView *>()->viewport();
+        // The pointer's way is on the screen; the picture may move under it.
+        const QPoint start = surface->mapTo(&window, surface->rect().center());
+        const auto at = [&](QPoint onWindow) { return surface->mapFrom(&window, onWindow); };
+        QTest::mousePress(surface, Qt::LeftButton, {}, at(start));
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(surface, at(start + by * step / 10));
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, at(start + by));
+        pages->slide()->setCurrentTime(pages->slide()->duration());
+    }
+
+    QWidget window;
+    LocalizationScope scope { &window, QLocale(QLocale::English) };
+    state::Container container;
+    testsupport::ScriptedServer server;
+    ImageGalleryViewer *gallery = nullptr;
+    SlidingPages *pages = nullptr;
+};
+
+TEST_F(GallerySwipe, ASidewaysDragTurnsThePictureAndTheTitleAndArrowsFollow)
+{
+    dragPicture({ -300, 20 });
+    EXPECT_EQ(gallery->currentIndex(), 1);
+    EXPECT_EQ(title(), u"green.png 2 / 3"_s);
+    EXPECT_TRUE(gallery->findChild<QAbstractButton *>(u"galleryPrevious"_s)->isVisible());
+    EXPECT_TRUE(gallery->findChild<QAbstractButton *>(u"galleryThumbnail1"_s)->isChecked());
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return shownPicture(1) && shownPicture(1)->isVisible(); }));
+    dragPicture({ 300, 0 });
+    EXPECT_EQ(gallery->currentIndex(), 0);
+    EXPECT_FALSE(gallery->findChild<QAbstractButton *>(u"galleryPrevious"_s)->isVisible());
+    // A vertical swipe still closes the gallery.
+    dragPicture({ 0, 200 });
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !gallery->isVisible(); }));
+}
+
+TEST_F(GallerySwipe, AZoomedPicturePansAndSwipesAgainOnceZoomedOut)
+{
+    shownPicture(0)->zoomBy(2);
+    dragPicture({ -300, 0 });
+    EXPECT_EQ(gallery->currentIndex(), 0);
+    shownPicture(0)->zoomBy(0.5);
+    dragPicture({ -300, 0 });
+    EXPECT_EQ(gallery->currentIndex(), 1);
+}
+
+TEST_F(GallerySwipe, AFingerTurnsThePicturesToo)
+{
+    QPointingDevice *screen = QTest::createTouchDevice();
+    QWidget *surface = shownPicture(0)->findChild<QGraphicsView *>()->viewport();
+    const QPoint start = surface->mapTo(&window, surface->rect().center());
+    QTest::touchEvent(&window, screen).press(0, start);
+    for (int step = 1; step <= 10; ++step)
+        QTest::touchEvent(&window, screen).move(0, start - QPoint(30 * step, 0));
+    QTest::touchEvent(&window, screen).release(0, start - QPoint(300, 0));
+    EXPECT_EQ(gallery->currentIndex(), 1);
+    EXPECT_TRUE(gallery->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, GalleryArrows,
