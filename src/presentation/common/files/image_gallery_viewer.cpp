@@ -210,6 +210,9 @@ ImageGalleryViewer::ImageGalleryViewer(
     _strip->setFixedHeight(kThumbnailSize);
     _strip->viewport()->setAutoFillBackground(false);
     _strip->setWidget(strip);
+    // The scroll area fills its widget with the theme's window colour: the black page shows
+    // between the thumbnails instead.
+    strip->setAutoFillBackground(false);
     _strip->setVisible(_images.size() > 1);
 
     auto *layout = new QVBoxLayout(this);

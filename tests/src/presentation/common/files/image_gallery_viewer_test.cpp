@@ -4,7 +4,10 @@
 
 #include "l10n/localization_scope.h"
 
+#include "../../../core/theme/app_theme_for_tests.h"
+
 #include "state/container.h"
+#include "ui/theme.h"
 
 #include "support/render_folder.h"
 #include "support/scripted_server.h"
@@ -198,6 +201,24 @@ TEST_F(GallerySwipe, ASidewaysDragTurnsThePictureAndTheTitleAndArrowsFollow)
     EXPECT_TRUE(testsupport::waitUntil([&] { return !gallery->isVisible(); }));
 }
 
+TEST_F(GallerySwipe, HalfWayTheTwoPicturesShareTheWindow)
+{
+    testsupport::applyAppTheme(false);
+    QWidget *surface = shownPicture(0)->findChild<QGraphicsView *>()->viewport();
+    const QPoint start = surface->mapTo(&window, surface->rect().center());
+    const auto at = [&](QPoint onWindow) { return surface->mapFrom(&window, onWindow); };
+    QTest::mousePress(surface, Qt::LeftButton, {}, at(start));
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(surface, at(start - QPoint(pages->width() / 20 * step, 0)));
+    EXPECT_EQ(pages->page(0)->geometry().right() + 1, pages->width() / 2);
+    EXPECT_EQ(pages->page(1)->x(), pages->width() / 2);
+    EXPECT_TRUE(pages->page(1)->isVisible());
+    window.grab().save(testsupport::renderFolder() + u"/file_gallery_swiping.png"_s);
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, at(start - QPoint(pages->width() / 2, 0)));
+    EXPECT_EQ(gallery->currentIndex(), 1);
+    ui::applyTheme(ui::Theme::light());
+}
+
 TEST_F(GallerySwipe, AZoomedPicturePansAndSwipesAgainOnceZoomedOut)
 {
     shownPicture(0)->zoomBy(2);
@@ -219,6 +240,28 @@ TEST_F(GallerySwipe, AFingerTurnsThePicturesToo)
     QTest::touchEvent(&window, screen).release(0, start - QPoint(300, 0));
     EXPECT_EQ(gallery->currentIndex(), 1);
     EXPECT_TRUE(gallery->isVisible());
+}
+
+TEST(GalleryThumbnails, TheBlackPageShowsAroundAndBetweenThemInTheLightTheme)
+{
+    testsupport::applyAppTheme(false);
+    QWidget window;
+    LocalizationScope scope { &window, QLocale(QLocale::English) };
+    state::Container container;
+    window.resize(600, 500);
+    window.show();
+    const QList<ProjectFile> files { picture(u"a"_s), picture(u"b"_s) };
+    auto *gallery = ImageGalleryViewer::open(container, &window, files.first(), files);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return gallery->isVisible(); }));
+    auto *strip = gallery->findChild<QWidget *>(u"galleryThumbnails"_s);
+    auto *first = gallery->findChild<QWidget *>(u"galleryThumbnail0"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return first->width() == 56; }));
+    const QImage shown = gallery->grab().toImage();
+    const QPoint inset = strip->mapTo(gallery, first->mapTo(strip, QPoint(-4, 28)));
+    const QPoint between = strip->mapTo(gallery, first->mapTo(strip, QPoint(60, 28)));
+    EXPECT_EQ(shown.pixelColor(inset), QColor(Qt::black));
+    EXPECT_EQ(shown.pixelColor(between), QColor(Qt::black));
+    ui::applyTheme(ui::Theme::light());
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, GalleryArrows,
