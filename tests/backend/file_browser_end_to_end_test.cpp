@@ -39,6 +39,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QFont>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QScrollArea>
@@ -63,9 +64,13 @@ QByteArray pdfBytes()
     {
         QPdfWriter writer(&buffer);
         QPainter painter(&writer);
-        painter.drawText(100, 100, u"Plan"_s);
+        // In points: the application's font is sized in pixels, a speck at the writer's 1200 dpi.
+        QFont font = painter.font();
+        font.setPointSize(24);
+        painter.setFont(font);
+        painter.drawText(1200, 1600, u"Plan"_s);
         writer.newPage();
-        painter.drawText(100, 100, u"Elevation"_s);
+        painter.drawText(1200, 1600, u"Elevation"_s);
     }
     return buffer.data();
 }
