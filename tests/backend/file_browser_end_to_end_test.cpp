@@ -36,10 +36,10 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFont>
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QFont>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QScrollArea>
