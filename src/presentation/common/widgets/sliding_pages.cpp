@@ -116,10 +116,14 @@ bool SlidingPages::takeMouse(QMouseEvent *event)
         return _pointers.contains(kMouseId) && pointerMove(at);
     if (event->button() != Qt::LeftButton)
         return false;
-    if (event->type() == QEvent::MouseButtonPress)
+    if (event->type() == QEvent::MouseButtonPress) {
+        // A release that never came (the window lost the mouse) ends its drag here.
+        if (_pointers.contains(kMouseId) && at != _dragStart)
+            pointerUp(kMouseId);
         pointerDown(kMouseId, at);
-    else
+    } else {
         pointerUp(kMouseId);
+    }
     return false;
 }
 

@@ -193,4 +193,22 @@ TEST(SlidingPages, ADragCatchesASlideWhereItStands)
     EXPECT_EQ(three.changes, (QList<int> { 2, 1 }));
 }
 
+TEST(SlidingPages, APressAfterAReleaseThatNeverCameStartsADragOfItsOwn)
+{
+    ThreePages three;
+    QWidget *content = three.contents.at(0);
+    // On the view: the content moves under the pointer.
+    const auto at = [&](QPoint onView) { return content->mapFrom(&three.pages, onView); };
+    QTest::mousePress(content, Qt::LeftButton, {}, at({ 190, 50 }));
+    QTest::mouseMove(content, at({ 160, 50 }));
+    // The window lost the mouse: no release. The next press is 100 px to the left.
+    QTest::mousePress(content, Qt::LeftButton, {}, at({ 90, 50 }));
+    EXPECT_EQ(three.pages.currentIndex(), 0);
+    three.finishSlide();
+    QTest::mouseMove(content, at({ 50, 50 }));
+    EXPECT_EQ(three.pages.page(0)->x(), -40);
+    QTest::mouseRelease(content, Qt::LeftButton, {}, at({ 50, 50 }));
+    EXPECT_EQ(three.pages.currentIndex(), 1);
+}
+
 } // namespace slidingpagestest
