@@ -14,6 +14,7 @@
 #include "state/container.h"
 #include "ui/button.h"
 #include "ui/icon_button.h"
+#include "ui/snack_bar.h"
 #include "ui/switch.h"
 
 #include <QAbstractButton>
@@ -112,6 +113,21 @@ TEST_F(
     for (const Json &type : stored())
         customCount += type.value("is_builtin", false) ? 0 : 1;
     EXPECT_EQ(customCount, 1);
+}
+
+TEST_F(AccountTypesScreenEndToEnd, ASwitchWhoseChangeFailedKeepsShowingTheStoredValue)
+{
+    ASSERT_TRUE(waitUntil([&] { return find<QLabel>(u"accountTypesCreateFirst"_s) != nullptr; }));
+    testsupport::awaitTask(container.notifier(accountTypesProvider)->create(u"Reseller"_s));
+    ui::Switch *active = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (active = find<ui::Switch>(u"accountTypeActive"_s)); }));
+    ASSERT_TRUE(active->isChecked());
+    backend.stop();
+    QTest::mouseClick(active, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return ui::SnackBar::current(&window) != nullptr; }));
+    active = find<ui::Switch>(u"accountTypeActive"_s);
+    ASSERT_TRUE(active);
+    EXPECT_TRUE(active->isChecked());
 }
 
 TEST_F(AccountTypesScreenEndToEnd, TheBuiltInAndCustomTypesReadInEachLanguage)

@@ -36,6 +36,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFont>
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
@@ -63,9 +64,13 @@ QByteArray pdfBytes()
     {
         QPdfWriter writer(&buffer);
         QPainter painter(&writer);
-        painter.drawText(100, 100, u"Plan"_s);
+        // In points: the application's font is sized in pixels, a speck at the writer's 1200 dpi.
+        QFont font = painter.font();
+        font.setPointSize(24);
+        painter.setFont(font);
+        painter.drawText(1200, 1600, u"Plan"_s);
         writer.newPage();
-        painter.drawText(100, 100, u"Elevation"_s);
+        painter.drawText(1200, 1600, u"Elevation"_s);
     }
     return buffer.data();
 }
@@ -449,14 +454,14 @@ TEST_F(FileBrowserEndToEnd, AFailedListingShowsTheErrorWithARetry)
     EXPECT_EQ(section->findChild<QWidget *>(u"projectFilesGrid"_s), nullptr);
 }
 
-// The browser as a grid 500 wide and as a tree 1280 wide, the PDF viewer and the gallery, in each
-// language and both themes.
+// The browser as a grid 500 wide and as a tree 1280 wide, the PDF viewer and the gallery 1280 and
+// 500 wide, in each language and both themes.
 TEST_F(FileBrowserEndToEnd, TheBrowserAndItsViewersReadInEachLanguage)
 {
     open(500);
     drop({ writeFile(u"plan.pdf"_s, pdfBytes()), writeFile(u"wall.png"_s, pngBytes()),
-        writeFile(u"cuts.csv"_s, "a,b\n1,2\n") });
-    ASSERT_TRUE(waitUntil([&] { return filesListed() == 3 && !section->isUploading(); }));
+        writeFile(u"yard.png"_s, pngBytes()), writeFile(u"cuts.csv"_s, "a,b\n1,2\n") });
+    ASSERT_TRUE(waitUntil([&] { return filesListed() == 4 && !section->isUploading(); }));
     answerPrompt(u"Site photos"_s);
     QTest::mouseClick(
         section->findChild<QAbstractButton *>(u"projectFilesCreateFolder"_s), Qt::LeftButton);
@@ -469,6 +474,51 @@ TEST_F(FileBrowserEndToEnd, TheBrowserAndItsViewersReadInEachLanguage)
         window.layout()->addWidget(section);
         return waitUntil([&] { return section->listing().has_value(); });
     };
+    // Opens the PDF document and then the first picture from the browser as it stands.
+    const auto renderViewers = [&](const QString &pdfPrefix, const QString &picturePrefix,
+                                   const QString &name) {
+        BrowserTile *pdf = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (pdf = tile(pdfPrefix, u"plan.pdf"_s)) != nullptr; }));
+        QTest::mouseClick(pdf, Qt::LeftButton, {}, QPoint(10, 10));
+        FilePdfViewer *viewer = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            viewer = window.findChild<FilePdfViewer *>();
+            return viewer && viewer->isVisible() && !viewer->isLoading();
+        }));
+        backendtest::renderBothThemes(*viewer->window(), u"file_pdf_viewer_"_s + name);
+        viewer->close();
+        ASSERT_TRUE(waitUntil([&] {
+            auto *open = window.findChild<FilePdfViewer *>();
+            return !open || !open->isVisible();
+        }));
+
+        // The wide list shows its pictures without their names.
+        const auto firstPicture = [&]() -> BrowserTile * {
+            for (BrowserTile *each : section->findChildren<BrowserTile *>())
+                if (each->objectName().startsWith(picturePrefix) && each->isVisible())
+                    return each;
+            return nullptr;
+        };
+        BrowserTile *picture = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            picture = picturePrefix == u"imageThumbnail_"_s ? firstPicture()
+                                                            : tile(picturePrefix, u"wall.png"_s);
+            return picture != nullptr;
+        }));
+        QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(50, 50));
+        ImageGalleryViewer *gallery = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            gallery = window.findChild<ImageGalleryViewer *>();
+            return gallery && gallery->isVisible();
+        }));
+        EXPECT_EQ(gallery->count(), 2);
+        backendtest::renderBothThemes(*gallery->window(), u"file_gallery_"_s + name);
+        gallery->close();
+        ASSERT_TRUE(waitUntil([&] {
+            auto *open = window.findChild<ImageGalleryViewer *>();
+            return !open || !open->isVisible();
+        }));
+    };
     for (const QLocale &locale : backendtest::shippedLanguages()) {
         SCOPED_TRACE(locale.name().toStdString());
         language.setLocale(locale);
@@ -476,47 +526,14 @@ TEST_F(FileBrowserEndToEnd, TheBrowserAndItsViewersReadInEachLanguage)
         ASSERT_FALSE(section->isWide());
         ASSERT_TRUE(waitUntil([&] { return tile(u"fileTile_"_s, u"plan.pdf"_s) != nullptr; }));
         backendtest::renderBothThemes(window, u"file_browser_grid_"_s + locale.name());
+        renderViewers(u"fileTile_"_s, u"fileTile_"_s, u"narrow_"_s + locale.name());
 
         ASSERT_TRUE(rebuild(1280));
         ASSERT_TRUE(waitUntil([&] { return section->isWide(); }));
-        QWidget *row = nullptr;
-        ASSERT_TRUE(
-            waitUntil([&] { return (row = tile(u"fileRow_"_s, u"plan.pdf"_s)) != nullptr; }));
+        ASSERT_TRUE(waitUntil([&] { return tile(u"fileRow_"_s, u"plan.pdf"_s) != nullptr; }));
         backendtest::renderBothThemes(window, u"file_browser_tree_"_s + locale.name());
-
-        // The browser drew its rows anew for each theme.
-        ASSERT_TRUE(
-            waitUntil([&] { return (row = tile(u"fileRow_"_s, u"plan.pdf"_s)) != nullptr; }));
-        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(10, 10));
-        FilePdfViewer *viewer = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            viewer = window.findChild<FilePdfViewer *>();
-            return viewer && viewer->isVisible() && !viewer->isLoading();
-        }));
-        backendtest::renderBothThemes(*viewer->window(), u"file_pdf_viewer_"_s + locale.name());
-        viewer->close();
-        ASSERT_TRUE(waitUntil([&] {
-            auto *open = window.findChild<FilePdfViewer *>();
-            return !open || !open->isVisible();
-        }));
-
-        BrowserTile *thumbnail = nullptr;
-        for (BrowserTile *each : section->findChildren<BrowserTile *>())
-            if (each->objectName().startsWith(u"imageThumbnail_"_s))
-                thumbnail = each;
-        ASSERT_NE(thumbnail, nullptr);
-        QTest::mouseClick(thumbnail, Qt::LeftButton, {}, QPoint(50, 50));
-        ImageGalleryViewer *gallery = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            gallery = window.findChild<ImageGalleryViewer *>();
-            return gallery && gallery->isVisible();
-        }));
-        backendtest::renderBothThemes(*gallery->window(), u"file_gallery_"_s + locale.name());
-        gallery->close();
-        ASSERT_TRUE(waitUntil([&] {
-            auto *open = window.findChild<ImageGalleryViewer *>();
-            return !open || !open->isVisible();
-        }));
+        // The browser drew its rows anew for each theme: found again inside.
+        renderViewers(u"fileRow_"_s, u"imageThumbnail_"_s, locale.name());
     }
 }
 

@@ -20,3 +20,7 @@ inline const auto uploadFilesPickerProvider
 /// The contents of the chosen files under their names; a file that cannot be read or holds
 /// nothing is left out.
 [[nodiscard]] QList<FileToUpload> readChosenFiles(const QStringList &paths);
+
+/// Tells the user on `where` how many of the `sent` files the backend kept: a warning with both
+/// counts when it kept fewer.
+void reportUploadResult(QWidget *where, qsizetype sent, qsizetype accepted);

@@ -189,6 +189,10 @@ ImageGalleryViewer::ImageGalleryViewer(
         auto *page = new ZoomablePicturePage(
             image.url, [this] { close(); }, _pages);
         _pages->addPage(page);
+        connect(page, &ZoomablePicturePage::zoomedInChanged, this, [this, page](bool zoomedIn) {
+            if (_pages->page(_currentIndex) == page)
+                _pages->setSwipeEnabled(!zoomedIn);
+        });
     }
     auto *stageLayout = new QVBoxLayout(_stage);
     stageLayout->setContentsMargins(0, 0, 0, 0);
@@ -206,6 +210,9 @@ ImageGalleryViewer::ImageGalleryViewer(
     _strip->setFixedHeight(kThumbnailSize);
     _strip->viewport()->setAutoFillBackground(false);
     _strip->setWidget(strip);
+    // The scroll area fills its widget with the theme's window colour: the black page shows
+    // between the thumbnails instead.
+    strip->setAutoFillBackground(false);
     _strip->setVisible(_images.size() > 1);
 
     auto *layout = new QVBoxLayout(this);
@@ -220,7 +227,9 @@ ImageGalleryViewer::ImageGalleryViewer(
     connect(_download, &ui::IconButton::clicked, this, &ImageGalleryViewer::downloadAndShare);
     connect(browser, &ui::IconButton::clicked, this,
         [this] { openOutside(_scope, _images.at(_currentIndex).url); });
-    showPage(startIndex);
+    _pages->setCurrentIndex(startIndex);
+    follow(_pages->currentIndex());
+    connect(_pages, &SlidingPages::currentChanged, this, &ImageGalleryViewer::follow);
 }
 
 bool ImageGalleryViewer::eventFilter(QObject *watched, QEvent *event)
@@ -254,23 +263,18 @@ void ImageGalleryViewer::buildThumbnails(QWidget *strip)
 
 void ImageGalleryViewer::showPage(int index)
 {
-    if (index < 0 || index >= _images.size())
-        return;
     _pages->setCurrentIndex(index);
-    follow(index);
 }
 
 void ImageGalleryViewer::slideToPage(int index)
 {
-    if (index < 0 || index >= _images.size())
-        return;
     _pages->slideTo(index);
-    follow(index);
 }
 
 void ImageGalleryViewer::follow(int index)
 {
     _currentIndex = index;
+    _pages->setSwipeEnabled(!static_cast<ZoomablePicturePage *>(_pages->page(index))->isZoomedIn());
     _bar->setTitle(displayNameOf(_images.at(index)));
     const bool several = _images.size() > 1;
     _bar->setSubtitle(several

@@ -19,8 +19,9 @@ class Container;
 using Scope = Container;
 } // namespace state
 
-/// The pictures of a folder over the whole window, one page each: arrows and a strip of
-/// thumbnails move between them, and the picture on screen can be saved or opened in the browser.
+/// The pictures of a folder over the whole window, one page each: a sideways swipe, arrows and a
+/// strip of thumbnails move between them, and the picture on screen can be saved or opened in the
+/// browser.
 class ImageGalleryViewer : public FullWindowPage {
     Q_OBJECT
 public:
@@ -46,7 +47,7 @@ private:
     void buildThumbnails(QWidget *strip);
     /// The arrows over the pages, 12 in from each side, centred down them.
     void placeArrows();
-    /// The title, position, arrows and strip of the page at `index`.
+    /// The title, position, arrows, strip and swipe of the page at `index`.
     void follow(int index);
 
     state::Scope &_scope;

@@ -390,7 +390,7 @@ void ProjectFilePickerDialog::pickAndUpload()
             for (const ProjectFile &file : uploaded)
                 self->select(file);
             self->render();
-            SnackBarHelper::showSuccess(self, texts::filesUploaded(pageTexts(self), int(sent)));
+            reportUploadResult(self, sent, uploaded.size());
             self->setUploading(false);
         },
         [self = QPointer(this)](const std::exception_ptr &) {

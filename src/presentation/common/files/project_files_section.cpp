@@ -719,7 +719,7 @@ void ProjectFilesSection::uploadFileBytes(QList<FileToUpload> files)
                 = co_await repository->uploadProjectFiles(files, destination, folderId);
             if (!self)
                 co_return;
-            self->reportUpload(sent, accepted.size());
+            reportUploadResult(self, sent, accepted.size());
             self->setUploading(false);
         },
         [self = QPointer(this)](const std::exception_ptr &) {
@@ -728,13 +728,4 @@ void ProjectFilesSection::uploadFileBytes(QList<FileToUpload> files)
             SnackBarHelper::showError(self, texts::uploadFailed(AppLocalizations::of(self)));
             self->setUploading(false);
         });
-}
-
-void ProjectFilesSection::reportUpload(qsizetype sent, qsizetype accepted)
-{
-    const AppLocalizations l10n = pageTexts(this);
-    if (accepted < sent)
-        SnackBarHelper::showWarning(this, texts::someFilesRejected(l10n, int(accepted), int(sent)));
-    else
-        SnackBarHelper::showSuccess(this, texts::filesUploaded(l10n, int(accepted)));
 }

@@ -69,7 +69,6 @@ private:
     void watchListing();
     void render();
     void setUploading(bool uploading);
-    void reportUpload(qsizetype sent, qsizetype accepted);
     QWidget *buildHeader(const ProjectFilesResponse &listing, QWidget *parent);
     QWidget *buildHint(QWidget *parent);
     QWidget *buildNarrow(const FolderView &view, QWidget *parent);

@@ -107,6 +107,10 @@ void ZoomablePicturePage::showPicture()
             QPixmap::fromImage(_picture->image()), kPictureMinScale, [this] { _onDismiss(); },
             kPictureMaxScale, _body);
         zoomable->setObjectName(u"imagePreviewPicture"_s);
+        connect(zoomable, &SwipeDismissZoomable::swipeEnabledChanged, this, [this](bool enabled) {
+            _zoomedIn = !enabled;
+            emit zoomedInChanged(_zoomedIn);
+        });
         _body->insertWidget(pictureShownPage, zoomable);
     }
     _body->setCurrentIndex(pictureShownPage);

@@ -21,6 +21,11 @@ public:
 
     [[nodiscard]] bool isLoaded() const;
     [[nodiscard]] bool hasFailed() const;
+    /// A picture zoomed in pans under a drag.
+    [[nodiscard]] bool isZoomedIn() const { return _zoomedIn; }
+
+signals:
+    void zoomedInChanged(bool zoomedIn);
 
 private:
     void showPicture();
@@ -29,4 +34,5 @@ private:
     QStackedWidget *_body;
     ui::NetworkPicture *_picture;
     ui::CircularProgress *_loader;
+    bool _zoomedIn = false;
 };

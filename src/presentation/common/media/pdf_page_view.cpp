@@ -4,6 +4,8 @@
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 
+#include "ui/theme.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -95,5 +97,8 @@ void PdfPageView::paintEvent(QPaintEvent *event)
         }
         painter.fillRect(box, argb(fixedcolors::kWhite));
         painter.drawImage(box.topLeft(), *found);
+        // A white page on a light background needs its edge drawn to be seen as a page.
+        painter.setPen(ui::theme().colors.outlineVariant);
+        painter.drawRect(box.adjusted(0, 0, -1, -1));
     }
 }

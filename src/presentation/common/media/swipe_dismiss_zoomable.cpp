@@ -71,10 +71,14 @@ bool SwipeDismissZoomable::swipeEnabled() const
 
 void SwipeDismissZoomable::followScale()
 {
-    _swipeEnabled = scale() <= kZoomedScale;
-    _swipe->setSwipeEnabled(_swipeEnabled);
+    const bool enabled = scale() <= kZoomedScale;
+    _swipe->setSwipeEnabled(enabled);
     // Panning moves a zoomed picture; at rest the drag belongs to the swipe.
-    _view->setDragMode(_swipeEnabled ? QGraphicsView::NoDrag : QGraphicsView::ScrollHandDrag);
+    _view->setDragMode(enabled ? QGraphicsView::NoDrag : QGraphicsView::ScrollHandDrag);
+    if (enabled == _swipeEnabled)
+        return;
+    _swipeEnabled = enabled;
+    emit swipeEnabledChanged(enabled);
 }
 
 bool SwipeDismissZoomable::eventFilter(QObject *watched, QEvent *event)

@@ -25,6 +25,10 @@ public:
     void zoomBy(qreal factor);
     [[nodiscard]] bool swipeEnabled() const;
 
+signals:
+    /// Zooming in turns the swipe off, zooming back out turns it on.
+    void swipeEnabledChanged(bool enabled);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

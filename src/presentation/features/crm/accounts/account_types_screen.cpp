@@ -206,7 +206,9 @@ QWidget *AccountTypesScreen::customRow(const AccountTypeItem &type)
     auto *active = new ui::Switch(QString(), row);
     active->setObjectName(u"accountTypeActive"_s);
     active->setChecked(type.isActive);
-    connect(active, &ui::Switch::clicked, this, [this, type] {
+    connect(active, &ui::Switch::clicked, this, [this, type, active] {
+        // The switch shows what is stored: the list drawn again after the change moves it.
+        active->setChecked(type.isActive);
         change(
             [scope = &_scope, id = type.id.value_or(QString()), on = !type.isActive] {
                 return scope->notifier(accountTypesProvider)->toggleActive(id, on);

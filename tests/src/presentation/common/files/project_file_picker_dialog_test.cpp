@@ -1,18 +1,26 @@
+#include "presentation/common/files/chosen_upload_files.h"
 #include "presentation/common/files/file_picker_rules.h"
 #include "presentation/common/files/project_file_picker_dialog.h"
 #include "presentation/common/files/project_files_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 
+#include "core/providers/dio_provider.h"
 #include "l10n/localization_scope.h"
+
+#include "../../../core/network/network_fixture.h"
 
 #include "state/container.h"
 #include "ui/button.h"
 #include "ui/checkbox.h"
+#include "ui/icon_button.h"
+#include "ui/snack_bar.h"
 #include "ui/text_field.h"
 
+#include "support/temporary_data_folder.h"
 #include "support/wait.h"
 
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +127,62 @@ TEST_F(FilePickerDialogTest, FoldersOpenAndASearchLooksThroughTheWholeOwner)
     for (QLabel *label : dialog->findChild<QWidget *>(u"pickerFile_2"_s)->findChildren<QLabel *>())
         pathShown = pathShown || label->text() == u"Photos · 1.0 KB"_s;
     EXPECT_TRUE(pathShown);
+}
+
+// Uploads from the dialog against a scripted backend that keeps what it is told to.
+class FilePickerUpload : public nettest::SharedClientTest {
+protected:
+    FilePickerUpload()
+    {
+        container.overrideWithValue(
+            apiClientProvider, std::make_shared<ApiClient>(client, context));
+        container.overrideWithValue(
+            projectFilesProvider(FileOwner { .projectId = u"p1"_s }), ProjectFilesResponse {});
+        container.overrideWithValue(
+            projectsListProvider(ProjectsListKey { .clientId = u"c1"_s, .perPage = 200 }),
+            QList<Project>());
+        const QStringList paths { folder.write(u"a.pdf"_s, "%PDF-1.4"),
+            folder.write(u"b.pdf"_s, "%PDF-1.4") };
+        container.overrideWithValue(
+            uploadFilesPickerProvider, UploadFilesPicker([paths](QWidget *) { return paths; }));
+        window.resize(900, 800);
+        window.show();
+    }
+
+    /// Uploads the two files into a backend that keeps `kept` of them, and answers what the
+    /// dialog then says.
+    QString upload(int kept)
+    {
+        nlohmann::ordered_json files = nlohmann::ordered_json::array();
+        for (int i = 0; i < kept; ++i)
+            files.push_back({ { "id", "n" + std::to_string(i) }, { "name", "a.pdf" },
+                { "original_name", "a.pdf" }, { "url", "https://files.example/a" } });
+        server.script("POST", u"/api/v1/projects/p1/files"_s,
+            testsupport::ScriptedReply::json(201, { { "data", files } }));
+        auto *dialog = new ProjectFilePickerDialog(
+            container, { .projectId = u"p1"_s, .clientId = u"c1"_s }, &window);
+        dialog->show();
+        QTest::mouseClick(dialog->findChild<ui::IconButton *>(u"pickerUpload"_s), Qt::LeftButton);
+        ui::SnackBar *said = nullptr;
+        EXPECT_TRUE(testsupport::waitUntil(
+            [&] { return (said = ui::SnackBar::current(dialog)) != nullptr; }));
+        EXPECT_EQ(dialog->selected().size(), kept);
+        return said ? said->message() : QString();
+    }
+
+    testsupport::TemporaryDataFolder folder;
+    QWidget window;
+    LocalizationScope scope { &window, QLocale(QLocale::English) };
+};
+
+TEST_F(FilePickerUpload, AllKeptAreReportedUploadedAndTicked)
+{
+    EXPECT_EQ(upload(2), u"2 files uploaded"_s);
+}
+
+TEST_F(FilePickerUpload, FewerKeptThanSentIsAWarningWithBothCountsNotASuccess)
+{
+    EXPECT_EQ(upload(1), u"Only 1 of 2 were accepted, the rest are an unsupported type"_s);
 }
 
 } // namespace filepickerdialogtest

@@ -1,6 +1,7 @@
 #include "presentation/common/media/pdf_page_view.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -61,6 +62,20 @@ TEST(PdfPageView, AFixedWidthGivesEveryPageThatWidthFromTheLeft)
     PdfPageView view(twoPages(QPageLayout::Portrait), 300);
     EXPECT_EQ(view.pageRect(0), QRect(0, 0, 300, 425));
     EXPECT_EQ(view.sizeHint(), QSize(300, 425 + 8 + 425));
+}
+
+TEST(PdfPageView, AWhitePageKeepsAVisibleEdgeOnAWhiteBackground)
+{
+    PdfPageView view(twoPages(QPageLayout::Portrait), 300);
+    view.resize(view.sizeHint());
+    QImage shown(view.size(), QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    view.render(&shown);
+    const QRect page = view.pageRect(0);
+    EXPECT_EQ(shown.pixelColor(page.center()), QColor(Qt::white));
+    for (const QPoint edge : { QPoint(page.left(), page.center().y()),
+             QPoint(page.right(), page.center().y()), QPoint(page.center().x(), page.bottom()) })
+        EXPECT_LT(shown.pixelColor(edge).lightness(), 240) << edge.x() << "," << edge.y();
 }
 
 } // namespace pdfpageviewtest
