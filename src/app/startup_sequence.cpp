@@ -175,6 +175,7 @@ void StartupSequence::handOverRoot()
     intro.firstFrameHeldBack = &NativeSplash::isPreserved;
     intro.createVideo = _options.createVideo;
     intro.reduceAnimations = _options.reduceAnimations && _options.reduceAnimations();
-    _root = new IntroSplash(app, std::move(intro));
+    // Made inside the window: a tree moved into it would be styled over again, widget by widget.
+    _root = new IntroSplash(app, std::move(intro), &_window);
     _window.setCentralWidget(_root);
 }

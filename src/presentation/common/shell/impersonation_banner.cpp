@@ -47,14 +47,21 @@ QPushButton *exitChip(const QString &name, int backgroundAlpha)
 ImpersonationBanner::ImpersonationBanner(ImpersonationBannerActions actions, QWidget *parent)
     : QWidget(parent)
     , _actions(std::move(actions))
-    , _icon(new QLabel)
-    , _label(new QLabel)
-    , _switchUser(exitChip(u"impersonationSwitchUser"_s, 51))
-    , _stop(exitChip(u"impersonationStop"_s, 64))
 {
     setObjectName(u"impersonationBanner"_s);
+    setVisible(false);
+}
+
+// Built when the bar first shows: most runs never impersonate, and the bar is made with the
+// first window.
+void ImpersonationBanner::build()
+{
     const ui::Theme &t = ui::theme();
-    const AppLocalizations l10n = AppLocalizations::of(parent);
+    const AppLocalizations l10n = AppLocalizations::of(this);
+    _icon = new QLabel;
+    _label = new QLabel;
+    _switchUser = exitChip(u"impersonationSwitchUser"_s, 51);
+    _stop = exitChip(u"impersonationStop"_s, 64);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, 6, 12, 6);
     row->setSpacing(0);
@@ -78,7 +85,8 @@ ImpersonationBanner::ImpersonationBanner(ImpersonationBannerActions actions, QWi
     connect(_switchUser, &QPushButton::clicked, this,
         [this] { leave(locationOf(routeids::adminUsers)); });
     connect(_stop, &QPushButton::clicked, this, [this] { leave(locationOf(routeids::dashboard)); });
-    setVisible(false);
+    _icon->setPixmap(ui::icon(u"admin_panel_settings"_s, argb(fixedcolors::kWhite), 18).pixmap(18));
+    _switchUser->setIcon(ui::icon(u"swap_horiz"_s, argb(fixedcolors::kWhite), 16));
 }
 
 ImpersonationBanner *ImpersonationBanner::forScope(state::Container &scope, QWidget *parent)
@@ -103,24 +111,15 @@ ImpersonationBanner *ImpersonationBanner::forScope(state::Container &scope, QWid
 void ImpersonationBanner::setImpersonation(
     bool impersonating, const std::optional<QString> &userName)
 {
+    if (impersonating && !_label)
+        build();
     setVisible(impersonating);
     if (!impersonating)
         return;
-    showIcons();
     const QString text
         = texts::impersonatingUser(AppLocalizations::of(this), userName.value_or(QString()));
     _label->setToolTip(text);
     _label->setText(text);
-}
-
-// Drawn when the bar first shows: most runs never impersonate, and the bar is built with the
-// first window.
-void ImpersonationBanner::showIcons()
-{
-    if (!_icon->pixmap().isNull())
-        return;
-    _icon->setPixmap(ui::icon(u"admin_panel_settings"_s, argb(fixedcolors::kWhite), 18).pixmap(18));
-    _switchUser->setIcon(ui::icon(u"swap_horiz"_s, argb(fixedcolors::kWhite), 16));
 }
 
 // Both ways out end the impersonation first; the bar goes on in every case in which that returns.

@@ -44,13 +44,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void showIcons();
+    void build();
     void leave(const QString &location);
 
     ImpersonationBannerActions _actions;
-    QLabel *_icon;
-    QLabel *_label;
-    QPushButton *_switchUser;
-    QPushButton *_stop;
+    QLabel *_icon = nullptr;
+    QLabel *_label = nullptr;
+    QPushButton *_switchUser = nullptr;
+    QPushButton *_stop = nullptr;
     std::shared_ptr<void> _session; // the subscription to the session, with forScope
 };

@@ -86,7 +86,10 @@ SupportSidebarShell::SupportSidebarShell(state::Scope &scope, QWidget *content, 
 {
     setObjectName(QStringLiteral("supportSidebarShell"));
     _content->setParent(this);
-    _content->show();
+    // Shown with the shell unless it was hidden: shown now, it would be styled before the shell
+    // is placed, and styled again once the shell moves into its window.
+    if (_content->isHidden())
+        _content->show();
     _scope.read(screenshotServiceProvider)->setBoundary(_content);
     const auto follow = [this](const auto &) { refresh(); };
     _auth = state::watch(_scope, signedInAuthUserProvider, this, follow);

@@ -15,6 +15,7 @@
 #include "presentation/common/widgets/auth_notices.h"
 #include "presentation/common/widgets/social_sign_in_actions.h"
 #include "presentation/common/widgets/social_sign_in_button.h"
+#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/auth/widgets/page_action.h"
 #include "presentation/features/auth/widgets/sign_in_validators.h"
 #include "presentation/features/auth/widgets/social_sign_in.h"
@@ -27,7 +28,6 @@
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,9 +78,9 @@ LoginScreen::LoginScreen(state::Scope &scope, QueryParameters query, QWidget *pa
     makePasswordField(_password);
     _google->setHasAction(true);
     _apple->setHasAction(true);
-    auto *opacity = new QGraphicsOpacityEffect(_version);
-    opacity->setOpacity(0.6);
-    _version->setGraphicsEffect(opacity);
+    // Faded by its colour: a graphics effect would draw the label once more, off screen, at
+    // every paint.
+    keepTextColor(_version, [] { return ui::withAlpha(ui::theme().colors.onSurface, 0.6); });
     _version->setAlignment(Qt::AlignCenter);
     _version->setVisible(!_version->text().isEmpty());
 

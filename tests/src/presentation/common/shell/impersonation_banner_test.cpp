@@ -43,6 +43,9 @@ protected:
 TEST_F(ImpersonationBar, ShowsOnlyWhileImpersonatingWithTheNameOrNothing)
 {
     EXPECT_FALSE(bar->isVisible());
+    bar->setImpersonation(false, std::nullopt);
+    // Nothing of the bar is made before it first shows.
+    EXPECT_TRUE(bar->findChildren<QWidget *>().isEmpty());
     bar->setImpersonation(true, std::nullopt);
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->findChild<QLabel *>(u"impersonationLabel"_s)->text(), u"Viewing as "_s);

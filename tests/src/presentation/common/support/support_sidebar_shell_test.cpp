@@ -18,6 +18,7 @@
 #include "support/record_with.h"
 #include "support/wait.h"
 
+#include <QLineEdit>
 #include <QStackedLayout>
 #include <QTemporaryDir>
 #include <QTest>
@@ -329,6 +330,27 @@ TEST_F(SupportSidebarShellTest, UserWithoutSupportSeesNeitherTabNorPanel)
     EXPECT_EQ(shell->edgeTab(), nullptr);
     EXPECT_EQ(shell->panel(), nullptr);
     EXPECT_EQ(page->width(), 1280);
+}
+
+// The page is styled when the window shows it, not already when the shell takes it (the frame
+// would be styled again once it moves into the window); one hidden before is shown, so styled,
+// at once.
+TEST_F(SupportSidebarShellTest, ThePageShowsWithTheShellAndIsStyledOnlyThen)
+{
+    for (const bool hiddenBefore : { false, true }) {
+        SCOPED_TRACE(hiddenBefore ? "hidden before" : "fresh");
+        root.hide();
+        delete shell;
+        page = new QWidget;
+        auto *field = new QLineEdit(page);
+        if (hiddenBefore)
+            page->hide();
+        shell = new SupportSidebarShell(container, page, &root);
+        EXPECT_EQ(field->testAttribute(Qt::WA_WState_Polished), hiddenBefore);
+        root.show();
+        EXPECT_TRUE(page->isVisible());
+        EXPECT_TRUE(field->testAttribute(Qt::WA_WState_Polished));
+    }
 }
 
 } // namespace supportsidebartest
