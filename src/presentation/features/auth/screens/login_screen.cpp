@@ -69,6 +69,8 @@ LoginScreen::LoginScreen(state::Scope &scope, QueryParameters query, QWidget *pa
     _password->setObjectName(u"loginPassword"_s);
     _forgotPassword->setObjectName(u"forgotPasswordButton"_s);
     _signIn.button()->setObjectName(u"signInButton"_s);
+    // The main button spans the form, as the fields and the social buttons do.
+    _signIn.button()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     _google->setObjectName(u"googleSignInButton"_s);
     _apple->setObjectName(u"appleSignInButton"_s);
     _signUp->setObjectName(u"signUpButton"_s);

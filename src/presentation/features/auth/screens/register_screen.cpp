@@ -78,6 +78,8 @@ RegisterScreen::RegisterScreen(state::Scope &scope, QWidget *parent)
     _terms->setObjectName(u"acceptTermsCheckbox"_s);
     _termsText->setObjectName(u"termsLinks"_s);
     _createAccount.button()->setObjectName(u"createAccountButton"_s);
+    // The main button spans the form, as the fields and the social buttons do.
+    _createAccount.button()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     _signIn->setObjectName(u"goToSignInButton"_s);
 
     _google->setHasAction(true);

@@ -3,9 +3,11 @@
 #include "workspace_tabs_fixture.h"
 
 #include "core/utils/app_clock.h"
+#include "core/utils/clock_timer.h"
 
 #include "support/wait.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -57,6 +59,17 @@ struct DebounceCase {
     QList<Sent> sends;
 };
 
+// Lets the saver's timer look at the clock once (it does every 20 ms while it runs): it fires
+// when the quiet time is over.
+void letTimerLook(WorkspaceTabsSaver &saver)
+{
+    auto *timer = saver.findChild<ClockTimer *>();
+    if (!timer->isActive())
+        return;
+    QSignalSpy looked(timer->findChild<QTimer *>(), &QTimer::timeout);
+    ASSERT_TRUE(looked.wait());
+}
+
 class SaveDebounce : public testing::TestWithParam<DebounceCase> { };
 
 TEST_P(SaveDebounce, SavesOnceASecondOfQuietEnds)
@@ -81,7 +94,7 @@ TEST_P(SaveDebounce, SavesOnceASecondOfQuietEnds)
             else
                 saver.schedule(tabsOf(event.tabs));
         }
-        QTest::qWait(30); // the timer looks at the clock every 20 ms
+        letTimerLook(saver);
     }
     EXPECT_EQ(sends, c.sends);
 }
@@ -118,11 +131,7 @@ public:
         };
     }
 
-    void releaseNext()
-    {
-        gates.at(released++)->start(0);
-        QTest::qWait(20);
-    }
+    void releaseNext() { gates.at(released++)->start(0); }
 
     ~SlowBackend() { qDeleteAll(gates); }
 
@@ -139,7 +148,15 @@ protected:
     void fire()
     {
         clock->advance(WorkspaceTabsSaver::kQuietTime.count());
-        QTest::qWait(40);
+        letTimerLook(saver);
+    }
+
+    // The backend answers the oldest save on its way, and the saver has taken the answer.
+    void release()
+    {
+        QSignalSpy finished(&saver, &WorkspaceTabsSaver::saveFinished);
+        backend.releaseNext();
+        ASSERT_TRUE(finished.wait());
     }
 
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
@@ -157,9 +174,9 @@ TEST_F(SerialSaves, ASaveDueWhileAnotherIsOnItsWayWaitsAndOnlyTheNewestWaits)
     fire();
     EXPECT_EQ(backend.started, (QList<qsizetype> { 1 }));
     EXPECT_TRUE(saver.isPending());
-    backend.releaseNext();
+    release();
     EXPECT_EQ(backend.started, (QList<qsizetype> { 1, 3 }));
-    backend.releaseNext();
+    release();
     EXPECT_EQ(backend.landed, (QList<qsizetype> { 1, 3 }));
     EXPECT_FALSE(saver.isPending());
 }
@@ -171,8 +188,8 @@ TEST_F(SerialSaves, AFailedSaveIsDroppedAndTheNextOneStillGoes)
     fire();
     saver.schedule(tabsOf(2));
     fire();
-    backend.releaseNext();
-    backend.releaseNext();
+    release();
+    release();
     EXPECT_EQ(backend.started, (QList<qsizetype> { 1, 2 }));
     EXPECT_EQ(backend.landed, (QList<qsizetype> { 2 }));
 }
@@ -184,7 +201,7 @@ TEST_F(SerialSaves, CancellingDropsTheSaveThatWaitsForOneOnItsWay)
     saver.schedule(tabsOf(2));
     fire();
     saver.cancel();
-    backend.releaseNext();
+    release();
     EXPECT_EQ(backend.started, (QList<qsizetype> { 1 }));
     EXPECT_FALSE(saver.isPending());
 }
