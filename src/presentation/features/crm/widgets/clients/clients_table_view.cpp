@@ -48,6 +48,8 @@ PillLabel *clientTypeChip(const Client &client, const AppLocalizations &l10n)
         : new PillLabel([] { return ui::theme().colors.secondaryContainer; },
             [] { return ui::theme().colors.onSecondaryContainer; });
     type->setObjectName(u"clientRowType"_s);
+    // As wide as its text, at the start of its cell.
+    type->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     type->setTextFormat(Qt::PlainText);
     type->setFont(ui::theme().font(ui::theme().text.labelSmall));
     // A label longer than the type column ends in an ellipsis, whole in its tooltip.
@@ -186,6 +188,6 @@ QList<QWidget *> ClientsTableView::cells(int row) const
     QWidget *tags = client.tags.isEmpty() ? static_cast<QWidget *>(tableCellText(QString()))
                                           : new ClientTagsDisplay(l10n, client.tags);
     return { check, clientNameCell(client, _quickBooksConnected, nullptr),
-        tableCellRow({ clientTypeChip(client, l10n) }, -1), emailCell(client), phoneCell(client),
+        clientTypeChip(client, l10n), emailCell(client), phoneCell(client),
         tableCellText(client.city.value_or(QString())), projects, tags, menu };
 }
