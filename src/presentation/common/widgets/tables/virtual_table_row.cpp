@@ -44,7 +44,8 @@ int VirtualTableRow::neededHeight() const
 void VirtualTableRow::setWidths(QList<int> widths)
 {
     _widths = std::move(widths);
-    resize(size());
+    // The row may keep its size, which sends no resize event: the cells are placed here.
+    placeCells();
 }
 
 void VirtualTableRow::setBackground(const QColor &color)
@@ -60,6 +61,11 @@ void VirtualTableRow::setOnTap(std::function<void()> onTap)
 }
 
 void VirtualTableRow::resizeEvent(QResizeEvent *)
+{
+    placeCells();
+}
+
+void VirtualTableRow::placeCells()
 {
     int x = 0;
     for (int k = 0; k < _cells.size(); ++k) {

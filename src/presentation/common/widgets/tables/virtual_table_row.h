@@ -25,6 +25,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void placeCells();
+
     QList<QWidget *> _cells;
     QList<int> _widths;
     QColor _background;

@@ -262,6 +262,23 @@ protected:
         }
     }
 
+    /// The projects of each row end where their right-aligned heading ends: the rows and the
+    /// header share their column widths.
+    void expectCellsUnderTheirHeadings()
+    {
+        auto *table = shownNamed<VirtualTable>("clientsTable");
+        QLabel *heading = nullptr;
+        for (auto *label : shownNamed<QWidget>("virtualTableHeader")->findChildren<QLabel *>())
+            if (label->alignment() & Qt::AlignRight)
+                heading = label;
+        ASSERT_NE(heading, nullptr);
+        const int end = heading->mapTo(table, QPoint(heading->width(), 0)).x();
+        for (auto *cell : window->findChildren<QLabel *>(u"clientRowProjects"_s))
+            if (cell->isVisible())
+                EXPECT_EQ(cell->mapTo(table, QPoint(cell->width(), 0)).x(), end)
+                    << cell->text().toStdString();
+    }
+
     /// Whether the empty view on screen offers any button.
     [[nodiscard]] bool emptyViewHasAction() const
     {
@@ -779,8 +796,10 @@ TEST_F(ClientsList, RendersReadablyInEachLanguageWideAndNarrow)
                 }));
                 ASSERT_TRUE(
                     testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); }));
-                if (mode == ListViewMode::table)
+                if (mode == ListViewMode::table) {
                     expectNoTableTextCut();
+                    expectCellsUnderTheirHeadings();
+                }
                 render(u"clients-list-%1-%2-%3"_s.arg(
                     mode == ListViewMode::cards ? u"cards"_s : u"table"_s,
                     QString::fromLatin1(language), QString::number(size.width())));
