@@ -47,9 +47,9 @@ QSize ElidedLine::minimumSizeHint() const
 
 QSize ElidedLine::sizeHint() const
 {
-    const QFontMetrics metrics(font());
-    const int lines = _maxLines <= 1 ? 1 : qMax(1, int(text().count(u'\n')) + 1);
-    return { metrics.horizontalAdvance(_full), metrics.lineSpacing() * lines };
+    // As high as a plain label of the lines shown, so that it stands on one line with the
+    // labels beside it.
+    return { QFontMetrics(font()).horizontalAdvance(_full), QLabel::sizeHint().height() };
 }
 
 void ElidedLine::resizeEvent(QResizeEvent *event)

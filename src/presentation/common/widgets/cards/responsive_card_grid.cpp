@@ -13,6 +13,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Card widths whose kinds stay measured.
+constexpr int kKeptKindWidths = 4;
+
 int naturalHeight(QWidget &widget, int width)
 {
     return widget.hasHeightForWidth() ? widget.heightForWidth(width) : widget.sizeHint().height();
@@ -39,6 +42,8 @@ ResponsiveCardGrid::ResponsiveCardGrid(ResponsiveCardGridOptions options, QWidge
     _scroll->setFrameShape(QFrame::NoFrame);
     _scroll->setWidgetResizable(false);
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (!_options.kindHeights)
+        _options.kindHeights = std::make_shared<ResponsiveCardKindHeights>();
     _content->setObjectName(u"responsiveCardRows"_s);
     _scroll->setWidget(_content);
     _rows = std::make_unique<NearViewBlocks>(
@@ -92,7 +97,6 @@ void ResponsiveCardGrid::layOut()
     }
     if (_scroll->viewport()->width() != _laidOutWidth) {
         _laidOutWidth = _scroll->viewport()->width();
-        _kindHeights.clear();
         _rowHeights.clear();
     }
     _rowHeights.resize(rowCount(), 0);
@@ -120,8 +124,12 @@ int ResponsiveCardGrid::rowHeight(int row)
 
 int ResponsiveCardGrid::kindHeight(int index)
 {
+    QHash<int, QHash<QString, int>> &byWidth = _options.kindHeights->byWidth;
+    if (!byWidth.contains(cellWidth()) && byWidth.size() >= kKeptKindWidths)
+        byWidth.clear();
+    QHash<QString, int> &measured = byWidth[cellWidth()];
     const QString kind = _options.itemKind(index, cellWidth());
-    if (const auto found = _kindHeights.constFind(kind); found != _kindHeights.cend())
+    if (const auto found = measured.constFind(kind); found != measured.cend())
         return *found;
     // Built inside the grid to take its style, and removed once measured.
     QWidget *sample = _options.itemBuilder(index);
@@ -129,7 +137,7 @@ int ResponsiveCardGrid::kindHeight(int index)
     sample->ensurePolished();
     const int height = naturalHeight(*sample, cellWidth());
     delete sample;
-    _kindHeights.insert(kind, height);
+    measured.insert(kind, height);
     return height;
 }
 

@@ -13,6 +13,13 @@
 class NearViewBlocks;
 class QScrollArea;
 
+/// The heights of the kinds of cards as measured, by card width and kind. A grid laid out
+/// passes through a few widths (with and without its scroll bar); a window resized by hand
+/// passes through many, and those are dropped.
+struct ResponsiveCardKindHeights {
+    QHash<int, QHash<QString, int>> byWidth;
+};
+
 struct ResponsiveCardGridOptions {
     int itemCount = 0;
     /// The card of the item at this index.
@@ -22,6 +29,10 @@ struct ResponsiveCardGridOptions {
     /// kinds that wrap their texts. Without it every row is taken to be as tall as the first
     /// one built until it is built itself.
     std::function<QString(int index, int cardWidth)> itemKind;
+    /// The kinds measured, shared by the grids a list is shown in one after another (each
+    /// search builds its grid anew) so that no kind is measured twice; the grid's own when not
+    /// given.
+    std::shared_ptr<ResponsiveCardKindHeights> kindHeights;
     int minCardWidth = 380;
     int maxColumns = 5;
     QMargins padding { 16, 16, 16, 16 };
@@ -68,8 +79,6 @@ private:
     QScrollArea *_scroll;
     QWidget *_content;
     std::unique_ptr<NearViewBlocks> _rows;
-    /// By kind, at the laid-out width.
-    QHash<QString, int> _kindHeights;
     QList<int> _rowHeights;
     /// What a row of items without a kind is taken to be before it is built: the last one
     /// measured. Any positive first guess serves.

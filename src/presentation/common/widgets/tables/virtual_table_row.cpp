@@ -28,18 +28,24 @@ VirtualTableRow::VirtualTableRow(QList<QWidget *> cells, QList<int> widths, QWid
         cell->setParent(this);
 }
 
+int VirtualTableRow::innerWidth(int columnWidth)
+{
+    return qMax(0, columnWidth - 2 * kCellHorizontal);
+}
+
 int VirtualTableRow::neededHeight() const
 {
     int tallest = 0;
     for (int k = 0; k < _cells.size(); ++k)
-        tallest = qMax(tallest, cellHeight(_cells[k], qMax(0, _widths[k] - 2 * kCellHorizontal)));
+        tallest = qMax(tallest, cellHeight(_cells[k], innerWidth(_widths[k])));
     return qMax(kMinimumRowHeight, tallest + 2 * kCellVertical);
 }
 
 void VirtualTableRow::setWidths(QList<int> widths)
 {
     _widths = std::move(widths);
-    resize(size());
+    // The row may keep its size, which sends no resize event: the cells are placed here.
+    placeCells();
 }
 
 void VirtualTableRow::setBackground(const QColor &color)
@@ -56,9 +62,14 @@ void VirtualTableRow::setOnTap(std::function<void()> onTap)
 
 void VirtualTableRow::resizeEvent(QResizeEvent *)
 {
+    placeCells();
+}
+
+void VirtualTableRow::placeCells()
+{
     int x = 0;
     for (int k = 0; k < _cells.size(); ++k) {
-        const int inner = qMax(0, _widths[k] - 2 * kCellHorizontal);
+        const int inner = innerWidth(_widths[k]);
         const int h = qMin(height() - 2 * kCellVertical, cellHeight(_cells[k], inner));
         // A cell that does not grow (a badge) keeps its own width at the cell's start.
         const bool grows = _cells[k]->sizePolicy().horizontalPolicy() & QSizePolicy::GrowFlag;

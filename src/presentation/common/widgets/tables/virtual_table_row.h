@@ -11,6 +11,8 @@ class VirtualTableRow : public QWidget {
 public:
     VirtualTableRow(QList<QWidget *> cells, QList<int> widths, QWidget *parent = nullptr);
 
+    /// The room a cell has in a column of `columnWidth`, its padding taken off.
+    [[nodiscard]] static int innerWidth(int columnWidth);
     /// The height the row needs at its column widths, at least the minimum row height.
     [[nodiscard]] int neededHeight() const;
     void setWidths(QList<int> widths);
@@ -23,6 +25,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void placeCells();
+
     QList<QWidget *> _cells;
     QList<int> _widths;
     QColor _background;

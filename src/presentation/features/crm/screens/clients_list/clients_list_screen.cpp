@@ -130,6 +130,8 @@ ClientsListScreen::ClientsListScreen(state::Scope &scope, QWidget *parent)
     , _scope(scope)
     , _mayCreate(signedInMay(scope, u"crm.create_clients"_s))
     , _mayDelete(signedInMay(scope, u"crm.delete_clients"_s))
+    , _nameLines(std::make_shared<ClientCardNameLines>())
+    , _cardHeights(std::make_shared<ResponsiveCardKindHeights>())
 {
     setObjectName(u"clientsListScreen"_s);
     const AppLocalizations l10n = pageTexts(parent);
@@ -564,8 +566,8 @@ QWidget *ClientsListScreen::buildCards()
         .selectionMode = _selection.selectionMode,
         .narrow = AppBreakpoints::isMobile(this),
         .quickBooksConnected = quickBooksConnected() };
-    options.itemKind = [this, shared, names = std::make_shared<ClientCardNameLines>()](
-                           int index, int cardWidth) {
+    options.kindHeights = _cardHeights;
+    options.itemKind = [this, shared, names = _nameLines](int index, int cardWidth) {
         const AppLocalizations l10n = pageTexts(this);
         ClientListCardArgs args = shared;
         args.client = _clients.at(index);

@@ -10,7 +10,10 @@
 #include <QList>
 #include <QWidget>
 
+#include <memory>
+
 class AppLoader;
+class ClientCardNameLines;
 class ClockTimer;
 class ErrorState;
 class QAbstractScrollArea;
@@ -20,6 +23,7 @@ class QScrollBar;
 class QStackedLayout;
 class QVBoxLayout;
 class SearchFilterPanel;
+struct ResponsiveCardKindHeights;
 
 namespace state {
 class Container;
@@ -125,6 +129,9 @@ private:
     QWidget *_view = nullptr;
     QWidget *_loadingMore = nullptr;
     ShownList _shown;
+    /// What the cards were measured to take, kept for the cards of the next search.
+    std::shared_ptr<ClientCardNameLines> _nameLines;
+    std::shared_ptr<ResponsiveCardKindHeights> _cardHeights;
     ui::FloatingActionButton *_fab = nullptr;
     state::Subscription _watch;
     state::Subscription _options;

@@ -11,6 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Looks and widths whose rooms stay measured.
+constexpr qsizetype kKeptLooks = 64;
+
 // What sets the width left to the name in the title row.
 QString titleLook(const AppLocalizations &l10n, const ClientListCardArgs &args, int cardWidth)
 {
@@ -33,8 +36,12 @@ int ClientCardNameLines::linesOf(
 {
     const QString look = titleLook(l10n, args, cardWidth);
     auto room = _rooms.constFind(look);
-    if (room == _rooms.cend())
+    if (room == _rooms.cend()) {
+        // A window resized by hand passes through many widths: those are dropped.
+        if (_rooms.size() >= kKeptLooks)
+            _rooms.clear();
         room = _rooms.insert(look, measureRoom(l10n, args, cardWidth));
+    }
     // The name's text is laid out at fractional widths: a name a fraction wider than its room
     // wraps.
     const qreal needed

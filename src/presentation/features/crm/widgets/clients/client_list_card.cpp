@@ -38,20 +38,23 @@ constexpr char16_t kLatinExtendedEnd = 0x250;
 constexpr QRgb kClientActiveGreen = 0xFF3B6E4D;
 constexpr QRgb kClientQuietAmber = 0xFF8F5E0F;
 
+// Rich text only where the search shows: a plain label costs far less to lay out, and most
+// cards of a list match the search in one text at most.
 QLabel *markedLabel(
     const QString &text, const QString &search, const QColor &highlight, const QString &name)
 {
-    auto *label = new QLabel(highlightedHtml(text, search, highlight));
+    const bool matched = firstMatch(text, search).has_value();
+    auto *label = new QLabel(matched ? highlightedHtml(text, search, highlight) : text);
     label->setObjectName(name);
-    label->setTextFormat(Qt::RichText);
+    label->setTextFormat(matched ? Qt::RichText : Qt::PlainText);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return label;
 }
 
 // The height of one line of `name`, a card's name label. Names in the font's own letters share
-// one line height per font, measured once: laying out each card's name at an unbounded width
-// cost every card built while scrolling. Other scripts may fall back to taller fonts and are
-// measured with their own text.
+// one line height per font and text format, measured once: laying out each card's name at an
+// unbounded width cost every card built while scrolling. Other scripts may fall back to taller
+// fonts and are measured with their own text.
 int nameLineHeight(const QLabel &name)
 {
     const QString &text = name.text();
@@ -60,11 +63,11 @@ int nameLineHeight(const QLabel &name)
     if (!latin)
         return name.heightForWidth(QWIDGETSIZE_MAX);
     static QHash<QString, int> heights;
-    const QString key = name.font().key();
+    const QString key = name.font().key() + u'|' + QString::number(int(name.textFormat()));
     if (const auto found = heights.constFind(key); found != heights.cend())
         return *found;
     QLabel probe(u"Ag"_s);
-    probe.setTextFormat(Qt::RichText);
+    probe.setTextFormat(name.textFormat());
     probe.setWordWrap(true);
     probe.setFont(name.font());
     return *heights.insert(key, probe.heightForWidth(QWIDGETSIZE_MAX));

@@ -15,6 +15,7 @@
 #include "presentation/common/widgets/pill_label.h"
 #include "presentation/common/widgets/status/inactive_badge.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
+#include "presentation/common/widgets/tables/virtual_table_row.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/common/widgets/user_avatar.h"
 #include "presentation/features/crm/widgets/clients/client_tags_display.h"
@@ -47,7 +48,19 @@ PillLabel *clientTypeChip(const Client &client, const AppLocalizations &l10n)
         : new PillLabel([] { return ui::theme().colors.secondaryContainer; },
             [] { return ui::theme().colors.onSecondaryContainer; });
     type->setObjectName(u"clientRowType"_s);
-    type->setText(clientTypeLabel(client.type, l10n));
+    // As wide as its text, at the start of its cell.
+    type->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    type->setTextFormat(Qt::PlainText);
+    type->setFont(ui::theme().font(ui::theme().text.labelSmall));
+    // A label longer than the type column ends in an ellipsis, whole in its tooltip.
+    const QMargins padding = type->contentsMargins();
+    const int room
+        = VirtualTableRow::innerWidth(kClientTypeColumn) - padding.left() - padding.right();
+    const QString label = clientTypeLabel(client.type, l10n);
+    const QString shown = type->fontMetrics().elidedText(label, Qt::ElideRight, room);
+    type->setText(shown);
+    if (shown != label)
+        type->setToolTip(label);
     return type;
 }
 
@@ -72,6 +85,20 @@ QWidget *clientNameCell(const Client &client, bool quickBooksConnected, QWidget 
         parts.append(QuickbooksSyncBadge::forClient(client.quickbooksCustomerId,
             client.quickbooksLastSyncedAt, client.quickbooksSyncStatus, { .compact = true }));
     return tableCellRow(parts, 1);
+}
+
+QWidget *emailCell(const Client &client)
+{
+    auto *email = new ElidedLine(client.email.value_or(QString()));
+    email->setObjectName(u"clientRowEmail"_s);
+    return email;
+}
+
+QWidget *phoneCell(const Client &client)
+{
+    QLabel *phone = tableCellText(client.phone ? PhoneFormatter::format(client.phone) : QString());
+    phone->setObjectName(u"clientRowPhone"_s);
+    return phone;
 }
 
 } // namespace
@@ -161,8 +188,6 @@ QList<QWidget *> ClientsTableView::cells(int row) const
     QWidget *tags = client.tags.isEmpty() ? static_cast<QWidget *>(tableCellText(QString()))
                                           : new ClientTagsDisplay(l10n, client.tags);
     return { check, clientNameCell(client, _quickBooksConnected, nullptr),
-        tableCellRow({ clientTypeChip(client, l10n) }, -1),
-        new ElidedLine(client.email.value_or(QString())),
-        tableCellText(client.phone ? PhoneFormatter::format(client.phone) : QString()),
+        clientTypeChip(client, l10n), emailCell(client), phoneCell(client),
         tableCellText(client.city.value_or(QString())), projects, tags, menu };
 }

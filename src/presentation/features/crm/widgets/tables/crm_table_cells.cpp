@@ -1,5 +1,6 @@
 #include "presentation/features/crm/widgets/tables/crm_table_cells.h"
 
+#include "presentation/common/audit/elided_line.h"
 #include "presentation/common/widgets/theme_text.h"
 
 #include <QHBoxLayout>
@@ -20,7 +21,12 @@ QLabel *tableCellText(const QString &text, bool semiBold)
 
 QLabel *tableHeaderText(const QString &text, Qt::Alignment alignment)
 {
-    QLabel *label = tableCellText(text, true);
+    // A heading wider than its column is cut at its end, never at its start, and is whole in
+    // its tooltip.
+    auto *label = new ElidedLine(text);
+    QFont font = label->font();
+    font.setWeight(QFont::DemiBold);
+    label->setFont(font);
     label->setAlignment(alignment | Qt::AlignVCenter);
     keepMutedText(label);
     return label;

@@ -1,5 +1,6 @@
 #include "core/network/api_client.h"
 #include "core/utils/clock_timer.h"
+#include "presentation/common/audit/elided_line.h"
 #include "presentation/common/clients/client_avatar_button.h"
 #include "presentation/common/media/entity_avatar_picker_sheet.h"
 #include "presentation/common/settings/related_settings_menu_button.h"
@@ -27,6 +28,10 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -161,6 +166,126 @@ protected:
     const PaginatedClientsNotifier &notifier()
     {
         return *container.notifier(paginatedClientsProvider);
+    }
+
+    /// Adds Fay to the owner's company in `role` and signs her in in place of the owner.
+    void signInAsMember(const char *role)
+    {
+        const QString company = container.read(authProvider).user->company->id;
+        post(u"/companies/"_s + company + u"/team/create-with-user"_s,
+            Json { { "name", "Fay" }, { "email", "fay@shop.com" }, { "password", "fay-secret-1" },
+                { "role", role }, { "facility_ids", Json::array() } });
+        ASSERT_TRUE(testsupport::awaitTask(
+            container.notifier(authProvider)->login(u"fay@shop.com"_s, u"fay-secret-1"_s)));
+    }
+
+    /// Deletes the clients in another session of the owner's, of which the list hears nothing.
+    void deleteElsewhere(const QStringList &ids)
+    {
+        QNetworkAccessManager network;
+        const auto send = [&](QNetworkReply *reply) {
+            EXPECT_TRUE(testsupport::waitUntil([reply] { return reply->isFinished(); }));
+            const QByteArray answer = reply->readAll();
+            EXPECT_LT(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 300)
+                << answer.toStdString();
+            reply->deleteLater();
+            return answer;
+        };
+        QNetworkRequest login(QUrl(backend->baseUrl() + u"/auth/login"_s));
+        login.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        login.setRawHeader("Accept", "application/json");
+        const Json session = Json::parse(send(network.post(login,
+            QByteArrayLiteral(R"({"email": "ana@shop.com", "password": "correct horse"})"))));
+        for (const QString &id : ids) {
+            QNetworkRequest removal(QUrl(backend->baseUrl() + u"/clients/"_s + id));
+            removal.setRawHeader("Accept", "application/json");
+            removal.setRawHeader("Authorization",
+                "Bearer " + QByteArray::fromStdString(session["data"]["token"].get<std::string>()));
+            send(network.deleteResource(removal));
+        }
+    }
+
+    /// The names on the rows of the table as shown.
+    [[nodiscard]] QStringList shownRowNames() const
+    {
+        QStringList names;
+        for (auto *name : window->findChildren<ElidedLine *>(u"clientRowName"_s))
+            if (name->isVisible())
+                names.append(name->fullText());
+        names.sort();
+        return names;
+    }
+
+    /// The values of the entries the bulk action menu offers.
+    QStringList bulkMenuValues()
+    {
+        QStringList values;
+        testsupport::whenShown<ui::PopupMenu>([&values](ui::PopupMenu *menu) {
+            for (QAction *action : menu->actions())
+                if (!action->isSeparator())
+                    values.append(action->data().toString());
+            menu->close();
+        });
+        QTest::mouseClick(
+            find<QWidget>("clientsBulkMenu")->findChild<ui::Chip *>(), Qt::LeftButton);
+        return values;
+    }
+
+    /// The e-mail, the phone and the city of Blue Oak's row stand on one line; headings and
+    /// type chips too long for their columns end in an ellipsis, whole in their tooltips.
+    void expectRowTextsOnOneLine()
+    {
+        QLabel *email = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return (email = inRowOf<QLabel>(u"Blue Oak"_s, "clientRowEmail")) != nullptr; }));
+        auto *phone = inRowOf<QLabel>(u"Blue Oak"_s, "clientRowPhone");
+        ASSERT_NE(phone, nullptr);
+        EXPECT_EQ(email->geometry().top(), phone->geometry().top());
+        EXPECT_EQ(email->geometry().height(), phone->geometry().height());
+    }
+
+    /// Every heading of the table and every type chip shows its whole text, or ends in an
+    /// ellipsis with the whole text in its tooltip: none is cut at an edge.
+    void expectNoTableTextCut()
+    {
+        QList<QLabel *> labels
+            = shownNamed<QWidget>("virtualTableHeader")->findChildren<QLabel *>();
+        labels += window->findChildren<QLabel *>(u"clientRowType"_s);
+        for (QLabel *label : labels) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()),
+                label->contentsRect().width())
+                << label->text().toStdString();
+            if (label->text().endsWith(u'…'))
+                EXPECT_FALSE(label->toolTip().isEmpty()) << label->text().toStdString();
+        }
+    }
+
+    /// The projects of each row end where their right-aligned heading ends: the rows and the
+    /// header share their column widths.
+    void expectCellsUnderTheirHeadings()
+    {
+        auto *table = shownNamed<VirtualTable>("clientsTable");
+        QLabel *heading = nullptr;
+        for (auto *label : shownNamed<QWidget>("virtualTableHeader")->findChildren<QLabel *>())
+            if (label->alignment() & Qt::AlignRight)
+                heading = label;
+        ASSERT_NE(heading, nullptr);
+        const int end = heading->mapTo(table, QPoint(heading->width(), 0)).x();
+        for (auto *cell : window->findChildren<QLabel *>(u"clientRowProjects"_s))
+            if (cell->isVisible())
+                EXPECT_EQ(cell->mapTo(table, QPoint(cell->width(), 0)).x(), end)
+                    << cell->text().toStdString();
+    }
+
+    /// Whether the empty view on screen offers any button.
+    [[nodiscard]] bool emptyViewHasAction() const
+    {
+        for (auto *button : find<QWidget>("clientsListEmpty")->findChildren<QAbstractButton *>())
+            if (button->isVisible())
+                return true;
+        return false;
     }
 };
 
@@ -343,6 +468,92 @@ TEST_F(ClientsList, ASelectionDeletesItsClientsAskingAboutTheirProjects)
     EXPECT_TRUE(projects[0]["client_id"].is_null());
 }
 
+// Deletions that fail (here: clients another session deleted meanwhile) are counted apart;
+// the list is loaded again only when one deletion went through, so that rows the backend still
+// holds stay and, when every deletion failed, the list stays as it was.
+TEST_F(ClientsList, ABulkDeleteWithFailuresReportsThemAndKeepsWhatWasNotDeleted)
+{
+    struct Case {
+        const char *name;
+        QStringList goneElsewhere;
+        QString notice;
+        QStringList rowsAfter;
+    };
+    const QStringList selected { u"Blue Oak"_s, u"Gray Ash"_s, u"Red Elm"_s };
+    for (const Case &c : {
+             Case { "oneFails", { u"Red Elm"_s }, u"2 ✓  •  1 ✕"_s, { u"Tan Pine"_s } },
+             Case { "allFail", selected, u"Failed to delete clients"_s,
+                 { u"Blue Oak"_s, u"Gray Ash"_s, u"Red Elm"_s, u"Tan Pine"_s } },
+         }) {
+        SCOPED_TRACE(c.name);
+        appRouter.reset();
+        delete window;
+        window = nullptr;
+        for (const Json &stored : storedClients())
+            deleteElsewhere({ QString::fromStdString(stored["id"].get<std::string>()) });
+        QMap<QString, QString> ids;
+        for (const QString &name : selected + QStringList { u"Tan Pine"_s })
+            ids[name] = client(Json { { "name", name.toStdString() } });
+        ClientsListScreen *screen = openList(4);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_NO_FATAL_FAILURE(showMode(screen, ListViewMode::table));
+        for (const QString &name : selected) {
+            ui::Checkbox *check = nullptr;
+            ASSERT_TRUE(testsupport::waitUntil(
+                [&] { return (check = inRowOf<ui::Checkbox>(name, "rowCheckbox")) != nullptr; }));
+            QTest::mouseClick(check, Qt::LeftButton);
+            ASSERT_TRUE(testsupport::waitUntil(
+                [&] { return screen->selection().ids.contains(ids.value(name)); }));
+        }
+        QStringList gone;
+        for (const QString &name : c.goneElsewhere)
+            gone.append(ids.value(name));
+        ASSERT_NO_FATAL_FAILURE(deleteElsewhere(gone));
+
+        chooseFromMenu(u"delete"_s);
+        confirmNextDialog();
+        QTest::mouseClick(
+            find<QWidget>("clientsBulkMenu")->findChild<ui::Chip *>(), Qt::LeftButton);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return notice() == c.notice; }))
+            << notice().toStdString();
+        EXPECT_FALSE(screen->selection().selectionMode);
+        EXPECT_TRUE(screen->selection().ids.isEmpty());
+        EXPECT_TRUE(testsupport::waitUntil([&] {
+            return !shows("clientsBulkBar") && shownRowNames() == c.rowsAfter;
+        })) << shownRowNames().join(u", "_s).toStdString();
+    }
+}
+
+// A member whose role may neither create nor delete clients (finance) is offered neither: no
+// floating button, no action in the empty view, no new-client shortcut, no delete among the
+// bulk actions.
+TEST_F(ClientsList, AMemberWithoutTheRightsIsOfferedNoCreateAndNoDelete)
+{
+    client(Json { { "name", "Blue Oak" } });
+    client(Json { { "name", "Red Elm" } });
+    ASSERT_NO_FATAL_FAILURE(signInAsMember("finance"));
+    ClientsListScreen *screen = openList(2);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NO_FATAL_FAILURE(showMode(screen, ListViewMode::table));
+    EXPECT_FALSE(find<QWidget>("clientsListNew")->isVisible());
+    ui::Checkbox *check = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (check = inRowOf<ui::Checkbox>(u"Red Elm"_s, "rowCheckbox")) != nullptr; }));
+    QTest::mouseClick(check, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shows("clientsBulkBar"); }));
+    EXPECT_EQ(bulkMenuValues(), QStringList { u"new_project"_s });
+    QTest::mouseClick(find<QAbstractButton>("clientsCloseSelection"), Qt::LeftButton);
+
+    ASSERT_NO_FATAL_FAILURE(openSearch());
+    ASSERT_NO_FATAL_FAILURE(clickShown("clientStatusChip_inactive"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shows("clientsListEmpty"); }));
+    EXPECT_FALSE(emptyViewHasAction());
+    EXPECT_FALSE(find<QWidget>("clientsListNew")->isVisible());
+    QTest::keyClick(find<QWidget>("clientsListScreen"), Qt::Key_N, Qt::ControlModifier);
+    testsupport::runQueuedWork();
+    EXPECT_EQ(location(), u"/clients"_s);
+}
+
 TEST_F(ClientsList, CardsSelectByLongPressAndATapThenToggles)
 {
     client(Json { { "name", "Blue Oak" }, { "tags", { "vip", "Lakeside" } } });
@@ -389,8 +600,12 @@ TEST_F(ClientsList, ChipsFilterAtTheBackendAndHidingTheSearchDropsEverything)
     ASSERT_TRUE(testsupport::waitUntil([&] { return screen->shownClients().size() == 2; }));
     EXPECT_EQ(notifier().typeFilter(), std::nullopt);
 
+    // A filter that matches nothing, without a search: the empty view, whose own action
+    // replaces the floating button.
     ASSERT_NO_FATAL_FAILURE(clickShown("clientStatusChip_inactive"));
     ASSERT_TRUE(testsupport::waitUntil([&] { return shows("clientsListEmpty"); }));
+    EXPECT_TRUE(emptyViewHasAction());
+    EXPECT_FALSE(find<QWidget>("clientsListNew")->isVisible());
     ASSERT_NO_FATAL_FAILURE(clickShown("clientStatusChip_all"));
     ASSERT_TRUE(testsupport::waitUntil([&] { return screen->shownClients().size() == 2; }));
     EXPECT_EQ(notifier().statusFilter(), u"all"_s);
@@ -399,6 +614,8 @@ TEST_F(ClientsList, ChipsFilterAtTheBackendAndHidingTheSearchDropsEverything)
     clock->moveAhead(400);
     ASSERT_TRUE(testsupport::waitUntil([&] { return shows("clientsListNoResults"); }));
     EXPECT_EQ(notifier().searchText(), u"zz"_s);
+    EXPECT_FALSE(shows("clientsListEmpty"));
+    EXPECT_TRUE(find<QWidget>("clientsListNew")->isVisible());
 
     // A search typed just before hiding the panel is not applied afterwards.
     QTest::keyClicks(find<QLineEdit>("clientsListSearch"), u"z"_s);
@@ -512,8 +729,10 @@ TEST_F(ClientsList, ACardsPictureRemovedInItsSheetIsStoredAndTheListLoadsAgain)
 // Widening the window brings the other columns, the type column for every client.
 TEST_F(ClientsList, TheTableKeepsTheNameReadableOnANarrowWindow)
 {
-    client(Json {
-        { "name", "Blue Oak Cabinets" }, { "email", "orders@blueoak.com" }, { "city", "Austin" } });
+    // In the application's own fonts.
+    ui::applyTheme(ui::Theme::light());
+    client(Json { { "name", "Blue Oak Cabinets" }, { "email", "orders@blueoak.com" },
+        { "phone", "5125550100" }, { "city", "Austin" } });
     client(Json { { "name", "Red Elm Dealers" }, { "type", "dealer" } });
     const QString longName = u"Gray Ash Kitchen Cabinets and Custom Millwork of Greater Austin"_s;
     client(Json { { "name", longName.toStdString() } });
@@ -529,8 +748,10 @@ TEST_F(ClientsList, TheTableKeepsTheNameReadableOnANarrowWindow)
                 && (inRowOf<QWidget>(u"Blue Oak"_s, "clientRowType") == nullptr) == narrow;
         })) << width
             << " asked, the window " << window->width() << " wide";
-        if (!narrow)
+        if (!narrow) {
+            ASSERT_NO_FATAL_FAILURE(expectRowTextsOnOneLine());
             continue;
+        }
         for (const QString &name : { u"Blue Oak Cabinets"_s, u"Red Elm Dealers"_s }) {
             QLabel *label = nullptr;
             ASSERT_TRUE(testsupport::waitUntil([&] {
@@ -575,6 +796,10 @@ TEST_F(ClientsList, RendersReadablyInEachLanguageWideAndNarrow)
                 }));
                 ASSERT_TRUE(
                     testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); }));
+                if (mode == ListViewMode::table) {
+                    expectNoTableTextCut();
+                    expectCellsUnderTheirHeadings();
+                }
                 render(u"clients-list-%1-%2-%3"_s.arg(
                     mode == ListViewMode::cards ? u"cards"_s : u"table"_s,
                     QString::fromLatin1(language), QString::number(size.width())));
