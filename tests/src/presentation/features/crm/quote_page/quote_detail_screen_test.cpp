@@ -255,6 +255,36 @@ TEST_F(QuoteDetailScreens, ASubmissionForApprovalGoesToTheApproverChosen)
     EXPECT_EQ(idText(Json { { "id", history[0]["metadata"]["approver_id"] } }), sam);
 }
 
+TEST_F(QuoteDetailScreens, APreviewTheBackendCannotMakeHidesItsBoxAndOffersTheButtonAgain)
+{
+    salesMember("admin");
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/quotes/"_s + quoteId, Json { { "payment_terms", "cash" } }));
+    openQuote();
+    clickCard(u"quoteAction_submitForApproval"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return shown<QWidget>(u"submitForApprovalDialog"_s); }));
+    const QList<ui::RadioButton *> choices
+        = shown<QWidget>(u"submitForApprovalDialog"_s)->findChildren<ui::RadioButton *>();
+    ASSERT_EQ(choices.size(), 2);
+    QTest::mouseClick(choices.at(1), Qt::LeftButton);
+    click(u"approvalPreviewEmail"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return shown<QWidget>(u"approvalEmailPreview"_s); }));
+    // The admin leaves the company meanwhile: the backend makes no message for them.
+    const QString admin = choices.at(1)->objectName().mid(QStringLiteral("approverChoice_").size());
+    const QString company = container.read(authProvider).user->company->id;
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->deleteRequest(u"/companies/"_s + company + u"/team/"_s + admin));
+    click(u"approvalPreviewEmail"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        auto *button = shown<QWidget>(u"approvalPreviewEmail"_s);
+        return !shown<QWidget>(u"approvalEmailPreview"_s) && button && button->isEnabled();
+    }));
+    EXPECT_TRUE(shown<QWidget>(u"submitForApprovalDialog"_s));
+}
+
 TEST_F(QuoteDetailScreens, ARejectionNeedsAReason)
 {
     const QString sam = salesMember();
