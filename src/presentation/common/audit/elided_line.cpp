@@ -40,6 +40,13 @@ ElidedLine::ElidedLine(QString text, int maxLines, QWidget *parent)
     fit();
 }
 
+void ElidedLine::setFullText(QString text)
+{
+    _full = std::move(text);
+    fit();
+    updateGeometry();
+}
+
 QSize ElidedLine::minimumSizeHint() const
 {
     return { 0, QLabel::minimumSizeHint().height() };

@@ -10,6 +10,7 @@ public:
     explicit ElidedLine(QString text, int maxLines = 1, QWidget *parent = nullptr);
 
     [[nodiscard]] QString fullText() const { return _full; }
+    void setFullText(QString text);
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
 

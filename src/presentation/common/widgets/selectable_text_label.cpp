@@ -91,15 +91,20 @@ const SelectableTextLabel::TextHints &SelectableTextLabel::textHints() const
             size = laidOutAt(std::min(width, most));
         }
     }
-    size = laidOutAt(_document->idealWidth());
-    // Laid out at any width, each paragraph knows its widest word.
+    // As wide as its widest line, the text breaks where it did: each line still fits, and the
+    // word after it still does not. Laid out at any width, each paragraph knows its widest word,
+    // and its first line is as tall as each of its lines would be with the whole paragraph on it.
     qreal narrowest = 0;
-    for (QTextBlock block = _document->begin(); block.isValid(); block = block.next())
+    qreal unwrapped = 0;
+    for (QTextBlock block = _document->begin(); block.isValid(); block = block.next()) {
         narrowest = std::max(narrowest, block.layout()->minimumWidth());
-    const QSize preferred(int(std::ceil(size.width())), int(std::ceil(size.height())));
+        if (block.layout()->lineCount() > 0)
+            unwrapped += block.layout()->lineAt(0).height();
+    }
+    const QSize preferred(int(std::ceil(_document->idealWidth())), int(std::ceil(size.height())));
     _hints = TextHints { .preferred = preferred,
         .narrowest = int(std::ceil(narrowest)),
-        .unwrappedHeight = textHeight(QWIDGETSIZE_MAX) };
+        .unwrappedHeight = int(std::ceil(unwrapped)) };
     return *_hints;
 }
 

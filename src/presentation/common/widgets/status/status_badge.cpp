@@ -149,10 +149,29 @@ BadgeColors StatusBadge::colors() const
     return statusBadgeColors(_options, ui::theme());
 }
 
+StatusBadge::Measures &StatusBadge::measures() const
+{
+    const QFont font = badgeFont(_options);
+    const QString label = text();
+    if (font != _measures.font || label != _measures.text) {
+        const QFontMetricsF metrics(font);
+        _measures = { .font = font,
+            .text = label,
+            .size = { metrics.horizontalAdvance(label), metrics.height() } };
+    }
+    return _measures;
+}
+
 QString StatusBadge::shownText() const
 {
-    const QFontMetricsF metrics(badgeFont(_options));
-    return metrics.elidedText(text(), Qt::ElideRight, contentRect().width());
+    Measures &measured = measures();
+    const qreal width = contentRect().width();
+    if (width != measured.elidedWidth) {
+        measured.elided
+            = QFontMetricsF(measured.font).elidedText(measured.text, Qt::ElideRight, width);
+        measured.elidedWidth = width;
+    }
+    return measured.elided;
 }
 
 void StatusBadge::setLabel(const QString &label)
@@ -172,9 +191,9 @@ void StatusBadge::setColor(const QColor &color)
 QSize StatusBadge::sizeHint() const
 {
     const BadgeStep step = badgeStep(_options.size);
-    const QFontMetricsF metrics(badgeFont(_options));
-    qreal width = metrics.horizontalAdvance(text());
-    qreal height = metrics.height();
+    const QSizeF label = measures().size;
+    qreal width = label.width();
+    qreal height = label.height();
     if (!_options.icon.isEmpty()) {
         width += step.iconSize + step.iconGap;
         height = qMax(height, qreal(step.iconSize));
@@ -228,7 +247,8 @@ void StatusBadge::paintEvent(QPaintEvent *)
             content.center().y() - step.iconSize / 2.0, step.iconSize, step.iconSize);
         ui::paintIcon(painter, iconBox, _options.icon, paint.foreground);
     }
-    painter.setFont(badgeFont(_options));
+    const QString shown = shownText();
+    painter.setFont(_measures.font);
     painter.setPen(paint.foreground);
-    painter.drawText(content, Qt::AlignLeft | Qt::AlignVCenter, shownText());
+    painter.drawText(content, Qt::AlignLeft | Qt::AlignVCenter, shown);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QSizeF>
 #include <QString>
 #include <QWidget>
 
@@ -63,9 +65,21 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    /// The label measured in the badge's font, and cut to the last width it was asked for.
+    struct Measures {
+        QFont font;
+        QString text;
+        QSizeF size;
+        qreal elidedWidth = -1;
+        QString elided;
+    };
+
     [[nodiscard]] QRectF contentRect() const;
+    /// The measures of the label as it stands, taken again only once its text or font changed.
+    [[nodiscard]] Measures &measures() const;
     void updateElisionTooltip();
 
     StatusBadgeOptions _options;
     bool _tooltipIsLabel = false;
+    mutable Measures _measures;
 };

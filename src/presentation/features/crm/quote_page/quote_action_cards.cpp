@@ -43,8 +43,7 @@ QList<QuoteAction> quoteActionsFor(const Quote &quote, QuoteActionRights rights)
         offer(actions, QuoteAction::MarkAccepted);
     if ((status == QuoteStatus::Draft || pending || status == QuoteStatus::Sent) && rights.canEdit)
         offer(actions, QuoteAction::Delete);
-    if ((status == QuoteStatus::Accepted || status == QuoteStatus::Sent)
-        && !rights.depositBlocksOrder)
+    if (status == QuoteStatus::Accepted || status == QuoteStatus::Sent)
         offer(actions, QuoteAction::CreateOrder);
     if (status == QuoteStatus::Accepted)
         offer(actions, QuoteAction::CancelAcceptance);

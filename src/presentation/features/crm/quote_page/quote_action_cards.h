@@ -17,11 +17,12 @@ enum class QuoteAction {
     Share,
 };
 
-/// What the signed-in member may do and whether the company's deposit rule stops an order.
+/// What the signed-in member may do and whether the company's deposit rule holds an order back.
 struct QuoteActionRights {
     bool canApprove = false;
     bool canEdit = false;
-    // The company enforces the deposit before the order and this quote's deposit is unpaid.
+    // The company enforces the deposit before the order and this quote's deposit is unpaid: the
+    // order is still offered, and asks before it goes ahead without the deposit.
     bool depositBlocksOrder = false;
 };
 

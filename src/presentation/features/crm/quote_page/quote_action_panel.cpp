@@ -56,7 +56,9 @@ struct ActionLook {
     QString description;
 };
 
-ActionLook quoteActionLook(const AppLocalizations &l10n, QuoteAction action, const Quote &quote)
+/// `depositDue`: the deposit rule holds the order back until the user goes on without it.
+ActionLook quoteActionLook(
+    const AppLocalizations &l10n, QuoteAction action, const Quote &quote, bool depositDue)
 {
     const ui::ColorScheme &colors = ui::theme().colors;
     switch (action) {
@@ -81,8 +83,9 @@ ActionLook quoteActionLook(const AppLocalizations &l10n, QuoteAction action, con
             texts::deleteQuoteActionDescription(l10n) };
     case QuoteAction::CreateOrder:
         return { u"receipt"_s, colors.tertiary, texts::createOrder(l10n),
-            quote.orders.isEmpty() ? texts::createOrderDescription(l10n)
-                                   : texts::createOrderAlreadyExistsDescription(l10n) };
+            !quote.orders.isEmpty() ? texts::createOrderAlreadyExistsDescription(l10n)
+                : depositDue        ? texts::createOrderDepositPendingNote(l10n)
+                                    : texts::createOrderDescription(l10n) };
     case QuoteAction::CancelAcceptance:
         return { u"undo"_s, colors.error, texts::cancelAcceptance(l10n),
             texts::cancelAcceptanceDescription(l10n) };
@@ -118,8 +121,9 @@ QuoteActionPanel::QuoteActionPanel(
         heading->setFont(ui::theme().font(ui::theme().text.titleMedium.withWeight(600)));
         column->addWidget(heading);
     }
-    for (QuoteAction action : quoteActionsFor(quote, rights(quote)))
-        column->addWidget(card(action, quote));
+    const QuoteActionRights granted = rights(quote);
+    for (QuoteAction action : quoteActionsFor(quote, granted))
+        column->addWidget(card(action, quote, granted.depositBlocksOrder));
 }
 
 QuoteActionRights QuoteActionPanel::rights(const Quote &quote) const
@@ -131,9 +135,9 @@ QuoteActionRights QuoteActionPanel::rights(const Quote &quote) const
         .depositBlocksOrder = enforced && isAwaitingDepositPayment(quote) };
 }
 
-QWidget *QuoteActionPanel::card(QuoteAction action, const Quote &quote)
+QWidget *QuoteActionPanel::card(QuoteAction action, const Quote &quote, bool depositDue)
 {
-    const ActionLook look = quoteActionLook(pageTexts(this), action, quote);
+    const ActionLook look = quoteActionLook(pageTexts(this), action, quote, depositDue);
     std::function<void()> run = runner(action);
     if (action == QuoteAction::CreateOrder && !quote.orders.isEmpty())
         run = {};

@@ -39,7 +39,8 @@ public:
 
 private:
     [[nodiscard]] QuoteActionRights rights(const Quote &quote) const;
-    QWidget *card(QuoteAction action, const Quote &quote);
+    /// `depositDue`: the deposit rule holds an order back (`QuoteActionRights`).
+    QWidget *card(QuoteAction action, const Quote &quote, bool depositDue);
     [[nodiscard]] std::function<void()> runner(QuoteAction action);
     void submitForApproval();
     void approve();

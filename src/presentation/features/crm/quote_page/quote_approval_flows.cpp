@@ -15,6 +15,7 @@
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/status/loading_overlay.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
+#include "presentation/features/crm/quote_page/quote_approval_request_dialog.h"
 #include "presentation/features/crm/quote_page/quote_decision_dialogs.h"
 
 #include "state/container.h"
@@ -93,7 +94,7 @@ QCoro::Task<void> submitQuoteFromPage(QWidget *page, state::Scope &scope, QStrin
     if (!alive)
         co_return;
     const std::optional<QuoteApprovalRequest> request
-        = co_await askApprovalRequest(page, approvers);
+        = co_await QuoteApprovalRequestDialog::ask(page, scope, quoteId, approvers);
     if (!alive || !request)
         co_return;
     const auto closeOverlay = showLoadingOverlay(page);

@@ -353,6 +353,22 @@ TEST(StatusBadgeLabel, TheWholeLabelFitsAtItsOwnSize)
     }
 }
 
+// The badge keeps its measures: a new label, here of another language, is measured again.
+TEST(StatusBadgeLabel, ANewLabelIsMeasuredAndCutAgain)
+{
+    statusviewstest::EnglishWindow window;
+    InactiveBadge badge({}, &window.window);
+    window.window.show();
+    badge.resize(badge.sizeHint());
+    const QSize english = badge.sizeHint();
+    EXPECT_EQ(badge.shownText(), u"Inactive"_s);
+    window.scope.setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    ASSERT_NE(badge.text(), u"Inactive"_s);
+    EXPECT_NE(badge.sizeHint(), english);
+    badge.resize(badge.sizeHint());
+    EXPECT_EQ(badge.shownText(), badge.text());
+}
+
 TEST(StatusBadgeLabel, ASqueezedBadgeElidesAndTellsTheWholeLabel)
 {
     StatusBadge badge({ .label = u"Superseded"_s, .variant = BadgeVariant::neutral });

@@ -1,11 +1,14 @@
 #include "quote_page_fixture.h"
 
+#include "presentation/common/audit/elided_line.h"
+#include "presentation/common/html/html_preview_widget.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/widgets/cross_fade_switcher.h"
 
 #include "ui/dialog.h"
 #include "ui/radio_button.h"
 
+#include <QTextBrowser>
 #include <QVariantAnimation>
 
 using namespace Qt::StringLiterals;
@@ -79,6 +82,16 @@ TEST_F(QuoteDetailScreens, ReadsInEachLanguage)
         click(u"quoteDiscountCancel"_s);
         ASSERT_TRUE(
             testsupport::waitUntil([this] { return !shown<QWidget>(u"quoteDiscountDialog"_s); }));
+        clickCard(u"quoteAction_submitForApproval"_s);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [this] { return shown<QWidget>(u"submitForApprovalDialog"_s); }));
+        click(u"approvalPreviewEmail"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"approvalEmailPreview"_s); }));
+        renderDialog(u"submitForApprovalDialog"_s, u"quote-submit-for-approval-"_s + suffix);
+        click(u"submitForApprovalCancel"_s);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [this] { return !shown<QWidget>(u"submitForApprovalDialog"_s); }));
     }
 }
 
@@ -206,6 +219,29 @@ TEST_F(QuoteDetailScreens, ASubmissionForApprovalGoesToTheApproverChosen)
     const QString sam = choices.at(1)->objectName().mid(QStringLiteral("approverChoice_").size());
     QTest::mouseClick(choices.at(1), Qt::LeftButton);
     EXPECT_FALSE(choices.at(0)->isChecked()) << "one approver at most is chosen";
+    dialog->findChild<ui::TextArea *>(u"approvalCommentField"_s)->setText(u"Please <check>"_s);
+    // The e-mail the admin receives, with the comment escaped.
+    click(u"approvalPreviewEmail"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return shown<QWidget>(u"approvalEmailPreview"_s); }));
+    EXPECT_TRUE(shown<QWidget>(u"approvalPreviewEmail"_s)->isEnabled());
+    EXPECT_EQ(shown<ElidedLine>(u"approvalPreviewRecipient"_s)->fullText(), u"sam@shop.com"_s);
+    EXPECT_TRUE(shown<ElidedLine>(u"approvalPreviewSubject"_s)
+                    ->fullText()
+                    .startsWith(u"Approval requested"_s));
+    EXPECT_TRUE(shown<HtmlPreviewWidget>(u"approvalPreviewHtml"_s)
+                    ->browser()
+                    ->toPlainText()
+                    .contains(u"Please <check>"_s));
+    renderDialog(u"submitForApprovalDialog"_s, u"quote-submit-for-approval-preview"_s);
+    // Another choice hides the preview; the one for all approvers names no recipient.
+    QTest::mouseClick(choices.at(0), Qt::LeftButton);
+    EXPECT_FALSE(shown<QWidget>(u"approvalEmailPreview"_s));
+    click(u"approvalPreviewEmail"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return shown<QWidget>(u"approvalEmailPreview"_s); }));
+    EXPECT_FALSE(shown<QWidget>(u"approvalPreviewRecipient"_s));
+    QTest::mouseClick(choices.at(1), Qt::LeftButton);
     dialog->findChild<ui::TextArea *>(u"approvalCommentField"_s)->setText(u"Please check"_s);
     click(u"submitForApprovalConfirm"_s);
     ASSERT_TRUE(
@@ -217,6 +253,36 @@ TEST_F(QuoteDetailScreens, ASubmissionForApprovalGoesToTheApproverChosen)
     ASSERT_FALSE(history.empty());
     EXPECT_EQ(history[0]["comment"], "Please check");
     EXPECT_EQ(idText(Json { { "id", history[0]["metadata"]["approver_id"] } }), sam);
+}
+
+TEST_F(QuoteDetailScreens, APreviewTheBackendCannotMakeHidesItsBoxAndOffersTheButtonAgain)
+{
+    salesMember("admin");
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/quotes/"_s + quoteId, Json { { "payment_terms", "cash" } }));
+    openQuote();
+    clickCard(u"quoteAction_submitForApproval"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return shown<QWidget>(u"submitForApprovalDialog"_s); }));
+    const QList<ui::RadioButton *> choices
+        = shown<QWidget>(u"submitForApprovalDialog"_s)->findChildren<ui::RadioButton *>();
+    ASSERT_EQ(choices.size(), 2);
+    QTest::mouseClick(choices.at(1), Qt::LeftButton);
+    click(u"approvalPreviewEmail"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return shown<QWidget>(u"approvalEmailPreview"_s); }));
+    // The admin leaves the company meanwhile: the backend makes no message for them.
+    const QString admin = choices.at(1)->objectName().mid(QStringLiteral("approverChoice_").size());
+    const QString company = container.read(authProvider).user->company->id;
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->deleteRequest(u"/companies/"_s + company + u"/team/"_s + admin));
+    click(u"approvalPreviewEmail"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        auto *button = shown<QWidget>(u"approvalPreviewEmail"_s);
+        return !shown<QWidget>(u"approvalEmailPreview"_s) && button && button->isEnabled();
+    }));
+    EXPECT_TRUE(shown<QWidget>(u"submitForApprovalDialog"_s));
 }
 
 TEST_F(QuoteDetailScreens, ARejectionNeedsAReason)

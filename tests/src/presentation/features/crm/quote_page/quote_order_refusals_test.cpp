@@ -6,15 +6,22 @@ using namespace Qt::StringLiterals;
 
 namespace quotedetailscreentest {
 
+/// The company's rule that a quote's deposit comes before its order, for a quote that asks
+/// for a deposit (none is paid).
+enum class DepositRule {
+    none, // the quote asks for no deposit
+    known, // on before the page opens: the page asks first
+    // On after the page has read the company's settings: only the stand-in knows of it.
+    turnedOnMeanwhile,
+};
+
 /// One run of "Create Order" against the stand-in: how the client is set up, what the user
 /// answers, and what comes of it.
 struct RefusalCase {
     const char *name;
     bool poRequired;
     std::optional<double> creditLimit;
-    /// The quote asks for a deposit, and the company turns on its deposit rule after the page
-    /// has read its settings: only the stand-in knows of the rule.
-    bool depositRuleTurnedOnMeanwhile;
+    DepositRule depositRule;
     /// The dialogs the user meets after the confirmation, each answered by its button.
     std::vector<std::pair<const char *, const char *>> answers;
     std::size_t orders;
@@ -46,15 +53,19 @@ TEST_P(QuoteOrderRefusals, AreAnsweredWithOneRetry)
     if (c.creditLimit)
         post(u"/clients/"_s + client + u"/credit-limit"_s,
             Json { { "credit_limit", *c.creditLimit } });
-    if (c.depositRuleTurnedOnMeanwhile)
+    const QString company = container.read(authProvider).user->company->id;
+    if (c.depositRule != DepositRule::none)
         testsupport::awaitTask(
             container.read(apiClientProvider)
                 ->put(u"/quotes/"_s + quoteId,
                     Json { { "deposit_required", true }, { "deposit_percentage", 50 } }));
+    if (c.depositRule == DepositRule::known)
+        testsupport::awaitTask(container.read(apiClientProvider)
+                                   ->put(u"/companies/"_s + company + u"/pricing/settings"_s,
+                                       Json { { "enforce_deposit_before_order", true } }));
     post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
     openQuote();
-    if (c.depositRuleTurnedOnMeanwhile) {
-        const QString company = container.read(authProvider).user->company->id;
+    if (c.depositRule == DepositRule::turnedOnMeanwhile) {
         QNetworkAccessManager network;
         QNetworkRequest request(
             QUrl(backend->baseUrl() + u"/companies/"_s + company + u"/pricing/settings"_s));
@@ -90,28 +101,42 @@ TEST_P(QuoteOrderRefusals, AreAnsweredWithOneRetry)
     EXPECT_EQ(orders().size(), c.orders);
     // No dialog of its own for a second refusal.
     EXPECT_FALSE(shown<QWidget>(u"creditLimitDialog"_s));
+    EXPECT_FALSE(shown<QWidget>(u"confirmationDialog"_s));
 }
 
 const std::pair<const char *, const char *> kConfirm { "createOrderDialog", "createOrderConfirm" };
 
+const std::pair<const char *, const char *> kGoWithoutDeposit { "confirmationDialog",
+    "confirmationConfirm" };
+
 INSTANTIATE_TEST_SUITE_P(StandIn, QuoteOrderRefusals,
-    testing::Values(RefusalCase { "purchaseOrderTyped", true, std::nullopt, false,
+    testing::Values(RefusalCase { "purchaseOrderTyped", true, std::nullopt, DepositRule::none,
                         { kConfirm, { "poNumberDialog", "poNumberConfirm" } }, 1, "Order created" },
-        RefusalCase { "purchaseOrderCancelled", true, std::nullopt, false,
+        RefusalCase { "purchaseOrderCancelled", true, std::nullopt, DepositRule::none,
             { kConfirm, { "poNumberDialog", "poNumberCancel" } }, 0, "purchase order number" },
-        RefusalCase { "creditLimitOverridden", false, 100, false,
+        RefusalCase { "creditLimitOverridden", false, 100, DepositRule::none,
             { kConfirm, { "creditLimitDialog", "creditLimitProceed" } }, 1, "Order created" },
-        RefusalCase { "creditLimitKept", false, 100, false,
+        RefusalCase { "creditLimitKept", false, 100, DepositRule::none,
             { kConfirm, { "creditLimitDialog", "creditLimitCancel" } }, 0, "" },
         // The number is given, then the retry meets the credit limit: told, not asked again.
-        RefusalCase { "secondRefusalTold", true, 100, false,
+        RefusalCase { "secondRefusalTold", true, 100, DepositRule::none,
             { kConfirm, { "poNumberDialog", "poNumberConfirm" } }, 0,
             "Error creating order: Credit limit exceeded" },
         // The stand-in's deposit refusal asks whether to go on without it, then makes the order.
-        RefusalCase { "depositSkipped", false, std::nullopt, true,
-            { kConfirm, { "confirmationDialog", "confirmationConfirm" } }, 1, "Order created" },
-        RefusalCase { "depositAwaited", false, std::nullopt, true,
-            { kConfirm, { "confirmationDialog", "confirmationCancel" } }, 0, "" }),
+        RefusalCase { "depositSkipped", false, std::nullopt, DepositRule::turnedOnMeanwhile,
+            { kConfirm, kGoWithoutDeposit }, 1, "Order created" },
+        RefusalCase { "depositAwaited", false, std::nullopt, DepositRule::turnedOnMeanwhile,
+            { kConfirm, { "confirmationDialog", "confirmationCancel" } }, 0, "" },
+        // A rule the page knows of asks before the order's terms are shown.
+        RefusalCase { "depositSkippedFirst", false, std::nullopt, DepositRule::known,
+            { kGoWithoutDeposit, kConfirm }, 1, "Order created" },
+        RefusalCase { "depositAwaitedFirst", false, std::nullopt, DepositRule::known,
+            { { "confirmationDialog", "confirmationCancel" } }, 0, "" },
+        // The retry for the number goes without the choice to skip the deposit, and its
+        // refusal is told, not asked again.
+        RefusalCase { "depositSkipNotCarriedOver", true, std::nullopt, DepositRule::known,
+            { kGoWithoutDeposit, kConfirm, { "poNumberDialog", "poNumberConfirm" } }, 0,
+            "Error creating order: Collect the quote deposit" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace quotedetailscreentest
