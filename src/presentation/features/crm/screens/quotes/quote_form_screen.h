@@ -20,6 +20,7 @@ class QLabel;
 class QuoteAreaChips;
 class QuoteDiscountCard;
 class QuoteOptionalItemsCard;
+class QuoteFormTermsCard;
 class QuoteTotalsBar;
 class QuoteFormTotalsCard;
 class QVBoxLayout;
@@ -27,10 +28,6 @@ class QuoteLineRow;
 class SaveButtonBar;
 namespace ui {
 class Button;
-class Dropdown;
-class Switch;
-class TextArea;
-class TextField;
 } // namespace ui
 
 /// Creates a quote, or edits the one given: its project and client, its lines, the general
@@ -61,27 +58,18 @@ private:
     QWidget *buildLinesCard();
     QWidget *buildOptionalItemsCard();
     QWidget *buildTermsCard();
-    QWidget *buildDepositRow();
-    QWidget *buildDepositFigures();
     QWidget *buildDiscountCard();
     QWidget *buildTotalsCard();
     void rebuildLines();
     void lineChanged();
     void refreshTotals();
-    void termsChanged();
-    void refreshInstallments();
-    QWidget *buildInvoiceSchedule();
-    void refreshInvoiceSchedule();
-    void editInstallment(int number);
-    void pickFirstInstallmentDate();
+    [[nodiscard]] QString moneyText(double amount) const;
     void onProjectChanged(const std::optional<QString> &projectId);
     QCoro::Task<> loadProjectBillTo(QString projectId);
     QCoro::Task<> loadProjectDefaults(QString projectId);
     QCoro::Task<> loadCompanyTaxes();
     QCoro::Task<> submit();
     bool validate();
-    bool checkDepositPercentage();
-    bool checkInstallmentsCount();
 
     state::Scope &_scope;
     std::optional<Quote> _quote;
@@ -99,23 +87,10 @@ private:
     QVBoxLayout *_linesLayout = nullptr;
     QuoteOptionalItemsCard *_optionalItems = nullptr;
     QList<QuoteLineRow *> _rows;
-    QWidget *_depositRow = nullptr;
-    ui::Switch *_depositSwitch = nullptr;
-    ui::TextField *_depositPercentage = nullptr;
-    QWidget *_depositFigures = nullptr;
-    ui::TextArea *_description = nullptr;
-    ui::TextField *_installments = nullptr;
-    ui::Dropdown *_frequency = nullptr;
-    ui::Button *_startDate = nullptr;
-    QWidget *_installmentList = nullptr;
-    QVBoxLayout *_installmentRows = nullptr;
-    QWidget *_invoicePreview = nullptr;
-    QVBoxLayout *_invoicePreviewRows = nullptr;
+    QuoteFormTermsCard *_termsCard = nullptr;
     QuoteDiscountCard *_discountCard = nullptr;
     QuoteFormTotalsCard *_totalsCard = nullptr;
     QuoteTotalsBar *_totalsBar = nullptr;
-    QLabel *_deposit = nullptr;
-    QLabel *_balance = nullptr;
     SaveButtonBar *_saveBar = nullptr;
     ui::Button *_save = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "presentation/features/crm/widgets/quote_form/quote_discount_color.h"
 #include "presentation/features/crm/widgets/quote_form/quote_tax_breakdown.h"
 #include "presentation/features/crm/widgets/quote_form/quote_total_box.h"
+#include "presentation/features/crm/widgets/quote_form/with_room.h"
 
 #include "ui/switch.h"
 #include "ui/text_field.h"
@@ -45,16 +46,6 @@ QWidget *perItemTaxNotice(const AppLocalizations &l10n)
     auto *notice = new GlassAlert(content, tint);
     notice->setObjectName(u"quoteFormPerItemTax"_s);
     return notice;
-}
-
-// A widget and the room around it, hidden and shown together.
-QWidget *withRoom(QWidget *content, int above, int below)
-{
-    auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, above, 0, below);
-    column->addWidget(content);
-    return box;
 }
 
 } // namespace

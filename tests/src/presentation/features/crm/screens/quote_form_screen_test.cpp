@@ -16,6 +16,7 @@
 #include "presentation/features/crm/widgets/quote_form/area_picker_sheet.h"
 #include "presentation/features/crm/widgets/quote_form/catalog_quote_hint.h"
 #include "presentation/features/crm/widgets/quote_form/installment_edit_dialog.h"
+#include "presentation/features/crm/widgets/quote_form/quote_number_circle.h"
 #include "presentation/features/crm/widgets/quote_form/quote_optional_items_card.h"
 
 #include "support/wait.h"
@@ -138,7 +139,8 @@ TEST_F(QuoteFormScreenTest, ANewQuoteForAProjectIsSavedWithTheTotalsShown)
     QTest::mouseClick(find<QAbstractButton>(u"quoteFormDepositRequired"_s), Qt::LeftButton);
     EXPECT_EQ(screen->editorState().total(), 400);
     EXPECT_TRUE(find<QLabel>(u"quoteFormTotal"_s)->text().contains(u"400"_s));
-    EXPECT_TRUE(find<QLabel>(u"quoteFormDeposit"_s)->text().contains(u"200"_s));
+    EXPECT_EQ(find<ui::TextField>(u"quoteFormDeposit"_s)->text(), u"$200.00"_s);
+    EXPECT_EQ(find<ui::TextField>(u"quoteFormBalance"_s)->text(), u"$200.00"_s);
     EXPECT_FALSE(find<QWidget>(u"quoteFormDiscountRow"_s)->isVisible()) << "no general discount";
     // A company that does not tax line by line taxes the quote at the rate typed.
     type(u"quoteFormTaxRate"_s, u"8.25"_s);
@@ -365,9 +367,7 @@ TEST_F(QuoteFormScreenTest, InstalmentsShareTheTotalToTheCent)
         QTest::mouseClick(
             dialog->findChild<QAbstractButton *>(u"installmentSave"_s), Qt::LeftButton);
     });
-    QTest::mouseClick(find<QWidget>(u"quoteFormInstallment1"_s)
-                          ->findChild<QAbstractButton *>(u"quoteFormInstallmentEdit"_s),
-        Qt::LeftButton);
+    QTest::mouseClick(find<QWidget>(u"quoteFormInstallment1"_s), Qt::LeftButton);
     EXPECT_EQ(amounts(), (QStringList { u"500.00"_s, u"250.00"_s, u"250.00"_s }));
 
     QTest::mouseClick(find<QAbstractButton>(u"quoteFormDepositRequired"_s), Qt::LeftButton);
@@ -378,13 +378,18 @@ TEST_F(QuoteFormScreenTest, InstalmentsShareTheTotalToTheCent)
     // With all tax on the final payment, the deposit and the parts are the invoices to come.
     find<ui::Dropdown>(u"quoteFormTaxAllocation"_s)->setCurrentIndex(2);
     QStringList entries;
-    for (QLabel *entry : window->findChildren<QLabel *>(u"quoteFormInvoiceEntry"_s))
-        entries.append(entry->text());
-    ASSERT_EQ(entries.size(), 4);
-    EXPECT_TRUE(entries.first().startsWith(u"1. Deposit — $500.00"_s))
-        << entries.first().toStdString();
-    EXPECT_TRUE(entries.last().startsWith(u"4. Final"_s)) << entries.last().toStdString();
-    EXPECT_TRUE(find<QLabel>(u"quoteFormInvoiceTotal"_s)->text().contains(u"1,000.00"_s));
+    for (QWidget *entry : window->findChildren<QWidget *>(u"quoteFormInvoiceEntry"_s)) {
+        entries.append(QString::number(entry->findChild<QuoteNumberCircle *>()->number()) + u' '
+            + entry->findChild<QLabel *>(u"quoteFormInvoiceLabel"_s)->text() + u" | "_s
+            + entry->findChild<QLabel *>(u"quoteFormInvoiceDetail"_s)->text() + u" | "_s
+            + entry->findChild<QLabel *>(u"quoteFormInvoiceAmount"_s)->text());
+    }
+    EXPECT_EQ(entries,
+        (QStringList { u"1 Deposit | $500.00 (tax: $0.00) | $500.00"_s,
+            u"2 Installment 1 | $166.67 (tax: $0.00) | $166.67"_s,
+            u"3 Installment 2 | $166.67 (tax: $0.00) | $166.67"_s,
+            u"4 Final | $166.67 (tax: $0.00) | $166.67"_s }));
+    EXPECT_EQ(find<QLabel>(u"quoteFormInvoiceTotal"_s)->text(), u"$1,000.00"_s);
 }
 
 void answerPrompt(const QString &text)

@@ -123,6 +123,13 @@ TEST_P(QuoteScreensRender, EditorIntoAPngFileWithReadableTexts)
     Json quote = renderedQuoteJson("1", "White shaker", "draft", 4680, 90);
     quote["discount_type"] = "percentage";
     quote["discount_value"] = 5;
+    // Instalments after a deposit, with all tax on the final payment: the instalment cards and
+    // the invoices to come are looked at as well.
+    quote["payment_terms"] = "installments";
+    quote["installments_count"] = 3;
+    quote["deposit_required"] = true;
+    quote["deposit_percentage"] = 30;
+    quote["tax_allocation_strategy"] = "last_invoice";
     show(new QuoteFormScreen(container, std::nullopt, Quote::fromJson(quote)), c);
     save("quote-editor", c);
     auto *scroll = window->findChild<QScrollArea *>(u"quoteFormScroll"_s);
@@ -133,7 +140,18 @@ TEST_P(QuoteScreensRender, EditorIntoAPngFileWithReadableTexts)
     scroll->verticalScrollBar()->setValue(discount->mapTo(scroll->widget(), QPoint()).y() - 16);
     testsupport::runQueuedWork();
     save("quote-editor-totals", c);
-    // The terms, status and notes below them.
+    // The payment terms, from the top of their card.
+    auto *terms = window->findChild<QWidget *>(u"quoteFormPaymentTermsCard"_s);
+    ASSERT_NE(terms, nullptr);
+    scroll->verticalScrollBar()->setValue(terms->mapTo(scroll->widget(), QPoint()).y() - 16);
+    testsupport::runQueuedWork();
+    save("quote-editor-terms", c);
+    auto *installments = window->findChild<QWidget *>(u"quoteFormInstallmentList"_s);
+    ASSERT_NE(installments, nullptr);
+    scroll->verticalScrollBar()->setValue(installments->mapTo(scroll->widget(), QPoint()).y() - 16);
+    testsupport::runQueuedWork();
+    save("quote-editor-instalments", c);
+    // The invoices to come, the status and the notes at the end.
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     testsupport::runQueuedWork();
     save("quote-editor-end", c);
