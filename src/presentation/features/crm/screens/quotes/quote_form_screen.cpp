@@ -18,8 +18,10 @@
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/quote_list_and_editor.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/clients/bill_to_selector_field.h"
 #include "presentation/common/clients/client_lookups_provider.h"
 #include "presentation/common/clients/client_selector_field.h"
+#include "presentation/common/clients/quick_client_create_dialog.h"
 #include "presentation/common/company/company_details_provider.h"
 #include "presentation/common/company/company_tax_l10n.h"
 #include "presentation/common/company/current_company_id_provider.h"
@@ -52,10 +54,12 @@
 #include "presentation/features/crm/widgets/quote_form/quote_optional_items_card.h"
 #include "presentation/features/crm/widgets/quote_form/quote_totals_bar.h"
 #include "presentation/features/crm/widgets/quote_form/quote_two_up.h"
+#include "presentation/features/crm/widgets/quote_form/with_room.h"
 
 #include "router/router.h"
 #include "ui/button.h"
 #include "ui/card.h"
+#include "ui/circular_progress.h"
 #include "ui/date_picker.h"
 #include "ui/dropdown.h"
 #include "ui/text_area.h"
@@ -191,26 +195,7 @@ QWidget *QuoteFormScreen::buildPartiesCard()
     };
     _project = new ProjectSelectorField(_scope, l10n, projectArgs);
     _project->setObjectName(u"quoteFormProject"_s);
-    ClientSelectorField::Args clientArgs;
-    clientArgs.clientId = _state.clientId;
-    clientArgs.clientName = _state.clientName;
-    clientArgs.onChanged = [this](const std::optional<Client> &client) {
-        _state.clientId = client ? std::optional(client->id) : std::nullopt;
-        _state.clientName = client ? std::optional(client->name) : std::nullopt;
-        _dirty = true;
-        _clientError->hide();
-    };
-    _client = new ClientSelectorField(_scope, l10n, clientArgs);
-    _client->setObjectName(u"quoteFormClient"_s);
-    _clientError = new QLabel(texts::pleaseSelectClient(l10n));
-    _clientError->setObjectName(u"quoteFormClientError"_s);
-    _clientError->hide();
-    auto *client = new QWidget;
-    auto *clientColumn = new QVBoxLayout(client);
-    clientColumn->setContentsMargins(0, 0, 0, 0);
-    clientColumn->addWidget(_client);
-    clientColumn->addWidget(_clientError);
-    layout->addWidget(new QuoteTwoUp(client, _project));
+    layout->addWidget(new QuoteTwoUp(buildClientField(), _project));
     layout->addSpacing(16);
     _name = AppFormField::name(
         texts::quoteName(l10n), [] { return QString(); }, [](const QString &) { return QString(); },
@@ -224,6 +209,7 @@ QWidget *QuoteFormScreen::buildPartiesCard()
         _dirty = true;
     });
     layout->addWidget(_name);
+    layout->addWidget(buildBillTo());
     layout->addSpacing(16);
     if (const std::optional<QString> companyId = _scope.read(currentCompanyIdProvider)) {
         layout->addWidget(buildTeamPair(*companyId));
@@ -231,6 +217,114 @@ QWidget *QuoteFormScreen::buildPartiesCard()
     }
     layout->addWidget(buildValidUntilField());
     return box;
+}
+
+// The client selector while no project is chosen, else the project's client, read-only.
+QWidget *QuoteFormScreen::buildClientField()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    _client = new ClientSelectorField(_scope, l10n, {});
+    _client->setObjectName(u"quoteFormClient"_s);
+    refreshClientSelector();
+    _clientError = new QLabel(texts::pleaseSelectClient(l10n));
+    _clientError->setObjectName(u"quoteFormClientError"_s);
+    _clientError->hide();
+    _projectClient = new ui::TextField(texts::client(l10n));
+    _projectClient->setObjectName(u"quoteFormProjectClient"_s);
+    _projectClient->setHelperText(texts::clientFromProjectHelper(l10n));
+    _projectClient->setPrefixIcon(u"person"_s);
+    _projectClient->lineEdit()->setReadOnly(true);
+    _projectClient->setEnabled(false);
+    auto *client = new QWidget;
+    auto *column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(_client);
+    column->addWidget(_clientError);
+    column->addWidget(_projectClient);
+    refreshClientField();
+    return client;
+}
+
+void QuoteFormScreen::refreshClientSelector()
+{
+    ClientSelectorField::Args args;
+    args.clientId = _state.clientId;
+    args.clientName = _state.clientName;
+    args.onChanged = [this](const std::optional<Client> &client) { chooseClient(client); };
+    QPointer self(this);
+    args.onCreateNew = [this, self] {
+        runForOwner(this, [self] { return self ? self->createNewClient({}) : QCoro::Task<> {}; });
+    };
+    args.onCreateWithQuery = [this, self](const QString &query) {
+        runForOwner(
+            this, [self, query] { return self ? self->createNewClient(query) : QCoro::Task<> {}; });
+    };
+    _client->setArgs(std::move(args));
+}
+
+void QuoteFormScreen::chooseClient(const std::optional<Client> &client)
+{
+    _state.clientId = client ? std::optional(client->id) : std::nullopt;
+    _state.clientName = client ? std::optional(client->name) : std::nullopt;
+    _dirty = true;
+    _clientError->hide();
+}
+
+QCoro::Task<> QuoteFormScreen::createNewClient(QString query)
+{
+    QPointer self(this);
+    auto asking = QuickClientCreateDialog::show(this, _scope, { .query = query });
+    const std::optional<Client> client = co_await std::move(asking);
+    if (!self || !client)
+        co_return;
+    chooseClient(client);
+    refreshClientSelector();
+}
+
+void QuoteFormScreen::refreshClientField()
+{
+    const bool fromProject = _state.projectId.has_value();
+    _client->setVisible(!fromProject);
+    if (fromProject)
+        _clientError->hide();
+    _projectClient->setVisible(fromProject);
+    _projectClient->setText(
+        _state.billToClientName.value_or(QString()).isEmpty() ? u"—"_s : *_state.billToClientName);
+}
+
+// Whom the quote is billed to, offered while the project's client can be billed through an
+// account.
+QWidget *QuoteFormScreen::buildBillTo()
+{
+    _billTo = new BillToSelectorField(pageTexts(this), { .visible = false });
+    _billTo->setObjectName(u"quoteFormBillTo"_s);
+    _billToBox = withRoom(_billTo, 16, 0);
+    refreshBillTo();
+    return _billToBox;
+}
+
+void QuoteFormScreen::refreshBillTo()
+{
+    BillToSelectorField::Args args;
+    args.billToType = _state.billToType;
+    args.clientName = _state.billToClientName;
+    args.accountName = _state.billToAccountName;
+    args.visible = _state.hasBillToAccount;
+    args.inCard = true;
+    args.onChanged = [this](const QString &type) {
+        _state.billToType = type;
+        _dirty = true;
+        refreshBillTo();
+        if (type != u"account"_s || !_state.billToAccountId.value_or(QString()).isEmpty()
+            || !_state.projectId)
+            return;
+        QPointer self(this);
+        runForOwner(this, [self, id = *_state.projectId] {
+            return self ? self->loadProjectBillTo(id) : QCoro::Task<> {};
+        });
+    };
+    _billTo->setArgs(std::move(args));
+    _billToBox->setVisible(_state.hasBillToAccount);
 }
 
 // The salesperson and the manager responsible for the job, each of the company's team or none.
@@ -339,6 +433,7 @@ QWidget *QuoteFormScreen::buildNotesCard()
     auto *notes = new ui::TextArea(texts::notes(l10n), 4);
     notes->setObjectName(u"quoteFormNotes"_s);
     notes->setHelperText(texts::quoteNotesHelper(l10n));
+    notes->setLabelOnFirstLine(true);
     notes->setText(_state.notesText);
     connect(notes, &ui::TextArea::textChanged, this, [this](const QString &text) {
         _state.notesText = text;
@@ -356,7 +451,16 @@ QWidget *QuoteFormScreen::buildLinesCard()
     auto *title = new QLabel(texts::lineItems(l10n));
     title->setFont(ui::theme().font(ui::theme().text.titleMedium));
     auto *heading = new QHBoxLayout;
-    heading->addWidget(title, 1);
+    heading->setSpacing(0);
+    heading->addWidget(title);
+    _projectLoading = new ui::CircularProgress;
+    _projectLoading->setObjectName(u"quoteFormProjectLoading"_s);
+    _projectLoading->setDiameter(20);
+    _projectLoading->setStrokeWidth(2);
+    _projectLoading->hide();
+    heading->addSpacing(12);
+    heading->addWidget(_projectLoading);
+    heading->addStretch(1);
     if (_quote) {
         auto *exportPdf = new ui::Button(texts::exportPdf(l10n), ui::Button::Variant::Outlined);
         exportPdf->setObjectName(u"quoteFormExportPdf"_s);
@@ -365,7 +469,17 @@ QWidget *QuoteFormScreen::buildLinesCard()
             runForOwner(this, [this] { return exportQuotePdf(this, _scope, _quote->id); });
         });
         heading->addWidget(exportPdf);
+        heading->addSpacing(8);
     }
+    auto *add = new ui::Button(texts::addItem(l10n), ui::Button::Variant::Text);
+    add->setObjectName(u"quoteFormAddLine"_s);
+    add->setIconName(u"add"_s);
+    connect(add, &ui::Button::clicked, this, [this] {
+        _state.addLineItem();
+        rebuildLines();
+        lineChanged();
+    });
+    heading->addWidget(add);
     layout->addLayout(heading);
     if (!_quote && !_state.drawingDriven)
         layout->addWidget(new CatalogQuoteHint([this] { return _state.projectId; }, box));
@@ -379,15 +493,6 @@ QWidget *QuoteFormScreen::buildLinesCard()
     _linesLayout = new QVBoxLayout;
     _linesLayout->setSpacing(ui::theme().spacing.lg);
     layout->addLayout(_linesLayout);
-    auto *add = new ui::Button(texts::addItem(l10n), ui::Button::Variant::Text);
-    add->setObjectName(u"quoteFormAddLine"_s);
-    add->setIconName(u"add"_s);
-    connect(add, &ui::Button::clicked, this, [this] {
-        _state.addLineItem();
-        rebuildLines();
-        lineChanged();
-    });
-    layout->addWidget(add, 0, Qt::AlignLeft);
     return box;
 }
 
@@ -528,7 +633,10 @@ QString QuoteFormScreen::moneyText(double amount) const
 void QuoteFormScreen::onProjectChanged(const std::optional<QString> &projectId)
 {
     _dirty = true;
-    if (!changeProject(_state, projectId))
+    const bool load = changeProject(_state, projectId);
+    refreshClientField();
+    refreshBillTo();
+    if (!load)
         return;
     QPointer self(this);
     runForOwner(this,
@@ -551,15 +659,9 @@ QCoro::Task<> QuoteFormScreen::loadProjectBillTo(QString projectId)
         if (!self)
             co_return;
         applyProjectBillTo(_state, project, client, !isEditing());
-        ClientSelectorField::Args args;
-        args.clientId = _state.clientId;
-        args.clientName = _state.clientName;
-        args.onChanged = [this](const std::optional<Client> &picked) {
-            _state.clientId = picked ? std::optional(picked->id) : std::nullopt;
-            _state.clientName = picked ? std::optional(picked->name) : std::nullopt;
-            _dirty = true;
-        };
-        _client->setArgs(args);
+        refreshClientSelector();
+        refreshClientField();
+        refreshBillTo();
     } catch (const std::exception &error) {
         debugLog(u"Error loading project bill-to info: "_s + QString::fromUtf8(error.what()));
     }
@@ -568,6 +670,7 @@ QCoro::Task<> QuoteFormScreen::loadProjectBillTo(QString projectId)
 QCoro::Task<> QuoteFormScreen::loadProjectDefaults(QString projectId)
 {
     QPointer self(this);
+    _projectLoading->show();
     try {
         auto detail = projectDetailProvider(projectId);
         const Project project = co_await readProviderFuture(_scope, detail);
@@ -584,6 +687,7 @@ QCoro::Task<> QuoteFormScreen::loadProjectDefaults(QString projectId)
     }
     if (!self)
         co_return;
+    _projectLoading->hide();
     if (_state.lineItems.isEmpty()) {
         _state.addLineItem();
         rebuildLines();

@@ -13,7 +13,9 @@
 #include <optional>
 
 class AppFormField;
+class BillToSelectorField;
 class ClientSelectorField;
+struct Client;
 class PickerOpeningField;
 class ProjectSelectorField;
 class QLabel;
@@ -28,6 +30,8 @@ class QuoteLineRow;
 class SaveButtonBar;
 namespace ui {
 class Button;
+class CircularProgress;
+class TextField;
 } // namespace ui
 
 /// Creates a quote, or edits the one given: its project and client, its lines, the general
@@ -49,6 +53,13 @@ public:
 private:
     void buildPage();
     QWidget *buildPartiesCard();
+    QWidget *buildClientField();
+    void refreshClientSelector();
+    void chooseClient(const std::optional<Client> &client);
+    QCoro::Task<> createNewClient(QString query);
+    void refreshClientField();
+    QWidget *buildBillTo();
+    void refreshBillTo();
     QWidget *buildTeamPair(const QString &companyId);
     QWidget *buildValidUntilField();
     void showValidUntil();
@@ -81,6 +92,10 @@ private:
     ProjectSelectorField *_project = nullptr;
     ClientSelectorField *_client = nullptr;
     QLabel *_clientError = nullptr;
+    ui::TextField *_projectClient = nullptr;
+    BillToSelectorField *_billTo = nullptr;
+    QWidget *_billToBox = nullptr;
+    ui::CircularProgress *_projectLoading = nullptr;
     AppFormField *_name = nullptr;
     PickerOpeningField *_validUntil = nullptr;
     QuoteAreaChips *_areaChips = nullptr;

@@ -80,6 +80,7 @@ QWidget *QuoteDiscountCard::buildTypeField(const AppLocalizations &l10n)
     auto *field = new ui::Dropdown(texts::discountType(l10n));
     field->setObjectName(u"quoteFormDiscountType"_s);
     field->setHelperText(texts::quoteDiscountHelper(l10n));
+    field->setHelperMaxLines(2);
     compactOnLowestSurface(field);
     const QStringList kinds { u"none"_s, u"percentage"_s, u"fixed"_s };
     field->addItem(texts::noDiscount(l10n), kinds.at(0));

@@ -2,6 +2,7 @@
 #include "../../../common/projects/crm_state_fixture.h"
 
 #include "l10n/localization_scope.h"
+#include "presentation/common/clients/bill_to_selector_field.h"
 #include "presentation/common/company/company_details_provider.h"
 #include "presentation/common/media/pdf_preview_dialog.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
@@ -29,6 +30,7 @@
 #include "ui/dropdown.h"
 #include "ui/list_tile.h"
 #include "ui/radio_button.h"
+#include "ui/segmented_button.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 
@@ -313,6 +315,48 @@ TEST_F(QuoteFormScreenTest, SavingWithoutClientOrProjectSendsNothing)
     EXPECT_TRUE(find<QLabel>(u"quoteFormClientError"_s)->isVisible());
     EXPECT_EQ(source->count(u"createQuote"_s), 0);
     EXPECT_EQ(screen->editorState().lineItems.size(), 1);
+}
+
+// Without a project the client is chosen in its selector; a project brings its client, shown
+// read-only, and the choice of billing the client or the client's account, which is saved.
+TEST_F(QuoteFormScreenTest, TheProjectsClientIsReadOnlyAndItsAccountMayBeBilled)
+{
+    open(std::nullopt);
+    EXPECT_TRUE(find<QWidget>(u"quoteFormClient"_s)->isVisible());
+    EXPECT_FALSE(find<QWidget>(u"quoteFormProjectClient"_s)->isVisible());
+    EXPECT_FALSE(find<QWidget>(u"quoteFormBillTo"_s)->isVisible());
+    delete window;
+    window = nullptr;
+
+    Project project = projectWithClient();
+    project.client->accountId = u"a1"_s;
+    project.client->accountName = u"Oak Builders"_s;
+    source->script("getProject", { answer(project, 30) });
+    source->script("getClient", { answer(*project.client) });
+    source->script("createQuote", { createdAs(u"q9"_s) });
+    open(u"p1"_s);
+    auto *client = find<ui::TextField>(u"quoteFormProjectClient"_s);
+    EXPECT_TRUE(find<QWidget>(u"quoteFormProjectLoading"_s)->isVisible())
+        << "the line items wait for the project's defaults";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return client->text() == u"Ann"_s; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return find<QWidget>(u"quoteLineName0"_s); }));
+    EXPECT_FALSE(find<QWidget>(u"quoteFormProjectLoading"_s)->isVisible());
+    EXPECT_FALSE(find<QWidget>(u"quoteFormClient"_s)->isVisible());
+    EXPECT_TRUE(client->isVisible());
+    EXPECT_FALSE(client->isEnabled());
+    EXPECT_EQ(client->helperText(), u"The client comes from the selected project"_s);
+
+    auto *billTo = find<BillToSelectorField>(u"quoteFormBillTo"_s);
+    ASSERT_TRUE(billTo->isVisible());
+    EXPECT_EQ(billTo->segments()->selected(), QSet<int> { BillToSelectorField::kAccountSegment })
+        << "a client with an account is billed through it by default";
+    billTo->segments()->setSelected({ BillToSelectorField::kClientSegment });
+    type(u"quoteLineName0"_s, u"Countertop"_s);
+    type(u"quoteLinePrice0"_s, u"150"_s);
+    QTest::mouseClick(find<QAbstractButton>(u"quoteFormSave"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !source->quoteDrafts.isEmpty(); }));
+    EXPECT_EQ(source->quoteDrafts.first().billToType, u"client"_s);
+    EXPECT_FALSE(source->quoteDrafts.first().billToAccountId);
 }
 
 // Leaving asks only while there are edits not saved, and stays unless the user drops them.
