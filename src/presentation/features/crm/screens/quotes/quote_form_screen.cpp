@@ -8,6 +8,8 @@
 #include "core/utils/currency_formatter.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/provider_future.h"
+#include "data/models/billing/invoice_settings.h"
+#include "data/repositories/billing/tax_rate_repository_provider.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
@@ -18,6 +20,7 @@
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/quote_list_and_editor.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/clients/accounts_notifier.h"
 #include "presentation/common/clients/bill_to_selector_field.h"
 #include "presentation/common/clients/client_lookups_provider.h"
 #include "presentation/common/clients/client_selector_field.h"
@@ -31,6 +34,7 @@
 #include "presentation/common/projects/project_selector_field.h"
 #include "presentation/common/quotes/pdf/quote_pdf_export.h"
 #include "presentation/common/session/signed_in_company_provider.h"
+#include "presentation/common/settings/company_settings_holders.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/team/team_member_selector_field.h"
 #include "presentation/common/widgets/cards/divider_section_header.h"
@@ -41,6 +45,7 @@
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
 #include "presentation/common/widgets/form_title_bar.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/crm/providers/pricing_settings_provider.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
 #include "presentation/features/crm/quote_form/quote_areas.h"
 #include "presentation/features/crm/quote_form/quote_editor_loading.h"
@@ -78,6 +83,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kFormWidth = 1100;
+constexpr int kPageMargin = 16;
+constexpr int kCardGap = 16;
 constexpr int kMostNameCharacters = 255;
 
 std::optional<UserSettings> heldSettings(state::Scope &scope)
@@ -123,15 +130,24 @@ QuoteFormScreen::QuoteFormScreen(state::Scope &scope, std::optional<QString> pro
             return self ? self->loadProjectDefaults(id) : QCoro::Task<> {};
         });
     runForOwner(this, [self] { return self ? self->loadCompanyTaxes() : QCoro::Task<> {}; });
+    if (!_quote)
+        runForOwner(this, [self] { return self ? self->loadExpiryDefault() : QCoro::Task<> {}; });
+    if (const std::optional<QString> companyId = scope.read(currentCompanyIdProvider)) {
+        runForOwner(this, [self, id = *companyId] {
+            return self ? self->loadDefaultTaxRate(id) : QCoro::Task<> {};
+        });
+    }
 }
 
 void QuoteFormScreen::buildPage()
 {
     const AppLocalizations l10n = pageTexts(this);
     auto *content = new QWidget;
+    content->setObjectName(u"quoteFormContent"_s);
     content->setMaximumWidth(kFormWidth);
     auto *column = new QVBoxLayout(content);
-    column->setSpacing(ui::theme().spacing.lg);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(kCardGap);
     column->addWidget(card(buildPartiesCard()));
     column->addWidget(card(buildLinesCard()));
     column->addWidget(card(buildOptionalItemsCard()));
@@ -144,8 +160,11 @@ void QuoteFormScreen::buildPage()
     column->addSpacing(32);
     column->addStretch();
 
+    // 16 around the cards, more at the sides once the page is wider than the form.
     auto *centred = new QWidget;
     auto *row = new QHBoxLayout(centred);
+    row->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
+    row->setSpacing(0);
     row->addStretch();
     row->addWidget(content, 1);
     row->addStretch();
@@ -570,6 +589,9 @@ void QuoteFormScreen::rebuildLines()
         args.currency = _state.currency;
         args.metric = _state.useMetric;
         args.removable = _state.lineItems.size() > 1;
+        args.taxesEnabled = _state.taxesEnabled();
+        args.showMoney = _scope.read(financialVisibilityProvider);
+        args.money = [this](double amount) { return moneyText(amount); };
         args.onChanged = [this] { lineChanged(); };
         args.onRemove = [this, i] {
             _state.removeLineItem(i);
@@ -674,13 +696,9 @@ QCoro::Task<> QuoteFormScreen::loadProjectDefaults(QString projectId)
     try {
         auto detail = projectDetailProvider(projectId);
         const Project project = co_await readProviderFuture(_scope, detail);
-        if (!self)
-            co_return;
-        if (!project.clientId.isEmpty()) {
-            auto clientDetail = clientDetailProvider(project.clientId);
-            const Client client = co_await readProviderFuture(_scope, clientDetail);
-            if (self)
-                applyClientDefaults(_state, client.discountPercentage, std::nullopt, std::nullopt);
+        if (self && !project.clientId.isEmpty()) {
+            auto loading = loadClientDefaults(project.clientId);
+            co_await std::move(loading);
         }
     } catch (const std::exception &error) {
         debugLog(u"Error loading project: "_s + QString::fromUtf8(error.what()));
@@ -695,6 +713,88 @@ QCoro::Task<> QuoteFormScreen::loadProjectDefaults(QString projectId)
     refreshTotals();
 }
 
+// The client's discount, else its account's, and the account's payment terms.
+QCoro::Task<> QuoteFormScreen::loadClientDefaults(QString clientId)
+{
+    QPointer self(this);
+    try {
+        auto clientDetail = clientDetailProvider(clientId);
+        const Client client = co_await readProviderFuture(_scope, clientDetail);
+        std::optional<Account> account;
+        if (!client.accountId.value_or(QString()).isEmpty()) {
+            try {
+                auto accountDetail = accountDetailProvider(*client.accountId);
+                account = co_await readProviderFuture(_scope, accountDetail);
+            } catch (const std::exception &error) {
+                debugLog(u"Could not load account defaults: "_s + QString::fromUtf8(error.what()));
+            }
+        }
+        if (!self)
+            co_return;
+        applyClientDefaults(_state, client.discountPercentage,
+            account ? account->discountPercentage : std::nullopt,
+            account ? account->paymentTerms : std::nullopt);
+        _discountCard->showState();
+        _termsCard->showState();
+    } catch (const std::exception &error) {
+        debugLog(u"Could not load client defaults: "_s + QString::fromUtf8(error.what()));
+    }
+}
+
+// A new quote expires after the company's days for quotes, unless a date was picked already.
+QCoro::Task<> QuoteFormScreen::loadExpiryDefault()
+{
+    QPointer self(this);
+    try {
+        const std::optional<PricingSettings> pricing
+            = co_await readProviderFuture(_scope, pricingSettingsProvider);
+        const qint64 days = pricing ? pricing->quoteExpirationDays : 0;
+        if (!self || days <= 0 || _state.validUntil)
+            co_return;
+        _state.validUntil = DateTime::fromMicrosecondsSinceEpoch(
+            QDateTime::currentDateTime().addDays(days).toMSecsSinceEpoch() * 1000, false);
+        showValidUntil();
+    } catch (const std::exception &) {
+        // Without the settings the quote keeps no expiry date.
+    }
+}
+
+// Which lines the company taxes by default, and its default rate among its tax rates.
+QCoro::Task<> QuoteFormScreen::loadDefaultTaxRate(QString companyId)
+{
+    QPointer self(this);
+    InvoiceSettings invoice;
+    try {
+        invoice = co_await readProviderFuture(_scope, invoiceSettingsProvider);
+    } catch (const std::exception &) {
+        // The usual defaults: material lines are taxed, the others are not.
+    }
+    std::optional<double> rate;
+    try {
+        const std::optional<PricingSettings> pricing
+            = co_await readProviderFuture(_scope, pricingSettingsProvider);
+        if (pricing && pricing->defaultTaxRateId) {
+            auto companyRates = companyTaxRatesProvider(companyId);
+            const QList<TaxRate> rates = co_await readProviderFuture(_scope, companyRates);
+            for (const TaxRate &each : rates) {
+                if (each.id == *pricing->defaultTaxRateId) {
+                    rate = each.taxPercentage;
+                    break;
+                }
+            }
+        }
+    } catch (const std::exception &error) {
+        debugLog(u"Could not load default tax rate: "_s + QString::fromUtf8(error.what()));
+    }
+    if (!self)
+        co_return;
+    applyDefaultTaxRate(
+        _state, rate, invoice.taxAllLineItems, invoice.taxMaterialLineItems, !isEditing());
+    for (QuoteLineRow *row : std::as_const(_rows))
+        row->refreshTax();
+    refreshTotals();
+}
+
 QCoro::Task<> QuoteFormScreen::loadCompanyTaxes()
 {
     QPointer self(this);
@@ -706,13 +806,18 @@ QCoro::Task<> QuoteFormScreen::loadCompanyTaxes()
         const Company company = co_await readProviderFuture(_scope, details);
         if (!self)
             co_return;
+        const bool taxedByLine = _state.taxesEnabled();
         _state.company = company;
         _state.fillMissingTaxRates();
+        // Whether the lines show their tax is the company's choice.
+        if (taxedByLine != _state.taxesEnabled())
+            rebuildLines();
         for (QuoteLineRow *row : std::as_const(_rows))
             row->refreshTax();
         refreshTotals();
     } catch (const std::exception &error) {
-        debugLog(u"Could not load default tax rate: "_s + QString::fromUtf8(error.what()));
+        debugLog(
+            u"Could not load the company's tax settings: "_s + QString::fromUtf8(error.what()));
     }
 }
 

@@ -78,6 +78,9 @@ private:
     void onProjectChanged(const std::optional<QString> &projectId);
     QCoro::Task<> loadProjectBillTo(QString projectId);
     QCoro::Task<> loadProjectDefaults(QString projectId);
+    QCoro::Task<> loadClientDefaults(QString clientId);
+    QCoro::Task<> loadExpiryDefault();
+    QCoro::Task<> loadDefaultTaxRate(QString companyId);
     QCoro::Task<> loadCompanyTaxes();
     QCoro::Task<> submit();
     bool validate();

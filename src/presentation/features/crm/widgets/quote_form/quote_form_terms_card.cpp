@@ -43,6 +43,8 @@ namespace {
 
 constexpr int kStartDateDays = 365;
 
+const QStringList kTermsModes { u"cash"_s, u"installments"_s, u"custom"_s };
+
 // The choices of a dropdown, each a label and the text it stands for; the one equal to
 // `current` (none: the empty text) is chosen.
 void addChoices(ui::Dropdown *dropdown, const QList<std::pair<QString, QString>> &choices,
@@ -134,14 +136,26 @@ bool QuoteFormTermsCard::validate()
     return depositValid && countValid;
 }
 
+void QuoteFormTermsCard::showState()
+{
+    const QuoteEditorState &state = _args.state();
+    const QSignalBlocker blockTerms(_terms);
+    const QSignalBlocker blockDescription(_description);
+    _terms->setCurrentIndex(int(std::max<qsizetype>(kTermsModes.indexOf(state.paymentTerms), 0)));
+    _description->setText(state.paymentDescriptionText);
+    termsChanged();
+}
+
 QWidget *QuoteFormTermsCard::buildTermsField()
 {
     auto *terms = new ui::Dropdown(texts::paymentTerms(_l10n));
+    _terms = terms;
     terms->setObjectName(u"quoteFormPaymentTerms"_s);
     terms->setHelperText(texts::quotePaymentTermsHelper(_l10n));
     addChoices(terms,
-        { { texts::cash(_l10n), u"cash"_s }, { texts::installments(_l10n), u"installments"_s },
-            { texts::customPayment(_l10n), u"custom"_s } },
+        { { texts::cash(_l10n), kTermsModes.at(0) },
+            { texts::installments(_l10n), kTermsModes.at(1) },
+            { texts::customPayment(_l10n), kTermsModes.at(2) } },
         _args.state().paymentTerms);
     connect(terms, &ui::Dropdown::currentIndexChanged, this, [this, terms](int) {
         QuoteEditorState &state = _args.state();

@@ -45,6 +45,9 @@ public:
     /// Shows the checks of the deposit percentage and of the instalment count under their
     /// fields; true when both pass.
     bool validate();
+    /// Shows the terms and their description as the state holds them now, as defaults that
+    /// arrived later set them; nothing counts as an edit.
+    void showState();
 
 private:
     QWidget *buildTermsField();
@@ -63,6 +66,7 @@ private:
 
     AppLocalizations _l10n;
     Args _args;
+    ui::Dropdown *_terms = nullptr;
     QWidget *_depositRow = nullptr;
     ui::Switch *_depositSwitch = nullptr;
     QWidget *_depositFields = nullptr;

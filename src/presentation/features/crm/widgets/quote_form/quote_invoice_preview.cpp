@@ -19,16 +19,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QLabel *styledLabel(const QString &text, const ui::TextStyle &style)
-{
-    auto *label = new QLabel(text);
-    label->setFont(ui::theme().font(style));
-    return label;
-}
-
-} // namespace
+namespace { } // namespace
 
 QuoteInvoicePreview::QuoteInvoicePreview(const AppLocalizations &l10n, QWidget *parent)
     : QFrame(parent)

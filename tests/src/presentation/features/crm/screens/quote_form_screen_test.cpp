@@ -359,6 +359,52 @@ TEST_F(QuoteFormScreenTest, TheProjectsClientIsReadOnlyAndItsAccountMayBeBilled)
     EXPECT_FALSE(source->quoteDrafts.first().billToAccountId);
 }
 
+// The cards keep 16 from the page's sides, and on a page wider than the form stand 1100 wide in
+// its middle.
+TEST_F(QuoteFormScreenTest, TheFormIsAtMost1100WideInTheMiddleOfThePage)
+{
+    for (const int width : { 1500, 800 }) {
+        open(std::nullopt);
+        window->resize(width, 720);
+        QWidget *page = find<QScrollArea>(u"quoteFormScroll"_s)->viewport();
+        QWidget *content = find<QWidget>(u"quoteFormContent"_s);
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return content->width() == std::min(1100, page->width() - 32);
+        })) << width
+            << ": " << content->width() << " of " << page->width();
+        const int left = content->mapTo(page, QPoint()).x();
+        EXPECT_EQ(left, (page->width() - content->width()) / 2) << width;
+        EXPECT_GE(left, 16) << width;
+        delete window;
+        window = nullptr;
+    }
+}
+
+// A new quote for a project takes the account's discount when its client has none, and the
+// account's payment terms; the cards show them and nothing counts as an edit.
+TEST_F(QuoteFormScreenTest, ANewQuoteTakesTheAccountsDiscountAndTermsAsDefaults)
+{
+    Project project = projectWithClient();
+    project.client->accountId = u"a1"_s;
+    Account account;
+    account.id = u"a1"_s;
+    account.name = u"Oak Builders"_s;
+    account.discountPercentage = 12.5;
+    account.paymentTerms = u"Net 30"_s;
+    source->script("getProject", { answer(project) });
+    source->script("getClient", { answer(*project.client) });
+    source->script("getAccount", { answer(account) });
+    QuoteFormScreen *screen = open(u"p1"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return find<QWidget>(u"quoteLineName0"_s); }));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return screen->editorState().discountValueText == u"12.50"_s; }));
+    EXPECT_EQ(find<ui::Dropdown>(u"quoteFormDiscountType"_s)->currentText(), u"Percentage"_s);
+    EXPECT_EQ(find<ui::TextField>(u"quoteFormDiscount"_s)->text(), u"12.50"_s);
+    EXPECT_EQ(find<ui::Dropdown>(u"quoteFormPaymentTerms"_s)->currentText(), u"Custom"_s);
+    EXPECT_EQ(find<ui::TextArea>(u"quoteFormPaymentDescription"_s)->text(), u"Net 30"_s);
+    EXPECT_FALSE(screen->hasUnsavedChanges());
+}
+
 // Leaving asks only while there are edits not saved, and stays unless the user drops them.
 TEST_F(QuoteFormScreenTest, LeavingAnEditedFormAsksBeforeTheEditsAreDropped)
 {
@@ -668,12 +714,11 @@ TEST_F(QuoteFormScreenTest, TheGeneralDiscountShowsInItsCardAndTheTotals)
 // A line's own discount: the totals card keeps the subtotal before it, the bar shows it after.
 TEST_F(QuoteFormScreenTest, TheCardsSubtotalComesBeforeLineDiscountsAndTheBarsAfter)
 {
-    open(std::nullopt);
-    type(u"quoteLineName0"_s, u"Cabinets"_s);
-    type(u"quoteLineQty0"_s, u"1"_s);
-    type(u"quoteLinePrice0"_s, u"1000"_s);
-    find<ui::Dropdown>(u"quoteLineDiscountType0"_s)->setCurrentIndex(1);
-    type(u"quoteLineDiscount0"_s, u"10"_s);
+    open(std::nullopt,
+        Quote::fromJson(nlohmann::ordered_json::parse(
+            R"({"id":"q1","company_id":"1","client_id":"c1","currency":"USD","status":"draft",
+            "line_items":[{"name":"Cabinets","qty":1,"unit_price":1000,"total":900,
+                           "discount_type":"percentage","discount_value":10}]})")));
     EXPECT_EQ(priceOf(u"quoteFormSubtotal"_s), u"$1,000.00"_s);
     EXPECT_EQ(
         find<QLabel>(u"quoteFormBarSubtotal"_s)->text(), u"Subtotal $900.00   ·   Tax $0.00"_s);
@@ -695,14 +740,17 @@ protected:
     providertest::ScratchPreferences preferences;
 };
 
-// While money figures are hidden, the discount and the bar's amounts show only "***".
+// While money figures are hidden, the lines, the discount and the bar's amounts show only "***".
 TEST_F(QuoteFormHiddenMoneyTest, HiddenMoneyShowsNoAmountsInTheDiscountOrTheBar)
 {
     container.notifier(financialVisibilityProvider)->toggle();
     ASSERT_FALSE(container.read(financialVisibilityProvider));
-    open(std::nullopt);
-    type(u"quoteLineName0"_s, u"Cabinets"_s);
-    type(u"quoteLinePrice0"_s, u"1000"_s);
+    open(std::nullopt,
+        Quote::fromJson(nlohmann::ordered_json::parse(
+            R"({"id":"q1","company_id":"1","client_id":"c1","currency":"USD","status":"draft",
+            "line_items":[{"name":"Cabinets","qty":1,"unit_price":1000,"total":1000}]})")));
+    EXPECT_FALSE(find<QWidget>(u"quoteLinePrice0"_s)) << "no unit price to read";
+    EXPECT_EQ(find<QLabel>(u"quoteLineTotal0"_s)->text(), u"***"_s);
     find<ui::Dropdown>(u"quoteFormDiscountType"_s)->setCurrentIndex(1);
     type(u"quoteFormDiscount"_s, u"10"_s);
     EXPECT_EQ(find<QLabel>(u"quoteFormDiscountBoxAmount"_s)->text(), u"***"_s);

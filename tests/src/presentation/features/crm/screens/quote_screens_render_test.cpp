@@ -5,6 +5,7 @@
 #include "../../../common/projects/crm_state_fixture.h"
 
 #include "l10n/localization_scope.h"
+#include "presentation/common/company/company_details_provider.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/features/crm/screens/quotes/quote_form_screen.h"
 #include "presentation/features/crm/screens/quotes/quote_versions_screen.h"
@@ -119,10 +120,19 @@ TEST_P(QuoteScreensRender, EditorIntoAPngFileWithReadableTexts)
     }
     container.overrideWith(teamMembersProvider(u"1"_s),
         [members](state::Ref &) -> QCoro::Task<QList<TeamMember>> { co_return members; });
+    // A company that taxes line by line, so that the lines' tax is looked at too.
+    Company company;
+    company.id = u"1"_s;
+    company.taxesEnabled = true;
+    container.overrideWith(companyDetailsProvider(u"1"_s),
+        [company](state::Ref &) -> QCoro::Task<Company> { co_return company; });
     // A general discount, so that its box and its row in the totals are looked at too.
     Json quote = renderedQuoteJson("1", "White shaker", "draft", 4680, 90);
     quote["discount_type"] = "percentage";
     quote["discount_value"] = 5;
+    quote["line_items"][0]["tax_category"] = "material";
+    quote["line_items"][0]["tax_rate"] = 8.25;
+    quote["line_items"][0]["is_taxable"] = true;
     // Instalments after a deposit, with all tax on the final payment: the instalment cards and
     // the invoices to come are looked at as well.
     quote["payment_terms"] = "installments";
@@ -134,6 +144,12 @@ TEST_P(QuoteScreensRender, EditorIntoAPngFileWithReadableTexts)
     save("quote-editor", c);
     auto *scroll = window->findChild<QScrollArea *>(u"quoteFormScroll"_s);
     ASSERT_NE(scroll, nullptr);
+    // The line cards, from the top of the first.
+    auto *lines = window->findChild<QWidget *>(u"quoteLineCard0"_s);
+    ASSERT_NE(lines, nullptr);
+    scroll->verticalScrollBar()->setValue(lines->mapTo(scroll->widget(), QPoint()).y() - 16);
+    testsupport::runQueuedWork();
+    save("quote-editor-lines", c);
     // The discount card and the totals card, from the top of the discount card.
     auto *discount = window->findChild<QWidget *>(u"quoteFormDiscountCard"_s);
     ASSERT_NE(discount, nullptr);
