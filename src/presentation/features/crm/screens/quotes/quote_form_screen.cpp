@@ -83,8 +83,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kFormWidth = 1100;
-constexpr int kPageMargin = 16;
-constexpr int kCardGap = 16;
+constexpr int kFormPageMargin = 16;
+constexpr int kFormCardGap = 16;
 constexpr int kMostNameCharacters = 255;
 
 std::optional<UserSettings> heldSettings(state::Scope &scope)
@@ -147,7 +147,7 @@ void QuoteFormScreen::buildPage()
     content->setMaximumWidth(kFormWidth);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(kCardGap);
+    column->setSpacing(kFormCardGap);
     column->addWidget(card(buildPartiesCard()));
     column->addWidget(card(buildLinesCard()));
     column->addWidget(card(buildOptionalItemsCard()));
@@ -163,7 +163,7 @@ void QuoteFormScreen::buildPage()
     // 16 around the cards, more at the sides once the page is wider than the form.
     auto *centred = new QWidget;
     auto *row = new QHBoxLayout(centred);
-    row->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
+    row->setContentsMargins(kFormPageMargin, kFormPageMargin, kFormPageMargin, kFormPageMargin);
     row->setSpacing(0);
     row->addStretch();
     row->addWidget(content, 1);

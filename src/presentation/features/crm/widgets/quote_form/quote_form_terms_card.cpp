@@ -47,7 +47,7 @@ const QStringList kTermsModes { u"cash"_s, u"installments"_s, u"custom"_s };
 
 // The choices of a dropdown, each a label and the text it stands for; the one equal to
 // `current` (none: the empty text) is chosen.
-void addChoices(ui::Dropdown *dropdown, const QList<std::pair<QString, QString>> &choices,
+void addTermsChoices(ui::Dropdown *dropdown, const QList<std::pair<QString, QString>> &choices,
     const std::optional<QString> &current)
 {
     for (const auto &[label, value] : choices)
@@ -66,7 +66,7 @@ std::optional<QString> chosenText(const ui::Dropdown *dropdown)
 
 // A compact field that shows an amount worked out from the others, in the weight and colour
 // given.
-ui::TextField *amountField(const QString &name, const QString &label, int weight, QColor color)
+ui::TextField *termsAmountField(const QString &name, const QString &label, int weight, QColor color)
 {
     auto *field = new ui::TextField(label);
     field->setObjectName(name);
@@ -152,7 +152,7 @@ QWidget *QuoteFormTermsCard::buildTermsField()
     _terms = terms;
     terms->setObjectName(u"quoteFormPaymentTerms"_s);
     terms->setHelperText(texts::quotePaymentTermsHelper(_l10n));
-    addChoices(terms,
+    addTermsChoices(terms,
         { { texts::cash(_l10n), kTermsModes.at(0) },
             { texts::installments(_l10n), kTermsModes.at(1) },
             { texts::customPayment(_l10n), kTermsModes.at(2) } },
@@ -208,9 +208,9 @@ QWidget *QuoteFormTermsCard::buildDepositFields()
         _args.onDepositChanged();
         termsChanged();
     });
-    _deposit = amountField(u"quoteFormDeposit"_s, texts::depositAmount(_l10n), QFont::Bold,
+    _deposit = termsAmountField(u"quoteFormDeposit"_s, texts::depositAmount(_l10n), QFont::Bold,
         readableAccent(ui::theme().colors.primary));
-    _balance = amountField(
+    _balance = termsAmountField(
         u"quoteFormBalance"_s, texts::balanceOnCompletion(_l10n), QFont::Medium, QColor());
     auto *box = new QWidget;
     auto *column = new QVBoxLayout(box);
@@ -240,7 +240,7 @@ QWidget *QuoteFormTermsCard::buildInstallmentFields()
     _frequency->setObjectName(u"quoteFormInstallmentFrequency"_s);
     _frequency->setHelperText(texts::quoteInstallmentFrequencyHelper(_l10n));
     _frequency->setCompact(true);
-    addChoices(_frequency,
+    addTermsChoices(_frequency,
         { { texts::weekly(_l10n), u"weekly"_s }, { texts::biweekly(_l10n), u"biweekly"_s },
             { texts::monthly(_l10n), u"monthly"_s } },
         state.installmentFrequency);
@@ -289,14 +289,14 @@ QWidget *QuoteFormTermsCard::buildTaxAllocation()
     const QuoteEditorState &state = _args.state();
     auto *allocation = new ui::Dropdown(texts::taxAllocationLabel(_l10n));
     allocation->setObjectName(u"quoteFormTaxAllocation"_s);
-    addChoices(allocation,
+    addTermsChoices(allocation,
         { { texts::useCompanyDefault(_l10n), QString() },
             { texts::taxAllocationProportional(_l10n), u"proportional"_s },
             { texts::taxAllocationLastInvoice(_l10n), u"last_invoice"_s } },
         state.taxAllocationStrategy);
     auto *format = new ui::Dropdown(texts::invoiceDisplayModeLabel(_l10n));
     format->setObjectName(u"quoteFormInvoiceFormat"_s);
-    addChoices(format,
+    addTermsChoices(format,
         { { texts::useCompanyDefault(_l10n), QString() },
             { texts::invoiceDisplayModeSimple(_l10n), u"simple"_s },
             { texts::invoiceDisplayModeGrossWithCredit(_l10n), u"gross_with_credit"_s } },

@@ -43,8 +43,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kCardPadding = 16;
-constexpr qreal kCardRadius = 12;
+constexpr int kLineCardPadding = 16;
+constexpr qreal kLineCardRadius = 12;
 
 // What a choice's frame and arrow take beside its text, with room for the input padding of
 // every theme.
@@ -91,7 +91,8 @@ void QuoteLineRow::build(const AppLocalizations &l10n, const QString &suffix)
         : ui::withAlpha(
             quoteLineTypeLook(line.typeText, l10n).color.value_or(theme.colors.primary), 0.3);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(kCardPadding, kCardPadding, kCardPadding, kCardPadding);
+    column->setContentsMargins(
+        kLineCardPadding, kLineCardPadding, kLineCardPadding, kLineCardPadding);
     column->setSpacing(0);
     ui::IconButton *remove = nullptr;
     if (_args.removable) {
@@ -398,15 +399,15 @@ void QuoteLineRow::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.fillPath(ui::roundedPath(box, kCardRadius), theme.colors.surfaceContainerLow);
+    painter.fillPath(ui::roundedPath(box, kLineCardRadius), theme.colors.surfaceContainerLow);
     painter.setPen(QPen(_border, 1));
-    painter.drawPath(ui::roundedPath(box, kCardRadius));
+    painter.drawPath(ui::roundedPath(box, kLineCardRadius));
 }
 
 void QuoteLineRow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const bool narrow = width() - 2 * kCardPadding < kWideFrom;
+    const bool narrow = width() - 2 * kLineCardPadding < kWideFrom;
     if (narrow != _narrow)
         arrange(narrow);
 }
