@@ -53,6 +53,7 @@
 #include "presentation/features/crm/widgets/quote_form/catalog_quote_hint.h"
 #include "presentation/features/crm/widgets/quote_form/quote_area_chips.h"
 #include "presentation/features/crm/widgets/quote_form/quote_discount_card.h"
+#include "presentation/features/crm/widgets/quote_form/quote_form_helper_lines.h"
 #include "presentation/features/crm/widgets/quote_form/quote_form_terms_card.h"
 #include "presentation/features/crm/widgets/quote_form/quote_form_totals_card.h"
 #include "presentation/features/crm/widgets/quote_form/quote_line_row.h"
@@ -221,6 +222,7 @@ QWidget *QuoteFormScreen::buildPartiesCard()
         {});
     _name->setObjectName(u"quoteFormName"_s);
     _name->setHelperText(texts::quoteNameHelper(l10n));
+    _name->setHelperMaxLines(kQuoteFormHelperLines);
     _name->lineEdit()->setMaxLength(kMostNameCharacters);
     _name->setText(_state.nameText);
     connect(_name, &ui::TextField::textChanged, this, [this](const QString &text) {
@@ -251,6 +253,7 @@ QWidget *QuoteFormScreen::buildClientField()
     _projectClient = new ui::TextField(texts::client(l10n));
     _projectClient->setObjectName(u"quoteFormProjectClient"_s);
     _projectClient->setHelperText(texts::clientFromProjectHelper(l10n));
+    _projectClient->setHelperMaxLines(kQuoteFormHelperLines);
     _projectClient->setPrefixIcon(u"person"_s);
     _projectClient->lineEdit()->setReadOnly(true);
     _projectClient->setEnabled(false);
@@ -377,6 +380,7 @@ QWidget *QuoteFormScreen::buildValidUntilField()
     _validUntil = new PickerOpeningField(texts::validUntil(l10n));
     _validUntil->setObjectName(u"quoteFormValidUntil"_s);
     _validUntil->setHelperText(texts::quoteValidUntilHelper(l10n));
+    _validUntil->setHelperMaxLines(kQuoteFormHelperLines);
     _validUntil->setSuffixIcon(u"calendar_today"_s);
     connect(
         _validUntil, &PickerOpeningField::pickRequested, this, &QuoteFormScreen::pickValidUntil);
@@ -452,6 +456,7 @@ QWidget *QuoteFormScreen::buildNotesCard()
     auto *notes = new ui::TextArea(texts::notes(l10n), 4);
     notes->setObjectName(u"quoteFormNotes"_s);
     notes->setHelperText(texts::quoteNotesHelper(l10n));
+    notes->setHelperMaxLines(kQuoteFormHelperLines);
     notes->setLabelOnFirstLine(true);
     notes->setText(_state.notesText);
     connect(notes, &ui::TextArea::textChanged, this, [this](const QString &text) {

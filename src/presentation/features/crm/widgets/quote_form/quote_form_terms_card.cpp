@@ -17,6 +17,7 @@
 #include "presentation/features/crm/quote_form/quote_editor_state.h"
 #include "presentation/features/crm/quote_form/quote_terms_checks.h"
 #include "presentation/features/crm/widgets/quote_form/installment_edit_dialog.h"
+#include "presentation/features/crm/widgets/quote_form/quote_form_helper_lines.h"
 #include "presentation/features/crm/widgets/quote_form/quote_installment_list.h"
 #include "presentation/features/crm/widgets/quote_form/quote_invoice_preview.h"
 #include "presentation/features/crm/widgets/quote_form/quote_two_up.h"
@@ -152,6 +153,7 @@ QWidget *QuoteFormTermsCard::buildTermsField()
     _terms = terms;
     terms->setObjectName(u"quoteFormPaymentTerms"_s);
     terms->setHelperText(texts::quotePaymentTermsHelper(_l10n));
+    terms->setHelperMaxLines(kQuoteFormHelperLines);
     addTermsChoices(terms,
         { { texts::cash(_l10n), kTermsModes.at(0) },
             { texts::installments(_l10n), kTermsModes.at(1) },
@@ -197,6 +199,7 @@ QWidget *QuoteFormTermsCard::buildDepositFields()
     _depositPercentage = new ui::TextField(texts::depositPercentage(_l10n));
     _depositPercentage->setObjectName(u"quoteFormDepositPercentage"_s);
     _depositPercentage->setHelperText(texts::quoteDepositHelper(_l10n));
+    _depositPercentage->setHelperMaxLines(kQuoteFormHelperLines);
     _depositPercentage->setCompact(true);
     _depositPercentage->setSuffixText(u"%"_s);
     _depositPercentage->setText(_args.state().depositPercentageText);
@@ -227,6 +230,7 @@ QWidget *QuoteFormTermsCard::buildInstallmentFields()
     _installments = new ui::TextField(texts::numberOfInstallments(_l10n));
     _installments->setObjectName(u"quoteFormInstallments"_s);
     _installments->setHelperText(texts::quoteInstallmentsHelper(_l10n));
+    _installments->setHelperMaxLines(kQuoteFormHelperLines);
     _installments->setText(state.installmentsText);
     _installments->lineEdit()->setValidator(
         new QRegularExpressionValidator(QRegularExpression(u"\\d*"_s), _installments));
@@ -239,6 +243,7 @@ QWidget *QuoteFormTermsCard::buildInstallmentFields()
     _frequency = new ui::Dropdown(texts::frequency(_l10n));
     _frequency->setObjectName(u"quoteFormInstallmentFrequency"_s);
     _frequency->setHelperText(texts::quoteInstallmentFrequencyHelper(_l10n));
+    _frequency->setHelperMaxLines(kQuoteFormHelperLines);
     _frequency->setCompact(true);
     addTermsChoices(_frequency,
         { { texts::weekly(_l10n), u"weekly"_s }, { texts::biweekly(_l10n), u"biweekly"_s },
@@ -251,6 +256,7 @@ QWidget *QuoteFormTermsCard::buildInstallmentFields()
     _startDate = new PickerOpeningField(texts::startDate(_l10n));
     _startDate->setObjectName(u"quoteFormInstallmentStart"_s);
     _startDate->setHelperText(texts::quoteStartDateHelper(_l10n));
+    _startDate->setHelperMaxLines(kQuoteFormHelperLines);
     _startDate->setCompact(true);
     _startDate->setSuffixIcon(u"calendar_today"_s);
     connect(_startDate, &PickerOpeningField::pickRequested, this,

@@ -13,6 +13,7 @@
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/quote_form/quote_editor_state.h"
 #include "presentation/features/crm/widgets/quote_form/quote_discount_color.h"
+#include "presentation/features/crm/widgets/quote_form/quote_form_helper_lines.h"
 #include "presentation/features/crm/widgets/quote_form/quote_tax_breakdown.h"
 #include "presentation/features/crm/widgets/quote_form/quote_total_box.h"
 #include "presentation/features/crm/widgets/quote_form/with_room.h"
@@ -135,6 +136,7 @@ QWidget *QuoteFormTotalsCard::buildTaxRateField(const AppLocalizations &l10n)
     _taxRate = new ui::TextField(texts::taxRate(l10n) + u" (%)"_s);
     _taxRate->setObjectName(u"quoteFormTaxRate"_s);
     _taxRate->setHelperText(texts::quoteTaxRateHelper(l10n));
+    _taxRate->setHelperMaxLines(kQuoteFormHelperLines);
     _taxRate->setPrefixIcon(u"percent"_s);
     _taxRate->setFillColor(ui::theme().colors.surfaceContainerLowest);
     _taxRate->setText(_args.state().legacyTaxRateText);
