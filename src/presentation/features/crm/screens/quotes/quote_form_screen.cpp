@@ -725,6 +725,8 @@ QCoro::Task<> QuoteFormScreen::loadClientDefaults(QString clientId)
     try {
         auto clientDetail = clientDetailProvider(clientId);
         const Client client = co_await readProviderFuture(_scope, clientDetail);
+        if (!self)
+            co_return;
         std::optional<Account> account;
         if (!client.accountId.value_or(QString()).isEmpty()) {
             try {
@@ -774,11 +776,13 @@ QCoro::Task<> QuoteFormScreen::loadDefaultTaxRate(QString companyId)
     } catch (const std::exception &) {
         // The usual defaults: material lines are taxed, the others are not.
     }
+    if (!self)
+        co_return;
     std::optional<double> rate;
     try {
         const std::optional<PricingSettings> pricing
             = co_await readProviderFuture(_scope, pricingSettingsProvider);
-        if (pricing && pricing->defaultTaxRateId) {
+        if (self && pricing && pricing->defaultTaxRateId) {
             auto companyRates = companyTaxRatesProvider(companyId);
             const QList<TaxRate> rates = co_await readProviderFuture(_scope, companyRates);
             for (const TaxRate &each : rates) {
