@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QTextLayout>
 
 namespace ui {
 namespace {
@@ -18,6 +19,14 @@ constexpr int kHelperGap = 4;
 constexpr int kLabelInset = 12;
 // Compact fields keep the label's inset at the sides and half the theme's room above and below.
 constexpr int kCompactSide = 12;
+
+QFont helperFont()
+{
+    const Theme &t = theme();
+    QFont font = t.font(t.text.bodySmall);
+    font.setPixelSize(t.components.input.helperSize);
+    return font;
+}
 } // namespace
 
 FieldFrame::FieldFrame(QWidget *editor, QWidget *parent)
@@ -62,6 +71,19 @@ void FieldFrame::setHelperText(const QString &text)
 {
     _helper = text;
     updateGeometry();
+    update();
+}
+
+void FieldFrame::setHelperMaxLines(int lines)
+{
+    _helperMaxLines = qMax(0, lines);
+    updateGeometry();
+    update();
+}
+
+void FieldFrame::setLabelOnFirstLine(bool onFirstLine)
+{
+    _labelOnFirstLine = onFirstLine;
     update();
 }
 
@@ -173,20 +195,36 @@ int FieldFrame::boxHeight() const
 
 int FieldFrame::helperHeight(int width) const
 {
+    const QStringList lines = helperLines(width);
+    if (lines.isEmpty())
+        return 0;
+    return kHelperGap + int(lines.size()) * QFontMetrics(helperFont()).lineSpacing();
+}
+
+// The helper or error text wrapped to the width, the last line allowed cut with an ellipsis.
+QStringList FieldFrame::helperLines(int width) const
+{
     const QString &text = hasError() ? _error : _helper;
     if (text.isEmpty())
-        return 0;
-    const Theme &t = theme();
-    const InputTheme &in = t.components.input;
-    QFont font = t.font(t.text.bodySmall);
-    font.setPixelSize(in.helperSize);
-    const QFontMetrics metrics(font);
+        return {};
+    const int most
+        = _helperMaxLines > 0 ? _helperMaxLines : theme().components.input.helperMaxLines;
+    const QFont font = helperFont();
     const int available = qMax(1, width - 2 * 16);
-    const int lines = qBound(1,
-        metrics.boundingRect(QRect(0, 0, available, 10000), Qt::TextWordWrap, text).height()
-            / qMax(1, metrics.lineSpacing()),
-        in.helperMaxLines);
-    return kHelperGap + lines * metrics.lineSpacing();
+    QTextLayout layout(text, font);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(available);
+        if (lines.size() == most - 1) {
+            lines.append(QFontMetrics(font).elidedText(
+                text.mid(line.textStart()).simplified(), Qt::ElideRight, available));
+            break;
+        }
+        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines;
 }
 
 int FieldFrame::heightForWidth(int width) const
@@ -322,9 +360,13 @@ void FieldFrame::paintEvent(QPaintEvent *)
         painter.setPen(accent);
         painter.drawText(notch.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, _label);
     } else if (!_label.isEmpty()) {
-        painter.setFont(t.font(t.text.bodyLarge));
+        const QFont font = t.font(t.text.bodyLarge);
+        painter.setFont(font);
         painter.setPen(hasError() && isEnabled() ? accent : muted);
-        painter.drawText(editorRect, Qt::AlignVCenter | Qt::AlignLeft, _label);
+        QRect labelRect = editorRect;
+        if (_labelOnFirstLine)
+            labelRect.setHeight(QFontMetrics(font).lineSpacing());
+        painter.drawText(labelRect, Qt::AlignVCenter | Qt::AlignLeft, _label);
     }
     const bool showAffixes = labelFloats() || _label.isEmpty();
     painter.setFont(t.font(t.text.bodyLarge));
@@ -347,15 +389,18 @@ void FieldFrame::paintEvent(QPaintEvent *)
         paintIcon(
             painter, suffixIconRect(), _suffixIcon, hasError() && isEnabled() ? accent : muted);
 
-    const QString &below = hasError() ? _error : _helper;
+    const QStringList below = helperLines(width());
     if (!below.isEmpty()) {
-        QFont helperFont = t.font(t.text.bodySmall);
-        helperFont.setPixelSize(in.helperSize);
-        painter.setFont(helperFont);
+        const QFont font = helperFont();
+        const int lineSpacing = QFontMetrics(font).lineSpacing();
+        painter.setFont(font);
         painter.setPen(hasError() && isEnabled() ? accent : in.helperColor.value_or(muted));
-        painter.drawText(
-            QRectF(16, box.bottom() + kHelperGap, width() - 32, height() - box.bottom()),
-            Qt::TextWordWrap | Qt::AlignTop | Qt::AlignLeft, below);
+        qreal top = box.bottom() + kHelperGap;
+        for (const QString &line : below) {
+            painter.drawText(
+                QRectF(16, top, width() - 32, lineSpacing), Qt::AlignTop | Qt::AlignLeft, line);
+            top += lineSpacing;
+        }
     }
 }
 

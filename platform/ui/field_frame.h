@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 namespace ui {
@@ -16,6 +17,9 @@ public:
     void setHint(const QString &hint);
     void setHelperText(const QString &text);
     [[nodiscard]] QString helperText() const { return _helper; }
+    /// Wraps the helper or error text onto at most this many lines, the last one cut with an
+    /// ellipsis; 0 takes the theme's.
+    void setHelperMaxLines(int lines);
     /// Shows the error text in place of the helper and turns the field to the error colour;
     /// an empty text clears the error.
     void setErrorText(const QString &text);
@@ -28,6 +32,9 @@ public:
     /// The compact look: less room around the text, for fields set close together.
     void setCompact(bool compact);
     [[nodiscard]] bool isCompact() const { return _compact; }
+    /// Rests the label on the editor's first line, not on its middle: for fields of several
+    /// lines.
+    void setLabelOnFirstLine(bool onFirstLine);
     /// Fills the box with this colour in place of the theme's field fill; an invalid colour
     /// returns to the theme's.
     void setFillColor(const QColor &color);
@@ -70,6 +77,7 @@ private:
     [[nodiscard]] int boxHeight() const;
     [[nodiscard]] int linesHeight() const;
     [[nodiscard]] int helperHeight(int width) const;
+    [[nodiscard]] QStringList helperLines(int width) const;
     [[nodiscard]] QRectF suffixIconRect() const;
     [[nodiscard]] bool editorFocused() const;
     void placeEditor();
@@ -77,6 +85,8 @@ private:
     QWidget *_editor;
     int _lines = 1;
     bool _compact = false;
+    bool _labelOnFirstLine = false;
+    int _helperMaxLines = 0;
     QColor _fill;
     QMetaObject::Connection _focusWatch;
     QString _label, _hint, _helper, _error;

@@ -149,6 +149,25 @@ TEST_F(TextFields, AWrappedHelperGetsRoomForEachOfItsLines)
     }
 }
 
+// A field may hold its helper to fewer lines than the theme's most, and return to the theme's.
+TEST_F(TextFields, AFieldsOwnMostOfHelperLinesCutsALongerHelper)
+{
+    const ui::Theme &theme = ui::theme();
+    QFont font = theme.font(theme.text.bodySmall);
+    font.setPixelSize(theme.components.input.helperSize);
+    const int lineSpacing = QFontMetrics(font).lineSpacing();
+    auto *field = place(new ui::TextField(u"Discount Type"_s));
+    field->setHelperText(u"Optional"_s);
+    const int oneLine = field->heightForWidth(300);
+    field->setHelperText(QString(u"Discount applied to the subtotal of all items "_s).repeated(6));
+    const int themesMost = theme.components.input.helperMaxLines;
+    EXPECT_EQ(field->heightForWidth(300), oneLine + (themesMost - 1) * lineSpacing);
+    field->setHelperMaxLines(2);
+    EXPECT_EQ(field->heightForWidth(300), oneLine + lineSpacing);
+    field->setHelperMaxLines(0);
+    EXPECT_EQ(field->heightForWidth(300), oneLine + (themesMost - 1) * lineSpacing);
+}
+
 // A field narrowed in its layout gets the height its helper needs at the new width.
 TEST_F(TextFields, ANarrowedFieldKeepsRoomForItsWrappedHelper)
 {

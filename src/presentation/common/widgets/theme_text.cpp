@@ -38,6 +38,13 @@ constexpr double kReadable = 4.8;
 
 } // namespace
 
+QLabel *styledLabel(const QString &text, const ui::TextStyle &style)
+{
+    auto *label = new QLabel(text);
+    label->setFont(ui::theme().font(style));
+    return label;
+}
+
 // The application's style sheet colours every label, so a label of its own colour says so in a
 // style sheet of its own.
 void setTextColor(QLabel *label, const QColor &color)

@@ -3,10 +3,16 @@
 #include <QColor>
 
 class QLabel;
+namespace ui {
+struct TextStyle;
+}
 
 /// The accent as text can show it on the current theme's surfaces: as given on a light theme, a
 /// lighter tint of it on a dark one.
 QColor readableAccent(const QColor &accent);
+
+/// A label of the text in the theme's font of `style`.
+QLabel *styledLabel(const QString &text, const ui::TextStyle &style);
 
 /// Shows the label's text in `color`.
 void setTextColor(QLabel *label, const QColor &color);

@@ -65,6 +65,25 @@ QString taxCategoryLabel(TaxCategory category, const AppLocalizations &l10n)
     return texts::accountTypeOther(l10n);
 }
 
+QString taxCategoryIcon(TaxCategory category)
+{
+    switch (category) {
+    case TaxCategory::material:
+        return u"layers"_s;
+    case TaxCategory::labor:
+        return u"handyman"_s;
+    case TaxCategory::installation:
+        return u"build"_s;
+    case TaxCategory::fabrication:
+        return u"construction"_s;
+    case TaxCategory::delivery:
+        return u"local_shipping"_s;
+    case TaxCategory::other:
+        break;
+    }
+    return u"keyboard_control"_s;
+}
+
 QuoteEditorLine QuoteEditorLine::fromItem(
     const QuoteLineItem &item, const QString &currency, bool metric)
 {

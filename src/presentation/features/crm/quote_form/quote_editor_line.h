@@ -18,6 +18,8 @@ QString taxCategoryName(TaxCategory category);
 /// The category named by a stored line; an empty or unknown name is `other`.
 TaxCategory parseTaxCategory(const std::optional<QString> &name);
 QString taxCategoryLabel(TaxCategory category, const AppLocalizations &l10n);
+/// The name of the category's icon.
+QString taxCategoryIcon(TaxCategory category);
 
 /// A line's amounts, from one reading of its texts.
 struct QuoteLineAmounts {

@@ -6,9 +6,10 @@
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/app_currency.h"
 #include "core/utils/currency_formatter.h"
-#include "core/utils/date_format_context.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/provider_future.h"
+#include "data/models/billing/invoice_settings.h"
+#include "data/repositories/billing/tax_rate_repository_provider.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
@@ -19,8 +20,11 @@
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/quote_list_and_editor.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/clients/accounts_notifier.h"
+#include "presentation/common/clients/bill_to_selector_field.h"
 #include "presentation/common/clients/client_lookups_provider.h"
 #include "presentation/common/clients/client_selector_field.h"
+#include "presentation/common/clients/quick_client_create_dialog.h"
 #include "presentation/common/company/company_details_provider.h"
 #include "presentation/common/company/company_tax_l10n.h"
 #include "presentation/common/company/current_company_id_provider.h"
@@ -30,59 +34,58 @@
 #include "presentation/common/projects/project_selector_field.h"
 #include "presentation/common/quotes/pdf/quote_pdf_export.h"
 #include "presentation/common/session/signed_in_company_provider.h"
+#include "presentation/common/settings/company_settings_holders.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/team/team_member_selector_field.h"
 #include "presentation/common/widgets/cards/divider_section_header.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
-#include "presentation/common/widgets/fields/input_formatter_binding.h"
-#include "presentation/common/widgets/fields/numeric_input_formatter.h"
 #include "presentation/common/widgets/fields/picker_opening_field.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
 #include "presentation/common/widgets/form_title_bar.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/crm/providers/pricing_settings_provider.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
 #include "presentation/features/crm/quote_form/quote_areas.h"
 #include "presentation/features/crm/quote_form/quote_editor_loading.h"
 #include "presentation/features/crm/quote_form/quote_editor_saving.h"
-#include "presentation/features/crm/quote_form/quote_terms_checks.h"
 #include "presentation/features/crm/widgets/quote_form/catalog_quote_hint.h"
-#include "presentation/features/crm/widgets/quote_form/installment_edit_dialog.h"
 #include "presentation/features/crm/widgets/quote_form/quote_area_chips.h"
 #include "presentation/features/crm/widgets/quote_form/quote_discount_card.h"
+#include "presentation/features/crm/widgets/quote_form/quote_form_helper_lines.h"
+#include "presentation/features/crm/widgets/quote_form/quote_form_terms_card.h"
 #include "presentation/features/crm/widgets/quote_form/quote_form_totals_card.h"
 #include "presentation/features/crm/widgets/quote_form/quote_line_row.h"
 #include "presentation/features/crm/widgets/quote_form/quote_optional_items_card.h"
 #include "presentation/features/crm/widgets/quote_form/quote_totals_bar.h"
 #include "presentation/features/crm/widgets/quote_form/quote_two_up.h"
+#include "presentation/features/crm/widgets/quote_form/with_room.h"
 
 #include "router/router.h"
 #include "ui/button.h"
 #include "ui/card.h"
+#include "ui/circular_progress.h"
 #include "ui/date_picker.h"
 #include "ui/dropdown.h"
-#include "ui/icon_button.h"
-#include "ui/switch.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int kFormWidth = 1100;
+constexpr int kFormPageMargin = 16;
+constexpr int kFormCardGap = 16;
 constexpr int kMostNameCharacters = 255;
 
 std::optional<UserSettings> heldSettings(state::Scope &scope)
@@ -102,14 +105,6 @@ ui::Card *card(QWidget *content)
     auto *frame = new ui::Card(ui::Card::Variant::Outlined);
     frame->contentLayout()->addWidget(content);
     return frame;
-}
-
-QLabel *amountLabel(const QString &name)
-{
-    auto *label = new QLabel;
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
 }
 
 } // namespace
@@ -136,29 +131,41 @@ QuoteFormScreen::QuoteFormScreen(state::Scope &scope, std::optional<QString> pro
             return self ? self->loadProjectDefaults(id) : QCoro::Task<> {};
         });
     runForOwner(this, [self] { return self ? self->loadCompanyTaxes() : QCoro::Task<> {}; });
+    if (!_quote)
+        runForOwner(this, [self] { return self ? self->loadExpiryDefault() : QCoro::Task<> {}; });
+    if (const std::optional<QString> companyId = scope.read(currentCompanyIdProvider)) {
+        runForOwner(this, [self, id = *companyId] {
+            return self ? self->loadDefaultTaxRate(id) : QCoro::Task<> {};
+        });
+    }
 }
 
 void QuoteFormScreen::buildPage()
 {
     const AppLocalizations l10n = pageTexts(this);
     auto *content = new QWidget;
+    content->setObjectName(u"quoteFormContent"_s);
     content->setMaximumWidth(kFormWidth);
     auto *column = new QVBoxLayout(content);
-    column->setSpacing(ui::theme().spacing.lg);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(kFormCardGap);
     column->addWidget(card(buildPartiesCard()));
     column->addWidget(card(buildLinesCard()));
     column->addWidget(card(buildOptionalItemsCard()));
     column->addWidget(buildDiscountCard());
     column->addWidget(buildTotalsCard());
-    column->addWidget(card(buildTermsCard()));
+    column->addWidget(buildTermsCard());
     if (isEditing())
         column->addWidget(card(buildStatusCard()));
     column->addWidget(card(buildNotesCard()));
     column->addSpacing(32);
     column->addStretch();
 
+    // 16 around the cards, more at the sides once the page is wider than the form.
     auto *centred = new QWidget;
     auto *row = new QHBoxLayout(centred);
+    row->setContentsMargins(kFormPageMargin, kFormPageMargin, kFormPageMargin, kFormPageMargin);
+    row->setSpacing(0);
     row->addStretch();
     row->addWidget(content, 1);
     row->addStretch();
@@ -208,32 +215,14 @@ QWidget *QuoteFormScreen::buildPartiesCard()
     };
     _project = new ProjectSelectorField(_scope, l10n, projectArgs);
     _project->setObjectName(u"quoteFormProject"_s);
-    ClientSelectorField::Args clientArgs;
-    clientArgs.clientId = _state.clientId;
-    clientArgs.clientName = _state.clientName;
-    clientArgs.onChanged = [this](const std::optional<Client> &client) {
-        _state.clientId = client ? std::optional(client->id) : std::nullopt;
-        _state.clientName = client ? std::optional(client->name) : std::nullopt;
-        _dirty = true;
-        _clientError->hide();
-    };
-    _client = new ClientSelectorField(_scope, l10n, clientArgs);
-    _client->setObjectName(u"quoteFormClient"_s);
-    _clientError = new QLabel(texts::pleaseSelectClient(l10n));
-    _clientError->setObjectName(u"quoteFormClientError"_s);
-    _clientError->hide();
-    auto *client = new QWidget;
-    auto *clientColumn = new QVBoxLayout(client);
-    clientColumn->setContentsMargins(0, 0, 0, 0);
-    clientColumn->addWidget(_client);
-    clientColumn->addWidget(_clientError);
-    layout->addWidget(new QuoteTwoUp(client, _project));
+    layout->addWidget(new QuoteTwoUp(buildClientField(), _project));
     layout->addSpacing(16);
     _name = AppFormField::name(
         texts::quoteName(l10n), [] { return QString(); }, [](const QString &) { return QString(); },
         {});
     _name->setObjectName(u"quoteFormName"_s);
     _name->setHelperText(texts::quoteNameHelper(l10n));
+    _name->setHelperMaxLines(kQuoteFormHelperLines);
     _name->lineEdit()->setMaxLength(kMostNameCharacters);
     _name->setText(_state.nameText);
     connect(_name, &ui::TextField::textChanged, this, [this](const QString &text) {
@@ -241,6 +230,7 @@ QWidget *QuoteFormScreen::buildPartiesCard()
         _dirty = true;
     });
     layout->addWidget(_name);
+    layout->addWidget(buildBillTo());
     layout->addSpacing(16);
     if (const std::optional<QString> companyId = _scope.read(currentCompanyIdProvider)) {
         layout->addWidget(buildTeamPair(*companyId));
@@ -248,6 +238,115 @@ QWidget *QuoteFormScreen::buildPartiesCard()
     }
     layout->addWidget(buildValidUntilField());
     return box;
+}
+
+// The client selector while no project is chosen, else the project's client, read-only.
+QWidget *QuoteFormScreen::buildClientField()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    _client = new ClientSelectorField(_scope, l10n, {});
+    _client->setObjectName(u"quoteFormClient"_s);
+    refreshClientSelector();
+    _clientError = new QLabel(texts::pleaseSelectClient(l10n));
+    _clientError->setObjectName(u"quoteFormClientError"_s);
+    _clientError->hide();
+    _projectClient = new ui::TextField(texts::client(l10n));
+    _projectClient->setObjectName(u"quoteFormProjectClient"_s);
+    _projectClient->setHelperText(texts::clientFromProjectHelper(l10n));
+    _projectClient->setHelperMaxLines(kQuoteFormHelperLines);
+    _projectClient->setPrefixIcon(u"person"_s);
+    _projectClient->lineEdit()->setReadOnly(true);
+    _projectClient->setEnabled(false);
+    auto *client = new QWidget;
+    auto *column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(_client);
+    column->addWidget(_clientError);
+    column->addWidget(_projectClient);
+    refreshClientField();
+    return client;
+}
+
+void QuoteFormScreen::refreshClientSelector()
+{
+    ClientSelectorField::Args args;
+    args.clientId = _state.clientId;
+    args.clientName = _state.clientName;
+    args.onChanged = [this](const std::optional<Client> &client) { chooseClient(client); };
+    QPointer self(this);
+    args.onCreateNew = [this, self] {
+        runForOwner(this, [self] { return self ? self->createNewClient({}) : QCoro::Task<> {}; });
+    };
+    args.onCreateWithQuery = [this, self](const QString &query) {
+        runForOwner(
+            this, [self, query] { return self ? self->createNewClient(query) : QCoro::Task<> {}; });
+    };
+    _client->setArgs(std::move(args));
+}
+
+void QuoteFormScreen::chooseClient(const std::optional<Client> &client)
+{
+    _state.clientId = client ? std::optional(client->id) : std::nullopt;
+    _state.clientName = client ? std::optional(client->name) : std::nullopt;
+    _dirty = true;
+    _clientError->hide();
+}
+
+QCoro::Task<> QuoteFormScreen::createNewClient(QString query)
+{
+    QPointer self(this);
+    auto asking = QuickClientCreateDialog::show(this, _scope, { .query = query });
+    const std::optional<Client> client = co_await std::move(asking);
+    if (!self || !client)
+        co_return;
+    chooseClient(client);
+    refreshClientSelector();
+}
+
+void QuoteFormScreen::refreshClientField()
+{
+    const bool fromProject = _state.projectId.has_value();
+    _client->setVisible(!fromProject);
+    if (fromProject)
+        _clientError->hide();
+    _projectClient->setVisible(fromProject);
+    _projectClient->setText(
+        _state.billToClientName.value_or(QString()).isEmpty() ? u"—"_s : *_state.billToClientName);
+}
+
+// Whom the quote is billed to, offered while the project's client can be billed through an
+// account.
+QWidget *QuoteFormScreen::buildBillTo()
+{
+    _billTo = new BillToSelectorField(pageTexts(this), { .visible = false });
+    _billTo->setObjectName(u"quoteFormBillTo"_s);
+    _billToBox = withRoom(_billTo, 16, 0);
+    refreshBillTo();
+    return _billToBox;
+}
+
+void QuoteFormScreen::refreshBillTo()
+{
+    BillToSelectorField::Args args;
+    args.billToType = _state.billToType;
+    args.clientName = _state.billToClientName;
+    args.accountName = _state.billToAccountName;
+    args.visible = _state.hasBillToAccount;
+    args.inCard = true;
+    args.onChanged = [this](const QString &type) {
+        _state.billToType = type;
+        _dirty = true;
+        refreshBillTo();
+        if (type != u"account"_s || !_state.billToAccountId.value_or(QString()).isEmpty()
+            || !_state.projectId)
+            return;
+        QPointer self(this);
+        runForOwner(this, [self, id = *_state.projectId] {
+            return self ? self->loadProjectBillTo(id) : QCoro::Task<> {};
+        });
+    };
+    _billTo->setArgs(std::move(args));
+    _billToBox->setVisible(_state.hasBillToAccount);
 }
 
 // The salesperson and the manager responsible for the job, each of the company's team or none.
@@ -281,6 +380,7 @@ QWidget *QuoteFormScreen::buildValidUntilField()
     _validUntil = new PickerOpeningField(texts::validUntil(l10n));
     _validUntil->setObjectName(u"quoteFormValidUntil"_s);
     _validUntil->setHelperText(texts::quoteValidUntilHelper(l10n));
+    _validUntil->setHelperMaxLines(kQuoteFormHelperLines);
     _validUntil->setSuffixIcon(u"calendar_today"_s);
     connect(
         _validUntil, &PickerOpeningField::pickRequested, this, &QuoteFormScreen::pickValidUntil);
@@ -356,6 +456,8 @@ QWidget *QuoteFormScreen::buildNotesCard()
     auto *notes = new ui::TextArea(texts::notes(l10n), 4);
     notes->setObjectName(u"quoteFormNotes"_s);
     notes->setHelperText(texts::quoteNotesHelper(l10n));
+    notes->setHelperMaxLines(kQuoteFormHelperLines);
+    notes->setLabelOnFirstLine(true);
     notes->setText(_state.notesText);
     connect(notes, &ui::TextArea::textChanged, this, [this](const QString &text) {
         _state.notesText = text;
@@ -373,7 +475,16 @@ QWidget *QuoteFormScreen::buildLinesCard()
     auto *title = new QLabel(texts::lineItems(l10n));
     title->setFont(ui::theme().font(ui::theme().text.titleMedium));
     auto *heading = new QHBoxLayout;
-    heading->addWidget(title, 1);
+    heading->setSpacing(0);
+    heading->addWidget(title);
+    _projectLoading = new ui::CircularProgress;
+    _projectLoading->setObjectName(u"quoteFormProjectLoading"_s);
+    _projectLoading->setDiameter(20);
+    _projectLoading->setStrokeWidth(2);
+    _projectLoading->hide();
+    heading->addSpacing(12);
+    heading->addWidget(_projectLoading);
+    heading->addStretch(1);
     if (_quote) {
         auto *exportPdf = new ui::Button(texts::exportPdf(l10n), ui::Button::Variant::Outlined);
         exportPdf->setObjectName(u"quoteFormExportPdf"_s);
@@ -382,7 +493,17 @@ QWidget *QuoteFormScreen::buildLinesCard()
             runForOwner(this, [this] { return exportQuotePdf(this, _scope, _quote->id); });
         });
         heading->addWidget(exportPdf);
+        heading->addSpacing(8);
     }
+    auto *add = new ui::Button(texts::addItem(l10n), ui::Button::Variant::Text);
+    add->setObjectName(u"quoteFormAddLine"_s);
+    add->setIconName(u"add"_s);
+    connect(add, &ui::Button::clicked, this, [this] {
+        _state.addLineItem();
+        rebuildLines();
+        lineChanged();
+    });
+    heading->addWidget(add);
     layout->addLayout(heading);
     if (!_quote && !_state.drawingDriven)
         layout->addWidget(new CatalogQuoteHint([this] { return _state.projectId; }, box));
@@ -396,15 +517,6 @@ QWidget *QuoteFormScreen::buildLinesCard()
     _linesLayout = new QVBoxLayout;
     _linesLayout->setSpacing(ui::theme().spacing.lg);
     layout->addLayout(_linesLayout);
-    auto *add = new ui::Button(texts::addItem(l10n), ui::Button::Variant::Text);
-    add->setObjectName(u"quoteFormAddLine"_s);
-    add->setIconName(u"add"_s);
-    connect(add, &ui::Button::clicked, this, [this] {
-        _state.addLineItem();
-        rebuildLines();
-        lineChanged();
-    });
-    layout->addWidget(add, 0, Qt::AlignLeft);
     return box;
 }
 
@@ -430,140 +542,14 @@ QWidget *QuoteFormScreen::buildOptionalItemsCard()
 
 QWidget *QuoteFormScreen::buildTermsCard()
 {
-    const AppLocalizations l10n = pageTexts(this);
-    auto *box = new QWidget;
-    auto *form = new QFormLayout(box);
-    form->setContentsMargins(0, 0, 0, 0);
-    auto *title = new QLabel(texts::paymentTerms(l10n));
-    title->setFont(ui::theme().font(ui::theme().text.titleMedium.withWeight(600)));
-    auto *terms = new ui::Dropdown(texts::paymentTerms(l10n));
-    terms->setObjectName(u"quoteFormPaymentTerms"_s);
-    terms->setHelperText(texts::quotePaymentTermsHelper(l10n));
-    const QStringList modes { u"cash"_s, u"installments"_s, u"custom"_s };
-    terms->addItem(texts::cash(l10n), modes.at(0));
-    terms->addItem(texts::installments(l10n), modes.at(1));
-    terms->addItem(texts::customPayment(l10n), modes.at(2));
-    terms->setCurrentIndex(int(std::max<qsizetype>(modes.indexOf(_state.paymentTerms), 0)));
-    _depositRow = buildDepositRow();
-    _depositPercentage = new ui::TextField(texts::depositPercentage(l10n));
-    _depositPercentage->setObjectName(u"quoteFormDepositPercentage"_s);
-    _depositPercentage->setHelperText(texts::quoteDepositHelper(l10n));
-    _depositPercentage->setCompact(true);
-    _depositPercentage->setSuffixText(u"%"_s);
-    _depositPercentage->setText(_state.depositPercentageText);
-    InputFormatterBinding::bind(
-        _depositPercentage->lineEdit(), { std::make_shared<NumericInputFormatter>(2, 0.0, 100.0) });
-    connect(_depositPercentage, &ui::TextField::textChanged, this, [this](const QString &text) {
-        _state.depositPercentageText = text;
-        checkDepositPercentage();
-        lineChanged();
-        termsChanged();
-    });
-    _depositFigures = buildDepositFigures();
-    _description = new ui::TextArea(texts::paymentTermsDescription(l10n), 2);
-    _description->setObjectName(u"quoteFormPaymentDescription"_s);
-    _description->setHint(texts::quotePaymentTermsHint(l10n));
-    _description->setText(_state.paymentDescriptionText);
-    connect(_description, &ui::TextArea::textChanged, this, [this](const QString &text) {
-        _state.paymentDescriptionText = text;
-        _dirty = true;
-    });
-    _installments = new ui::TextField(texts::numberOfInstallments(l10n));
-    _installments->setObjectName(u"quoteFormInstallments"_s);
-    _installments->setHelperText(texts::quoteInstallmentsHelper(l10n));
-    _installments->setText(_state.installmentsText);
-    _frequency = new ui::Dropdown(texts::frequency(l10n));
-    _frequency->setObjectName(u"quoteFormInstallmentFrequency"_s);
-    _frequency->setHelperText(texts::quoteInstallmentFrequencyHelper(l10n));
-    _frequency->setCompact(true);
-    const QStringList frequencies { u"weekly"_s, u"biweekly"_s, u"monthly"_s };
-    _frequency->addItem(texts::weekly(l10n), frequencies.at(0));
-    _frequency->addItem(texts::biweekly(l10n), frequencies.at(1));
-    _frequency->addItem(texts::monthly(l10n), frequencies.at(2));
-    _frequency->setCurrentIndex(
-        int(std::max<qsizetype>(frequencies.indexOf(_state.installmentFrequency), 0)));
-    _startDate = new ui::Button({}, ui::Button::Variant::Outlined);
-    _startDate->setObjectName(u"quoteFormInstallmentStart"_s);
-    _startDate->setIconName(u"calendar_today"_s);
-    connect(_startDate, &ui::Button::clicked, this, &QuoteFormScreen::pickFirstInstallmentDate);
-    _installmentList = new QWidget;
-    _installmentList->setObjectName(u"quoteFormInstallmentList"_s);
-    _installmentRows = new QVBoxLayout(_installmentList);
-    _installmentRows->setContentsMargins(0, 0, 0, 0);
-    connect(terms, &ui::Dropdown::currentIndexChanged, this, [this, terms](int) {
-        const QString chosen = terms->currentValue().toString();
-        _state.paymentTerms = chosen.isEmpty() ? u"custom"_s : chosen;
-        // Cash asks for no deposit; the percentage typed stays for a later deposit.
-        if (_state.paymentTerms == u"cash"_s && _state.depositRequired) {
-            _depositSwitch->setChecked(false);
-        }
-        _dirty = true;
-        if (_installments->hasError())
-            checkInstallmentsCount();
-        termsChanged();
-    });
-    connect(_installments, &ui::TextField::textChanged, this, [this](const QString &text) {
-        _state.installmentsText = text;
-        _dirty = true;
-        checkInstallmentsCount();
-        termsChanged();
-    });
-    connect(_frequency, &ui::Dropdown::currentIndexChanged, this, [this](int) {
-        const QString chosen = _frequency->currentValue().toString();
-        _state.installmentFrequency = chosen.isEmpty() ? u"monthly"_s : chosen;
-        termsChanged();
-    });
-    form->addRow(title);
-    form->addRow(terms);
-    form->addRow(_depositRow);
-    form->addRow(_depositPercentage);
-    form->addRow(_depositFigures);
-    form->addRow(_installments);
-    form->addRow(new QuoteTwoUp(_frequency, _startDate));
-    form->addRow(_installmentList);
-    form->addRow(_description);
-    form->addRow(buildInvoiceSchedule());
-    termsChanged();
-    return box;
-}
-
-// The deposit switch with its title, offered unless the client pays cash.
-QWidget *QuoteFormScreen::buildDepositRow()
-{
-    const AppLocalizations l10n = pageTexts(this);
-    auto *row = new QWidget;
-    auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(new QLabel(texts::depositRequired(l10n)), 1);
-    _depositSwitch = new ui::Switch;
-    _depositSwitch->setObjectName(u"quoteFormDepositRequired"_s);
-    _depositSwitch->setChecked(_state.depositRequired);
-    connect(_depositSwitch, &ui::Switch::toggled, this, [this](bool checked) {
-        _state.depositRequired = checked;
-        checkDepositPercentage();
-        lineChanged();
-        termsChanged();
-    });
-    line->addWidget(_depositSwitch, 0, Qt::AlignVCenter);
-    return row;
-}
-
-// What the deposit asks up front and what is left for the end of the work.
-QWidget *QuoteFormScreen::buildDepositFigures()
-{
-    const AppLocalizations l10n = pageTexts(this);
-    auto *box = new QWidget;
-    auto *form = new QFormLayout(box);
-    form->setContentsMargins(0, 0, 0, 0);
-    _deposit = amountLabel(u"quoteFormDeposit"_s);
-    QFont bold = _deposit->font();
-    bold.setBold(true);
-    _deposit->setFont(bold);
-    setTextColor(_deposit, ui::theme().colors.primary);
-    _balance = amountLabel(u"quoteFormBalance"_s);
-    form->addRow(texts::depositAmount(l10n), _deposit);
-    form->addRow(texts::balanceOnCompletion(l10n), _balance);
-    return box;
+    QuoteFormTermsCard::Args args;
+    args.state = [this]() -> QuoteEditorState & { return _state; };
+    args.money = [this](double amount) { return moneyText(amount); };
+    args.showMoney = [this] { return _scope.read(financialVisibilityProvider); };
+    args.onEdited = [this] { _dirty = true; };
+    args.onDepositChanged = [this] { lineChanged(); };
+    _termsCard = new QuoteFormTermsCard(pageTexts(this), std::move(args));
+    return _termsCard;
 }
 
 QWidget *QuoteFormScreen::buildDiscountCard()
@@ -608,6 +594,9 @@ void QuoteFormScreen::rebuildLines()
         args.currency = _state.currency;
         args.metric = _state.useMetric;
         args.removable = _state.lineItems.size() > 1;
+        args.taxesEnabled = _state.taxesEnabled();
+        args.showMoney = _scope.read(financialVisibilityProvider);
+        args.money = [this](double amount) { return moneyText(amount); };
         args.onChanged = [this] { lineChanged(); };
         args.onRemove = [this, i] {
             _state.removeLineItem(i);
@@ -643,13 +632,8 @@ void QuoteFormScreen::lineChanged()
 
 void QuoteFormScreen::refreshTotals()
 {
-    const std::optional<UserSettings> settings = heldSettings(_scope);
-    const LocaleCode locale = LocaleCode::parse(settings ? settings->locale : u"en-US"_s);
+    const auto money = [this](double amount) { return moneyText(amount); };
     const bool showMoney = _scope.read(financialVisibilityProvider);
-    const auto money = [this, &locale, showMoney](double amount) {
-        return showMoney ? CurrencyFormatter::formatWithCode(_state.currency, locale, amount)
-                         : u"***"_s;
-    };
     const QuoteEditorTotals totals = _state.totals();
     const QString discount = (showMoney ? u"-"_s : QString()) + money(totals.generalDiscount);
     const AppLocalizations l10n = pageTexts(this);
@@ -660,243 +644,26 @@ void QuoteFormScreen::refreshTotals()
     _totalsBar->setFigures(texts::subtotal(l10n) + u' ' + money(totals.subtotalAfterAllDiscounts)
             + u"   ·   "_s + taxName + u' ' + money(totals.tax),
         money(totals.total));
-    _deposit->setText(money(totals.deposit));
-    _balance->setText(money(totals.balance));
-    refreshInvoiceSchedule();
+    _termsCard->refresh(totals);
 }
 
-QWidget *QuoteFormScreen::buildInvoiceSchedule()
+// An amount in the quote's currency and the user's locale, or "***" while amounts are hidden.
+QString QuoteFormScreen::moneyText(double amount) const
 {
-    const AppLocalizations l10n = pageTexts(this);
-    auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    const auto choices = [](ui::Dropdown *dropdown, const QList<std::pair<QString, QString>> &items,
-                             const std::optional<QString> &current) {
-        for (const auto &[label, value] : items)
-            dropdown->addItem(label, value);
-        for (int i = 0; i < int(items.size()); ++i) {
-            if (items.at(i).second == current.value_or(QString()))
-                dropdown->setCurrentIndex(i);
-        }
-    };
-    auto *allocation = new ui::Dropdown(texts::taxAllocationLabel(l10n));
-    allocation->setObjectName(u"quoteFormTaxAllocation"_s);
-    choices(allocation,
-        { { texts::useCompanyDefault(l10n), QString() },
-            { texts::taxAllocationProportional(l10n), u"proportional"_s },
-            { texts::taxAllocationLastInvoice(l10n), u"last_invoice"_s } },
-        _state.taxAllocationStrategy);
-    auto *format = new ui::Dropdown(texts::invoiceDisplayModeLabel(l10n));
-    format->setObjectName(u"quoteFormInvoiceFormat"_s);
-    choices(format,
-        { { texts::useCompanyDefault(l10n), QString() },
-            { texts::invoiceDisplayModeSimple(l10n), u"simple"_s },
-            { texts::invoiceDisplayModeGrossWithCredit(l10n), u"gross_with_credit"_s } },
-        _state.invoiceDisplayMode);
-    _invoicePreview = new QFrame;
-    _invoicePreview->setObjectName(u"quoteFormInvoicePreview"_s);
-    const ui::Theme &theme = ui::theme();
-    _invoicePreview->setStyleSheet(
-        u"#quoteFormInvoicePreview { background: %1; border: 1px solid %2; border-radius: 8px; }"_s
-            .arg(ui::withAlpha(theme.colors.primaryContainer, 0.15).name(QColor::HexArgb),
-                ui::withAlpha(theme.colors.primary, 0.3).name(QColor::HexArgb)));
-    _invoicePreviewRows = new QVBoxLayout(_invoicePreview);
-    _invoicePreviewRows->setContentsMargins(12, 12, 12, 12);
-    const auto textOf = [](ui::Dropdown *dropdown) {
-        const QString value = dropdown->currentValue().toString();
-        return value.isEmpty() ? std::nullopt : std::optional(value);
-    };
-    const auto show = [this, format] {
-        const bool last = _state.taxAllocationStrategy == u"last_invoice"_s;
-        format->setVisible(last);
-        _invoicePreview->setVisible(last);
-        refreshInvoiceSchedule();
-    };
-    connect(allocation, &ui::Dropdown::currentIndexChanged, this,
-        [this, allocation, textOf, show](int) {
-            _state.taxAllocationStrategy = textOf(allocation);
-            _dirty = true;
-            show();
-        });
-    connect(format, &ui::Dropdown::currentIndexChanged, this, [this, format, textOf](int) {
-        _state.invoiceDisplayMode = textOf(format);
-        _dirty = true;
-    });
-    column->addWidget(allocation);
-    column->addWidget(format);
-    column->addWidget(_invoicePreview);
-    show();
-    return box;
-}
-
-void QuoteFormScreen::refreshInvoiceSchedule()
-{
-    if (!_invoicePreview || _state.taxAllocationStrategy != u"last_invoice"_s)
-        return;
-    const AppLocalizations l10n = pageTexts(this);
-    while (QLayoutItem *item = _invoicePreviewRows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    if (!_scope.read(financialVisibilityProvider))
+        return u"***"_s;
     const std::optional<UserSettings> settings = heldSettings(_scope);
     const LocaleCode locale = LocaleCode::parse(settings ? settings->locale : u"en-US"_s);
-    const bool showMoney = _scope.read(financialVisibilityProvider);
-    const auto money = [&](double amount) {
-        return showMoney ? CurrencyFormatter::formatWithCode(_state.currency, locale, amount)
-                         : u"***"_s;
-    };
-    auto *title = new QLabel(texts::multiInvoicePreviewTitle(l10n));
-    title->setFont(ui::theme().font(ui::theme().text.titleSmall));
-    _invoicePreviewRows->addWidget(title);
-    const QString taxLabel = texts::multiInvoicePreviewTaxLabel(l10n).toLower();
-    double sum = 0;
-    const QuoteEditorTotals totals = _state.totals();
-    const QList<InvoiceScheduleEntry> entries
-        = multiInvoiceSchedule(totals.subtotalAfterAllDiscounts, totals.tax,
-            _state.installmentsText, _state.depositRequired, _state.depositPercentageText);
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        const InvoiceScheduleEntry &entry = entries.at(i);
-        QString label = texts::final_(l10n);
-        if (entry.type == u"deposit"_s)
-            label = texts::invoiceTypeDeposit(l10n);
-        else if (entry.type == u"progress"_s)
-            label = texts::installment(l10n) + u" "_s + QString::number(entry.number.value_or(0));
-        const QString detail = entry.tax > 0
-            ? money(entry.amount) + u" + "_s + money(entry.tax) + u" "_s + taxLabel
-            : money(entry.amount) + u" ("_s + taxLabel + u": "_s + money(0) + u")"_s;
-        auto *row = new QLabel(u"%1. %2 — %3"_s.arg(QString::number(i + 1), label, detail));
-        row->setObjectName(u"quoteFormInvoiceEntry"_s);
-        auto *line = new QWidget;
-        auto *layout = new QHBoxLayout(line);
-        layout->setContentsMargins(0, 4, 0, 4);
-        layout->addWidget(row, 1);
-        auto *amount = new QLabel(money(entry.amount + entry.tax));
-        QFont bold = amount->font();
-        bold.setBold(true);
-        amount->setFont(bold);
-        layout->addWidget(amount);
-        _invoicePreviewRows->addWidget(line);
-        sum += entry.amount + entry.tax;
-    }
-    auto *total = new QLabel(texts::total(l10n) + u": "_s + money(sum));
-    total->setObjectName(u"quoteFormInvoiceTotal"_s);
-    QFont bold = total->font();
-    bold.setBold(true);
-    total->setFont(bold);
-    total->setAlignment(Qt::AlignRight);
-    _invoicePreviewRows->addWidget(total);
-    auto *hint = new QLabel(texts::multiInvoicePreviewHint(l10n));
-    hint->setWordWrap(true);
-    hint->setFont(ui::theme().font(ui::theme().text.bodySmall));
-    _invoicePreviewRows->addWidget(hint);
-}
-
-void QuoteFormScreen::termsChanged()
-{
-    refreshInvoiceSchedule();
-    const bool installments = _state.paymentTerms == u"installments"_s;
-    _depositRow->setVisible(_state.paymentTerms != u"cash"_s);
-    _depositPercentage->setVisible(_state.depositRequired);
-    _depositFigures->setVisible(_state.depositRequired);
-    _description->setVisible(_state.paymentTerms == u"custom"_s);
-    _installments->setVisible(installments);
-    _frequency->parentWidget()->setVisible(installments);
-    _installmentList->setVisible(installments);
-    if (!installments)
-        return;
-    _state.recalculateInstallments();
-    refreshInstallments();
-}
-
-void QuoteFormScreen::refreshInstallments()
-{
-    const AppLocalizations l10n = pageTexts(this);
-    while (QLayoutItem *item = _installmentRows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    const std::optional<UserSettings> settings = heldSettings(_scope);
-    const LocaleCode locale = LocaleCode::parse(settings ? settings->locale : u"en-US"_s);
-    const DateFormatContext dates = DateFormatContext::fromLocale(locale);
-    _startDate->setText(
-        texts::startDate(l10n) + u": "_s + dates.formatDate(_state.firstInstallmentDate));
-    const QList<InstallmentPreview> &installments = _state.installmentPreviews;
-    if (installments.isEmpty())
-        return;
-    const bool showMoney = _scope.read(financialVisibilityProvider);
-    if (_state.depositRequired) {
-        const int count = int(installments.size());
-        auto *notice = new QLabel(texts::depositPlusInstallmentsInfo(l10n, count, count + 1));
-        notice->setObjectName(u"quoteFormDepositInstallmentsNotice"_s);
-        notice->setWordWrap(true);
-        _installmentRows->addWidget(notice);
-    }
-    auto *title = new QLabel(texts::installmentSchedule(l10n));
-    title->setFont(ui::theme().font(ui::theme().text.titleSmall));
-    _installmentRows->addWidget(title);
-    for (const InstallmentPreview &installment : installments) {
-        auto *row = new QWidget;
-        row->setObjectName(u"quoteFormInstallment"_s + QString::number(installment.number));
-        auto *line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->addWidget(new QLabel(u"#"_s + QString::number(installment.number)));
-        line->addWidget(new QLabel(dates.formatDate(installment.dueDate)), 1);
-        auto *amount = new QLabel(showMoney
-                ? CurrencyFormatter::formatWithCode(_state.currency, locale, installment.amount)
-                : u"***"_s);
-        amount->setObjectName(u"quoteFormInstallmentAmount"_s);
-        line->addWidget(amount);
-        auto *edit = new ui::IconButton(u"edit"_s);
-        edit->setObjectName(u"quoteFormInstallmentEdit"_s);
-        edit->setToolTip(texts::tapToEditInstallment(l10n));
-        connect(edit, &ui::IconButton::clicked, this,
-            [this, number = installment.number] { editInstallment(number); });
-        line->addWidget(edit);
-        _installmentRows->addWidget(row);
-    }
-}
-
-void QuoteFormScreen::pickFirstInstallmentDate()
-{
-    const AppLocalizations l10n = pageTexts(this);
-    const QDate today = QDate::currentDate();
-    auto *picker
-        = new ui::DatePicker({ texts::startDate(l10n), texts::confirm(l10n), texts::cancel(l10n) },
-            _state.firstInstallmentDate.date(), this);
-    picker->setRange(today, today.addDays(365));
-    picker->setAttribute(Qt::WA_DeleteOnClose);
-    connect(picker, &QDialog::finished, this, [this, picker](int result) {
-        if (result != QDialog::Accepted)
-            return;
-        _state.firstInstallmentDate
-            = QDateTime(picker->selectedDate(), _state.firstInstallmentDate.time());
-        termsChanged();
-    });
-    picker->open();
-}
-
-void QuoteFormScreen::editInstallment(int number)
-{
-    const auto found
-        = std::find_if(_state.installmentPreviews.cbegin(), _state.installmentPreviews.cend(),
-            [number](const InstallmentPreview &each) { return each.number == number; });
-    if (found == _state.installmentPreviews.cend())
-        return;
-    InstallmentEditDialog dialog(
-        pageTexts(this), *found, _state.currency, _scope.read(financialVisibilityProvider), this);
-    if (dialog.exec() != InstallmentEditDialog::kSaved)
-        return;
-    const InstallmentPreview edited = dialog.edited();
-    rebalanceInstallments(_state.installmentPreviews, number, edited.amount, edited.dueDate,
-        _state.installmentBase());
-    refreshInstallments();
+    return CurrencyFormatter::formatWithCode(_state.currency, locale, amount);
 }
 
 void QuoteFormScreen::onProjectChanged(const std::optional<QString> &projectId)
 {
     _dirty = true;
-    if (!changeProject(_state, projectId))
+    const bool load = changeProject(_state, projectId);
+    refreshClientField();
+    refreshBillTo();
+    if (!load)
         return;
     QPointer self(this);
     runForOwner(this,
@@ -919,15 +686,9 @@ QCoro::Task<> QuoteFormScreen::loadProjectBillTo(QString projectId)
         if (!self)
             co_return;
         applyProjectBillTo(_state, project, client, !isEditing());
-        ClientSelectorField::Args args;
-        args.clientId = _state.clientId;
-        args.clientName = _state.clientName;
-        args.onChanged = [this](const std::optional<Client> &picked) {
-            _state.clientId = picked ? std::optional(picked->id) : std::nullopt;
-            _state.clientName = picked ? std::optional(picked->name) : std::nullopt;
-            _dirty = true;
-        };
-        _client->setArgs(args);
+        refreshClientSelector();
+        refreshClientField();
+        refreshBillTo();
     } catch (const std::exception &error) {
         debugLog(u"Error loading project bill-to info: "_s + QString::fromUtf8(error.what()));
     }
@@ -936,26 +697,110 @@ QCoro::Task<> QuoteFormScreen::loadProjectBillTo(QString projectId)
 QCoro::Task<> QuoteFormScreen::loadProjectDefaults(QString projectId)
 {
     QPointer self(this);
+    _projectLoading->show();
     try {
         auto detail = projectDetailProvider(projectId);
         const Project project = co_await readProviderFuture(_scope, detail);
-        if (!self)
-            co_return;
-        if (!project.clientId.isEmpty()) {
-            auto clientDetail = clientDetailProvider(project.clientId);
-            const Client client = co_await readProviderFuture(_scope, clientDetail);
-            if (self)
-                applyClientDefaults(_state, client.discountPercentage, std::nullopt, std::nullopt);
+        if (self && !project.clientId.isEmpty()) {
+            auto loading = loadClientDefaults(project.clientId);
+            co_await std::move(loading);
         }
     } catch (const std::exception &error) {
         debugLog(u"Error loading project: "_s + QString::fromUtf8(error.what()));
     }
     if (!self)
         co_return;
+    _projectLoading->hide();
     if (_state.lineItems.isEmpty()) {
         _state.addLineItem();
         rebuildLines();
     }
+    refreshTotals();
+}
+
+// The client's discount, else its account's, and the account's payment terms.
+QCoro::Task<> QuoteFormScreen::loadClientDefaults(QString clientId)
+{
+    QPointer self(this);
+    try {
+        auto clientDetail = clientDetailProvider(clientId);
+        const Client client = co_await readProviderFuture(_scope, clientDetail);
+        if (!self)
+            co_return;
+        std::optional<Account> account;
+        if (!client.accountId.value_or(QString()).isEmpty()) {
+            try {
+                auto accountDetail = accountDetailProvider(*client.accountId);
+                account = co_await readProviderFuture(_scope, accountDetail);
+            } catch (const std::exception &error) {
+                debugLog(u"Could not load account defaults: "_s + QString::fromUtf8(error.what()));
+            }
+        }
+        if (!self)
+            co_return;
+        applyClientDefaults(_state, client.discountPercentage,
+            account ? account->discountPercentage : std::nullopt,
+            account ? account->paymentTerms : std::nullopt);
+        _discountCard->showState();
+        _termsCard->showState();
+    } catch (const std::exception &error) {
+        debugLog(u"Could not load client defaults: "_s + QString::fromUtf8(error.what()));
+    }
+}
+
+// A new quote expires after the company's days for quotes, unless a date was picked already.
+QCoro::Task<> QuoteFormScreen::loadExpiryDefault()
+{
+    QPointer self(this);
+    try {
+        const std::optional<PricingSettings> pricing
+            = co_await readProviderFuture(_scope, pricingSettingsProvider);
+        const qint64 days = pricing ? pricing->quoteExpirationDays : 0;
+        if (!self || days <= 0 || _state.validUntil)
+            co_return;
+        _state.validUntil = DateTime::fromMicrosecondsSinceEpoch(
+            QDateTime::currentDateTime().addDays(days).toMSecsSinceEpoch() * 1000, false);
+        showValidUntil();
+    } catch (const std::exception &) {
+        // Without the settings the quote keeps no expiry date.
+    }
+}
+
+// Which lines the company taxes by default, and its default rate among its tax rates.
+QCoro::Task<> QuoteFormScreen::loadDefaultTaxRate(QString companyId)
+{
+    QPointer self(this);
+    InvoiceSettings invoice;
+    try {
+        invoice = co_await readProviderFuture(_scope, invoiceSettingsProvider);
+    } catch (const std::exception &) {
+        // The usual defaults: material lines are taxed, the others are not.
+    }
+    if (!self)
+        co_return;
+    std::optional<double> rate;
+    try {
+        const std::optional<PricingSettings> pricing
+            = co_await readProviderFuture(_scope, pricingSettingsProvider);
+        if (self && pricing && pricing->defaultTaxRateId) {
+            auto companyRates = companyTaxRatesProvider(companyId);
+            const QList<TaxRate> rates = co_await readProviderFuture(_scope, companyRates);
+            for (const TaxRate &each : rates) {
+                if (each.id == *pricing->defaultTaxRateId) {
+                    rate = each.taxPercentage;
+                    break;
+                }
+            }
+        }
+    } catch (const std::exception &error) {
+        debugLog(u"Could not load default tax rate: "_s + QString::fromUtf8(error.what()));
+    }
+    if (!self)
+        co_return;
+    applyDefaultTaxRate(
+        _state, rate, invoice.taxAllLineItems, invoice.taxMaterialLineItems, !isEditing());
+    for (QuoteLineRow *row : std::as_const(_rows))
+        row->refreshTax();
     refreshTotals();
 }
 
@@ -970,13 +815,18 @@ QCoro::Task<> QuoteFormScreen::loadCompanyTaxes()
         const Company company = co_await readProviderFuture(_scope, details);
         if (!self)
             co_return;
+        const bool taxedByLine = _state.taxesEnabled();
         _state.company = company;
         _state.fillMissingTaxRates();
+        // Whether the lines show their tax is the company's choice.
+        if (taxedByLine != _state.taxesEnabled())
+            rebuildLines();
         for (QuoteLineRow *row : std::as_const(_rows))
             row->refreshTax();
         refreshTotals();
     } catch (const std::exception &error) {
-        debugLog(u"Could not load default tax rate: "_s + QString::fromUtf8(error.what()));
+        debugLog(
+            u"Could not load the company's tax settings: "_s + QString::fromUtf8(error.what()));
     }
 }
 
@@ -1001,25 +851,8 @@ bool QuoteFormScreen::validate()
         valid = row->validate() && valid;
     const bool clientMissing = !_state.projectId && !_state.clientId;
     _clientError->setVisible(clientMissing);
-    const bool depositValid = checkDepositPercentage();
-    const bool countValid = checkInstallmentsCount();
-    return valid && !clientMissing && depositValid && countValid;
-}
-
-// The deposit percentage and the instalment count show their message under the field from the
-// first edit on, and stop a save.
-bool QuoteFormScreen::checkDepositPercentage()
-{
-    _depositPercentage->setErrorText(depositPercentageError(
-        _state.depositPercentageText, _state.depositRequired, pageTexts(this)));
-    return !_depositPercentage->hasError();
-}
-
-bool QuoteFormScreen::checkInstallmentsCount()
-{
-    _installments->setErrorText(installmentsCountError(
-        _state.installmentsText, _state.paymentTerms == u"installments"_s, pageTexts(this)));
-    return !_installments->hasError();
+    const bool termsValid = _termsCard->validate();
+    return valid && !clientMissing && termsValid;
 }
 
 QCoro::Task<> QuoteFormScreen::submit()

@@ -13,13 +13,16 @@
 #include <optional>
 
 class AppFormField;
+class BillToSelectorField;
 class ClientSelectorField;
+struct Client;
 class PickerOpeningField;
 class ProjectSelectorField;
 class QLabel;
 class QuoteAreaChips;
 class QuoteDiscountCard;
 class QuoteOptionalItemsCard;
+class QuoteFormTermsCard;
 class QuoteTotalsBar;
 class QuoteFormTotalsCard;
 class QVBoxLayout;
@@ -27,9 +30,7 @@ class QuoteLineRow;
 class SaveButtonBar;
 namespace ui {
 class Button;
-class Dropdown;
-class Switch;
-class TextArea;
+class CircularProgress;
 class TextField;
 } // namespace ui
 
@@ -52,6 +53,13 @@ public:
 private:
     void buildPage();
     QWidget *buildPartiesCard();
+    QWidget *buildClientField();
+    void refreshClientSelector();
+    void chooseClient(const std::optional<Client> &client);
+    QCoro::Task<> createNewClient(QString query);
+    void refreshClientField();
+    QWidget *buildBillTo();
+    void refreshBillTo();
     QWidget *buildTeamPair(const QString &companyId);
     QWidget *buildValidUntilField();
     void showValidUntil();
@@ -61,27 +69,21 @@ private:
     QWidget *buildLinesCard();
     QWidget *buildOptionalItemsCard();
     QWidget *buildTermsCard();
-    QWidget *buildDepositRow();
-    QWidget *buildDepositFigures();
     QWidget *buildDiscountCard();
     QWidget *buildTotalsCard();
     void rebuildLines();
     void lineChanged();
     void refreshTotals();
-    void termsChanged();
-    void refreshInstallments();
-    QWidget *buildInvoiceSchedule();
-    void refreshInvoiceSchedule();
-    void editInstallment(int number);
-    void pickFirstInstallmentDate();
+    [[nodiscard]] QString moneyText(double amount) const;
     void onProjectChanged(const std::optional<QString> &projectId);
     QCoro::Task<> loadProjectBillTo(QString projectId);
     QCoro::Task<> loadProjectDefaults(QString projectId);
+    QCoro::Task<> loadClientDefaults(QString clientId);
+    QCoro::Task<> loadExpiryDefault();
+    QCoro::Task<> loadDefaultTaxRate(QString companyId);
     QCoro::Task<> loadCompanyTaxes();
     QCoro::Task<> submit();
     bool validate();
-    bool checkDepositPercentage();
-    bool checkInstallmentsCount();
 
     state::Scope &_scope;
     std::optional<Quote> _quote;
@@ -93,29 +95,20 @@ private:
     ProjectSelectorField *_project = nullptr;
     ClientSelectorField *_client = nullptr;
     QLabel *_clientError = nullptr;
+    ui::TextField *_projectClient = nullptr;
+    BillToSelectorField *_billTo = nullptr;
+    QWidget *_billToBox = nullptr;
+    ui::CircularProgress *_projectLoading = nullptr;
     AppFormField *_name = nullptr;
     PickerOpeningField *_validUntil = nullptr;
     QuoteAreaChips *_areaChips = nullptr;
     QVBoxLayout *_linesLayout = nullptr;
     QuoteOptionalItemsCard *_optionalItems = nullptr;
     QList<QuoteLineRow *> _rows;
-    QWidget *_depositRow = nullptr;
-    ui::Switch *_depositSwitch = nullptr;
-    ui::TextField *_depositPercentage = nullptr;
-    QWidget *_depositFigures = nullptr;
-    ui::TextArea *_description = nullptr;
-    ui::TextField *_installments = nullptr;
-    ui::Dropdown *_frequency = nullptr;
-    ui::Button *_startDate = nullptr;
-    QWidget *_installmentList = nullptr;
-    QVBoxLayout *_installmentRows = nullptr;
-    QWidget *_invoicePreview = nullptr;
-    QVBoxLayout *_invoicePreviewRows = nullptr;
+    QuoteFormTermsCard *_termsCard = nullptr;
     QuoteDiscountCard *_discountCard = nullptr;
     QuoteFormTotalsCard *_totalsCard = nullptr;
     QuoteTotalsBar *_totalsBar = nullptr;
-    QLabel *_deposit = nullptr;
-    QLabel *_balance = nullptr;
     SaveButtonBar *_saveBar = nullptr;
     ui::Button *_save = nullptr;
 };

@@ -26,6 +26,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+const QStringList kDiscountKinds { u"none"_s, u"percentage"_s, u"fixed"_s };
+
 // The card's title after its icon, drawn in a small box of the icon's tint.
 QWidget *discountHeading(const AppLocalizations &l10n)
 {
@@ -62,9 +64,9 @@ QuoteDiscountCard::QuoteDiscountCard(const AppLocalizations &l10n,
     column->setSpacing(0);
     column->addWidget(discountHeading(l10n));
     column->addSpacing(16);
-    QWidget *type = buildTypeField(l10n);
+    _type = buildTypeField(l10n);
     _value = buildValueField(l10n);
-    column->addWidget(new QuoteTwoUp(type, _value));
+    column->addWidget(new QuoteTwoUp(_type, _value));
     column->addWidget(buildDiscountBox(l10n));
     refreshValueField();
 }
@@ -75,17 +77,28 @@ void QuoteDiscountCard::showDiscount(const QString &amount, bool shown)
     _box->setVisible(shown);
 }
 
-QWidget *QuoteDiscountCard::buildTypeField(const AppLocalizations &l10n)
+void QuoteDiscountCard::showState()
+{
+    const QuoteEditorState &state = _state();
+    const QSignalBlocker blockType(_type);
+    const QSignalBlocker blockValue(_value);
+    _type->setCurrentIndex(int(std::max<qsizetype>(kDiscountKinds.indexOf(state.discountType), 0)));
+    _value->setText(state.discountValueText);
+    refreshValueField();
+}
+
+ui::Dropdown *QuoteDiscountCard::buildTypeField(const AppLocalizations &l10n)
 {
     auto *field = new ui::Dropdown(texts::discountType(l10n));
     field->setObjectName(u"quoteFormDiscountType"_s);
     field->setHelperText(texts::quoteDiscountHelper(l10n));
+    field->setHelperMaxLines(2);
     compactOnLowestSurface(field);
-    const QStringList kinds { u"none"_s, u"percentage"_s, u"fixed"_s };
-    field->addItem(texts::noDiscount(l10n), kinds.at(0));
-    field->addItem(texts::percentage(l10n), kinds.at(1));
-    field->addItem(texts::fixedAmount(l10n), kinds.at(2));
-    field->setCurrentIndex(int(std::max<qsizetype>(kinds.indexOf(_state().discountType), 0)));
+    field->addItem(texts::noDiscount(l10n), kDiscountKinds.at(0));
+    field->addItem(texts::percentage(l10n), kDiscountKinds.at(1));
+    field->addItem(texts::fixedAmount(l10n), kDiscountKinds.at(2));
+    field->setCurrentIndex(
+        int(std::max<qsizetype>(kDiscountKinds.indexOf(_state().discountType), 0)));
     connect(field, &ui::Dropdown::currentIndexChanged, this, [this, field](int) {
         const QString kind = field->currentValue().toString();
         _state().discountType = kind.isEmpty() ? u"none"_s : kind;

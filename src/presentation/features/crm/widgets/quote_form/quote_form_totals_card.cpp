@@ -13,8 +13,10 @@
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/quote_form/quote_editor_state.h"
 #include "presentation/features/crm/widgets/quote_form/quote_discount_color.h"
+#include "presentation/features/crm/widgets/quote_form/quote_form_helper_lines.h"
 #include "presentation/features/crm/widgets/quote_form/quote_tax_breakdown.h"
 #include "presentation/features/crm/widgets/quote_form/quote_total_box.h"
+#include "presentation/features/crm/widgets/quote_form/with_room.h"
 
 #include "ui/switch.h"
 #include "ui/text_field.h"
@@ -45,16 +47,6 @@ QWidget *perItemTaxNotice(const AppLocalizations &l10n)
     auto *notice = new GlassAlert(content, tint);
     notice->setObjectName(u"quoteFormPerItemTax"_s);
     return notice;
-}
-
-// A widget and the room around it, hidden and shown together.
-QWidget *withRoom(QWidget *content, int above, int below)
-{
-    auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, above, 0, below);
-    column->addWidget(content);
-    return box;
 }
 
 } // namespace
@@ -144,6 +136,7 @@ QWidget *QuoteFormTotalsCard::buildTaxRateField(const AppLocalizations &l10n)
     _taxRate = new ui::TextField(texts::taxRate(l10n) + u" (%)"_s);
     _taxRate->setObjectName(u"quoteFormTaxRate"_s);
     _taxRate->setHelperText(texts::quoteTaxRateHelper(l10n));
+    _taxRate->setHelperMaxLines(kQuoteFormHelperLines);
     _taxRate->setPrefixIcon(u"percent"_s);
     _taxRate->setFillColor(ui::theme().colors.surfaceContainerLowest);
     _taxRate->setText(_args.state().legacyTaxRateText);

@@ -24,25 +24,6 @@ namespace {
 
 constexpr qreal kBreakdownRadius = 8;
 
-QString breakdownCategoryIcon(TaxCategory category)
-{
-    switch (category) {
-    case TaxCategory::material:
-        return u"layers"_s;
-    case TaxCategory::labor:
-        return u"handyman"_s;
-    case TaxCategory::installation:
-        return u"build"_s;
-    case TaxCategory::fabrication:
-        return u"construction"_s;
-    case TaxCategory::delivery:
-        return u"local_shipping"_s;
-    case TaxCategory::other:
-        break;
-    }
-    return u"keyboard_control"_s;
-}
-
 // The orange of a taxed category and of the tax, readable on the theme in force.
 QColor breakdownOrange()
 {
@@ -115,8 +96,8 @@ QWidget *QuoteTaxBreakdown::categoryRow(
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(0);
-    line->addWidget(new IconView(breakdownCategoryIcon(category), 14,
-        taxed ? breakdownOrange() : theme.colors.onSurfaceVariant));
+    line->addWidget(new IconView(
+        taxCategoryIcon(category), 14, taxed ? breakdownOrange() : theme.colors.onSurfaceVariant));
     line->addSpacing(6);
     auto *name = new QLabel(taxCategoryLabel(category, _l10n), row);
     name->setFont(theme.font(theme.text.bodySmall));

@@ -2,6 +2,7 @@
 #include "../../../common/projects/crm_state_fixture.h"
 
 #include "l10n/localization_scope.h"
+#include "presentation/common/clients/bill_to_selector_field.h"
 #include "presentation/common/company/company_details_provider.h"
 #include "presentation/common/media/pdf_preview_dialog.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
@@ -16,6 +17,7 @@
 #include "presentation/features/crm/widgets/quote_form/area_picker_sheet.h"
 #include "presentation/features/crm/widgets/quote_form/catalog_quote_hint.h"
 #include "presentation/features/crm/widgets/quote_form/installment_edit_dialog.h"
+#include "presentation/features/crm/widgets/quote_form/quote_number_circle.h"
 #include "presentation/features/crm/widgets/quote_form/quote_optional_items_card.h"
 
 #include "support/wait.h"
@@ -28,6 +30,7 @@
 #include "ui/dropdown.h"
 #include "ui/list_tile.h"
 #include "ui/radio_button.h"
+#include "ui/segmented_button.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 
@@ -138,7 +141,8 @@ TEST_F(QuoteFormScreenTest, ANewQuoteForAProjectIsSavedWithTheTotalsShown)
     QTest::mouseClick(find<QAbstractButton>(u"quoteFormDepositRequired"_s), Qt::LeftButton);
     EXPECT_EQ(screen->editorState().total(), 400);
     EXPECT_TRUE(find<QLabel>(u"quoteFormTotal"_s)->text().contains(u"400"_s));
-    EXPECT_TRUE(find<QLabel>(u"quoteFormDeposit"_s)->text().contains(u"200"_s));
+    EXPECT_EQ(find<ui::TextField>(u"quoteFormDeposit"_s)->text(), u"$200.00"_s);
+    EXPECT_EQ(find<ui::TextField>(u"quoteFormBalance"_s)->text(), u"$200.00"_s);
     EXPECT_FALSE(find<QWidget>(u"quoteFormDiscountRow"_s)->isVisible()) << "no general discount";
     // A company that does not tax line by line taxes the quote at the rate typed.
     type(u"quoteFormTaxRate"_s, u"8.25"_s);
@@ -313,6 +317,94 @@ TEST_F(QuoteFormScreenTest, SavingWithoutClientOrProjectSendsNothing)
     EXPECT_EQ(screen->editorState().lineItems.size(), 1);
 }
 
+// Without a project the client is chosen in its selector; a project brings its client, shown
+// read-only, and the choice of billing the client or the client's account, which is saved.
+TEST_F(QuoteFormScreenTest, TheProjectsClientIsReadOnlyAndItsAccountMayBeBilled)
+{
+    open(std::nullopt);
+    EXPECT_TRUE(find<QWidget>(u"quoteFormClient"_s)->isVisible());
+    EXPECT_FALSE(find<QWidget>(u"quoteFormProjectClient"_s)->isVisible());
+    EXPECT_FALSE(find<QWidget>(u"quoteFormBillTo"_s)->isVisible());
+    delete window;
+    window = nullptr;
+
+    Project project = projectWithClient();
+    project.client->accountId = u"a1"_s;
+    project.client->accountName = u"Oak Builders"_s;
+    source->script("getProject", { answer(project, 30) });
+    source->script("getClient", { answer(*project.client) });
+    source->script("createQuote", { createdAs(u"q9"_s) });
+    open(u"p1"_s);
+    auto *client = find<ui::TextField>(u"quoteFormProjectClient"_s);
+    EXPECT_TRUE(find<QWidget>(u"quoteFormProjectLoading"_s)->isVisible())
+        << "the line items wait for the project's defaults";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return client->text() == u"Ann"_s; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return find<QWidget>(u"quoteLineName0"_s); }));
+    EXPECT_FALSE(find<QWidget>(u"quoteFormProjectLoading"_s)->isVisible());
+    EXPECT_FALSE(find<QWidget>(u"quoteFormClient"_s)->isVisible());
+    EXPECT_TRUE(client->isVisible());
+    EXPECT_FALSE(client->isEnabled());
+    EXPECT_EQ(client->helperText(), u"The client comes from the selected project"_s);
+
+    auto *billTo = find<BillToSelectorField>(u"quoteFormBillTo"_s);
+    ASSERT_TRUE(billTo->isVisible());
+    EXPECT_EQ(billTo->segments()->selected(), QSet<int> { BillToSelectorField::kAccountSegment })
+        << "a client with an account is billed through it by default";
+    billTo->segments()->setSelected({ BillToSelectorField::kClientSegment });
+    type(u"quoteLineName0"_s, u"Countertop"_s);
+    type(u"quoteLinePrice0"_s, u"150"_s);
+    QTest::mouseClick(find<QAbstractButton>(u"quoteFormSave"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !source->quoteDrafts.isEmpty(); }));
+    EXPECT_EQ(source->quoteDrafts.first().billToType, u"client"_s);
+    EXPECT_FALSE(source->quoteDrafts.first().billToAccountId);
+}
+
+// The cards keep 16 from the page's sides, and on a page wider than the form stand 1100 wide in
+// its middle.
+TEST_F(QuoteFormScreenTest, TheFormIsAtMost1100WideInTheMiddleOfThePage)
+{
+    for (const int width : { 1500, 800 }) {
+        open(std::nullopt);
+        window->resize(width, 720);
+        QWidget *page = find<QScrollArea>(u"quoteFormScroll"_s)->viewport();
+        QWidget *content = find<QWidget>(u"quoteFormContent"_s);
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return content->width() == std::min(1100, page->width() - 32);
+        })) << width
+            << ": " << content->width() << " of " << page->width();
+        const int left = content->mapTo(page, QPoint()).x();
+        EXPECT_EQ(left, (page->width() - content->width()) / 2) << width;
+        EXPECT_GE(left, 16) << width;
+        delete window;
+        window = nullptr;
+    }
+}
+
+// A new quote for a project takes the account's discount when its client has none, and the
+// account's payment terms; the cards show them and nothing counts as an edit.
+TEST_F(QuoteFormScreenTest, ANewQuoteTakesTheAccountsDiscountAndTermsAsDefaults)
+{
+    Project project = projectWithClient();
+    project.client->accountId = u"a1"_s;
+    Account account;
+    account.id = u"a1"_s;
+    account.name = u"Oak Builders"_s;
+    account.discountPercentage = 12.5;
+    account.paymentTerms = u"Net 30"_s;
+    source->script("getProject", { answer(project) });
+    source->script("getClient", { answer(*project.client) });
+    source->script("getAccount", { answer(account) });
+    QuoteFormScreen *screen = open(u"p1"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return find<QWidget>(u"quoteLineName0"_s); }));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return screen->editorState().discountValueText == u"12.50"_s; }));
+    EXPECT_EQ(find<ui::Dropdown>(u"quoteFormDiscountType"_s)->currentText(), u"Percentage"_s);
+    EXPECT_EQ(find<ui::TextField>(u"quoteFormDiscount"_s)->text(), u"12.50"_s);
+    EXPECT_EQ(find<ui::Dropdown>(u"quoteFormPaymentTerms"_s)->currentText(), u"Custom"_s);
+    EXPECT_EQ(find<ui::TextArea>(u"quoteFormPaymentDescription"_s)->text(), u"Net 30"_s);
+    EXPECT_FALSE(screen->hasUnsavedChanges());
+}
+
 // Leaving asks only while there are edits not saved, and stays unless the user drops them.
 TEST_F(QuoteFormScreenTest, LeavingAnEditedFormAsksBeforeTheEditsAreDropped)
 {
@@ -365,9 +457,7 @@ TEST_F(QuoteFormScreenTest, InstalmentsShareTheTotalToTheCent)
         QTest::mouseClick(
             dialog->findChild<QAbstractButton *>(u"installmentSave"_s), Qt::LeftButton);
     });
-    QTest::mouseClick(find<QWidget>(u"quoteFormInstallment1"_s)
-                          ->findChild<QAbstractButton *>(u"quoteFormInstallmentEdit"_s),
-        Qt::LeftButton);
+    QTest::mouseClick(find<QWidget>(u"quoteFormInstallment1"_s), Qt::LeftButton);
     EXPECT_EQ(amounts(), (QStringList { u"500.00"_s, u"250.00"_s, u"250.00"_s }));
 
     QTest::mouseClick(find<QAbstractButton>(u"quoteFormDepositRequired"_s), Qt::LeftButton);
@@ -378,13 +468,18 @@ TEST_F(QuoteFormScreenTest, InstalmentsShareTheTotalToTheCent)
     // With all tax on the final payment, the deposit and the parts are the invoices to come.
     find<ui::Dropdown>(u"quoteFormTaxAllocation"_s)->setCurrentIndex(2);
     QStringList entries;
-    for (QLabel *entry : window->findChildren<QLabel *>(u"quoteFormInvoiceEntry"_s))
-        entries.append(entry->text());
-    ASSERT_EQ(entries.size(), 4);
-    EXPECT_TRUE(entries.first().startsWith(u"1. Deposit — $500.00"_s))
-        << entries.first().toStdString();
-    EXPECT_TRUE(entries.last().startsWith(u"4. Final"_s)) << entries.last().toStdString();
-    EXPECT_TRUE(find<QLabel>(u"quoteFormInvoiceTotal"_s)->text().contains(u"1,000.00"_s));
+    for (QWidget *entry : window->findChildren<QWidget *>(u"quoteFormInvoiceEntry"_s)) {
+        entries.append(QString::number(entry->findChild<QuoteNumberCircle *>()->number()) + u' '
+            + entry->findChild<QLabel *>(u"quoteFormInvoiceLabel"_s)->text() + u" | "_s
+            + entry->findChild<QLabel *>(u"quoteFormInvoiceDetail"_s)->text() + u" | "_s
+            + entry->findChild<QLabel *>(u"quoteFormInvoiceAmount"_s)->text());
+    }
+    EXPECT_EQ(entries,
+        (QStringList { u"1 Deposit | $500.00 (tax: $0.00) | $500.00"_s,
+            u"2 Installment 1 | $166.67 (tax: $0.00) | $166.67"_s,
+            u"3 Installment 2 | $166.67 (tax: $0.00) | $166.67"_s,
+            u"4 Final | $166.67 (tax: $0.00) | $166.67"_s }));
+    EXPECT_EQ(find<QLabel>(u"quoteFormInvoiceTotal"_s)->text(), u"$1,000.00"_s);
 }
 
 void answerPrompt(const QString &text)
@@ -619,12 +714,11 @@ TEST_F(QuoteFormScreenTest, TheGeneralDiscountShowsInItsCardAndTheTotals)
 // A line's own discount: the totals card keeps the subtotal before it, the bar shows it after.
 TEST_F(QuoteFormScreenTest, TheCardsSubtotalComesBeforeLineDiscountsAndTheBarsAfter)
 {
-    open(std::nullopt);
-    type(u"quoteLineName0"_s, u"Cabinets"_s);
-    type(u"quoteLineQty0"_s, u"1"_s);
-    type(u"quoteLinePrice0"_s, u"1000"_s);
-    find<ui::Dropdown>(u"quoteLineDiscountType0"_s)->setCurrentIndex(1);
-    type(u"quoteLineDiscount0"_s, u"10"_s);
+    open(std::nullopt,
+        Quote::fromJson(nlohmann::ordered_json::parse(
+            R"({"id":"q1","company_id":"1","client_id":"c1","currency":"USD","status":"draft",
+            "line_items":[{"name":"Cabinets","qty":1,"unit_price":1000,"total":900,
+                           "discount_type":"percentage","discount_value":10}]})")));
     EXPECT_EQ(priceOf(u"quoteFormSubtotal"_s), u"$1,000.00"_s);
     EXPECT_EQ(
         find<QLabel>(u"quoteFormBarSubtotal"_s)->text(), u"Subtotal $900.00   ·   Tax $0.00"_s);
@@ -646,14 +740,17 @@ protected:
     providertest::ScratchPreferences preferences;
 };
 
-// While money figures are hidden, the discount and the bar's amounts show only "***".
+// While money figures are hidden, the lines, the discount and the bar's amounts show only "***".
 TEST_F(QuoteFormHiddenMoneyTest, HiddenMoneyShowsNoAmountsInTheDiscountOrTheBar)
 {
     container.notifier(financialVisibilityProvider)->toggle();
     ASSERT_FALSE(container.read(financialVisibilityProvider));
-    open(std::nullopt);
-    type(u"quoteLineName0"_s, u"Cabinets"_s);
-    type(u"quoteLinePrice0"_s, u"1000"_s);
+    open(std::nullopt,
+        Quote::fromJson(nlohmann::ordered_json::parse(
+            R"({"id":"q1","company_id":"1","client_id":"c1","currency":"USD","status":"draft",
+            "line_items":[{"name":"Cabinets","qty":1,"unit_price":1000,"total":1000}]})")));
+    EXPECT_FALSE(find<QWidget>(u"quoteLinePrice0"_s)) << "no unit price to read";
+    EXPECT_EQ(find<QLabel>(u"quoteLineTotal0"_s)->text(), u"***"_s);
     find<ui::Dropdown>(u"quoteFormDiscountType"_s)->setCurrentIndex(1);
     type(u"quoteFormDiscount"_s, u"10"_s);
     EXPECT_EQ(find<QLabel>(u"quoteFormDiscountBoxAmount"_s)->text(), u"***"_s);

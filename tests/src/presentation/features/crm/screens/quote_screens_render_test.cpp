@@ -5,6 +5,7 @@
 #include "../../../common/projects/crm_state_fixture.h"
 
 #include "l10n/localization_scope.h"
+#include "presentation/common/company/company_details_provider.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/features/crm/screens/quotes/quote_form_screen.h"
 #include "presentation/features/crm/screens/quotes/quote_versions_screen.h"
@@ -119,21 +120,54 @@ TEST_P(QuoteScreensRender, EditorIntoAPngFileWithReadableTexts)
     }
     container.overrideWith(teamMembersProvider(u"1"_s),
         [members](state::Ref &) -> QCoro::Task<QList<TeamMember>> { co_return members; });
+    // A company that taxes line by line, so that the lines' tax is looked at too.
+    Company company;
+    company.id = u"1"_s;
+    company.taxesEnabled = true;
+    container.overrideWith(companyDetailsProvider(u"1"_s),
+        [company](state::Ref &) -> QCoro::Task<Company> { co_return company; });
     // A general discount, so that its box and its row in the totals are looked at too.
     Json quote = renderedQuoteJson("1", "White shaker", "draft", 4680, 90);
     quote["discount_type"] = "percentage";
     quote["discount_value"] = 5;
+    quote["line_items"][0]["tax_category"] = "material";
+    quote["line_items"][0]["tax_rate"] = 8.25;
+    quote["line_items"][0]["is_taxable"] = true;
+    // Instalments after a deposit, with all tax on the final payment: the instalment cards and
+    // the invoices to come are looked at as well.
+    quote["payment_terms"] = "installments";
+    quote["installments_count"] = 3;
+    quote["deposit_required"] = true;
+    quote["deposit_percentage"] = 30;
+    quote["tax_allocation_strategy"] = "last_invoice";
     show(new QuoteFormScreen(container, std::nullopt, Quote::fromJson(quote)), c);
     save("quote-editor", c);
     auto *scroll = window->findChild<QScrollArea *>(u"quoteFormScroll"_s);
     ASSERT_NE(scroll, nullptr);
+    // The line cards, from the top of the first.
+    auto *lines = window->findChild<QWidget *>(u"quoteLineCard0"_s);
+    ASSERT_NE(lines, nullptr);
+    scroll->verticalScrollBar()->setValue(lines->mapTo(scroll->widget(), QPoint()).y() - 16);
+    testsupport::runQueuedWork();
+    save("quote-editor-lines", c);
     // The discount card and the totals card, from the top of the discount card.
     auto *discount = window->findChild<QWidget *>(u"quoteFormDiscountCard"_s);
     ASSERT_NE(discount, nullptr);
     scroll->verticalScrollBar()->setValue(discount->mapTo(scroll->widget(), QPoint()).y() - 16);
     testsupport::runQueuedWork();
     save("quote-editor-totals", c);
-    // The terms, status and notes below them.
+    // The payment terms, from the top of their card.
+    auto *terms = window->findChild<QWidget *>(u"quoteFormPaymentTermsCard"_s);
+    ASSERT_NE(terms, nullptr);
+    scroll->verticalScrollBar()->setValue(terms->mapTo(scroll->widget(), QPoint()).y() - 16);
+    testsupport::runQueuedWork();
+    save("quote-editor-terms", c);
+    auto *installments = window->findChild<QWidget *>(u"quoteFormInstallmentList"_s);
+    ASSERT_NE(installments, nullptr);
+    scroll->verticalScrollBar()->setValue(installments->mapTo(scroll->widget(), QPoint()).y() - 16);
+    testsupport::runQueuedWork();
+    save("quote-editor-instalments", c);
+    // The invoices to come, the status and the notes at the end.
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     testsupport::runQueuedWork();
     save("quote-editor-end", c);
