@@ -8,8 +8,8 @@
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
+#include "presentation/common/widgets/fields/picker_opening_field.h"
 
-#include "ui/button.h"
 #include "ui/date_picker.h"
 #include "ui/text_field.h"
 
@@ -39,10 +39,11 @@ InstallmentEditDialog::InstallmentEditDialog(const AppLocalizations &l10n,
         _amount->setText(CurrencyInputFormatter::format(currency, installment.amount));
     contentLayout()->addWidget(_amount);
     contentLayout()->addSpacing(16);
-    _date = new ui::Button({}, ui::Button::Variant::Outlined);
+    _date = new PickerOpeningField(texts::dueDateLabel(l10n));
     _date->setObjectName(u"installmentDueDate"_s);
-    _date->setIconName(u"calendar_today"_s);
-    connect(_date, &ui::Button::clicked, this, &InstallmentEditDialog::pickDate);
+    _date->setSuffixIcon(u"calendar_today"_s);
+    connect(_date, &PickerOpeningField::pickRequested, this, &InstallmentEditDialog::pickDate);
+    connect(_date, &ui::FieldFrame::suffixIconClicked, this, &InstallmentEditDialog::pickDate);
     contentLayout()->addWidget(_date);
     showDate();
     addAction(texts::cancel(l10n), ActionRole::Secondary, QDialog::Rejected);
@@ -63,7 +64,7 @@ void InstallmentEditDialog::showDate()
 {
     const DateFormatContext dates
         = DateFormatContext::fromLocale({ _l10n.languageCode(), _l10n.countryCode() });
-    _date->setText(texts::dueDateLabel(_l10n) + u": "_s + dates.formatDate(_dueDate));
+    _date->setText(dates.formatDate(_dueDate));
 }
 
 void InstallmentEditDialog::pickDate()

@@ -8,8 +8,9 @@
 
 #include <optional>
 
+class PickerOpeningField;
+
 namespace ui {
-class Button;
 class TextField;
 } // namespace ui
 
@@ -36,5 +37,5 @@ private:
     InstallmentPreview _installment;
     QDateTime _dueDate;
     ui::TextField *_amount = nullptr;
-    ui::Button *_date = nullptr;
+    PickerOpeningField *_date = nullptr;
 };

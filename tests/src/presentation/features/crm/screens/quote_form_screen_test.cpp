@@ -16,6 +16,8 @@
 #include "presentation/features/crm/screens/quotes/quote_form_screen.h"
 #include "presentation/features/crm/widgets/quote_form/area_picker_sheet.h"
 #include "presentation/features/crm/widgets/quote_form/catalog_quote_hint.h"
+#include "core/utils/date_format_context.h"
+#include "presentation/common/widgets/fields/picker_opening_field.h"
 #include "presentation/features/crm/widgets/quote_form/installment_edit_dialog.h"
 #include "presentation/features/crm/widgets/quote_form/quote_number_circle.h"
 #include "presentation/features/crm/widgets/quote_form/quote_optional_items_card.h"
@@ -449,16 +451,33 @@ TEST_F(QuoteFormScreenTest, InstalmentsShareTheTotalToTheCent)
     const QList<InstallmentPreview> &installments = screen->editorState().installmentPreviews;
     EXPECT_EQ(installments.at(1).dueDate.date(), installments.at(0).dueDate.date().addMonths(1));
 
-    // An amount set by hand on the first leaves the rest to the other two.
-    testsupport::whenShown<InstallmentEditDialog>([](InstallmentEditDialog *dialog) {
+    // An amount set by hand on the first leaves the rest to the other two; its due date is a
+    // read-only field that opens the date picker.
+    const QDate firstDue = installments.at(0).dueDate.date();
+    const QDate movedDue = QDate::currentDate().addDays(40);
+    testsupport::whenShown<InstallmentEditDialog>([&](InstallmentEditDialog *dialog) {
         QLineEdit *amount = dialog->amountField()->lineEdit();
         amount->selectAll();
         QTest::keyClicks(amount, u"500"_s);
+        auto *due = dialog->findChild<PickerOpeningField *>(u"installmentDueDate"_s);
+        ASSERT_TRUE(due);
+        EXPECT_TRUE(due->lineEdit()->isReadOnly());
+        EXPECT_EQ(due->text(),
+            DateFormatContext::fromLocale({ u"en"_s, u"US"_s }).formatDate(QDateTime(firstDue, {})));
+        testsupport::whenShown<ui::DatePicker>([&](ui::DatePicker *picker) {
+            picker->calendar()->setSelectedDate(movedDue);
+            QTest::mouseClick(
+                picker->findChild<QAbstractButton *>(u"pickerConfirm"_s), Qt::LeftButton);
+        });
+        QTest::mouseClick(due->lineEdit(), Qt::LeftButton);
+        ASSERT_TRUE(
+            testsupport::waitUntil([&] { return dialog->edited().dueDate.date() == movedDue; }));
         QTest::mouseClick(
             dialog->findChild<QAbstractButton *>(u"installmentSave"_s), Qt::LeftButton);
     });
     QTest::mouseClick(find<QWidget>(u"quoteFormInstallment1"_s), Qt::LeftButton);
     EXPECT_EQ(amounts(), (QStringList { u"500.00"_s, u"250.00"_s, u"250.00"_s }));
+    EXPECT_EQ(screen->editorState().installmentPreviews.at(0).dueDate.date(), movedDue);
 
     QTest::mouseClick(find<QAbstractButton>(u"quoteFormDepositRequired"_s), Qt::LeftButton);
     type(u"quoteFormDepositPercentage"_s, u"50"_s);
