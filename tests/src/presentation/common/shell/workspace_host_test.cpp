@@ -207,8 +207,7 @@ TEST_F(WorkspaceHostTest, ANarrowWindowKeepsTheActiveTabWithoutItsStrip)
     router::Router *quotes = tabs().tabs.at(0).router();
     QPointer<QWidget> page = quotes->currentPage();
     window.resize(800, 720);
-    QTest::qWait(50);
-    EXPECT_FALSE(strip()->isVisible());
+    EXPECT_TRUE(testsupport::waitUntil([this] { return !strip()->isVisible(); }));
     EXPECT_TRUE(shownPage()->isAncestorOf(quotes->view())) << "not the main page";
     EXPECT_EQ(quotes->currentPage(), page);
     notifier()->activate(0);
@@ -217,8 +216,7 @@ TEST_F(WorkspaceHostTest, ANarrowWindowKeepsTheActiveTabWithoutItsStrip)
     notifier()->activate(1);
     settle();
     window.resize(1280, 720);
-    QTest::qWait(50);
-    EXPECT_TRUE(strip()->isVisible());
+    EXPECT_TRUE(testsupport::waitUntil([this] { return strip()->isVisible(); }));
     EXPECT_TRUE(shownPage()->isAncestorOf(quotes->view()));
     EXPECT_EQ(quotes->currentPage(), page);
 }
@@ -249,12 +247,12 @@ TEST_F(WorkspaceHostTest, ShellNavigationDrivesTheActiveTabOrTheMainRouter)
     EXPECT_EQ(pageOf(mainRouter.get()), u"/dashboard"_s);
 
     navigateFromShell(sideEntry, container, u"/clients?sort=name"_s, true);
-    QTest::qWait(20);
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return quotes->state().queryParameters.value(u"sort"_s) == u"name"_s; }));
     EXPECT_FALSE(quotes->canPop()) << "the same path replaces the page";
     EXPECT_EQ(quotes->state().queryParameters.value(u"sort"_s), u"name"_s);
     navigateFromShell(sideEntry, container, u"/clients/detail/2"_s, true);
-    QTest::qWait(20);
-    EXPECT_TRUE(quotes->canPop());
+    EXPECT_TRUE(testsupport::waitUntil([&] { return quotes->canPop(); }));
     navigateFromShell(sideEntry, container, u"/calendar"_s);
     EXPECT_FALSE(quotes->canPop()) << "going replaces the whole stack";
 
