@@ -57,22 +57,18 @@ protected:
         return label ? label->text() : QString();
     }
 
-    // Runs `act` once the modal widget that `find` looks for is open, while `open` runs.
+    // Runs `act` on the widget of type W that `open` shows, once it shows, and waits until it
+    // has run.
     template <typename W>
-    static void whileOpen(
-        const std::function<void()> &open, const std::function<void(W *)> &act, int afterMs = 50)
+    static void whileOpen(const std::function<void()> &open, const std::function<void(W *)> &act)
     {
-        QTimer::singleShot(afterMs, [act] {
-            W *shown = nullptr;
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                if (auto *match = qobject_cast<W *>(widget); match && match->isVisible())
-                    shown = match;
-            }
-            ASSERT_NE(shown, nullptr);
+        const auto acted = std::make_shared<bool>(false);
+        testsupport::whenShown<W>([act, acted](W *shown) {
+            *acted = true;
             act(shown);
         });
         open();
-        QTest::qWait(afterMs + 50);
+        ASSERT_TRUE(testsupport::waitUntil([&acted] { return *acted; }));
     }
 
     // Lets the chips' queued requests run, then the tabs' state settle.
@@ -552,20 +548,18 @@ TEST_F(WorkspaceHostTest, TheOpenInTabMenuAppearsOnlyForRoutesATabCanShow)
     // A long press offers it too; a short click does not.
     auto *label = quotes->findChild<QLabel *>();
     QTest::mouseClick(label, Qt::LeftButton);
-    QTest::qWait(OpenInTabAffordance::kLongPressMs + 100);
+    // Once the release has stopped the long press's timer, no menu can come.
+    auto *longPress = quotes->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(testsupport::waitUntil([longPress] { return !longPress->isActive(); }));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     notifier()->close(0);
     settle();
     whileOpen<ui::PopupMenu>(
-        [&] {
-            QTest::mousePress(label, Qt::LeftButton);
-            QTest::qWait(OpenInTabAffordance::kLongPressMs + 300);
-        },
+        [&] { QTest::mousePress(label, Qt::LeftButton); },
         [](ui::PopupMenu *menu) {
             menu->setActiveAction(menu->actions().at(0));
             QTest::keyClick(menu, Qt::Key_Return);
-        },
-        OpenInTabAffordance::kLongPressMs + 100);
+        });
     QTest::mouseRelease(label, Qt::LeftButton);
     settle();
     EXPECT_EQ(routesOf(tabs()), (QStringList { u"/quotes"_s }));
