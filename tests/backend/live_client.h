@@ -15,7 +15,10 @@ namespace backendtest {
 /// reaches real server behaviour.
 class LiveClientTest : public nettest::SharedClientTest {
 protected:
-    LiveClientTest()
+    /// Without a clock, the system's.
+    explicit LiveClientTest(
+        std::shared_ptr<const AppClock> clock = std::make_shared<const AppClock>())
+        : nettest::SharedClientTest(std::move(clock))
     {
         ownerToken = backend.ownerWithCompany(
             QStringLiteral("owner@shop.test"), QStringLiteral("Oak Cabinets"));

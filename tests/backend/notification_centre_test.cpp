@@ -41,10 +41,11 @@ inline const auto centreUserProvider = state::stateProvider(
 using backendtest::StandInDatabase;
 
 // The owner of a company signed in to the stand-in, with the application's state over it.
-class NotificationCentre : public backendtest::LiveClientTest {
+class NotificationCentre : public nettest::StillClock, public backendtest::LiveClientTest {
 protected:
     NotificationCentre()
-        : database(backend.dataFolder())
+        : backendtest::LiveClientTest(clock)
+        , database(backend.dataFolder())
     {
         ownerId = backend.userId(ownerToken);
         container.overrideWithValue(dioProvider, live);
@@ -215,7 +216,7 @@ TEST_F(NotificationCentre, SwipingARowAwayDeletesItOnTheBackend)
     seed("quote_sent", u"Delete me"_s, todayAt(0, 2));
     openScreen();
     ASSERT_NE(tileTitled(u"Delete me"_s), nullptr);
-    QTest::qWait(600); // past the client's short memory of the list it fetched on opening
+    clock->advance(600); // past the client's short memory of the list it fetched on opening
 
     swipeAway(tileTitled(u"Delete me"_s));
 
@@ -240,7 +241,7 @@ TEST_F(NotificationCentre, ARefusedDeletionIsToldAndTheListFetchedAgain)
     openScreen();
     database.removeNotification(gone);
     seed("quote_sent", u"Arrived meanwhile"_s, todayAt(0, 3));
-    QTest::qWait(600); // past the client's short memory of the list it fetched on opening
+    clock->advance(600); // past the client's short memory of the list it fetched on opening
 
     swipeAway(tileTitled(u"Already gone"_s));
 
@@ -291,7 +292,7 @@ TEST_F(NotificationCentre, ARequestDecidedElsewhereIsToldAndItsButtonsGo)
     const QString decide = u"/access-requests/"_s
         + QString::fromStdString(asked["id"].get<std::string>()) + u"/decide"_s;
     ASSERT_EQ(backend.json("POST", decide, Json { { "approve", false } }, ownerToken).status, 200);
-    QTest::qWait(600); // past the client's short memory of the list it fetched on opening
+    clock->advance(600); // past the client's short memory of the list it fetched on opening
 
     QTest::mouseClick(
         window->findChild<QAbstractButton *>(u"rejectAccessRequest"_s), Qt::LeftButton);

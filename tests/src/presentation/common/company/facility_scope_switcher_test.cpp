@@ -4,6 +4,7 @@
 #include "core/providers/dio_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/storage/secure_storage_service.h"
+#include "core/utils/app_clock.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/clients/client_lists_provider.h"
 #include "presentation/common/company/active_facility_id_provider.h"
@@ -80,6 +81,7 @@ class Switcher : public providertest::ScratchContainer, public testing::Test {
 protected:
     Switcher()
     {
+        container.overrideWithValue(appClockProvider, std::shared_ptr<const AppClock>(clock));
         container.read(secureStorageServiceProvider)
             ->attach(std::make_shared<securestorage::SecureStorage>(
                 std::make_shared<securestorage::MemoryBackend>()));
@@ -93,6 +95,8 @@ protected:
         window.show();
     }
     ~Switcher() override { FacilityScopeHelperText::resetCache(); }
+
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
 
     FacilityScopeSwitcher *showSwitcher(const QList<Facility> &facilities, bool compact = false)
     {
@@ -139,6 +143,11 @@ protected:
             });
     }
 
+    [[nodiscard]] bool clientsAnswered()
+    {
+        return !container.read(clientsListProvider(ClientsListKey {})).isLoading();
+    }
+
     [[nodiscard]] QString notice()
     {
         ui::SnackBar *bar = ui::SnackBar::current(&window);
@@ -174,12 +183,16 @@ TEST_F(Switcher, ChoosingAFacilityStoresItAndReloadsTheScopedLists)
     EXPECT_TRUE(testsupport::waitUntil([this] { return clientRequestsWithFacility("f2") == 1; }));
     EXPECT_EQ(label->text(), u"Harbour"_s);
 
-    QTest::qWait(600); // past the half second in which the shared client joins identical reads
+    // The answer lands, and the clock moves past the half second in which the shared client
+    // joins identical reads.
+    ASSERT_TRUE(testsupport::waitUntil([this] { return clientsAnswered(); }));
+    clock->advance(600);
     pickFromMenu(switcher, u"Harbour"_s);
     EXPECT_TRUE(testsupport::waitUntil([this] { return clientRequestsWithFacility("f2") == 2; }))
         << "choosing the active facility again still reloads";
 
-    QTest::qWait(600);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return clientsAnswered(); }));
+    clock->advance(600);
     pickFromMenu(switcher, u"All Facilities"_s);
     ASSERT_TRUE(testsupport::waitUntil(
         [this] { return notice() == u"Showing data from all facilities"_s; }));

@@ -5,13 +5,18 @@
 #include "core/navigation/router_of.h"
 #include "core/providers/dio_provider.h"
 #include "core/router/app_router.h"
+#include "core/utils/clock_timer.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/shell/workspace_host.h"
 #include "presentation/common/shell/workspace_tabs_provider.h"
+#include "presentation/common/shell/workspace_tabs_saver.h"
 
 #include "../../../core/network/network_fixture.h"
 
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace workspacehostfixture {
@@ -96,17 +101,27 @@ protected:
         return count;
     }
 
-    /// Moves the clock on and lets the save timer and the request run.
+    /// Moves the clock on and lets the save timer look at it (it does every 20 ms while it
+    /// runs); a save that falls due then has been answered on return. A host that is gone has
+    /// taken its timer with it, and nothing is left to send.
     void passMs(qint64 milliseconds)
     {
         clock->advance(milliseconds);
-        QTest::qWait(120);
+        if (!host)
+            return;
+        WorkspaceTabsSaver *saver = host->saver();
+        auto *timer = saver->findChild<ClockTimer *>();
+        QSignalSpy due(timer, &ClockTimer::timeout);
+        QSignalSpy finished(saver, &WorkspaceTabsSaver::saveFinished);
+        ASSERT_TRUE(testsupport::waitForTick(*timer->findChild<QTimer *>()));
+        if (!due.isEmpty())
+            ASSERT_TRUE(testsupport::waitUntil([&finished] { return !finished.isEmpty(); }));
     }
 
     std::shared_ptr<router::Router> mainRouter;
     QWidget window;
     LocalizationScope language;
-    WorkspaceHost *host = nullptr;
+    QPointer<WorkspaceHost> host;
 };
 
 } // namespace workspacehostfixture

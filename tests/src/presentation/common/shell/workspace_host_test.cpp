@@ -57,22 +57,18 @@ protected:
         return label ? label->text() : QString();
     }
 
-    // Runs `act` once the modal widget that `find` looks for is open, while `open` runs.
+    // Runs `act` on the widget of type W that `open` shows, once it shows, and waits until it
+    // has run.
     template <typename W>
-    static void whileOpen(
-        const std::function<void()> &open, const std::function<void(W *)> &act, int afterMs = 50)
+    static void whileOpen(const std::function<void()> &open, const std::function<void(W *)> &act)
     {
-        QTimer::singleShot(afterMs, [act] {
-            W *shown = nullptr;
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                if (auto *match = qobject_cast<W *>(widget); match && match->isVisible())
-                    shown = match;
-            }
-            ASSERT_NE(shown, nullptr);
+        const auto acted = std::make_shared<bool>(false);
+        testsupport::whenShown<W>([act, acted](W *shown) {
+            *acted = true;
             act(shown);
         });
         open();
-        QTest::qWait(afterMs + 50);
+        ASSERT_TRUE(testsupport::waitUntil([&acted] { return *acted; }));
     }
 
     // Lets the chips' queued requests run, then the tabs' state settle.
@@ -207,8 +203,7 @@ TEST_F(WorkspaceHostTest, ANarrowWindowKeepsTheActiveTabWithoutItsStrip)
     router::Router *quotes = tabs().tabs.at(0).router();
     QPointer<QWidget> page = quotes->currentPage();
     window.resize(800, 720);
-    QTest::qWait(50);
-    EXPECT_FALSE(strip()->isVisible());
+    EXPECT_TRUE(testsupport::waitUntil([this] { return !strip()->isVisible(); }));
     EXPECT_TRUE(shownPage()->isAncestorOf(quotes->view())) << "not the main page";
     EXPECT_EQ(quotes->currentPage(), page);
     notifier()->activate(0);
@@ -217,8 +212,7 @@ TEST_F(WorkspaceHostTest, ANarrowWindowKeepsTheActiveTabWithoutItsStrip)
     notifier()->activate(1);
     settle();
     window.resize(1280, 720);
-    QTest::qWait(50);
-    EXPECT_TRUE(strip()->isVisible());
+    EXPECT_TRUE(testsupport::waitUntil([this] { return strip()->isVisible(); }));
     EXPECT_TRUE(shownPage()->isAncestorOf(quotes->view()));
     EXPECT_EQ(quotes->currentPage(), page);
 }
@@ -249,12 +243,12 @@ TEST_F(WorkspaceHostTest, ShellNavigationDrivesTheActiveTabOrTheMainRouter)
     EXPECT_EQ(pageOf(mainRouter.get()), u"/dashboard"_s);
 
     navigateFromShell(sideEntry, container, u"/clients?sort=name"_s, true);
-    QTest::qWait(20);
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return quotes->state().queryParameters.value(u"sort"_s) == u"name"_s; }));
     EXPECT_FALSE(quotes->canPop()) << "the same path replaces the page";
     EXPECT_EQ(quotes->state().queryParameters.value(u"sort"_s), u"name"_s);
     navigateFromShell(sideEntry, container, u"/clients/detail/2"_s, true);
-    QTest::qWait(20);
-    EXPECT_TRUE(quotes->canPop());
+    EXPECT_TRUE(testsupport::waitUntil([&] { return quotes->canPop(); }));
     navigateFromShell(sideEntry, container, u"/calendar"_s);
     EXPECT_FALSE(quotes->canPop()) << "going replaces the whole stack";
 
@@ -554,20 +548,18 @@ TEST_F(WorkspaceHostTest, TheOpenInTabMenuAppearsOnlyForRoutesATabCanShow)
     // A long press offers it too; a short click does not.
     auto *label = quotes->findChild<QLabel *>();
     QTest::mouseClick(label, Qt::LeftButton);
-    QTest::qWait(OpenInTabAffordance::kLongPressMs + 100);
+    // Once the release has stopped the long press's timer, no menu can come.
+    auto *longPress = quotes->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(testsupport::waitUntil([longPress] { return !longPress->isActive(); }));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     notifier()->close(0);
     settle();
     whileOpen<ui::PopupMenu>(
-        [&] {
-            QTest::mousePress(label, Qt::LeftButton);
-            QTest::qWait(OpenInTabAffordance::kLongPressMs + 300);
-        },
+        [&] { QTest::mousePress(label, Qt::LeftButton); },
         [](ui::PopupMenu *menu) {
             menu->setActiveAction(menu->actions().at(0));
             QTest::keyClick(menu, Qt::Key_Return);
-        },
-        OpenInTabAffordance::kLongPressMs + 100);
+        });
     QTest::mouseRelease(label, Qt::LeftButton);
     settle();
     EXPECT_EQ(routesOf(tabs()), (QStringList { u"/quotes"_s }));

@@ -64,7 +64,9 @@ TEST(TabbedCardsWidth, NarrowWindowsPutTheSegmentsInAStripAndTheListEdgeToEdge)
         auto *list = new TabbedListCard(new QLabel(u"Header"_s), new QLabel(u"Rows"_s), &window);
         window.resize(width, 600);
         window.show();
-        QTest::qWait(0);
+        // Shown at its size, and what the showing queued has run.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        testsupport::runQueuedWork();
         EXPECT_EQ(card->isWide(), wide);
         EXPECT_EQ(window.findChild<QScrollArea *>(u"tabbedSectionStrip"_s) != nullptr, !wide);
         EXPECT_EQ(list->isWide(), wide);

@@ -4,6 +4,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/tv_colors.h"
 #include "l10n/localization_scope.h"
+#include "presentation/common/projects/kanban_stages_provider.h"
 
 #include "../../../../core/network/network_fixture.h"
 
@@ -153,6 +154,14 @@ protected:
         ASSERT_TRUE(testsupport::waitUntil([&] { return page->settings().settingsLoaded; }));
     }
 
+    // The stages have arrived and the page has been told of them.
+    void awaitStages()
+    {
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return !container.read(kanbanStagesListProvider).isLoading(); }));
+        container.settle();
+    }
+
     QList<Json> savedBodies() const
     {
         QList<Json> bodies;
@@ -231,7 +240,7 @@ TEST_F(QuoteWidgetPageTest, ACompanyWithoutActiveStagesHasNoStageRow)
 {
     stages = Json::array({ stage("s2", "Old", 1, false) });
     open(Json::object());
-    QTest::qWait(50);
+    awaitStages();
     EXPECT_FALSE(window->findChild<QWidget *>(u"quoteWidgetStageSection"_s)->isVisible());
 }
 
@@ -263,7 +272,9 @@ TEST_P(QuoteWidgetRender, SettingsPage)
     testsupport::applyAppTheme(GetParam().dark);
     open(Json { { "font_family", "Playfair Display" }, { "hide_header", true } },
         QLocale(QString::fromLatin1(GetParam().locale)));
-    QTest::qWait(100);
+    awaitStages();
+    testsupport::settleLayouts();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); }));
     const QString file = testsupport::renderFolder()
         + u"/quote-widget-%1.png"_s.arg(QString::fromLatin1(GetParam().name));
     EXPECT_TRUE(window->grab().toImage().save(file));

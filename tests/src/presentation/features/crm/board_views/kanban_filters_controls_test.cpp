@@ -12,6 +12,7 @@
 
 #include "support/wait.h"
 
+#include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -105,8 +106,16 @@ protected:
 
     void settle()
     {
-        QTest::qWait(20);
         ASSERT_TRUE(testsupport::waitUntil([&] { return chip(u"sortChip_0"_s) != nullptr; }));
+    }
+
+    // Each click changes the filters, and the panel is rebuilt: the clicked button goes with it.
+    void press(QWidget *button)
+    {
+        const QPointer<QWidget> pressed(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return pressed.isNull(); }));
+        settle();
     }
 
     [[nodiscard]] KanbanFilterChip *chip(const QString &name) const
@@ -117,19 +126,17 @@ protected:
         return nullptr;
     }
 
-    [[nodiscard]] bool clearShown() const
+    [[nodiscard]] QWidget *clearButton() const
     {
         for (auto *button : panel->findChildren<QWidget *>(u"clearFiltersButton"_s))
             if (button->isVisible())
-                return true;
-        return false;
+                return button;
+        return nullptr;
     }
 
-    void click(const QString &name)
-    {
-        QTest::mouseClick(chip(name), Qt::LeftButton);
-        settle();
-    }
+    [[nodiscard]] bool clearShown() const { return clearButton() != nullptr; }
+
+    void click(const QString &name) { press(chip(name)); }
 
     QWidget window;
     LocalizationScope scope { &window, QLocale(QLocale::English) };
@@ -149,10 +156,7 @@ TEST_F(KanbanFiltersPanelTest, SortChipsFlipAndClearShowsOnlyForNarrowingFilters
     EXPECT_FALSE(clearShown());
     click(u"priorityChip_%1"_s.arg(int(ProjectPriority::High)));
     ASSERT_TRUE(clearShown());
-    for (auto *button : panel->findChildren<QWidget *>(u"clearFiltersButton"_s))
-        if (button->isVisible())
-            QTest::mouseClick(button, Qt::LeftButton);
-    settle();
+    press(clearButton());
     EXPECT_EQ(container.read(kanbanFiltersProvider), KanbanFilters {});
     EXPECT_FALSE(clearShown());
 }

@@ -3,10 +3,12 @@
 
 #include "../../../common/projects/crm_state_fixture.h"
 
+#include "presentation/common/projects/crm_workflow_settings_provider.h"
 #include "presentation/common/projects/project_list_rows.h"
 #include "presentation/common/projects/project_table_columns_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
+#include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/features/crm/widgets/board_views/projects_board_views.h"
 #include "presentation/features/crm/widgets/board_views/projects_table_view.h"
 #include "presentation/features/crm/widgets/board_views/sortable_column_header.h"
@@ -127,8 +129,22 @@ protected:
         window.show();
         ASSERT_TRUE(testsupport::waitUntil([&] { return settled(view); }));
         // Later answers (the column choice, the money settings) rebuild the view once more.
-        QTest::qWait(100);
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return !container.read(projectTableColumnsProvider).isLoading()
+                && !container.read(crmWorkflowSettingsProvider).isLoading()
+                && !container.read(userSettingsProvider).isLoading();
+        }));
+        container.settle();
+        testsupport::runQueuedWork();
         ASSERT_TRUE(testsupport::waitUntil([&] { return settled(view); }));
+    }
+
+    /// A click that changes what the views show: they are rebuilt, `clicked` goes with them.
+    void clickAndAwaitRebuild(QWidget *clicked)
+    {
+        const QPointer<QWidget> gone(clicked);
+        QTest::mouseClick(clicked, Qt::LeftButton);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return gone.isNull(); }));
     }
 
     /// The view is built and shown, with its rows.
@@ -154,8 +170,7 @@ protected:
     {
         const auto headers = visible<SortableColumnHeader>(u"projectHeader_"_s + key);
         ASSERT_EQ(headers.size(), 1);
-        QTest::mouseClick(headers.first(), Qt::LeftButton);
-        QTest::qWait(20);
+        clickAndAwaitRebuild(headers.first());
         ASSERT_TRUE(testsupport::waitUntil([&] { return settled(ProjectFlatView::table); }));
     }
 
@@ -188,8 +203,7 @@ TEST_F(ProjectsBoardViewsTest, HeaderClicksSortAndTickingAPhaseRowTicksTheProjec
     auto boxes = visible<ui::Checkbox>(u"rowCheckbox"_s);
     ASSERT_EQ(boxes.size(), 4);
     // Descending by client: the phased project's two rows come last.
-    QTest::mouseClick(boxes.at(3), Qt::LeftButton);
-    QTest::qWait(20);
+    clickAndAwaitRebuild(boxes.at(3));
     ASSERT_TRUE(testsupport::waitUntil([&] {
         return settled(ProjectFlatView::table) && !visible<QLabel>(u"selectionCount"_s).isEmpty();
     }));
@@ -238,9 +252,8 @@ TEST_F(ProjectsBoardViewsTest, SelectAllCountsAPhasedProjectOnceAndDeselectAllKe
 
     // In selection mode a tap toggles; the last one untapped ends selection.
     rows = visible<ProjectBoardRow>();
-    QTest::mouseClick(rows.at(1), Qt::LeftButton);
+    clickAndAwaitRebuild(rows.at(1));
     ASSERT_TRUE(testsupport::waitUntil([&] { return views->selection().ids.size() == 1; }));
-    QTest::qWait(20);
     ASSERT_TRUE(testsupport::waitUntil([&] { return settled(ProjectFlatView::list); }));
     QTest::mouseClick(visible<ProjectBoardRow>().at(1), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([&] { return !views->selection().selectionMode; }));
@@ -273,8 +286,11 @@ TEST_P(ProjectsBoardViewsRender, ViewIntoAPngFile)
     window.resize(c.width, 640);
     // In the table, selection mode shows the selection bar and the bottom action bar too.
     if (c.view == ProjectFlatView::table)
-        QTest::mouseClick(visible<ui::Checkbox>(u"rowCheckbox"_s).first(), Qt::LeftButton);
-    QTest::qWait(200);
+        clickAndAwaitRebuild(visible<ui::Checkbox>(u"rowCheckbox"_s).first());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return settled(c.view) && testsupport::animationsEnded(window);
+    }));
+    testsupport::settleLayouts();
     const QImage image = window.grab().toImage();
     ASSERT_FALSE(image.isNull());
     const QString file = testsupport::renderFolder() + u"/board-views-"_s
