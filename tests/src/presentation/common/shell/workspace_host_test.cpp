@@ -554,8 +554,7 @@ TEST_F(WorkspaceHostTest, TheOpenInTabMenuAppearsOnlyForRoutesATabCanShow)
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     notifier()->close(0);
     settle();
-    whileOpen<ui::PopupMenu>(
-        [&] { QTest::mousePress(label, Qt::LeftButton); },
+    whileOpen<ui::PopupMenu>([&] { QTest::mousePress(label, Qt::LeftButton); },
         [](ui::PopupMenu *menu) {
             menu->setActiveAction(menu->actions().at(0));
             QTest::keyClick(menu, Qt::Key_Return);

@@ -287,9 +287,8 @@ TEST_P(ProjectsBoardViewsRender, ViewIntoAPngFile)
     // In the table, selection mode shows the selection bar and the bottom action bar too.
     if (c.view == ProjectFlatView::table)
         clickAndAwaitRebuild(visible<ui::Checkbox>(u"rowCheckbox"_s).first());
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        return settled(c.view) && testsupport::animationsEnded(window);
-    }));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return settled(c.view) && testsupport::animationsEnded(window); }));
     testsupport::settleLayouts();
     const QImage image = window.grab().toImage();
     ASSERT_FALSE(image.isNull());

@@ -1,6 +1,7 @@
 #include "../../../../core/providers/scratch_container.h"
 #include "../../../common/projects/crm_state_fixture.h"
 
+#include "core/utils/date_format_context.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/clients/bill_to_selector_field.h"
 #include "presentation/common/company/company_details_provider.h"
@@ -11,13 +12,12 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
+#include "presentation/common/widgets/fields/picker_opening_field.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/features/crm/quote_form/optional_item_draft.h"
 #include "presentation/features/crm/screens/quotes/quote_form_screen.h"
 #include "presentation/features/crm/widgets/quote_form/area_picker_sheet.h"
 #include "presentation/features/crm/widgets/quote_form/catalog_quote_hint.h"
-#include "core/utils/date_format_context.h"
-#include "presentation/common/widgets/fields/picker_opening_field.h"
 #include "presentation/features/crm/widgets/quote_form/installment_edit_dialog.h"
 #include "presentation/features/crm/widgets/quote_form/quote_number_circle.h"
 #include "presentation/features/crm/widgets/quote_form/quote_optional_items_card.h"
@@ -463,7 +463,8 @@ TEST_F(QuoteFormScreenTest, InstalmentsShareTheTotalToTheCent)
         ASSERT_TRUE(due);
         EXPECT_TRUE(due->lineEdit()->isReadOnly());
         EXPECT_EQ(due->text(),
-            DateFormatContext::fromLocale({ u"en"_s, u"US"_s }).formatDate(QDateTime(firstDue, {})));
+            DateFormatContext::fromLocale({ u"en"_s, u"US"_s })
+                .formatDate(QDateTime(firstDue, {})));
         testsupport::whenShown<ui::DatePicker>([&](ui::DatePicker *picker) {
             picker->calendar()->setSelectedDate(movedDue);
             QTest::mouseClick(
