@@ -42,5 +42,16 @@ class KeepGoing(unittest.TestCase):
                 self.assertEqual(build_cost.build_command('b', args)[3:], tail)
 
 
+class Linker(unittest.TestCase):
+    def test_the_last_linker_named_is_the_one_used(self):
+        # A program that asks for GNU ld after the tree's mold is linked by GNU ld, which has no
+        # --no-fork to be handed.
+        for command, linker in ((['c++', '-fuse-ld=mold', '-o', 'a'], 'mold'),
+                                (['c++', '-fuse-ld=mold', '-fuse-ld=bfd', '-o', 'a'], 'bfd'),
+                                (['c++', '-o', 'a'], None)):
+            with self.subTest(command=command):
+                self.assertEqual(build_cost.linker_of(command), linker)
+
+
 if __name__ == '__main__':
     unittest.main()
