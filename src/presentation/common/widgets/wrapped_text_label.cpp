@@ -141,7 +141,7 @@ QSize WrappedTextLabel::minimumSizeHint() const
         return QLabel::minimumSizeHint();
     // As narrow as its widest word, and one line high.
     if (_widestWord < 0)
-        sizeHint();
+        (void)sizeHint(); // works the widest word out
     return { _widestWord + extraWidth(), QFontMetrics(font()).height() + extraHeight() };
 }
 
