@@ -201,14 +201,7 @@ TEST_F(QuoteDetailScreens, AQuoteSubmittedByASellerIsApprovedByTheOwnerWithTheMo
 
 TEST_F(QuoteDetailScreens, ASubmissionForApprovalGoesToTheApproverChosen)
 {
-    salesMember("admin");
-    testsupport::awaitTask(
-        container.read(apiClientProvider)
-            ->put(u"/quotes/"_s + quoteId, Json { { "payment_terms", "cash" } }));
-    openQuote();
-    clickCard(u"quoteAction_submitForApproval"_s);
-    ASSERT_TRUE(
-        testsupport::waitUntil([this] { return shown<QWidget>(u"submitForApprovalDialog"_s); }));
+    ASSERT_NO_FATAL_FAILURE(openSubmissionWithAnApprover());
     renderDialog(u"submitForApprovalDialog"_s, u"quote-submit-for-approval"_s);
     auto *dialog = shown<QWidget>(u"submitForApprovalDialog"_s);
     // The owner submitting is not offered; the admin is, after everyone, who is chosen first.
@@ -257,14 +250,7 @@ TEST_F(QuoteDetailScreens, ASubmissionForApprovalGoesToTheApproverChosen)
 
 TEST_F(QuoteDetailScreens, APreviewTheBackendCannotMakeHidesItsBoxAndOffersTheButtonAgain)
 {
-    salesMember("admin");
-    testsupport::awaitTask(
-        container.read(apiClientProvider)
-            ->put(u"/quotes/"_s + quoteId, Json { { "payment_terms", "cash" } }));
-    openQuote();
-    clickCard(u"quoteAction_submitForApproval"_s);
-    ASSERT_TRUE(
-        testsupport::waitUntil([this] { return shown<QWidget>(u"submitForApprovalDialog"_s); }));
+    ASSERT_NO_FATAL_FAILURE(openSubmissionWithAnApprover());
     const QList<ui::RadioButton *> choices
         = shown<QWidget>(u"submitForApprovalDialog"_s)->findChildren<ui::RadioButton *>();
     ASSERT_EQ(choices.size(), 2);

@@ -162,6 +162,20 @@ protected:
         return testsupport::shownChild<T>(*window, name);
     }
 
+    /// Opens the approval submission of a quote with payment terms, with an admin besides the
+    /// owner to approve it.
+    void openSubmissionWithAnApprover()
+    {
+        salesMember("admin");
+        testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->put(u"/quotes/"_s + quoteId, Json { { "payment_terms", "cash" } }));
+        openQuote();
+        clickCard(u"quoteAction_submitForApproval"_s);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [this] { return shown<QWidget>(u"submitForApprovalDialog"_s); }));
+    }
+
     QStringList shownTexts(const QString &name) const
     {
         QStringList texts;
