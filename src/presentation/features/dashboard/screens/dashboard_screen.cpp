@@ -122,7 +122,6 @@ QWidget *DashboardScreen::buildPage()
     cards->addWidget(new HolidayBanner(_scope));
     cards->addStretch(1);
     _scroll->setWidget(content);
-    _scroll->viewport()->installEventFilter(this);
     auto *pull = new ui::PullToRefresh(_scroll);
     connect(pull, &ui::PullToRefresh::refreshRequested, this, [this] { refresh(); });
     column->addWidget(_scroll, 1);
@@ -235,14 +234,4 @@ void DashboardScreen::changeEvent(QEvent *event)
     if (event->type() == QEvent::LocaleChange)
         localize();
     QWidget::changeEvent(event);
-}
-
-bool DashboardScreen::eventFilter(QObject *watched, QEvent *event)
-{
-    // The cards take the view's width and never more: the scroll area, sizing content whose
-    // height follows its width, can leave it a few pixels wider than the view after a restyle,
-    // which scrolls the page sideways and runs the cards under the vertical bar.
-    if (watched == _scroll->viewport() && event->type() == QEvent::Resize)
-        _scroll->widget()->setMaximumWidth(_scroll->viewport()->width());
-    return QWidget::eventFilter(watched, event);
 }

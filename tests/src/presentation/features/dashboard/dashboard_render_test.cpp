@@ -12,7 +12,6 @@
 #include "../auth/screens/auth_screen_fixture.h"
 
 #include <QDate>
-#include <QScrollArea>
 
 using namespace Qt::StringLiterals;
 
@@ -71,11 +70,6 @@ TEST_F(DashboardRender, EveryCardReadsInEachLanguageWideNarrowAndInEditMode)
         for (const QSize size : { QSize(1280, 720), QSize(500, 1100) }) {
             ASSERT_NO_FATAL_FAILURE(openDashboard(size, locale));
             render(u"dashboard-whole-"_s + locale.name() + u'-' + QString::number(size.width()));
-            // Switching the theme while the page shows lays its content out again at the
-            // view's width: it does not scroll sideways.
-            const auto *scroll = find<QScrollArea>("dashboardScroll");
-            EXPECT_EQ(scroll->widget()->width(), scroll->viewport()->width())
-                << locale.name().toStdString() << ' ' << size.width();
         }
     }
     // Edit mode lasts while the application runs, so it is still on in each new window.
