@@ -21,6 +21,7 @@
 #include "presentation/common/widgets/user_avatar.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
 #include "presentation/features/crm/quote_page/quote_decision_dialogs.h"
+#include "presentation/features/crm/quote_page/quote_email_preview_reply.h"
 #include "presentation/features/crm/quote_page/quote_rounded_box.h"
 #include "presentation/features/crm/quote_page/quote_send_options.h"
 
@@ -99,25 +100,16 @@ QWidget *previewLine(
     return row;
 }
 
-std::optional<QString> previewTextAt(const nlohmann::ordered_json &reply, const char *key)
-{
-    const auto found = reply.find(key);
-    if (found == reply.end() || !found->is_string())
-        return std::nullopt;
-    return QString::fromStdString(found->get<std::string>());
-}
-
 /// The preview in the backend's reply (its `data`, or the reply itself); none when the reply
 /// holds no object.
 std::optional<ApprovalEmailPreview> previewOf(const nlohmann::ordered_json &reply)
 {
-    const nlohmann::ordered_json &body
-        = reply.contains("data") && reply["data"].is_object() ? reply["data"] : reply;
+    const nlohmann::ordered_json &body = quoteEmailPreviewBody(reply);
     if (!body.is_object())
         return std::nullopt;
-    return ApprovalEmailPreview { .recipientEmail = previewTextAt(body, "recipient_email"),
-        .subject = previewTextAt(body, "subject"),
-        .html = previewTextAt(body, "html") };
+    return ApprovalEmailPreview { .recipientEmail = quoteEmailPreviewText(body, "recipient_email"),
+        .subject = quoteEmailPreviewText(body, "subject"),
+        .html = quoteEmailPreviewText(body, "html") };
 }
 
 } // namespace

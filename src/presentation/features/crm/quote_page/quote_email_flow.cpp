@@ -11,6 +11,7 @@
 #include "presentation/features/crm/providers/quotes_notifier.h"
 #include "presentation/features/crm/quote_page/quote_delivery.h"
 #include "presentation/features/crm/quote_page/quote_email_dialog.h"
+#include "presentation/features/crm/quote_page/quote_email_preview_reply.h"
 #include "presentation/features/crm/quote_page/quote_send_confirmations.h"
 #include "presentation/features/crm/quote_page/quote_sending_step.h"
 
@@ -42,11 +43,9 @@ QCoro::Task<QList<RecipientContact>> emailContacts(state::Scope &scope, QString 
     QuoteEmailPreviewRequest request;
     request.type = u"send_to_client"_s;
     try {
-        nlohmann::ordered_json reply
+        const nlohmann::ordered_json reply
             = co_await scope.notifier(quotesProvider)->quoteEmailPreview(quoteId, request);
-        if (reply.contains("data") && reply["data"].is_object())
-            reply = reply["data"];
-        co_return recipientContactsFrom(&reply);
+        co_return recipientContactsFrom(&quoteEmailPreviewBody(reply));
     } catch (const std::exception &error) {
         debugLog(u"No contacts on file for the e-mail: "_s + QString::fromUtf8(error.what()));
     }

@@ -19,6 +19,7 @@
 #include "presentation/common/widgets/status/info_banner.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/crm/providers/quotes_notifier.h"
+#include "presentation/features/crm/quote_page/quote_email_preview_reply.h"
 #include "presentation/features/crm/quote_page/quote_recipient_fields.h"
 #include "presentation/features/crm/quote_page/quote_send_choices.h"
 #include "presentation/features/crm/quote_page/quote_send_options.h"
@@ -266,8 +267,8 @@ void QuoteSendDialog::loadPreview()
         }
         if (!self)
             co_return;
-        if (reply && reply->contains("data") && (*reply)["data"].is_object())
-            reply = (*reply)["data"];
+        if (reply)
+            reply = quoteEmailPreviewBody(*reply);
         self->_preview = reply;
         self->_previewLoading = false;
         self->showPreview();
@@ -285,12 +286,7 @@ void QuoteSendDialog::showPreview()
         _emailStack->setCurrentIndex(1);
         return;
     }
-    const auto text = [this](const char *key) -> std::optional<QString> {
-        const auto found = _preview->find(key);
-        if (found == _preview->end() || !found->is_string())
-            return std::nullopt;
-        return QString::fromStdString(found->get<std::string>());
-    };
+    const auto text = [this](const char *key) { return quoteEmailPreviewText(*_preview, key); };
     const std::optional<QString> subject = text("subject");
     _subject->setVisible(subject.has_value());
     if (subject)
