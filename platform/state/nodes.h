@@ -66,6 +66,8 @@ public:
 
 protected:
     virtual void attach(const std::shared_ptr<Ref> &) { }
+    // What a run keeps alive until it ends; a synchronous run ends before build returns.
+    virtual std::shared_ptr<void> keeper() const { return nullptr; }
 
     Recipe _recipe;
 
@@ -216,7 +218,7 @@ public:
 
 protected:
     void attach(const std::shared_ptr<Ref> &ref) override { _notifier->_ref = ref; }
-    std::shared_ptr<void> keeper() const { return _notifier; }
+    std::shared_ptr<void> keeper() const override { return _notifier; }
 
 private:
     std::shared_ptr<N> _notifier;

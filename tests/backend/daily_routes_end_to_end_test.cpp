@@ -64,7 +64,8 @@ protected:
                   .data()["id"];
         const auto reply = backend.json("POST", u"/activities"_s,
             Json { { "type", "install" }, { "scheduled_date", kDay },
-                { "scheduled_time", u"%1:00"_s.arg(7 + 2 * nextHour++, 2, 10, u'0').toStdString() },
+                { "scheduled_time",
+                    u"%1:00"_s.arg(7 + 2 * nextHour++, 2, 10, QChar(u'0')).toStdString() },
                 { "assigned_to", owner }, { "address", "1 Main St" }, { "latitude", latitude },
                 { "longitude", -46.6 }, { "project_id", project } },
             ownerToken);
@@ -318,7 +319,7 @@ TEST_F(DailyRoutesEndToEnd, TickedActivitiesAreAddedInTheOrderTheyWereTicked)
         return sheet && visible<QWidget>(sheet, u"addStopsActivity"_s) != nullptr;
     }));
     // In the backend's order: by time, first, second, third.
-    const auto tick = [this, sheet](int index) {
+    const auto tick = [sheet](int index) {
         QList<ui::Checkbox *> ticks;
         for (ui::Checkbox *box : sheet->findChildren<ui::Checkbox *>(u"addStopsTick"_s)) {
             if (box->isVisible())

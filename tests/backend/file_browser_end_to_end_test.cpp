@@ -173,7 +173,8 @@ protected:
         BrowserTile *target = nullptr;
         ASSERT_TRUE(waitUntil([&] { return (target = tile(u"fileTile_"_s, name)) != nullptr; }))
             << name.toStdString();
-        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5));
+        QContextMenuEvent menu(
+            QContextMenuEvent::Mouse, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(target, &menu);
     }
 

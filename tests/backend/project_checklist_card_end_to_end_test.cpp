@@ -498,7 +498,8 @@ TEST_F(ChecklistCardEndToEnd, ItemsWithTheirChipsReadInBothThemesAndEveryLanguag
         } languages[] = { { QLocale(QLocale::English, QLocale::UnitedStates), u"Add Item"_s },
             { QLocale(QLocale::Portuguese, QLocale::Brazil), u"Adicionar Item"_s },
             { QLocale(QLocale::Spanish, QLocale::Spain), u"Agregar Elemento"_s } };
-        for (const auto &[locale, addItem] : languages) {
+        for (const auto &[locale, addText] : languages) {
+            const QString &addLabel = addText; // clang before 16 cannot capture a binding
             language.setLocale(locale);
             container.invalidate(projectChecklistProvider(project));
             ASSERT_TRUE(waitUntil([&] { return find<QWidget>(doors) && find<QWidget>(sink); }));
@@ -506,7 +507,7 @@ TEST_F(ChecklistCardEndToEnd, ItemsWithTheirChipsReadInBothThemesAndEveryLanguag
             // of the language before may still show until the checklist is fetched again.
             ASSERT_TRUE(waitUntil([&] {
                 auto *add = find<ui::Button>(u"projectChecklistAddItem"_s);
-                return add && add->text() == addItem;
+                return add && add->text() == addLabel;
             })) << locale.name().toStdString();
             const QString name
                 = u"checklist_items_"_s + (dark ? u"dark_"_s : u"light_"_s) + locale.name();

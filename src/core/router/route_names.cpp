@@ -107,7 +107,9 @@ QString destinationFromLoginQuery(const QueryParameters &query, const QString &f
         return *safe;
     const QUrl uri(*safe);
     QueryParameters merged = queryParametersOf(uri);
-    for (const auto &[name, value] : others) {
+    for (const auto &[key, value] : others) {
+        // Named apart from the binding: clang before 16 cannot capture a structured binding.
+        const QString &name = key;
         const auto same = std::find_if(
             merged.begin(), merged.end(), [&](const auto &each) { return each.first == name; });
         if (same != merged.end())

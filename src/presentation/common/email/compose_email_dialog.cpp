@@ -156,7 +156,7 @@ QWidget *ComposeEmailDialog::buildFields()
     // Checked as the user types once touched, and on send.
     connect(_recipient, &ui::TextField::textChanged, this, [this] {
         _recipientTouched = true;
-        validate();
+        (void)validate(); // shows the field's error; sending reads the result
     });
     column->addWidget(_recipient);
     column->addWidget(new EmailCcField(

@@ -100,7 +100,7 @@ TEST_F(DeepLinkServiceTest, TheCurrentLocationIsNotVisitedAgain)
 // start a charge nobody confirmed.
 TEST_F(DeepLinkServiceTest, ACardChargeIsNeverOpenedFromALink)
 {
-    for (const QString link : { u"torvanel://payments/charge?amount=150.0&clientId=7"_s,
+    for (const QString &link : { u"torvanel://payments/charge?amount=150.0&clientId=7"_s,
              u"https://app.torvanel.com/payments/charge"_s,
              u"https://app.torvanel.com//payments//charge/?amount=1"_s }) {
         service.handleDeepLink(QUrl(link));

@@ -158,7 +158,8 @@ void addModeChoice(const std::shared_ptr<CascadeDialogState> &state, const AppLo
     const QList<std::pair<QString, QString>> modes { { kPreserveGaps,
                                                          texts::cascadeModeKeepGaps(l10n) },
         { kRecomputeWorkflow, texts::cascadeModeWorkflow(l10n) } };
-    for (const auto &[mode, label] : modes) {
+    for (const auto &[value, label] : modes) {
+        const QString &mode = value; // clang before 16 cannot capture a structured binding
         auto *option = new ui::RadioButton(label);
         option->setObjectName(u"cascadeMode_"_s + mode);
         option->setChecked(mode == state->mode);

@@ -169,7 +169,8 @@ private:
             return;
         auto *chips = new QWidget;
         auto *flow = new ui::FlowLayout(chips);
-        for (const auto &[name, ids] : groups) {
+        for (const auto &[name, members] : groups) {
+            const QList<qint64> &ids = members; // clang before 16 cannot capture a binding
             auto *chip = new ui::Chip(name + u" ("_s + QString::number(ids.size()) + u')');
             chip->setObjectName(u"teamFilterGroup:"_s + name);
             chip->setIconName(u"filter_alt"_s);

@@ -287,7 +287,8 @@ void AccountsListScreen::renderChips()
     flow->addWidget(SearchFilterPanel::groupIcon(u"toggle_on"_s));
     const QList<std::pair<QString, QString>> statuses { { u"active"_s, texts::active(l10n) },
         { u"inactive"_s, texts::inactive(l10n) } };
-    for (const auto &[status, label] : statuses) {
+    for (const auto &[value, label] : statuses) {
+        const QString &status = value; // clang before 16 cannot capture a structured binding
         ui::Chip *chip = SearchFilterPanel::filterChip(label, _filter.status == status);
         chip->setObjectName(u"accountStatusChip_"_s + status);
         connect(chip, &ui::Chip::clicked, this, [this, status] { setStatusFilter(status); });

@@ -69,7 +69,8 @@ QWidget *ReminderFilterSheet::buildChoices(const QList<std::pair<QString, QStrin
     auto *flow = new ui::FlowLayout(box, 8);
     QList<std::pair<QString, QString>> all { { QString(), texts::all(_l10n) } };
     all.append(values);
-    for (const auto &[value, label] : all) {
+    for (const auto &[choice, label] : all) {
+        const QString &value = choice; // clang before 16 cannot capture a structured binding
         auto *chip = new ui::Chip(label, ui::Chip::Kind::Choice, box);
         chip->setObjectName(name);
         chip->setCheckable(true);

@@ -88,7 +88,8 @@ DesignTimeReportScreen::DesignTimeReportScreen(state::Scope &scope, QWidget *par
         { DesignTimePeriod::lastMonth, texts::dtLastMonth(l10n) },
         { DesignTimePeriod::custom, texts::customRange(l10n) },
     };
-    for (const auto &[period, label] : periods) {
+    for (const auto &[choice, label] : periods) {
+        const DesignTimePeriod period = choice; // clang before 16 cannot capture a binding
         auto *chip = new ui::Chip(label, ui::Chip::Kind::Filter, chips);
         chip->setObjectName(u"design-time-period-"_s + QString::number(int(period)));
         connect(chip, &QAbstractButton::clicked, this, [this, period] {

@@ -147,7 +147,8 @@ void WallFeaturesPanel::showApplianceSizes(const layout::BoxPlacement *appliance
     const QString boxId = appliance->id;
     const bool depthChoice = applianceHasDepthChoice(kind);
     _applianceTitle->setText(texts::wfAppliance(l10n, kind));
-    for (const auto &[width, depth] : spec->sizesIn()) {
+    for (const auto &[sizeWidth, depth] : spec->sizesIn()) {
+        const double width = sizeWidth; // clang before 16 cannot capture a structured binding
         auto *chip = new ui::Chip(
             applianceSizeLabel(l10n, kind, width, depth), ui::Chip::Kind::Choice, _sizes);
         chip->setObjectName(u"layoutApplianceWidth-"_s + applianceSizeName(kind, width, depth));

@@ -162,7 +162,9 @@ class CommissionHostilePath
 
 TEST_P(CommissionHostilePath, IsOneSegmentOrRefused)
 {
-    const auto &[target, value] = GetParam();
+    // Named, not bound: clang before 16 cannot capture a structured binding.
+    const auto &target = std::get<0>(GetParam());
+    const QString &value = std::get<1>(GetParam());
     for (const QByteArray method : { "GET", "PUT", "DELETE" })
         server.script(
             method, u"/api/v1/*"_s, ScriptedReply::json(200, Json { { "data", kCommission } }));

@@ -133,7 +133,9 @@ class PunchHostilePath : public PunchTest,
 
 TEST_P(PunchHostilePath, IsOneSegmentOrRefused)
 {
-    const auto &[target, value] = GetParam();
+    // Named, not bound: clang before 16 cannot capture a structured binding.
+    const auto &target = std::get<0>(GetParam());
+    const QString &value = std::get<1>(GetParam());
     for (const QByteArray method : { "GET", "POST", "PUT", "DELETE" })
         server.script(method, u"/api/v1/*"_s, ScriptedReply::json(200, Json::object()));
     dstest::expectOneSegmentOrRefused(

@@ -258,7 +258,9 @@ class FulfillmentHostilePath
 
 TEST_P(FulfillmentHostilePath, IsOneSegmentOrRefused)
 {
-    const auto &[target, value] = GetParam();
+    // Named, not bound: clang before 16 cannot capture a structured binding.
+    const auto &target = std::get<0>(GetParam());
+    const QString &value = std::get<1>(GetParam());
     answerEverything(ScriptedReply::json(200, kAnyRecord));
     dstest::expectOneSegmentOrRefused(
         server, target.pattern, value, [&](const QString &v) { target.call(source, v); });

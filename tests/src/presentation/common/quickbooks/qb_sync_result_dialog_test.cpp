@@ -36,7 +36,7 @@ TEST_P(SyncOutcomes, ReadTheCountsAndMessagesOfEachKind)
     EXPECT_EQ(outcomes[0].skipped, each.skipped);
     EXPECT_EQ(outcomes[0].errors, each.errors);
     EXPECT_EQ(qbSyncHasFailures(outcomes), each.failures);
-    const AppLocalizations l10n(QLocale(QLocale::English));
+    const AppLocalizations l10n { QLocale(QLocale::English) };
     EXPECT_EQ(qbSyncCountsText(outcomes[0], l10n), QString::fromUtf8(each.counts));
 }
 
@@ -61,7 +61,7 @@ TEST(SyncOutcomes, KeepTheOrderOfTheReplyAndNameKnownKinds)
     const QList<QbSyncOutcome> outcomes
         = qbSyncOutcomes(Json::parse(R"({"payments":{},"quotes":{},"vendor_bills":{}})"));
     ASSERT_EQ(outcomes.size(), 3);
-    const AppLocalizations l10n(QLocale(QLocale::English));
+    const AppLocalizations l10n { QLocale(QLocale::English) };
     EXPECT_EQ(qbSyncKindLabel(outcomes[0].kind, l10n), u"Payments"_s);
     EXPECT_EQ(qbSyncKindLabel(outcomes[1].kind, l10n), u"Quotes"_s);
     EXPECT_EQ(qbSyncKindLabel(outcomes[2].kind, l10n), u"vendor_bills"_s);

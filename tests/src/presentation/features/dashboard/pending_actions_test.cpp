@@ -66,7 +66,7 @@ QStringList rowTexts(const QList<PendingDetailRow> &rows)
 
 TEST(PendingDetailRows, ShowOnlyWhatTheRecordHasInTheirOrder)
 {
-    const AppLocalizations l10n(QLocale(QLocale::English));
+    const AppLocalizations l10n { QLocale(QLocale::English) };
     const QDateTime now(QDate(2026, 3, 10), QTime(12, 0));
     ProjectPendingWarning bare;
     bare.projectName = u"Walnut kitchen"_s;

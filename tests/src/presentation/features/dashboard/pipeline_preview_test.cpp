@@ -138,7 +138,7 @@ const BoardMenuEntry *row(const QList<BoardMenuEntry> &entries, const QString &k
 
 TEST(PipelineMoreMenu, OffersTheBoardSettingsOnlyOnTheBoardAndMarksTheLimit)
 {
-    const AppLocalizations l10n(QLocale(QLocale::English));
+    const AppLocalizations l10n { QLocale(QLocale::English) };
     const auto custom = pipelineMoreMenuEntries(false, 12, l10n);
     ASSERT_NE(row(custom, u"custom"_s), nullptr);
     EXPECT_EQ(row(custom, u"custom"_s)->text, u"12 projects per stage (Custom)"_s);

@@ -42,7 +42,7 @@ struct StepsCase {
 
 TEST(SetupSteps, ListWhatIsNeitherDoneNorSkippedInTheChecklistsOrder)
 {
-    const AppLocalizations l10n(QLocale(QLocale::English));
+    const AppLocalizations l10n { QLocale(QLocale::English) };
     const StepsCase cases[] = {
         { "nothing set up", [](SetupFacts &) {}, {}, kEveryBuiltInStep },
         { "a complete profile",
@@ -120,7 +120,7 @@ TEST(SetupSteps, ListWhatIsNeitherDoneNorSkippedInTheChecklistsOrder)
 
 TEST(SetupSteps, RouteWhereEachStepIsDone)
 {
-    const AppLocalizations l10n(QLocale(QLocale::English));
+    const AppLocalizations l10n { QLocale(QLocale::English) };
     SetupFacts facts;
     facts.featureInterests = { u"sms"_s };
     QHash<QString, QString> routes;

@@ -22,7 +22,7 @@ using authtest::Json;
 
 TEST(AgendaSwitcher, SelectsTodayOrTomorrowAndNamesEveryOtherDay)
 {
-    const AppLocalizations l10n(QLocale(QLocale::English));
+    const AppLocalizations l10n { QLocale(QLocale::English) };
     const QDate today(2026, 3, 10); // a Tuesday
     const struct {
         int offset;

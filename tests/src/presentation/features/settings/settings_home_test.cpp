@@ -174,7 +174,8 @@ TEST_F(SettingsHomeTest, ThePersonalPagesRenderReadably)
         { u"/settings/profile/change-password"_s, "password" } };
     for (const QLocale &locale : { QLocale(QLocale::English),
              QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish) }) {
-        for (const auto &[location, name] : pages) {
+        for (const auto &[path, name] : pages) {
+            const QString &location = path; // clang before 16 cannot capture a binding
             for (const QSize size : { QSize(1280, 720), QSize(700, 720) }) {
                 delete window;
                 open(location, locale, size);

@@ -362,8 +362,9 @@ void ClientsListScreen::renderChips()
         flow->addWidget(made);
     };
     flow->addWidget(SearchFilterPanel::groupIcon(u"toggle_on"_s));
-    for (const auto &[status, label] : { std::pair { u"inactive"_s, texts::inactive(l10n) },
+    for (const auto &[value, label] : { std::pair { u"inactive"_s, texts::inactive(l10n) },
              std::pair { u"all"_s, texts::all(l10n) } }) {
+        const QString &status = value; // clang before 16 cannot capture a structured binding
         chip(label, notifier->statusFilter() == status, u"clientStatusChip_"_s + status,
             [notifier, status] {
                 return notifier->setStatus(toggledChoice(notifier->statusFilter(), status));

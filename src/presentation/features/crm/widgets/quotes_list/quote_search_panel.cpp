@@ -138,7 +138,8 @@ QList<QWidget *> QuoteSearchPanel::buildChips(const AppLocalizations &l10n)
         { QuotesSortBy::total, texts::sortByAmount(l10n) },
         { QuotesSortBy::client, texts::sortByClient(l10n) },
     } };
-    for (const auto &[sortBy, label] : sorts) {
+    for (const auto &[order, label] : sorts) {
+        const QuotesSortBy sortBy = order; // clang before 16 cannot capture a structured binding
         ui::Chip *chip = addChip(chips, label, [this, sortBy] {
             QuotesFilter next = _filter;
             next.sortBy = sortBy;

@@ -273,9 +273,8 @@ void ChatWidgetSettingsScreen::apply(const ChatWidgetReply &reply)
     _settings = reply.settings;
     _snippet = reply.snippet;
     _enabled->setChecked(_settings.enabled);
-    _position->setSelected(
-        { std::max<qsizetype>(0, kWidgetPositions.indexOf(_settings.position)) });
-    _theme->setSelected({ std::max<qsizetype>(0, kWidgetThemes.indexOf(_settings.theme)) });
+    _position->setSelected({ std::max(0, int(kWidgetPositions.indexOf(_settings.position))) });
+    _theme->setSelected({ std::max(0, int(kWidgetThemes.indexOf(_settings.theme))) });
     _color->setColorText(_settings.primaryColor);
     _welcomeTitle->setText(_settings.welcomeTitle);
     _welcomeMessage->setText(_settings.welcomeMessage);

@@ -51,7 +51,7 @@ TEST(QuickViewStateMenu, OffersWhatTheStateAllowsInItsOrder)
 
 TEST(QuickViewScheduleLabel, JoinsTheDayTheTimesAndTheLength)
 {
-    const AppLocalizations l10n(QLocale(QLocale::English));
+    const AppLocalizations l10n { QLocale(QLocale::English) };
     const bool twentyFour = ui::alwaysUse24HourFormat();
     ui::setAlwaysUse24HourFormat(false);
     ScheduledActivity timed = activityOf(Status::Scheduled, true);

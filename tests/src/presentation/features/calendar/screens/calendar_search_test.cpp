@@ -81,7 +81,9 @@ TEST_F(CalendarScreenTest, ANarrowWindowFoldsTheHeadersActionsIntoMore)
 {
     signIn();
     openCalendar();
-    for (const auto &[width, folded] : { std::pair { 599, true }, std::pair { 600, false } }) {
+    for (const auto &[windowWidth, folded] :
+        { std::pair { 599, true }, std::pair { 600, false } }) {
+        const int width = windowWidth; // clang before 16 cannot capture a structured binding
         window->resize(width, 800);
         ASSERT_TRUE(testsupport::waitUntil([&] { return screen->width() == width; }));
         auto *more = window->findChild<QWidget *>(u"calendarMore"_s);

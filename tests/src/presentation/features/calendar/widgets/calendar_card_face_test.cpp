@@ -136,7 +136,7 @@ TEST(CalendarCardFace, TextIsBlackOnLightColoursAndWhiteOnDarkOnes)
 
 TEST(CalendarCardFace, FlagsAndSpotsFollowTheActivity)
 {
-    const AppLocalizations l10n(QLocale(QLocale::English));
+    const AppLocalizations l10n { QLocale(QLocale::English) };
     const QRectF card(0, 0, 160, 100);
     const auto spots
         = [&](const ScheduledActivity &activity, const calendarcard::CardFacts &facts) {
@@ -170,7 +170,7 @@ TEST(CalendarCardFace, FlagsAndSpotsFollowTheActivity)
 
 TEST(CalendarCardFace, TheGoogleMarkSitsInTheBottomRightCornerAndOpensTheEventsPage)
 {
-    const AppLocalizations l10n(QLocale(QLocale::English));
+    const AppLocalizations l10n { QLocale(QLocale::English) };
     ScheduledActivity activity = withProject(true);
     activity.participants = { person(u"5"_s, u"Bo"_s) };
     activity.googleHtmlLink = u"https://calendar.google.com/event?eid=g1"_s;
@@ -195,7 +195,7 @@ TEST(CalendarCardFace, TheGoogleMarkSitsInTheBottomRightCornerAndOpensTheEventsP
 
 TEST(CalendarCardFace, TheCardsPeopleRowIsTappableWhenItHasNames)
 {
-    const AppLocalizations l10n(QLocale(QLocale::English));
+    const AppLocalizations l10n { QLocale(QLocale::English) };
     ScheduledActivity activity = withProject(true);
     activity.participants = { person(u"5"_s, u"Bo"_s), person(u"6"_s, u"Cy"_s) };
     const calendarcard::CardFace tall

@@ -76,7 +76,7 @@ TEST(CalendarDayRules, ConflictsAreOverlapsOfOnePersonsStops)
 
 TEST(CalendarDayRules, TheDayLabelNamesTheNeighbouringDaysOnly)
 {
-    const AppLocalizations l10n(QLocale(QLocale::English));
+    const AppLocalizations l10n { QLocale(QLocale::English) };
     // 3 November 2024: the clocks go back in much of America.
     const QDate today(2024, 11, 2);
     EXPECT_EQ(calendarDayLabel(l10n, today, today), u"Today"_s);
@@ -160,7 +160,7 @@ TEST(PersonBoard, PeopleWhoStartTogetherAreOrderedByName)
 
 TEST(PersonBoard, TheStopsTitleIsCodeAndClientElseTheProjectsTitle)
 {
-    const AppLocalizations l10n(QLocale(QLocale::English));
+    const AppLocalizations l10n { QLocale(QLocale::English) };
     struct Case {
         std::optional<QString> code;
         std::optional<QString> title;

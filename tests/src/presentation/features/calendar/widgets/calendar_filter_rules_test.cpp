@@ -142,7 +142,7 @@ TEST(CalendarFilterRules, SalespeopleAreTheActiveMembersByName)
 
 TEST(CalendarFilterRules, TypeOptionsAreTheActiveCompanyTypesThenTheBuiltInOnes)
 {
-    const AppLocalizations l10n(QLocale(QLocale::English));
+    const AppLocalizations l10n { QLocale(QLocale::English) };
     CompanyActivityType mine;
     mine.key = u"site_visit"_s;
     mine.name = u"Site visit"_s;

@@ -29,7 +29,7 @@ QImage paintedOn(CardPicture &card, QPointF shift, QPointF at, qreal ratio, cons
 
 TEST(CardPicture, PaintsWhatItsFaceShowsWhereverItLandsAndInEachNewColour)
 {
-    const AppLocalizations l10n(QLocale(QLocale::English));
+    const AppLocalizations l10n { QLocale(QLocale::English) };
     ScheduledActivity activity;
     activity.id = u"a1"_s;
     activity.scheduledTime = u"09:00"_s;

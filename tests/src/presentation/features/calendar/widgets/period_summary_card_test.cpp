@@ -23,7 +23,7 @@ DayWorkload dayOf(int boxes, int installs, int stops)
 
 TEST(PeriodSummary, TheDaysAddUpAndTheBoxesAverageOverTheDaysWithWork)
 {
-    const AppLocalizations l10n(QLocale(QLocale::English));
+    const AppLocalizations l10n { QLocale(QLocale::English) };
     const QList<DayWorkload> days { dayOf(10, 2, 3), dayOf(0, 0, 1), dayOf(5, 1, 2) };
     EXPECT_EQ(periodTotals(days), (PeriodTotals { 3, 15, 6 }));
     EXPECT_EQ(boxesPerDayNote(l10n, 15, days.size()), u"5.0/day avg"_s);

@@ -14,7 +14,7 @@ namespace workloadcapacitytest {
 
 TEST(WorkloadCapacity, TheBoxesReadAgainstTheDailyCapacity)
 {
-    const AppLocalizations l10n(QLocale(QLocale::English));
+    const AppLocalizations l10n { QLocale(QLocale::English) };
     struct Case {
         int boxes;
         std::optional<qint64> capacity;

@@ -533,8 +533,11 @@ TEST_F(QuotesListScreenTest, TheDeleteKeyOnACardAsksBeforeDeleting)
     open();
     useCards();
     ASSERT_TRUE(testsupport::waitUntil([&] { return find<QuoteListCard>(u"quote_1"_s); }));
-    for (const auto &[button, deletes] :
+    for (const auto &[answer, deleted] :
         { std::pair { "confirmationCancel", 0 }, std::pair { "confirmationConfirm", 1 } }) {
+        // Named, not bound: clang before 16 cannot capture a structured binding.
+        const char *const button = answer;
+        const int deletes = deleted;
         SCOPED_TRACE(button);
         bool asked = false;
         testsupport::whenShown<ConfirmationDialogView>(

@@ -228,7 +228,8 @@ TEST_F(ProjectKitchenCardTest, TheCardReadsInPortugueseAndSpanish)
             u"5 caixas · Base 7.5 lf · Aéreo 5.0 lf"_s },
         { QLocale(QLocale::Spanish, QLocale::Spain), u"5 cajas · Base 7.5 lf · Pared 5.0 lf"_s },
     };
-    for (const auto &[locale, totals] : languages) {
+    for (const auto &[locale, expected] : languages) {
+        const QString &totals = expected; // clang before 16 cannot capture a structured binding
         SCOPED_TRACE(locale.name().toStdString());
         delete window;
         open(u"/projects/detail/"_s + projectId, locale, QSize(1280, 900));

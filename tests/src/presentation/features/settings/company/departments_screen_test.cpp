@@ -57,7 +57,7 @@ class DepartmentRoleLabels : public testing::TestWithParam<RoleCase> { };
 
 TEST_P(DepartmentRoleLabels, BuiltInRolesAreNamedWhateverTheirCase)
 {
-    const AppLocalizations l10n(QLocale(QLocale::English));
+    const AppLocalizations l10n { QLocale(QLocale::English) };
     const DepartmentRoleText text = departmentRoleText(l10n, GetParam().role);
     EXPECT_EQ(text.title, GetParam().title);
     EXPECT_EQ(text.subtitle.value_or(QString()), GetParam().subtitle);

@@ -14,7 +14,7 @@ using Json = nlohmann::ordered_json;
 
 const AppLocalizations &english()
 {
-    static const AppLocalizations l10n(QLocale(QLocale::English));
+    static const AppLocalizations l10n { QLocale(QLocale::English) };
     return l10n;
 }
 
