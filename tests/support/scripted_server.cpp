@@ -1,7 +1,8 @@
 #include "support/scripted_server.h"
 
+#include "support/wait.h"
+
 #include <QTcpSocket>
-#include <QTest>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -84,7 +85,7 @@ void ScriptedServer::script(const QByteArray &method, const QString &path, Scrip
 
 bool ScriptedServer::waitForRequests(qsizetype count, std::chrono::milliseconds timeout)
 {
-    return QTest::qWaitFor([&] { return _requests.size() >= count; }, int(timeout.count()));
+    return waitUntil([&] { return _requests.size() >= count; }, timeout);
 }
 
 void ScriptedServer::onNewConnection()

@@ -59,6 +59,11 @@ bool holdsFor(Condition condition, std::chrono::milliseconds duration);
 /// polls a test's clock has then looked at it. False when `timeout` passes first.
 bool waitForTick(const QTimer &timer, std::chrono::milliseconds timeout = 5s);
 
+/// Takes every animation under `root` that comes to an end (all but the looping ones) to its
+/// last frame at once, as if it had run its course, and the ones their ends start in turn: what
+/// slides or fades in stands in place. False when some still run after many rounds.
+bool finishAnimations(QObject &root);
+
 /// Whether every animation under `root` that comes to an end (all but the looping ones) has
 /// stopped: what slides or fades in stands in place.
 bool animationsEnded(const QObject &root);

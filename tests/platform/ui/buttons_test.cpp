@@ -4,6 +4,7 @@
 #include "ui/icon_button.h"
 #include "ui/painting.h"
 
+#include "support/wait.h"
 #include "ui_test_host.h"
 
 #include <QButtonGroup>
@@ -88,7 +89,8 @@ TEST_F(Buttons, HoverShowsTheHoverLayer)
     auto *button = place(new ui::Button(u"Save"_s));
     QTest::mouseMove(window.get(), QPoint(1, 1));
     QTest::mouseMove(button, button->rect().center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return button->underMouse(); }, 1000));
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return button->underMouse(); }, std::chrono::milliseconds(1000)));
     EXPECT_DOUBLE_EQ(button->stateOpacity(), ui::kHoverOpacity);
     button->setEnabled(false);
     EXPECT_DOUBLE_EQ(button->stateOpacity(), 0);

@@ -6,6 +6,7 @@
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 
+#include "support/wait.h"
 #include "ui_test_host.h"
 
 #include <QComboBox>
@@ -176,12 +177,12 @@ TEST_F(TextFields, ANarrowedFieldKeepsRoomForItsWrappedHelper)
                          "Kitchen redo, Island without sink, Second bathroom"_s);
     layout->addStretch();
     window->resize(1200, 480);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field->width() > 1000; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return field->width() > 1000; }));
     const int wide = field->height();
     window->resize(320, 480);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field->width() < 320; }));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return field->height() == field->heightForWidth(field->width()); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return field->width() < 320; }));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return field->height() == field->heightForWidth(field->width()); }));
     EXPECT_GT(field->height(), wide);
 }
 

@@ -227,13 +227,14 @@ TEST_F(Overlays, SnackBarReplacesTheOneOnScreen)
     EXPECT_EQ(second->backgroundColor(), ui::theme().colors.inverseSurface);
     EXPECT_LE(second->geometry().bottom(),
         window->height() - ui::theme().components.snackBar.margins.bottom());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return first.isNull(); }));
 }
 
 TEST_F(Overlays, SnackBarClosesAfterItsDurationUnlessItMustStay)
 {
     QPointer<ui::SnackBar> brief = ui::SnackBar::show(window.get(), u"Saved"_s, options({}, 50ms));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return brief.isNull(); }, 2000));
+    EXPECT_TRUE(
+        testsupport::waitUntil([&] { return brief.isNull(); }, std::chrono::milliseconds(2000)));
     QPointer<ui::SnackBar> staying
         = ui::SnackBar::show(window.get(), u"Deleted"_s, options(u"Undo"_s, 0ms));
     // It must stay: a bounded wait, far past a zero duration.
@@ -285,7 +286,8 @@ TEST_F(Overlays, TooltipShowsForKeyboardFocusAndHidesOnLeaving)
     auto *other = place(new ui::Button(u"Other"_s));
     ui::Tooltip *tip = ui::Tooltip::attach(target, u"Export as PDF"_s);
     target->setFocus(Qt::TabFocusReason);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tip->isVisible(); }, 2000));
+    EXPECT_TRUE(
+        testsupport::waitUntil([&] { return tip->isVisible(); }, std::chrono::milliseconds(2000)));
     other->setFocus(Qt::TabFocusReason);
     EXPECT_FALSE(tip->isVisible());
 }

@@ -84,7 +84,7 @@ TEST_P(PdfExportRender, DialogIntoAPngFileWithReadableTexts)
     dialog->open();
     ASSERT_TRUE(testsupport::waitUntil([&] { return dialog->preview()->generation() == 1; }));
     testsupport::runQueuedWork();
-    testsupport::waitUntil([&] { return testsupport::animationsEnded(*dialog); });
+    testsupport::finishAnimations(*dialog);
     const QString name = u"pdf-export-%1-%2"_s.arg(QString::fromLatin1(c.language))
                              .arg(c.dark ? u"dark"_s : u"light"_s);
     ASSERT_TRUE(
@@ -95,7 +95,7 @@ TEST_P(PdfExportRender, DialogIntoAPngFileWithReadableTexts)
     // Without templates of its own the company is offered the starter sheet.
     bool shown = false;
     testsupport::whenShown<DocumentStarterSheet>([&](DocumentStarterSheet *sheet) {
-        testsupport::waitUntil([&] { return testsupport::animationsEnded(*sheet); });
+        testsupport::finishAnimations(*sheet);
         const QString starters = u"pdf-starters-%1-%2"_s.arg(QString::fromLatin1(c.language))
                                      .arg(c.dark ? u"dark"_s : u"light"_s);
         EXPECT_TRUE(sheet->surface()->grab().toImage().save(

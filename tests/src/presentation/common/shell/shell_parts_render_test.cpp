@@ -63,7 +63,7 @@ protected:
     // Saves the window and checks that every text on it can be read.
     void save(QWidget *shown, const QString &what)
     {
-        testsupport::waitUntil([shown] { return testsupport::animationsEnded(*shown); });
+        testsupport::finishAnimations(*shown);
         testsupport::runQueuedWork();
         const QString file = testsupport::renderFolder()
             + u"/shell-parts-%1-%2.png"_s.arg(what, QString::fromLatin1(GetParam().name));

@@ -46,7 +46,7 @@ TEST_P(WorkspaceTabStripRender, TabsWithALongNameAndTheActiveOne)
     notifier()->activate(2);
     container.settle();
     QWidget *strip = host->findChild<QWidget *>(u"workspaceTabStrip"_s);
-    testsupport::waitUntil([strip] { return testsupport::animationsEnded(*strip); });
+    testsupport::finishAnimations(*strip);
     const QImage image = strip->grab().toImage();
     EXPECT_TRUE(image.save(testsupport::renderFolder()
         + u"/workspace-tabs-strip-%1.png"_s.arg(QString::fromLatin1(GetParam().name))));

@@ -57,8 +57,7 @@ protected:
                 && std::none_of(loaders.begin(), loaders.end(),
                     [](const QWidget *loader) { return loader->isVisible(); });
         }));
-        ASSERT_TRUE(
-            testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
+        ASSERT_TRUE(testsupport::finishAnimations(*window));
     }
 };
 

@@ -69,7 +69,7 @@ protected:
     void settleMotion()
     {
         testsupport::runQueuedWork();
-        testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); });
+        testsupport::finishAnimations(*window);
     }
     void save(const QString &what)
     {

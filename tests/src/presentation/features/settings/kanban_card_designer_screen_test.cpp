@@ -167,7 +167,7 @@ TEST_F(CardDesignerTest, RendersLightAndDark)
                 auto *preview = window->findChild<KanbanCardPreview *>();
                 return preview && preview->showsCard();
             });
-            waitUntil([this] { return testsupport::animationsEnded(*window); });
+            testsupport::finishAnimations(*window);
             render(u"card-designer-"_s + locale.name().left(2) + u"-"_s
                 + QString::number(size.width()));
         }

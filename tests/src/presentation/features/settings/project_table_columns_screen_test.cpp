@@ -186,7 +186,7 @@ TEST_F(TableColumnsTest, RendersLightAndDark)
             waitUntil([this] {
                 return window->findChild<QWidget *>(u"projectTablePreviewHeader_code"_s) != nullptr;
             });
-            waitUntil([this] { return testsupport::animationsEnded(*window); });
+            testsupport::finishAnimations(*window);
             render(u"table-columns-"_s + locale.name().left(2) + u"-"_s
                 + QString::number(size.width()));
         }

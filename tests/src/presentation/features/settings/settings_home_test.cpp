@@ -183,7 +183,7 @@ TEST_F(SettingsHomeTest, ThePersonalPagesRenderReadably)
                     return appRouter->state().uri.path() == location && appRouter->currentPage()
                         && appRouter->currentPage()->isVisible();
                 }));
-                waitUntil([this] { return testsupport::animationsEnded(*window); });
+                testsupport::finishAnimations(*window);
                 render(u"settings-%1-%2-%3"_s.arg(QString::fromLatin1(name), locale.name().left(2),
                     QString::number(size.width())));
             }

@@ -40,7 +40,7 @@ protected:
     void save(QWidget *widget, const QString &what)
     {
         testsupport::runQueuedWork();
-        testsupport::waitUntil([&] { return testsupport::animationsEnded(*widget); });
+        testsupport::finishAnimations(*widget);
         const RenderCase &c = GetParam();
         const QString name = u"activity-forms-%1-%2-%3"_s.arg(
             what, QString::fromLatin1(c.language), c.dark ? u"dark"_s : u"light"_s);

@@ -65,8 +65,7 @@ protected:
             const QWidget *page = window->findChild<WeekScheduleScreen *>();
             return page && page->mapTo(window, QPoint()).x() > 0;
         }));
-        ASSERT_TRUE(
-            testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
+        ASSERT_TRUE(testsupport::finishAnimations(*window));
         render(name(view));
     }
 
@@ -75,8 +74,7 @@ protected:
     {
         auto *sheet = waitForChild<QWidget>(sheetName);
         ASSERT_NE(sheet, nullptr);
-        ASSERT_TRUE(
-            testsupport::waitUntil([sheet] { return testsupport::animationsEnded(*sheet); }));
+        ASSERT_TRUE(testsupport::finishAnimations(*sheet));
         for (const bool dark : { false, true }) {
             ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
             QCoreApplication::processEvents();

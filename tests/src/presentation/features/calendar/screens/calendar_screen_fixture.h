@@ -157,7 +157,7 @@ protected:
         QDialog *found = waitForChild<QDialog>(name);
         if (!found)
             return nullptr;
-        testsupport::waitUntil([&] { return testsupport::animationsEnded(*found); });
+        testsupport::finishAnimations(*found);
         // Rows that a later reply rebuilt show on the next turn of the event loop.
         testsupport::waitUntil([&] {
             const auto children = found->findChildren<QWidget *>();

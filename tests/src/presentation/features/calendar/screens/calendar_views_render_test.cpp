@@ -81,8 +81,7 @@ protected:
             return page && page->mapTo(window, QPoint()).x() > 0;
         }));
         // The sheet slides up and its backdrop fades in before the picture is taken.
-        ASSERT_TRUE(
-            testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
+        ASSERT_TRUE(testsupport::finishAnimations(*window));
         ASSERT_TRUE(testsupport::waitUntil([&] {
             const auto children = window->findChildren<QWidget *>();
             return std::none_of(children.begin(), children.end(),

@@ -118,7 +118,7 @@ TEST_P(CalendarOverflowRender, TheSheetIntoAPngFile)
     CalendarOverflowSheet *sheet
         = openOverflow(window, canvas, QLocale(QString::fromLatin1(language)));
     ASSERT_NE(sheet, nullptr);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return testsupport::animationsEnded(*sheet); }));
+    ASSERT_TRUE(testsupport::finishAnimations(*sheet));
     const QString file = testsupport::renderFolder() + u"/calendar-overflow-"_s
         + QString::fromLatin1(language) + (dark ? u"-dark.png"_s : u"-light.png"_s);
     ASSERT_TRUE(sheet->grab().toImage().save(file)) << file.toStdString();

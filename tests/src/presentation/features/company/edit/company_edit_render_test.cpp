@@ -65,7 +65,7 @@ TEST_F(CompanyEditRender, EditScreenNarrowAndWide)
         renderEach(name, [&](const QLocale &locale) {
             openScreen(locale, size);
             ASSERT_TRUE(waitForLoaded());
-            testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); });
+            testsupport::finishAnimations(*window);
             testsupport::runQueuedWork();
         });
     }

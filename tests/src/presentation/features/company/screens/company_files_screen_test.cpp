@@ -335,7 +335,7 @@ TEST_P(CompanyFilesRender, ListingAndEmptyPage)
     testsupport::applyAppTheme(GetParam().dark);
     source->files[u"1"_s] = sampleListing();
     open(QLocale(QString::fromLatin1(GetParam().locale)));
-    testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); });
+    testsupport::finishAnimations(*window);
     testsupport::runQueuedWork();
     const QString file = testsupport::renderFolder()
         + u"/company-files-%1.png"_s.arg(QString::fromLatin1(GetParam().name));

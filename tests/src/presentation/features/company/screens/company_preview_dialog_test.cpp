@@ -144,7 +144,7 @@ TEST(CompanyPreviewDialogRender, LightAndDarkInTheThreeLanguages)
             page.show();
             CompanyPreviewDialog dialog(typed(), &page);
             dialog.QWidget::show();
-            testsupport::waitUntil([&dialog] { return testsupport::animationsEnded(dialog); });
+            testsupport::finishAnimations(dialog);
             testsupport::runQueuedWork();
             const QString file = testsupport::renderFolder()
                 + u"/company-preview-%1-%2.png"_s.arg(

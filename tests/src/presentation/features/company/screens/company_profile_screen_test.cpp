@@ -306,7 +306,7 @@ TEST_P(CompanyProfileRender, WideAndNarrow)
     testsupport::applyAppTheme(GetParam().dark);
     for (const int width : { 1100, 600 }) {
         open(width, QLocale(QString::fromLatin1(GetParam().locale)));
-        testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); });
+        testsupport::finishAnimations(*window);
         testsupport::runQueuedWork();
         const QString file = testsupport::renderFolder()
             + u"/company-profile-%1-%2.png"_s.arg(width).arg(QString::fromLatin1(GetParam().name));

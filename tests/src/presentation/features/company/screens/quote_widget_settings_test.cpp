@@ -274,7 +274,7 @@ TEST_P(QuoteWidgetRender, SettingsPage)
         QLocale(QString::fromLatin1(GetParam().locale)));
     awaitStages();
     testsupport::settleLayouts();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); }));
+    ASSERT_TRUE(testsupport::finishAnimations(*window));
     const QString file = testsupport::renderFolder()
         + u"/quote-widget-%1.png"_s.arg(QString::fromLatin1(GetParam().name));
     EXPECT_TRUE(window->grab().toImage().save(file));

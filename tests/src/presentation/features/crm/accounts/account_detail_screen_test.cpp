@@ -363,8 +363,7 @@ TEST_F(AccountPage, ThePageReadsInEachLanguageWideAndNarrow)
             open(u"/accounts/detail/"_s + oak, QLocale(QString::fromLatin1(language)), size);
             ASSERT_TRUE(testsupport::waitUntil(
                 [&] { return visibleTexts("accountClientName") == QStringList { u"Ash"_s }; }));
-            ASSERT_TRUE(
-                testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); }));
+            ASSERT_TRUE(testsupport::finishAnimations(*window));
             render(u"account-page-"_s + QString::fromLatin1(language)
                 + (size.width() > 900 ? u"-wide"_s : u"-narrow"_s));
         }

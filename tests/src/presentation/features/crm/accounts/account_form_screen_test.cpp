@@ -200,7 +200,7 @@ TEST_F(AccountForm, TheFormReadsInEachLanguage)
         delete window;
         open(u"/accounts/edit/"_s + oak, QLocale(QString::fromLatin1(language)), QSize(1000, 900));
         ASSERT_NO_FATAL_FAILURE(waitForForm());
-        ASSERT_TRUE(testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); }));
+        ASSERT_TRUE(testsupport::finishAnimations(*window));
         render(u"account-form-"_s + QString::fromLatin1(language));
     }
 }

@@ -364,14 +364,14 @@ TEST_F(AccountsList, TheTableAndTheCardsReadInEachLanguage)
             screen = window->findChild<AccountsListScreen *>();
             return screen && screen->shownAccounts().size() == 2;
         }));
-        ASSERT_TRUE(testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); }));
+        ASSERT_TRUE(testsupport::finishAnimations(*window));
         const QString mode = screen->mode() == ListViewMode::table ? u"table"_s : u"cards"_s;
         render(u"accounts-list-"_s + mode + u"-"_s + QString::fromLatin1(language));
         QTest::mouseClick(find<QAbstractButton>("accountsViewMode"), Qt::LeftButton);
         ASSERT_TRUE(testsupport::waitUntil(
             [&] { return (screen->mode() == ListViewMode::table) == (mode == u"cards"_s); }));
         ASSERT_TRUE(listShows({ u"Oak Homes"_s, u"Elm Studio"_s }));
-        ASSERT_TRUE(testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); }));
+        ASSERT_TRUE(testsupport::finishAnimations(*window));
         render(u"accounts-list-"_s + (mode == u"cards"_s ? u"table"_s : u"cards"_s) + u"-"_s
             + QString::fromLatin1(language));
     }

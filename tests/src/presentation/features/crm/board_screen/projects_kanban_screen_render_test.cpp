@@ -65,7 +65,7 @@ TEST_P(ProjectsKanbanRender, PageIntoAPngFileWithReadableTexts)
     open(c.width, QLocale(QString::fromLatin1(c.language)));
     window->resize(c.width, 720);
     testsupport::runQueuedWork();
-    testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); });
+    testsupport::finishAnimations(*window);
 
     const QString name = u"projects-kanban-%1-%2-%3"_s.arg(c.width)
                              .arg(QString::fromLatin1(c.language))

@@ -217,7 +217,7 @@ protected:
 
     void save(const QString &prefix, const RenderCase &c)
     {
-        testsupport::waitUntil([this] { return testsupport::animationsEnded(window); });
+        testsupport::finishAnimations(window);
         testsupport::runQueuedWork();
         const QImage image = window.grab().toImage();
         ASSERT_FALSE(image.isNull());

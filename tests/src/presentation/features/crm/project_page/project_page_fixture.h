@@ -89,8 +89,7 @@ protected:
 
     void renderSettled(const QString &name)
     {
-        ASSERT_TRUE(
-            testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
+        ASSERT_TRUE(testsupport::finishAnimations(*window));
         // Cards rebuilt by the last reply lay themselves out before the picture is taken.
         ASSERT_TRUE(testsupport::waitUntil([this] {
             const auto *header = shown<QWidget>(QStringLiteral("projectHeaderCard"));

@@ -226,8 +226,7 @@ protected:
     /// be read.
     void renderDialog(const QString &name, const QString &file)
     {
-        ASSERT_TRUE(
-            testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
+        ASSERT_TRUE(testsupport::finishAnimations(*window));
         QWidget *dialog = shown<QWidget>(name);
         ASSERT_TRUE(dialog) << name.toStdString();
         render(file, dialog);
@@ -235,8 +234,7 @@ protected:
 
     void renderSettled(const QString &name)
     {
-        ASSERT_TRUE(
-            testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
+        ASSERT_TRUE(testsupport::finishAnimations(*window));
         render(name);
     }
 

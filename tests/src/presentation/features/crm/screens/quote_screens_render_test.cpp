@@ -76,7 +76,7 @@ protected:
         window->resize(c.width, 720);
         window->show();
         testsupport::runQueuedWork();
-        testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); });
+        testsupport::finishAnimations(*window);
     }
 
     void save(const char *page, const RenderCase &c)

@@ -312,7 +312,7 @@ TEST_P(LayoutEditorLooks, ReadsInEveryLanguageAndWidth)
     press(Qt::Key_Z, Qt::ControlModifier);
     ASSERT_TRUE(screen->state().doc().walls().isEmpty());
     // The workspace's sidebar and the page's own animations end before each picture.
-    ASSERT_TRUE(waitUntil([this] { return testsupport::animationsEnded(*window); }));
+    ASSERT_TRUE(testsupport::finishAnimations(*window));
     render(u"layout-editor-empty-"_s + QString::fromLatin1(look.name));
     press(Qt::Key_Y, Qt::ControlModifier);
     LayoutEditorState &state = screen->state();
@@ -325,7 +325,7 @@ TEST_P(LayoutEditorLooks, ReadsInEveryLanguageAndWidth)
             break;
         }
     }
-    ASSERT_TRUE(waitUntil([this] { return testsupport::animationsEnded(*window); }));
+    ASSERT_TRUE(testsupport::finishAnimations(*window));
     render(u"layout-editor-"_s + QString::fromLatin1(look.name));
 }
 

@@ -256,8 +256,7 @@ TEST_F(LayoutViewer3d, ScreensInThreeLanguagesAtTwoWidths)
             delete window;
             open(u"/layout/3d?projectId="_s + projectId, locale, size);
             ASSERT_TRUE(testsupport::waitUntil([this] { return shown<Kitchen3dView>({}); }));
-            ASSERT_TRUE(
-                testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
+            ASSERT_TRUE(testsupport::finishAnimations(*window));
             render(u"viewer3d-"_s + tag + u"-"_s + QString::number(size.width()));
         }
         // A click by the program: a pointer left over a chip would paint it hovered in the next

@@ -161,7 +161,7 @@ TEST_F(ChatWidgetTest, RendersLightAndDark)
         open(u"/settings/chat-widget"_s, locale, QSize(1280, 2200));
         auto *screen = find<ChatWidgetSettingsScreen>("chatWidgetSettingsScreen");
         ASSERT_TRUE(waitUntil([screen] { return screen->isLoaded(); }));
-        waitUntil([this] { return testsupport::animationsEnded(*window); });
+        testsupport::finishAnimations(*window);
         render(u"chat-widget-"_s + locale.name().left(2));
     }
 }

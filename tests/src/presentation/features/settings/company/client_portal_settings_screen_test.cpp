@@ -335,7 +335,7 @@ TEST_F(ClientPortalTest, RendersLightAndDarkInThreeLanguages)
             size);
         auto *screen = find<ClientPortalSettingsScreen>("clientPortalSettingsScreen");
         ASSERT_TRUE(waitForLoaded(screen));
-        testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); });
+        testsupport::finishAnimations(*window);
         render(u"client-portal-"_s + QLocale(language).name().left(2) + u"-"_s
             + QString::number(size.width()));
     }

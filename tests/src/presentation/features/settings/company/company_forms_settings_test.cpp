@@ -78,7 +78,7 @@ TEST_F(CompanyFormsTest, RendersLightAndDark)
         delete window;
         open(u"/settings/company-forms"_s, locale, QSize(1280, 720));
         ASSERT_TRUE(waitUntil([this] { return shows(u"companyFormsEmpty"_s); }));
-        waitUntil([this] { return testsupport::animationsEnded(*window); });
+        testsupport::finishAnimations(*window);
         render(u"company-forms-"_s + locale.name().left(2));
     }
 }

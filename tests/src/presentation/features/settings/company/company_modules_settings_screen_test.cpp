@@ -148,7 +148,7 @@ TEST_F(CompanyModulesTest, RendersLightAndDark)
              QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish) }) {
         delete window;
         open(u"/settings/modules"_s, locale, QSize(1280, 2000));
-        testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); });
+        testsupport::finishAnimations(*window);
         render(u"company-modules-"_s + locale.name().left(2));
     }
 }

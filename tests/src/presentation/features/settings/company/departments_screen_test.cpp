@@ -237,7 +237,7 @@ TEST_F(DepartmentsTest, RendersLightAndDark)
         delete window;
         open(u"/settings/departments"_s, locale, QSize(1280, 720));
         ASSERT_TRUE(waitUntil([this] { return window->findChild<DepartmentCard *>() != nullptr; }));
-        waitUntil([this] { return testsupport::animationsEnded(*window); });
+        testsupport::finishAnimations(*window);
         render(u"departments-"_s + locale.name().left(2));
     }
 }

@@ -238,7 +238,7 @@ TEST_F(LeadSourcesTest, RendersLightAndDark)
             open(u"/settings/lead-sources"_s, locale, size);
             LeadSourceCard *card = openedCard();
             ASSERT_NE(card, nullptr);
-            waitUntil([this] { return testsupport::animationsEnded(*window); });
+            testsupport::finishAnimations(*window);
             render(u"lead-sources-"_s + locale.name().left(2) + u"-"_s
                 + QString::number(size.width()));
         }

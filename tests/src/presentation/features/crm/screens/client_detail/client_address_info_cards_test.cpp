@@ -135,8 +135,7 @@ TEST_F(ClientAddressInfoCards, TheNarrowPagesOwnCardsReadInBothThemesAndEachLang
             return shownChild<QWidget>(u"clientAddressCard"_s)
                 && shownChild<QWidget>(u"clientNotesText"_s) && factValues().size() >= 4;
         })) << language;
-        ASSERT_TRUE(
-            testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
+        ASSERT_TRUE(testsupport::finishAnimations(*window));
         render(u"client-page-narrow-cards-"_s + QString::fromLatin1(language));
     }
 }

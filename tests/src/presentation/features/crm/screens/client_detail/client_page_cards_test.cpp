@@ -360,8 +360,7 @@ TEST_F(ClientPageCards, ThePageReadsInBothThemesAndEachLanguage)
         open(u"/clients/detail/"_s + id, QLocale(QString::fromLatin1(language)));
         window->resize(1000, 1600);
         ASSERT_TRUE(testsupport::waitUntil([this] { return shown("clientJobSites"); }));
-        ASSERT_TRUE(
-            testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
+        ASSERT_TRUE(testsupport::finishAnimations(*window));
         EXPECT_TRUE(testsupport::waitUntil([this] {
             return shown("clientLogEmpty")
                 || window->findChild<AuditLogTile *>(QString(), Qt::FindChildrenRecursively);
@@ -386,8 +385,7 @@ TEST_F(ClientPageCards, TheStatusBannersAndTheDeleteDialogReadAndTheDeletionArch
         ASSERT_TRUE(testsupport::waitUntil([this] {
             return shown("clientLockedBanner") && shown("clientInactiveBanner");
         })) << language;
-        ASSERT_TRUE(
-            testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
+        ASSERT_TRUE(testsupport::finishAnimations(*window));
         render(u"client-page-banners-"_s + QString::fromLatin1(language));
         chooseInNextMenu(u"delete"_s);
         click(u"clientDetailMenu"_s);

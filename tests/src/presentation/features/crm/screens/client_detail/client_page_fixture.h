@@ -77,8 +77,7 @@ protected:
     void renderDialog(QWidget *dialog, const QString &file)
     {
         ASSERT_NE(dialog, nullptr) << file.toStdString();
-        ASSERT_TRUE(
-            testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
+        ASSERT_TRUE(testsupport::finishAnimations(*window));
         render(file, dialog);
     }
 

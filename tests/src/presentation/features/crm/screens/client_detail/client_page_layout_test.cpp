@@ -71,7 +71,7 @@ TEST_F(ClientPageLayout, TheCardsFollowTheWidthIntoColumnsAndBackToOneList)
     EXPECT_GE(columnsAt(1300), 2);
     EXPECT_EQ(columnsAt(2400), 4);
     EXPECT_GE(columnsAt(1600), 2);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); }));
+    ASSERT_TRUE(testsupport::finishAnimations(*window));
     render(u"client-page-wide"_s);
 
     window->resize(880, 1400);
@@ -112,7 +112,7 @@ TEST_F(ClientPageLayout, ANarrowPageStandsItsCardsInOneColumnInItsOwnOrder)
         EXPECT_LT(found.at(index - 1), found.at(index))
             << order.at(index - 1).toStdString() << " before " << order.at(index).toStdString();
     window->resize(500, 1600);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); }));
+    ASSERT_TRUE(testsupport::finishAnimations(*window));
     render(u"client-page-narrow-500"_s);
 }
 

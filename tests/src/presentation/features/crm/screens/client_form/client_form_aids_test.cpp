@@ -216,8 +216,7 @@ TEST_F(ClientFormAids, TheFormWithItsPictureAndMapReadsInBothThemesAndEachLangua
             auto *preview = window->findChild<ClientLocationPreview *>();
             return preview && preview->isVisible();
         }));
-        ASSERT_TRUE(
-            testsupport::waitUntil([this] { return testsupport::animationsEnded(*window); }));
+        ASSERT_TRUE(testsupport::finishAnimations(*window));
         render(u"client-form-"_s + QString::fromLatin1(language));
     }
 }

@@ -307,7 +307,7 @@ TEST_F(ClientsList, PagesLoadAsTheTableNearsItsEndAndStopAtTheLast)
     }
     EXPECT_EQ(find<QLabel>("clientsListTotal")->text(), u"120"_s);
     window->resize(1280, 720);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); }));
+    ASSERT_TRUE(testsupport::finishAnimations(*window));
     render(u"clients-list-table-1280"_s);
 }
 
@@ -794,8 +794,7 @@ TEST_F(ClientsList, RendersReadablyInEachLanguageWideAndNarrow)
                     return inRowOf<QWidget>(u"Gray Ash"_s,
                         mode == ListViewMode::cards ? "clientCardMenu" : "clientRowActions");
                 }));
-                ASSERT_TRUE(
-                    testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); }));
+                ASSERT_TRUE(testsupport::finishAnimations(*window));
                 if (mode == ListViewMode::table) {
                     expectNoTableTextCut();
                     expectCellsUnderTheirHeadings();

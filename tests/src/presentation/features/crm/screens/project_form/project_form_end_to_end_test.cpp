@@ -308,7 +308,7 @@ TEST_F(ProjectFormScreens, AnEditRenamesTheAreasOfTheLatestCountertopDrawing)
     testsupport::runQueuedWork();
     render(u"project-form-edit-1280"_s);
     window->resize(700, 720);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return testsupport::animationsEnded(*window); }));
+    ASSERT_TRUE(testsupport::finishAnimations(*window));
     render(u"project-form-edit-700"_s);
     window->resize(1280, 900);
     type(u"projectFormTitleInput"_s, u"Smith remodel"_s);

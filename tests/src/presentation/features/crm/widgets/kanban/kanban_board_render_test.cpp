@@ -150,7 +150,7 @@ TEST_P(KanbanBoardRender, BoardIntoAPngFile)
     page.resize(c.width, 720);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    testsupport::waitUntil([&page] { return testsupport::animationsEnded(page); });
+    testsupport::finishAnimations(page);
     testsupport::runQueuedWork();
     const QImage image = page.grab().toImage();
     ASSERT_FALSE(image.isNull());

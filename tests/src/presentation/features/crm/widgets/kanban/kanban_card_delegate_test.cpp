@@ -4,6 +4,7 @@
 
 #include "l10n/app_localizations.h"
 
+#include "support/wait.h"
 #include "ui/theme.h"
 
 #include <QApplication>
@@ -100,7 +101,7 @@ TEST_F(KanbanCardDelegateTest, TheCardUnderThePointerIsHighlightedMoreWhilePress
     // event: it goes somewhere else first.
     QTest::mouseMove(view->viewport(), inside + QPoint(0, 1));
     QTest::mouseMove(view->viewport(), inside);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return delegate->hoveredRow() == 0; }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return delegate->hoveredRow() == 0; }));
     EXPECT_EQ(delegate->pressedRow(), -1);
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, inside);
     EXPECT_EQ(delegate->pressedRow(), 0);

@@ -32,10 +32,7 @@ protected:
 
     QScrollBar *bar() const { return wrapper->scrollBar(); }
 
-    void settle()
-    {
-        testsupport::waitUntil([this] { return testsupport::animationsEnded(*wrapper); });
-    }
+    void settle() { testsupport::finishAnimations(*wrapper); }
 
     std::unique_ptr<ScrollableKanbanWrapper> wrapper;
 };
