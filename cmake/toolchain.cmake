@@ -17,7 +17,15 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Winvalid-pch)
 
 option(TORVANEL_CCACHE "Compile through ccache when it is installed" ON)
 option(TORVANEL_UNITY "Compile each library's sources in batches, one batch per folder" ON)
-set(TORVANEL_UNITY_BUDGET 80 CACHE STRING
+# Clang compiles a batch for about half the CPU time and memory GCC takes, so its batches hold
+# twice the source: fewer batches compile fewer copies of the templates and inline functions
+# they share (a tenth of the whole build), and the dearest stays well under a minute.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(torvanel_unity_default_budget 160)
+else()
+    set(torvanel_unity_default_budget 80)
+endif()
+set(TORVANEL_UNITY_BUDGET ${torvanel_unity_default_budget} CACHE STRING
     "Kilobytes of source in one unity batch, so that no batch costs more than a minute to compile")
 set(TORVANEL_UNITY_SMALL 8 CACHE STRING "A folder with fewer sources joins its parent's batches")
 

@@ -1,5 +1,7 @@
 #include "support/text_contrast.h"
 
+#include "support/wait.h"
+
 #include <QAbstractButton>
 #include <QFontInfo>
 #include <QHash>
@@ -187,6 +189,7 @@ double contrastRatio(QRgb first, QRgb second)
 
 QStringList unreadableTexts(QWidget *window)
 {
+    finishAnimations(*window);
     const QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QStringList unreadable;
     for (QWidget *widget : window->findChildren<QWidget *>()) {

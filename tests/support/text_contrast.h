@@ -13,7 +13,9 @@ namespace testsupport {
 /// Every visible text of `window` (labels and buttons, the enabled ones) that cannot be read,
 /// measured on the window's rendered pixels: each colour the text is written in against the
 /// colour painted most behind it must reach 4.5:1, or 3:1 for large text (24 px, or 18.66 px
-/// bold, and more). Each entry names the widget, its text and the ratio found.
+/// bold, and more). Each entry names the widget, its text and the ratio found. The window's
+/// animations are taken to their last frame first: a text is judged as it stands, not halfway
+/// through a change of colour.
 [[nodiscard]] QStringList unreadableTexts(QWidget *window);
 
 } // namespace testsupport
