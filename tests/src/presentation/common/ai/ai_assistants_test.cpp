@@ -97,14 +97,14 @@ INSTANTIATE_TEST_SUITE_P(Table, AssistantActions,
 TEST(LaunchAiUrl, OpensOnlyHttpsAddresses)
 {
     OpenedLinks opened;
-    for (const QString scheme : { u"https"_s, u"http"_s, u"file"_s, u"javascript"_s })
+    for (const QString &scheme : { u"https"_s, u"http"_s, u"file"_s, u"javascript"_s })
         QDesktopServices::setUrlHandler(scheme, &opened, "take");
     EXPECT_TRUE(launchAiUrl(AiAssistantLinks::claudeNewChat()));
     EXPECT_FALSE(launchAiUrl(u"http://claude.example/new"_s));
     EXPECT_FALSE(launchAiUrl(u"file:///etc/passwd"_s));
     EXPECT_FALSE(launchAiUrl(u"javascript:alert(1)"_s));
     EXPECT_FALSE(launchAiUrl(u"not an address"_s));
-    for (const QString scheme : { u"https"_s, u"http"_s, u"file"_s, u"javascript"_s })
+    for (const QString &scheme : { u"https"_s, u"http"_s, u"file"_s, u"javascript"_s })
         QDesktopServices::unsetUrlHandler(scheme);
     EXPECT_EQ(opened.urls, QList<QUrl> { QUrl(AiAssistantLinks::claudeNewChat()) });
 }

@@ -76,7 +76,7 @@ TEST(WrappedTextLabel, PaintsTheLinesAPlainLabelPaints)
 {
     // One label through every width: each width after the first breaks the text shaped once.
     WrappedTextLabel painted(kLong);
-    painted.heightForWidth(1000);
+    (void)painted.heightForWidth(1000);
     for (const int width : { 120, 320, 120 }) {
         SCOPED_TRACE(width);
         const std::unique_ptr<QLabel> plain(plainWrapped(kLong));

@@ -38,7 +38,7 @@ TEST(WeekGridDragPaint, TheFramesOfADragAddUpToAWholePaint)
     // The strip, above the hours in their scroll, shows whole over 09:00.
     week.scrollBar()->setValue(0);
 
-    for (const QString id : { u"timed"_s, u"untimed"_s }) {
+    for (const QString &id : { u"timed"_s, u"untimed"_s }) {
         SCOPED_TRACE(id.toStdString());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         const std::optional<QRectF> card = canvas->cardRect(id);

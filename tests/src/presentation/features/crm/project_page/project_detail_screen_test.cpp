@@ -259,7 +259,7 @@ TEST_F(ProjectDetailScreens, TheBillingTreeTotalsPaymentsAndOffersTheMissingStep
 TEST_F(ProjectDetailScreens, SeeAllOpensTheProjectsListOfEachKind)
 {
     openProject(projectId, 1280, 1400);
-    for (const QString kind : { u"quotes"_s, u"orders"_s, u"invoices"_s }) {
+    for (const QString &kind : { u"quotes"_s, u"orders"_s, u"invoices"_s }) {
         ASSERT_TRUE(testsupport::waitUntil([&] { return shown<QWidget>(u"billingSeeAll"_s); }));
         testsupport::whenShown<ui::PopupMenu>([kind](ui::PopupMenu *menu) {
             for (QAction *action : menu->actions())

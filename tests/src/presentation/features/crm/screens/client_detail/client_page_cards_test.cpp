@@ -218,7 +218,7 @@ TEST_F(ClientPageCards, WithoutAnEmailThePortalButtonsStayOff)
     openClient(createClient(Json { { "name", "Blue Oak" } }));
     ASSERT_TRUE(testsupport::waitUntil([&] { return shown("clientPortalCard"); }));
     EXPECT_TRUE(shownChild<ui::Switch>(u"clientPortalSwitch"_s)->isChecked());
-    for (const QString name :
+    for (const QString &name :
         { u"clientPortalOpen"_s, u"clientPortalCopy"_s, u"clientPortalSend"_s })
         EXPECT_FALSE(shownChild<QAbstractButton>(name)->isEnabled()) << name.toStdString();
 }

@@ -40,7 +40,7 @@ TEST(CardEntryRoute, OnlyQuickBooksPaymentsOrNoGatewayTakesACardHere)
 {
     EXPECT_EQ(cardEntryRoute(std::nullopt), CardEntryRoute::tokenise);
     EXPECT_EQ(cardEntryRoute(u"quickbooks"_s), CardEntryRoute::tokenise);
-    for (const QString gateway : { u"stripe"_s, u"helcim"_s, u"square"_s })
+    for (const QString &gateway : { u"stripe"_s, u"helcim"_s, u"square"_s })
         EXPECT_EQ(cardEntryRoute(gateway), CardEntryRoute::notHere) << gateway.toStdString();
 }
 

@@ -126,7 +126,7 @@ TEST_F(KanbanCardDelegateTest, MeasuredCardsStayWithinTheirBudgetAsNewCardsArriv
     }
     model.setProjects(arrivals, {});
     for (int row = 0; row < arrivals.size(); ++row)
-        delegate->sizeHint(option, model.index(row));
+        (void)delegate->sizeHint(option, model.index(row));
     EXPECT_EQ(delegate->measuredCards(), KanbanCardDelegate::kMeasuredCards);
     model.setProjects(projects, {});
     EXPECT_EQ(delegate->sizeHint(option, model.index(0)).height(), firstHeight)
