@@ -254,10 +254,13 @@ TEST_F(AccountPage, TheCardsTakeTheLayoutThatTheWidthAndTheRowsChoiceAskFor)
     };
     // The page's own width counts, the shell beside it aside.
     const auto widen = [&](int width) {
-        // The shell may fold its sidebar at another width: measure again and retry.
+        // The shell may fold its sidebar at another width, sliding it to its new width: let it
+        // stand there, measure again and retry.
         for (int tries = 0; tries < 3 && page->width() != width; ++tries) {
             window->resize(width + window->width() - page->width(), 1600);
-            testsupport::waitUntil([&] { return page->width() == width; }, std::chrono::seconds(1));
+            testsupport::settleLayouts();
+            testsupport::finishAnimations(*window);
+            testsupport::settleLayouts();
         }
         return page->width() == width;
     };
