@@ -189,14 +189,14 @@ function(torvanel_platform_library name)
     torvanel_unity(${name})
 endfunction()
 
-# torvanel_test(<name> SOURCES ... [LIBS ...])
+# torvanel_test(<name> SOURCES ... [LIBS ...] [SUITES_PER_RUN n])
 # A GoogleTest program with the shared test main. CTest runs it once per test suite (all cases of
-# a suite in one process); each suite writes its results to test-results/<name>/<suite>.xml, from
-# which scripts/test counts and names the cases.
+# a suite in one process), or once per `n` suites; each run writes its results to
+# test-results/<name>/<suite>.xml, from which scripts/test counts and names the cases.
 # A test that sanitize_tests runs (TORVANEL_SANITIZED_TESTS) is left out here: it is compiled
 # and run there only.
 function(torvanel_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SUITES_PER_RUN" "SOURCES;LIBS" ${ARGN})
     set(sources "")
     foreach(source ${ARG_SOURCES})
         get_filename_component(path ${source} ABSOLUTE)
@@ -212,19 +212,29 @@ function(torvanel_test name)
     target_precompile_headers(${name} REUSE_FROM torvanel_test_pch)
     target_link_libraries(${name} PRIVATE platform_json)
     torvanel_unity(${name})
-    torvanel_register_suites(${name})
+    if(ARG_SUITES_PER_RUN)
+        torvanel_register_suites(${name} SUITES_PER_RUN ${ARG_SUITES_PER_RUN})
+    else()
+        torvanel_register_suites(${name})
+    endif()
 endfunction()
 
-# torvanel_register_suites(<program> [ENVIRONMENT VAR=value ...])
-# Tells CTest to run a GoogleTest program once per test suite (see cmake/test_suites.cmake).
+# torvanel_register_suites(<program> [SUITES_PER_RUN n] [ENVIRONMENT VAR=value ...])
+# Tells CTest to run a GoogleTest program once per test suite, or once per `n` suites in the
+# program's order (see cmake/test_suites.cmake). A program whose suites mostly take less time than
+# starting it (no widgets, no server) runs several to a process.
 function(torvanel_register_suites name)
-    cmake_parse_arguments(ARG "" "" "ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "" "SUITES_PER_RUN" "ENVIRONMENT" ${ARGN})
+    if(NOT ARG_SUITES_PER_RUN)
+        set(ARG_SUITES_PER_RUN 1)
+    endif()
     set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
     file(GENERATE OUTPUT ${script} CONTENT
 "set(TEST_PROGRAM \"$<TARGET_FILE:${name}>\")
 set(TEST_PROGRAM_NAME \"${name}\")
 set(TEST_RESULTS \"${CMAKE_BINARY_DIR}/test-results/${name}\")
 set(TEST_TIMEOUT 300)
+set(TEST_SUITES_PER_RUN ${ARG_SUITES_PER_RUN})
 set(TEST_ENVIRONMENT \"${ARG_ENVIRONMENT}\")
 include(\"${PROJECT_SOURCE_DIR}/cmake/test_suites.cmake\")
 ")

@@ -1,7 +1,7 @@
 # Run by CTest before the tests: asks a GoogleTest program for its suites and adds one test per
-# suite, which runs all of the suite's cases in one process and writes their results as XML.
-# Set by the caller: TEST_PROGRAM, TEST_PROGRAM_NAME, TEST_RESULTS, TEST_TIMEOUT and
-# TEST_ENVIRONMENT (a list of VAR=value, may be empty).
+# suite, or per few suites, which runs all of their cases in one process and writes their results
+# as XML. Set by the caller: TEST_PROGRAM, TEST_PROGRAM_NAME, TEST_RESULTS, TEST_TIMEOUT,
+# TEST_SUITES_PER_RUN and TEST_ENVIRONMENT (a list of VAR=value, may be empty).
 
 if(NOT EXISTS "${TEST_PROGRAM}")
     add_test("${TEST_PROGRAM_NAME}.NOT_BUILT" "${TEST_PROGRAM}")
@@ -21,18 +21,46 @@ endif()
 string(REGEX REPLACE "  #[^\n]*" "" listing "${listing}")
 string(REGEX REPLACE "[][;]" "" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
+set(suites "")
 foreach(line IN LISTS lines)
-    if(NOT line MATCHES "^([^ ]+)\\.$")
-        continue()
+    if(line MATCHES "^([^ ]+)\\.$")
+        list(APPEND suites "${CMAKE_MATCH_1}")
     endif()
-    set(suite "${CMAKE_MATCH_1}")
-    string(REPLACE "/" "_" result_file "${suite}")
-    set(name "${TEST_PROGRAM_NAME}.${suite}")
+endforeach()
+
+# One test per TEST_SUITES_PER_RUN suites in the program's order: a test of several is named
+# after its first and last suite ("data_tests.AccountsRepository..ClientBodies").
+function(add_suites_test first last filter)
+    set(name "${TEST_PROGRAM_NAME}.${first}")
+    if(NOT last STREQUAL first)
+        string(APPEND name "..${last}")
+    endif()
+    string(REPLACE "${TEST_PROGRAM_NAME}." "" result_file "${name}")
+    string(REPLACE "/" "_" result_file "${result_file}")
     add_test("${name}" "${TEST_PROGRAM}"
-        "--gtest_filter=${suite}.*"
+        "--gtest_filter=${filter}"
         "--gtest_output=xml:${TEST_RESULTS}/${result_file}.xml")
     set_tests_properties("${name}" PROPERTIES TIMEOUT ${TEST_TIMEOUT})
     if(TEST_ENVIRONMENT)
         set_tests_properties("${name}" PROPERTIES ENVIRONMENT "${TEST_ENVIRONMENT}")
     endif()
-endforeach()
+endfunction()
+
+list(LENGTH suites count)
+set(start 0)
+while(start LESS count)
+    math(EXPR end "${start} + ${TEST_SUITES_PER_RUN} - 1")
+    if(end GREATER_EQUAL count)
+        math(EXPR end "${count} - 1")
+    endif()
+    set(filter "")
+    foreach(index RANGE ${start} ${end})
+        list(GET suites ${index} suite)
+        list(APPEND filter "${suite}.*")
+    endforeach()
+    list(JOIN filter ":" filter)
+    list(GET suites ${start} first)
+    list(GET suites ${end} last)
+    add_suites_test("${first}" "${last}" "${filter}")
+    math(EXPR start "${end} + 1")
+endwhile()
