@@ -184,14 +184,18 @@ TEST_F(DashboardScreenTest, InEditModeACardCarriedByItsGripTakesThePlaceItIsLetG
     const auto slotOf = [this](Card card) {
         return window->findChild<QWidget *>(u"dashboardCard_"_s + dashboardCardName(card));
     };
-    /// Presses the card's grip, carries it to `global` and lets go there.
-    const auto carry = [&](Card card, QPoint global) {
+    /// Presses the card's grip, carries it to the global point `at` gives and lets go there.
+    const auto carry = [&](Card card, const auto &at) {
         QWidget *grip = nullptr;
         // The cards of a run show once their run is laid out again.
         ASSERT_TRUE(testsupport::waitUntil([&] {
             grip = inCard<QWidget>(card, "dashboardCardGrip");
             return grip && grip->isVisible();
         }));
+        // The point is taken once the cards stand where the last drop and the banners put them.
+        testsupport::settleLayouts();
+        testsupport::finishAnimations(*window);
+        const QPoint global = at();
         QTest::mousePress(grip, Qt::LeftButton, {}, grip->rect().center());
         QTest::mouseMove(grip, grip->mapFromGlobal(global));
         QTest::mouseRelease(grip, Qt::LeftButton, {}, grip->mapFromGlobal(global));
@@ -238,14 +242,14 @@ TEST_F(DashboardScreenTest, InEditModeACardCarriedByItsGripTakesThePlaceItIsLetG
 
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_NO_FATAL_FAILURE(carry(c.carried, onto(c.letGoOn)));
+        ASSERT_NO_FATAL_FAILURE(carry(c.carried, [&] { return onto(c.letGoOn); }));
         ASSERT_TRUE(testsupport::waitUntil([&] { return grid()->shownCards() == c.order; }));
     }
     const QList<Card> arranged = cases[1].order;
 
     // A drop beside every card, or a grip that hardly moved, leaves the order as it is.
-    ASSERT_NO_FATAL_FAILURE(
-        carry(Card::myTasks, find<QWidget>("dashboardEditBar")->mapToGlobal(QPoint(8, 8))));
+    ASSERT_NO_FATAL_FAILURE(carry(Card::myTasks,
+        [&] { return find<QWidget>("dashboardEditBar")->mapToGlobal(QPoint(8, 8)); }));
     grip = inCard<QWidget>(Card::myTasks, "dashboardCardGrip");
     QTest::mousePress(grip, Qt::LeftButton, {}, QPoint(4, 4));
     QTest::mouseRelease(grip, Qt::LeftButton, {}, QPoint(7, 7));
