@@ -29,14 +29,14 @@ foreach(line IN LISTS lines)
 endforeach()
 
 # One test per TEST_SUITES_PER_RUN suites in the program's order: a test of several is named
-# after its first and last suite ("data_tests.AccountsRepository..ClientBodies").
+# after its first and last suite ("data_tests.AccountAreaTest..TrashTest").
 function(add_suites_test first last filter)
-    set(name "${TEST_PROGRAM_NAME}.${first}")
+    set(run "${first}")
     if(NOT last STREQUAL first)
-        string(APPEND name "..${last}")
+        string(APPEND run "..${last}")
     endif()
-    string(REPLACE "${TEST_PROGRAM_NAME}." "" result_file "${name}")
-    string(REPLACE "/" "_" result_file "${result_file}")
+    set(name "${TEST_PROGRAM_NAME}.${run}")
+    string(REPLACE "/" "_" result_file "${run}")
     add_test("${name}" "${TEST_PROGRAM}"
         "--gtest_filter=${filter}"
         "--gtest_output=xml:${TEST_RESULTS}/${result_file}.xml")
