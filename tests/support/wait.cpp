@@ -76,6 +76,14 @@ bool finishAnimations(QObject &root)
     return animationsEnded(root);
 }
 
+bool settleWindow(QObject &window)
+{
+    settleLayouts();
+    const bool ended = finishAnimations(window);
+    settleLayouts();
+    return ended;
+}
+
 bool animationsEnded(const QObject &root)
 {
     const QList<QAbstractAnimation *> animations = root.findChildren<QAbstractAnimation *>();

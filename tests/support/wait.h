@@ -64,6 +64,11 @@ bool waitForTick(const QTimer &timer, std::chrono::milliseconds timeout = 5s);
 /// slides or fades in stands in place. False when some still run after many rounds.
 bool finishAnimations(QObject &root);
 
+/// Lets `window` stand still after a change (a resize, a theme, a drop): its layouts laid out, its
+/// animations at their last frame (a sidebar slid to its new width) and the layouts their ends
+/// ask for. False when some animation still runs, as `finishAnimations`.
+bool settleWindow(QObject &window);
+
 /// Whether every animation under `root` that comes to an end (all but the looping ones) has
 /// stopped: what slides or fades in stands in place.
 bool animationsEnded(const QObject &root);

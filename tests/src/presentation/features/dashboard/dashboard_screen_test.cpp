@@ -193,8 +193,7 @@ TEST_F(DashboardScreenTest, InEditModeACardCarriedByItsGripTakesThePlaceItIsLetG
             return grip && grip->isVisible();
         }));
         // The point is taken once the cards stand where the last drop and the banners put them.
-        testsupport::settleLayouts();
-        testsupport::finishAnimations(*window);
+        testsupport::settleWindow(*window);
         const QPoint global = at();
         QTest::mousePress(grip, Qt::LeftButton, {}, grip->rect().center());
         QTest::mouseMove(grip, grip->mapFromGlobal(global));

@@ -226,8 +226,7 @@ protected:
         const QString folder = testsupport::renderFolder();
         for (const bool dark : { false, true }) {
             ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
-            testsupport::settleLayouts();
-            testsupport::finishAnimations(*pictured);
+            testsupport::settleWindow(*pictured);
             const QString file = name + (dark ? QStringLiteral("-dark") : QStringLiteral("-light"));
             EXPECT_TRUE(pictured->grab().save(
                 QDir(folder).absoluteFilePath(file + QStringLiteral(".png"))));

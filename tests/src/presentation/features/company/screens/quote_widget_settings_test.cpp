@@ -273,8 +273,7 @@ TEST_P(QuoteWidgetRender, SettingsPage)
     open(Json { { "font_family", "Playfair Display" }, { "hide_header", true } },
         QLocale(QString::fromLatin1(GetParam().locale)));
     awaitStages();
-    testsupport::settleLayouts();
-    ASSERT_TRUE(testsupport::finishAnimations(*window));
+    ASSERT_TRUE(testsupport::settleWindow(*window));
     const QString file = testsupport::renderFolder()
         + u"/quote-widget-%1.png"_s.arg(QString::fromLatin1(GetParam().name));
     EXPECT_TRUE(window->grab().toImage().save(file));

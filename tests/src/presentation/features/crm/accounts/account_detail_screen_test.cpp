@@ -258,9 +258,7 @@ TEST_F(AccountPage, TheCardsTakeTheLayoutThatTheWidthAndTheRowsChoiceAskFor)
         // stand there, measure again and retry.
         for (int tries = 0; tries < 3 && page->width() != width; ++tries) {
             window->resize(width + window->width() - page->width(), 1600);
-            testsupport::settleLayouts();
-            testsupport::finishAnimations(*window);
-            testsupport::settleLayouts();
+            testsupport::settleWindow(*window);
         }
         return page->width() == width;
     };
