@@ -57,7 +57,7 @@ struct RequestOptions {
     QString savePath; // when set, an accepted response's body is written to this file
     bool followRedirects
         = true; // false: a 3xx answer is the response, its Location is not followed
-    std::optional<int> maxRedirects; // none: Qt's limit
+    std::optional<int> maxRedirects; // none: `kDefaultMaxRedirects` (50)
 
     /// The full URL: the base, the path and the percent-encoded query.
     [[nodiscard]] QUrl uri() const;

@@ -2,6 +2,7 @@
 
 #include "http/failure.h"
 #include "http/json_reader.h"
+#include "http/redirect.h"
 
 #include <QFile>
 #include <QHttpMultiPart>
@@ -82,11 +83,11 @@ QNetworkRequest networkRequestOf(const RequestOptions &options)
     // The backend works with bearer tokens only; cookies would leak state between users.
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    if (!options.followRedirects)
-        request.setAttribute(
-            QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    if (options.maxRedirects)
-        request.setMaximumRedirectsAllowed(*options.maxRedirects);
+    // Redirects are followed by `transmit`: Qt's own following sends a request with a body again
+    // on the connection that answered the redirect, and the second answer on it can spoil the
+    // redirected reply.
+    request.setAttribute(
+        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     for (const auto &[name, value] : options.headers.fields()) {
         // A line break would let a value (a screen name, a token) add headers of its own.
         if (value.contains('\r') || value.contains('\n') || name.contains('\r')
@@ -387,6 +388,39 @@ void commitDownload(QSaveFile *file, const RequestOptions &options)
             FailureKind::Unknown, u"Cannot write the download: "_s + file->errorString(), options);
 }
 
+// One request and its answer: the reply and what watching it found.
+struct Exchange {
+    std::unique_ptr<QNetworkReply, DeleteLater> reply;
+    std::unique_ptr<Watch> watch;
+};
+
+QCoro::Task<Exchange> exchange(QNetworkAccessManager &network, const RequestOptions &options)
+{
+    Exchange done { std::unique_ptr<QNetworkReply, DeleteLater>(start(network, options)), nullptr };
+    done.watch = std::make_unique<Watch>(*done.reply, options);
+    co_await done.reply.get();
+    co_return done;
+}
+
+// Throws when the exchange ended without an answer: timed out, cancelled, its download file
+// unwritable, or a transport error.
+void checkAnswered(const Exchange &done, const RequestOptions &options)
+{
+    if (done.watch->timedOut())
+        throw timeoutFailure(*done.watch->timedOut(), options);
+    if (done.watch->cancelled()) {
+        const QString reason = options.cancelToken->reason();
+        throw Failure(FailureKind::Cancelled,
+            reason.isEmpty() ? u"The request was cancelled."_s : reason, options);
+    }
+    if (!done.watch->fileError().isEmpty())
+        throw Failure(FailureKind::Unknown,
+            u"Cannot write the download: "_s + done.watch->fileError(), options);
+    const QVariant status = done.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid() || isTransportError(done.reply->error()))
+        throw transportFailure(*done.reply, options);
+}
+
 } // namespace
 
 QCoro::Task<Response> transmit(QNetworkAccessManager &network, RequestOptions options)
@@ -398,34 +432,39 @@ QCoro::Task<Response> transmit(QNetworkAccessManager &network, RequestOptions op
         throw Failure(
             FailureKind::Unknown, u"The request URL is not a valid http(s) URL."_s, options);
 
-    std::unique_ptr<QNetworkReply, DeleteLater> reply(start(network, options));
-    Watch watch(*reply, options);
-    co_await reply.get();
-
-    if (watch.timedOut())
-        throw timeoutFailure(*watch.timedOut(), options);
-    if (watch.cancelled()) {
-        const QString reason = options.cancelToken->reason();
-        throw Failure(FailureKind::Cancelled,
-            reason.isEmpty() ? u"The request was cancelled."_s : reason, options);
+    // The request of this hop: the caller's, then each redirect's.
+    RequestOptions sent = options;
+    Exchange done = co_await exchange(network, sent);
+    checkAnswered(done, options);
+    for (int redirects = 0; options.followRedirects; ++redirects) {
+        const int status = done.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        std::optional<RequestOptions> next
+            = followingRequest(sent, done.reply->url(), status, done.reply->rawHeader("Location"));
+        if (!next)
+            break;
+        if (redirects >= options.maxRedirects.value_or(kDefaultMaxRedirects))
+            throw Failure(FailureKind::ConnectionError,
+                u"The connection errored: the request was redirected too many times."_s, options);
+        // The watch of the answered hop reads the request it was given until it goes.
+        done = Exchange {};
+        sent = std::move(*next);
+        if (options.cancelToken && options.cancelToken->isCancelled())
+            throw Failure(FailureKind::Cancelled, options.cancelToken->reason(), options);
+        done = co_await exchange(network, sent);
+        checkAnswered(done, options);
     }
-    if (!watch.fileError().isEmpty())
-        throw Failure(
-            FailureKind::Unknown, u"Cannot write the download: "_s + watch.fileError(), options);
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid() || isTransportError(reply->error()))
-        throw transportFailure(*reply, options);
 
     Response response {
-        .statusCode = status.toInt(),
-        .statusMessage = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString(),
-        .headers = headersOf(*reply),
+        .statusCode = done.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+        .statusMessage
+        = done.reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString(),
+        .headers = headersOf(*done.reply),
         .data = nullptr,
-        .body = watch.file() ? QByteArray() : watch.takeBody(),
+        .body = done.watch->file() ? QByteArray() : done.watch->takeBody(),
         .request = options,
         .extra = options.extra,
     };
-    const bool readable = watch.file() || decode(response, options);
+    const bool readable = done.watch->file() || decode(response, options);
     if (!options.validateStatus || !options.validateStatus(response.statusCode)) {
         throw Failure(FailureKind::BadResponse,
             u"The request returned an invalid status code of "_s
@@ -436,7 +475,7 @@ QCoro::Task<Response> transmit(QNetworkAccessManager &network, RequestOptions op
         throw Failure(FailureKind::Unknown, u"The response body is not valid JSON."_s, options,
             std::move(response));
     if (!options.savePath.isEmpty())
-        commitDownload(watch.file(), options);
+        commitDownload(done.watch->file(), options);
     co_return response;
 }
 

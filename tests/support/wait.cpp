@@ -2,6 +2,7 @@
 
 #include <QAbstractAnimation>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QPointer>
 #include <QSignalSpy>
@@ -22,7 +23,22 @@ bool ends(const QAbstractAnimation &animation)
 
 bool waitUntil(Condition condition, std::chrono::milliseconds timeout)
 {
-    return QTest::qWaitFor(condition, int(timeout.count()));
+    // Looked at before the loop runs, which could send events that end what already holds.
+    if (condition())
+        return true;
+    const QDeadlineTimer deadline(timeout);
+    // The loop sleeps until an event comes, so a condition that an event makes true is seen at
+    // once (a fixed pause between looks made most waits last ten milliseconds or more). What
+    // another thread changes without an event reaching this one is looked at on this timer.
+    QTimer look;
+    look.start(10ms);
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (condition())
+            return true;
+    }
+    return condition();
 }
 
 void runQueuedWork()

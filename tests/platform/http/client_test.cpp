@@ -1,5 +1,6 @@
 #include "http/client.h"
 #include "http/failure.h"
+#include "http/redirect.h"
 
 #include "support/scripted_server.h"
 #include "support/temporary_data_folder.h"
@@ -197,6 +198,75 @@ TEST_F(HttpClientTest, ARedirectIsFollowedUnlessTheRequestSaysNot)
     ASSERT_TRUE(failure.response().has_value());
     EXPECT_EQ(failure.response()->statusCode, 307);
     EXPECT_EQ(server.requests().size(), 1);
+}
+
+struct HttpRedirectCase {
+    const char *name;
+    int status;
+    QByteArray method;
+    QByteArray methodAtTarget;
+    bool bodyAtTarget;
+};
+
+class HttpRedirect : public HttpClientTest,
+                     public testing::WithParamInterface<HttpRedirectCase> { };
+
+TEST_P(HttpRedirect, TheTargetIsAskedWithTheMethodAndBodyTheStatusCallsFor)
+{
+    const HttpRedirectCase &c = GetParam();
+    server.script(c.method, u"/api/v1/moved"_s,
+        ScriptedReply::json(c.status, {}).withHeader("Location", "target?from=moved"));
+    server.script(c.methodAtTarget, u"/api/v1/target"_s, ScriptedReply::json(200, {}));
+    http::RequestOptions options;
+    options.method = c.method;
+    options.path = u"/moved"_s;
+    options.body = nlohmann::ordered_json { { "a", 1 } };
+
+    EXPECT_EQ(awaitTask(client.request(options)).statusCode, 200);
+    ASSERT_EQ(server.requests().size(), 2);
+    const testsupport::RecordedRequest &followed = server.requests().at(1);
+    EXPECT_EQ(followed.method, c.methodAtTarget);
+    EXPECT_EQ(followed.query.queryItemValue(u"from"_s), u"moved"_s);
+    EXPECT_EQ(followed.body.isEmpty(), !c.bodyAtTarget);
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, HttpRedirect,
+    testing::Values(HttpRedirectCase { "permanentPutStaysAPut", 308, "PUT", "PUT", true },
+        HttpRedirectCase { "temporaryPatchStaysAPatch", 307, "PATCH", "PATCH", true },
+        HttpRedirectCase { "seeOtherAsksWithAGet", 303, "POST", "GET", false },
+        HttpRedirectCase { "foundPostBecomesAGet", 302, "POST", "GET", false },
+        HttpRedirectCase { "movedPostBecomesAGet", 301, "POST", "GET", false },
+        HttpRedirectCase { "movedPutStaysAPut", 301, "PUT", "PUT", true }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(HttpClientTest, ARedirectLoopEndsAtTheRequestsLimit)
+{
+    server.script(
+        "GET", u"/api/v1/loop"_s, ScriptedReply::json(302, {}).withHeader("Location", "loop"));
+    http::RequestOptions options;
+    options.maxRedirects = 3;
+
+    EXPECT_EQ(
+        failureOf(client.get(u"/loop"_s, {}, options)).kind(), http::FailureKind::ConnectionError);
+    EXPECT_EQ(server.requests().size(), 4);
+}
+
+TEST(HttpRedirectTarget, ARedirectToALessSafeOrAnotherKindOfAddressIsRefused)
+{
+    http::RequestOptions sent;
+    sent.path = u"https://api.example.test/v1/a"_s;
+    const QUrl from = sent.uri();
+    for (const QByteArray &location : { QByteArray("http://api.example.test/v1/b"),
+             QByteArray("ftp://api.example.test/b"), QByteArray("file:///etc/passwd") }) {
+        EXPECT_THROW(std::ignore = http::followingRequest(sent, from, 307, location), http::Failure)
+            << location.toStdString();
+    }
+    EXPECT_FALSE(http::followingRequest(sent, from, 200, "/elsewhere"));
+    EXPECT_FALSE(http::followingRequest(sent, from, 307, ""));
+    const std::optional<http::RequestOptions> next
+        = http::followingRequest(sent, from, 307, "https://files.example.test/b?x=1");
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->uri(), QUrl(u"https://files.example.test/b?x=1"_s));
 }
 
 TEST_F(HttpClientTest, DroppedConnectionIsAConnectionError)

@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
@@ -146,8 +148,16 @@ TEST_F(CompanySettingsHolders, AFacilitysCalendarSettingsNameTheFacilityInEveryR
     holiday.name = u"Christmas"_s;
     awaitTask(notifier->addHoliday(holiday));
     awaitTask(notifier->removeHoliday(u"2026-12-25"_s));
-    // Load, save, add and its reload, remove and its reload.
-    ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 6; }));
+    // Load, save, add, remove, and the reloads the writes set off, the last after the removal;
+    // how many reloads there are depends on which ones overlap.
+    ASSERT_TRUE(waitUntil([&] {
+        const auto &requests = server.requests();
+        const auto removal = std::ranges::find(
+            requests, QByteArray("DELETE"), &testsupport::RecordedRequest::method);
+        return std::find_if(removal, requests.end(), [](const auto &request) {
+            return request.method == "GET";
+        }) != requests.end();
+    }));
     for (const auto &request : server.requests()) {
         // Reads and removals name it in the query, writes in the body.
         const bool inBody = request.method == "PUT" || request.method == "POST";

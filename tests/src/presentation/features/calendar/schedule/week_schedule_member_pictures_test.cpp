@@ -12,6 +12,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,10 @@ QByteArray redPng()
 TEST(WeekScheduleGridMembers, APictureReplacesTheInitialsOnceItArrives)
 {
     testsupport::ScriptedServer server;
-    server.script(
-        "GET", u"/fay.png"_s, testsupport::ScriptedReply::bytes(200, redPng(), "image/png"));
+    // Pictures are cached on disk by address, and a later run can listen on the same port: a
+    // path of its own keeps an earlier run's picture from answering for this one.
+    const QString picture = u"/fay-%1.png"_s.arg(QUuid::createUuid().toString(QUuid::Id128));
+    server.script("GET", picture, testsupport::ScriptedReply::bytes(200, redPng(), "image/png"));
     QWidget window;
     new LocalizationScope(&window, QLocale(QLocale::English));
     window.resize(900, 400);
@@ -46,7 +49,7 @@ TEST(WeekScheduleGridMembers, APictureReplacesTheInitialsOnceItArrives)
     fay.userId = 2;
     fay.memberId = u"2"_s;
     fay.name = u"Fay Ray"_s;
-    fay.avatar = server.url(u"/fay.png"_s).toString();
+    fay.avatar = server.url(picture).toString();
     ScheduleRow ann;
     ann.userId = 3;
     ann.memberId = u"3"_s;
