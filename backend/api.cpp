@@ -17,11 +17,12 @@ bool isWrite(const QByteArray &method)
 
 } // namespace
 
-Api::Api(const QString &dataFolder, Log log)
+Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     : _log(std::move(log))
     , _db(QDir(dataFolder).filePath(u"backend.sqlite3"_s))
     , _records(_db)
     , _uploads(_db, QDir(dataFolder).filePath(u"uploads"_s))
+    , _hasher(hashCost)
     , _resources(_db, _records, _uploads)
     , _companies(_db, _records, _uploads, _resources)
     , _companyReviews(_db, _log)

@@ -64,6 +64,8 @@ int main(int argc, char **argv)
         u"Lets the account with this e-mail address open /admin; repeatable."_s, u"email"_s });
     parser.addOption({ u"clock-file"_s,
         u"File whose first line (an ISO 8601 time) stands for now; for tests."_s, u"file"_s });
+    parser.addOption({ u"quick-password-hashes"_s,
+        u"Hashes new passwords at the lowest cost; for test runs, whose accounts are thrown away."_s });
     parser.process(application);
 
     if (sodium_init() < 0)
@@ -94,7 +96,10 @@ int main(int argc, char **argv)
 
     backend::setClockFile(parser.value(u"clock-file"_s));
     try {
-        backend::Api api(data, logLine);
+        const backend::HashCost hashCost = parser.isSet(u"quick-password-hashes"_s)
+            ? backend::HashCost::quick
+            : backend::HashCost::interactive;
+        backend::Api api(data, logLine, hashCost);
         api.setOperators(parser.values(u"operator"_s));
         backend::Server server(api, backend::ConnectionLimits {}, logLine);
         const quint16 listening = server.start(host, quint16(port));

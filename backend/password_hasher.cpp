@@ -2,8 +2,7 @@
 
 #include "backend/http_types.h"
 
-#include <QFuture>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QMetaObject>
 
 #include <sodium.h>
 
@@ -11,12 +10,14 @@ namespace backend {
 
 namespace {
 
-QByteArray hashNow(QByteArray password)
+QByteArray hashNow(QByteArray password, HashCost cost)
 {
+    const bool quick = cost == HashCost::quick;
     char out[crypto_pwhash_STRBYTES];
     const int failed = crypto_pwhash_str(out, password.constData(),
-        static_cast<unsigned long long>(password.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-        crypto_pwhash_MEMLIMIT_INTERACTIVE);
+        static_cast<unsigned long long>(password.size()),
+        quick ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+        quick ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE);
     sodium_memzero(password.data(), std::size_t(password.size()));
     return failed ? QByteArray() : QByteArray(out);
 }
@@ -32,14 +33,15 @@ bool verifyNow(const QByteArray &hash, QByteArray password)
 
 } // namespace
 
-PasswordHasher::PasswordHasher(int running, int waiting, QObject *parent)
+PasswordHasher::PasswordHasher(HashCost cost, int running, int waiting, QObject *parent)
     : QObject(parent)
+    , _cost(cost)
     , _capacity(running + waiting)
 {
     _pool.setMaxThreadCount(running);
     QByteArray random(32, '\0');
     randombytes_buf(random.data(), std::size_t(random.size()));
-    _decoyHash = hashNow(random.toHex());
+    _decoyHash = hashNow(random.toHex(), _cost);
 }
 
 PasswordHasher::~PasswordHasher()
@@ -57,21 +59,32 @@ void PasswordHasher::reserve()
 void PasswordHasher::hash(QByteArray password, std::function<void(QByteArray)> done)
 {
     reserve();
-    QtConcurrent::run(&_pool, hashNow, std::move(password))
-        .then(this, [this, done = std::move(done)](QByteArray result) {
-            --_inFlight;
-            done(result);
+    _pool.start(
+        [this, cost = _cost, password = std::move(password), done = std::move(done)]() mutable {
+            finishLater([done, hash = hashNow(std::move(password), cost)] { done(hash); });
         });
 }
 
 void PasswordHasher::verify(QByteArray hash, QByteArray password, std::function<void(bool)> done)
 {
     reserve();
-    QtConcurrent::run(&_pool, verifyNow, std::move(hash), std::move(password))
-        .then(this, [this, done = std::move(done)](bool matches) {
+    _pool.start([this, hash = std::move(hash), password = std::move(password),
+                    done = std::move(done)]() mutable {
+        finishLater([done, matches = verifyNow(hash, std::move(password))] { done(matches); });
+    });
+}
+
+void PasswordHasher::finishLater(std::function<void()> finish)
+{
+    // Always on a later turn of the event loop, never within the call that asked: that call
+    // may still be inside its request's transaction, and a quick hash can end before it returns.
+    QMetaObject::invokeMethod(
+        this,
+        [this, finish = std::move(finish)] {
             --_inFlight;
-            done(matches);
-        });
+            finish();
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace backend

@@ -8,11 +8,16 @@
 
 namespace backend {
 
+/// How dear a new hash is: `interactive` for accounts that are kept; `quick`, libsodium's lowest
+/// cost, for test runs, whose accounts go with their data folder. A hash of either cost checks.
+enum class HashCost { interactive, quick };
+
 /// Runs the slow password hashes off the event loop, a few at a time: each hash takes tens of MB,
 /// so the number running and waiting is capped and a burst beyond it is refused with 429.
 class PasswordHasher : public QObject {
 public:
-    explicit PasswordHasher(int running = 2, int waiting = 32, QObject *parent = nullptr);
+    explicit PasswordHasher(HashCost cost = HashCost::interactive, int running = 2,
+        int waiting = 32, QObject *parent = nullptr);
     ~PasswordHasher() override;
 
     /// Hashes `password`; `done` gets the salted hash on the event loop (empty on failure).
@@ -26,8 +31,11 @@ public:
 
 private:
     void reserve();
+    /// Runs `finish` on the event loop's thread, once the call that asked has returned.
+    void finishLater(std::function<void()> finish);
 
     QThreadPool _pool;
+    HashCost _cost;
     int _capacity;
     int _inFlight = 0;
     QByteArray _decoyHash;

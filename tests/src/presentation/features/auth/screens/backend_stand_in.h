@@ -22,7 +22,8 @@ public:
         }
         _process.start(program,
             { QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
-                QStringLiteral("0"), QStringLiteral("--data"), _folder.path() });
+                QStringLiteral("0"), QStringLiteral("--data"), _folder.path(),
+                QStringLiteral("--quick-password-hashes") });
         if (!_process.waitForStarted(10000)
             || !testsupport::waitUntil(
                 [this] { return _process.canReadLine(); }, std::chrono::seconds(20))) {
