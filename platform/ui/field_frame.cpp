@@ -275,8 +275,15 @@ void FieldFrame::placeEditor()
         = _lines > 1 ? linesHeight() : qMax(metrics.height() + 4, _editor->sizeHint().height());
     _editor->setGeometry(int(box.left()) + left, int(box.center().y() - editorHeight / 2.0),
         qMax(10, int(box.width()) - left - right), editorHeight);
-    _editor->setFont(t.font(t.text.bodyLarge));
+    const QFont font = t.font(t.text.bodyLarge);
+    _editor->setFont(_editorFontChange ? _editorFontChange(font) : font);
     update();
+}
+
+void FieldFrame::setEditorFontChange(QFont (*change)(QFont))
+{
+    _editorFontChange = change;
+    placeEditor();
 }
 
 void FieldFrame::refresh()

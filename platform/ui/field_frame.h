@@ -40,6 +40,10 @@ public:
     void setFillColor(const QColor &color);
     /// The colour the box is filled with, invalid when it is not filled.
     [[nodiscard]] QColor fillColor() const;
+    /// Writes the editor's text in the theme's body-large font as `change` alters it (larger,
+    /// bolder, in capitals); a font set on the editor itself would not last, as the frame sets
+    /// the editor's font again whenever it is resized or the style changes.
+    void setEditorFontChange(QFont (*change)(QFont));
 
     /// Border colour for the current state, as painted.
     [[nodiscard]] QColor borderColor() const;
@@ -88,6 +92,7 @@ private:
     bool _labelOnFirstLine = false;
     int _helperMaxLines = 0;
     QColor _fill;
+    QFont (*_editorFontChange)(QFont) = nullptr;
     QMetaObject::Connection _focusWatch;
     QString _label, _hint, _helper, _error;
     QString _prefixText, _suffixText, _prefixIcon, _suffixIcon;

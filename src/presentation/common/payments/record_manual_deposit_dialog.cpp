@@ -125,14 +125,15 @@ void RecordManualDepositDialog::buildFields()
     _amount->setObjectName(u"manualDepositAmount"_s);
     _amount->setPrefixIcon(u"payments"_s);
     _amount->setPrefixText(currency.symbol + u' ');
-    // The theme sizes its fonts in pixels, where a point size reads -1.
-    QFont large = _amount->lineEdit()->font();
-    if (large.pixelSize() > 0)
-        large.setPixelSize(qRound(large.pixelSize() * 1.25));
-    else
-        large.setPointSizeF(large.pointSizeF() * 1.25);
-    large.setWeight(QFont::Bold);
-    _amount->lineEdit()->setFont(large);
+    _amount->setEditorFontChange([](QFont font) {
+        // The theme sizes its fonts in pixels, where a point size reads -1.
+        if (font.pixelSize() > 0)
+            font.setPixelSize(qRound(font.pixelSize() * 1.25));
+        else
+            font.setPointSizeF(font.pointSizeF() * 1.25);
+        font.setWeight(QFont::Bold);
+        return font;
+    });
     _amount->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     // Written and read back with the separators of the user's currency, whatever the quote's:
     // a prefill in other separators would lose its decimals at the first edit.

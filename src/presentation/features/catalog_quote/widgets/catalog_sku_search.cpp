@@ -69,9 +69,10 @@ CatalogSkuSearch::CatalogSkuSearch(
     _field->setPrefixIcon(u"search"_s);
     _field->lineEdit()->setInputMethodHints(Qt::ImhUppercaseOnly);
     // SKUs read in capitals; the backend's search ignores case.
-    QFont capitals = _field->lineEdit()->font();
-    capitals.setCapitalization(QFont::AllUppercase);
-    _field->lineEdit()->setFont(capitals);
+    _field->setEditorFontChange([](QFont font) {
+        font.setCapitalization(QFont::AllUppercase);
+        return font;
+    });
     _results->setObjectName(u"catalog-quote-sku-results"_s);
     auto *results = new QVBoxLayout(_results);
     results->setContentsMargins({});

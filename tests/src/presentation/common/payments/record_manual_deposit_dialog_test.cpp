@@ -17,6 +17,8 @@
 #include "support/wait.h"
 
 #include "ui/text_field.h"
+#include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -60,6 +62,8 @@ protected:
 
     void SetUp() override
     {
+        // The application's look, whose style sheet restyles the fields when they show.
+        ui::applyTheme(ui::Theme::light());
         container.read(userSettingsProvider);
         ASSERT_TRUE(testsupport::waitUntil(
             [this] { return container.read(userSettingsProvider).hasValue(); }));
@@ -80,7 +84,10 @@ TEST_P(DepositAmount, ThePrefillReadsBackAfterAnEdit)
     dialog.findChild<AppDropdownField *>(u"manualDepositMethod"_s)->setValue(u"cash"_s);
     auto *amount = dialog.findChild<ui::TextField *>(u"manualDepositAmount"_s);
     EXPECT_EQ(amount->text(), QString::fromUtf8(GetParam().prefill));
-    // The amount stands out in a larger face than the other fields.
+    // The amount stands out in a larger face than the other fields, once laid out and shown.
+    dialog.show();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return amount->isVisible(); }));
+    testsupport::settleLayouts();
     EXPECT_GT(QFontInfo(amount->lineEdit()->font()).pixelSize(),
         QFontInfo(
             dialog.findChild<ui::TextField *>(u"manualDepositReference"_s)->lineEdit()->font())

@@ -136,6 +136,9 @@ TEST_F(CatalogQuoteScreenTest, WithoutAQuoteOrAProjectNothingCanBeSaved)
     EXPECT_FALSE(find<QWidget>("catalog-quote-starter-notice")->isHidden());
     render(u"catalog-quote-empty"_s);
     search(u"b24"_s);
+    // Typed in lower case, the SKU reads in capitals on the shown page.
+    EXPECT_EQ(find<ui::TextField>("catalog-quote-sku-field")->lineEdit()->font().capitalization(),
+        QFont::AllUppercase);
     click(u"catalog-quote-add-B24"_s);
     ASSERT_TRUE(waitUntil([&] { return page->pricing().has_value(); }));
     EXPECT_TRUE(page->findChild<QWidget *>(u"catalogQuoteSave"_s)->isHidden());
