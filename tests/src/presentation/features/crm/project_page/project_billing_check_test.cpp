@@ -150,7 +150,11 @@ TEST_F(BillingCheck, SyncingSendsEachKindAndShowsTheirOutcome)
     ASSERT_TRUE(testsupport::waitUntil([&] { return !shown<QWidget>(u"qbSyncResultDialog"_s); }));
 
     refuse("POST", u"/projects/9/quickbooks/sync"_s, 500, "QuickBooks is down");
-    QTest::mouseClick(shown<QAbstractButton>(u"billingSyncQuickBooks"_s), Qt::LeftButton);
+    // The card reads the documents again after a sync, and offers the sync once they are back.
+    QAbstractButton *sync = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (sync = shown<QAbstractButton>(u"billingSyncQuickBooks"_s)); }));
+    QTest::mouseClick(sync, Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([&] {
         const auto bars = window.findChildren<ui::SnackBar *>();
         return !bars.isEmpty() && bars.last()->message() == u"Sync failed"_s;
