@@ -91,7 +91,7 @@ class Api {
 public:
     using Log = std::function<void(const QString &)>;
 
-    Api(const QString &dataFolder, Log log, HashCost hashCost = HashCost::interactive);
+    Api(const QString &dataFolder, Log log, HashCost hashCost);
 
     void setPublicBase(const QString &base) { _uploads.setPublicBase(base); }
     /// The accounts that may open /admin (their e-mail addresses).

@@ -16,8 +16,8 @@ enum class HashCost { interactive, quick };
 /// so the number running and waiting is capped and a burst beyond it is refused with 429.
 class PasswordHasher : public QObject {
 public:
-    explicit PasswordHasher(HashCost cost = HashCost::interactive, int running = 2,
-        int waiting = 32, QObject *parent = nullptr);
+    explicit PasswordHasher(
+        HashCost cost, int running = 2, int waiting = 32, QObject *parent = nullptr);
     ~PasswordHasher() override;
 
     /// Hashes `password`; `done` gets the salted hash on the event loop (empty on failure).

@@ -1,5 +1,6 @@
 #include "backend_process.h"
 
+#include "support/stand_in_process.h"
 #include "support/wait.h"
 
 #include <QHttpMultiPart>
@@ -49,9 +50,7 @@ void BackendProcess::start()
     // The program ends with the test program, even when that one crashes or is killed.
     _process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     _process.start(QString::fromUtf8(TORVANEL_BACKEND),
-        QStringList { u"--host"_s, u"127.0.0.1"_s, u"--port"_s, u"0"_s, u"--data"_s, _dataFolder,
-            u"--quick-password-hashes"_s }
-            + _extraArguments);
+        testsupport::standInArguments(_dataFolder) + _extraArguments);
     if (!_process.waitForStarted(10000))
         throw std::runtime_error("the backend did not start");
     const bool listening
@@ -231,14 +230,7 @@ void BackendProcess::stop(bool kill)
 
 QByteArray BackendProcess::log()
 {
-    // The backend writes what it logs while answering before the answer, so it is in the pipe
-    // by the time a test reads the log; the process object only takes it in when the event loop
-    // gets round to the pipe, which may come after the answer's own events.
-    const QProcess::ProcessChannel reading = _process.readChannel();
-    _process.setReadChannel(QProcess::StandardError);
-    while (_process.waitForReadyRead(0)) { }
-    _process.setReadChannel(reading);
-    _log += _process.readAllStandardError();
+    _log += testsupport::takeStandardError(_process);
     return _log;
 }
 

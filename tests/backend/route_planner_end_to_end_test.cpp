@@ -20,6 +20,7 @@
 #include "ui/snack_bar.h"
 
 #include <QAbstractButton>
+#include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -237,7 +238,14 @@ TEST_F(RoutePlannerEndToEnd, AStopMovesToAnotherRouteAndARouteIsDeletedAfterTheQ
     backend.json("POST", u"/daily-routes/"_s + first + u"/stops"_s, Json { { "activity_id", job } },
         ownerToken);
     open();
+    // The page draws its cards again as the day's answers come in, and a menu open on a card
+    // that goes chooses nothing: the menu is opened once the cards stay put.
     ASSERT_TRUE(waitUntil([&] { return card(first, 0) != nullptr; }));
+    for (QPointer<PlannerActivityCard> shown = card(first, 0);
+         !testsupport::holdsFor([&] { return shown && shown == card(first, 0); }, 300ms);
+         shown = card(first, 0)) {
+        ASSERT_TRUE(waitUntil([&] { return card(first, 0) != nullptr; }));
+    }
 
     chooseMenu(u"move"_s);
     testsupport::whenShown<ui::BottomSheet>([&](ui::BottomSheet *sheet) {

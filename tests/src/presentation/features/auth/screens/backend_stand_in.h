@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/stand_in_process.h"
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
 
@@ -20,10 +21,7 @@ public:
             _failure = QStringLiteral("the backend stand-in was not built: ") + program;
             return;
         }
-        _process.start(program,
-            { QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
-                QStringLiteral("0"), QStringLiteral("--data"), _folder.path(),
-                QStringLiteral("--quick-password-hashes") });
+        _process.start(program, testsupport::standInArguments(_folder.path()));
         if (!_process.waitForStarted(10000)
             || !testsupport::waitUntil(
                 [this] { return _process.canReadLine(); }, std::chrono::seconds(20))) {
@@ -55,7 +53,7 @@ public:
     /// Everything the program wrote to its log so far.
     QString log()
     {
-        _log += QString::fromUtf8(_process.readAllStandardError());
+        _log += QString::fromUtf8(testsupport::takeStandardError(_process));
         return _log;
     }
 
