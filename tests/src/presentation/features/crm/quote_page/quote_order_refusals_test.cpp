@@ -1,5 +1,7 @@
 #include "quote_page_fixture.h"
 
+#include "presentation/features/crm/providers/pricing_settings_provider.h"
+
 #include "ui/snack_bar.h"
 
 using namespace Qt::StringLiterals;
@@ -82,6 +84,11 @@ TEST_P(QuoteOrderRefusals, AreAnsweredWithOneRetry)
         EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200)
             << reply->readAll().toStdString();
         reply->deleteLater();
+    }
+    if (c.depositRule == DepositRule::known) {
+        // The page asks about a rule it knows of only once it has read the company's rule.
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return container.read(pricingSettingsProvider).hasValue(); }));
     }
     clickCard(u"quoteAction_createOrder"_s);
     for (const auto &[dialog, button] : c.answers) {
