@@ -1,8 +1,9 @@
 // The clients list of a shop with 5,000 clients, signed in as its owner at the backend stand-in,
 // 1280 by 720: every page loaded by scrolling, the time from each page's answer to the painted
 // list; the longest frame while the table and then the cards scroll from top to bottom (budget
-// 16.7 ms); the time from a search's answer to the painted list (budget 50 ms); and the duplicate
-// check of a typed name over the 5,000 names (budget 5 ms).
+// 16.7 ms), painted as the event loop paints a scroll and then with the whole window painted
+// again each frame; the time from a search's answer to the painted list (budget 50 ms); and the
+// duplicate check of a typed name over the 5,000 names (budget 5 ms).
 
 #include "reply_clock.h"
 #include "signed_in_window.h"
@@ -98,15 +99,21 @@ bool settleAfter(const ReplyClock &replies, int answers)
     return false;
 }
 
-// One frame as the event loop gives it: posted events, the deferred deletes, a paint.
-double frameAfter(QWidget &window, const std::function<void()> &change)
+// How a frame is painted: what the change left to paint, as the event loop paints it after a
+// scroll, or every pixel of the window again, as after a change of theme.
+enum class FramePaint { changed, wholeWindow };
+
+// One frame as the event loop gives it: the change, the posted events (among them the update
+// request that paints), the deferred deletes.
+double frameAfter(QWidget &window, FramePaint paint, const std::function<void()> &change)
 {
     QElapsedTimer frame;
     frame.start();
     change();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    window.repaint();
+    if (paint == FramePaint::wholeWindow)
+        window.repaint();
     return double(frame.nsecsElapsed()) / 1e6;
 }
 
@@ -157,7 +164,7 @@ bool loadEveryPage(SignedInWindow &app, ClientsListScreen &screen, const ReplyCl
     return true;
 }
 
-std::vector<double> scrollThrough(SignedInWindow &app)
+std::vector<double> scrollThrough(SignedInWindow &app, FramePaint paint)
 {
     std::vector<double> frames;
     QScrollBar *bar = shownListBar(app.window());
@@ -166,7 +173,8 @@ std::vector<double> scrollThrough(SignedInWindow &app)
     bar->setValue(0);
     app.drain();
     while (bar->value() < bar->maximum()) {
-        frames.push_back(frameAfter(app.window(), [bar] { bar->setValue(bar->value() + kStep); }));
+        frames.push_back(
+            frameAfter(app.window(), paint, [bar] { bar->setValue(bar->value() + kStep); }));
         // The cards grow as they come into view: the bar may be a new one's after a frame.
         bar = shownListBar(app.window());
     }
@@ -257,10 +265,14 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the pages did not load\n");
         return 1;
     }
-    reportFrames("5,000 clients in the table scrolled", scrollThrough(app));
+    reportFrames("5,000 clients in the table scrolled", scrollThrough(app, FramePaint::changed));
+    reportFrames("the same, the whole window painted each frame",
+        scrollThrough(app, FramePaint::wholeWindow));
     app.window().findChild<ui::IconButton *>(u"clientsViewMode"_s)->click();
     app.drain();
-    reportFrames("5,000 clients in cards scrolled", scrollThrough(app));
+    reportFrames("5,000 clients in cards scrolled", scrollThrough(app, FramePaint::changed));
+    reportFrames("the same, the whole window painted each frame",
+        scrollThrough(app, FramePaint::wholeWindow));
     benchDuplicates(screen->shownClients());
     benchSearches(app, *replies);
     return 0;

@@ -17,11 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-qreal tableRadius()
-{
-    return scaledRadius(CornerRadii::circular(16)).topLeft.width();
-}
-
 /// The rounded, bordered surface the header and rows sit on.
 class VirtualTableFrame : public QWidget {
 public:
@@ -31,7 +26,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override
     {
         QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()), tableRadius(), tableRadius());
+        shape.addRoundedRect(
+            QRectF(rect()), virtualTableCornerRadius(), virtualTableCornerRadius());
         setMask(QRegion(shape.toFillPolygon().toPolygon()));
         QWidget::resizeEvent(event);
     }
@@ -42,8 +38,8 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(virtualTableBorderColor(theme), 1));
         painter.setBrush(theme.colors.surface);
-        painter.drawRoundedRect(
-            QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), tableRadius(), tableRadius());
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5),
+            virtualTableCornerRadius(), virtualTableCornerRadius());
     }
 };
 
@@ -99,6 +95,11 @@ QList<int> virtualTableColumnWidths(const QList<VirtualTableColumn> &columns, in
 QColor virtualTableBorderColor(const ui::Theme &theme)
 {
     return TvColors::of(theme)[u"line"];
+}
+
+qreal virtualTableCornerRadius()
+{
+    return scaledRadius(CornerRadii::circular(16)).topLeft.width();
 }
 
 QColor virtualTableRowColor(int row, bool selected, const ui::Theme &theme)

@@ -37,6 +37,9 @@ struct VirtualTableOptions {
 /// The colour of the table's border and dividers.
 [[nodiscard]] QColor virtualTableBorderColor(const ui::Theme &theme);
 
+/// The radius of the table's corners.
+[[nodiscard]] qreal virtualTableCornerRadius();
+
 /// A table that builds only the rows in view, for lists of thousands of records.
 class VirtualTable : public QWidget {
     Q_OBJECT

@@ -5,7 +5,10 @@
 
 #include "ui/theme.h"
 
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -24,7 +27,11 @@ VirtualTableBody::VirtualTableBody(const VirtualTableOptions *options, QWidget *
 {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    viewport()->setAutoFillBackground(false);
+    // The viewport paints every pixel of its rectangle, so that a scroll moves the pixels in
+    // view and paints only the strip that comes into view; it stays above the table's rounded
+    // bottom corners, which a moved rectangle would carry along.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    setViewportMargins(0, 0, 0, qCeil(virtualTableCornerRadius()));
     verticalScrollBar()->setSingleStep(kAssumedRowHeight / 2);
     reset(_options->rowCount);
 }
@@ -70,9 +77,16 @@ int VirtualTableBody::rowAt(int y) const
     return int(after - _offsets.begin()) - 1;
 }
 
-void VirtualTableBody::scrollContentsBy(int, int)
+void VirtualTableBody::scrollContentsBy(int dx, int dy)
 {
+    viewport()->scroll(dx, dy);
     updateRows();
+}
+
+void VirtualTableBody::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(viewport());
+    painter.fillRect(event->rect(), ui::theme().colors.surface);
 }
 
 void VirtualTableBody::resizeEvent(QResizeEvent *event)

@@ -10,6 +10,8 @@
 #include "support/wait.h"
 
 #include <QLabel>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -167,6 +169,45 @@ TEST_F(Table, ASecondaryClickOpensTheMenuOnlyWhenTheTableHasOne)
         EXPECT_EQ(menus, menu ? QList<int> { 1 } : QList<int> {});
         EXPECT_TRUE(tapped.isEmpty());
         delete made;
+    }
+}
+
+// Collects the rectangles painted on a widget.
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(QWidget *watched) { watched->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+
+TEST_F(Table, AScrollPaintsOnlyWhatComesIntoViewAndShowsWhatAFreshPaintShows)
+{
+    VirtualTable *made = table(10000);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QScrollBar *bar = made->body()->verticalScrollBar();
+    QWidget *viewport = made->body()->viewport();
+    PaintLog log(viewport);
+    const auto shown = [this] {
+        return window.screen()
+            ->grabWindow(window.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    // Down, up, and by steps that are not a row's height, past the rows built around the view.
+    for (const int step : { 120, 120, 37, 300, -120, -37, -250 }) {
+        SCOPED_TRACE(step);
+        log.painted = {};
+        bar->setValue(bar->value() + step);
+        testsupport::runQueuedWork();
+        EXPECT_LE(log.painted.boundingRect().height(), qAbs(step));
+        EXPECT_EQ(shown(), window.grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 }
 
