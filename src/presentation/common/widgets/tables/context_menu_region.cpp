@@ -3,9 +3,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QTouchEvent>
-#include <QVBoxLayout>
-
-using namespace Qt::StringLiterals;
+#include <QWidget>
 
 namespace {
 
@@ -14,34 +12,16 @@ constexpr int kLongPressSlop = 8;
 
 } // namespace
 
-ContextMenuRegion::ContextMenuRegion(QWidget *child, OpenMenu openMenu, QWidget *parent)
-    : QWidget(parent)
+ContextMenuRegion::ContextMenuRegion(QWidget *over, OpenMenu openMenu)
+    : QObject(over)
     , _openMenu(std::move(openMenu))
     , _longPress(new QTimer(this))
 {
-    setObjectName(u"contextMenuRegion"_s);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    if (child)
-        layout->addWidget(child);
-    if (!_openMenu)
-        return;
-    setAttribute(Qt::WA_AcceptTouchEvents);
+    over->setAttribute(Qt::WA_AcceptTouchEvents);
+    over->installEventFilter(this);
     _longPress->setSingleShot(true);
     _longPress->setInterval(kLongPressMs);
     connect(_longPress, &QTimer::timeout, this, [this] { _openMenu(_pressAt); });
-}
-
-void ContextMenuRegion::mouseReleaseEvent(QMouseEvent *event)
-{
-    // A touch that the platform turned into a mouse event has had its long press already.
-    const bool fromMouse = event->source() == Qt::MouseEventNotSynthesized;
-    if (_openMenu && fromMouse && event->button() == Qt::RightButton) {
-        _openMenu(event->globalPosition().toPoint());
-        event->accept();
-        return;
-    }
-    QWidget::mouseReleaseEvent(event);
 }
 
 void ContextMenuRegion::touchStarted(const QPoint &globalPosition)
@@ -50,11 +30,18 @@ void ContextMenuRegion::touchStarted(const QPoint &globalPosition)
     _longPress->start();
 }
 
-bool ContextMenuRegion::event(QEvent *event)
+bool ContextMenuRegion::eventFilter(QObject *, QEvent *event)
 {
-    if (!_openMenu)
-        return QWidget::event(event);
     switch (event->type()) {
+    case QEvent::MouseButtonRelease: {
+        // A touch that the platform turned into a mouse event has had its long press already.
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->source() != Qt::MouseEventNotSynthesized || mouse->button() != Qt::RightButton)
+            return false;
+        _openMenu(mouse->globalPosition().toPoint());
+        event->accept();
+        return true;
+    }
     case QEvent::TouchBegin: {
         const auto *touch = static_cast<QTouchEvent *>(event);
         if (!touch->points().isEmpty())
@@ -75,7 +62,6 @@ bool ContextMenuRegion::event(QEvent *event)
         _longPress->stop();
         return true;
     default:
-        break;
+        return false;
     }
-    return QWidget::event(event);
 }

@@ -107,23 +107,21 @@ void VirtualTableBody::resizeEvent(QResizeEvent *event)
 QWidget *VirtualTableBody::buildRow(int row)
 {
     const QList<int> widths = virtualTableColumnWidths(_options->columns, viewport()->width());
-    auto *line = new VirtualTableRow(_options->cellsBuilder(row), widths);
+    auto *line = new VirtualTableRow(_options->cellsBuilder(row), widths, viewport());
+    line->setObjectName(QStringLiteral("virtualTableRow%1").arg(row));
     const bool selected = _options->isRowSelected && _options->isRowSelected(row);
     line->setBackground(virtualTableRowColor(row, selected, ui::theme()));
     if (_options->onRowTap)
         line->setOnTap([tap = _options->onRowTap, row] { tap(row); });
-    QWidget *widget = line;
     if (_options->onRowContextMenu)
-        widget = new ContextMenuRegion(
+        new ContextMenuRegion(
             line, [open = _options->onRowContextMenu, row](const QPoint &at) { open(row, at); });
-    widget->setObjectName(QStringLiteral("virtualTableRow%1").arg(row));
-    widget->setParent(viewport());
     const int height = line->neededHeight();
     if (height != _heights[size_t(row)]) {
         _heights[size_t(row)] = height;
         updateOffsets();
     }
-    return widget;
+    return line;
 }
 
 void VirtualTableBody::updateRows()

@@ -18,8 +18,11 @@ class ContextMenuOpening : public testing::Test {
 protected:
     void SetUp() override
     {
-        region = new ContextMenuRegion(
-            new QLabel(u"Quote 14"_s), [this](const QPoint &at) { opened.append(at); }, &window);
+        // The label takes no clicks or touches: they reach the region's widget through it.
+        auto *watched = new QWidget(&window);
+        region = new QLabel(u"Quote 14"_s, watched);
+        new ContextMenuRegion(watched, [this](const QPoint &at) { opened.append(at); });
+        watched->resize(200, 60);
         region->resize(200, 60);
         window.resize(300, 100);
         window.show();
@@ -30,7 +33,7 @@ protected:
         = std::chrono::milliseconds(ContextMenuRegion::kLongPressMs + 100);
 
     QWidget window;
-    ContextMenuRegion *region = nullptr;
+    QLabel *region = nullptr; // the child under the pointer
     QList<QPoint> opened;
 };
 
