@@ -83,7 +83,8 @@ void seed(StandInShop &shop)
 }
 
 // Runs the event loop until more than `answers` answers came and none is in flight, and what
-// they posted ran; whether that happened in time.
+// they posted ran, the widgets a rebuilt list let go deleted as the application's own loop
+// deletes them after each turn; whether that happened in time.
 bool settleAfter(const ReplyClock &replies, int answers)
 {
     QElapsedTimer limit;
@@ -93,6 +94,7 @@ bool settleAfter(const ReplyClock &replies, int answers)
         if (replies.answers <= answers || replies.inFlight > 0)
             continue;
         QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (replies.inFlight == 0)
             return true;
     }
