@@ -205,8 +205,9 @@ TEST_F(Table, AScrollPaintsOnlyWhatComesIntoViewAndShowsWhatAFreshPaintShows)
         SCOPED_TRACE(step);
         log.painted = {};
         bar->setValue(bar->value() + step);
-        testsupport::runQueuedWork();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !log.painted.isEmpty(); }));
         EXPECT_LE(log.painted.boundingRect().height(), qAbs(step));
+        // The grab paints the window afresh, the viewport as well.
         EXPECT_EQ(shown(), window.grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 }
