@@ -7,6 +7,7 @@
 #include "core/theme/radius_scale_theme.h"
 
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -20,15 +21,18 @@ namespace {
 /// The rounded, bordered surface the header and rows sit on.
 class VirtualTableFrame : public QWidget {
 public:
-    using QWidget::QWidget;
+    explicit VirtualTableFrame(QWidget *parent)
+        : QWidget(parent)
+    {
+        // The user's radius scale comes with the theme.
+        connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+            [this] { cutCorners(); });
+    }
 
 protected:
     void resizeEvent(QResizeEvent *event) override
     {
-        QPainterPath shape;
-        shape.addRoundedRect(
-            QRectF(rect()), virtualTableCornerRadius(), virtualTableCornerRadius());
-        setMask(QRegion(shape.toFillPolygon().toPolygon()));
+        cutCorners();
         QWidget::resizeEvent(event);
     }
     void paintEvent(QPaintEvent *) override
@@ -40,6 +44,15 @@ protected:
         painter.setBrush(theme.colors.surface);
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5),
             virtualTableCornerRadius(), virtualTableCornerRadius());
+    }
+
+private:
+    void cutCorners()
+    {
+        QPainterPath shape;
+        shape.addRoundedRect(
+            QRectF(rect()), virtualTableCornerRadius(), virtualTableCornerRadius());
+        setMask(QRegion(shape.toFillPolygon().toPolygon()));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "presentation/common/widgets/tables/virtual_table_row.h"
 
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -28,12 +29,20 @@ VirtualTableBody::VirtualTableBody(const VirtualTableOptions *options, QWidget *
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The viewport paints every pixel of its rectangle, so that a scroll moves the pixels in
-    // view and paints only the strip that comes into view; it stays above the table's rounded
-    // bottom corners, which a moved rectangle would carry along.
+    // view and paints only the strip that comes into view.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    setViewportMargins(0, 0, 0, qCeil(virtualTableCornerRadius()));
+    keepAboveCorners();
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+        &VirtualTableBody::keepAboveCorners);
     verticalScrollBar()->setSingleStep(kAssumedRowHeight / 2);
     reset(_options->rowCount);
+}
+
+void VirtualTableBody::keepAboveCorners()
+{
+    // The rounded bottom corners stay out of the viewport: a moved rectangle would carry them
+    // up the table.
+    setViewportMargins(0, 0, 0, qCeil(virtualTableCornerRadius()));
 }
 
 void VirtualTableBody::reset(int rowCount)

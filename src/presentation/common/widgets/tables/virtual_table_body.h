@@ -28,6 +28,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void keepAboveCorners();
     void updateOffsets();
     void updateRows();
     QWidget *buildRow(int row);

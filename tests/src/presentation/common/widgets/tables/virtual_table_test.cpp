@@ -4,8 +4,11 @@
 #include "presentation/common/widgets/tables/virtual_table_body.h"
 #include "presentation/common/widgets/user_avatar.h"
 
+#include "core/theme/radius_scale_theme.h"
+
 #include "ui/checkbox.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include "support/wait.h"
 
@@ -210,6 +213,24 @@ TEST_F(Table, AScrollPaintsOnlyWhatComesIntoViewAndShowsWhatAFreshPaintShows)
         // The grab paints the window afresh, the viewport as well.
         EXPECT_EQ(shown(), window.grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
+}
+
+TEST_F(Table, TheRowsStayAboveTheRoundedCornersOfTheThemeInForce)
+{
+    VirtualTable *made = table(100);
+    QWidget *viewport = made->body()->viewport();
+    const auto roomUnderRows
+        = [&] { return made->height() - viewport->mapTo(made, QPoint(0, viewport->height())).y(); };
+    const int before = roomUnderRows();
+    const ui::Theme shown = ui::theme();
+    ui::Theme rounder = shown;
+    rounder.extensions.set(RadiusScaleTheme { 2.0 });
+    ui::applyTheme(rounder);
+    testsupport::settleLayouts();
+    const int after = roomUnderRows();
+    ui::applyTheme(shown);
+    EXPECT_GE(before, virtualTableCornerRadius());
+    EXPECT_GE(after, before + 16);
 }
 
 TEST(ClientNameCellLook, AnEmptyNameShowsTheFallbackWithoutAvatar)
