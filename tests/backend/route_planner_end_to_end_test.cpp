@@ -124,6 +124,21 @@ protected:
         return in && in->cards().size() > index ? in->cards().at(index) : nullptr;
     }
 
+    // Waits until the route's first card is shown and stays the same card: the page draws its
+    // columns and cards again as the day's answers come in, and a card or column held from
+    // before is gone.
+    bool cardsStayPut(const QString &routeId)
+    {
+        const auto shown = [&] { return card(routeId, 0) != nullptr; };
+        for (QPointer<PlannerActivityCard> held = card(routeId, 0);
+             !testsupport::holdsFor([&] { return held && held == card(routeId, 0); }, 300ms);
+             held = card(routeId, 0)) {
+            if (!waitUntil(shown))
+                return false;
+        }
+        return true;
+    }
+
     bool idle()
     {
         return waitUntil([&] { return !screen->busy(); });
@@ -240,12 +255,7 @@ TEST_F(RoutePlannerEndToEnd, AStopMovesToAnotherRouteAndARouteIsDeletedAfterTheQ
     open();
     // The page draws its cards again as the day's answers come in, and a menu open on a card
     // that goes chooses nothing: the menu is opened once the cards stay put.
-    ASSERT_TRUE(waitUntil([&] { return card(first, 0) != nullptr; }));
-    for (QPointer<PlannerActivityCard> shown = card(first, 0);
-         !testsupport::holdsFor([&] { return shown && shown == card(first, 0); }, 300ms);
-         shown = card(first, 0)) {
-        ASSERT_TRUE(waitUntil([&] { return card(first, 0) != nullptr; }));
-    }
+    ASSERT_TRUE(cardsStayPut(first));
 
     chooseMenu(u"move"_s);
     testsupport::whenShown<ui::BottomSheet>([&](ui::BottomSheet *sheet) {
@@ -287,7 +297,8 @@ TEST_F(RoutePlannerEndToEnd, AStopThatCannotJoinTheOtherRouteGoesBackToItsOwn)
     backend.json("POST", u"/daily-routes/"_s + first + u"/stops"_s, Json { { "activity_id", job } },
         ownerToken);
     open();
-    ASSERT_TRUE(waitUntil([&] { return card(first, 0) != nullptr && column(gone) != nullptr; }));
+    ASSERT_TRUE(cardsStayPut(first));
+    ASSERT_NE(column(gone), nullptr);
     // Deleted elsewhere while the planner still shows it.
     backend.send("DELETE", u"/daily-routes/"_s + gone, {}, ownerToken);
 
