@@ -2,7 +2,10 @@
 
 #include "data/repositories/accounting/quickbooks_repository.h"
 #include "data/repositories/accounting/quickbooks_repository_provider.h"
+#include "presentation/common/payments/quickbooks_connection_provider.h"
+#include "presentation/features/crm/providers/pricing_settings_provider.h"
 
+#include "support/laid_out_click.h"
 #include "support/text_contrast.h"
 
 #include "router/router.h"
@@ -147,12 +150,15 @@ protected:
     void pickTheProject()
     {
         click(u"quickBooksAssociateButton"_s);
-        ASSERT_TRUE(
-            testsupport::waitUntil([this] { return shown<QWidget>(u"projectPickerRow"_s); }));
-        auto *row = shown<QAbstractButton>(u"projectPickerRow"_s);
-        ASSERT_TRUE(row);
-        EXPECT_TRUE(row->text().startsWith(u"P-104 · "_s)) << row->text().toStdString();
-        QTest::mouseClick(row, Qt::LeftButton);
+        // The rows come into a dialog already shown: clicked before they are laid out, the
+        // click lands on what lay there before.
+        QString picked;
+        ASSERT_TRUE(testsupport::clickLaidOut([&] {
+            auto *row = shown<QAbstractButton>(u"projectPickerRow"_s);
+            picked = row ? row->text() : QString();
+            return row;
+        }));
+        EXPECT_TRUE(picked.startsWith(u"P-104 · "_s)) << picked.toStdString();
     }
 };
 
@@ -189,11 +195,12 @@ TEST_F(QuickBooksQuotes, TheQuoteIsAttachedToTheProjectPicked)
             enabledWhileSent = button && button->isEnabled();
         });
     openQuote();
-    // The page lays its header out again once the connection's status is known: the button
-    // picked from must be the one that stays.
+    // The page lays its header out again once the connection's status is known, and draws
+    // itself again once the pricing settings come: the button picked from must be the one that
+    // stays.
     ASSERT_TRUE(testsupport::waitUntil([this] {
-        return std::ranges::any_of(server.requests(),
-            [](const auto &request) { return request.path.endsWith(u"/quickbooks/status"_s); });
+        return container.read(quickBooksConnectionProvider).hasValue()
+            && container.read(pricingSettingsProvider).hasValue();
     }));
     testsupport::runQueuedWork();
     ASSERT_NO_FATAL_FAILURE(pickTheProject());
