@@ -16,6 +16,20 @@ namespace {
 // Card widths whose kinds stay measured.
 constexpr int kKeptKindWidths = 4;
 
+// The side padding lies outside the viewport: what is laid over the grid's edges (the shell's
+// shade along the content's left edge) then covers none of what scrolls, and a scroll moves
+// the pixels in view instead of painting the view again.
+class CardScrollArea final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+    void setSides(int left, int right)
+    {
+        if (viewportMargins() != QMargins(left, 0, right, 0))
+            setViewportMargins(left, 0, right, 0);
+    }
+};
+
 int naturalHeight(QWidget &widget, int width)
 {
     return widget.hasHeightForWidth() ? widget.heightForWidth(width) : widget.sizeHint().height();
@@ -33,7 +47,7 @@ int responsiveColumns(int width, int minCardWidth, int maxColumns)
 ResponsiveCardGrid::ResponsiveCardGrid(ResponsiveCardGridOptions options, QWidget *parent)
     : QWidget(parent)
     , _options(std::move(options))
-    , _scroll(new QScrollArea(this))
+    , _scroll(new CardScrollArea(this))
     , _content(new QWidget)
 {
     auto *box = new QVBoxLayout(this);
@@ -81,9 +95,7 @@ int ResponsiveCardGrid::rowCount() const
 
 int ResponsiveCardGrid::cellWidth() const
 {
-    const QMargins padding = currentPadding();
-    const int inner = _laidOutWidth - padding.left() - padding.right();
-    return std::max(0, (inner - _options.spacing * (_columns - 1)) / std::max(1, _columns));
+    return std::max(0, (_laidOutWidth - _options.spacing * (_columns - 1)) / std::max(1, _columns));
 }
 
 // Every row's place at the view's width; a new column count builds every row again.
@@ -95,6 +107,8 @@ void ResponsiveCardGrid::layOut()
         _rowHeights.clear();
         _columns = columns;
     }
+    const QMargins padding = currentPadding();
+    static_cast<CardScrollArea *>(_scroll)->setSides(padding.left(), padding.right());
     if (_scroll->viewport()->width() != _laidOutWidth) {
         _laidOutWidth = _scroll->viewport()->width();
         _rowHeights.clear();
@@ -104,10 +118,8 @@ void ResponsiveCardGrid::layOut()
         if (_rowHeights.at(row) == 0)
             _rowHeights[row] = rowHeight(row);
     }
-    const QMargins padding = currentPadding();
-    _rows->place(_rowHeights,
-        QRect(padding.left(), padding.top(), _laidOutWidth - padding.left() - padding.right(), 0),
-        _options.spacing, padding.bottom());
+    _rows->place(
+        _rowHeights, QRect(0, padding.top(), _laidOutWidth, 0), _options.spacing, padding.bottom());
     correctHeights(_rows->builtIndices());
 }
 
@@ -171,11 +183,9 @@ void ResponsiveCardGrid::fillView()
 
 void ResponsiveCardGrid::correctHeights(const QList<int> &builtRows)
 {
-    const QMargins padding = currentPadding();
-    const int width = _laidOutWidth - padding.left() - padding.right();
     bool moved = false;
     for (const int row : builtRows) {
-        const int measured = naturalHeight(*_rows->built(row), width);
+        const int measured = naturalHeight(*_rows->built(row), _laidOutWidth);
         if (measured == _rowHeights.at(row))
             continue;
         _rowHeights[row] = measured;
@@ -183,9 +193,11 @@ void ResponsiveCardGrid::correctHeights(const QList<int> &builtRows)
             _rowGuess = measured;
         moved = true;
     }
-    if (moved)
-        _rows->place(_rowHeights, QRect(padding.left(), padding.top(), width, 0), _options.spacing,
+    if (moved) {
+        const QMargins padding = currentPadding();
+        _rows->place(_rowHeights, QRect(0, padding.top(), _laidOutWidth, 0), _options.spacing,
             padding.bottom());
+    }
 }
 
 QWidget *ResponsiveCardGrid::buildRow(int row, QWidget *content)

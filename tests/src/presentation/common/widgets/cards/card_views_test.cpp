@@ -10,6 +10,7 @@
 
 #include "ui/theme.h"
 
+#include "support/paint_log.h"
 #include "support/wait.h"
 
 #include <QCoreApplication>
@@ -155,6 +156,27 @@ TEST_F(CardGrid, MoreItemsKeepTheBuiltCardsAndFillTheShortRow)
     testsupport::runQueuedWork();
     EXPECT_EQ(made->builtRows(), 1);
     EXPECT_EQ(made->findChild<QLabel *>(u"card2"_s), nullptr);
+}
+
+TEST_F(CardGrid, AScrollPaintsOnlyWhatComesIntoViewAndShowsWhatAFreshPaintShows)
+{
+    ResponsiveCardGrid *made = grid(1000, 1200, 600);
+    // A shade laid over the grid's left edge, as the shell lays one beside its navigation.
+    auto *shade = new QWidget(&window);
+    shade->setGeometry(0, 0, 6, 600);
+    shade->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QScrollBar *bar = made->scrollArea()->verticalScrollBar();
+    testsupport::PaintLog log(made->scrollArea()->widget());
+    // Down, up, and by steps that are not a row's height, past the rows built around the view.
+    for (const int step : { 120, 120, 37, 300, -120, -37, -250 }) {
+        SCOPED_TRACE(step);
+        log.painted = {};
+        bar->setValue(bar->value() + step);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !log.painted.isEmpty(); }));
+        EXPECT_LE(log.painted.boundingRect().height(), qAbs(step));
+        EXPECT_EQ(testsupport::shownPicture(window), testsupport::freshPicture(window));
+    }
 }
 
 TEST(KpiGrid, FiveCardsMakeRowsOfTwoOrFourWithEqualCells)

@@ -10,11 +10,10 @@
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 
+#include "support/paint_log.h"
 #include "support/wait.h"
 
 #include <QLabel>
-#include <QPaintEvent>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -175,34 +174,13 @@ TEST_F(Table, ASecondaryClickOpensTheMenuOnlyWhenTheTableHasOne)
     }
 }
 
-// Collects the rectangles painted on a widget.
-class PaintLog : public QObject {
-public:
-    explicit PaintLog(QWidget *watched) { watched->installEventFilter(this); }
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent *>(event)->region();
-        return false;
-    }
-};
-
 TEST_F(Table, AScrollPaintsOnlyWhatComesIntoViewAndShowsWhatAFreshPaintShows)
 {
     VirtualTable *made = table(10000);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QScrollBar *bar = made->body()->verticalScrollBar();
     QWidget *viewport = made->body()->viewport();
-    PaintLog log(viewport);
-    const auto shown = [this] {
-        return window.screen()
-            ->grabWindow(window.winId())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    };
+    testsupport::PaintLog log(viewport);
     // Down, up, and by steps that are not a row's height, past the rows built around the view.
     for (const int step : { 120, 120, 37, 300, -120, -37, -250 }) {
         SCOPED_TRACE(step);
@@ -210,8 +188,8 @@ TEST_F(Table, AScrollPaintsOnlyWhatComesIntoViewAndShowsWhatAFreshPaintShows)
         bar->setValue(bar->value() + step);
         ASSERT_TRUE(testsupport::waitUntil([&] { return !log.painted.isEmpty(); }));
         EXPECT_LE(log.painted.boundingRect().height(), qAbs(step));
-        // The grab paints the window afresh, the viewport as well.
-        EXPECT_EQ(shown(), window.grab().toImage().convertToFormat(QImage::Format_RGB32));
+        // The fresh picture paints the window again, the viewport as well.
+        EXPECT_EQ(testsupport::shownPicture(window), testsupport::freshPicture(window));
     }
 }
 
