@@ -1,12 +1,17 @@
 #pragma once
 
+#include "wait.h"
+
 #include <QEvent>
 #include <QImage>
 #include <QObject>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QScreen>
+#include <QScrollBar>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 namespace testsupport {
 
@@ -38,6 +43,24 @@ inline QImage shownPicture(QWidget &window)
 inline QImage freshPicture(QWidget &window)
 {
     return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+/// Scrolls `bar` down and up by steps, some not a row's height, past the rows built around the
+/// view, and checks each time, once the paint came, that `scrolled` (what the bar moves) painted
+/// no more than the strip that came into view, and that the window on screen is what a fresh
+/// paint of it shows.
+inline void expectScrollsPaintOnlyWhatComesIntoView(
+    QWidget &window, QScrollBar &bar, QWidget &scrolled)
+{
+    PaintLog log(&scrolled);
+    for (const int step : { 120, 120, 37, 300, -120, -37, -250 }) {
+        SCOPED_TRACE(step);
+        log.painted = {};
+        bar.setValue(bar.value() + step);
+        ASSERT_TRUE(waitUntil([&] { return !log.painted.isEmpty(); }));
+        EXPECT_LE(log.painted.boundingRect().height(), qAbs(step));
+        EXPECT_EQ(shownPicture(window), freshPicture(window));
+    }
 }
 
 } // namespace testsupport

@@ -166,17 +166,8 @@ TEST_F(CardGrid, AScrollPaintsOnlyWhatComesIntoViewAndShowsWhatAFreshPaintShows)
     shade->setGeometry(0, 0, 6, 600);
     shade->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QScrollBar *bar = made->scrollArea()->verticalScrollBar();
-    testsupport::PaintLog log(made->scrollArea()->widget());
-    // Down, up, and by steps that are not a row's height, past the rows built around the view.
-    for (const int step : { 120, 120, 37, 300, -120, -37, -250 }) {
-        SCOPED_TRACE(step);
-        log.painted = {};
-        bar->setValue(bar->value() + step);
-        ASSERT_TRUE(testsupport::waitUntil([&] { return !log.painted.isEmpty(); }));
-        EXPECT_LE(log.painted.boundingRect().height(), qAbs(step));
-        EXPECT_EQ(testsupport::shownPicture(window), testsupport::freshPicture(window));
-    }
+    testsupport::expectScrollsPaintOnlyWhatComesIntoView(
+        window, *made->scrollArea()->verticalScrollBar(), *made->scrollArea()->widget());
 }
 
 TEST(KpiGrid, FiveCardsMakeRowsOfTwoOrFourWithEqualCells)

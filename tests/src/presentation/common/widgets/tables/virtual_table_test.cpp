@@ -178,19 +178,8 @@ TEST_F(Table, AScrollPaintsOnlyWhatComesIntoViewAndShowsWhatAFreshPaintShows)
 {
     VirtualTable *made = table(10000);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QScrollBar *bar = made->body()->verticalScrollBar();
-    QWidget *viewport = made->body()->viewport();
-    testsupport::PaintLog log(viewport);
-    // Down, up, and by steps that are not a row's height, past the rows built around the view.
-    for (const int step : { 120, 120, 37, 300, -120, -37, -250 }) {
-        SCOPED_TRACE(step);
-        log.painted = {};
-        bar->setValue(bar->value() + step);
-        ASSERT_TRUE(testsupport::waitUntil([&] { return !log.painted.isEmpty(); }));
-        EXPECT_LE(log.painted.boundingRect().height(), qAbs(step));
-        // The fresh picture paints the window again, the viewport as well.
-        EXPECT_EQ(testsupport::shownPicture(window), testsupport::freshPicture(window));
-    }
+    testsupport::expectScrollsPaintOnlyWhatComesIntoView(
+        window, *made->body()->verticalScrollBar(), *made->body()->viewport());
 }
 
 TEST_F(Table, TheRowsStayAboveTheRoundedCornersOfTheThemeInForce)
