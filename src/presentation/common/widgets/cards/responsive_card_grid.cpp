@@ -28,6 +28,15 @@ public:
         if (viewportMargins() != QMargins(left, 0, right, 0))
             setViewportMargins(left, 0, right, 0);
     }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        // A wheel turned over the side padding scrolls the cards, as one turned over them does.
+        if (event->type() == QEvent::Wheel)
+            return viewportEvent(event);
+        return QScrollArea::event(event);
+    }
 };
 
 int naturalHeight(QWidget &widget, int width)

@@ -13,12 +13,14 @@
 #include "support/paint_log.h"
 #include "support/wait.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -168,6 +170,21 @@ TEST_F(CardGrid, AScrollPaintsOnlyWhatComesIntoViewAndShowsWhatAFreshPaintShows)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     testsupport::expectScrollsPaintOnlyWhatComesIntoView(
         window, *made->scrollArea()->verticalScrollBar(), *made->scrollArea()->widget());
+}
+
+TEST_F(CardGrid, AWheelTurnedOverTheSidePaddingScrollsTheCards)
+{
+    QScrollArea *area = grid(1000, 1200, 600)->scrollArea();
+    const QRect view = area->viewport()->geometry();
+    for (const QPoint at : { QPoint(view.left() - 4, 300), QPoint(view.right() + 4, 300) }) {
+        SCOPED_TRACE(at.x());
+        ASSERT_EQ(area->childAt(at), nullptr) << "the padding lies outside the view";
+        const int before = area->verticalScrollBar()->value();
+        QWheelEvent down(at, area->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area, &down);
+        EXPECT_GT(area->verticalScrollBar()->value(), before);
+    }
 }
 
 TEST(KpiGrid, FiveCardsMakeRowsOfTwoOrFourWithEqualCells)
