@@ -249,6 +249,9 @@ TEST_F(ActivityDetailScreenTest, ACrewTravelsChecksInPausesResumesAndChecksOutWi
                     .save(QDir(testsupport::renderFolder())
                               .absoluteFilePath(u"activity-completion-follow-up.png"_s)));
     press(u"completionConfirm"_s);
+    // Looked for first: the notice lasts a few seconds, which the reads below may outlast.
+    EXPECT_TRUE(
+        waitForNotice([](const QString &notice) { return notice == u"Activity completed!"_s; }));
     EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
     // The follow-up task and the return visit are on the stand-in.
     const Json tasks = testsupport::awaitTask(client()->get(u"/tasks"_s)).data;
@@ -256,8 +259,6 @@ TEST_F(ActivityDetailScreenTest, ACrewTravelsChecksInPausesResumesAndChecksOutWi
     const Json visits
         = testsupport::awaitTask(client()->get(u"/activities?type=repair"_s)).data["data"];
     EXPECT_NE(visits.dump().find("The left door rubs"), std::string::npos) << visits.dump();
-    EXPECT_TRUE(
-        waitForNotice([](const QString &notice) { return notice == u"Activity completed!"_s; }));
 
     // The history card lists every stamped step of the trail, in its order.
     const QStringList trail { u"created"_s, u"travel"_s, u"check-in"_s, u"pause"_s, u"resume"_s,
