@@ -48,9 +48,10 @@ inline QImage freshPicture(QWidget &window)
 /// Scrolls `bar` down and up by steps, some not a row's height, past the rows built around the
 /// view, and checks each time, once the paint came, that `scrolled` (what the bar moves) painted
 /// no more than the strip that came into view, and that the window on screen is what a fresh
-/// paint of it shows.
+/// paint of it shows. Where `floating` stands over the view, the column under it may be painted
+/// too: a widget kept in place while the rest moves is painted where it was and where it is.
 inline void expectScrollsPaintOnlyWhatComesIntoView(
-    QWidget &window, QScrollBar &bar, QWidget &scrolled)
+    QWidget &window, QScrollBar &bar, QWidget &scrolled, const QWidget *floating = nullptr)
 {
     PaintLog log(&scrolled);
     for (const int step : { 120, 120, 37, 300, -120, -37, -250 }) {
@@ -58,7 +59,12 @@ inline void expectScrollsPaintOnlyWhatComesIntoView(
         log.painted = {};
         bar.setValue(bar.value() + step);
         ASSERT_TRUE(waitUntil([&] { return !log.painted.isEmpty(); }));
-        EXPECT_LE(log.painted.boundingRect().height(), qAbs(step));
+        QRegion moved = log.painted;
+        if (floating) {
+            const int left = scrolled.mapFromGlobal(floating->mapToGlobal(QPoint())).x();
+            moved -= QRect(left, -QWIDGETSIZE_MAX / 2, floating->width(), QWIDGETSIZE_MAX);
+        }
+        EXPECT_LE(moved.boundingRect().height(), qAbs(step));
         EXPECT_EQ(shownPicture(window), freshPicture(window));
     }
 }

@@ -55,7 +55,14 @@ void NearViewBlocks::place(const QList<int> &heights, const QRect &frame, int ga
             block.view->setGeometry(geometryOf(block));
         top += block.height + (index + 1 < heights.size() ? gap : 0);
     }
-    _content.resize(_scroll.viewport()->width(), top + bottomRoom);
+    _blocksHeight = top + bottomRoom;
+    fitContent();
+}
+
+void NearViewBlocks::fitContent()
+{
+    const QWidget *view = _scroll.viewport();
+    _content.resize(view->width(), std::max(_blocksHeight, view->height()));
 }
 
 QRect NearViewBlocks::geometryOf(const Block &block) const

@@ -25,6 +25,9 @@ public:
     /// Places blocks of these heights from the top left of `frame`, `frame`'s width wide, `gap`
     /// apart, with `bottomRoom` under the last. Built blocks move to their new places and stay.
     void place(const QList<int> &heights, const QRect &frame, int gap, int bottomRoom);
+    /// Sizes the content to the blocks, and to the view's height at least: what floats over the
+    /// view from inside the content (a floating button) is then never cut off below the blocks.
+    void fitContent();
     /// Builds the blocks that reach into the view and, of those only within a quarter of a view
     /// around it, the `marginAtMost` nearest (all when negative); removes those more than a
     /// view away. The indices of those built now.
@@ -59,5 +62,6 @@ private:
     Builder _builder;
     std::vector<Block> _blocks;
     QRect _frame;
+    int _blocksHeight = 0;
     bool _marginLeft = false;
 };

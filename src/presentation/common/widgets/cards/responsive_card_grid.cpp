@@ -89,9 +89,11 @@ QMargins ResponsiveCardGrid::currentPadding() const
 
 bool ResponsiveCardGrid::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == _scroll->viewport() && event->type() == QEvent::Resize
-        && _scroll->viewport()->width() != _laidOutWidth) {
-        layOut();
+    if (watched == _scroll->viewport() && event->type() == QEvent::Resize) {
+        if (_scroll->viewport()->width() != _laidOutWidth)
+            layOut();
+        else
+            _rows->fitContent();
         fillView();
     }
     return QWidget::eventFilter(watched, event);

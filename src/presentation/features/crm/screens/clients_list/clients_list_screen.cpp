@@ -55,6 +55,7 @@
 #include "ui/button.h"
 #include "ui/chip.h"
 #include "ui/floating_action_button.h"
+#include "ui/floating_corner.h"
 #include "ui/flow_layout.h"
 #include "ui/icon_button.h"
 #include "ui/popup_menu.h"
@@ -92,6 +93,16 @@ ui::IconButton *clientsHeaderIcon(const QString &icon, const QString &name, cons
     button->setObjectName(name);
     button->setToolTip(tip);
     return button;
+}
+
+// What a shown list scrolls: the cards' scroll area or the table's body.
+QAbstractScrollArea *scrollAreaOf(QWidget *view)
+{
+    if (auto *grid = qobject_cast<ResponsiveCardGrid *>(view))
+        return grid->scrollArea();
+    if (auto *table = qobject_cast<ClientsTableView *>(view))
+        return table->table()->body();
+    return nullptr;
 }
 
 QStringList clientIdsOf(const QList<Client> &clients)
@@ -187,6 +198,7 @@ ClientsListScreen::ClientsListScreen(state::Scope &scope, QWidget *parent)
     _fab = new ui::FloatingActionButton(u"add"_s, texts::newClient(l10n), this);
     _fab->setObjectName(u"clientsListNew"_s);
     connect(_fab, &ui::FloatingActionButton::clicked, this, &ClientsListScreen::createClient);
+    _fabCorner = new ui::FloatingCorner(*_fab, *this, kClientsFabMargin);
 
     _searchPause = new ClockTimer(scope.read(appClockProvider), this);
     connect(_searchPause, &ClockTimer::timeout, this, [this] {
@@ -301,18 +313,10 @@ void ClientsListScreen::showEvent(QShowEvent *event)
 void ClientsListScreen::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    placeFab();
+    _fabCorner->place();
     // Cards and table rows take their compact forms on narrow windows.
     if (_view && _shown.narrow != AppBreakpoints::isMobile(this))
         render();
-}
-
-void ClientsListScreen::placeFab()
-{
-    const QSize size = _fab->sizeHint();
-    _fab->setGeometry(width() - size.width() - kClientsFabMargin,
-        height() - size.height() - kClientsFabMargin, size.width(), size.height());
-    _fab->raise();
 }
 
 bool ClientsListScreen::hasFilters() const
@@ -426,23 +430,25 @@ void ClientsListScreen::render()
     const bool searching = !_panel->searchBox()->text().trimmed().isEmpty();
     _fab->setVisible(
         _mayCreate && !_selection.selectionMode && !(loaded && _clients.isEmpty() && !searching));
-    placeFab();
+    _content->setCurrentWidget(shownContent(searching));
+    // Over the list's view while the list shows, over the page otherwise.
+    _fabCorner->floatOver(_content->currentWidget() == _listPage ? scrollAreaOf(_view) : nullptr);
+}
+
+QWidget *ClientsListScreen::shownContent(bool searching)
+{
+    const auto state = _scope.read(paginatedClientsProvider);
     if (state.hasError() && !state.hasValue()) {
         _error->setOptions(
             { .message = friendlyErrorMessage(state.error()), .onRetry = [this] { refresh(); } });
-        _content->setCurrentWidget(_error);
-        return;
+        return _error;
     }
-    if (!state.hasValue() || state.isLoading()) {
-        _content->setCurrentWidget(_loader);
-        return;
-    }
-    if (_clients.isEmpty()) {
-        _content->setCurrentWidget(searching ? _noResults : _empty);
-        return;
-    }
+    if (!state.hasValue() || state.isLoading())
+        return _loader;
+    if (_clients.isEmpty())
+        return searching ? _noResults : _empty;
     renderList();
-    _content->setCurrentWidget(_listPage);
+    return _listPage;
 }
 
 void ClientsListScreen::renderList()
@@ -512,6 +518,8 @@ void ClientsListScreen::rebuildList(const ShownList &wanted)
         if (bar && _shown.mode == wanted.mode && _shown.filters == wanted.filters)
             scrolled = bar->value();
         _listLayout->removeWidget(_list);
+        // The button floating over the list does not go with it.
+        _fabCorner->floatOver(nullptr);
         // A click on the list may be what asked for this render: the old list goes afterwards.
         _list->hide();
         _list->deleteLater();
@@ -528,10 +536,7 @@ void ClientsListScreen::rebuildList(const ShownList &wanted)
         column->addWidget(buildBulkBar());
     _list = list;
     _listLayout->addWidget(_list);
-    if (auto *grid = qobject_cast<ResponsiveCardGrid *>(view))
-        pullToRefresh(grid->scrollArea());
-    else if (auto *table = qobject_cast<ClientsTableView *>(view))
-        pullToRefresh(table->table()->body());
+    pullToRefresh(scrollAreaOf(view));
     if (auto *bar = view->property("scrollBar").value<QScrollBar *>()) {
         list->setProperty("scrollBar", QVariant::fromValue(bar));
         keepScrollAt(bar, scrolled);

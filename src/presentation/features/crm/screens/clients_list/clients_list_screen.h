@@ -33,6 +33,7 @@ using Scope = Container;
 namespace ui {
 class Button;
 class FloatingActionButton;
+class FloatingCorner;
 class IconButton;
 } // namespace ui
 
@@ -82,7 +83,7 @@ private:
     void followScroll(QScrollBar *bar);
     /// A pull down at the top of `area` loads the list again.
     void pullToRefresh(QAbstractScrollArea *area);
-    void placeFab();
+    QWidget *shownContent(bool searching);
 
     void toggleSearch();
     void selectAllLoaded();
@@ -133,6 +134,7 @@ private:
     std::shared_ptr<ClientCardNameLines> _nameLines;
     std::shared_ptr<ResponsiveCardKindHeights> _cardHeights;
     ui::FloatingActionButton *_fab = nullptr;
+    ui::FloatingCorner *_fabCorner = nullptr;
     state::Subscription _watch;
     state::Subscription _options;
     state::Subscription _connection;

@@ -128,10 +128,13 @@ TEST_F(CardGrid, RowsWithoutKindsTakeTheirPlacesOnceBuilt)
     ASSERT_EQ(made->columns(), 3);
     // Ten rows of 100, 8 apart, between paddings of 16, whatever was guessed before they were
     // built.
-    EXPECT_EQ(made->scrollArea()->widget()->height(), 16 + 10 * 100 + 9 * 8 + 16);
     auto *last = made->findChild<QLabel *>(u"card29"_s);
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->mapTo(made->scrollArea()->widget(), QPoint()).y(), 16 + 9 * (100 + 8));
+    // The rows take less than the view: the content still reaches the view's bottom, where a
+    // button floating inside it stands, and there is nothing to scroll.
+    EXPECT_EQ(made->scrollArea()->widget()->height(), made->scrollArea()->viewport()->height());
+    EXPECT_EQ(made->scrollArea()->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(CardGrid, MoreItemsKeepTheBuiltCardsAndFillTheShortRow)

@@ -17,6 +17,7 @@
 
 #include "../../../auth/screens/auth_screen_fixture.h"
 
+#include "support/paint_log.h"
 #include "support/when_shown.h"
 #include "ui/checkbox.h"
 #include "ui/chip.h"
@@ -309,6 +310,38 @@ TEST_F(ClientsList, PagesLoadAsTheTableNearsItsEndAndStopAtTheLast)
     window->resize(1280, 720);
     ASSERT_TRUE(testsupport::finishAnimations(*window));
     render(u"clients-list-table-1280"_s);
+}
+
+TEST_F(ClientsList, BothListsScrollUnderTheNewClientButtonByMovingTheirPixels)
+{
+    for (int i = 0; i < 40; ++i)
+        client(
+            Json { { "name", QString(u"Client %1"_s).arg(i, 3, 10, QChar(u'0')).toStdString() } });
+    ClientsListScreen *screen = openList(40, QLocale(QLocale::English), QSize(1280, 720));
+    ASSERT_NE(screen, nullptr);
+    auto *button = find<QWidget>("clientsListNew");
+    for (const ListViewMode mode : { ListViewMode::table, ListViewMode::cards }) {
+        SCOPED_TRACE(mode == ListViewMode::table ? "table" : "cards");
+        ASSERT_NO_FATAL_FAILURE(showMode(screen, mode));
+        ASSERT_TRUE(testsupport::finishAnimations(*window));
+        testsupport::settleLayouts();
+        QAbstractScrollArea *list = nullptr;
+        QWidget *scrolled = nullptr;
+        if (auto *table = shownNamed<VirtualTable>("clientsTable")) {
+            list = table->body();
+            scrolled = list->viewport();
+        } else if (auto *grid = shownNamed<ResponsiveCardGrid>("clientsCards")) {
+            list = grid->scrollArea();
+            scrolled = grid->scrollArea()->widget();
+        }
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(button->isVisible());
+        // The button stands over the list's view, inside its bottom right corner.
+        const QRect view(list->viewport()->mapTo(window, QPoint()), list->viewport()->size());
+        EXPECT_TRUE(view.contains(QRect(button->mapTo(window, QPoint()), button->size())));
+        testsupport::expectScrollsPaintOnlyWhatComesIntoView(
+            *window, *list->verticalScrollBar(), *scrolled, button);
+    }
 }
 
 TEST_F(ClientsList, ANextPageAddsItsCardsWithoutBuildingTheShownOnesAgain)
