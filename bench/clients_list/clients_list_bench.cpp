@@ -2,8 +2,9 @@
 // 1280 by 720: every page loaded by scrolling, the time from each page's answer to the painted
 // list; the longest frame while the table and then the cards scroll from top to bottom (budget
 // 16.7 ms), painted as the event loop paints a scroll and then with the whole window painted
-// again each frame; the time from a search's answer to the painted list (budget 50 ms); and the
-// duplicate check of a typed name over the 5,000 names (budget 5 ms).
+// again each frame; the time from a search's answer to the painted list (budget 50 ms), painted
+// as the event loop paints it; and the duplicate check of a typed name over the 5,000 names
+// (budget 5 ms).
 
 #include "reply_clock.h"
 #include "signed_in_window.h"
@@ -101,6 +102,45 @@ bool settleAfter(const ReplyClock &replies, int answers)
     return false;
 }
 
+// Stamps the end of each paint of a window on the replies' clock: what an answer changed is on
+// screen from its last paint on, whatever the loop does after it (the widgets a rebuilt list let
+// go deleted, the cards around the view built).
+class PaintClock final : public QObject {
+public:
+    PaintClock(QWidget &window, const ReplyClock &replies)
+        : _replies(replies)
+    {
+        window.installEventFilter(this);
+    }
+
+    qint64 lastPaint = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::UpdateRequest)
+            return false;
+        // Handed on here, so that the stamp comes once the paint is done.
+        watched->removeEventFilter(this);
+        QCoreApplication::sendEvent(watched, event);
+        watched->installEventFilter(this);
+        lastPaint = _replies.now();
+        return true;
+    }
+
+private:
+    const ReplyClock &_replies;
+};
+
+// Paints what changes left to paint, as the event loop does at its next turn, and the time from
+// the last answer to the end of the last paint: a list built anew is painted once, not a second
+// time with the rest of the window.
+double answerToPaint(const ReplyClock &replies, const PaintClock &paints)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    return double(std::max(paints.lastPaint, replies.lastReply) - replies.lastReply) / 1e6;
+}
+
 // How a frame is painted: what the change left to paint, as the event loop paints it after a
 // scroll, or every pixel of the window again, as after a change of theme.
 enum class FramePaint { changed, wholeWindow };
@@ -145,6 +185,7 @@ void reportFrames(const char *name, const std::vector<double> &frames)
 // painted list.
 bool loadEveryPage(SignedInWindow &app, ClientsListScreen &screen, const ReplyClock &replies)
 {
+    PaintClock paints(app.window(), replies);
     std::vector<double> appended;
     while (screen.shownClients().size() < kClients) {
         QScrollBar *bar = shownListBar(app.window());
@@ -159,8 +200,7 @@ bool loadEveryPage(SignedInWindow &app, ClientsListScreen &screen, const ReplyCl
                 "stopped at %lld clients\n", static_cast<long long>(screen.shownClients().size()));
             return false;
         }
-        app.window().repaint();
-        appended.push_back(double(replies.now() - replies.lastReply) / 1e6);
+        appended.push_back(answerToPaint(replies, paints));
     }
     reportFrames("table, page answer to painted list", appended);
     return true;
@@ -201,8 +241,13 @@ void benchSearches(SignedInWindow &app, const ReplyClock &replies)
         std::printf("no search box found\n");
         return;
     }
+    // The panel asks for its filter options: their answer is not the first search's.
     toggle->click();
     app.drain();
+    while (replies.inFlight > 0)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    app.drain();
+    PaintClock paints(app.window(), replies);
     std::vector<double> painted;
     for (int run = 0; run < kSearches; ++run) {
         const int answers = replies.answers;
@@ -211,8 +256,7 @@ void benchSearches(SignedInWindow &app, const ReplyClock &replies)
             std::printf("search %d did not settle\n", run);
             return;
         }
-        app.window().repaint();
-        painted.push_back(double(replies.now() - replies.lastReply) / 1e6);
+        painted.push_back(answerToPaint(replies, paints));
     }
     bench::report("search answer to painted list",
         { bench::percentile(painted, 0.5), bench::percentile(painted, 0.95) }, 50);

@@ -72,6 +72,7 @@ ResponsiveCardGrid::ResponsiveCardGrid(ResponsiveCardGridOptions options, QWidge
     _rows = std::make_unique<NearViewBlocks>(
         *_scroll, *_content, [this](int row, QWidget *content) { return buildRow(row, content); });
     _scroll->viewport()->installEventFilter(this);
+    _content->installEventFilter(this);
     connect(_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { fillView(); });
 }
 
@@ -94,7 +95,13 @@ bool ResponsiveCardGrid::eventFilter(QObject *watched, QEvent *event)
             layOut();
         else
             _rows->fitContent();
-        fillView();
+        // What the view shows comes first: the rows around it wait for its paint.
+        fillView(0);
+    }
+    if (watched == _content && event->type() == QEvent::Paint && _marginAfterPaint) {
+        _marginAfterPaint = false;
+        QMetaObject::invokeMethod(
+            this, [this] { fillView(); }, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -182,14 +189,15 @@ void ResponsiveCardGrid::setItemCount(int itemCount)
     fillView();
 }
 
-void ResponsiveCardGrid::fillView()
+void ResponsiveCardGrid::fillView(int marginAtMost)
 {
     if (_laidOutWidth < 0)
         return;
     // Rows measured anew move those under them, which may bring more rows near the view.
-    for (QList<int> built = _rows->buildNearView(); !built.isEmpty();
-         built = _rows->buildNearView())
+    for (QList<int> built = _rows->buildNearView(marginAtMost); !built.isEmpty();
+         built = _rows->buildNearView(marginAtMost))
         correctHeights(built);
+    _marginAfterPaint = _rows->marginLeft();
 }
 
 void ResponsiveCardGrid::correctHeights(const QList<int> &builtRows)

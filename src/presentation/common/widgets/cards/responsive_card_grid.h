@@ -45,7 +45,8 @@ struct ResponsiveCardGridOptions {
 [[nodiscard]] int responsiveColumns(int width, int minCardWidth, int maxColumns);
 
 /// A scrolling list of cards in as many columns as the width allows; only the rows near the view
-/// are built, and those that scroll far away are removed again.
+/// are built, and those that scroll far away are removed again. A grid shown or resized builds
+/// the rows in view first and those around it once the view is painted.
 class ResponsiveCardGrid : public QWidget {
     Q_OBJECT
 public:
@@ -66,7 +67,8 @@ protected:
 
 private:
     void layOut();
-    void fillView();
+    /// Builds the rows in view and, of those around it, `marginAtMost` (all when negative).
+    void fillView(int marginAtMost = -1);
     [[nodiscard]] int rowCount() const;
     [[nodiscard]] int cellWidth() const;
     [[nodiscard]] int rowHeight(int row);
@@ -85,4 +87,6 @@ private:
     int _rowGuess = 120;
     int _columns = 0;
     int _laidOutWidth = -1;
+    /// Rows around the view wait for the view's next paint.
+    bool _marginAfterPaint = false;
 };

@@ -350,13 +350,23 @@ void ClientsListScreen::renderHeader()
 
 void ClientsListScreen::renderChips()
 {
+    const AppLocalizations l10n = pageTexts(this);
+    const auto notifier = _scope.notifier(paginatedClientsProvider);
+    const ClientPageQuery &query = notifier->query();
+    const ClientFilterOptions options = _scope.read(clientFilterOptionsProvider).valueOr({});
+    // Each answer renders the page: the chips are built again only when what they show changed.
+    const QStringList shown { l10n.languageCode(), l10n.countryCode(),
+        query.status.value_or(QString()), query.type.value_or(QString()),
+        query.source.value_or(QString()), query.tags.join(u'\n'), options.sources.join(u'\n'),
+        options.tags.join(u'\n') };
+    if (shown == _chipsShown)
+        return;
+    _chipsShown = shown;
     auto *flow = static_cast<ui::FlowLayout *>(_chips->layout());
     while (QLayoutItem *item = flow->takeAt(0)) {
         item->widget()->deleteLater();
         delete item;
     }
-    const AppLocalizations l10n = pageTexts(this);
-    const auto notifier = _scope.notifier(paginatedClientsProvider);
     const auto chip = [this, flow](const QString &label, bool selected, const QString &name,
                           std::function<QCoro::Task<>()> change) {
         ui::Chip *made = SearchFilterPanel::filterChip(label, selected);
@@ -382,7 +392,6 @@ void ClientsListScreen::renderChips()
                 return notifier->setType(toggledChoice(notifier->typeFilter(), name));
             });
     }
-    const ClientFilterOptions options = _scope.read(clientFilterOptionsProvider).valueOr({});
     if (!options.sources.isEmpty()) {
         flow->addWidget(SearchFilterPanel::groupIcon(u"input"_s));
         for (const QString &source : options.sources)

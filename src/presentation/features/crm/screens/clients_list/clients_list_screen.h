@@ -8,6 +8,7 @@
 #include "state/subscription.h"
 
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -118,6 +119,8 @@ private:
     ui::IconButton *_closeSelection = nullptr;
     SearchFilterPanel *_panel = nullptr;
     QWidget *_chips = nullptr;
+    /// What the filter chips were built for.
+    QStringList _chipsShown;
     ClockTimer *_searchPause = nullptr;
     QStackedLayout *_content = nullptr;
     AppLoader *_loader = nullptr;

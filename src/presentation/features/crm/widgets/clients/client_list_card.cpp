@@ -6,6 +6,7 @@
 #include "l10n/texts/contact_import_accounts_client_page.h"
 #include "presentation/common/clients/client_avatar_button.h"
 #include "presentation/common/payments/quickbooks_sync_badge.h"
+#include "presentation/common/widgets/icon_text_label.h"
 #include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/info_chip.h"
 #include "presentation/common/widgets/status/inactive_badge.h"
@@ -40,14 +41,30 @@ constexpr QRgb kClientQuietAmber = 0xFF8F5E0F;
 
 // Rich text only where the search shows: a plain label costs far less to lay out, and most
 // cards of a list match the search in one text at most.
+void markText(QLabel &label, const QString &text, const QString &search, const QColor &highlight,
+    const QString &name)
+{
+    const bool matched = firstMatch(text, search).has_value();
+    label.setText(matched ? highlightedHtml(text, search, highlight) : text);
+    label.setObjectName(name);
+    label.setTextFormat(matched ? Qt::RichText : Qt::PlainText);
+    label.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
+
 QLabel *markedLabel(
     const QString &text, const QString &search, const QColor &highlight, const QString &name)
 {
-    const bool matched = firstMatch(text, search).has_value();
-    auto *label = new QLabel(matched ? highlightedHtml(text, search, highlight) : text);
-    label->setObjectName(name);
-    label->setTextFormat(matched ? Qt::RichText : Qt::PlainText);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto *label = new QLabel;
+    markText(*label, text, search, highlight, name);
+    return label;
+}
+
+// A fact of the client's with its icon before it.
+QLabel *factLabel(const QString &icon, const QString &text, const QString &search,
+    const QColor &highlight, const QString &name)
+{
+    auto *label = new IconTextLabel(icon, 14, ui::theme().colors.onSurfaceVariant);
+    markText(*label, text, search, highlight, name);
     return label;
 }
 
@@ -79,17 +96,6 @@ void hideWhenEmpty(QWidget *part, bool empty)
 {
     if (empty)
         part->hide();
-}
-
-QWidget *factRow(const QString &icon, QLabel *text)
-{
-    auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins({});
-    layout->setSpacing(6);
-    layout->addWidget(new IconView(icon, 14, ui::theme().colors.onSurfaceVariant));
-    layout->addWidget(text, 1);
-    return row;
 }
 
 } // namespace
@@ -145,7 +151,7 @@ ClientListCard::ClientListCard(
     if (_args.narrow) {
         column->addWidget(summaryLines(l10n));
     } else {
-        column->addWidget(contactRows());
+        column->addLayout(contactRows());
         column->addWidget(counterChips(l10n));
     }
     column->addWidget(new ClientTagsDisplay(l10n, _args.client.tags));
@@ -217,33 +223,28 @@ QWidget *ClientListCard::titleRow(const AppLocalizations &l10n)
     return line;
 }
 
-QWidget *ClientListCard::contactRows()
+QLayout *ClientListCard::contactRows()
 {
     const Client &client = _args.client;
     const ui::Theme &theme = ui::theme();
-    auto *rows = new QWidget;
-    auto *column = new QVBoxLayout(rows);
-    column->setContentsMargins({});
+    auto *column = new QVBoxLayout;
     column->setSpacing(2);
     if (client.accountName && !client.accountName->isEmpty()) {
-        QLabel *account = markedLabel(*client.accountName, _args.search,
+        QLabel *account = factLabel(u"business"_s, *client.accountName, _args.search,
             theme.colors.secondaryContainer, u"clientCardAccount"_s);
         QFont font = account->font();
         font.setWeight(QFont::DemiBold);
         account->setFont(font);
         keepTextColor(account, [] { return ui::theme().colors.primary; });
-        column->addWidget(factRow(u"business"_s, account));
+        column->addWidget(account);
     }
     if (client.email)
-        column->addWidget(factRow(u"mail"_s,
-            markedLabel(
-                *client.email, _args.search, theme.colors.primaryContainer, u"clientCardEmail"_s)));
+        column->addWidget(factLabel(u"mail"_s, *client.email, _args.search,
+            theme.colors.primaryContainer, u"clientCardEmail"_s));
     if (client.phone)
-        column->addWidget(factRow(u"phone"_s,
-            markedLabel(PhoneFormatter::format(client.phone), _args.search,
-                theme.colors.primaryContainer, u"clientCardPhone"_s)));
-    hideWhenEmpty(rows, column->count() == 0);
-    return rows;
+        column->addWidget(factLabel(u"phone"_s, PhoneFormatter::format(client.phone), _args.search,
+            theme.colors.primaryContainer, u"clientCardPhone"_s));
+    return column;
 }
 
 QWidget *ClientListCard::summaryLines(const AppLocalizations &l10n)

@@ -5,6 +5,7 @@
 
 class AppLocalizations;
 class QFont;
+class QLayout;
 
 namespace ui {
 class IconButton;
@@ -48,7 +49,7 @@ signals:
 private:
     QWidget *leading();
     QWidget *titleRow(const AppLocalizations &l10n);
-    QWidget *contactRows();
+    QLayout *contactRows();
     QWidget *summaryLines(const AppLocalizations &l10n);
     QWidget *counterChips(const AppLocalizations &l10n);
 

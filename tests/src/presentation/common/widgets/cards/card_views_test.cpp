@@ -102,6 +102,17 @@ TEST_F(CardGrid, BuildsOnlyTheRowsNearTheView)
     EXPECT_EQ(built, made->builtRows());
 }
 
+TEST_F(CardGrid, AGrowingViewShowsItsNewRowsFirstAndBuildsThoseBelowOnceItIsPainted)
+{
+    // One column of cards 100 tall, 8 apart, from 4 down: the rows start at 4, 112, ... 652.
+    ResponsiveCardGrid *made = grid(1000, 400, 300);
+    ASSERT_EQ(made->columns(), 1);
+    made->resize(400, 600);
+    EXPECT_NE(made->findChild<QLabel *>(u"card5"_s), nullptr) << "the last row in view";
+    EXPECT_EQ(made->findChild<QLabel *>(u"card6"_s), nullptr) << "below the view, not yet";
+    EXPECT_TRUE(testsupport::waitUntil([&] { return made->findChild<QLabel *>(u"card6"_s); }));
+}
+
 TEST_F(CardGrid, CardsOfKindsArePlacedByTheirMeasuredHeightsBeforeTheyAreBuilt)
 {
     // One column: each row is one card, 250 tall ones and 750 short ones.

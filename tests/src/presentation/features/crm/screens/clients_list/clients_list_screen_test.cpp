@@ -643,10 +643,13 @@ TEST_F(ClientsList, ChipsFilterAtTheBackendAndHidingTheSearchDropsEverything)
     ASSERT_TRUE(testsupport::waitUntil([&] { return screen->shownClients().size() == 2; }));
     EXPECT_EQ(notifier().statusFilter(), u"all"_s);
 
+    const QPointer<ui::Chip> sourceChip = find<ui::Chip>("clientSourceChip_trade_show");
     QTest::keyClicks(find<QLineEdit>("clientsListSearch"), u"zz"_s);
     clock->moveAhead(400);
     ASSERT_TRUE(testsupport::waitUntil([&] { return shows("clientsListNoResults"); }));
     EXPECT_EQ(notifier().searchText(), u"zz"_s);
+    testsupport::runQueuedWork();
+    EXPECT_NE(sourceChip, nullptr) << "the answer to a search builds no chips again";
     EXPECT_FALSE(shows("clientsListEmpty"));
     EXPECT_TRUE(find<QWidget>("clientsListNew")->isVisible());
 
