@@ -3,6 +3,7 @@
 #include "ui/icons.h"
 
 #include <QPainter>
+#include <QStyle>
 
 namespace {
 
@@ -23,7 +24,16 @@ IconTextLabel::IconTextLabel(QString iconName, int iconSize, QColor iconColor, Q
 
 void IconTextLabel::paintEvent(QPaintEvent *event)
 {
-    QLabel::paintEvent(event);
+    if (textFormat() == Qt::PlainText) {
+        // A plain text longer than its room ends in an ellipsis.
+        QPainter text(this);
+        const QRect room = contentsRect();
+        style()->drawItemText(&text, room, QStyle::visualAlignment(layoutDirection(), alignment()),
+            palette(), isEnabled(),
+            fontMetrics().elidedText(this->text(), Qt::ElideRight, room.width()), foregroundRole());
+    } else {
+        QLabel::paintEvent(event);
+    }
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
     ui::paintIcon(painter, QRectF(0, (height() - _iconSize) / 2, _iconSize, _iconSize), _iconName,
