@@ -57,6 +57,8 @@ void FloatingCorner::floatOver(QAbstractScrollArea *list)
         _floating.setParent(into);
         _floating.setVisible(shown);
     }
+    // Above what the page or the list built since.
+    _floating.raise();
     place();
 }
 
@@ -72,7 +74,6 @@ void FloatingCorner::place()
     const QPoint onPage(room.right() + 1 - size.width(), room.bottom() + 1 - size.height());
     QWidget *into = host();
     _floating.setGeometry(QRect(into->mapFrom(&_page, onPage), size));
-    _floating.raise();
 }
 
 bool FloatingCorner::eventFilter(QObject *watched, QEvent *event)

@@ -523,12 +523,9 @@ void ClientsListScreen::rebuildList(const ShownList &wanted)
     if (_list) {
         // The place is kept in the same list only: a place in the table is no place among the
         // cards, and another search or filter starts at the top.
-        auto *bar = _list->property("scrollBar").value<QScrollBar *>();
-        if (bar && _shown.mode == wanted.mode && _shown.filters == wanted.filters)
-            scrolled = bar->value();
+        if (_shown.mode == wanted.mode && _shown.filters == wanted.filters)
+            scrolled = scrollAreaOf(_view)->verticalScrollBar()->value();
         _listLayout->removeWidget(_list);
-        // The button floating over the list does not go with it.
-        _fabCorner->floatOver(nullptr);
         // A click on the list may be what asked for this render: the old list goes afterwards.
         _list->hide();
         _list->deleteLater();
@@ -545,12 +542,12 @@ void ClientsListScreen::rebuildList(const ShownList &wanted)
         column->addWidget(buildBulkBar());
     _list = list;
     _listLayout->addWidget(_list);
-    pullToRefresh(scrollAreaOf(view));
-    if (auto *bar = view->property("scrollBar").value<QScrollBar *>()) {
-        list->setProperty("scrollBar", QVariant::fromValue(bar));
-        keepScrollAt(bar, scrolled);
-        followScroll(bar);
-    }
+    QAbstractScrollArea *area = scrollAreaOf(view);
+    // The button floating over the old list moves to the new one before the old one goes.
+    _fabCorner->floatOver(area);
+    pullToRefresh(area);
+    keepScrollAt(area->verticalScrollBar(), scrolled);
+    followScroll(area->verticalScrollBar());
 }
 
 void ClientsListScreen::pullToRefresh(QAbstractScrollArea *area)
@@ -614,7 +611,6 @@ QWidget *ClientsListScreen::buildCards()
     };
     auto *grid = new ResponsiveCardGrid(std::move(options));
     grid->setObjectName(u"clientsCards"_s);
-    grid->setProperty("scrollBar", QVariant::fromValue(grid->scrollArea()->verticalScrollBar()));
     return grid;
 }
 
@@ -629,8 +625,6 @@ QWidget *ClientsListScreen::buildTable()
         render();
     });
     connect(table, &ClientsTableView::allChecked, this, &ClientsListScreen::setAllChecked);
-    table->setProperty(
-        "scrollBar", QVariant::fromValue(table->table()->body()->verticalScrollBar()));
     return table;
 }
 
