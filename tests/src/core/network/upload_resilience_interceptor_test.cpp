@@ -78,8 +78,9 @@ TEST_P(UploadRetry, SendsAFormAgainOnlyWhenItCouldNotReachTheBackend)
 
     EXPECT_EQ(counter->sends, c.expectedSends);
     EXPECT_EQ(failure, c.failure);
-    // The retries wait one delay, then two.
-    EXPECT_GE(elapsed.elapsed(), (kDelay * (c.expectedSends * (c.expectedSends - 1) / 2)).count());
+    // The retries wait one delay, then two; a timer of the event loop may end up to 5 % early.
+    const auto waited = kDelay * (c.expectedSends * (c.expectedSends - 1) / 2);
+    EXPECT_GE(elapsed.elapsed(), waited.count() * 95 / 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, UploadRetry,
