@@ -3,7 +3,6 @@
 #include "ui/icons.h"
 
 #include <QPainter>
-#include <QStyle>
 
 namespace {
 
@@ -13,7 +12,7 @@ constexpr int kIconTextGap = 6;
 } // namespace
 
 IconTextLabel::IconTextLabel(QString iconName, int iconSize, QColor iconColor, QWidget *parent)
-    : QLabel(parent)
+    : HighlightedText(parent)
     , _iconName(std::move(iconName))
     , _iconSize(iconSize)
     , _iconColor(std::move(iconColor))
@@ -24,16 +23,7 @@ IconTextLabel::IconTextLabel(QString iconName, int iconSize, QColor iconColor, Q
 
 void IconTextLabel::paintEvent(QPaintEvent *event)
 {
-    if (textFormat() == Qt::PlainText) {
-        // A plain text longer than its room ends in an ellipsis.
-        QPainter text(this);
-        const QRect room = contentsRect();
-        style()->drawItemText(&text, room, QStyle::visualAlignment(layoutDirection(), alignment()),
-            palette(), isEnabled(),
-            fontMetrics().elidedText(this->text(), Qt::ElideRight, room.width()), foregroundRole());
-    } else {
-        QLabel::paintEvent(event);
-    }
+    HighlightedText::paintEvent(event);
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
     ui::paintIcon(painter, QRectF(0, (height() - _iconSize) / 2, _iconSize, _iconSize), _iconName,

@@ -39,22 +39,18 @@ constexpr char16_t kLatinExtendedEnd = 0x250;
 constexpr QRgb kClientActiveGreen = 0xFF3B6E4D;
 constexpr QRgb kClientQuietAmber = 0xFF8F5E0F;
 
-// Rich text only where the search shows: a plain label costs far less to lay out, and most
-// cards of a list match the search in one text at most.
-void markText(QLabel &label, const QString &text, const QString &search, const QColor &highlight,
-    const QString &name)
+void markText(HighlightedText &label, const QString &text, const QString &search,
+    const QColor &highlight, const QString &name)
 {
-    const bool matched = firstMatch(text, search).has_value();
-    label.setText(matched ? highlightedHtml(text, search, highlight) : text);
+    label.setMarkedText(text, firstMatch(text, search).value_or(TextRun {}), highlight);
     label.setObjectName(name);
-    label.setTextFormat(matched ? Qt::RichText : Qt::PlainText);
     label.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
-QLabel *markedLabel(
+HighlightedText *markedLabel(
     const QString &text, const QString &search, const QColor &highlight, const QString &name)
 {
-    auto *label = new QLabel;
+    auto *label = new HighlightedText;
     markText(*label, text, search, highlight, name);
     return label;
 }
@@ -69,7 +65,7 @@ QLabel *factLabel(const QString &icon, const QString &text, const QString &searc
 }
 
 // The height of one line of `name`, a card's name label. Names in the font's own letters share
-// one line height per font and text format, measured once: laying out each card's name at an
+// one line height per font, measured once: laying out each card's name at an
 // unbounded width cost every card built while scrolling. Other scripts may fall back to taller
 // fonts and are measured with their own text.
 int nameLineHeight(const QLabel &name)
@@ -80,11 +76,11 @@ int nameLineHeight(const QLabel &name)
     if (!latin)
         return name.heightForWidth(QWIDGETSIZE_MAX);
     static QHash<QString, int> heights;
-    const QString key = name.font().key() + u'|' + QString::number(int(name.textFormat()));
+    const QString key = name.font().key();
     if (const auto found = heights.constFind(key); found != heights.cend())
         return *found;
     QLabel probe(u"Ag"_s);
-    probe.setTextFormat(name.textFormat());
+    probe.setTextFormat(Qt::PlainText);
     probe.setWordWrap(true);
     probe.setFont(name.font());
     return *heights.insert(key, probe.heightForWidth(QWIDGETSIZE_MAX));
@@ -196,11 +192,12 @@ QWidget *ClientListCard::titleRow(const AppLocalizations &l10n)
     auto *row = new QHBoxLayout(line);
     row->setContentsMargins({});
     row->setSpacing(6);
-    QLabel *name = markedLabel(
+    HighlightedText *name = markedLabel(
         client.name, _args.search, theme.colors.primaryContainer, u"clientCardName"_s);
     name->setFont(clientListCardNameFont());
-    // Two lines at most, the rest cut off below them.
+    // Two lines at most, the second ending in an ellipsis where the name goes on.
     name->setWordWrap(true);
+    name->setMaximumLines(kClientCardNameLines);
     name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     name->setMaximumHeight(kClientCardNameLines * nameLineHeight(*name));
     row->addWidget(name, 1);
@@ -256,7 +253,7 @@ QWidget *ClientListCard::summaryLines(const AppLocalizations &l10n)
     column->setSpacing(2);
     const QFont small = ui::theme().font(ui::theme().text.bodySmall);
     if (!lines.contact.isEmpty()) {
-        QLabel *contact = markedLabel(lines.contact, _args.search.trimmed(),
+        HighlightedText *contact = markedLabel(lines.contact, _args.search.trimmed(),
             ui::theme().colors.primaryContainer, u"clientCardSummary"_s);
         contact->setFont(small);
         keepMutedText(contact);

@@ -21,7 +21,7 @@ QString trimmedOrEmpty(const std::optional<QString> &text)
 
 } // namespace
 
-std::optional<TextMatch> firstMatch(const QString &text, const QString &search)
+std::optional<TextRun> firstMatch(const QString &text, const QString &search)
 {
     if (search.isEmpty())
         return std::nullopt;
@@ -30,18 +30,7 @@ std::optional<TextMatch> firstMatch(const QString &text, const QString &search)
     const qsizetype at = text.indexOf(search, 0, Qt::CaseInsensitive);
     if (at < 0)
         return std::nullopt;
-    return TextMatch { at, search.size() };
-}
-
-QString highlightedHtml(const QString &text, const QString &search, const QColor &highlight)
-{
-    const std::optional<TextMatch> match = firstMatch(text, search);
-    if (!match)
-        return text.toHtmlEscaped();
-    return text.left(match->start).toHtmlEscaped()
-        + u"<span style=\"background-color:%1;font-weight:600\">"_s.arg(highlight.name())
-        + text.mid(match->start, match->length).toHtmlEscaped() + u"</span>"_s
-        + text.mid(match->start + match->length).toHtmlEscaped();
+    return TextRun { at, search.size() };
 }
 
 QString ClientSummaryLines::secondLine() const

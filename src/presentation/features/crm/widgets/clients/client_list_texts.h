@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QColor>
+#include "presentation/common/widgets/text_run.h"
+
 #include <QString>
 
 #include <optional>
@@ -10,17 +11,7 @@ struct Client;
 
 /// Where a search text shows in a text: the first place it occurs, letter case aside, exactly
 /// as typed (not trimmed, not split into words, accents kept). None for an empty search.
-struct TextMatch {
-    qsizetype start = 0;
-    qsizetype length = 0;
-    bool operator==(const TextMatch &) const = default;
-};
-[[nodiscard]] std::optional<TextMatch> firstMatch(const QString &text, const QString &search);
-
-/// The text as rich text, escaped, with the first match of `search` on `highlight` in
-/// semi-bold; the plain text escaped when nothing matches.
-[[nodiscard]] QString highlightedHtml(
-    const QString &text, const QString &search, const QColor &highlight);
+[[nodiscard]] std::optional<TextRun> firstMatch(const QString &text, const QString &search);
 
 /// The two compact lines of a client on a narrow list: how to reach them, and their projects
 /// and days since the last activity.

@@ -9,6 +9,7 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/search_filter_panel.h"
 #include "presentation/common/widgets/fields/select_all_checkbox.h"
+#include "presentation/common/widgets/highlighted_text.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
 #include "presentation/common/widgets/tables/virtual_table_body.h"
 #include "presentation/features/crm/providers/paginated_clients_notifier.h"
@@ -613,6 +614,42 @@ TEST_F(ClientsList, CardsSelectByLongPressAndATapThenToggles)
     QTest::mouseClick(inRowOf<ui::Checkbox>(u"Red Elm"_s, "clientCardCheck"), Qt::LeftButton);
     EXPECT_FALSE(screen->selection().selectionMode);
     EXPECT_TRUE(location().startsWith(u"/clients"_s));
+}
+
+// A card marks where the search shows, as typed: a leading blank is looked for with the blank
+// before the word; the narrow card's summary line looks for the word alone.
+TEST_F(ClientsList, CardsMarkTheSearchAsTypedAndTheNarrowLineTrimsIt)
+{
+    client(Json {
+        { "name", "Blue Oak Cabinets and Custom Millwork of Austin, Round Rock and Georgetown" },
+        { "email", "orders@blueoak.com" } });
+    const auto markedIn = [&](const char *name) {
+        auto *label = shownNamed<HighlightedText>(name);
+        return label ? std::optional(label->marked()) : std::nullopt;
+    };
+    for (const QSize size : { QSize(1280, 720), QSize(420, 900) }) {
+        appRouter.reset();
+        delete window;
+        window = nullptr;
+        ClientsListScreen *screen = openList(1, QLocale(QLocale::English), size);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_NO_FATAL_FAILURE(showMode(screen, ListViewMode::cards));
+        ASSERT_NO_FATAL_FAILURE(openSearch());
+        QTest::keyClicks(find<QLineEdit>("clientsListSearch"), u" Oak"_s);
+        clock->moveAhead(400);
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return markedIn("clientCardName") == TextRun { 4, 4 };
+        }));
+        if (size.width() > 600)
+            EXPECT_EQ(markedIn("clientCardEmail"), TextRun {});
+        else
+            EXPECT_EQ(markedIn("clientCardSummary"), (TextRun { 11, 3 }));
+        ASSERT_TRUE(testsupport::finishAnimations(*window));
+        render(u"clients-list-cards-search-%1"_s.arg(size.width()));
+        // The list's search outlives the screen until it is closed.
+        QTest::mouseClick(find<QAbstractButton>("clientsListSearchToggle"), Qt::LeftButton);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !notifier().searchText(); }));
+    }
 }
 
 TEST_F(ClientsList, ChipsFilterAtTheBackendAndHidingTheSearchDropsEverything)

@@ -15,7 +15,7 @@ struct MatchCase {
     const char *name;
     QString text;
     QString search;
-    std::optional<TextMatch> match;
+    std::optional<TextRun> match;
 };
 
 class SearchMatch : public testing::TestWithParam<MatchCase> { };
@@ -27,9 +27,9 @@ TEST_P(SearchMatch, FindsTheFirstPlaceAsTyped)
 
 INSTANTIATE_TEST_SUITE_P(Texts, SearchMatch,
     testing::Values(
-        MatchCase { "first_of_two", u"Woodcraft Woodworks"_s, u"wood"_s, TextMatch { 0, 4 } },
-        MatchCase { "case_aside", u"Blue OAK"_s, u"oak"_s, TextMatch { 5, 3 } },
-        MatchCase { "leading_blank_kept", u"Blue Oak"_s, u" oak"_s, TextMatch { 4, 4 } },
+        MatchCase { "first_of_two", u"Woodcraft Woodworks"_s, u"wood"_s, TextRun { 0, 4 } },
+        MatchCase { "case_aside", u"Blue OAK"_s, u"oak"_s, TextRun { 5, 3 } },
+        MatchCase { "leading_blank_kept", u"Blue Oak"_s, u" oak"_s, TextRun { 4, 4 } },
         MatchCase { "leading_blank_at_start_misses", u"Oak"_s, u" oak"_s, std::nullopt },
         MatchCase { "accents_kept", u"Café Oak"_s, u"cafe"_s, std::nullopt },
         MatchCase { "words_in_order_only", u"Oak Blue"_s, u"blue oak"_s, std::nullopt },
@@ -37,17 +37,6 @@ INSTANTIATE_TEST_SUITE_P(Texts, SearchMatch,
         // Digits typed without separators do not match the formatted number.
         MatchCase { "formatted_phone", u"(512) 555-0100"_s, u"5125550"_s, std::nullopt }),
     [](const auto &info) { return std::string(info.param.name); });
-
-TEST(SearchHighlight, MarksOnlyTheMatchAndEscapesTheRest)
-{
-    const QColor tint(0x11, 0x22, 0x33);
-    EXPECT_EQ(highlightedHtml(u"Woodcraft Woodworks"_s, u"wood"_s, tint),
-        u"<span style=\"background-color:#112233;font-weight:600\">Wood</span>craft Woodworks"_s);
-    EXPECT_EQ(highlightedHtml(u"<b>Oak</b> & Co"_s, u"oak"_s, tint),
-        u"&lt;b&gt;<span style=\"background-color:#112233;font-weight:600\">Oak</span>"
-        u"&lt;/b&gt; &amp; Co"_s);
-    EXPECT_EQ(highlightedHtml(u"A<B"_s, u"z"_s, tint), u"A&lt;B"_s);
-}
 
 struct SummaryCase {
     const char *name;
