@@ -526,7 +526,9 @@ void ClientsListScreen::rebuildList(const ShownList &wanted)
         if (_shown.mode == wanted.mode && _shown.filters == wanted.filters)
             scrolled = scrollAreaOf(_view)->verticalScrollBar()->value();
         _listLayout->removeWidget(_list);
-        // A click on the list may be what asked for this render: the old list goes afterwards.
+        // A click on the list may be what asked for this render: the old list goes afterwards,
+        // and the clients it showed with it, a list of thousands costing milliseconds to free.
+        connect(_list, &QObject::destroyed, [shown = _shown.clients] { Q_UNUSED(shown) });
         _list->hide();
         _list->deleteLater();
     }
