@@ -72,6 +72,9 @@ qsizetype elidedLength(
 QList<ShownTextLine> shownTextLines(
     const QString &text, TextRun marked, const QFont &font, qreal width, int maxLines, bool wrap)
 {
+    // Most texts fit their room unmarked: their one line needs no layout of its own.
+    if (marked.length <= 0 && QFontMetricsF(font).horizontalAdvance(text) <= width)
+        return { ShownTextLine { .run = { 0, text.size() } } };
     QTextLayout layout(text, font);
     layout.setFormats(markedFormat(marked));
     QTextOption option;
