@@ -60,8 +60,11 @@ TEST_P(ShownLines, StayInsideTheRoomAndEndInAnEllipsisWhereTheTextGoesOn)
         next = line.run.start + line.run.length;
         const QString shown
             = c.text.mid(line.run.start, line.run.length) + (line.elided ? u"\u2026"_s : QString());
-        const TextRun marked { std::max(qsizetype(0), c.marked.start - line.run.start),
-            c.marked.length };
+        // The part of the mark on this line.
+        const qsizetype from = std::max(c.marked.start, line.run.start);
+        const qsizetype to = std::min(c.marked.start + c.marked.length, next);
+        const TextRun marked
+            = to > from ? TextRun { from - line.run.start, to - from } : TextRun {};
         EXPECT_LE(markedWidth(shown, marked), width + 0.5) << shown.toStdString();
     }
     EXPECT_EQ(lines.last().elided, c.elided);

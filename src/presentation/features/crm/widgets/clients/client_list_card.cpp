@@ -65,9 +65,9 @@ QLabel *factLabel(const QString &icon, const QString &text, const QString &searc
 }
 
 // The height of one line of `name`, a card's name label. Names in the font's own letters share
-// one line height per font, measured once: laying out each card's name at an
-// unbounded width cost every card built while scrolling. Other scripts may fall back to taller
-// fonts and are measured with their own text.
+// one line height per font, measured once: laying out each card's name at an unbounded width
+// cost every card built while scrolling. Other scripts may fall back to taller fonts and are
+// measured with their own text.
 int nameLineHeight(const QLabel &name)
 {
     const QString &text = name.text();
