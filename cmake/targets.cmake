@@ -58,13 +58,22 @@ torvanel_pch_holder(torvanel_widgets_pch
     HEADERS ${TORVANEL_PCH_HEADERS} ${TORVANEL_WIDGET_PCH_HEADERS}
     LIBS Qt6::Widgets nlohmann_json::nlohmann_json
     OPTIONS -ffunction-sections)
+# The optimised pass (tests/optimised_tests.cmake) optimises the code under test. The tests' own
+# code, which optimising makes three times as dear to compile and which is not what the pass
+# looks at, is compiled there as in Debug, with NDEBUG as in the logic; so is its header.
+set(TORVANEL_TEST_CODE_OPTIONS "")
+if(TORVANEL_TESTS STREQUAL "optimised")
+    set(TORVANEL_TEST_CODE_OPTIONS -O0)
+endif()
+
 # The tests' header also holds the widgets, GoogleTest and the printers every test needs for
 # readable failures. No test uses GoogleMock's matchers or mocks, so its header stays out: it
 # would add about 14 MB that every test unit loads.
 torvanel_pch_holder(torvanel_test_pch
     HEADERS ${TORVANEL_PCH_HEADERS} ${TORVANEL_WIDGET_PCH_HEADERS} <gtest/gtest.h>
             ${PROJECT_SOURCE_DIR}/tests/support/printers.h
-    LIBS Qt6::Widgets nlohmann_json::nlohmann_json GTest::gtest)
+    LIBS Qt6::Widgets nlohmann_json::nlohmann_json GTest::gtest
+    OPTIONS ${TORVANEL_TEST_CODE_OPTIONS})
 
 # The shared headers declare the JSON printer and reader extern (platform/json): a target that
 # uses them links the one copy.
@@ -194,13 +203,23 @@ endfunction()
 # a suite in one process), or once per `n` suites; each run writes its results to
 # test-results/<name>/<suite>.xml, from which scripts/test counts and names the cases.
 # A test that sanitize_tests runs (TORVANEL_SANITIZED_TESTS) is left out here: it is compiled
-# and run there only.
+# and run there only. In the optimised pass's folder only its programs are made, with the logic
+# module (app_logic) in place of the whole one and without the tests that drive pages
+# (tests/optimised_tests.cmake).
 function(torvanel_test name)
     cmake_parse_arguments(ARG "" "SUITES_PER_RUN" "SOURCES;LIBS" ${ARGN})
+    set(left_out ${TORVANEL_SANITIZED_TESTS})
+    if(TORVANEL_TESTS STREQUAL "optimised")
+        if(NOT name IN_LIST TORVANEL_OPTIMISED_PROGRAMS)
+            return()
+        endif()
+        list(APPEND left_out ${TORVANEL_PAGE_TESTS})
+        list(TRANSFORM ARG_LIBS REPLACE "^app$" app_logic)
+    endif()
     set(sources "")
     foreach(source ${ARG_SOURCES})
         get_filename_component(path ${source} ABSOLUTE)
-        if(NOT path IN_LIST TORVANEL_SANITIZED_TESTS)
+        if(NOT path IN_LIST left_out)
             list(APPEND sources ${source})
         endif()
     endforeach()
@@ -210,6 +229,7 @@ function(torvanel_test name)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE test_support test_main ${ARG_LIBS})
     target_precompile_headers(${name} REUSE_FROM torvanel_test_pch)
+    target_compile_options(${name} PRIVATE ${TORVANEL_TEST_CODE_OPTIONS})
     target_link_libraries(${name} PRIVATE platform_json)
     torvanel_unity(${name})
     torvanel_register_suites(${name} SUITES_PER_RUN ${ARG_SUITES_PER_RUN})

@@ -32,11 +32,15 @@ add_custom_command(
     VERBATIM)
 add_custom_target(l10n_catalogue DEPENDS ${L10N_OUTPUT}/l10n/catalogue.stamp)
 
-target_sources(app PRIVATE ${L10N_SOURCES})
+target_sources(app_logic_objects PRIVATE ${L10N_SOURCES})
 set_source_files_properties(${L10N_SOURCES} PROPERTIES GENERATED TRUE SKIP_AUTOMOC TRUE)
-target_include_directories(app PUBLIC ${L10N_OUTPUT})
-add_dependencies(app l10n_catalogue)
+target_include_directories(app_logic_objects PUBLIC ${L10N_OUTPUT})
+add_dependencies(app_logic_objects l10n_catalogue)
 
+# The generator and the data files are checked once, by the Debug pass.
+if(TORVANEL_TESTS STREQUAL "optimised")
+    return()
+endif()
 add_test(NAME L10n.generatorChecks
     COMMAND Python3::Interpreter -m unittest discover -s ${PROJECT_SOURCE_DIR}/tools/l10n -p "*_test.py")
 set_tests_properties(L10n.generatorChecks PROPERTIES ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)

@@ -53,5 +53,28 @@ class Linker(unittest.TestCase):
                 self.assertEqual(build_cost.linker_of(command), linker)
 
 
+class CiReport(unittest.TestCase):
+    def test_steps_and_skipped_passes_are_read_among_the_run_s_output(self):
+        log = ['[12/400] Building CXX object a.o\n',
+               'ci: debug-build passed in 1307 s wall, 2480 s CPU\n',
+               'ci: debug-suite failed in 455 s wall, 889 s CPU\n',
+               '100% tests passed, 0 tests failed out of 5\n',
+               'ci: skipped release: it would take about 900 s on this machine, and 600 s of '
+               'the 5100 s budget are left\n',
+               'ci: passed in 1800 s\n']
+        steps, skipped = build_cost.ci_report(log)
+        self.assertEqual(steps, [('debug-build', 'passed', 1307, 2480),
+                                 ('debug-suite', 'failed', 455, 889)])
+        self.assertEqual(skipped, [('release', 'it would take about 900 s on this machine, and '
+                                               '600 s of the 5100 s budget are left')])
+
+    def test_the_run_has_ci_s_environment_with_the_cache_off(self):
+        for all_passes, expected in ((False, None), (True, '1')):
+            with self.subTest(all_passes=all_passes):
+                env = build_cost.ci_environment(all_passes)
+                self.assertEqual((env['CI'], env['CCACHE_DISABLE']), ('true', '1'))
+                self.assertEqual(env.get('TORVANEL_CI_ALL_PASSES'), expected)
+
+
 if __name__ == '__main__':
     unittest.main()

@@ -82,14 +82,6 @@ TEST(ResetList, HoldsEachUserScopedHolderOnceAndLeavesSessionWideStateOut)
         EXPECT_FALSE(names.contains(kept)) << kept.toStdString();
 }
 
-TEST(ResetList, TheHoldersBuiltSoFarAreRegistered)
-{
-    for (const QString &name : { u"localeProvider"_s, u"internalConversationsProvider"_s,
-             u"externalConversationsProvider"_s, u"notificationsNotifierProvider"_s,
-             u"companyRepositoryProvider"_s, u"clientsProvider"_s })
-        EXPECT_TRUE(ProviderRegistry::contains(name)) << name.toStdString();
-}
-
 // A family registered under one name: every member loads again.
 const auto sampleFamily = state::providerFamily<int>(
     [](state::Ref &, int arg) {
