@@ -199,8 +199,8 @@ function(torvanel_platform_library name)
 endfunction()
 
 # torvanel_test(<name> SOURCES ... [LIBS ...] [SUITES_PER_RUN n])
-# A GoogleTest program with the shared test main. CTest runs it once per test suite (all cases of
-# a suite in one process), or once per `n` suites; each run writes its results to
+# A GoogleTest program with the shared test main. CTest runs it once per `n` suites (all cases of
+# those suites in one process; torvanel_register_suites); each run writes its results to
 # test-results/<name>/<suite>.xml, from which scripts/test counts and names the cases.
 # A test that sanitize_tests runs (TORVANEL_SANITIZED_TESTS) is left out here: it is compiled
 # and run there only. In the optimised pass's folder only its programs are made, with the logic
@@ -236,13 +236,14 @@ function(torvanel_test name)
 endfunction()
 
 # torvanel_register_suites(<program> [SUITES_PER_RUN n] [ENVIRONMENT VAR=value ...])
-# Tells CTest to run a GoogleTest program once per test suite, or once per `n` suites in the
-# program's order (see cmake/test_suites.cmake). A program whose suites mostly take less time than
-# starting it (no widgets, no server) runs several to a process.
+# Tells CTest to run a GoogleTest program once per `n` suites in the program's order
+# (TORVANEL_SUITES_PER_RUN when not given; see cmake/test_suites.cmake): starting a program costs
+# more than most of its suites. A suite that needs a process of its own is named in
+# tests/suites_alone.txt.
 function(torvanel_register_suites name)
     cmake_parse_arguments(ARG "" "SUITES_PER_RUN" "ENVIRONMENT" ${ARGN})
     if(NOT ARG_SUITES_PER_RUN)
-        set(ARG_SUITES_PER_RUN 1)
+        set(ARG_SUITES_PER_RUN ${TORVANEL_SUITES_PER_RUN})
     endif()
     set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
     file(GENERATE OUTPUT ${script} CONTENT
@@ -251,6 +252,7 @@ set(TEST_PROGRAM_NAME \"${name}\")
 set(TEST_RESULTS \"${CMAKE_BINARY_DIR}/test-results/${name}\")
 set(TEST_TIMEOUT 300)
 set(TEST_SUITES_PER_RUN ${ARG_SUITES_PER_RUN})
+set(TEST_SUITES_ALONE \"${PROJECT_SOURCE_DIR}/tests/suites_alone.txt\")
 set(TEST_ENVIRONMENT \"${ARG_ENVIRONMENT}\")
 include(\"${PROJECT_SOURCE_DIR}/cmake/test_suites.cmake\")
 ")

@@ -1,7 +1,9 @@
 # Run by CTest before the tests: asks a GoogleTest program for its suites and adds one test per
 # suite, or per few suites, which runs all of their cases in one process and writes their results
 # as XML. Set by the caller: TEST_PROGRAM, TEST_PROGRAM_NAME, TEST_RESULTS, TEST_TIMEOUT,
-# TEST_SUITES_PER_RUN and TEST_ENVIRONMENT (a list of VAR=value, may be empty).
+# TEST_SUITES_PER_RUN, TEST_SUITES_ALONE (the list of suites that run alone) and TEST_ENVIRONMENT
+# (a list of VAR=value, may be empty).
+cmake_policy(VERSION 3.25)
 
 if(NOT EXISTS "${TEST_PROGRAM}")
     add_test("${TEST_PROGRAM_NAME}.NOT_BUILT" "${TEST_PROGRAM}")
@@ -46,21 +48,40 @@ function(add_suites_test first last filter)
     endif()
 endfunction()
 
-list(LENGTH suites count)
-set(start 0)
-while(start LESS count)
-    math(EXPR end "${start} + ${TEST_SUITES_PER_RUN} - 1")
-    if(end GREATER_EQUAL count)
-        math(EXPR end "${count} - 1")
+# A suite of tests/suites_alone.txt ("<program>.<suite>" and the reason) runs in a process of
+# its own, between the groups.
+file(STRINGS "${TEST_SUITES_ALONE}" alone_lines REGEX "^[^#]")
+set(alone "")
+foreach(line IN LISTS alone_lines)
+    if(line MATCHES "^${TEST_PROGRAM_NAME}\\.([^ ]+)")
+        list(APPEND alone "${CMAKE_MATCH_1}")
     endif()
-    set(filter "")
-    foreach(index RANGE ${start} ${end})
-        list(GET suites ${index} suite)
-        list(APPEND filter "${suite}.*")
-    endforeach()
-    list(JOIN filter ":" filter)
-    list(GET suites ${start} first)
-    list(GET suites ${end} last)
+endforeach()
+
+function(add_group)
+    if(NOT group)
+        return()
+    endif()
+    list(GET group 0 first)
+    list(GET group -1 last)
+    list(TRANSFORM group APPEND ".*")
+    list(JOIN group ":" filter)
     add_suites_test("${first}" "${last}" "${filter}")
-    math(EXPR start "${end} + 1")
-endwhile()
+endfunction()
+
+set(group "")
+foreach(suite IN LISTS suites)
+    if(suite IN_LIST alone)
+        add_group()
+        set(group "")
+        add_suites_test("${suite}" "${suite}" "${suite}.*")
+        continue()
+    endif()
+    list(APPEND group "${suite}")
+    list(LENGTH group size)
+    if(size EQUAL TEST_SUITES_PER_RUN)
+        add_group()
+        set(group "")
+    endif()
+endforeach()
+add_group()
