@@ -198,8 +198,8 @@ function(torvanel_platform_library name)
     torvanel_unity(${name})
 endfunction()
 
-# torvanel_test(<name> SOURCES ... [LIBS ...] [SUITES_PER_RUN n])
-# A GoogleTest program with the shared test main. CTest runs it once per `n` suites (all cases of
+# torvanel_test(<name> SOURCES ... [LIBS ...])
+# A GoogleTest program with the shared test main. CTest runs it once per few suites (all cases of
 # those suites in one process; torvanel_register_suites); each run writes its results to
 # test-results/<name>/<suite>.xml, from which scripts/test counts and names the cases.
 # A test that sanitize_tests runs (TORVANEL_SANITIZED_TESTS) is left out here: it is compiled
@@ -207,7 +207,7 @@ endfunction()
 # module (app_logic) in place of the whole one and without the tests that drive pages
 # (tests/optimised_tests.cmake).
 function(torvanel_test name)
-    cmake_parse_arguments(ARG "" "SUITES_PER_RUN" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     set(left_out ${TORVANEL_SANITIZED_TESTS})
     if(TORVANEL_TESTS STREQUAL "optimised")
         if(NOT name IN_LIST TORVANEL_OPTIMISED_PROGRAMS)
@@ -232,26 +232,22 @@ function(torvanel_test name)
     target_compile_options(${name} PRIVATE ${TORVANEL_TEST_CODE_OPTIONS})
     target_link_libraries(${name} PRIVATE platform_json)
     torvanel_unity(${name})
-    torvanel_register_suites(${name} SUITES_PER_RUN ${ARG_SUITES_PER_RUN})
+    torvanel_register_suites(${name})
 endfunction()
 
-# torvanel_register_suites(<program> [SUITES_PER_RUN n] [ENVIRONMENT VAR=value ...])
-# Tells CTest to run a GoogleTest program once per `n` suites in the program's order
-# (TORVANEL_SUITES_PER_RUN when not given; see cmake/test_suites.cmake): starting a program costs
-# more than most of its suites. A suite that needs a process of its own is named in
-# tests/suites_alone.txt.
+# torvanel_register_suites(<program> [ENVIRONMENT VAR=value ...])
+# Tells CTest to run a GoogleTest program once per TORVANEL_SUITES_PER_RUN suites in the
+# program's order (see cmake/test_suites.cmake): starting a program costs more than most of its
+# suites. A suite that needs a process of its own is named in tests/suites_alone.txt.
 function(torvanel_register_suites name)
-    cmake_parse_arguments(ARG "" "SUITES_PER_RUN" "ENVIRONMENT" ${ARGN})
-    if(NOT ARG_SUITES_PER_RUN)
-        set(ARG_SUITES_PER_RUN ${TORVANEL_SUITES_PER_RUN})
-    endif()
+    cmake_parse_arguments(ARG "" "" "ENVIRONMENT" ${ARGN})
     set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
     file(GENERATE OUTPUT ${script} CONTENT
 "set(TEST_PROGRAM \"$<TARGET_FILE:${name}>\")
 set(TEST_PROGRAM_NAME \"${name}\")
 set(TEST_RESULTS \"${CMAKE_BINARY_DIR}/test-results/${name}\")
 set(TEST_TIMEOUT 300)
-set(TEST_SUITES_PER_RUN ${ARG_SUITES_PER_RUN})
+set(TEST_SUITES_PER_RUN ${TORVANEL_SUITES_PER_RUN})
 set(TEST_SUITES_ALONE \"${PROJECT_SOURCE_DIR}/tests/suites_alone.txt\")
 set(TEST_ENVIRONMENT \"${ARG_ENVIRONMENT}\")
 include(\"${PROJECT_SOURCE_DIR}/cmake/test_suites.cmake\")
