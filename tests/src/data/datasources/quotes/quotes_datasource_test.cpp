@@ -7,7 +7,7 @@
 
 #include "../../../core/network/network_fixture.h"
 #include "../../../core/utils/captured_log.h"
-#include "../sent_request_log.h"
+#include "support/sent_request_log.h"
 
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
@@ -328,7 +328,7 @@ TEST_F(CrmQuotesTest, PaymentsAndPaymentLinksSendTheirReferenceOnlyWhenGiven)
 
 TEST_F(CrmQuotesTest, AQuotePdfIsSharedAsAFormWithLongTimeouts)
 {
-    const auto sent = datasourcetest::SentRequestLog::attachTo(*client);
+    const auto sent = testsupport::SentRequestLog::attachTo(*client);
     server.script("POST", u"/api/v1/quotes/q1/share-pdf"_s,
         ScriptedReply::json(200, { { "data", { { "url", "https://share/q1" } } } }));
 

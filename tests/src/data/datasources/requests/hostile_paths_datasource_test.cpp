@@ -5,7 +5,7 @@
 #include "core/network/api_client.h"
 
 #include "../../../core/network/network_fixture.h"
-#include "../sent_request_log.h"
+#include "support/sent_request_log.h"
 
 #include "support/case_call.h"
 
@@ -189,7 +189,7 @@ protected:
 TEST_P(CrmHostilePaths, StayOneSegmentOrAreNeverSent)
 {
     const CrmHostileValue &hostile = GetParam();
-    const auto sent = datasourcetest::SentRequestLog::attachTo(*client);
+    const auto sent = testsupport::SentRequestLog::attachTo(*client);
     for (const QByteArray method : { "GET", "POST", "PUT", "PATCH", "DELETE" })
         server.script(method, u"/api/v1/*"_s, ScriptedReply::json(200, { { "success", true } }));
 

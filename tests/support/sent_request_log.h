@@ -8,13 +8,14 @@
 
 #include <memory>
 
-namespace datasourcetest {
+namespace testsupport {
 
-/// Keeps every request as the client sends it, before the server decodes its path: the
-/// percent-encoded path and the time-outs.
+/// Keeps every request as the client sends it, before the server decodes its path: the method
+/// (GET when empty), the percent-encoded path and the time-outs.
 class SentRequestLog : public http::Interceptor {
 public:
     struct Sent {
+        QByteArray method;
         QString encodedPath;
         std::optional<http::Milliseconds> sendTimeout;
         std::optional<http::Milliseconds> receiveTimeout;
@@ -30,12 +31,12 @@ public:
 
     QCoro::Task<http::RequestStep> onRequest(http::RequestOptions options) override
     {
-        sent.append({ options.uri().path(QUrl::FullyEncoded), options.sendTimeout,
-            options.receiveTimeout });
+        sent.append({ options.method.isEmpty() ? QByteArray("GET") : options.method,
+            options.uri().path(QUrl::FullyEncoded), options.sendTimeout, options.receiveTimeout });
         co_return http::RequestStep::next(std::move(options));
     }
 
     QList<Sent> sent;
 };
 
-} // namespace datasourcetest
+} // namespace testsupport
