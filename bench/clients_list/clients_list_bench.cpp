@@ -18,8 +18,8 @@
 #include "presentation/common/widgets/cards/responsive_card_grid.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
 #include "presentation/common/widgets/tables/virtual_table_body.h"
-#include "presentation/features/crm/screens/clients_list/clients_list_screen.h"
-#include "presentation/features/crm/widgets/clients/clients_table_view.h"
+#include "presentation/features/clients/client_list/clients_list_screen.h"
+#include "presentation/features/clients/client_list/clients_table_view.h"
 
 #include "http/client.h"
 #include "ui/icon_button.h"

@@ -17,7 +17,7 @@
 #include "core/providers/dio_provider.h"
 #include "presentation/common/files/project_files_provider.h"
 #include "presentation/common/files/project_files_section.h"
-#include "presentation/features/crm/accounts/accounts_list_screen.h"
+#include "presentation/features/clients/accounts/accounts_list_screen.h"
 
 #include "http/client.h"
 #include "http/interceptor.h"

@@ -8,8 +8,8 @@
 
 #include "bench_timing.h"
 
-#include "presentation/features/crm/screens/project_form/project_form_screen.h"
-#include "presentation/features/crm/widgets/project_form/local_files_card.h"
+#include "presentation/features/projects/project_form/local_files_card.h"
+#include "presentation/features/projects/project_form/project_form_screen.h"
 
 #include "router/router.h"
 #include "ui/text_field.h"

@@ -9,7 +9,7 @@
 #include "bench_timing.h"
 
 #include "presentation/common/projects/project_detail_card_id.h"
-#include "presentation/features/crm/project_page/project_billing_chain.h"
+#include "presentation/features/projects/project_page/project_billing_chain.h"
 
 #include "router/router.h"
 #include "ui/circular_progress.h"

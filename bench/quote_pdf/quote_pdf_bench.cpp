@@ -9,8 +9,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/quotes/pdf/quote_pdf_document.h"
-#include "presentation/features/crm/quote_form/quote_editor_state.h"
-#include "presentation/features/crm/widgets/quotes_list/quote_project_group_list.h"
+#include "presentation/features/quotes/quote_form/quote_editor_state.h"
+#include "presentation/features/quotes/quote_list/quote_project_group_list.h"
 
 #include "bench_timing.h"
 

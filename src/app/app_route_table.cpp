@@ -10,9 +10,9 @@
 #include "presentation/features/calendar_import/calendar_import_routes.h"
 #include "presentation/features/catalog_quote/catalog_quote_routes.h"
 #include "presentation/features/changelog/changelog_routes.h"
+#include "presentation/features/clients/clients_routes.h"
 #include "presentation/features/company/company_pages_routes.h"
 #include "presentation/features/company/company_routes.h"
-#include "presentation/features/crm/crm_routes.h"
 #include "presentation/features/dashboard/dashboard_routes.h"
 #include "presentation/features/dashboard/reminders/reminder_routes.h"
 #include "presentation/features/dashboard/search/search_routes.h"
@@ -23,6 +23,8 @@
 #include "presentation/features/notifications/notification_routes.h"
 #include "presentation/features/onboarding/onboarding_routes.h"
 #include "presentation/features/permissions/permission_routes.h"
+#include "presentation/features/projects/projects_routes.h"
+#include "presentation/features/quotes/quotes_routes.h"
 #include "presentation/features/scheduling/scheduling_routes.h"
 #include "presentation/features/settings/settings_routes.h"
 
@@ -48,7 +50,9 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace, notificationRoutes(container));
     append(workspace, dashboardRoutes(container));
     append(workspace, changelogRoutes(container));
-    append(workspace, crmRoutes(container));
+    append(workspace, clientsRoutes(container));
+    append(workspace, projectsRoutes(container));
+    append(workspace, quotesRoutes(container));
     append(workspace, settingsRoutes(container));
     append(workspace, calendarRoutes(container));
     append(workspace, calendarImportRoutes(container));

@@ -4,7 +4,7 @@
 #include "core/providers/dio_provider.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/features/crm/accounts/account_grouping_screen.h"
+#include "presentation/features/clients/accounts/account_grouping_screen.h"
 
 #include "support/wait.h"
 

@@ -5,8 +5,8 @@
 #include "l10n/localization_scope.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
-#include "presentation/features/crm/accounts/account_types_screen.h"
-#include "presentation/features/crm/providers/account_types_notifier.h"
+#include "presentation/features/clients/accounts/account_types_notifier.h"
+#include "presentation/features/clients/accounts/account_types_screen.h"
 
 #include "support/wait.h"
 #include "support/when_shown.h"

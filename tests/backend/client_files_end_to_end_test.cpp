@@ -5,10 +5,10 @@
 #include "presentation/common/files/project_files_section.h"
 #include "presentation/common/projects/project_code_badge.h"
 #include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/features/crm/accounts/account_files_section.h"
-#include "presentation/features/crm/screens/client_files/client_files_screen.h"
-#include "presentation/features/crm/widgets/client_page/client_files_section.h"
-#include "presentation/features/crm/widgets/client_page/client_storage_card.h"
+#include "presentation/features/clients/accounts/account_files_section.h"
+#include "presentation/features/clients/client_files/client_files_screen.h"
+#include "presentation/features/clients/client_page/client_files_section.h"
+#include "presentation/features/clients/client_page/client_storage_card.h"
 
 #include "support/wait.h"
 

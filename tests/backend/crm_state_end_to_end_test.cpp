@@ -8,7 +8,7 @@
 #include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/common/projects/projects_provider.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
-#include "presentation/features/crm/providers/quotes_notifier.h"
+#include "presentation/features/quotes/quote_list/quotes_notifier.h"
 
 #include "support/wait.h"
 

@@ -13,8 +13,8 @@
 #include "presentation/common/projects/stage_move/action_results_dialog.h"
 #include "presentation/common/projects/stage_move/move_stage_dialog.h"
 #include "presentation/common/session/auth_provider.h"
-#include "presentation/features/crm/screens/projects_kanban_screen.h"
-#include "presentation/features/crm/widgets/board_screen/kanban_board_body.h"
+#include "presentation/features/projects/board/kanban_board_body.h"
+#include "presentation/features/projects/board/projects_kanban_screen.h"
 
 #include "http/interceptor.h"
 #include "support/wait.h"

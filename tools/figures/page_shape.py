@@ -65,8 +65,10 @@ def figures(root):
         1 for _, t in holders if WATCHES_DATA.search(t) and 'reads(' not in t
         and 'Kept:' not in t)
     yield 'literal margins and spacings', literal_spacings(presentation)
-    crm = list(files(root, 'src/presentation/features/crm'))
-    yield 'crm lines', sum(t.count('\n') for _, t in crm)
+    for area in ('crm', 'clients', 'projects', 'quotes'):
+        texts = list(files(root, f'src/presentation/features/{area}'))
+        if texts:
+            yield f'lines in features/{area}', sum(t.count('\n') for _, t in texts)
     folders = {}
     for folder in ('src', 'backend'):
         for path, _ in files(root, folder):

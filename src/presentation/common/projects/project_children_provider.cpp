@@ -1,0 +1,41 @@
+#include "presentation/common/projects/project_children_provider.h"
+
+#include "core/network/backend_resources.h"
+#include "data/repositories/billing/billing_repository.h"
+#include "data/repositories/billing/billing_repository_provider.h"
+#include "data/repositories/projects/crm_repository.h"
+#include "data/repositories/projects/crm_repository_provider.h"
+
+namespace {
+
+// A project's payments fit one page.
+constexpr int kProjectPaymentsPageSize = 1000;
+
+} // namespace
+
+QCoro::Task<QList<Order>> loadProjectOrders(state::Ref &ref, QString projectId)
+{
+    ref.reads({ backendresource::orders });
+    const auto repository = ref.watch(crmRepositoryProvider);
+    OrderFilters filters;
+    filters.projectId = projectId;
+    co_return co_await repository->getOrders(filters);
+}
+
+QCoro::Task<QList<Invoice>> loadProjectInvoices(state::Ref &ref, QString projectId)
+{
+    ref.reads({ backendresource::invoices });
+    const auto repository = ref.watch(billingRepositoryProvider);
+    InvoiceFilter filter;
+    filter.projectId = projectId;
+    co_return co_await repository->getInvoices(filter);
+}
+
+QCoro::Task<QList<Payment>> loadProjectPayments(state::Ref &ref, QString projectId)
+{
+    ref.reads({ backendresource::payments });
+    const auto repository = ref.watch(billingRepositoryProvider);
+    BillingRepository::PaymentFilter filter;
+    filter.projectId = projectId;
+    co_return co_await repository->getPayments(kProjectPaymentsPageSize, filter);
+}

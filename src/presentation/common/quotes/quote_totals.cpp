@@ -1,0 +1,45 @@
+#include "presentation/common/quotes/quote_totals.h"
+
+#include "core/utils/icu_text.h"
+#include "data/models/quotes/quote.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/commissions_invoice_documents.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+QString QuoteMoneyFormat::operator()(double amount) const
+{
+    if (!visible)
+        return u"***"_s;
+    return icutext::formatCurrency(localeTag, currency.toUpper(), amount);
+}
+
+double quoteSubtotalBeforeDiscount(const Quote &quote)
+{
+    return quote.discountAmount > 0 ? quote.subtotal + quote.discountAmount : quote.subtotal;
+}
+
+QString quoteDiscountLabel(const AppLocalizations &l10n, const Quote &quote)
+{
+    QString label = texts::discount(l10n);
+    if (quote.discountType != u"percentage")
+        return label;
+    const double value = quote.discountValue;
+    const bool whole = value == std::floor(value);
+    return label + u" @ -"_s + QString::number(value, 'f', whole ? 0 : 1) + u"%"_s;
+}
+
+std::optional<double> materialOptionDifference(double optionTotal, double quoteTotal)
+{
+    const double difference = optionTotal - quoteTotal;
+    if (difference == 0 || std::abs(difference) < 0.005)
+        return std::nullopt;
+    return difference;
+}
+
+QString signedMoney(double difference, const QuoteMoneyFormat &money)
+{
+    return (difference > 0 ? u"+"_s : u"-"_s) + money(std::abs(difference));
+}

@@ -1,0 +1,816 @@
+#include "presentation/features/clients/client_list/clients_list_screen.h"
+
+#include "core/constants/app_constants.h"
+#include "core/errors/error_messages.h"
+#include "core/navigation/push_page.h"
+#include "core/navigation/router_of.h"
+#include "core/providers/shared_state_providers.h"
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/shortcuts/list_shortcuts_wrapper.h"
+#include "core/tasks/run_for_owner.h"
+#include "core/utils/clock_timer.h"
+#include "data/labels/client_labels.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/clients_accounts.h"
+#include "l10n/texts/clients_quote_terms_print_settings.h"
+#include "l10n/texts/clients_quotes_billing_tasks.h"
+#include "l10n/texts/commissions_invoice_documents.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/invoices_payments_plans.h"
+#include "l10n/texts/message_templates_tax_rates_stage_actions.h"
+#include "presentation/common/clients/client_avatar_picker.h"
+#include "presentation/common/clients/client_lists_provider.h"
+#include "presentation/common/clients/clients_notifier.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/payments/quickbooks_connection_provider.h"
+#include "presentation/common/session/signed_in_right.h"
+#include "presentation/common/settings/related_settings_menu_button.h"
+#include "presentation/common/settings/screen_view_preferences_provider.h"
+#include "presentation/common/shell/app_scaffold.h"
+#include "presentation/common/widgets/cards/responsive_card_grid.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/fields/search_filter_panel.h"
+#include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/status/empty_state.h"
+#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/tables/bulk_action_bar.h"
+#include "presentation/common/widgets/tables/bulk_action_menu.h"
+#include "presentation/common/widgets/tables/virtual_table.h"
+#include "presentation/common/widgets/tables/virtual_table_body.h"
+#include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/clients/client_list/client_bulk_delete.h"
+#include "presentation/features/clients/client_list/client_card_name_lines.h"
+#include "presentation/features/clients/client_list/client_delete_dialog.h"
+#include "presentation/features/clients/client_list/client_list_card.h"
+#include "presentation/features/clients/client_list/client_list_texts.h"
+#include "presentation/features/clients/client_list/client_row_actions.h"
+#include "presentation/features/clients/client_list/clients_table_view.h"
+#include "presentation/features/clients/client_list/paginated_clients_notifier.h"
+
+#include "router/router.h"
+#include "state/container.h"
+#include "state/widgets.h"
+#include "ui/button.h"
+#include "ui/chip.h"
+#include "ui/floating_action_button.h"
+#include "ui/floating_corner.h"
+#include "ui/flow_layout.h"
+#include "ui/icon_button.h"
+#include "ui/popup_menu.h"
+#include "ui/pull_to_refresh.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedLayout>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr auto kSearchPause = std::chrono::milliseconds(400);
+constexpr int kClientsLoadMoreDistance = 300;
+constexpr int kClientsFabMargin = 16;
+constexpr int kClientsListBottomRoom = 80;
+constexpr int kClientCardMinWidth = 380;
+constexpr int kClientCardMaxColumns = 5;
+
+ui::IconButton *clientsHeaderIcon(const QString &icon, const QString &name, const QString &tip)
+{
+    auto *button = new ui::IconButton(icon);
+    button->setObjectName(name);
+    button->setToolTip(tip);
+    return button;
+}
+
+// What a shown list scrolls: the cards' scroll area or the table's body.
+QAbstractScrollArea *scrollAreaOf(QWidget *view)
+{
+    if (auto *grid = qobject_cast<ResponsiveCardGrid *>(view))
+        return grid->scrollArea();
+    if (auto *table = qobject_cast<ClientsTableView *>(view))
+        return table->table()->body();
+    return nullptr;
+}
+
+QStringList clientIdsOf(const QList<Client> &clients)
+{
+    QStringList ids;
+    for (const Client &client : clients)
+        ids.append(client.id);
+    return ids;
+}
+
+/// The same value for a choice tapped twice is no choice.
+std::optional<QString> toggledChoice(const std::optional<QString> &current, const QString &value)
+{
+    return current == value ? std::nullopt : std::optional(value);
+}
+
+/// Puts a rebuilt list back where the user had scrolled it, once its rows give it the room.
+void keepScrollAt(QScrollBar *bar, int value)
+{
+    if (value <= 0)
+        return;
+    bar->setValue(value);
+    QObject::connect(
+        bar, &QScrollBar::rangeChanged, bar,
+        [bar, value](int, int maximum) {
+            if (maximum >= value)
+                bar->setValue(value);
+        },
+        Qt::SingleShotConnection);
+}
+
+} // namespace
+
+ClientsListScreen::ClientsListScreen(state::Scope &scope, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _mayCreate(signedInMay(scope, u"crm.create_clients"_s))
+    , _mayDelete(signedInMay(scope, u"crm.delete_clients"_s))
+    , _nameLines(std::make_shared<ClientCardNameLines>())
+    , _cardHeights(std::make_shared<ResponsiveCardKindHeights>())
+{
+    setObjectName(u"clientsListScreen"_s);
+    const AppLocalizations l10n = pageTexts(parent);
+    auto *page = new QWidget;
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(buildHeader());
+    column->addWidget(buildSearchPanel());
+
+    _content = new QStackedLayout;
+    _loader = new AppLoader(40);
+    _error = new ErrorState({});
+    _error->setObjectName(u"clientsListError"_s);
+    _empty = new EmptyState({ .icon = u"people"_s,
+        .title = texts::noClientsYet(l10n),
+        .message = texts::addYourFirstClient(l10n),
+        .actionLabel = _mayCreate ? texts::newClient(l10n) : QString(),
+        .onAction = [this] { createClient(); } });
+    _empty->setObjectName(u"clientsListEmpty"_s);
+    auto *noResults = new EmptyState({ .icon = u"search_off"_s,
+        .title = texts::noResultsFound(l10n),
+        .message = texts::tryDifferentSearch(l10n) });
+    noResults->setObjectName(u"clientsListNoResults"_s);
+    // Pulled like the list it stands for.
+    auto *noResultsArea = new QScrollArea;
+    noResultsArea->setFrameShape(QFrame::NoFrame);
+    noResultsArea->setWidgetResizable(true);
+    noResultsArea->setWidget(noResults);
+    pullToRefresh(noResultsArea);
+    _noResults = noResultsArea;
+    _listPage = new QWidget;
+    _listLayout = new QVBoxLayout(_listPage);
+    _listLayout->setContentsMargins(0, 0, 0, 0);
+    _listLayout->setSpacing(0);
+    for (QWidget *shown : QList<QWidget *> { _loader, _error, _empty, _noResults, _listPage })
+        _content->addWidget(shown);
+    column->addLayout(_content, 1);
+
+    auto *shortcuts = new ListShortcutsWrapper(page,
+        { .onNewItem =
+                [this] {
+                    if (_mayCreate)
+                        createClient();
+                },
+            .onSearch = [this] { toggleSearch(); },
+            .onFilters = {},
+            .onRefresh = [this] { refresh(); } });
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(shortcuts);
+
+    _fab = new ui::FloatingActionButton(u"add"_s, texts::newClient(l10n), this);
+    _fab->setObjectName(u"clientsListNew"_s);
+    connect(_fab, &ui::FloatingActionButton::clicked, this, &ClientsListScreen::createClient);
+    _fabCorner = new ui::FloatingCorner(*_fab, *this, kClientsFabMargin);
+
+    _searchPause = new ClockTimer(scope.read(appClockProvider), this);
+    connect(_searchPause, &ClockTimer::timeout, this, [this] {
+        const auto notifier = _scope.notifier(paginatedClientsProvider);
+        const QString text = _panel->searchBox()->text();
+        runForOwner(this, [notifier, text] { return notifier->setSearch(text); });
+    });
+    _watch
+        = state::watch(scope, paginatedClientsProvider, this, [this](const auto &) { render(); });
+    _connection = state::watch(
+        scope, quickBooksConnectionProvider, this, [this](const auto &) { render(); });
+    render();
+}
+
+ClientsListScreen::~ClientsListScreen() = default;
+
+QWidget *ClientsListScreen::buildHeader()
+{
+    const AppLocalizations l10n = pageTexts(parentWidget());
+    auto *header = new QWidget;
+    header->setObjectName(u"clientsHeader"_s);
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(16, 8, 8, 8);
+    if (QWidget *menu = AppScaffold::mobileMenuButton(this))
+        row->addWidget(menu);
+    auto *title = new QLabel(texts::clients(l10n));
+    title->setFont(ui::theme().font(ui::theme().text.titleLarge));
+    row->addWidget(title);
+    _total = new QLabel;
+    _total->setObjectName(u"clientsListTotal"_s);
+    keepMutedText(_total);
+    row->addWidget(_total);
+    row->addStretch(1);
+
+    _viewMode = clientsHeaderIcon(u"grid_view"_s, u"clientsViewMode"_s, texts::gridView(l10n));
+    connect(_viewMode, &ui::IconButton::clicked, this, [this] {
+        _scope.notifier(screenViewPreferencesProvider)
+            ->toggleListMode(ListViewScreen::clients, _mode);
+    });
+    _searchToggle
+        = clientsHeaderIcon(u"search"_s, u"clientsListSearchToggle"_s, texts::searchClients(l10n));
+    connect(_searchToggle, &ui::IconButton::clicked, this, &ClientsListScreen::toggleSearch);
+    _refresh = clientsHeaderIcon(u"refresh"_s, u"clientsListRefresh"_s, texts::refresh(l10n));
+    connect(_refresh, &ui::IconButton::clicked, this, &ClientsListScreen::refresh);
+    auto *more = clientsHeaderIcon(u"more_vert"_s, u"clientsListMore"_s, texts::options(l10n));
+    connect(more, &ui::IconButton::clicked, this, [this, more] {
+        const AppLocalizations shown = pageTexts(this);
+        ui::PopupMenu menu(this);
+        menu.setObjectName(u"clientsListMoreMenu"_s);
+        menu.addItem(u"upload"_s, texts::importCsv(shown), u"import_csv"_s);
+        menu.addItem(u"delete"_s, texts::viewTrash(shown), u"trash"_s);
+        const QPointer<ClientsListScreen> alive(this);
+        const auto chosen = menu.choose(more->mapToGlobal(QPoint(0, more->height())));
+        if (!alive || !chosen)
+            return;
+        if (chosen->toString() == u"import_csv")
+            importCsv();
+        else if (router::Router *router = routerOf(this)) {
+            QUrl trash(locationOf(routeids::trash));
+            trash.setQuery(QUrlQuery { { u"tab"_s, u"clients"_s } });
+            pushPage(*router, trash.toString());
+        }
+    });
+    _plainActions = { _viewMode, _searchToggle, _refresh, more };
+
+    _selectAll = new ui::Button(texts::selectAll(l10n), ui::Button::Variant::Text);
+    _selectAll->setObjectName(u"clientsSelectAllAction"_s);
+    _selectAll->setIconName(u"select_all"_s);
+    connect(_selectAll, &ui::Button::clicked, this, &ClientsListScreen::selectAllLoaded);
+    _closeSelection = clientsHeaderIcon(u"close"_s, u"clientsCloseSelection"_s, texts::close(l10n));
+    connect(_closeSelection, &ui::IconButton::clicked, this, [this] {
+        _selection.close();
+        render();
+    });
+    _related = new RelatedSettingsMenuButton(_scope, RelatedSettingsScreen::clients);
+    for (QWidget *action : _plainActions)
+        row->addWidget(action);
+    row->addWidget(_related);
+    row->addWidget(_selectAll);
+    row->addWidget(_closeSelection);
+    return header;
+}
+
+QWidget *ClientsListScreen::buildSearchPanel()
+{
+    const AppLocalizations l10n = pageTexts(parentWidget());
+    _chips = new QWidget;
+    _chips->setObjectName(u"clientsFilterChips"_s);
+    new ui::FlowLayout(_chips, 6);
+    _panel = new SearchFilterPanel(l10n,
+        { .hintText = texts::searchClients(l10n), .extraFilters = _chips, .autofocus = true });
+    _panel->setObjectName(u"clientsSearchPanel"_s);
+    _panel->searchBox()->setObjectName(u"clientsListSearch"_s);
+    _panel->hide();
+    connect(_panel, &SearchFilterPanel::changed, this,
+        [this](const QString &) { _searchPause->start(kSearchPause); });
+    return _panel;
+}
+
+void ClientsListScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The mode that nothing stored chooses depends on the width of the window, known once shown.
+    if (_modeWatch.active())
+        return;
+    _modeWatch = watchListMode(_scope, this, ListViewScreen::clients, [this](ListViewMode mode) {
+        _mode = mode;
+        render();
+    });
+}
+
+void ClientsListScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    _fabCorner->place();
+    // Cards and table rows take their compact forms on narrow windows.
+    if (_view && _shown.narrow != AppBreakpoints::isMobile(this))
+        render();
+}
+
+bool ClientsListScreen::hasFilters() const
+{
+    const auto notifier = _scope.notifier(paginatedClientsProvider);
+    return notifier->statusFilter() || notifier->typeFilter() || notifier->sourceFilter()
+        || !notifier->tagFilters().isEmpty();
+}
+
+bool ClientsListScreen::quickBooksConnected() const
+{
+    const auto connection = _scope.read(quickBooksConnectionProvider);
+    return connection.hasValue() && connection.value().has_value();
+}
+
+void ClientsListScreen::renderHeader()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const bool selecting = _selection.selectionMode;
+    for (QWidget *action : _plainActions)
+        action->setVisible(!selecting);
+    _related->setVisible(!selecting && !_related->offered().isEmpty());
+    _refresh->setVisible(!selecting && !AppBreakpoints::isMobile(this));
+    _selectAll->setVisible(selecting);
+    _closeSelection->setVisible(selecting);
+    const bool table = _mode == ListViewMode::table;
+    _viewMode->setIconName(table ? u"grid_view"_s : u"table_rows"_s);
+    _viewMode->setToolTip(table ? texts::gridView(l10n) : texts::tableView(l10n));
+    _searchToggle->setIconName(_panelOpen ? u"close"_s : u"search"_s);
+}
+
+void ClientsListScreen::renderChips()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const auto notifier = _scope.notifier(paginatedClientsProvider);
+    const ClientPageQuery &query = notifier->query();
+    const ClientFilterOptions options = _scope.read(clientFilterOptionsProvider).valueOr({});
+    // Each answer renders the page: the chips are built again only when what they show changed.
+    const QStringList shown { l10n.languageCode(), l10n.countryCode(),
+        query.status.value_or(QString()), query.type.value_or(QString()),
+        query.source.value_or(QString()), query.tags.join(u'\n'), options.sources.join(u'\n'),
+        options.tags.join(u'\n') };
+    if (shown == _chipsShown)
+        return;
+    _chipsShown = shown;
+    auto *flow = static_cast<ui::FlowLayout *>(_chips->layout());
+    while (QLayoutItem *item = flow->takeAt(0)) {
+        item->widget()->deleteLater();
+        delete item;
+    }
+    const auto chip = [this, flow](const QString &label, bool selected, const QString &name,
+                          std::function<QCoro::Task<>()> change) {
+        ui::Chip *made = SearchFilterPanel::filterChip(label, selected);
+        made->setObjectName(name);
+        connect(made, &ui::Chip::clicked, this,
+            [this, change] { runForOwner(this, [change] { return change(); }); });
+        flow->addWidget(made);
+    };
+    flow->addWidget(SearchFilterPanel::groupIcon(u"toggle_on"_s));
+    for (const auto &[value, label] : { std::pair { u"inactive"_s, texts::inactive(l10n) },
+             std::pair { u"all"_s, texts::all(l10n) } }) {
+        const QString &status = value; // clang before 16 cannot capture a structured binding
+        chip(label, notifier->statusFilter() == status, u"clientStatusChip_"_s + status,
+            [notifier, status] {
+                return notifier->setStatus(toggledChoice(notifier->statusFilter(), status));
+            });
+    }
+    flow->addWidget(SearchFilterPanel::groupIcon(u"badge"_s));
+    for (const ClientType type : { ClientType::Dealer, ClientType::Customer }) {
+        const QString name = type == ClientType::Dealer ? u"dealer"_s : u"customer"_s;
+        chip(clientTypeLabel(type, l10n), notifier->typeFilter() == name,
+            u"clientTypeChip_"_s + name, [notifier, name] {
+                return notifier->setType(toggledChoice(notifier->typeFilter(), name));
+            });
+    }
+    if (!options.sources.isEmpty()) {
+        flow->addWidget(SearchFilterPanel::groupIcon(u"input"_s));
+        for (const QString &source : options.sources)
+            chip(prettifiedSource(source), notifier->sourceFilter() == source,
+                u"clientSourceChip_"_s + source, [notifier, source] {
+                    return notifier->setSource(toggledChoice(notifier->sourceFilter(), source));
+                });
+    }
+    if (!options.tags.isEmpty()) {
+        flow->addWidget(SearchFilterPanel::groupIcon(u"label"_s));
+        for (const QString &tag : options.tags)
+            chip(tag, notifier->tagFilters().contains(tag), u"clientTagFilterChip_"_s + tag,
+                [notifier, tag] {
+                    QStringList tags = notifier->tagFilters();
+                    if (!tags.removeOne(tag))
+                        tags.append(tag);
+                    return notifier->setTags(tags);
+                });
+    }
+    if (hasFilters()) {
+        auto *clear = new ui::Chip(texts::clearAll(l10n), ui::Chip::Kind::Action);
+        clear->setObjectName(u"clientsClearFilters"_s);
+        clear->setIconName(u"clear"_s);
+        connect(clear, &ui::Chip::clicked, this, [this, notifier] {
+            runForOwner(this, [notifier] { return notifier->clearFilters(false); });
+        });
+        flow->addWidget(clear);
+    }
+    _panel->setHasActiveFilters(hasFilters());
+}
+
+void ClientsListScreen::render()
+{
+    renderHeader();
+    _panel->setVisible(_panelOpen);
+    if (_panelOpen)
+        renderChips();
+    const auto state = _scope.read(paginatedClientsProvider);
+    const auto notifier = _scope.notifier(paginatedClientsProvider);
+    _clients = state.valueOr({});
+    const int total = notifier->total();
+    const bool loaded = state.hasValue() && !state.isLoading();
+    _total->setText(loaded && total > 0 ? QString::number(total) : QString());
+    _total->setToolTip(u"%1 %2"_s.arg(total).arg(texts::resultsFound(pageTexts(this))));
+    const bool searching = !_panel->searchBox()->text().trimmed().isEmpty();
+    _fab->setVisible(
+        _mayCreate && !_selection.selectionMode && !(loaded && _clients.isEmpty() && !searching));
+    _content->setCurrentWidget(shownContent(searching));
+    // Over the list's view while the list shows, over the page otherwise.
+    _fabCorner->floatOver(_content->currentWidget() == _listPage ? scrollAreaOf(_view) : nullptr);
+}
+
+QWidget *ClientsListScreen::shownContent(bool searching)
+{
+    const auto state = _scope.read(paginatedClientsProvider);
+    if (state.hasError() && !state.hasValue()) {
+        _error->setOptions(
+            { .message = friendlyErrorMessage(state.error()), .onRetry = [this] { refresh(); } });
+        return _error;
+    }
+    if (!state.hasValue() || state.isLoading())
+        return _loader;
+    if (_clients.isEmpty())
+        return searching ? _noResults : _empty;
+    renderList();
+    return _listPage;
+}
+
+void ClientsListScreen::renderList()
+{
+    ShownList wanted = shownListNow();
+    if (!extendList(wanted))
+        rebuildList(wanted);
+    _shown = std::move(wanted);
+    showLoadingMore();
+}
+
+ClientsListScreen::ShownList ClientsListScreen::shownListNow() const
+{
+    ClientPageQuery filters = _scope.notifier(paginatedClientsProvider)->query();
+    filters.page = 0;
+    return { .mode = _mode,
+        .filters = std::move(filters),
+        .search = _panel->searchBox()->text(),
+        .selecting = _selection.selectionMode || !_selection.ids.isEmpty(),
+        .narrow = AppBreakpoints::isMobile(this),
+        .quickBooksConnected = quickBooksConnected(),
+        .clients = _clients };
+}
+
+bool ClientsListScreen::extendList(const ShownList &wanted)
+{
+    // Only a page added to a list shown the same way, without a selection to mark, is
+    // added in place; anything else builds the list again.
+    const bool sameWay = _shown.mode == wanted.mode && _shown.search == wanted.search
+        && !_shown.selecting && !wanted.selecting && _shown.narrow == wanted.narrow
+        && _shown.quickBooksConnected == wanted.quickBooksConnected;
+    if (!_view || !sameWay || wanted.clients.size() < _shown.clients.size()
+        || !std::equal(_shown.clients.cbegin(), _shown.clients.cend(), wanted.clients.cbegin()))
+        return false;
+    if (wanted.clients.size() == _shown.clients.size())
+        return true;
+    if (auto *table = qobject_cast<ClientsTableView *>(_view))
+        table->setClients(wanted.clients);
+    else if (auto *grid = qobject_cast<ResponsiveCardGrid *>(_view))
+        grid->setItemCount(int(wanted.clients.size()));
+    return true;
+}
+
+void ClientsListScreen::showLoadingMore()
+{
+    const bool loading = _scope.notifier(paginatedClientsProvider)->isLoadingMore();
+    if (loading == (_loadingMore != nullptr))
+        return;
+    if (_loadingMore) {
+        _loadingMore->hide();
+        _loadingMore->deleteLater();
+        _loadingMore = nullptr;
+        return;
+    }
+    _loadingMore = new AppLoader(20);
+    _loadingMore->setObjectName(u"clientsLoadingMore"_s);
+    static_cast<QVBoxLayout *>(_list->layout())->insertWidget(1, _loadingMore);
+}
+
+void ClientsListScreen::rebuildList(const ShownList &wanted)
+{
+    int scrolled = 0;
+    if (_list) {
+        // The place is kept in the same list only: a place in the table is no place among the
+        // cards, and another search or filter starts at the top.
+        if (_shown.mode == wanted.mode && _shown.filters == wanted.filters)
+            scrolled = scrollAreaOf(_view)->verticalScrollBar()->value();
+        _listLayout->removeWidget(_list);
+        // A click on the list may be what asked for this render: the old list goes afterwards,
+        // and the clients it showed with it, a list of thousands costing milliseconds to free.
+        connect(_list, &QObject::destroyed, [shown = _shown.clients] { Q_UNUSED(shown) });
+        _list->hide();
+        _list->deleteLater();
+    }
+    auto *list = new QWidget;
+    auto *column = new QVBoxLayout(list);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QWidget *view = _mode == ListViewMode::table ? buildTable() : buildCards();
+    column->addWidget(view, 1);
+    _view = view;
+    _loadingMore = nullptr;
+    if (_selection.selectionMode && !_selection.ids.isEmpty())
+        column->addWidget(buildBulkBar());
+    _list = list;
+    _listLayout->addWidget(_list);
+    QAbstractScrollArea *area = scrollAreaOf(view);
+    // The button floating over the old list moves to the new one before the old one goes.
+    _fabCorner->floatOver(area);
+    pullToRefresh(area);
+    keepScrollAt(area->verticalScrollBar(), scrolled);
+    followScroll(area->verticalScrollBar());
+}
+
+void ClientsListScreen::pullToRefresh(QAbstractScrollArea *area)
+{
+    auto *pull = new ui::PullToRefresh(area);
+    pull->setObjectName(u"clientsListPull"_s);
+    connect(pull, &ui::PullToRefresh::refreshRequested, this, &ClientsListScreen::refresh);
+}
+
+void ClientsListScreen::followScroll(QScrollBar *bar)
+{
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) {
+        if (bar->maximum() - value >= kClientsLoadMoreDistance)
+            return;
+        const auto notifier = _scope.notifier(paginatedClientsProvider);
+        runForOwner(this, [notifier] { return notifier->loadNextPage(); });
+    });
+}
+
+QWidget *ClientsListScreen::buildCards()
+{
+    ResponsiveCardGridOptions options;
+    options.itemCount = int(_clients.size());
+    options.minCardWidth = kClientCardMinWidth;
+    options.maxColumns = kClientCardMaxColumns;
+    options.padding = QMargins(16, 16, 16, kClientsListBottomRoom);
+    const ClientListCardArgs shared { .search = _panel->searchBox()->text(),
+        .selectionMode = _selection.selectionMode,
+        .narrow = AppBreakpoints::isMobile(this),
+        .quickBooksConnected = quickBooksConnected() };
+    options.kindHeights = _cardHeights;
+    options.itemKind = [this, shared, names = _nameLines](int index, int cardWidth) {
+        const AppLocalizations l10n = pageTexts(this);
+        ClientListCardArgs args = shared;
+        args.client = _clients.at(index);
+        return clientListCardKind(l10n, args, names->linesOf(l10n, args, cardWidth));
+    };
+    options.itemBuilder = [this, shared](int index) -> QWidget * {
+        const Client &client = _clients.at(index);
+        ClientListCardArgs args = shared;
+        args.client = client;
+        args.selected = _selection.contains(client.id);
+        auto *card = new ClientListCard(pageTexts(this), args);
+        connect(card, &ClientListCard::tapped, this, [this, client] {
+            if (_selection.tap(client.id))
+                render();
+            else
+                openClient(client);
+        });
+        connect(card, &ClientListCard::longPressed, this, [this, id = client.id] {
+            if (_selection.selectionMode)
+                return;
+            _selection.longPress(id);
+            render();
+        });
+        connect(card, &ClientListCard::menuRequested, this,
+            [this, client](const QPoint &at) { showMenu(client, at); });
+        connect(card, &ClientListCard::avatarEditRequested, this,
+            [this, client] { editAvatar(client); });
+        return card;
+    };
+    auto *grid = new ResponsiveCardGrid(std::move(options));
+    grid->setObjectName(u"clientsCards"_s);
+    return grid;
+}
+
+QWidget *ClientsListScreen::buildTable()
+{
+    auto *table = new ClientsTableView(
+        _clients, _selection.ids, quickBooksConnected(), AppBreakpoints::isMobile(this));
+    connect(table, &ClientsTableView::clientOpened, this, &ClientsListScreen::openClient);
+    connect(table, &ClientsTableView::clientMenuRequested, this, &ClientsListScreen::showMenu);
+    connect(table, &ClientsTableView::checkChanged, this, [this](const QString &id, bool checked) {
+        _selection.setChecked(id, checked);
+        render();
+    });
+    connect(table, &ClientsTableView::allChecked, this, &ClientsListScreen::setAllChecked);
+    return table;
+}
+
+QWidget *ClientsListScreen::buildBulkBar()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    QList<BulkActionMenuItem> items { { u"add_box"_s, texts::newProject(l10n), u"new_project"_s } };
+    if (_mayDelete)
+        items.append({ u"delete"_s, texts::deleteSelected(l10n), u"delete"_s, true });
+    auto *menu = new BulkActionMenu(
+        texts::bulkActions(l10n), items, [this](const QString &value) { bulkAction(value); });
+    menu->setObjectName(u"clientsBulkMenu"_s);
+    auto *bar = new BulkActionBar(texts::itemsSelected(l10n, int(_selection.ids.size())), { menu });
+    bar->setObjectName(u"clientsBulkBar"_s);
+    return bar;
+}
+
+void ClientsListScreen::toggleSearch()
+{
+    _panelOpen = !_panelOpen;
+    if (_panelOpen) {
+        _options = state::watch(
+            _scope, clientFilterOptionsProvider, this, [this](const auto &) { renderChips(); });
+        render();
+        _panel->searchBox()->setFocus();
+        return;
+    }
+    _options = {};
+    // Hiding the search drops it with every filter; a pause still running would bring the
+    // typed search back, so it is stopped too.
+    _panel->searchBox()->clear();
+    _searchPause->stop();
+    const auto notifier = _scope.notifier(paginatedClientsProvider);
+    runForOwner(this, [notifier] { return notifier->clearFilters(true); });
+    render();
+}
+
+void ClientsListScreen::selectAllLoaded()
+{
+    const QStringList loaded = clientIdsOf(_clients);
+    if (_selection.coversShown(loaded))
+        _selection.deselectAll();
+    else
+        _selection.selectAll(loaded);
+    render();
+}
+
+void ClientsListScreen::setAllChecked(bool checked)
+{
+    for (const Client &client : _clients) {
+        if (checked && !_selection.contains(client.id))
+            _selection.ids.append(client.id);
+        if (!checked)
+            _selection.ids.removeAll(client.id);
+    }
+    _selection.selectionMode = checked;
+    render();
+}
+
+void ClientsListScreen::refresh()
+{
+    const auto notifier = _scope.notifier(paginatedClientsProvider);
+    runForOwner(this, [notifier] { return notifier->refresh(); });
+}
+
+void ClientsListScreen::openClient(const Client &client)
+{
+    if (router::Router *router = routerOf(this))
+        pushPage(*router, locationOf(routeids::clientDetail, { { u"id", client.id } }));
+}
+
+void ClientsListScreen::editAvatar(const Client &client)
+{
+    const QPointer<ClientsListScreen> self(this);
+    openClientAvatarPicker(this, _scope, client.name, client.avatarUrl.value_or(QString()),
+        [self, client](const std::optional<QString> &url) {
+            if (!self)
+                return;
+            ClientUpdate update { .id = client.id };
+            update.fields.name = client.name;
+            update.fields.avatarUrl = url;
+            update.clearAvatar = !url;
+            const auto clients = self->_scope.notifier(clientsProvider);
+            const auto list = self->_scope.notifier(paginatedClientsProvider);
+            runForOwner(
+                self,
+                [self, clients, list, update]() -> QCoro::Task<> {
+                    auto saving = clients->updateClient(update);
+                    co_await std::move(saving);
+                    if (!self)
+                        co_return;
+                    self->_scope.invalidate(clientsProvider);
+                    auto reloading = list->refresh();
+                    co_await std::move(reloading);
+                },
+                [self](std::exception_ptr failure) {
+                    if (self)
+                        SnackBarHelper::showError(self, friendlyErrorMessage(failure));
+                });
+        });
+}
+
+void ClientsListScreen::createClient()
+{
+    if (router::Router *router = routerOf(this))
+        pushPage(*router, locationOf(routeids::clientCreate));
+}
+
+void ClientsListScreen::importCsv()
+{
+    const QPointer<router::Router> router = routerOf(this);
+    if (!router)
+        return;
+    QPointer self(this);
+    runForOwner(this, [self, router]() -> QCoro::Task<> {
+        auto pushed = router->push(locationOf(routeids::csvImport));
+        co_await std::move(pushed);
+        // Kept: an import may have written clients whatever it answered, and the import's own
+        // path names no resource the list reads.
+        if (self) {
+            self->refresh();
+            self->_scope.invalidate(clientsProvider);
+        }
+    });
+}
+
+void ClientsListScreen::showMenu(const Client &client, const QPoint &globalPosition)
+{
+    ClientRowActions(_scope, this, client, [this, client] {
+        openClient(client);
+    }).showMenu(globalPosition);
+}
+
+void ClientsListScreen::bulkAction(const QString &value)
+{
+    if (value == u"new_project") {
+        if (_selection.ids.size() != 1)
+            return;
+        if (router::Router *router = routerOf(this)) {
+            QUrl location(locationOf(routeids::projectCreate));
+            location.setQuery(QUrlQuery { { u"clientId"_s, _selection.ids.first() } });
+            pushPage(*router, location.toString());
+        }
+    } else if (value == u"delete") {
+        deleteSelected();
+    }
+}
+
+void ClientsListScreen::deleteSelected()
+{
+    QPointer self(this);
+    runForOwner(this, [this, self]() -> QCoro::Task<> {
+        const AppLocalizations l10n = pageTexts(this);
+        const QStringList ids = _selection.ids;
+        QStringList withProjects;
+        int projects = 0;
+        for (const Client &client : _clients) {
+            if (!ids.contains(client.id))
+                continue;
+            projects += int(client.projectsCount);
+            if (client.projectsCount > 0)
+                withProjects.append(client.id);
+        }
+        bool detach = false;
+        if (projects < 1) {
+            const std::optional<bool> confirmed = ConfirmationDialog::showDelete(this,
+                texts::deleteSelected(l10n), texts::confirmBatchDelete(l10n, int(ids.size())));
+            if (confirmed != true || !self)
+                co_return;
+        } else {
+            auto asking = ClientDeleteDialog::show(this, _scope, withProjects,
+                texts::deleteClientsWithProjectsQuestion(l10n, projects),
+                texts::deleteSelected(l10n));
+            const std::optional<ClientDeleteChoice> choice = co_await std::move(asking);
+            if (!choice || !self)
+                co_return;
+            detach = *choice == ClientDeleteChoice::detachProjects;
+        }
+        auto run = deleteClientsInBulk(_scope, QPointer<QWidget>(self.data()), ids, detach);
+        const std::optional<BulkDeleteResult> result = co_await std::move(run);
+        if (!self || !result)
+            co_return;
+        _selection.close();
+        render();
+        showBulkDeleteMessage(this, clientBulkDeleteMessage(*result, pageTexts(this)));
+    });
+}

@@ -1,0 +1,10 @@
+#include "presentation/features/clients/client_page/client_reviews_provider.h"
+
+#include "data/datasources/reviews/client_reviews_datasource.h"
+#include "data/datasources/reviews/client_reviews_datasource_provider.h"
+
+QCoro::Task<QList<ClientReview>> loadClientReviews(state::Ref &ref, QString clientId)
+{
+    const auto source = ref.watch(clientReviewsDataSourceProvider);
+    co_return co_await source->getReviews(clientId);
+}

@@ -1,0 +1,48 @@
+#include "presentation/features/projects/board/kanban_board_polling.h"
+
+#include "presentation/common/projects/kanban_pending_moves_provider.h"
+#include "presentation/common/projects/projects_board_provider.h"
+
+#include "state/container.h"
+
+#include <QGuiApplication>
+#include <QTimer>
+
+KanbanBoardPolling::KanbanBoardPolling(state::Scope &scope, QObject *owner)
+    : QObject(owner)
+    , _scope(scope)
+    , _timer(new QTimer(this))
+    , _lastState(QGuiApplication::applicationState())
+{
+    _timer->setInterval(kInterval);
+    connect(_timer, &QTimer::timeout, this, &KanbanBoardPolling::refreshFromServer);
+    _timer->start();
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+        &KanbanBoardPolling::onApplicationStateChanged);
+}
+
+void KanbanBoardPolling::refreshFromServer()
+{
+    if (!_scope.read(pendingKanbanMovesProvider).isEmpty())
+        return;
+    refetchBoard(_scope);
+}
+
+void KanbanBoardPolling::stop()
+{
+    _timer->stop();
+    disconnect(qGuiApp, nullptr, this, nullptr);
+}
+
+bool KanbanBoardPolling::isActive() const
+{
+    return _timer->isActive();
+}
+
+void KanbanBoardPolling::onApplicationStateChanged(Qt::ApplicationState state)
+{
+    const bool resumed = state == Qt::ApplicationActive && _lastState != Qt::ApplicationActive;
+    _lastState = state;
+    if (resumed)
+        refreshFromServer();
+}

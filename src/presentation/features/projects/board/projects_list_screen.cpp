@@ -1,0 +1,422 @@
+#include "presentation/features/projects/board/projects_list_screen.h"
+
+#include "core/constants/localization_constants.h"
+#include "core/errors/error_messages.h"
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/shortcuts/list_shortcuts_wrapper.h"
+#include "core/tasks/run_for_owner.h"
+#include "core/utils/currency_formatter.h"
+#include "data/labels/project_labels.h"
+#include "data/models/identity/permission_dependencies.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/commissions_invoice_documents.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/contracts_projects_quote_page.h"
+#include "l10n/texts/invoices_payments_plans.h"
+#include "l10n/texts/pipeline_project_page.h"
+#include "l10n/texts/quickbooks_accounting.h"
+#include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/payments/financial_visibility_provider.h"
+#include "presentation/common/projects/board_views/project_routes_navigation.h"
+#include "presentation/common/projects/crm_workflow_settings_provider.h"
+#include "presentation/common/projects/project_list_rows.h"
+#include "presentation/common/projects/projects_provider.h"
+#include "presentation/common/session/signed_in_company_provider.h"
+#include "presentation/common/settings/related_settings_menu_button.h"
+#include "presentation/common/settings/user_settings_provider.h"
+#include "presentation/common/widgets/cards/responsive_card_grid.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/fields/search_field.h"
+#include "presentation/common/widgets/labeled_icon_action.h"
+#include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/status/empty_state.h"
+#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/features/projects/board/paginated_projects_notifier.h"
+
+#include "state/widgets.h"
+#include "ui/floating_action_button.h"
+#include "ui/icon_button.h"
+#include "ui/popup_menu.h"
+#include "ui/pull_to_refresh.h"
+#include "ui/theme.h"
+
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kSearchDebounceMs = 400;
+constexpr int kLoadMoreDistance = 300;
+constexpr int kCompactWidth = 600;
+
+/// Turns a secondary click on a tile into its context menu before the tile sees it as a tap.
+class TileMenuFilter final : public QObject {
+public:
+    explicit TileMenuFilter(std::function<void(const QPoint &)> onMenu, QObject *parent)
+        : QObject(parent)
+        , _onMenu(std::move(onMenu))
+    { }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::RightButton) {
+                _onMenu(mouse->globalPosition().toPoint());
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void(const QPoint &)> _onMenu;
+};
+
+QWidget *centred(QWidget *child)
+{
+    auto *box = new QWidget;
+    auto *layout = new QVBoxLayout(box);
+    layout->addStretch(1);
+    layout->addWidget(child, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+    return box;
+}
+
+} // namespace
+
+ProjectsListScreen::ProjectsListScreen(
+    state::Scope &scope, std::optional<QString> clientId, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _clientId(std::move(clientId))
+    , _search(new SearchField(QString()))
+    , _debounce(new QTimer(this))
+    , _body(new QVBoxLayout)
+{
+    setObjectName(u"projectsListScreen"_s);
+    _search->setObjectName(u"projectsSearch"_s);
+    _debounce->setSingleShot(true);
+    _debounce->setInterval(kSearchDebounceMs);
+    connect(_debounce, &QTimer::timeout, this, &ProjectsListScreen::applyFilters);
+    connect(_search, &ui::TextField::textChanged, this, [this](const QString &text) {
+        _debounce->stop();
+        // The clear button asks at once; typing waits for a pause.
+        if (text.isEmpty())
+            applyFilters();
+        else
+            _debounce->start();
+    });
+
+    auto *page = new QWidget;
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(buildHeader());
+    auto *searchRow = new QHBoxLayout;
+    searchRow->setContentsMargins(16, 0, 16, 8);
+    searchRow->addWidget(_search);
+    column->addLayout(searchRow);
+    column->addLayout(_body, 1);
+
+    auto *shortcuts = new ListShortcutsWrapper(page,
+        { .onNewItem =
+                [this] {
+                    if (may(u"projects.create"_s))
+                        createProject();
+                },
+            .onSearch = {},
+            .onFilters = {},
+            .onRefresh = [this] { refresh(); } });
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(shortcuts);
+
+    auto *add = new ui::FloatingActionButton(u"add"_s, QString(), this);
+    add->setObjectName(u"projectsAddButton"_s);
+    connect(add, &QAbstractButton::clicked, this, &ProjectsListScreen::createProject);
+    _addButton = add;
+
+    render();
+    // A list the paginated state kept from an earlier visit is never shown: the filters are
+    // applied afresh once the first frame is drawn.
+    QTimer::singleShot(0, this, [this] {
+        _initialised = true;
+        _search->setHint(texts::search(pageTexts(this)));
+        applyFilters();
+        _projects = state::watch(
+            _scope, paginatedProjectsProvider, this, [this](const auto &) { render(); });
+    });
+}
+
+ProjectsListScreen::~ProjectsListScreen() = default;
+
+QWidget *ProjectsListScreen::buildHeader()
+{
+    auto *header = new QWidget;
+    header->setObjectName(u"projectsHeader"_s);
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(16, 8, 8, 8);
+    auto *title = new QLabel;
+    title->setObjectName(u"projectsTitle"_s);
+    title->setFont(ui::theme().font(ui::theme().text.titleLarge));
+    row->addWidget(title, 1);
+    _filter = new ui::IconButton(u"filter_list"_s);
+    _filter->setObjectName(u"projectsStatusFilter"_s);
+    connect(_filter, &ui::IconButton::clicked, this, &ProjectsListScreen::openStatusMenu);
+    row->addWidget(_filter);
+    _refresh = new ui::IconButton(u"refresh"_s);
+    _refresh->setObjectName(u"projectsRefresh"_s);
+    connect(_refresh, &ui::IconButton::clicked, this, &ProjectsListScreen::refresh);
+    row->addWidget(_refresh);
+    // Texts are set once the header is inside the page's language.
+    QTimer::singleShot(0, header, [this, row, title] {
+        const AppLocalizations l10n = pageTexts(this);
+        title->setText(texts::projects(l10n));
+        _filter->setToolTip(texts::filter(l10n));
+        _refresh->setToolTip(texts::refresh(l10n));
+        auto *jobMap = new LabeledIconAction(u"map"_s, texts::jobMap(l10n),
+            [this] { pushLocation(this, locationOf(routeids::jobMap)); });
+        jobMap->setObjectName(u"projectsJobMap"_s);
+        row->addWidget(jobMap);
+        auto *trash = new LabeledIconAction(u"delete"_s, texts::viewTrash(l10n),
+            [this] { pushLocation(this, locationOf(routeids::trash) + u"?tab=projects"_s); });
+        trash->setObjectName(u"projectsViewTrash"_s);
+        row->addWidget(trash);
+        row->addWidget(new RelatedSettingsMenuButton(_scope, RelatedSettingsScreen::projects));
+    });
+    return header;
+}
+
+bool ProjectsListScreen::may(const QString &permission) const
+{
+    static const PermissionDependencies dependencies;
+    const std::optional<AuthCompany> company = _scope.read(signedInCompanyProvider);
+    return company && company->hasPermission(permission, dependencies);
+}
+
+void ProjectsListScreen::applyFilters()
+{
+    const QString text = _search->text().trimmed();
+    const std::optional<QString> search = text.isEmpty() ? std::nullopt : std::optional(text);
+    const auto notifier = _scope.notifier(paginatedProjectsProvider);
+    runForOwner(this, [notifier, clientId = _clientId, search, status = _status] {
+        return notifier->setFilters(clientId, search, status);
+    });
+}
+
+void ProjectsListScreen::refresh()
+{
+    const auto notifier = _scope.notifier(paginatedProjectsProvider);
+    runForOwner(this, [notifier] { return notifier->refresh(); });
+}
+
+void ProjectsListScreen::chooseStatus(const std::optional<QString> &status)
+{
+    _status = status;
+    _debounce->stop();
+    applyFilters();
+}
+
+void ProjectsListScreen::openStatusMenu()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    ui::PopupMenu menu(this);
+    menu.setObjectName(u"projectsStatusMenu"_s);
+    menu.addItem({}, texts::all(l10n), QString());
+    menu.addItem({}, texts::statusDraft(l10n), u"draft"_s);
+    menu.addItem({}, texts::orderStatusActive(l10n), u"active"_s);
+    menu.addItem({}, texts::orderStatusCompleted(l10n), u"completed"_s);
+    menu.addItem({}, texts::statusCancelled(l10n), u"cancelled"_s);
+    const QPointer<ProjectsListScreen> alive(this);
+    const auto chosen = menu.choose(_filter->mapToGlobal(QPoint(0, _filter->height())));
+    if (!alive || !chosen)
+        return;
+    const QString value = chosen->toString();
+    chooseStatus(value.isEmpty() ? std::nullopt : std::optional(value));
+}
+
+void ProjectsListScreen::render()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    QWidget *content = nullptr;
+    const auto state = _scope.read(paginatedProjectsProvider);
+    bool emptyList = false;
+    if (!_initialised || state.isLoading()) {
+        content = centred(new AppLoader(40));
+    } else if (state.hasError()) {
+        content = new ErrorState(
+            { QString(), friendlyErrorMessage(state.error()), [this] { refresh(); } });
+    } else if (state.value().isEmpty()) {
+        emptyList = true;
+        EmptyStateOptions options;
+        options.icon = u"folder_open"_s;
+        options.title = texts::noProjectsYet(l10n);
+        options.message = texts::createYourFirstProject(l10n);
+        if (may(u"projects.create"_s)) {
+            options.actionLabel = texts::newProject(l10n);
+            options.onAction = [this] { createProject(); };
+        }
+        content = new EmptyState(options);
+    } else {
+        content = buildGrid(state.value());
+    }
+    content->setObjectName(
+        content->objectName().isEmpty() ? u"projectsBody"_s : content->objectName());
+    _content = swapLayoutWidget(_body, _content, content, 1);
+    _addButton->setVisible(may(u"projects.create"_s) && !emptyList);
+    _addButton->raise();
+}
+
+QWidget *ProjectsListScreen::buildGrid(const QList<Project> &projects)
+{
+    ResponsiveCardGridOptions options;
+    options.itemCount = int(projects.size());
+    options.itemBuilder = [this, projects](int index) { return buildTile(projects.at(index)); };
+    options.minCardWidth = 380;
+    options.maxColumns = 5;
+    options.padding = QMargins(16, 16, 16, 16);
+    options.mobilePadding = QMargins(16, 8, 16, 80);
+    options.spacing = 8;
+    auto *grid = new ResponsiveCardGrid(options);
+    grid->setObjectName(u"projectsGrid"_s);
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(grid, 1);
+    if (_scope.notifier(paginatedProjectsProvider)->isLoadingMore())
+        column->addWidget(new AppLoader(20), 0, Qt::AlignHCenter);
+    if (QScrollArea *scroll = grid->scrollArea()) {
+        auto *pull = new ui::PullToRefresh(scroll);
+        connect(pull, &ui::PullToRefresh::refreshRequested, this, &ProjectsListScreen::refresh);
+        QScrollBar *bar = scroll->verticalScrollBar();
+        connect(bar, &QScrollBar::sliderReleased, this,
+            [this, bar] { loadMoreIfNearEnd(bar->value(), bar->maximum()); });
+        connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) {
+            if (!bar->isSliderDown())
+                loadMoreIfNearEnd(value, bar->maximum());
+        });
+    }
+    return box;
+}
+
+void ProjectsListScreen::loadMoreIfNearEnd(int value, int maximum)
+{
+    if (maximum - value >= kLoadMoreDistance)
+        return;
+    const auto notifier = _scope.notifier(paginatedProjectsProvider);
+    runForOwner(this, [notifier] { return notifier->loadNextPage(); });
+}
+
+QWidget *ProjectsListScreen::buildTile(const Project &project)
+{
+    const auto workflow = _scope.read(crmWorkflowSettingsProvider);
+    const bool valuesHidden = workflow.hasValue() && workflow.value().hideProjectValues;
+    const auto settings = _scope.read(userSettingsProvider);
+    ProjectRowMoney money;
+    money.amountsShown = _scope.read(financialVisibilityProvider);
+    money.format = CurrencyFormatter::resolve(LocaleCode::parse(pageTexts(this).languageCode()),
+        settings.hasValue() ? std::optional(settings.value()) : std::nullopt);
+    // The tile names the project by its localized title; with the company hiding project
+    // values no amount shows at all.
+    Project shown = project.copyWith(
+        [&](Project &p) { p.title = getLocalizedTitle(project, pageTexts(this)); });
+    if (valuesHidden)
+        shown.totalValue.reset();
+    auto *tile = new ProjectDashboardRow(shown, money);
+    tile->setObjectName(u"projectTile_"_s + project.id);
+    tile->installEventFilter(new TileMenuFilter(
+        [this, project, tile](const QPoint &at) { showTileMenu(project, at, tile); }, tile));
+    connect(tile, &ProjectDashboardRow::tapped, this,
+        [this, id = project.id] { pushLocation(this, projectDetailLocation(id)); });
+    return tile;
+}
+
+void ProjectsListScreen::showTileMenu(
+    const Project &project, const QPoint &globalPosition, QWidget *tile)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    ui::PopupMenu menu(this);
+    menu.setObjectName(u"projectTileMenu"_s);
+    menu.addItem(u"open_in_new"_s, texts::open(l10n), u"open"_s);
+    if (may(u"projects.edit"_s))
+        menu.addItem(u"edit"_s, texts::edit(l10n), u"edit"_s);
+    if (may(u"projects.delete"_s) && project.isClosed()) {
+        menu.addSeparator();
+        menu.addDestructiveItem(u"delete"_s, texts::moveToTrash(l10n), u"trash"_s);
+    }
+    const QPointer<QWidget> alive(tile);
+    const auto chosen = menu.choose(globalPosition);
+    if (!chosen)
+        return;
+    const QString value = chosen->toString();
+    if (value == u"open")
+        pushLocation(this, projectDetailLocation(project.id));
+    else if (value == u"edit" && alive)
+        pushLocation(this, projectEditLocation(project.id));
+    else if (value == u"trash" && alive)
+        confirmTrash(project, tile);
+}
+
+void ProjectsListScreen::confirmTrash(const Project &project, QWidget *tile)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const QString title = getLocalizedTitle(project, l10n);
+    ConfirmationDialogOptions options = ConfirmationDialog::deleteOptions(this);
+    options.confirmLabel = texts::moveToTrash(l10n);
+    const QPointer<QWidget> alive(tile);
+    const std::optional<bool> confirmed = ConfirmationDialog::show(
+        this, texts::moveToTrashQuestion(l10n), texts::confirmMoveToTrash(l10n, title), options);
+    if (confirmed != true || !alive)
+        return;
+    const auto projects = _scope.notifier(projectsProvider);
+    const QPointer<ProjectsListScreen> self(this);
+    // The delete's change notice reloads the shown list; the delete waits for it.
+    runForOwner(this, [self, projects, alive, id = project.id, title]() -> QCoro::Task<> {
+        const bool deleted = co_await projects->deleteProject(id);
+        if (!self || !alive)
+            co_return;
+        const AppLocalizations l10n = pageTexts(self);
+        if (deleted)
+            SnackBarHelper::showSuccess(self, texts::movedToTrash(l10n, title));
+        else
+            SnackBarHelper::showError(self, texts::errorDeleting(l10n, title));
+    });
+}
+
+void ProjectsListScreen::createProject()
+{
+    QString location = locationOf(routeids::projectCreate);
+    if (_clientId) {
+        QUrlQuery query;
+        query.addQueryItem(u"clientId"_s, *_clientId);
+        location += u"?"_s + query.toString(QUrl::FullyEncoded);
+    }
+    pushLocation(this, location);
+}
+
+void ProjectsListScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (_refresh)
+        _refresh->setVisible(width() >= kCompactWidth);
+    if (_addButton) {
+        const QSize size = _addButton->sizeHint();
+        _addButton->setGeometry(width() - size.width() - 16, height() - size.height() - 16,
+            size.width(), size.height());
+        _addButton->raise();
+    }
+}

@@ -1,0 +1,143 @@
+#include "presentation/features/projects/project_form/account_contacts_picker_dialog.h"
+
+#include "core/errors/error_messages.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/clients/contacts_notifiers.h"
+#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/features/projects/project_form/project_form_values.h"
+
+#include "state/container.h"
+#include "state/widgets.h"
+#include "ui/button.h"
+#include "ui/checkbox.h"
+#include "ui/dialog.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QSet>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kAdded = 10;
+
+QString contactSubtitle(const Contact &contact)
+{
+    QStringList parts;
+    if (contact.title && !contact.title->isEmpty())
+        parts.append(*contact.title);
+    const std::optional<QString> phone = contact.phone ? contact.phone : contact.cell;
+    if (phone && !phone->isEmpty())
+        parts.append(*phone);
+    return parts.join(u" · "_s);
+}
+
+/// The list of the account's contacts with their boxes; it keeps the last contacts loaded.
+class ContactChecklist : public QWidget {
+public:
+    ContactChecklist(state::Scope &scope, const QString &accountId, ui::Button *add)
+        : _add(add)
+    {
+        setMinimumWidth(420);
+        _layout = new QVBoxLayout(this);
+        _layout->setContentsMargins(0, 0, 0, 0);
+        _contacts = state::watch(scope, accountContactsProvider(accountId), this,
+            [this, &scope, accountId](const state::AsyncValue<QList<Contact>> &value) {
+                render(scope, accountId, value);
+            });
+    }
+
+    [[nodiscard]] QList<Contact> chosen() const
+    {
+        QList<Contact> picked;
+        for (const Contact &contact : _loaded) {
+            if (_selection.contains(contact.id))
+                picked.append(contact);
+        }
+        return picked;
+    }
+
+private:
+    void render(state::Scope &scope, const QString &accountId,
+        const state::AsyncValue<QList<Contact>> &value)
+    {
+        while (QLayoutItem *item = _layout->takeAt(0)) {
+            if (QWidget *widget = item->widget())
+                widget->deleteLater();
+            delete item;
+        }
+        if (value.hasValue() && !value.isLoading())
+            _loaded = value.value();
+        if (value.isLoading() && !value.hasValue()) {
+            _layout->addWidget(new AppLoader(32));
+        } else if (value.hasError()) {
+            _layout->addWidget(new ErrorState({ .message = friendlyErrorMessage(value.error()),
+                .onRetry
+                = [&scope, accountId] { scope.invalidate(accountContactsProvider(accountId)); },
+                .compact = true }));
+        } else if (_loaded.isEmpty()) {
+            _layout->addWidget(new QLabel(texts::noItemsFound(pageTexts(this))));
+        }
+        for (const Contact &contact : value.hasError() ? QList<Contact>() : _loaded) {
+            auto *box = new ui::Checkbox(accountContactName(contact));
+            box->setObjectName(u"accountContact_"_s + contact.id);
+            box->setToolTip(contactSubtitle(contact));
+            box->setChecked(_selection.contains(contact.id));
+            const QString id = contact.id;
+            QObject::connect(box, &QAbstractButton::toggled, this, [this, id](bool on) {
+                if (on)
+                    _selection.insert(id);
+                else
+                    _selection.remove(id);
+                _add->setEnabled(!_selection.isEmpty());
+            });
+            _layout->addWidget(box);
+            const QString subtitle = contactSubtitle(contact);
+            if (!subtitle.isEmpty()) {
+                auto *line = new QLabel(subtitle);
+                line->setContentsMargins(32, 0, 0, 4);
+                _layout->addWidget(line);
+            }
+        }
+        _add->setEnabled(!_selection.isEmpty());
+    }
+
+    ui::Button *_add;
+    QVBoxLayout *_layout;
+    QList<Contact> _loaded;
+    QSet<QString> _selection;
+    state::Subscription _contacts;
+};
+
+} // namespace
+
+QCoro::Task<QList<Contact>> pickAccountContacts(
+    QWidget *context, state::Scope &scope, QString accountId)
+{
+    if (!context)
+        co_return {};
+    const AppLocalizations l10n = pageTexts(context);
+    QPointer<ui::Dialog> dialog = new ui::Dialog(texts::accountContacts(l10n), context->window());
+    dialog->setObjectName(u"accountContactsPicker"_s);
+    dialog->addAction(texts::cancel(l10n), ui::Dialog::ActionRole::Secondary, 0);
+    ui::Button *add = dialog->addAction(texts::add(l10n), ui::Dialog::ActionRole::Primary, kAdded);
+    add->setObjectName(u"accountContactsAdd"_s);
+    add->setEnabled(false);
+    auto *list = new ContactChecklist(scope, accountId, add);
+    dialog->contentLayout()->addWidget(list);
+    dialog->open();
+    auto closing = DialogClosed(dialog.data());
+    co_await std::move(closing);
+    if (!dialog)
+        co_return {};
+    QList<Contact> picked = dialog->result() == kAdded ? list->chosen() : QList<Contact>();
+    dialog->deleteLater();
+    co_return picked;
+}

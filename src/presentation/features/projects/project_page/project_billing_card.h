@@ -1,0 +1,75 @@
+#pragma once
+
+#include "data/models/accounting/qb_reconciliation.h"
+#include "presentation/features/projects/project_page/project_billing_chain.h"
+
+#include "state/subscription.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class QVBoxLayout;
+
+namespace state {
+class Container;
+using Scope = Container;
+} // namespace state
+
+/// What the billing card shows of the project and opens for it.
+struct ProjectBillingArgs {
+    QString projectId;
+    QString clientId; // empty without a client
+    QString clientName;
+    QString projectTitle;
+};
+
+/// The project's money: what was paid and what is still due, and its billing tree, whose
+/// nodes open their documents and whose slots create the missing ones.
+class ProjectBillingCard : public QWidget {
+    Q_OBJECT
+public:
+    ProjectBillingCard(state::Scope &scope, ProjectBillingArgs args, QWidget *parent = nullptr);
+    ~ProjectBillingCard() override;
+
+private:
+    void render();
+    [[nodiscard]] BillingDocuments documents() const;
+    QWidget *totalsBox(const BillingDocuments &documents);
+    void addRows(QVBoxLayout *layout, const BillingNode &node, const BillingDocuments &documents,
+        int depth, bool collapsedByDefault);
+    QWidget *nodeRow(
+        const BillingNode &node, const BillingDocuments &documents, int depth, bool collapsed);
+    QWidget *moreLink(int hidden, const QString &key, int depth);
+    [[nodiscard]] QString money(double amount) const;
+    [[nodiscard]] QString documentText(
+        const BillingNode &node, const BillingDocuments &documents) const;
+    void openSlot(const BillingNode &node);
+    void openDocument(const BillingNode &node);
+    QWidget *headerActions();
+    QWidget *addMenuButton();
+    QWidget *seeAllButton();
+    void openList(const QString &kind);
+    void recordPayment(std::optional<QString> invoiceId, std::optional<double> amount);
+    void requestPayment();
+    void openPayment(const Payment &payment);
+    /// Reloads the project's billing lists.
+    void reloadBilling();
+    /// Has the backend compare the project with QuickBooks again.
+    void checkQuickBooks();
+    /// The QuickBooks check of the node's document; none for slots, warnings and before a check.
+    [[nodiscard]] const QbReconciliationRow *reconciliationRow(const BillingNode &node) const;
+    QWidget *checkBadge(const BillingNode &node, int depth);
+
+    state::Scope &_scope;
+    ProjectBillingArgs _args;
+    QHash<QString, bool> _collapsed;
+    QSet<QString> _showAll;
+    std::optional<QbReconciliation> _reconciliation;
+    QVBoxLayout *_layout;
+    QWidget *_content = nullptr;
+    std::vector<state::Subscription> _watches;
+};

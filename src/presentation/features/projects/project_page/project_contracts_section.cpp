@@ -1,0 +1,182 @@
+#include "presentation/features/projects/project_page/project_contracts_section.h"
+
+#include "core/errors/error_messages.h"
+#include "core/navigation/push_page.h"
+#include "core/navigation/router_of.h"
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/theme/fixed_colors.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/commissions_invoice_documents.h"
+#include "l10n/texts/contracts_projects_quote_page.h"
+#include "l10n/texts/project_client_sections.h"
+#include "l10n/texts/support_field_workflow_workspace.h"
+#include "presentation/common/projects/contract_provider.h"
+#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/status/empty_state.h"
+#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/theme_text.h"
+
+#include "state/container.h"
+#include "state/widgets.h"
+#include "ui/state_button.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// One contract of the list: its status tile, its name over its status, a mark once signed.
+class ContractPreviewItem : public ui::StateButton {
+public:
+    ContractPreviewItem(const Contract &contract, const AppLocalizations &l10n)
+    {
+        const ui::Theme &theme = ui::theme();
+        const ContractListStatusLook look = contractListStatusLook(contract.status, l10n);
+        setObjectName(u"contractPreview_"_s + contract.id);
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(8, 8, 8, 8);
+        row->setSpacing(12);
+        row->addWidget(statusTile(look.color));
+        auto *lines = new QVBoxLayout;
+        lines->setSpacing(2);
+        auto *name = new QLabel(
+            contract.number && !contract.number->isEmpty() ? *contract.number : contract.title);
+        name->setObjectName(u"contractPreviewName"_s);
+        name->setTextFormat(Qt::PlainText);
+        name->setFont(theme.font(theme.text.bodyMedium.withWeight(600)));
+        lines->addWidget(name);
+        auto *status = new QLabel(look.label);
+        status->setObjectName(u"contractPreviewStatus"_s);
+        status->setTextFormat(Qt::PlainText);
+        status->setFont(theme.font(theme.text.bodySmall));
+        keepAccentText(status, look.color);
+        lines->addWidget(status);
+        row->addLayout(lines, 1);
+        if (contract.signedAt) {
+            auto *signedMark = new IconView(u"check_circle"_s, 20, theme.colors.primary);
+            signedMark->setObjectName(u"contractPreviewSigned"_s);
+            row->addWidget(signedMark);
+        }
+        row->addWidget(new IconView(u"chevron_right"_s, 20, theme.colors.onSurfaceVariant));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor layer = ui::theme().colors.onSurface;
+        layer.setAlphaF(stateOpacity());
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(layer);
+        painter.drawRoundedRect(QRectF(rect()), 8, 8);
+    }
+
+private:
+    static QWidget *statusTile(const QColor &color)
+    {
+        auto *tile = new QWidget;
+        tile->setFixedSize(36, 36);
+        tile->setAutoFillBackground(true);
+        QPalette palette = tile->palette();
+        QColor fill = color;
+        fill.setAlphaF(0.1);
+        palette.setColor(QPalette::Window, fill);
+        tile->setPalette(palette);
+        auto *inTile = new QHBoxLayout(tile);
+        inTile->setContentsMargins(8, 8, 8, 8);
+        inTile->addWidget(new IconView(u"description"_s, 20, color));
+        return tile;
+    }
+};
+
+} // namespace
+
+ContractListStatusLook contractListStatusLook(const QString &status, const AppLocalizations &l10n)
+{
+    using namespace fixedcolors;
+    if (status == u"draft")
+        return { texts::statusDraft(l10n), QColor::fromRgba(kGrey500) };
+    if (status == u"sent")
+        return { texts::sent(l10n), QColor::fromRgba(kBlue500) };
+    if (status == u"viewed")
+        return { texts::viewed(l10n), QColor::fromRgba(kBlue700) };
+    if (status == u"signed")
+        return { texts::signed_(l10n), QColor::fromRgba(kGreen500) };
+    if (status == u"expired")
+        return { texts::expired(l10n), QColor::fromRgba(kOrange500) };
+    return { status, QColor::fromRgba(kGrey500) };
+}
+
+ProjectContractsSection::ProjectContractsSection(
+    state::Scope &scope, QString projectId, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _projectId(std::move(projectId))
+    , _column(new QVBoxLayout(this))
+{
+    setObjectName(u"projectContractsSection"_s);
+    _column->setContentsMargins(0, 0, 0, 0);
+    _contracts = state::watch(
+        scope, projectContractListProvider(_projectId), this, [this](const auto &) { render(); });
+    render();
+}
+
+void ProjectContractsSection::render()
+{
+    const auto contracts = _scope.read(projectContractListProvider(_projectId));
+    if (contracts.isLoading() && !contracts.hasValue() && !contracts.hasError())
+        return;
+    const AppLocalizations l10n = pageTexts(this);
+    if (_content)
+        _content->deleteLater();
+    if (contracts.hasError() && !contracts.isLoading()) {
+        _content = new ErrorState({ .message = friendlyErrorMessage(contracts.error()),
+            .onRetry = [this] { _scope.invalidate(projectContractListProvider(_projectId)); },
+            .iconSize = 40,
+            .compact = true });
+        _content->setObjectName(u"projectContractsError"_s);
+    } else if (!contracts.hasValue()) {
+        _content = nullptr;
+        return;
+    } else if (contracts.value().isEmpty()) {
+        _content = new EmptyState({ .icon = u"description"_s,
+            .title = texts::noContractsYet(l10n),
+            .compact = true,
+            .iconSize = 48 });
+        _content->setObjectName(u"projectContractsEmpty"_s);
+    } else {
+        _content = new QWidget;
+        _content->setObjectName(u"projectContractsList"_s);
+        auto *rows = new QVBoxLayout(_content);
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setSpacing(2);
+        for (const Contract &contract : contracts.value()) {
+            auto *item = new ContractPreviewItem(contract, l10n);
+            connect(item, &QAbstractButton::clicked, this,
+                [this, id = contract.id] { openContract(id); });
+            rows->addWidget(item);
+        }
+    }
+    _column->addWidget(_content);
+}
+
+void ProjectContractsSection::openContract(const QString &contractId)
+{
+    router::Router *router = routerOf(this);
+    if (!router)
+        return;
+    QUrl location(locationOf(routeids::contractDetail));
+    location.setQuery(QUrlQuery { { u"id"_s, contractId } });
+    pushPage(*router, location.toString());
+}

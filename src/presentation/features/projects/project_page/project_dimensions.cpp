@@ -1,0 +1,19 @@
+#include "presentation/features/projects/project_page/project_dimensions.h"
+
+#include "core/utils/decimal_round.h"
+#include "core/utils/json_io.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double kCentimetresPerInch = 2.54;
+
+} // namespace
+
+QString projectDimensionText(double centimetres, bool metric)
+{
+    if (metric)
+        return jsonio::realText(centimetres) + u" cm"_s;
+    return jsonio::realText(roundAsWritten(centimetres / kCentimetresPerInch, 2)) + u" in"_s;
+}

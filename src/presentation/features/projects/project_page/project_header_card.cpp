@@ -1,0 +1,337 @@
+#include "presentation/features/projects/project_page/project_header_card.h"
+
+#include "core/navigation/push_page.h"
+#include "core/navigation/router_of.h"
+#include "core/providers/platform_providers.h"
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/tasks/run_for_owner.h"
+#include "core/utils/contact_launcher.h"
+#include "core/utils/json_io.h"
+#include "core/utils/phone_formatter.h"
+#include "data/labels/project_labels.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/company_roles_schedules.h"
+#include "l10n/texts/contracts_projects_quote_page.h"
+#include "l10n/texts/pipeline_project_page.h"
+#include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/projects/project_lookups_provider.h"
+#include "presentation/common/projects/projects_notifier.h"
+#include "presentation/common/projects/projects_provider.h"
+#include "presentation/common/widgets/cards/section_card.h"
+#include "presentation/common/widgets/clipboard_helper.h"
+#include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/projects/project_page/project_header_values.h"
+#include "presentation/features/projects/project_page/project_text_dialog.h"
+
+#include "plugins/names.h"
+#include "plugins/registry.h"
+#include "plugins/url_launcher.h"
+#include "router/router.h"
+#include "state/container.h"
+#include "ui/button.h"
+#include "ui/icon_button.h"
+#include "ui/popup_menu.h"
+#include "ui/radio_button.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <nlohmann/json.hpp>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QLabel *headerLabel(const QString &text, const QString &name)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setObjectName(name);
+    return label;
+}
+
+ui::Button *headerChip(const QString &label, const QString &icon, const QString &name)
+{
+    auto *chip = new ui::Button(label, ui::Button::Variant::Outlined);
+    chip->setIconName(icon);
+    chip->setObjectName(name);
+    return chip;
+}
+
+QWidget *flowOf(QList<QWidget *> widgets)
+{
+    auto *holder = new QWidget;
+    auto *row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *widget : widgets)
+        row->addWidget(widget);
+    row->addStretch(1);
+    return holder;
+}
+
+} // namespace
+
+ProjectHeaderCard::ProjectHeaderCard(
+    state::Scope &scope, Project project, ProjectHeaderActions actions, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _project(std::move(project))
+    , _actions(std::move(actions))
+{
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    column->addWidget(codeLine());
+    if (_project.client)
+        column->addWidget(clientBlock());
+    column->addWidget(titleLine());
+    column->addWidget(priorityChip(), 0, Qt::AlignLeft);
+    if (QWidget *account = accountBlock())
+        column->addWidget(account);
+    if (const QString address = headerAddressText(_project); !address.isEmpty())
+        column->addWidget(addressRow(address));
+    auto *card = new SectionCard({ .child = body });
+    card->setObjectName(u"projectHeaderCard"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(card);
+}
+
+QWidget *ProjectHeaderCard::codeLine()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    QList<QWidget *> parts;
+    if (_project.code && !_project.code->isEmpty()) {
+        auto *code = new ui::Button(*_project.code, ui::Button::Variant::Filled);
+        code->setObjectName(u"projectHeaderCode"_s);
+        connect(code, &ui::Button::clicked, this, [this] {
+            if (_actions.editCode)
+                _actions.editCode(_project.code);
+        });
+        auto *copy = new ui::IconButton(u"content_copy"_s);
+        copy->setObjectName(u"projectHeaderCopyCode"_s);
+        copy->setToolTip(texts::copy(l10n));
+        connect(copy, &ui::IconButton::clicked, this,
+            [this] { ClipboardHelper::copy(this, pageTexts(this), *_project.code); });
+        parts << code << copy;
+    } else {
+        ui::Button *generate = headerChip(
+            texts::generateProjectCode(l10n), u"tag"_s, u"projectHeaderGenerateCode"_s);
+        connect(generate, &ui::Button::clicked, this, [this] {
+            if (_actions.generateCode)
+                _actions.generateCode();
+        });
+        parts << generate;
+    }
+    if (_project.salesperson)
+        parts << headerLabel(_project.salesperson->name, u"projectHeaderSalesperson"_s);
+    return flowOf(parts);
+}
+
+QWidget *ProjectHeaderCard::clientBlock()
+{
+    const Client &client = *_project.client;
+    auto *block = new QWidget;
+    auto *column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *name = new ui::Button(client.name, ui::Button::Variant::Text);
+    name->setObjectName(u"projectHeaderClient"_s);
+    name->setIconName(u"open_in_new"_s);
+    connect(name, &ui::Button::clicked, this, [this] {
+        if (router::Router *router = routerOf(this))
+            pushPage(*router, locationOf(routeids::clientDetail, { { u"id", _project.clientId } }));
+    });
+    column->addWidget(name, 0, Qt::AlignLeft);
+    QList<QWidget *> chips;
+    if (client.phone && !client.phone->isEmpty()) {
+        ui::Button *phone
+            = headerChip(PhoneFormatter::format(client.phone), u"phone"_s, u"projectHeaderPhone"_s);
+        const QString number = *client.phone;
+        connect(
+            phone, &ui::Button::clicked, this, [this, number] { launch(telephoneUri(number)); });
+        ui::Button *whatsapp = headerChip(u"WhatsApp"_s, u"chat"_s, u"projectHeaderWhatsapp"_s);
+        connect(whatsapp, &ui::Button::clicked, this,
+            [this, number] { launch(buildWhatsappUri(number, QString())); });
+        chips << phone << whatsapp;
+    }
+    if (client.email && !client.email->isEmpty()) {
+        ui::Button *email = headerChip(*client.email, u"email"_s, u"projectHeaderEmail"_s);
+        const QString address = *client.email;
+        connect(email, &ui::Button::clicked, this,
+            [this, address] { launch(buildMailtoUri(address)); });
+        chips.insert(client.phone && !client.phone->isEmpty() ? 1 : 0, email);
+    }
+    for (const SiteContactPhone &contact : shownSiteContacts(_project)) {
+        const QString formatted = PhoneFormatter::format(contact.number);
+        ui::Button *chip
+            = headerChip(contact.name.isEmpty() ? formatted : contact.name + u": "_s + formatted,
+                u"phone_in_talk"_s, u"projectHeaderSiteContact"_s);
+        const QString number = contact.number;
+        connect(chip, &ui::Button::clicked, this, [this, number] { launch(telephoneUri(number)); });
+        chips << chip;
+    }
+    if (!chips.isEmpty())
+        column->addWidget(flowOf(chips));
+    return block;
+}
+
+QWidget *ProjectHeaderCard::titleLine()
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *title
+        = headerLabel(getLocalizedTitle(_project, pageTexts(this)), u"projectHeaderTitle"_s);
+    QFont font = ui::theme().font(ui::theme().text.titleLarge);
+    font.setBold(true);
+    title->setFont(font);
+    layout->addWidget(title, 1);
+    auto *edit = new ui::IconButton(u"edit"_s);
+    edit->setObjectName(u"projectHeaderRename"_s);
+    edit->setToolTip(texts::title(pageTexts(this)));
+    connect(edit, &ui::IconButton::clicked, this, &ProjectHeaderCard::rename);
+    layout->addWidget(edit, 0, Qt::AlignTop);
+    return row;
+}
+
+QWidget *ProjectHeaderCard::priorityChip()
+{
+    ui::Button *chip = headerChip(
+        getLabel(_project.priority, pageTexts(this)), u"flag"_s, u"projectHeaderPriority"_s);
+    connect(chip, &ui::Button::clicked, this, [this, chip] { pickPriority(chip); });
+    return chip;
+}
+
+QWidget *ProjectHeaderCard::accountBlock()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const QString accountId = headerAccountId(_project);
+    const QString accountName = headerAccountName(_project);
+    if (accountName.isEmpty())
+        return nullptr;
+    auto *block = new QWidget;
+    auto *column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *caption = headerLabel(texts::account(l10n), {});
+    keepMutedText(caption);
+    column->addWidget(caption);
+    auto *account = new ui::Button(accountName, ui::Button::Variant::Text);
+    account->setObjectName(u"projectHeaderAccount"_s);
+    account->setIconName(u"business"_s);
+    connect(account, &ui::Button::clicked, this, [this, accountId] {
+        router::Router *router = routerOf(this);
+        if (router && !accountId.isEmpty())
+            pushPage(*router, locationOf(routeids::accountDetail, { { u"id", accountId } }));
+    });
+    column->addWidget(account, 0, Qt::AlignLeft);
+    if (!_project.client || accountId.isEmpty())
+        return block;
+    column->addWidget(headerLabel(texts::billTo(l10n) + u":"_s, {}));
+    const bool billsAccount = _project.billToType == u"account";
+    auto *toClient = new ui::RadioButton(_project.client->name);
+    toClient->setObjectName(u"projectBillToClient"_s);
+    toClient->setChecked(!billsAccount);
+    auto *toAccount = new ui::RadioButton(accountName);
+    toAccount->setObjectName(u"projectBillToAccount"_s);
+    toAccount->setChecked(billsAccount);
+    connect(toClient, &ui::RadioButton::clicked, this, [this, billsAccount] {
+        if (billsAccount && _actions.changeBillTo)
+            _actions.changeBillTo(u"client"_s, std::nullopt);
+    });
+    connect(toAccount, &ui::RadioButton::clicked, this, [this, billsAccount, accountId] {
+        if (!billsAccount && _actions.changeBillTo)
+            _actions.changeBillTo(u"account"_s, accountId);
+    });
+    column->addWidget(toClient);
+    column->addWidget(toAccount);
+    return block;
+}
+
+QWidget *ProjectHeaderCard::addressRow(const QString &address)
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *text = headerLabel(address, u"projectHeaderAddress"_s);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(text, 1);
+    auto *copy = new ui::IconButton(u"content_copy"_s);
+    copy->setObjectName(u"projectHeaderCopyAddress"_s);
+    copy->setToolTip(texts::copy(pageTexts(this)));
+    connect(copy, &ui::IconButton::clicked, this,
+        [this, address] { ClipboardHelper::copy(this, pageTexts(this), address); });
+    layout->addWidget(copy);
+    return row;
+}
+
+void ProjectHeaderCard::launch(const QUrl &uri)
+{
+    const plugins::Registry *registry = _scope.read(pluginRegistryProvider);
+    launchContactUri(
+        registry ? registry->get<plugins::UrlLauncher>(plugins::names::kUrlLauncher) : nullptr,
+        uri);
+}
+
+void ProjectHeaderCard::pickPriority(QWidget *anchor)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    ui::PopupMenu menu(this);
+    menu.setObjectName(u"projectPriorityMenu"_s);
+    for (ProjectPriority priority : { ProjectPriority::Low, ProjectPriority::Medium,
+             ProjectPriority::High, ProjectPriority::Urgent }) {
+        menu.addItem(priority == _project.priority ? u"check"_s : u"flag"_s,
+            getLabel(priority, l10n), int(priority),
+            QColor::fromRgba(projectPriorityColor(priority)));
+    }
+    const QPointer<ProjectHeaderCard> alive(this);
+    const auto chosen = menu.choose(anchor->mapToGlobal(QPoint(0, anchor->height())));
+    if (!alive || !chosen || ProjectPriority(chosen->toInt()) == _project.priority)
+        return;
+    const auto priority = ProjectPriority(chosen->toInt());
+    patch({ { "priority", jsonio::wireName(kProjectPriorityNames, priority) } });
+}
+
+void ProjectHeaderCard::rename()
+{
+    QPointer<ProjectHeaderCard> self(this);
+    runForOwner(this, [this, self]() -> QCoro::Task<> {
+        const AppLocalizations l10n = pageTexts(this);
+        const QString current = _project.title.value_or(QString());
+        auto asking = askProjectText(this,
+            { .name = u"projectTitle"_s,
+                .title = texts::title(l10n),
+                .label = texts::title(l10n),
+                .hint = getLocalizedTitle(_project, l10n),
+                .text = current });
+        const std::optional<QString> title = co_await std::move(asking);
+        if (self && title && *title != current)
+            patch({ { "title", title->toStdString() } });
+    });
+}
+
+void ProjectHeaderCard::patch(nlohmann::ordered_json fields)
+{
+    QPointer<ProjectHeaderCard> self(this);
+    const QString id = _project.id;
+    runForOwner(
+        this,
+        [this, self, id, fields]() -> QCoro::Task<> {
+            const auto notifier = _scope.notifier(projectsProvider);
+            auto patching = notifier->patchProject(id, fields);
+            co_await std::move(patching);
+            if (!self)
+                co_return;
+            _scope.invalidate(projectDetailsBundleProvider(id));
+            SnackBarHelper::showSuccess(this, texts::changesSavedSuccess(pageTexts(this)));
+        },
+        [this](std::exception_ptr failure) { SnackBarHelper::showApiError(this, failure); });
+}

@@ -1,0 +1,102 @@
+#include "presentation/features/projects/project_page/project_install_sign_offs_section.h"
+
+#include "core/errors/error_messages.h"
+#include "core/theme/fixed_colors.h"
+#include "data/models/projects/install_sign_off.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/project_client_sections.h"
+#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/status/empty_state.h"
+#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/features/projects/project_page/project_install_sign_offs_provider.h"
+
+#include "state/container.h"
+#include "state/widgets.h"
+#include "ui/list_tile.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// A sign-off's row; its trailing mark says whether the client accepted or rejected it.
+QWidget *signOffRow(const InstallSignOff &signOff)
+{
+    auto *row = new QWidget;
+    row->setObjectName(u"installSignOff_"_s + signOff.id);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 8, 0);
+    auto *tile = new ui::ListTile(signOff.title, installSignOffSubtitle(signOff));
+    tile->setFocusPolicy(Qt::NoFocus);
+    tile->setAttribute(Qt::WA_TransparentForMouseEvents);
+    layout->addWidget(tile, 1);
+    if (signOff.isAccepted) {
+        auto *mark = new IconView(u"check_circle"_s, 20, QColor::fromRgba(fixedcolors::kGreen700));
+        mark->setObjectName(u"installSignOffAccepted"_s);
+        layout->addWidget(mark);
+    } else if (signOff.isRejected()) {
+        auto *mark = new IconView(u"cancel"_s, 20, QColor::fromRgba(fixedcolors::kRed700));
+        mark->setObjectName(u"installSignOffRejected"_s);
+        layout->addWidget(mark);
+    }
+    return row;
+}
+
+} // namespace
+
+QString installSignOffSubtitle(const InstallSignOff &signOff)
+{
+    const QString number
+        = signOff.number && !signOff.number->isEmpty() ? *signOff.number : signOff.id;
+    return number + u" · "_s + signOff.status;
+}
+
+ProjectInstallSignOffsSection::ProjectInstallSignOffsSection(
+    state::Scope &scope, QString projectId, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _projectId(std::move(projectId))
+    , _column(new QVBoxLayout(this))
+{
+    setObjectName(u"projectInstallSignOffsSection"_s);
+    _column->setContentsMargins(0, 0, 0, 0);
+    _signOffs = state::watch(scope, projectInstallSignOffsProvider(_projectId), this,
+        [this](const auto &) { render(); });
+    render();
+}
+
+void ProjectInstallSignOffsSection::render()
+{
+    const auto signOffs = _scope.read(projectInstallSignOffsProvider(_projectId));
+    const AppLocalizations l10n = pageTexts(this);
+    if (_content)
+        _content->deleteLater();
+    if (signOffs.hasValue() && signOffs.value().isEmpty()) {
+        _content = new EmptyState({ .icon = u"assignment_turned_in"_s,
+            .title = texts::noInstallSignOffsYet(l10n),
+            .compact = true,
+            .iconSize = 48 });
+        _content->setObjectName(u"installSignOffsEmpty"_s);
+    } else if (signOffs.hasValue()) {
+        _content = new QWidget;
+        _content->setObjectName(u"installSignOffsList"_s);
+        auto *rows = new QVBoxLayout(_content);
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setSpacing(0);
+        for (const InstallSignOff &signOff : signOffs.value())
+            rows->addWidget(signOffRow(signOff));
+    } else if (signOffs.hasError() && !signOffs.isLoading()) {
+        _content = new ErrorState({ .message = friendlyErrorMessage(signOffs.error()),
+            .onRetry = [this] { _scope.invalidate(projectInstallSignOffsProvider(_projectId)); },
+            .iconSize = 40,
+            .compact = true });
+        _content->setObjectName(u"installSignOffsError"_s);
+    } else {
+        _content = new AppLoader(32);
+    }
+    _column->addWidget(_content);
+}

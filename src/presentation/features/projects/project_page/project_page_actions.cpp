@@ -1,0 +1,247 @@
+#include "presentation/features/projects/project_page/project_page_actions.h"
+
+#include "core/errors/error_messages.h"
+#include "core/navigation/pop_or_go.h"
+#include "core/navigation/push_page.h"
+#include "core/navigation/router_of.h"
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/tasks/run_for_owner.h"
+#include "core/utils/pdf_print_helper.h"
+#include "data/models/projects/stage_update_result.h"
+#include "data/repositories/projects/crm_repository.h"
+#include "data/repositories/projects/crm_repository_provider.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/clients_quotes_billing_tasks.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/pipeline_project_page.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/projects/project_children_provider.h"
+#include "presentation/common/projects/project_lookups_provider.h"
+#include "presentation/common/projects/projects_board_provider.h"
+#include "presentation/common/projects/projects_notifier.h"
+#include "presentation/common/projects/projects_provider.h"
+#include "presentation/common/projects/stage_move/action_results_dialog.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/features/projects/project_page/add_note_dialog.h"
+#include "presentation/features/projects/project_page/project_invoice_order.h"
+#include "presentation/features/projects/project_page/project_text_dialog.h"
+
+#include "router/router.h"
+#include "state/container.h"
+
+#include <QUrl>
+#include <QUrlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kProjectCodeMaxLength = 20;
+
+} // namespace
+
+ProjectPageActions::ProjectPageActions(QWidget *page, state::Scope &scope, QString projectId,
+    std::function<void()> refresh, std::function<void(bool)> printing)
+    : QObject(page)
+    , _page(page)
+    , _scope(scope)
+    , _projectId(std::move(projectId))
+    , _refresh(std::move(refresh))
+    , _printing(std::move(printing))
+{ }
+
+void ProjectPageActions::deleteProject()
+{
+    runForOwner(this, [this] { return removeProject(); });
+}
+
+QCoro::Task<> ProjectPageActions::removeProject()
+{
+    const AppLocalizations l10n = pageTexts(_page);
+    if (ConfirmationDialog::showSoftDelete(
+            _page, texts::deleteProject(l10n), texts::confirmDeleteProject(l10n))
+            != true
+        || !_page)
+        co_return;
+    QPointer<QWidget> page = _page;
+    const auto notifier = _scope.notifier(projectsProvider);
+    auto deleting = notifier->deleteProject(_projectId);
+    const bool deleted = co_await std::move(deleting);
+    if (!deleted || !page)
+        co_return;
+    QWidget *window = page->window();
+    popOrGo(page, locationOf(routeids::projects));
+    SnackBarHelper::showSuccess(window, texts::projectDeleted(l10n));
+}
+
+void ProjectPageActions::addNote()
+{
+    runForOwner(
+        this, [this] { return sendNote(); },
+        [this](std::exception_ptr failure) {
+            SnackBarHelper::showError(_page,
+                texts::errorAddingNote(pageTexts(_page)) + u": "_s + friendlyErrorMessage(failure));
+        });
+}
+
+QCoro::Task<> ProjectPageActions::sendNote()
+{
+    QPointer<ProjectPageActions> self(this);
+    auto asking = askProjectNote(_page);
+    const std::optional<QString> note = co_await std::move(asking);
+    if (!self || !note)
+        co_return;
+    const auto repository = _scope.read(crmRepositoryProvider);
+    auto adding = repository->addProjectNote(*note, _projectId);
+    co_await std::move(adding);
+    if (self)
+        _scope.invalidate(projectDetailsBundleProvider(_projectId));
+}
+
+void ProjectPageActions::moveToStage(
+    KanbanStageRef stage, std::optional<QString> stageName, std::optional<StageMoveOptions> options)
+{
+    runForOwner(
+        this, [this, stage, stageName, options] { return sendStage(stage, stageName, options); },
+        [this](std::exception_ptr failure) {
+            SnackBarHelper::showError(_page,
+                texts::errorMovingProjectReason(pageTexts(_page), friendlyErrorMessage(failure)));
+        });
+}
+
+QCoro::Task<> ProjectPageActions::sendStage(
+    KanbanStageRef stage, std::optional<QString> stageName, std::optional<StageMoveOptions> options)
+{
+    QPointer<ProjectPageActions> self(this);
+    const QString slug = stage.slug;
+    const auto notifier = _scope.notifier(projectsProvider);
+    auto moving = notifier->updateProjectStage({ .projectId = _projectId,
+        .stage = std::move(stage),
+        .options = options.value_or(StageMoveOptions {}) });
+    const StageUpdateResult result = co_await std::move(moving);
+    if (!self || !_page)
+        co_return;
+    _refresh();
+    _scope.invalidate(projectsKanbanProvider);
+    _scope.invalidate(pendingWarningsProvider);
+    if (result.hasResults())
+        ActionResultsDialog::show(_page, result.actionResults);
+    else
+        SnackBarHelper::showSuccess(
+            _page, texts::projectMovedTo(pageTexts(_page), stageName.value_or(slug)));
+}
+
+void ProjectPageActions::generateInvoice()
+{
+    router::Router *router = routerOf(_page);
+    const auto bundle = _scope.read(projectDetailsBundleProvider(_projectId));
+    if (!router || !bundle.hasValue())
+        return;
+    const auto orders = _scope.read(projectOrdersProvider(_projectId));
+    QUrlQuery query;
+    query.addQueryItem(u"clientId"_s, bundle.value().project.clientId);
+    query.addQueryItem(u"projectId"_s, _projectId);
+    if (const auto order = orderToInvoice(orders.valueOr({})))
+        query.addQueryItem(u"orderId"_s, *order);
+    QUrl location(locationOf(routeids::invoiceCreate));
+    location.setQuery(query);
+    pushPage(*router, location.toString());
+}
+
+void ProjectPageActions::printJobHeader()
+{
+    runForOwner(
+        this, [this] { return printHeader(); },
+        [this](std::exception_ptr failure) {
+            _printing(false);
+            SnackBarHelper::showApiError(_page, failure);
+        });
+}
+
+QCoro::Task<> ProjectPageActions::printHeader()
+{
+    QPointer<ProjectPageActions> self(this);
+    _printing(true);
+    const auto repository = _scope.read(crmRepositoryProvider);
+    auto fetching = repository->exportJobHeaderPdf(_projectId);
+    const QByteArray pdf = co_await std::move(fetching);
+    if (!self)
+        co_return;
+    _printing(false);
+    printPrebuiltPdf(pdf, u"job-header-"_s + _projectId + u".pdf"_s);
+}
+
+void ProjectPageActions::run(std::function<QCoro::Task<>()> work)
+{
+    runForOwner(this, std::move(work),
+        [this](std::exception_ptr failure) { SnackBarHelper::showApiError(_page, failure); });
+}
+
+void ProjectPageActions::generateCode()
+{
+    run([this]() -> QCoro::Task<> {
+        QPointer<ProjectPageActions> self(this);
+        const auto notifier = _scope.notifier(projectsProvider);
+        auto generating = notifier->generateProjectCode(_projectId);
+        co_await std::move(generating);
+        if (!self || !_page)
+            co_return;
+        _scope.invalidate(projectDetailsBundleProvider(_projectId));
+        SnackBarHelper::showSuccess(_page, texts::projectCodeGenerated(pageTexts(_page)));
+    });
+}
+
+void ProjectPageActions::editCode(std::optional<QString> current)
+{
+    run([this, current] { return sendCode(current); });
+}
+
+QCoro::Task<> ProjectPageActions::sendCode(std::optional<QString> current)
+{
+    QPointer<ProjectPageActions> self(this);
+    const AppLocalizations l10n = pageTexts(_page);
+    auto asking = askProjectText(_page,
+        { .name = u"projectCode"_s,
+            .title = texts::editProjectCode(l10n),
+            .label = texts::projectCode(l10n),
+            .hint = texts::hintExampleProjectCode(l10n),
+            .text = current.value_or(QString()),
+            .maxLength = kProjectCodeMaxLength,
+            .allowEmpty = false });
+    const std::optional<QString> code = co_await std::move(asking);
+    if (!self || !_page || !code || *code == current.value_or(QString()))
+        co_return;
+    const auto notifier = _scope.notifier(projectsProvider);
+    auto patching = notifier->patchProjectCode(_projectId, *code);
+    co_await std::move(patching);
+    if (!self || !_page)
+        co_return;
+    _scope.invalidate(projectDetailsBundleProvider(_projectId));
+    SnackBarHelper::showSuccess(_page, texts::changesSavedSuccess(l10n));
+}
+
+void ProjectPageActions::changeBillTo(QString type, std::optional<QString> accountId)
+{
+    run([this, type, accountId] { return sendBillTo(type, accountId); });
+}
+
+QCoro::Task<> ProjectPageActions::sendBillTo(QString type, std::optional<QString> accountId)
+{
+    QPointer<ProjectPageActions> self(this);
+    const auto bundle = _scope.read(projectDetailsBundleProvider(_projectId));
+    if (!bundle.hasValue())
+        co_return;
+    const Project &project = bundle.value().project;
+    ProjectUpdate update { .id = _projectId, .clientId = project.clientId };
+    for (const ProjectType &projectType : project.projectTypes)
+        update.fields.projectTypeIds.append(projectType.id);
+    update.fields.billToType = type;
+    if (type == u"account")
+        update.fields.billToAccountId = accountId;
+    const auto notifier = _scope.notifier(projectsProvider);
+    auto updating = notifier->updateProject(std::move(update));
+    co_await std::move(updating);
+    if (self && _page)
+        SnackBarHelper::showSuccess(_page, texts::billToChangedChange(pageTexts(_page)));
+}

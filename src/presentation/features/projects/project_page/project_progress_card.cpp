@@ -1,0 +1,175 @@
+#include "presentation/features/projects/project_page/project_progress_card.h"
+
+#include "core/errors/error_messages.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/pipeline_project_page.h"
+#include "presentation/common/audit/audit_log_tile.h"
+#include "presentation/common/email/communication_logs_provider.h"
+#include "presentation/common/email/compose_email_dialog.h"
+#include "presentation/common/email/email_log_section.h"
+#include "presentation/common/projects/project_lookups_provider.h"
+#include "presentation/common/widgets/cards/tabbed_section_card.h"
+#include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/status/empty_state.h"
+#include "presentation/features/projects/project_page/project_timeline.h"
+
+#include "state/container.h"
+#include "state/widgets.h"
+#include "ui/button.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ui::Button *tabAction(const QString &label, const QString &icon, const QString &name)
+{
+    auto *button = new ui::Button(label, ui::Button::Variant::Text);
+    button->setIconName(icon);
+    button->setObjectName(name);
+    return button;
+}
+
+QWidget *actionsRow(QList<ui::Button *> buttons)
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (ui::Button *button : buttons)
+        layout->addWidget(button);
+    return row;
+}
+
+QLabel *failureLine(const QString &text, const QString &name)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setObjectName(name);
+    return label;
+}
+
+} // namespace
+
+ProjectProgressCard::ProjectProgressCard(
+    state::Scope &scope, QString projectId, ProjectProgressActions actions, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _projectId(std::move(projectId))
+    , _actions(std::move(actions))
+{
+    setObjectName(u"projectProgressCard"_s);
+    const AppLocalizations l10n = pageTexts(parent);
+    auto *progress = _actions.stageIndicator ? _actions.stageIndicator() : new QWidget;
+
+    ui::Button *note = tabAction(texts::note(l10n), u"add"_s, u"timelineAddNote"_s);
+    connect(note, &ui::Button::clicked, this, [this] {
+        if (_actions.addNote)
+            _actions.addNote();
+    });
+    ui::Button *emailSend = tabAction(texts::sendEmail(l10n), u"send"_s, u"emailLogSend"_s);
+    connect(emailSend, &ui::Button::clicked, this,
+        [this] { showComposeEmailDialog(this, _scope, _projectId); });
+    ui::Button *emailRefresh = tabAction(texts::refresh(l10n), u"refresh"_s, u"emailLogRefresh"_s);
+    connect(emailRefresh, &ui::Button::clicked, this,
+        [this] { _scope.invalidate(projectEmailLogsProvider(_projectId)); });
+    ui::Button *historyRefresh = tabAction(texts::refresh(l10n), u"refresh"_s, u"historyRefresh"_s);
+    connect(historyRefresh, &ui::Button::clicked, this,
+        [this] { _scope.invalidate(projectAuditLogsProvider(_projectId)); });
+    auto *emailLog = new EmailLogSection(scope, { .projectId = _projectId, .embedded = true });
+
+    auto *tabs = new TabbedSectionCard({
+        { texts::invoiceTypeProgress(l10n), u"timeline"_s, progress, nullptr },
+        { texts::timeline(l10n), u"history"_s, timelineTab(), actionsRow({ note }) },
+        { texts::emailLog(l10n), u"email"_s, emailLog, actionsRow({ emailSend, emailRefresh }) },
+        { texts::approvalHistory(l10n), u"manage_history"_s, historyTab(),
+            actionsRow({ historyRefresh }) },
+    });
+    tabs->setObjectName(u"projectProgressTabs"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tabs);
+
+    _bundle = state::watch(scope, projectDetailsBundleProvider(_projectId), this,
+        [this](const auto &) { showTimeline(); });
+    _auditLogs = state::watch(
+        scope, projectAuditLogsProvider(_projectId), this, [this](const auto &) { showHistory(); });
+    showTimeline();
+    showHistory();
+}
+
+ProjectProgressCard::~ProjectProgressCard() = default;
+
+QWidget *ProjectProgressCard::timelineTab()
+{
+    auto *holder = new QWidget;
+    _timelineStates = new QStackedLayout(holder);
+    _timeline = new ProjectTimeline;
+    _timelineStates->addWidget(new AppLoader(32));
+    _timelineStates->addWidget(_timeline);
+    _timelineStates->addWidget(failureLine({}, u"timelineError"_s));
+    return holder;
+}
+
+QWidget *ProjectProgressCard::historyTab()
+{
+    auto *holder = new QWidget;
+    holder->setObjectName(u"projectHistory"_s);
+    _history = new QVBoxLayout(holder);
+    _history->setContentsMargins(0, 0, 0, 0);
+    return holder;
+}
+
+void ProjectProgressCard::showTimeline()
+{
+    const auto bundle = _scope.read(projectDetailsBundleProvider(_projectId));
+    if (bundle.hasValue()) {
+        _timeline->setActivities(bundle.value().activities);
+        _timelineStates->setCurrentIndex(1);
+    } else if (bundle.hasError()) {
+        auto *error = static_cast<QLabel *>(_timelineStates->widget(2));
+        error->setText(texts::errorLoadingTimeline(pageTexts(this)) + u": "_s
+            + friendlyErrorMessage(bundle.error()));
+        _timelineStates->setCurrentIndex(2);
+    } else {
+        _timelineStates->setCurrentIndex(0);
+    }
+}
+
+void ProjectProgressCard::showHistory()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    if (_historyContent) {
+        _history->removeWidget(_historyContent);
+        _historyContent->deleteLater();
+    }
+    const auto logs = _scope.read(projectAuditLogsProvider(_projectId));
+    if (logs.hasValue() && logs.value().isEmpty()) {
+        _historyContent = new EmptyState({ .icon = u"history"_s,
+            .message = texts::noActivityYet(l10n),
+            .compact = true,
+            .iconSize = 40 });
+        _historyContent->setObjectName(u"historyEmpty"_s);
+    } else if (logs.hasValue()) {
+        _historyContent = new QWidget;
+        auto *column = new QVBoxLayout(_historyContent);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        for (const AuditLog &log : logs.value())
+            column->addWidget(new AuditLogTile(log, _historyContent));
+    } else if (logs.hasError()) {
+        _historyContent = failureLine(
+            texts::errorLoadingActivity(l10n) + u": "_s + friendlyErrorMessage(logs.error()),
+            u"historyError"_s);
+    } else {
+        _historyContent = new AppLoader(32);
+    }
+    _history->addWidget(_historyContent);
+}

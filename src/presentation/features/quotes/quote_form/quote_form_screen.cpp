@@ -1,0 +1,899 @@
+#include "presentation/features/quotes/quote_form/quote_form_screen.h"
+
+#include "core/errors/error_messages.h"
+#include "core/navigation/router_of.h"
+#include "core/shortcuts/form_shortcuts_wrapper.h"
+#include "core/tasks/run_for_owner.h"
+#include "core/utils/app_currency.h"
+#include "core/utils/currency_formatter.h"
+#include "core/utils/debug_log.h"
+#include "core/utils/provider_future.h"
+#include "data/models/billing/invoice_settings.h"
+#include "data/repositories/billing/tax_rate_repository_provider.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/clients_quotes_billing_tasks.h"
+#include "l10n/texts/commissions_invoice_documents.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/invoices_payments_plans.h"
+#include "l10n/texts/quote_form_list_stage_move.h"
+#include "l10n/texts/quote_list_and_editor.h"
+#include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/clients/accounts_notifier.h"
+#include "presentation/common/clients/bill_to_selector_field.h"
+#include "presentation/common/clients/client_lookups_provider.h"
+#include "presentation/common/clients/client_selector_field.h"
+#include "presentation/common/clients/quick_client_create_dialog.h"
+#include "presentation/common/company/company_details_provider.h"
+#include "presentation/common/company/company_tax_l10n.h"
+#include "presentation/common/company/current_company_id_provider.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/payments/financial_visibility_provider.h"
+#include "presentation/common/projects/project_lookups_provider.h"
+#include "presentation/common/projects/project_selector_field.h"
+#include "presentation/common/quotes/pdf/quote_pdf_export.h"
+#include "presentation/common/quotes/pricing_settings_provider.h"
+#include "presentation/common/session/signed_in_company_provider.h"
+#include "presentation/common/settings/company_settings_holders.h"
+#include "presentation/common/settings/user_settings_provider.h"
+#include "presentation/common/team/team_member_selector_field.h"
+#include "presentation/common/widgets/cards/divider_section_header.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/fields/app_form_field.h"
+#include "presentation/common/widgets/fields/picker_opening_field.h"
+#include "presentation/common/widgets/fields/save_button_bar.h"
+#include "presentation/common/widgets/fields/searchable_dropdown_field.h"
+#include "presentation/common/widgets/form_title_bar.h"
+#include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/quotes/quote_form/catalog_quote_hint.h"
+#include "presentation/features/quotes/quote_form/quote_area_chips.h"
+#include "presentation/features/quotes/quote_form/quote_areas.h"
+#include "presentation/features/quotes/quote_form/quote_discount_card.h"
+#include "presentation/features/quotes/quote_form/quote_editor_loading.h"
+#include "presentation/features/quotes/quote_form/quote_editor_saving.h"
+#include "presentation/features/quotes/quote_form/quote_form_helper_lines.h"
+#include "presentation/features/quotes/quote_form/quote_form_terms_card.h"
+#include "presentation/features/quotes/quote_form/quote_form_totals_card.h"
+#include "presentation/features/quotes/quote_form/quote_line_row.h"
+#include "presentation/features/quotes/quote_form/quote_optional_items_card.h"
+#include "presentation/features/quotes/quote_form/quote_totals_bar.h"
+#include "presentation/features/quotes/quote_form/quote_two_up.h"
+#include "presentation/features/quotes/quote_form/with_room.h"
+#include "presentation/features/quotes/quote_list/quotes_notifier.h"
+
+#include "router/router.h"
+#include "ui/button.h"
+#include "ui/card.h"
+#include "ui/circular_progress.h"
+#include "ui/date_picker.h"
+#include "ui/dropdown.h"
+#include "ui/text_area.h"
+#include "ui/text_field.h"
+#include "ui/theme.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kFormWidth = 1100;
+constexpr int kFormPageMargin = 16;
+constexpr int kFormCardGap = 16;
+constexpr int kMostNameCharacters = 255;
+
+std::optional<UserSettings> heldSettings(state::Scope &scope)
+{
+    return scope.read(userSettingsProvider).valueOrNull();
+}
+
+// The tax kind of the signed-in user's current company, which names the quote's tax.
+std::optional<QString> signedInTaxKind(state::Scope &scope)
+{
+    const std::optional<AuthCompany> company = scope.read(signedInCompanyProvider);
+    return company ? company->taxKind : std::nullopt;
+}
+
+ui::Card *card(QWidget *content)
+{
+    auto *frame = new ui::Card(ui::Card::Variant::Outlined);
+    frame->contentLayout()->addWidget(content);
+    return frame;
+}
+
+} // namespace
+
+QuoteFormScreen::QuoteFormScreen(state::Scope &scope, std::optional<QString> projectId,
+    std::optional<Quote> quote, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _quote(std::move(quote))
+{
+    setObjectName(u"quoteFormScreen"_s);
+    const std::optional<UserSettings> settings = heldSettings(scope);
+    const bool metric = settings && settings->measurementUnit == u"metric"_s;
+    _state = quoteEditorStateFor(
+        _quote, projectId, settings ? std::optional(settings->currency) : std::nullopt, metric);
+    buildPage();
+    QPointer self(this);
+    if (_state.projectId)
+        runForOwner(this, [self, id = *_state.projectId] {
+            return self ? self->loadProjectBillTo(id) : QCoro::Task<> {};
+        });
+    if (!_quote && _state.projectId)
+        runForOwner(this, [self, id = *_state.projectId] {
+            return self ? self->loadProjectDefaults(id) : QCoro::Task<> {};
+        });
+    runForOwner(this, [self] { return self ? self->loadCompanyTaxes() : QCoro::Task<> {}; });
+    if (!_quote)
+        runForOwner(this, [self] { return self ? self->loadExpiryDefault() : QCoro::Task<> {}; });
+    if (const std::optional<QString> companyId = scope.read(currentCompanyIdProvider)) {
+        runForOwner(this, [self, id = *companyId] {
+            return self ? self->loadDefaultTaxRate(id) : QCoro::Task<> {};
+        });
+    }
+}
+
+void QuoteFormScreen::buildPage()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *content = new QWidget;
+    content->setObjectName(u"quoteFormContent"_s);
+    content->setMaximumWidth(kFormWidth);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(kFormCardGap);
+    column->addWidget(card(buildPartiesCard()));
+    column->addWidget(card(buildLinesCard()));
+    column->addWidget(card(buildOptionalItemsCard()));
+    column->addWidget(buildDiscountCard());
+    column->addWidget(buildTotalsCard());
+    column->addWidget(buildTermsCard());
+    if (isEditing())
+        column->addWidget(card(buildStatusCard()));
+    column->addWidget(card(buildNotesCard()));
+    column->addSpacing(32);
+    column->addStretch();
+
+    // 16 around the cards, more at the sides once the page is wider than the form.
+    auto *centred = new QWidget;
+    auto *row = new QHBoxLayout(centred);
+    row->setContentsMargins(kFormPageMargin, kFormPageMargin, kFormPageMargin, kFormPageMargin);
+    row->setSpacing(0);
+    row->addStretch();
+    row->addWidget(content, 1);
+    row->addStretch();
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(u"quoteFormScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(centred);
+
+    auto *bar = new SaveButtonBar(
+        [this] { runForOwner(this, [this] { return submit(); }); }, false, texts::save(l10n));
+    bar->setObjectName(u"quoteFormSaveBar"_s);
+    _saveBar = bar;
+    _save = bar->button();
+    _save->setObjectName(u"quoteFormSave"_s);
+
+    auto *page = new QWidget;
+    auto *pageColumn = new QVBoxLayout(page);
+    pageColumn->setContentsMargins(0, 0, 0, 0);
+    pageColumn->setSpacing(0);
+    pageColumn->addWidget(formTitleBar(
+        isEditing() ? texts::editQuote(l10n) : texts::newQuote(l10n), u"quoteFormTitle"_s));
+    pageColumn->addWidget(scroll, 1);
+    _totalsBar = new QuoteTotalsBar(texts::total(l10n), bar);
+    pageColumn->addWidget(_totalsBar);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new FormShortcutsWrapper(
+        page, { .onSave = [this] { runForOwner(this, [this] { return submit(); }); } }));
+    rebuildLines();
+    refreshTotals();
+}
+
+QWidget *QuoteFormScreen::buildPartiesCard()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *box = new QWidget;
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new DividerSectionHeader(texts::quoteDetails(l10n)));
+    layout->addSpacing(8);
+    ProjectSelectorField::Args projectArgs;
+    projectArgs.projectId = _state.projectId;
+    projectArgs.onChanged = [this](const std::optional<Project> &project) {
+        onProjectChanged(project ? std::optional(project->id) : std::nullopt);
+    };
+    _project = new ProjectSelectorField(_scope, l10n, projectArgs);
+    _project->setObjectName(u"quoteFormProject"_s);
+    layout->addWidget(new QuoteTwoUp(buildClientField(), _project));
+    layout->addSpacing(16);
+    _name = AppFormField::name(
+        texts::quoteName(l10n), [] { return QString(); }, [](const QString &) { return QString(); },
+        {});
+    _name->setObjectName(u"quoteFormName"_s);
+    _name->setHelperText(texts::quoteNameHelper(l10n));
+    _name->setHelperMaxLines(kQuoteFormHelperLines);
+    _name->lineEdit()->setMaxLength(kMostNameCharacters);
+    _name->setText(_state.nameText);
+    connect(_name, &ui::TextField::textChanged, this, [this](const QString &text) {
+        _state.nameText = text;
+        _dirty = true;
+    });
+    layout->addWidget(_name);
+    layout->addWidget(buildBillTo());
+    layout->addSpacing(16);
+    if (const std::optional<QString> companyId = _scope.read(currentCompanyIdProvider)) {
+        layout->addWidget(buildTeamPair(*companyId));
+        layout->addSpacing(16);
+    }
+    layout->addWidget(buildValidUntilField());
+    return box;
+}
+
+// The client selector while no project is chosen, else the project's client, read-only.
+QWidget *QuoteFormScreen::buildClientField()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    _client = new ClientSelectorField(_scope, l10n, {});
+    _client->setObjectName(u"quoteFormClient"_s);
+    refreshClientSelector();
+    _clientError = new QLabel(texts::pleaseSelectClient(l10n));
+    _clientError->setObjectName(u"quoteFormClientError"_s);
+    _clientError->hide();
+    _projectClient = new ui::TextField(texts::client(l10n));
+    _projectClient->setObjectName(u"quoteFormProjectClient"_s);
+    _projectClient->setHelperText(texts::clientFromProjectHelper(l10n));
+    _projectClient->setHelperMaxLines(kQuoteFormHelperLines);
+    _projectClient->setPrefixIcon(u"person"_s);
+    _projectClient->lineEdit()->setReadOnly(true);
+    _projectClient->setEnabled(false);
+    auto *client = new QWidget;
+    auto *column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(_client);
+    column->addWidget(_clientError);
+    column->addWidget(_projectClient);
+    refreshClientField();
+    return client;
+}
+
+void QuoteFormScreen::refreshClientSelector()
+{
+    ClientSelectorField::Args args;
+    args.clientId = _state.clientId;
+    args.clientName = _state.clientName;
+    args.onChanged = [this](const std::optional<Client> &client) { chooseClient(client); };
+    QPointer self(this);
+    args.onCreateNew = [this, self] {
+        runForOwner(this, [self] { return self ? self->createNewClient({}) : QCoro::Task<> {}; });
+    };
+    args.onCreateWithQuery = [this, self](const QString &query) {
+        runForOwner(
+            this, [self, query] { return self ? self->createNewClient(query) : QCoro::Task<> {}; });
+    };
+    _client->setArgs(std::move(args));
+}
+
+void QuoteFormScreen::chooseClient(const std::optional<Client> &client)
+{
+    _state.clientId = client ? std::optional(client->id) : std::nullopt;
+    _state.clientName = client ? std::optional(client->name) : std::nullopt;
+    _dirty = true;
+    _clientError->hide();
+}
+
+QCoro::Task<> QuoteFormScreen::createNewClient(QString query)
+{
+    QPointer self(this);
+    auto asking = QuickClientCreateDialog::show(this, _scope, { .query = query });
+    const std::optional<Client> client = co_await std::move(asking);
+    if (!self || !client)
+        co_return;
+    chooseClient(client);
+    refreshClientSelector();
+}
+
+void QuoteFormScreen::refreshClientField()
+{
+    const bool fromProject = _state.projectId.has_value();
+    _client->setVisible(!fromProject);
+    if (fromProject)
+        _clientError->hide();
+    _projectClient->setVisible(fromProject);
+    _projectClient->setText(
+        _state.billToClientName.value_or(QString()).isEmpty() ? u"—"_s : *_state.billToClientName);
+}
+
+// Whom the quote is billed to, offered while the project's client can be billed through an
+// account.
+QWidget *QuoteFormScreen::buildBillTo()
+{
+    _billTo = new BillToSelectorField(pageTexts(this), { .visible = false });
+    _billTo->setObjectName(u"quoteFormBillTo"_s);
+    _billToBox = withRoom(_billTo, 16, 0);
+    refreshBillTo();
+    return _billToBox;
+}
+
+void QuoteFormScreen::refreshBillTo()
+{
+    BillToSelectorField::Args args;
+    args.billToType = _state.billToType;
+    args.clientName = _state.billToClientName;
+    args.accountName = _state.billToAccountName;
+    args.visible = _state.hasBillToAccount;
+    args.inCard = true;
+    args.onChanged = [this](const QString &type) {
+        _state.billToType = type;
+        _dirty = true;
+        refreshBillTo();
+        if (type != u"account"_s || !_state.billToAccountId.value_or(QString()).isEmpty()
+            || !_state.projectId)
+            return;
+        QPointer self(this);
+        runForOwner(this, [self, id = *_state.projectId] {
+            return self ? self->loadProjectBillTo(id) : QCoro::Task<> {};
+        });
+    };
+    _billTo->setArgs(std::move(args));
+    _billToBox->setVisible(_state.hasBillToAccount);
+}
+
+// The salesperson and the manager responsible for the job, each of the company's team or none.
+QWidget *QuoteFormScreen::buildTeamPair(const QString &companyId)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const auto member = [&](const QString &name, const QString &label,
+                            std::optional<QString> QuoteEditorState::*field) {
+        TeamMemberSelectorField::Args args;
+        args.companyId = companyId;
+        args.selectedUserId = _state.*field;
+        args.allowUnassigned = true;
+        args.label = label;
+        args.onChanged = [this, field](const std::optional<QString> &userId) {
+            _state.*field = userId;
+            _dirty = true;
+        };
+        auto *selector = new TeamMemberSelectorField(_scope, l10n, std::move(args));
+        selector->setObjectName(name);
+        return selector;
+    };
+    return new QuoteTwoUp(member(u"quoteFormSalesperson"_s, texts::salesperson(l10n),
+                              &QuoteEditorState::salespersonId),
+        member(u"quoteFormManager"_s, texts::responsibleProjectManager(l10n),
+            &QuoteEditorState::assignedTo));
+}
+
+QWidget *QuoteFormScreen::buildValidUntilField()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    _validUntil = new PickerOpeningField(texts::validUntil(l10n));
+    _validUntil->setObjectName(u"quoteFormValidUntil"_s);
+    _validUntil->setHelperText(texts::quoteValidUntilHelper(l10n));
+    _validUntil->setHelperMaxLines(kQuoteFormHelperLines);
+    _validUntil->setSuffixIcon(u"calendar_today"_s);
+    connect(
+        _validUntil, &PickerOpeningField::pickRequested, this, &QuoteFormScreen::pickValidUntil);
+    connect(
+        _validUntil, &ui::FieldFrame::suffixIconClicked, this, &QuoteFormScreen::pickValidUntil);
+    showValidUntil();
+    return _validUntil;
+}
+
+void QuoteFormScreen::showValidUntil()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    _validUntil->setText(_state.validUntil
+            ? QLocale(l10n.languageCode())
+                  .toString(_state.validUntil->toLocal().toQDateTime().date(), u"MMM d, yyyy"_s)
+            : texts::selectDate(l10n));
+}
+
+// From today to a year ahead, starting on the date held or 30 days from now.
+void QuoteFormScreen::pickValidUntil()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const QDate today = QDate::currentDate();
+    const QDate initial
+        = _state.validUntil ? _state.validUntil->toLocal().toQDateTime().date() : today.addDays(30);
+    auto *picker = new ui::DatePicker(
+        { texts::validUntil(l10n), texts::confirm(l10n), texts::cancel(l10n) }, initial, this);
+    picker->setObjectName(u"quoteFormValidUntilPicker"_s);
+    picker->setRange(today, today.addDays(365));
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    connect(picker, &QDialog::finished, this, [this, picker](int result) {
+        if (result != QDialog::Accepted)
+            return;
+        _state.validUntil = DateTime::fromMicrosecondsSinceEpoch(
+            QDateTime(picker->selectedDate(), QTime(0, 0)).toMSecsSinceEpoch() * 1000, false);
+        _dirty = true;
+        showValidUntil();
+    });
+    picker->open();
+}
+
+// Shown while editing: the quote's status, each written with a capital first letter.
+QWidget *QuoteFormScreen::buildStatusCard()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    auto *title = new QLabel(texts::status(l10n));
+    title->setFont(ui::theme().font(ui::theme().text.titleMedium.withWeight(600)));
+    column->addWidget(title);
+    auto *status = new ui::Dropdown(texts::status(l10n));
+    status->setObjectName(u"quoteFormStatus"_s);
+    for (const auto &[value, name] : kQuoteStatusNames) {
+        QString label = QString::fromLatin1(name);
+        label[0] = label[0].toUpper();
+        status->addItem(label, int(value));
+        if (value == _state.status)
+            status->setCurrentIndex(status->comboBox()->count() - 1);
+    }
+    connect(status, &ui::Dropdown::currentIndexChanged, this, [this, status](int) {
+        _state.status = QuoteStatus(status->currentValue().toInt());
+        _dirty = true;
+    });
+    column->addWidget(status);
+    return box;
+}
+
+QWidget *QuoteFormScreen::buildNotesCard()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *notes = new ui::TextArea(texts::notes(l10n), 4);
+    notes->setObjectName(u"quoteFormNotes"_s);
+    notes->setHelperText(texts::quoteNotesHelper(l10n));
+    notes->setHelperMaxLines(kQuoteFormHelperLines);
+    notes->setLabelOnFirstLine(true);
+    notes->setText(_state.notesText);
+    connect(notes, &ui::TextArea::textChanged, this, [this](const QString &text) {
+        _state.notesText = text;
+        _dirty = true;
+    });
+    return notes;
+}
+
+QWidget *QuoteFormScreen::buildLinesCard()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *box = new QWidget;
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *title = new QLabel(texts::lineItems(l10n));
+    title->setFont(ui::theme().font(ui::theme().text.titleMedium));
+    auto *heading = new QHBoxLayout;
+    heading->setSpacing(0);
+    heading->addWidget(title);
+    _projectLoading = new ui::CircularProgress;
+    _projectLoading->setObjectName(u"quoteFormProjectLoading"_s);
+    _projectLoading->setDiameter(20);
+    _projectLoading->setStrokeWidth(2);
+    _projectLoading->hide();
+    heading->addSpacing(12);
+    heading->addWidget(_projectLoading);
+    heading->addStretch(1);
+    if (_quote) {
+        auto *exportPdf = new ui::Button(texts::exportPdf(l10n), ui::Button::Variant::Outlined);
+        exportPdf->setObjectName(u"quoteFormExportPdf"_s);
+        exportPdf->setIconName(u"picture_as_pdf"_s);
+        connect(exportPdf, &ui::Button::clicked, this, [this] {
+            runForOwner(this, [this] { return exportQuotePdf(this, _scope, _quote->id); });
+        });
+        heading->addWidget(exportPdf);
+        heading->addSpacing(8);
+    }
+    auto *add = new ui::Button(texts::addItem(l10n), ui::Button::Variant::Text);
+    add->setObjectName(u"quoteFormAddLine"_s);
+    add->setIconName(u"add"_s);
+    connect(add, &ui::Button::clicked, this, [this] {
+        _state.addLineItem();
+        rebuildLines();
+        lineChanged();
+    });
+    heading->addWidget(add);
+    layout->addLayout(heading);
+    if (!_quote && !_state.drawingDriven)
+        layout->addWidget(new CatalogQuoteHint([this] { return _state.projectId; }, box));
+    _areaChips = new QuoteAreaChips([this]() -> QuoteEditorState & { return _state; },
+        [this] {
+            _dirty = true;
+            rebuildLines();
+        });
+    layout->addWidget(_areaChips);
+    layout->addSpacing(12);
+    _linesLayout = new QVBoxLayout;
+    _linesLayout->setSpacing(ui::theme().spacing.lg);
+    layout->addLayout(_linesLayout);
+    return box;
+}
+
+QWidget *QuoteFormScreen::buildOptionalItemsCard()
+{
+    QuoteOptionalItemsCard::Args args;
+    args.items = [this]() -> QList<OptionalItemDraft> & { return _state.optionalItems; };
+    args.onAdd = [this] {
+        _state.optionalItems.append(OptionalItemDraft::make());
+        _dirty = true;
+        _optionalItems->refresh();
+    };
+    args.onRemove = [this](int index) {
+        _state.optionalItems.removeAt(index);
+        _dirty = true;
+        _optionalItems->refresh();
+    };
+    args.onChanged = [this] { _dirty = true; };
+    args.currencySymbol = AppCurrency::fromCode(_state.currency).symbol();
+    _optionalItems = new QuoteOptionalItemsCard(std::move(args), this);
+    return _optionalItems;
+}
+
+QWidget *QuoteFormScreen::buildTermsCard()
+{
+    QuoteFormTermsCard::Args args;
+    args.state = [this]() -> QuoteEditorState & { return _state; };
+    args.money = [this](double amount) { return moneyText(amount); };
+    args.showMoney = [this] { return _scope.read(financialVisibilityProvider); };
+    args.onEdited = [this] { _dirty = true; };
+    args.onDepositChanged = [this] { lineChanged(); };
+    _termsCard = new QuoteFormTermsCard(pageTexts(this), std::move(args));
+    return _termsCard;
+}
+
+QWidget *QuoteFormScreen::buildDiscountCard()
+{
+    _discountCard = new QuoteDiscountCard(
+        pageTexts(this), [this]() -> QuoteEditorState & { return _state; },
+        [this] { lineChanged(); });
+    return _discountCard;
+}
+
+QWidget *QuoteFormScreen::buildTotalsCard()
+{
+    QuoteFormTotalsCard::Args args;
+    args.state = [this]() -> QuoteEditorState & { return _state; };
+    args.onTaxRateChanged = [this] {
+        _dirty = true;
+        refreshTotals();
+    };
+    args.onInstallationToggled = [this] {
+        rebuildLines();
+        lineChanged();
+    };
+    args.onCategoryTaxed = [this] { lineChanged(); };
+    _totalsCard = new QuoteFormTotalsCard(pageTexts(this), std::move(args));
+    return _totalsCard;
+}
+
+void QuoteFormScreen::rebuildLines()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    // A row may be the one whose signal led here: it goes once that has returned.
+    for (QuoteLineRow *row : std::as_const(_rows)) {
+        row->setParent(nullptr);
+        row->deleteLater();
+    }
+    _rows.clear();
+    _areaChips->refresh();
+    const QStringList areas = quoteAreas(_state);
+    for (qsizetype i = 0; i < _state.lineItems.size(); ++i) {
+        QuoteLineRow::Args args;
+        args.line = [this, i]() -> QuoteEditorLine & { return _state.lineItems[i]; };
+        args.currency = _state.currency;
+        args.metric = _state.useMetric;
+        args.removable = _state.lineItems.size() > 1;
+        args.taxesEnabled = _state.taxesEnabled();
+        args.showMoney = _scope.read(financialVisibilityProvider);
+        args.money = [this](double amount) { return moneyText(amount); };
+        args.onChanged = [this] { lineChanged(); };
+        args.onRemove = [this, i] {
+            _state.removeLineItem(i);
+            rebuildLines();
+            lineChanged();
+        };
+        args.onTaxCategoryChanged = [this, i](int category) {
+            _state.changeTaxCategory(i, TaxCategory(category));
+            _rows.at(i)->refreshTax();
+            lineChanged();
+        };
+        args.areas = areas;
+        args.onAreaChosen = [this, i](const std::optional<QString> &area) {
+            _state.lineItems[i].areaName = area;
+            _dirty = true;
+            rebuildLines();
+        };
+        auto *row = new QuoteLineRow(l10n, int(i), std::move(args));
+        _rows.append(row);
+        _linesLayout->addWidget(row);
+    }
+    _totalsCard->refreshInstallation();
+}
+
+void QuoteFormScreen::lineChanged()
+{
+    _dirty = true;
+    _state.fillMissingTaxRates();
+    for (QuoteLineRow *row : std::as_const(_rows))
+        row->refreshTax();
+    refreshTotals();
+}
+
+void QuoteFormScreen::refreshTotals()
+{
+    const auto money = [this](double amount) { return moneyText(amount); };
+    const bool showMoney = _scope.read(financialVisibilityProvider);
+    const QuoteEditorTotals totals = _state.totals();
+    const QString discount = (showMoney ? u"-"_s : QString()) + money(totals.generalDiscount);
+    const AppLocalizations l10n = pageTexts(this);
+    const QString taxName
+        = CompanyTaxL10n::taxNameOf(l10n, signedInTaxKind(_scope)).value_or(texts::tax(l10n));
+    _discountCard->showDiscount(discount, totals.generalDiscount > 0);
+    _totalsCard->refresh(totals, money, discount, taxName);
+    _totalsBar->setFigures(texts::subtotal(l10n) + u' ' + money(totals.subtotalAfterAllDiscounts)
+            + u"   ·   "_s + taxName + u' ' + money(totals.tax),
+        money(totals.total));
+    _termsCard->refresh(totals);
+}
+
+// An amount in the quote's currency and the user's locale, or "***" while amounts are hidden.
+QString QuoteFormScreen::moneyText(double amount) const
+{
+    if (!_scope.read(financialVisibilityProvider))
+        return u"***"_s;
+    const std::optional<UserSettings> settings = heldSettings(_scope);
+    const LocaleCode locale = LocaleCode::parse(settings ? settings->locale : u"en-US"_s);
+    return CurrencyFormatter::formatWithCode(_state.currency, locale, amount);
+}
+
+void QuoteFormScreen::onProjectChanged(const std::optional<QString> &projectId)
+{
+    _dirty = true;
+    const bool load = changeProject(_state, projectId);
+    refreshClientField();
+    refreshBillTo();
+    if (!load)
+        return;
+    QPointer self(this);
+    runForOwner(this,
+        [self, id = *projectId] { return self ? self->loadProjectBillTo(id) : QCoro::Task<> {}; });
+}
+
+QCoro::Task<> QuoteFormScreen::loadProjectBillTo(QString projectId)
+{
+    QPointer self(this);
+    try {
+        auto detail = projectDetailProvider(projectId);
+        const Project project = co_await readProviderFuture(_scope, detail);
+        if (!self)
+            co_return;
+        std::optional<Client> client = project.client;
+        if (!client && !project.clientId.isEmpty()) {
+            auto clientDetail = clientDetailProvider(project.clientId);
+            client = co_await readProviderFuture(_scope, clientDetail);
+        }
+        if (!self)
+            co_return;
+        applyProjectBillTo(_state, project, client, !isEditing());
+        refreshClientSelector();
+        refreshClientField();
+        refreshBillTo();
+    } catch (const std::exception &error) {
+        debugLog(u"Error loading project bill-to info: "_s + QString::fromUtf8(error.what()));
+    }
+}
+
+QCoro::Task<> QuoteFormScreen::loadProjectDefaults(QString projectId)
+{
+    QPointer self(this);
+    _projectLoading->show();
+    try {
+        auto detail = projectDetailProvider(projectId);
+        const Project project = co_await readProviderFuture(_scope, detail);
+        if (self && !project.clientId.isEmpty()) {
+            auto loading = loadClientDefaults(project.clientId);
+            co_await std::move(loading);
+        }
+    } catch (const std::exception &error) {
+        debugLog(u"Error loading project: "_s + QString::fromUtf8(error.what()));
+    }
+    if (!self)
+        co_return;
+    _projectLoading->hide();
+    if (_state.lineItems.isEmpty()) {
+        _state.addLineItem();
+        rebuildLines();
+    }
+    refreshTotals();
+}
+
+// The client's discount, else its account's, and the account's payment terms.
+QCoro::Task<> QuoteFormScreen::loadClientDefaults(QString clientId)
+{
+    QPointer self(this);
+    try {
+        auto clientDetail = clientDetailProvider(clientId);
+        const Client client = co_await readProviderFuture(_scope, clientDetail);
+        if (!self)
+            co_return;
+        std::optional<Account> account;
+        if (!client.accountId.value_or(QString()).isEmpty()) {
+            try {
+                auto accountDetail = accountDetailProvider(*client.accountId);
+                account = co_await readProviderFuture(_scope, accountDetail);
+            } catch (const std::exception &error) {
+                debugLog(u"Could not load account defaults: "_s + QString::fromUtf8(error.what()));
+            }
+        }
+        if (!self)
+            co_return;
+        applyClientDefaults(_state, client.discountPercentage,
+            account ? account->discountPercentage : std::nullopt,
+            account ? account->paymentTerms : std::nullopt);
+        _discountCard->showState();
+        _termsCard->showState();
+    } catch (const std::exception &error) {
+        debugLog(u"Could not load client defaults: "_s + QString::fromUtf8(error.what()));
+    }
+}
+
+// A new quote expires after the company's days for quotes, unless a date was picked already.
+QCoro::Task<> QuoteFormScreen::loadExpiryDefault()
+{
+    QPointer self(this);
+    try {
+        const std::optional<PricingSettings> pricing
+            = co_await readProviderFuture(_scope, pricingSettingsProvider);
+        const qint64 days = pricing ? pricing->quoteExpirationDays : 0;
+        if (!self || days <= 0 || _state.validUntil)
+            co_return;
+        _state.validUntil = DateTime::fromMicrosecondsSinceEpoch(
+            QDateTime::currentDateTime().addDays(days).toMSecsSinceEpoch() * 1000, false);
+        showValidUntil();
+    } catch (const std::exception &) {
+        // Without the settings the quote keeps no expiry date.
+    }
+}
+
+// Which lines the company taxes by default, and its default rate among its tax rates.
+QCoro::Task<> QuoteFormScreen::loadDefaultTaxRate(QString companyId)
+{
+    QPointer self(this);
+    InvoiceSettings invoice;
+    try {
+        invoice = co_await readProviderFuture(_scope, invoiceSettingsProvider);
+    } catch (const std::exception &) {
+        // The usual defaults: material lines are taxed, the others are not.
+    }
+    if (!self)
+        co_return;
+    std::optional<double> rate;
+    try {
+        const std::optional<PricingSettings> pricing
+            = co_await readProviderFuture(_scope, pricingSettingsProvider);
+        if (self && pricing && pricing->defaultTaxRateId) {
+            auto companyRates = companyTaxRatesProvider(companyId);
+            const QList<TaxRate> rates = co_await readProviderFuture(_scope, companyRates);
+            for (const TaxRate &each : rates) {
+                if (each.id == *pricing->defaultTaxRateId) {
+                    rate = each.taxPercentage;
+                    break;
+                }
+            }
+        }
+    } catch (const std::exception &error) {
+        debugLog(u"Could not load default tax rate: "_s + QString::fromUtf8(error.what()));
+    }
+    if (!self)
+        co_return;
+    applyDefaultTaxRate(
+        _state, rate, invoice.taxAllLineItems, invoice.taxMaterialLineItems, !isEditing());
+    for (QuoteLineRow *row : std::as_const(_rows))
+        row->refreshTax();
+    refreshTotals();
+}
+
+QCoro::Task<> QuoteFormScreen::loadCompanyTaxes()
+{
+    QPointer self(this);
+    const std::optional<QString> companyId = _scope.read(currentCompanyIdProvider);
+    if (!companyId)
+        co_return;
+    try {
+        auto details = companyDetailsProvider(*companyId);
+        const Company company = co_await readProviderFuture(_scope, details);
+        if (!self)
+            co_return;
+        const bool taxedByLine = _state.taxesEnabled();
+        _state.company = company;
+        _state.fillMissingTaxRates();
+        // Whether the lines show their tax is the company's choice.
+        if (taxedByLine != _state.taxesEnabled())
+            rebuildLines();
+        for (QuoteLineRow *row : std::as_const(_rows))
+            row->refreshTax();
+        refreshTotals();
+    } catch (const std::exception &error) {
+        debugLog(
+            u"Could not load the company's tax settings: "_s + QString::fromUtf8(error.what()));
+    }
+}
+
+bool QuoteFormScreen::mayClose()
+{
+    if (!hasUnsavedChanges())
+        return true;
+    const AppLocalizations l10n = pageTexts(this);
+    ConfirmationDialogOptions options;
+    options.confirmLabel = texts::discardChanges(l10n);
+    options.cancelLabel = texts::keepEditing(l10n);
+    options.type = ConfirmationDialogType::warning;
+    return ConfirmationDialog::show(this, texts::unsavedQuoteChangesTitle(l10n),
+               texts::unsavedQuoteChanges(l10n), options)
+        == true;
+}
+
+bool QuoteFormScreen::validate()
+{
+    bool valid = true;
+    for (QuoteLineRow *row : std::as_const(_rows))
+        valid = row->validate() && valid;
+    const bool clientMissing = !_state.projectId && !_state.clientId;
+    _clientError->setVisible(clientMissing);
+    const bool termsValid = _termsCard->validate();
+    return valid && !clientMissing && termsValid;
+}
+
+QCoro::Task<> QuoteFormScreen::submit()
+{
+    if (_submitting)
+        co_return;
+    const AppLocalizations l10n = pageTexts(this);
+    if (!validate())
+        co_return;
+    if (!canSaveQuote(_state)) {
+        SnackBarHelper::showWarning(this, texts::pleaseSelectClientOrProject(l10n));
+        co_return;
+    }
+    _submitting = true;
+    _saveBar->setSaving(true);
+    QPointer self(this);
+    try {
+        const auto quotes = _scope.notifier(quotesProvider);
+        QString savedId;
+        if (_quote) {
+            const QuoteChanges changes = quoteChangesOf(_state);
+            const Quote saved = co_await quotes->updateQuote(_quote->id, changes);
+            savedId = saved.id;
+        } else {
+            const QuoteDraft draft = quoteDraftOf(_state);
+            const Quote saved = co_await quotes->createQuote(draft);
+            savedId = saved.id;
+        }
+        if (!self)
+            co_return;
+        _saved = true;
+        SnackBarHelper::showSuccess(
+            window(), _quote ? texts::quoteUpdated(l10n) : texts::quoteCreated(l10n));
+        if (router::Router *router = routerOf(this); router && router->canPop())
+            router->pop(savedId);
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        if (!self)
+            co_return;
+        _submitting = false;
+        _saveBar->setSaving(false);
+        SnackBarHelper::showError(this, friendlyErrorMessage(failure));
+    }
+}

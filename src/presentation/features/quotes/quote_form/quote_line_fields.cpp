@@ -1,0 +1,71 @@
+#include "presentation/features/quotes/quote_form/quote_line_fields.h"
+
+#include "core/utils/decimal_round.h"
+#include "core/utils/number_text.h"
+#include "l10n/texts/quote_approval_sending_lines.h"
+#include "presentation/common/widgets/fields/currency_input_formatter.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double kEditorSquareFeetPerSquareMetre = 10.7639;
+constexpr double kEditorFeetPerMetre = 3.280839895013123;
+
+} // namespace
+
+double quoteLineUnitFactor(const QString &unit, bool metric)
+{
+    if (!metric)
+        return 1;
+    if (unit == u"sqft"_s)
+        return kEditorSquareFeetPerSquareMetre;
+    if (unit == u"linearFt"_s || unit == u"linear_ft"_s || unit == u"lin ft"_s)
+        return kEditorFeetPerMetre;
+    return 1;
+}
+
+std::pair<QString, QString> quoteLineFieldTexts(
+    const QString &unit, const QString &currencyCode, bool metric, double qty, double unitPrice)
+{
+    const double factor = quoteLineUnitFactor(unit, metric);
+    const QString qtyText
+        = factor != 1 ? formatEditorQty(qty / factor, 3) : QString::number(qty, 'f', 2);
+    return { qtyText, CurrencyInputFormatter::format(currencyCode, unitPrice * factor) };
+}
+
+std::pair<double, double> quoteLineStoredValues(
+    const QString &qtyText, const QString &priceText, const QString &unit, bool metric)
+{
+    const double qty = numbertext::parseReal(qtyText).value_or(1);
+    const double price = CurrencyInputFormatter::parse(priceText);
+    const double factor = quoteLineUnitFactor(unit, metric);
+    if (factor == 1)
+        return { qty, price };
+    return { roundAsWritten(qty * factor, 4), roundAsWritten(price / factor, 4) };
+}
+
+QString formatEditorQty(double value, int decimals)
+{
+    const double rounded = roundAsWritten(value, decimals);
+    if (rounded == std::trunc(rounded))
+        return QString::number(static_cast<qint64>(rounded));
+    return QString::number(rounded, 'f', QLocale::FloatingPointShortest);
+}
+
+QString quoteLineUnitLabel(const QString &unit, const AppLocalizations &l10n, bool metric)
+{
+    if (unit == u"sqft"_s)
+        return metric ? texts::priceUnitPerSquareMeter(l10n) : texts::priceUnitPerSquareFoot(l10n);
+    if (unit == u"linear_ft"_s)
+        return metric ? texts::priceUnitPerLinearMeter(l10n) : texts::priceUnitPerLinearFoot(l10n);
+    if (unit == u"each"_s)
+        return texts::priceUnitEach(l10n);
+    if (unit == u"hour"_s)
+        return texts::priceUnitPerHour(l10n);
+    return texts::priceUnitFlatRate(l10n);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "presentation/common/quotes/quote_totals.h"
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+
+class QWidget;
+struct Quote;
+
+namespace state {
+class Container;
+using Scope = Container;
+} // namespace state
+
+/// Where the order flow takes the user: a location of the application (the new order, the
+/// project, a contract).
+using OpenLocation = std::function<void(const QString &location)>;
+
+/// Makes the company's order from the quote: checks that someone is billed, the contract and
+/// deposit rules, shows what the order carries, and answers the backend's refusals (a
+/// purchase-order number, the deposit, the credit limit) with one retry each; an order already
+/// made is offered instead. Opens the new order.
+QCoro::Task<void> createOrderFromQuotePage(
+    QWidget *page, state::Scope &scope, Quote quote, QuoteMoneyFormat money, OpenLocation open);

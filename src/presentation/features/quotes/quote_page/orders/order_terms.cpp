@@ -1,0 +1,72 @@
+#include "presentation/features/quotes/quote_page/orders/order_terms.h"
+
+#include "data/datasources/quotes/quote_requests.h"
+#include "data/models/projects/contract.h"
+#include "data/models/quotes/quote.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+OrderTerms orderTermsOf(const Quote &quote, bool deferInvoice)
+{
+    OrderTerms terms;
+    terms.paymentTerms
+        = quote.paymentTerms && !quote.paymentTerms->isEmpty() ? *quote.paymentTerms : u"custom"_s;
+    terms.depositRequired = quote.depositRequired;
+    terms.depositPercentage = quote.depositPercentage.value_or(50);
+    terms.installmentsCount = quote.installmentsCount.value_or(2);
+    if (terms.depositRequired) {
+        terms.depositAmount
+            = quote.depositAmount.value_or(quote.subtotal * terms.depositPercentage / 100);
+    }
+    terms.depositPaid = quote.depositPaid;
+    if (quote.depositPaid) {
+        for (const PaymentSummary &payment : quote.payments) {
+            if (!payment.orderId)
+                terms.depositReceived += payment.amount - payment.refundedAmount;
+        }
+    }
+    terms.deferInvoice = deferInvoice;
+    return terms;
+}
+
+OrderFromQuote orderRequestOf(const OrderTerms &terms, bool skipContract)
+{
+    OrderFromQuote request;
+    request.paymentTerms = terms.paymentTerms;
+    request.depositRequired = terms.depositRequired;
+    if (terms.depositRequired) {
+        request.depositPercentage = terms.depositPercentage;
+        request.depositAmount = terms.depositAmount;
+    }
+    if (terms.paymentTerms == u"installments")
+        request.installmentsCount = terms.installmentsCount;
+    request.skipContract = skipContract;
+    return request;
+}
+
+double orderBalanceDue(double total, const OrderTerms &terms)
+{
+    return std::clamp(total - terms.depositReceived, 0.0, std::max(total, 0.0));
+}
+
+ContractsForOrder contractsForOrder(const QList<Contract> &contracts)
+{
+    ContractsForOrder found;
+    for (qsizetype i = 0; i < contracts.size(); ++i) {
+        const QString &status = contracts.at(i).status;
+        if (status == u"signed")
+            found.signedOne = true;
+        else if ((status == u"sent" || status == u"viewed") && !found.pending)
+            found.pending = i;
+        else if (status == u"draft" && !found.draft)
+            found.draft = i;
+    }
+    return found;
+}
+
+QString contractLabel(const Contract &contract)
+{
+    return contract.number && !contract.number->isEmpty() ? *contract.number : contract.title;
+}

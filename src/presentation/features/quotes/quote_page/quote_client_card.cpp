@@ -1,0 +1,56 @@
+#include "presentation/features/quotes/quote_page/quote_client_card.h"
+
+#include "data/models/clients/client.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/network_and_sign_in.h"
+#include "presentation/common/clients/client_place.h"
+#include "presentation/common/widgets/cards/section_card.h"
+#include "presentation/common/widgets/info_row.h"
+
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool clientFieldGiven(const std::optional<QString> &text)
+{
+    return text && !text->isEmpty();
+}
+
+} // namespace
+
+QWidget *quoteClientCard(
+    const AppLocalizations &l10n, const Client &client, std::function<void()> openClient)
+{
+    auto *rows = new QWidget;
+    auto *column = new QVBoxLayout(rows);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *name = new InfoRow({ .label = texts::name(l10n),
+        .value = client.name,
+        .icon = u"person_outline"_s,
+        .onTap = std::move(openClient) });
+    name->setObjectName(u"quoteClientName"_s);
+    column->addWidget(name);
+    if (clientFieldGiven(client.email)) {
+        column->addWidget(new InfoRow({ .label = texts::emailLabel(l10n),
+            .value = *client.email,
+            .icon = u"email"_s,
+            .copyable = true }));
+    }
+    if (clientFieldGiven(client.phone)) {
+        column->addWidget(new InfoRow(
+            { .label = texts::phone(l10n), .value = *client.phone, .icon = u"phone"_s }));
+    }
+    if (clientFieldGiven(client.address)) {
+        column->addWidget(new InfoRow({ .label = texts::address(l10n),
+            .value = clientAddressLines(client).join(u"\n"_s),
+            .icon = u"location_on"_s,
+            .maxLines = 3 }));
+    }
+    auto *card
+        = new SectionCard({ .child = rows, .title = texts::client(l10n), .icon = u"person"_s });
+    card->setObjectName(u"quoteClientCard"_s);
+    return card;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "presentation/features/quotes/quote_page/terms/terms_editor_values.h"
+
+#include "ui/dialog.h"
+
+#include <functional>
+
+class QScrollArea;
+
+namespace ui {
+class Button;
+}
+
+/// The dialog of the terms editor: redraws itself from its draft after each choice, keeping the
+/// field being typed in. Save hands the draft to `save`, which closes the dialog on success.
+class QuoteTermsEditorDialog : public ui::Dialog {
+    Q_OBJECT
+public:
+    struct Context {
+        TermsEditorTexts texts;
+        double total = 0;
+        /// The company's invoicing, as the drop-down's default entry describes it.
+        QString companyInvoicing;
+    };
+
+    QuoteTermsEditorDialog(TermsEditorDraft draft, Context context, QWidget *parent = nullptr);
+
+    [[nodiscard]] const TermsEditorDraft &draft() const { return _draft; }
+    /// While the terms are being saved, Save cannot be pressed again.
+    void setSaving(bool saving);
+
+signals:
+    void saveRequested();
+
+private:
+    void rebuild();
+    QWidget *kindChoice();
+    QWidget *depositBlock();
+    QWidget *paidBlock();
+    QWidget *dueDateRow(const std::optional<QDate> &date, const QString &name, QDate start,
+        QDate first, std::function<void(std::optional<QDate>)> picked);
+    QWidget *instalmentsBlock();
+    QWidget *invoicingBlock();
+    /// A change to the amounts: spread the balance again and refresh the generated notes.
+    void respread();
+
+    TermsEditorDraft _draft;
+    Context _context;
+    QScrollArea *_scroll = nullptr;
+    ui::Button *_save = nullptr;
+    QWidget *_body = nullptr;
+};

@@ -1,0 +1,102 @@
+#include "presentation/features/quotes/quote_page/terms/terms_editor_flow.h"
+
+#include "core/errors/error_messages.h"
+#include "core/tasks/run_for_owner.h"
+#include "core/utils/provider_future.h"
+#include "data/datasources/quotes/quote_requests.h"
+#include "data/models/billing/invoice_settings.h"
+#include "data/models/quotes/quote.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/commissions_invoice_documents.h"
+#include "l10n/texts/invoices_payments_plans.h"
+#include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/quotes/quote_lookups_provider.h"
+#include "presentation/common/settings/company_settings_holders.h"
+#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/features/quotes/quote_list/quotes_notifier.h"
+#include "presentation/features/quotes/quote_page/terms/terms_editor_dialog.h"
+
+#include "state/container.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// How the company invoices an order when the quote says nothing of its own.
+QCoro::Task<QString> companyInvoicingText(state::Scope &scope, AppLocalizations l10n)
+{
+    try {
+        const InvoiceSettings settings
+            = co_await readProviderFuture(scope, invoiceSettingsProvider);
+        if (settings.deferInvoiceUntilCompletion)
+            co_return texts::invoicingDefaultDeferred(l10n);
+        if (settings.taxAllocationStrategy == u"last_invoice")
+            co_return texts::invoicingDefaultMulti(l10n);
+    } catch (const std::exception &) {
+        // Unknown settings read as one invoice with the order.
+    }
+    co_return texts::invoicingDefaultSingle(l10n);
+}
+
+/// Saves the dialog's terms; the dialog closes only once the quote took them.
+QCoro::Task<void> saveEditedTerms(
+    QPointer<QuoteTermsEditorDialog> dialog, QWidget *page, state::Scope &scope, Quote quote)
+{
+    const QPointer<QWidget> alive(page);
+    const QuoteChanges changes
+        = termsEditorChanges(dialog->draft(), quote, DateTime::currentLocal());
+    dialog->setSaving(true);
+    std::exception_ptr failure;
+    try {
+        co_await scope.notifier(quotesProvider)->updateQuote(quote.id, changes);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!alive)
+        co_return;
+    if (failure) {
+        // The dialog stays with what was typed, for another try.
+        if (dialog)
+            dialog->setSaving(false);
+        SnackBarHelper::showError(page, friendlyErrorMessage(failure));
+        co_return;
+    }
+    if (dialog)
+        dialog->accept();
+    scope.invalidate(quoteDetailProvider(quote.id));
+    SnackBarHelper::showSuccess(page, texts::paymentTermsUpdated(pageTexts(page)));
+}
+
+} // namespace
+
+QCoro::Task<void> editQuotePaymentTerms(
+    QWidget *page, state::Scope &scope, Quote quote, QuoteMoneyFormat money)
+{
+    const QPointer<QWidget> alive(page);
+    const AppLocalizations l10n = pageTexts(page);
+    const QString invoicing = co_await companyInvoicingText(scope, l10n);
+    if (!alive)
+        co_return;
+    TermsEditorTexts terms { .depositLabel = texts::depositAmount(l10n),
+        .instalmentLabel = [l10n](int number) { return texts::installmentNumber(l10n, number); },
+        .money = money };
+    terms.money.visible = true;
+    TermsEditorDraft draft = TermsEditorDraft::of(quote, terms);
+    QPointer<QuoteTermsEditorDialog> dialog = new QuoteTermsEditorDialog(std::move(draft),
+        { .texts = terms, .total = quote.total, .companyInvoicing = invoicing }, page->window());
+    QObject::connect(
+        dialog, &QuoteTermsEditorDialog::saveRequested, dialog, [dialog, page, &scope, quote] {
+            runForOwner(page, [dialog, page, &scope, quote] {
+                return saveEditedTerms(dialog, page, scope, quote);
+            });
+        });
+    dialog->open();
+    auto closed = DialogClosed(dialog.data());
+    co_await std::move(closed);
+    if (dialog)
+        dialog->deleteLater();
+}

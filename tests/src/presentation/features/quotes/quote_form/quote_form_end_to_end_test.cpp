@@ -1,0 +1,216 @@
+#include "core/network/api_client.h"
+#include "core/providers/dio_provider.h"
+#include "data/datasources/layout/layout_datasource_provider.h"
+#include "presentation/common/quotes/pdf/live_pdf_preview.h"
+#include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
+#include "presentation/features/quotes/quote_form/area_picker_sheet.h"
+#include "presentation/features/quotes/quote_form/quote_form_screen.h"
+
+#include "../../auth/screens/auth_screen_fixture.h"
+
+#include "support/outside_program.h"
+#include "support/temporary_data_folder.h"
+#include "support/when_shown.h"
+#include "ui/dropdown.h"
+#include "ui/list_tile.h"
+#include "ui/popup_menu.h"
+#include "ui/radio_button.h"
+#include "ui/text_field.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace quoteformendtoendtest {
+
+using authtest::Json;
+
+/// The quote editor against the backend stand-in, signed in as a company's owner, with a client
+/// and a project of hers whose kitchen is drawn.
+class QuoteFormEndToEnd : public authtest::AuthScreenTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(useBackend());
+        ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
+        const QString client = idText(post(u"/clients"_s, Json { { "name", "Ann Lee" } }));
+        projectId = idText(post(u"/projects"_s,
+            Json { { "title", "Oak kitchen" }, { "client_id", client.toStdString() } }));
+        const layout::LayoutDocument drawing(layout::LayoutDocument::Fields {
+            .walls = { layout::LayoutWall { .id = u"a"_s, .lengthIn = 120 } } });
+        testsupport::awaitTask(container.read(layoutDataSourceProvider)->save(projectId, drawing));
+    }
+
+    Json post(const QString &path, const Json &body)
+    {
+        return testsupport::awaitTask(container.read(apiClientProvider)->post(path, body))
+            .data["data"];
+    }
+
+    Json get(const QString &path)
+    {
+        return testsupport::awaitTask(container.read(apiClientProvider)->get(path)).data["data"];
+    }
+
+    static QString idText(const Json &record)
+    {
+        return QString::fromStdString(record["id"].dump()).remove(u'"');
+    }
+
+    template <typename T> T *named(const QString &name) const
+    {
+        T *found = nullptr;
+        EXPECT_TRUE(testsupport::waitUntil([&] {
+            found = window->findChild<T *>(name);
+            return found && found->isVisible();
+        })) << name.toStdString();
+        return found;
+    }
+
+    void type(const QString &field, const QString &text)
+    {
+        QLineEdit *edit = named<ui::TextField>(field)->lineEdit();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    void click(const QString &name)
+    {
+        QTest::mouseClick(named<QAbstractButton>(name), Qt::LeftButton);
+    }
+
+    // Prices are typed as the money field reads them: in cents, from the right.
+    void addLine(int index, const QString &name, const QString &qty, const QString &price)
+    {
+        if (index > 0)
+            click(u"quoteFormAddLine"_s);
+        type(u"quoteLineName%1"_s.arg(index), name);
+        type(u"quoteLineQty%1"_s.arg(index), qty);
+        type(u"quoteLinePrice%1"_s.arg(index), price);
+    }
+
+    QString projectId;
+};
+
+// A quote made with the mouse from a project, with an area, three lines, a discount and half
+// paid up front, is stored with the figures the editor showed; its document, built for each
+// pricing mode chosen, carries the project's kitchen drawing and is saved as a PDF.
+TEST_F(QuoteFormEndToEnd, AQuoteFromAProjectIsStoredWithTheEditorsFiguresAndExported)
+{
+    open(u"/quotes/create?projectId="_s + projectId, QLocale(QLocale::English), QSize(1280, 900));
+    auto *form = named<QuoteFormScreen>(u"quoteFormScreen"_s);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return form->editorState().clientId.has_value(); }));
+
+    testsupport::whenShown<TextPromptDialog>([](TextPromptDialog *dialog) {
+        QTest::keyClicks(dialog->field()->lineEdit(), u"Kitchen"_s);
+        QTest::keyClick(dialog->field()->lineEdit(), Qt::Key_Return);
+    });
+    click(u"quoteAddArea"_s);
+    addLine(0, u"Base 30"_s, u"2"_s, u"45000"_s);
+    addLine(1, u"Quartz top"_s, u"3"_s, u"33300"_s);
+    addLine(2, u"Sink cutout"_s, u"1"_s, u"12500"_s);
+    for (int line = 0; line < 2; ++line) {
+        testsupport::whenShown<AreaPickerSheet>([](AreaPickerSheet *sheet) {
+            QTest::mouseClick(
+                sheet->findChild<ui::ListTile *>(u"areaPickerArea"_s), Qt::LeftButton);
+        });
+        click(u"quoteLineArea%1"_s.arg(line));
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return form->editorState().lineItems.at(line).areaName == u"Kitchen"_s; }));
+    }
+    named<ui::Dropdown>(u"quoteFormDiscountType"_s)->setCurrentIndex(1);
+    type(u"quoteFormDiscount"_s, u"7.5"_s);
+    click(u"quoteFormDepositRequired"_s);
+    const QuoteEditorState &editor = form->editorState();
+    ASSERT_NEAR(editor.subtotal(), 2024, 0.001);
+    EXPECT_TRUE(named<QWidget>(u"quoteFormDiscountRow"_s)->isVisible());
+    const double total = editor.total();
+    const double deposit = editor.depositAmount();
+    EXPECT_NEAR(deposit, std::round(total * 50) / 100, 0.001);
+
+    click(u"quoteFormSave"_s);
+    Json stored;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        for (const Json &quote : get(u"/quotes"_s)) {
+            if (idText(Json { { "id", quote["project_id"] } }) == projectId)
+                stored = quote;
+        }
+        return !stored.is_null();
+    }));
+    EXPECT_NEAR(stored["total"].get<double>(), total, 0.005);
+    EXPECT_NEAR(stored["deposit_amount"].get<double>(), deposit, 0.005);
+    ASSERT_EQ(stored["line_items"].size(), 3u);
+    EXPECT_EQ(stored["line_items"][0]["area_name"], "Kitchen");
+    const QString quoteId = idText(stored);
+
+    delete window;
+    window = nullptr;
+    open(u"/quotes/edit/"_s + quoteId, QLocale(QLocale::English), QSize(1280, 900));
+    const testsupport::TemporaryDataFolder folder;
+    const QString saved = folder.path() + u"/copy.pdf"_s;
+    QList<int> generations;
+    bool closed = false;
+    testsupport::whenShown<PdfExportOptionsDialog>([&](PdfExportOptionsDialog *dialog) {
+        LivePdfPreview *preview = dialog->preview();
+        EXPECT_TRUE(testsupport::waitUntil([&] { return preview->generation() == 1; }, 30s));
+        QTest::mouseClick(
+            dialog->findChild<ui::RadioButton *>(u"pdfPricing_detailed"_s), Qt::LeftButton);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return preview->generation() == 2; }, 30s));
+        generations.append(preview->generation());
+        dialog->setSaveLocation([&saved](QWidget *, const QString &) { return saved; });
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"pdfExportShare"_s), Qt::LeftButton);
+        dialog->reject();
+        closed = true;
+    });
+    click(u"quoteFormExportPdf"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return closed; }, 60s));
+    EXPECT_EQ(generations, QList<int> { 2 });
+    const QString text
+        = testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, saved, u"-"_s }).out;
+    for (const QString &expected : { u"Kitchen"_s, u"Base 30"_s, u"KITCHEN LAYOUT"_s })
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n"
+                                             << text.toStdString();
+}
+
+// A quote deleted from the table's row menu, once confirmed, is gone from the stand-in; the
+// other one stays.
+TEST_F(QuoteFormEndToEnd, AQuoteIsDeletedFromItsRowInTheTable)
+{
+    for (const char *name : { "White shaker", "No island" })
+        post(u"/quotes"_s,
+            Json { { "project_id", projectId.toStdString() }, { "name", name },
+                { "line_items",
+                    Json::array({ { { "name", "Base 30" }, { "qty", 1 }, { "unit_price", 450 },
+                        { "type", "material" } } }) } });
+    ASSERT_EQ(get(u"/quotes"_s).size(), 2u);
+    open(u"/quotes"_s, QLocale(QLocale::English), QSize(1280, 900));
+    auto *actions = named<QAbstractButton>(u"quoteRowActions"_s);
+    ASSERT_NE(actions, nullptr);
+    testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->data().toString() == u"delete"_s)
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    testsupport::whenShown<ConfirmationDialogView>([](ConfirmationDialogView *dialog) {
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(actions, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return get(u"/quotes"_s).size() == 1u; }));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return window->findChildren<QAbstractButton *>(u"quoteRowActions"_s).size() == 1; }));
+}
+
+} // namespace quoteformendtoendtest
