@@ -28,3 +28,27 @@ def run(violations, noun):
         print(line)
     print(f'{len(found)} {noun}')
     return 1 if found else 0
+
+
+def read_listed(path):
+    """The entries of a list of known exceptions: {entry: line number} for each line
+    `entry  # why`; blank lines and lines starting with # are skipped. An entry without its
+    reason raises ValueError, so that every exception says why it stands."""
+    listed = {}
+    for number, line in enumerate(path.read_text(encoding='utf-8').splitlines(), start=1):
+        line = line.strip()
+        if not line or line.startswith('#'):
+            continue
+        entry, separator, why = line.partition('  # ')
+        if not separator or not why.strip():
+            raise ValueError(f'{path.name}:{number}: expected "entry  # why"')
+        listed[entry.strip()] = number
+    return listed
+
+
+def stale_entries(path, listed, found):
+    """A line for each listed entry that no longer matches anything found, so a list of
+    exceptions only shrinks."""
+    for entry, number in sorted(listed.items(), key=lambda item: item[1]):
+        if entry not in found:
+            yield f'{path.name}:{number}: {entry} is no exception any more; remove it from the list'

@@ -10,14 +10,13 @@ import pathlib
 import re
 import sys
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / 'checks'))
+import check_invalidations  # noqa: E402
+import check_literal_spacings  # noqa: E402
+import presentation_roles  # noqa: E402
+
 SOURCES = {'.h', '.cpp'}
-HOLDER_NAMES = re.compile(r'_(provider|providers|notifier|notifiers|holder|holders|manager)\.(h|cpp)$')
-DATA_HEADERS = re.compile(
-    r'#include "(data/repositories/|data/datasources/|core/network/api_client\.h)')
 CLIENT_USE = re.compile(r'apiClientProvider|ApiClient\s*&|shared_ptr<ApiClient>|->(get|post|put|patch|delete_|del)\(')
-WATCHES_DATA = re.compile(r'\b(watch|read)\((\w*(Repository|Datasource|DataSource)\w*Provider|apiClientProvider)\)')
-SPACING_CALL = re.compile(
-    r'\b(setContentsMargins|setSpacing|addSpacing|setHorizontalSpacing|setVerticalSpacing)\(([^;]*?)\);')
 LITERAL_PATH = re.compile(r'u"/[a-z]')
 
 
@@ -32,19 +31,14 @@ def count_lines(pattern, texts):
 
 
 def literal_spacings(texts):
-    found = 0
-    for _, text in texts:
-        for match in SPACING_CALL.finditer(text):
-            if re.search(r'(?<![\w.])[1-9]\d*(?![\w.])', match.group(2)):
-                found += 1
-    return found
+    return sum(len(list(check_literal_spacings.literal_spacings(text))) for _, text in texts)
 
 
 def figures(root):
     presentation = list(files(root, 'src/presentation'))
     data = list(files(root, 'src/data'))
-    widgets = [(p, t) for p, t in presentation if not HOLDER_NAMES.search(p.name)]
-    holders = [(p, t) for p, t in presentation if HOLDER_NAMES.search(p.name)]
+    widgets = [(p, t) for p, t in presentation if not presentation_roles.is_holder(p.name)]
+    holders = [(p, t) for p, t in presentation if presentation_roles.is_holder(p.name)]
     repositories = [(p, t) for p, t in data if '/repositories/' in p.as_posix()]
     yield 'ApiActionResult uses', count_lines(r'\bApiActionResult\b', presentation)
     yield 'Task<bool> methods in presentation', count_lines(r'Task<bool>\s+\w+::\w+\(', presentation)
@@ -53,16 +47,18 @@ def figures(root):
         1 for _, t in presentation if re.search(r'catch \(\.\.\.\)[^}]*current_exception', t))
     yield 'invalidate( in presentation', count_lines(r'\binvalidate\(', presentation)
     yield 'files with invalidate(', sum(1 for _, t in presentation if 'invalidate(' in t)
+    yield 'invalidate( outside a retry, refresh or "Kept:"', sum(
+        len(list(check_invalidations.hand_invalidations(t))) for _, t in presentation)
     yield '"Kept:" reasons', count_lines(r'Kept:', presentation)
     yield 'widgets including a repository, data source or client', sum(
-        1 for _, t in widgets if DATA_HEADERS.search(t))
+        1 for _, t in widgets if presentation_roles.DATA_INCLUDE.search(t))
     yield 'presentation holders calling the client', sum(
         1 for _, t in holders if 'core/network/api_client.h' in t)
     yield 'repositories calling the client', sum(
         1 for p, t in repositories if p.suffix == '.cpp' and CLIENT_USE.search(t))
     yield 'request paths written as literals in data/', count_lines(LITERAL_PATH, data)
     yield 'builds watching data without reads', sum(
-        1 for _, t in holders if WATCHES_DATA.search(t) and 'reads(' not in t
+        1 for _, t in holders if presentation_roles.WATCHES_DATA.search(t) and 'reads(' not in t
         and 'Kept:' not in t)
     yield 'literal margins and spacings', literal_spacings(presentation)
     for area in ('crm', 'clients', 'projects', 'quotes'):

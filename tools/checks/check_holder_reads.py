@@ -1,0 +1,39 @@
+#!/usr/bin/env python3
+"""Checks that a holder watching a repository or data source says what it reads.
+
+A build that watches a repository, a data source or the client and declares no `reads(...)` is
+rebuilt by no change notice: after a write elsewhere it shows what it read first. A holder whose
+build needs no notice says why in a comment starting "Kept:". Prints each such holder and exits
+non-zero when there is one; holders not yet mended are listed in holder_reads_listed.txt
+(`path  # why`), a list that only shrinks.
+"""
+import pathlib
+import sys
+
+import presentation_roles
+import report
+
+FOLDER = 'src/presentation'
+LISTED = pathlib.Path(__file__).with_name('holder_reads_listed.txt')
+
+
+def holders_without_reads(root):
+    for relative, text in report.sources(root, (FOLDER,)):
+        if not presentation_roles.is_holder(relative):
+            continue
+        if presentation_roles.WATCHES_DATA.search(text) and 'reads(' not in text \
+                and 'Kept:' not in text:
+            yield relative
+
+
+def violations(root):
+    listed = report.read_listed(LISTED)
+    found = set(holders_without_reads(root))
+    for relative in sorted(found - set(listed)):
+        yield (f'{relative}: watches a repository or data source but declares no reads(...);'
+               ' declare them, or say why not beside "Kept:"')
+    yield from report.stale_entries(LISTED, listed, found)
+
+
+if __name__ == '__main__':
+    sys.exit(report.run(violations, 'holder(s) reading without reads(...)'))

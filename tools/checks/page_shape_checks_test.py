@@ -1,0 +1,115 @@
+"""Checks that the page-shape checks tell a holder from a widget, a token from a number, a
+refresh handler from a refresh by hand, and hold their lists of exceptions to what they find."""
+import pathlib
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import check_holder_reads  # noqa: E402
+import check_invalidations  # noqa: E402
+import check_literal_spacings  # noqa: E402
+import presentation_roles  # noqa: E402
+import report  # noqa: E402
+
+
+class TellsHoldersFromWidgets(unittest.TestCase):
+    def test_by_the_file_name(self):
+        cases = [
+            ('src/presentation/common/quotes/quote_notifier.cpp', True),
+            ('src/presentation/common/settings/company_settings_holders.h', True),
+            ('src/presentation/common/notifications/access_request_manager.cpp', True),
+            ('src/presentation/features/clients/client_list/clients_list_screen.cpp', False),
+            ('src/presentation/features/quotes/quote_page/quote_provider_card.cpp', False),
+        ]
+        for path, holder in cases:
+            with self.subTest(path=path):
+                self.assertEqual(presentation_roles.is_holder(path), holder)
+
+    def test_data_includes_and_nothing_else(self):
+        text = ('#include "data/repositories/clients/client_repository.h"\n'
+                '#include "data/models/clients/client.h"\n'
+                '#include "core/network/api_client.h"\n'
+                '#include "core/network/api_constants.h"\n'
+                '// #include "data/datasources/x.h" in a comment is no include\n')
+        self.assertEqual(presentation_roles.DATA_INCLUDE.findall(text),
+                         ['data/repositories/clients/client_repository.h',
+                          'core/network/api_client.h'])
+
+
+class FindsLiteralSpacings(unittest.TestCase):
+    def test_numbers_but_not_tokens_or_zero(self):
+        cases = [
+            ('layout->setSpacing(8);', True),
+            ('layout->setContentsMargins(0, 0, 0, 0);', False),
+            ('layout->setContentsMargins(t.spacing.md, 0, t.spacing.md, 0);', False),
+            ('layout->setContentsMargins(t.spacing.xs + 2, 0, 0, 0);', True),
+            ('row->addSpacing(ui::theme().spacing.sm);', False),
+            ('grid->setHorizontalSpacing(wide ? 20 : t.spacing.md);', True),
+            ('layout->setSpacing(kGap2);', False),
+            ('layout->setSpacing(\n    16);', True),
+        ]
+        for text, literal in cases:
+            with self.subTest(text=text):
+                self.assertEqual(bool(list(check_literal_spacings.literal_spacings(text))), literal)
+
+
+class FindsHandInvalidations(unittest.TestCase):
+    def test_a_handler_or_a_reason_covers_it(self):
+        cases = [
+            ('void Page::save()\n{\n    _scope.invalidate(quoteProvider(id));\n}\n', [3]),
+            ('connect(error, &ErrorState::retryRequested, this, [this] {\n'
+             '    _scope.invalidate(listProvider);\n});\n', []),
+            ('void Page::refresh()\n{\n    _scope.invalidate(listProvider);\n}\n', []),
+            ('// Kept: the export is no backend read, so no notice reaches it.\n'
+             '_scope.invalidate(exportProvider);\n', []),
+            ('// no invalidate( in code here\n', []),
+        ]
+        for text, lines in cases:
+            with self.subTest(text=text):
+                self.assertEqual(list(check_invalidations.hand_invalidations(text)), lines)
+
+    def test_a_handler_far_above_does_not_cover_it(self):
+        text = 'void Page::retry() {}\n' + '\n' * check_invalidations.WINDOW + \
+            '_scope.invalidate(p);\n'
+        self.assertEqual(list(check_invalidations.hand_invalidations(text)),
+                         [check_invalidations.WINDOW + 2])
+
+
+class HoldsTheListsToWhatIsFound(unittest.TestCase):
+    def listed(self, text):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        path = pathlib.Path(folder.name) / 'listed.txt'
+        path.write_text(text, encoding='utf-8')
+        return path
+
+    def test_entries_need_their_reason(self):
+        path = self.listed('# heading\n\na/b.cpp  # waits for its holder\n')
+        self.assertEqual(report.read_listed(path), {'a/b.cpp': 3})
+        with self.assertRaises(ValueError):
+            report.read_listed(self.listed('a/b.cpp\n'))
+
+    def test_an_entry_matching_nothing_is_reported(self):
+        path = self.listed('a/b.cpp  # one\na/c.cpp  # two\n')
+        stale = list(report.stale_entries(path, report.read_listed(path), {'a/b.cpp'}))
+        self.assertEqual(len(stale), 1)
+        self.assertIn('a/c.cpp', stale[0])
+
+    def test_a_holder_watching_data_declares_reads_or_says_why(self):
+        root = tempfile.TemporaryDirectory()
+        self.addCleanup(root.cleanup)
+        folder = pathlib.Path(root.name) / 'src/presentation/common/x'
+        folder.mkdir(parents=True)
+        watch = 'auto &repo = ref.watch(clientRepositoryProvider);\n'
+        (folder / 'silent_provider.cpp').write_text(watch, encoding='utf-8')
+        (folder / 'declared_provider.cpp').write_text(watch + 'ref.reads({u"clients"_s});\n',
+                                                      encoding='utf-8')
+        (folder / 'kept_provider.cpp').write_text(watch + '// Kept: no backend resource.\n',
+                                                  encoding='utf-8')
+        self.assertEqual(list(check_holder_reads.holders_without_reads(pathlib.Path(root.name))),
+                         ['src/presentation/common/x/silent_provider.cpp'])
+
+
+if __name__ == '__main__':
+    unittest.main()
