@@ -2,7 +2,8 @@
 """Checks which folders may include which: the dependency levels of the source tree.
 
 platform/ and backend/ never include the application; in src/, presentation may include data and
-core, data may include core, never the reverse; the layout domain uses no widgets; a feature under
+core, data may include the layout domain and core, never the reverse; the layout domain uses no
+widgets; a feature under
 presentation/features/ includes nothing of another feature (only app/, which assembles them, may);
 presentation/common/ includes no feature, and its generic widgets (presentation/common/widgets/)
 know no record, provider, state or other part of common; a sub-folder of core includes only the
@@ -34,6 +35,7 @@ RULES = [
     ('backend/', {'app', 'core', 'data', 'l10n', 'presentation', 'features', 'host'}),
     ('src/core/', {'app', 'data', 'presentation', 'features', 'host'}),
     ('src/l10n/', {'app', 'data', 'presentation', 'features', 'host'}),
+    ('src/features/layout/domain/', {'app', 'data', 'presentation', 'host'}),
     ('src/data/', {'app', 'presentation', 'host'}),
     ('src/features/', {'app', 'presentation', 'host'}),
     ('src/presentation/', {'app', 'host'}),
