@@ -8,7 +8,7 @@ namespace ui {
 namespace {
 
 template <typename Box>
-Box *filled(QWidget *holder, int spacing, const QList<QWidget *> &widgets, const QMargins &margins)
+Box *boxOf(QWidget *holder, int spacing, const QList<QWidget *> &widgets, const QMargins &margins)
 {
     auto *box = new Box(holder);
     box->setContentsMargins(margins);
@@ -23,13 +23,13 @@ Box *filled(QWidget *holder, int spacing, const QList<QWidget *> &widgets, const
 QVBoxLayout *column(
     QWidget *holder, int spacing, const QList<QWidget *> &widgets, const QMargins &margins)
 {
-    return filled<QVBoxLayout>(holder, spacing, widgets, margins);
+    return boxOf<QVBoxLayout>(holder, spacing, widgets, margins);
 }
 
 QHBoxLayout *row(
     QWidget *holder, int spacing, const QList<QWidget *> &widgets, const QMargins &margins)
 {
-    return filled<QHBoxLayout>(holder, spacing, widgets, margins);
+    return boxOf<QHBoxLayout>(holder, spacing, widgets, margins);
 }
 
 } // namespace ui
