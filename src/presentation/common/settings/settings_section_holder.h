@@ -20,6 +20,24 @@ std::optional<QString> readCompany(state::Ref &ref);
 std::shared_ptr<SettingsRepository> watchSettings(state::Ref &ref);
 std::shared_ptr<SettingsRepository> readSettings(state::Ref &ref);
 
+/// What `Section` reads and stores through: what its own `watchSource` and `readSource` give
+/// when it has them, the company's settings otherwise.
+template <typename Section> auto watchSource(state::Ref &ref)
+{
+    if constexpr (requires { Section::watchSource(ref); })
+        return Section::watchSource(ref);
+    else
+        return watchSettings(ref);
+}
+
+template <typename Section> auto readSource(state::Ref &ref)
+{
+    if constexpr (requires { Section::readSource(ref); })
+        return Section::readSource(ref);
+    else
+        return readSettings(ref);
+}
+
 } // namespace settingssection
 
 /// One settings section of the signed-in user's company, or the section's default while there is
@@ -30,6 +48,10 @@ std::shared_ptr<SettingsRepository> readSettings(state::Ref &ref);
 ///         static QCoro::Task<Value> load(SettingsRepository &, QString companyId);
 ///         static QCoro::Task<Value> store(SettingsRepository &, QString companyId, Value);
 ///     };
+///
+/// A section stored elsewhere than the company's settings says what it goes through with
+/// `static std::shared_ptr<Source> watchSource(state::Ref &)` and `readSource`, the same that
+/// its `load` and `store` then take.
 ///
 /// A save shows what the backend stored; a refused one puts the previous state back and throws
 /// the failure on. Without a company a save sends nothing.
@@ -44,8 +66,8 @@ public:
         const std::optional<QString> companyId = settingssection::watchCompany(ref);
         if (!companyId)
             co_return Value {};
-        const std::shared_ptr<SettingsRepository> settings = settingssection::watchSettings(ref);
-        co_return co_await Section::load(*settings, *companyId);
+        const auto source = settingssection::watchSource<Section>(ref);
+        co_return co_await Section::load(*source, *companyId);
     }
 
     QCoro::Task<void> save(Value value)
@@ -56,9 +78,8 @@ public:
         const state::AsyncValue<Value> before = this->state();
         this->setState(before.asLoading());
         try {
-            const std::shared_ptr<SettingsRepository> settings
-                = settingssection::readSettings(this->ref());
-            Value stored = co_await Section::store(*settings, *companyId, std::move(value));
+            const auto source = settingssection::readSource<Section>(this->ref());
+            Value stored = co_await Section::store(*source, *companyId, std::move(value));
             if (this->mounted())
                 this->setData(std::move(stored));
         } catch (...) {
