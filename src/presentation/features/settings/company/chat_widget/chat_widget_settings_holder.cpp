@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+// Watched by the section holder's build, which reads({ backendresource::company }): the widget
+// is stored below the company's path.
 std::shared_ptr<ChatWidgetSettingsDataSource> ChatWidgetSection::watchSource(state::Ref &ref)
 {
     return ref.watch(chatWidgetSettingsDataSourceProvider);

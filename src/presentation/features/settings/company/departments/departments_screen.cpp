@@ -69,8 +69,9 @@ DepartmentsScreen::DepartmentsScreen(state::Scope &scope, QWidget *parent)
 
 void DepartmentsScreen::render()
 {
+    const auto retry = [this] { _scope.invalidate(departmentsProvider); };
     _body->show<QList<Department>>(
-        _scope.read(departmentsProvider), [this] { _scope.invalidate(departmentsProvider); },
+        _scope.read(departmentsProvider), retry,
         [](const QList<Department> &departments) { return departments.isEmpty(); },
         [this](const QList<Department> &departments) { return buildList(departments); });
     if (!_body->content())

@@ -66,9 +66,9 @@ CompanyFormsSettingsScreen::CompanyFormsSettingsScreen(state::Scope &scope, QWid
 
 void CompanyFormsSettingsScreen::render()
 {
+    const auto retry = [this] { _scope.invalidate(companyFormDocumentsProvider); };
     _body->show<QList<CompanyFormDocument>>(
-        _scope.read(companyFormDocumentsProvider),
-        [this] { _scope.invalidate(companyFormDocumentsProvider); },
+        _scope.read(companyFormDocumentsProvider), retry,
         [](const QList<CompanyFormDocument> &forms) { return forms.isEmpty(); },
         [this](const QList<CompanyFormDocument> &forms) { return buildList(forms); });
     setBusy(_busy);

@@ -63,8 +63,9 @@ LeadSourcesScreen::LeadSourcesScreen(state::Scope &scope, QWidget *parent)
 
 void LeadSourcesScreen::render()
 {
+    const auto retry = [this] { _scope.invalidate(leadSourcesProvider); };
     _body->show<QList<LeadSource>>(
-        _scope.read(leadSourcesProvider), [this] { _scope.invalidate(leadSourcesProvider); },
+        _scope.read(leadSourcesProvider), retry,
         [](const QList<LeadSource> &sources) { return sources.isEmpty(); },
         [this](const QList<LeadSource> &sources) { return buildList(sources); });
     _new->place();
