@@ -10,14 +10,28 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+QLabel *headerTitle(const QString &text)
+{
+    auto *title = new QLabel(text);
+    title->setFont(ui::theme().font(ui::theme().text.titleLarge));
+    return title;
+}
+
+} // namespace
+
 ListPageHeader::ListPageHeader(const QString &name, const QString &title, QWidget *parent)
+    : ListPageHeader(name, headerTitle(title), parent)
+{ }
+
+ListPageHeader::ListPageHeader(const QString &name, QWidget *title, QWidget *parent)
     : QWidget(parent)
     , _name(name)
-    , _title(new QLabel(title))
+    , _title(title)
 {
     setObjectName(name + u"Header"_s);
     const ui::Theme &theme = ui::theme();
-    _title->setFont(theme.font(theme.text.titleLarge));
     _row = ui::row(this, theme.spacing.xs, { _title },
         { theme.spacing.lg, theme.spacing.sm, theme.spacing.sm, theme.spacing.sm });
     _row->setStretchFactor(_title, 1);

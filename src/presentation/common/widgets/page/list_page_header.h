@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class QHBoxLayout;
-class QLabel;
 
 namespace ui {
 class IconButton;
@@ -18,8 +17,10 @@ class IconButton;
 class ListPageHeader : public QWidget {
     Q_OBJECT
 public:
-    /// Named `<name>Header`.
+    /// Named `<name>Header`; its margins suit a page that has none of its own.
     ListPageHeader(const QString &name, const QString &title, QWidget *parent = nullptr);
+    /// With a title of the page's own making (one that tells the setting's scope, say).
+    ListPageHeader(const QString &name, QWidget *title, QWidget *parent = nullptr);
 
     /// Comes before the title (the shell's menu button on a narrow window).
     void setLeading(QWidget *leading);
@@ -54,7 +55,7 @@ private:
 
     QString _name;
     QHBoxLayout *_row;
-    QLabel *_title;
+    QWidget *_title;
     QList<QWidget *> _plain;
     QList<QWidget *> _selection;
     ui::IconButton *_searchToggle = nullptr;

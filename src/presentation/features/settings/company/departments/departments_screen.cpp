@@ -11,6 +11,7 @@
 #include "presentation/common/team/departments_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/page/holder_area.h"
+#include "presentation/common/widgets/page/list_page_header.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
 #include "presentation/features/settings/company/departments/department_card.h"
 #include "presentation/features/settings/company/departments/department_form_dialog.h"
@@ -23,7 +24,6 @@
 #include "ui/icon_button.h"
 #include "ui/theme.h"
 
-#include <QHBoxLayout>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -49,16 +49,15 @@ DepartmentsScreen::DepartmentsScreen(state::Scope &scope, QWidget *parent)
     setObjectName(u"departmentsScreen"_s);
     const AppLocalizations l10n = pageTexts(parent);
     const ui::Theme &theme = ui::theme();
-    auto *title = new SettingsScopeTitle(texts::departments(l10n), SettingsScope::company, this);
-    auto *add = new ui::IconButton(u"add"_s);
-    add->setObjectName(u"departmentsAdd"_s);
-    add->setToolTip(texts::addDepartment(l10n));
+    auto *header = new ListPageHeader(u"departments"_s,
+        new SettingsScopeTitle(texts::departments(l10n), SettingsScope::company, this));
+    // The page's own margins hold the header too.
+    header->layout()->setContentsMargins({});
+    ui::IconButton *add
+        = header->addAction(u"add"_s, u"departmentsAdd"_s, texts::addDepartment(l10n));
     connect(add, &ui::IconButton::clicked, this, [this] { showDepartmentDialog(std::nullopt); });
-    QHBoxLayout *header = ui::row(nullptr, theme.spacing.sm, { title, add });
-    header->setStretchFactor(title, 1);
-    QVBoxLayout *layout = ui::column(this, theme.spacing.sm, {}, theme.spacing.page);
-    layout->addLayout(header);
-    layout->addWidget(_body, 1);
+    ui::column(this, theme.spacing.sm, { header, _body }, theme.spacing.page)
+        ->setStretchFactor(_body, 1);
     _body->setEmpty({ .icon = u"business"_s,
         .title = texts::noDepartments(l10n),
         .actionLabel = texts::addDepartment(l10n),

@@ -11,7 +11,6 @@
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/settings/company/lead_sources/lead_source_field_map.h"
-
 #include "presentation/features/settings/company/lead_sources/lead_sources_provider.h"
 
 #include "state/container.h"
