@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/datasources/base_datasource.h"
+#include "data/datasources/clients/lead_source_requests.h"
 #include "data/models/clients/lead_source.h"
 #include "data/models/clients/lead_source_sample.h"
 
@@ -9,19 +10,8 @@
 
 #include <memory>
 #include <optional>
-#include <utility>
 
 class ApiClient;
-
-/// One change to a lead source; absent values are left as they are.
-struct LeadSourceUpdate {
-    /// The source stops putting its leads into a chosen column, whatever `kanbanStageId` holds.
-    bool clearStage = false;
-    /// Lead field name to the sender's form field that fills it, in order.
-    std::optional<QList<std::pair<QString, QString>>> fieldMap;
-    std::optional<bool> isActive;
-    std::optional<QString> kanbanStageId;
-};
 
 /// The company's inbound lead endpoints.
 class LeadSourceDataSource : public BaseDataSource {

@@ -1,30 +1,15 @@
 #pragma once
 
 #include "data/datasources/base_datasource.h"
+#include "data/datasources/company/department_requests.h"
 #include "data/models/company/department.h"
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <memory>
-#include <optional>
 
 class ApiClient;
-
-/// A department as the department form saves it; absent values are left out of a new
-/// department and cleared on an existing one.
-struct DepartmentInput {
-    QString name;
-    std::optional<QString> description;
-    std::optional<QString> color;
-    std::optional<QStringList> activityTypes;
-    std::optional<QStringList> memberIds;
-    std::optional<QStringList> roleIds;
-    std::optional<bool> requireClockPhoto;
-    std::optional<bool> requireClockJustification;
-    std::optional<bool> showInFilters;
-};
 
 /// The company's departments, and the roles the department screens offer.
 class DepartmentDatasource : public BaseDataSource {

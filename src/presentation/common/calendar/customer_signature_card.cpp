@@ -14,6 +14,7 @@
 #include "presentation/common/widgets/signature_pad.h"
 #include "presentation/common/widgets/theme_text.h"
 
+#include "ui/box_layouts.h"
 #include "ui/button.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
@@ -36,14 +37,6 @@ QLabel *signatureTitle(const QString &text)
     auto *title = new QLabel(text);
     title->setFont(ui::theme().font(ui::theme().text.titleMedium));
     return title;
-}
-
-QVBoxLayout *signatureColumn(QWidget *holder)
-{
-    auto *layout = new QVBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    return layout;
 }
 
 } // namespace
@@ -97,7 +90,7 @@ QWidget *CustomerSignatureCard::buildEmpty()
 {
     const AppLocalizations l10n = pageTexts(this);
     auto *view = new QWidget;
-    QVBoxLayout *layout = signatureColumn(view);
+    QVBoxLayout *layout = ui::column(view, ui::theme().spacing.sm);
     layout->addWidget(signatureTitle(texts::customerSignature(l10n)));
     auto *none = new QLabel(texts::noSignature(l10n));
     none->setObjectName(u"signatureNone"_s);
@@ -119,7 +112,7 @@ QWidget *CustomerSignatureCard::buildStored()
 {
     const AppLocalizations l10n = pageTexts(this);
     auto *view = new QWidget;
-    QVBoxLayout *layout = signatureColumn(view);
+    QVBoxLayout *layout = ui::column(view, ui::theme().spacing.sm);
     auto *header = new QHBoxLayout;
     header->addWidget(signatureTitle(texts::customerSignature(l10n)), 1);
     auto *signedBadge = new QLabel(texts::signed_(l10n));
@@ -155,7 +148,7 @@ QWidget *CustomerSignatureCard::buildCapture()
 {
     const AppLocalizations l10n = pageTexts(this);
     auto *view = new QWidget;
-    QVBoxLayout *layout = signatureColumn(view);
+    QVBoxLayout *layout = ui::column(view, ui::theme().spacing.sm);
     layout->addWidget(signatureTitle(texts::collectSignature(l10n)));
     _name = new ui::TextField(texts::customerName(l10n));
     _name->setObjectName(u"signatureName"_s);

@@ -2,8 +2,6 @@
 
 #include "core/utils/provider_registry.h"
 #include "data/repositories/company/settings_repository.h"
-#include "data/repositories/company/settings_repository_provider.h"
-#include "presentation/common/company/current_company_id_provider.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +14,6 @@ const ProviderRegistration kShopSettingsRegistration(
     u"shopSettingsProvider"_s, shopSettingsProvider);
 const ProviderRegistration kQuotePdfSettingsRegistration(
     u"quotePdfSettingsProvider"_s, quotePdfSettingsProvider);
-const ProviderRegistration kSettingsRegistration(u"settingsProvider"_s, settingsProvider);
 
 } // namespace
 
@@ -41,140 +38,74 @@ PaymentReceivedNotificationConfig PaymentReceivedNotificationConfig::fromNotific
     return config;
 }
 
-QCoro::Task<JobWorkflowSettings> JobWorkflowSettingsNotifier::build()
+QCoro::Task<JobWorkflowSettings> JobWorkflowSection::load(
+    SettingsRepository &settings, QString companyId)
 {
-    const std::optional<QString> companyId = watch(currentCompanyIdProvider);
-    if (!companyId)
-        co_return JobWorkflowSettings {};
-    const auto repository = watch(settingsRepositoryProvider);
-    co_return co_await repository->getJobWorkflowSettings(*companyId);
+    co_return co_await settings.getJobWorkflowSettings(std::move(companyId));
 }
 
-QCoro::Task<void> JobWorkflowSettingsNotifier::save(JobWorkflowSettings settings)
+QCoro::Task<JobWorkflowSettings> JobWorkflowSection::store(
+    SettingsRepository &settings, QString companyId, JobWorkflowSettings value)
 {
-    const std::optional<QString> companyId = read(currentCompanyIdProvider);
-    if (!companyId)
-        co_return;
-    setState(state().asLoading());
-    try {
-        const auto repository = read(settingsRepositoryProvider);
-        co_await repository->updateJobWorkflowSettings(*companyId, settings);
-        if (mounted())
-            setData(settings);
-    } catch (...) {
-        if (mounted())
-            setError(std::current_exception());
-    }
+    co_await settings.updateJobWorkflowSettings(std::move(companyId), value);
+    co_return value;
 }
 
-QCoro::Task<QuotePdfSettings> QuotePdfSettingsNotifier::build()
+QCoro::Task<QuotePdfSettings> QuotePdfSection::load(SettingsRepository &settings, QString companyId)
 {
-    const std::optional<QString> companyId = watch(currentCompanyIdProvider);
-    if (!companyId)
-        co_return QuotePdfSettings {};
-    const auto repository = watch(settingsRepositoryProvider);
-    co_return co_await repository->getQuotePdfSettings(*companyId);
+    co_return co_await settings.getQuotePdfSettings(std::move(companyId));
 }
 
-QCoro::Task<void> QuotePdfSettingsNotifier::save(QuotePdfSettings settings)
+QCoro::Task<QuotePdfSettings> QuotePdfSection::store(
+    SettingsRepository &settings, QString companyId, QuotePdfSettings value)
 {
-    const std::optional<QString> companyId = read(currentCompanyIdProvider);
-    if (!companyId)
-        co_return;
-    setState(state().asLoading());
-    try {
-        const auto repository = read(settingsRepositoryProvider);
-        QuotePdfSettings stored = co_await repository->updateQuotePdfSettings(*companyId, settings);
-        if (mounted())
-            setData(std::move(stored));
-    } catch (...) {
-        if (mounted())
-            setError(std::current_exception());
-    }
+    co_return co_await settings.updateQuotePdfSettings(std::move(companyId), std::move(value));
 }
 
-QCoro::Task<InvoiceSettings> InvoiceSettingsNotifier::build()
+QCoro::Task<QuoteWorkflowSettings> QuoteWorkflowSection::load(
+    SettingsRepository &settings, QString companyId)
 {
-    const std::optional<QString> companyId = watch(currentCompanyIdProvider);
-    if (!companyId)
-        co_return InvoiceSettings {};
-    const auto repository = watch(settingsRepositoryProvider);
-    co_return co_await repository->getInvoiceSettings(*companyId);
+    co_return co_await settings.getQuoteWorkflowSettings(std::move(companyId));
 }
 
-QCoro::Task<void> InvoiceSettingsNotifier::save(InvoiceSettings settings)
+QCoro::Task<QuoteWorkflowSettings> QuoteWorkflowSection::store(
+    SettingsRepository &settings, QString companyId, QuoteWorkflowSettings value)
 {
-    const std::optional<QString> companyId = read(currentCompanyIdProvider);
-    if (!companyId)
-        co_return;
-    const state::AsyncValue<InvoiceSettings> before = state();
-    setState(before.asLoading());
-    try {
-        const auto repository = read(settingsRepositoryProvider);
-        InvoiceSettings stored = co_await repository->updateInvoiceSettings(*companyId, settings);
-        if (mounted())
-            setData(std::move(stored));
-    } catch (...) {
-        if (mounted())
-            setState(before);
-        throw;
-    }
+    co_await settings.updateQuoteWorkflowSettings(std::move(companyId), value);
+    co_return value;
 }
 
-QCoro::Task<PaymentReceivedNotificationConfig> PaymentReceivedNotificationNotifier::build()
+QCoro::Task<InvoiceSettings> InvoiceSection::load(SettingsRepository &settings, QString companyId)
 {
-    const std::optional<QString> companyId = watch(currentCompanyIdProvider);
-    if (!companyId)
-        co_return PaymentReceivedNotificationConfig {};
-    const auto repository = watch(settingsRepositoryProvider);
-    const Json settings = co_await repository->getNotificationSettings(*companyId);
-    co_return PaymentReceivedNotificationConfig::fromNotificationSettings(settings);
+    co_return co_await settings.getInvoiceSettings(std::move(companyId));
 }
 
-QCoro::Task<void> PaymentReceivedNotificationNotifier::save(bool enabled, QStringList recipients)
+QCoro::Task<InvoiceSettings> InvoiceSection::store(
+    SettingsRepository &settings, QString companyId, InvoiceSettings value)
 {
-    const std::optional<QString> companyId = read(currentCompanyIdProvider);
-    if (!companyId)
-        co_return;
-    const state::AsyncValue<PaymentReceivedNotificationConfig> before = state();
-    setState(before.asLoading());
-    try {
-        const auto repository = read(settingsRepositoryProvider);
-        co_await repository->updatePaymentReceivedNotification(*companyId, enabled, recipients);
-        if (mounted())
-            setData(PaymentReceivedNotificationConfig { enabled, recipients });
-    } catch (...) {
-        if (mounted())
-            setState(before);
-        throw;
-    }
+    co_return co_await settings.updateInvoiceSettings(std::move(companyId), std::move(value));
+}
+
+QCoro::Task<PaymentReceivedNotificationConfig> PaymentReceivedNotificationSection::load(
+    SettingsRepository &settings, QString companyId)
+{
+    const Json stored = co_await settings.getNotificationSettings(std::move(companyId));
+    co_return PaymentReceivedNotificationConfig::fromNotificationSettings(stored);
+}
+
+QCoro::Task<PaymentReceivedNotificationConfig> PaymentReceivedNotificationSection::store(
+    SettingsRepository &settings, QString companyId, PaymentReceivedNotificationConfig value)
+{
+    co_await settings.updatePaymentReceivedNotification(
+        std::move(companyId), value.enabled, value.recipients);
+    co_return value;
 }
 
 QCoro::Task<ShopSettings> loadShopSettings(state::Ref &ref)
 {
-    const std::optional<QString> companyId = ref.watch(currentCompanyIdProvider);
+    const std::optional<QString> companyId = settingssection::watchCompany(ref);
     if (!companyId)
         co_return ShopSettings {};
-    const auto repository = ref.watch(settingsRepositoryProvider);
-    co_return co_await repository->getShopSettings(*companyId);
-}
-
-QCoro::Task<QuoteWorkflowSettings> loadQuoteWorkflowSettings(state::Ref &ref)
-{
-    const std::optional<QString> companyId = ref.watch(currentCompanyIdProvider);
-    if (!companyId)
-        co_return QuoteWorkflowSettings {};
-    const auto repository = ref.watch(settingsRepositoryProvider);
-    co_return co_await repository->getQuoteWorkflowSettings(*companyId);
-}
-
-QCoro::Task<void> SettingsNotifier::saveQuoteWorkflowSettings(QuoteWorkflowSettings settings)
-{
-    const std::optional<QString> companyId = read(currentCompanyIdProvider);
-    if (!companyId)
-        co_return;
-    const auto repository = read(settingsRepositoryProvider);
-    co_await repository->updateQuoteWorkflowSettings(*companyId, settings);
-    if (mounted())
-        invalidate(quoteWorkflowSettingsProvider);
+    const auto settings = settingssection::watchSettings(ref);
+    co_return co_await settings->getShopSettings(*companyId);
 }

@@ -6,6 +6,8 @@
 #include "data/models/quotes/quote_pdf_settings.h"
 #include "data/models/quotes/quote_workflow_settings.h"
 
+#include "presentation/common/settings/settings_section_holder.h"
+
 #include "state/state.h"
 
 #include <QString>
@@ -26,57 +28,53 @@ struct PaymentReceivedNotificationConfig {
     bool operator==(const PaymentReceivedNotificationConfig &) const = default;
 };
 
-// Each holder gives one settings group of the signed-in user's company, or the group's default
-// while there is no company; a group the company never saved reads as its default too.
+// The settings sections of the signed-in user's company; see SettingsSectionHolder.
 
-/// Saves guard themselves: a failure becomes the state's error and is not thrown.
-class JobWorkflowSettingsNotifier final : public state::AsyncNotifier<JobWorkflowSettings> {
-public:
-    QCoro::Task<JobWorkflowSettings> build() override;
-    QCoro::Task<void> save(JobWorkflowSettings settings);
+struct JobWorkflowSection {
+    using Value = JobWorkflowSettings;
+    static QCoro::Task<Value> load(SettingsRepository &settings, QString companyId);
+    /// Shows what was sent.
+    static QCoro::Task<Value> store(SettingsRepository &settings, QString companyId, Value value);
 };
 
-class QuotePdfSettingsNotifier final : public state::AsyncNotifier<QuotePdfSettings> {
-public:
-    QCoro::Task<QuotePdfSettings> build() override;
-    /// Guarded: the state becomes the stored settings or the failure.
-    QCoro::Task<void> save(QuotePdfSettings settings);
+struct QuotePdfSection {
+    using Value = QuotePdfSettings;
+    static QCoro::Task<Value> load(SettingsRepository &settings, QString companyId);
+    static QCoro::Task<Value> store(SettingsRepository &settings, QString companyId, Value value);
 };
 
-/// A failed save puts the previous state back and throws the failure on.
-class InvoiceSettingsNotifier final : public state::AsyncNotifier<InvoiceSettings> {
-public:
-    QCoro::Task<InvoiceSettings> build() override;
-    QCoro::Task<void> save(InvoiceSettings settings);
+struct QuoteWorkflowSection {
+    using Value = QuoteWorkflowSettings;
+    static QCoro::Task<Value> load(SettingsRepository &settings, QString companyId);
+    /// Shows what was sent.
+    static QCoro::Task<Value> store(SettingsRepository &settings, QString companyId, Value value);
 };
 
-/// A failed save puts the previous state back and throws the failure on.
-class PaymentReceivedNotificationNotifier final
-    : public state::AsyncNotifier<PaymentReceivedNotificationConfig> {
-public:
-    QCoro::Task<PaymentReceivedNotificationConfig> build() override;
-    QCoro::Task<void> save(bool enabled, QStringList recipients);
+struct InvoiceSection {
+    using Value = InvoiceSettings;
+    static QCoro::Task<Value> load(SettingsRepository &settings, QString companyId);
+    static QCoro::Task<Value> store(SettingsRepository &settings, QString companyId, Value value);
 };
 
+/// Stores only the payment-received group of the notification settings.
+struct PaymentReceivedNotificationSection {
+    using Value = PaymentReceivedNotificationConfig;
+    static QCoro::Task<Value> load(SettingsRepository &settings, QString companyId);
+    /// Shows what was sent.
+    static QCoro::Task<Value> store(SettingsRepository &settings, QString companyId, Value value);
+};
+
+/// Read only: the shop's settings, or their default while there is no company.
 QCoro::Task<ShopSettings> loadShopSettings(state::Ref &ref);
-QCoro::Task<QuoteWorkflowSettings> loadQuoteWorkflowSettings(state::Ref &ref);
 
 inline const auto jobWorkflowSettingsProvider
-    = state::asyncNotifierProvider<JobWorkflowSettingsNotifier>();
+    = state::asyncNotifierProvider<SettingsSectionHolder<JobWorkflowSection>>();
 inline const auto shopSettingsProvider = state::futureProvider(loadShopSettings);
 inline const auto quotePdfSettingsProvider
-    = state::asyncNotifierProvider<QuotePdfSettingsNotifier>();
-inline const auto quoteWorkflowSettingsProvider = state::futureProvider(loadQuoteWorkflowSettings);
-inline const auto invoiceSettingsProvider = state::asyncNotifierProvider<InvoiceSettingsNotifier>();
+    = state::asyncNotifierProvider<SettingsSectionHolder<QuotePdfSection>>();
+inline const auto quoteWorkflowSettingsProvider
+    = state::asyncNotifierProvider<SettingsSectionHolder<QuoteWorkflowSection>>();
+inline const auto invoiceSettingsProvider
+    = state::asyncNotifierProvider<SettingsSectionHolder<InvoiceSection>>();
 inline const auto paymentReceivedNotificationProvider
-    = state::asyncNotifierProvider<PaymentReceivedNotificationNotifier>();
-
-/// The settings operations that hold no value of their own.
-class SettingsNotifier final : public state::Notifier<bool> {
-public:
-    bool build() override { return true; }
-    /// Stores the quote approval workflow and has it read again; a failure reaches the caller.
-    QCoro::Task<void> saveQuoteWorkflowSettings(QuoteWorkflowSettings settings);
-};
-
-inline const auto settingsProvider = state::notifierProvider<SettingsNotifier>();
+    = state::asyncNotifierProvider<SettingsSectionHolder<PaymentReceivedNotificationSection>>();

@@ -14,6 +14,7 @@
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/catalog_quote/widgets/extra_line_dialog.h"
 
+#include "ui/box_layouts.h"
 #include "ui/button.h"
 #include "ui/icon_button.h"
 #include "ui/text_field.h"
@@ -36,14 +37,6 @@ QString fieldDecimalText(const QLocale &locale, std::optional<double> value)
     QLocale plain = locale;
     plain.setNumberOptions(QLocale::OmitGroupSeparator);
     return plain.toString(*value, 'f', QLocale::FloatingPointShortest);
-}
-
-QVBoxLayout *plainColumn(QWidget *widget)
-{
-    auto *layout = new QVBoxLayout(widget);
-    layout->setContentsMargins({});
-    layout->setSpacing(0);
-    return layout;
 }
 
 // A row of a title, an optional muted subtitle and whatever the caller adds at its end.
@@ -95,9 +88,9 @@ CatalogDraftSections::CatalogDraftSections(QWidget *parent)
     setObjectName(u"catalog-quote-sections"_s);
     _items->setObjectName(u"catalog-quote-items"_s);
     _custom->setObjectName(u"catalog-quote-custom"_s);
-    plainColumn(_items);
-    plainColumn(_labor);
-    plainColumn(_custom);
+    ui::column(_items, 0);
+    ui::column(_labor, 0);
+    ui::column(_custom, 0);
     keepMutedText(_empty);
     _empty->setText(texts::catalogQuoteEmpty(l10n));
 

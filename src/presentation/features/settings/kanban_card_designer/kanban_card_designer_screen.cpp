@@ -1,6 +1,5 @@
 #include "presentation/features/settings/kanban_card_designer/kanban_card_designer_screen.h"
 
-#include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
 #include "data/models/identity/permission_dependencies.h"
 #include "l10n/app_localizations.h"
@@ -10,16 +9,15 @@
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/support_reviews_reports.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
-#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/projects/kanban_card_field_order.h"
 #include "presentation/common/projects/kanban_card_fields_provider.h"
 #include "presentation/common/projects/kanban_card_styles_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
-#include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/settings/kanban_card_designer/kanban_card_field_row.h"
 #include "presentation/features/settings/kanban_card_designer/kanban_card_preview.h"
@@ -29,6 +27,7 @@
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/bottom_sheet.h"
+#include "ui/box_layouts.h"
 #include "ui/button.h"
 #include "ui/divider.h"
 #include "ui/theme.h"
@@ -37,7 +36,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -45,7 +43,7 @@ using namespace Qt::StringLiterals;
 KanbanCardDesignerScreen::KanbanCardDesignerScreen(state::Scope &scope, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
-    , _body(new QStackedWidget)
+    , _body(new HolderArea(u"kanbanCardDesigner"_s))
 {
     setObjectName(u"kanbanCardDesignerScreen"_s);
     const AppLocalizations l10n = pageTexts(parent);
@@ -67,7 +65,7 @@ KanbanCardDesignerScreen::KanbanCardDesignerScreen(state::Scope &scope, QWidget 
     reset->setIconName(u"restore"_s);
     connect(reset, &ui::Button::clicked, this, [this] {
         const auto fields = _scope.notifier(kanbanCardFieldsProvider);
-        runForOwner(this, [fields] { return fields->resetToDefaults(); });
+        runAction(this, [fields] { return fields->resetToDefaults(); });
     });
     header->addWidget(reset);
     layout->addLayout(header);
@@ -88,56 +86,49 @@ bool KanbanCardDesignerScreen::mayStyle() const
 void KanbanCardDesignerScreen::render()
 {
     _resetStyles->setVisible(mayStyle());
-    const auto fields = _scope.read(kanbanCardFieldsProvider);
-    QWidget *shown = nullptr;
-    if (fields.hasError()) {
-        auto *error
-            = new ErrorState({ .title = friendlyErrorMessage(fields.error()), .onRetry = [this] {
-                                  const auto notifier = _scope.notifier(kanbanCardFieldsProvider);
-                                  runForOwner(this, [notifier] { return notifier->refresh(); });
-                              } });
-        error->setObjectName(u"kanbanCardDesignerError"_s);
-        shown = error;
-    } else if (!fields.hasValue()) {
-        shown = new AppLoader(40);
-    } else {
-        const AppLocalizations l10n = pageTexts(this);
-        auto *content = new QWidget;
-        auto *column = new QVBoxLayout(content);
-        column->setContentsMargins({});
-        auto *band = new QWidget;
-        auto *bandColumn = new QVBoxLayout(band);
-        bandColumn->setContentsMargins(16, 16, 16, 16);
-        auto *bandTitle = new QHBoxLayout;
-        bandTitle->addWidget(new IconView(u"preview"_s, 20, ui::theme().colors.primary));
-        bandTitle->addWidget(new QLabel(texts::livePreview(l10n)), 1);
-        bandColumn->addLayout(bandTitle);
-        bandColumn->addWidget(new KanbanCardPreview(_scope, this));
-        column->addWidget(band);
-        column->addWidget(new ui::Divider);
-        auto *zones = new QWidget;
-        auto *zoneColumn = new QVBoxLayout(zones);
-        zoneColumn->setContentsMargins(16, 16, 16, 16);
-        zoneColumn->setSpacing(ui::theme().spacing.lg);
-        zoneColumn->addWidget(zoneSection(u"thumbnail"_s, texts::cardZoneThumbnail(l10n)));
-        zoneColumn->addWidget(zoneSection(u"header"_s, texts::emailHeader(l10n)));
-        zoneColumn->addWidget(zoneSection(u"activities"_s, texts::cardZoneActivities(l10n)));
-        zoneColumn->addWidget(zoneSection(u"footer"_s, texts::cardZoneFooter(l10n)));
-        zoneColumn->addStretch(1);
-        auto *scroll = new QScrollArea;
-        scroll->setObjectName(u"kanbanCardDesignerZones"_s);
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidget(zones);
-        column->addWidget(scroll, 1);
-        shown = content;
-    }
-    while (_body->count() > 0) {
-        QWidget *old = _body->widget(0);
-        _body->removeWidget(old);
-        old->deleteLater();
-    }
-    _body->addWidget(shown);
+    const auto retry = [this] {
+        const auto notifier = _scope.notifier(kanbanCardFieldsProvider);
+        runForOwner(this, [notifier] { return notifier->refresh(); });
+    };
+    // Every card has its zones, with no field in them at worst.
+    _body->show<QList<KanbanCardFieldPref>>(
+        _scope.read(kanbanCardFieldsProvider), retry,
+        [](const QList<KanbanCardFieldPref> &) { return false; },
+        [this](const QList<KanbanCardFieldPref> &) { return designer(); });
+}
+
+QWidget *KanbanCardDesignerScreen::designer()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const ui::Theme &theme = ui::theme();
+    auto *content = new QWidget;
+    QVBoxLayout *column = ui::column(content, 0);
+    auto *band = new QWidget;
+    const QMargins room(theme.spacing.lg, theme.spacing.lg, theme.spacing.lg, theme.spacing.lg);
+    QVBoxLayout *bandColumn = ui::column(band, theme.spacing.sm, {}, room);
+    QHBoxLayout *bandTitle = ui::row(nullptr, theme.spacing.sm,
+        { new IconView(u"preview"_s, 20, theme.colors.primary),
+            new QLabel(texts::livePreview(l10n)) });
+    bandTitle->setStretch(1, 1);
+    bandColumn->addLayout(bandTitle);
+    bandColumn->addWidget(new KanbanCardPreview(_scope, this));
+    column->addWidget(band);
+    column->addWidget(new ui::Divider);
+    auto *zones = new QWidget;
+    QVBoxLayout *zoneColumn = ui::column(zones, theme.spacing.lg,
+        { zoneSection(u"thumbnail"_s, texts::cardZoneThumbnail(l10n)),
+            zoneSection(u"header"_s, texts::emailHeader(l10n)),
+            zoneSection(u"activities"_s, texts::cardZoneActivities(l10n)),
+            zoneSection(u"footer"_s, texts::cardZoneFooter(l10n)) },
+        room);
+    zoneColumn->addStretch(1);
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(u"kanbanCardDesignerZones"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(zones);
+    column->addWidget(scroll, 1);
+    return content;
 }
 
 QWidget *KanbanCardDesignerScreen::zoneSection(const QString &zone, const QString &heading)
@@ -161,7 +152,7 @@ QWidget *KanbanCardDesignerScreen::zoneSection(const QString &zone, const QStrin
             field, draggable, styles.contains(field.key), mayStyle(), this);
         connect(row, &KanbanCardFieldRow::visibilityToggled, this, [this, key = field.key] {
             const auto notifier = _scope.notifier(kanbanCardFieldsProvider);
-            runForOwner(this, [notifier, key] { return notifier->toggleVisibility(key); });
+            runAction(this, [notifier, key] { return notifier->toggleVisibility(key); });
         });
         connect(row, &KanbanCardFieldRow::styleRequested, this,
             [this, key = field.key] { showStyleEditor(key); });
@@ -169,7 +160,7 @@ QWidget *KanbanCardDesignerScreen::zoneSection(const QString &zone, const QStrin
     }
     connect(rows, &ReorderableRows::moved, this, [this, zone](int from, int to) {
         const auto notifier = _scope.notifier(kanbanCardFieldsProvider);
-        runForOwner(
+        runAction(
             this, [notifier, zone, from, to] { return notifier->reorderInZone(zone, from, to); });
     });
     column->addWidget(rows);
@@ -193,10 +184,6 @@ void KanbanCardDesignerScreen::showStyleEditor(const QString &key)
 
 void KanbanCardDesignerScreen::runStyleAction(std::function<QCoro::Task<void>()> change)
 {
-    QPointer<KanbanCardDesignerScreen> self(this);
     // The change itself has put the styles from before it back.
-    runForOwner(this, std::move(change), [self](std::exception_ptr) {
-        if (self)
-            SnackBarHelper::showError(self, texts::errorSavingSettings(pageTexts(self)));
-    });
+    runAction(this, std::move(change));
 }

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-class QStackedWidget;
+class HolderArea;
 class QVBoxLayout;
 
 namespace state {
@@ -39,10 +39,11 @@ public:
 
 private:
     void render();
+    QWidget *designer();
     QWidget *zoneSection(const QString &zone, const QString &heading);
 
     state::Scope &_scope;
     ui::Button *_resetStyles;
-    QStackedWidget *_body;
+    HolderArea *_body;
     std::vector<state::Subscription> _subscriptions;
 };

@@ -1,19 +1,18 @@
 #include "presentation/features/settings/project_table_columns/project_table_columns_screen.h"
 
-#include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/email_look_mail_server_calendar_sync.h"
 #include "l10n/texts/notification_gateway_sms_webhook_texts.h"
 #include "l10n/texts/preferences_profile.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/projects/project_table_columns_helper.h"
 #include "presentation/common/projects/project_table_columns_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
-#include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/settings/project_table_columns/project_table_preview.h"
 #include "presentation/features/settings/widgets/reorderable_rows.h"
@@ -30,7 +29,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -76,7 +74,7 @@ ui::Card *columnRow(const AppLocalizations &l10n, const ProjectTableColumnPref &
 ProjectTableColumnsScreen::ProjectTableColumnsScreen(state::Scope &scope, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
-    , _body(new QStackedWidget)
+    , _body(new HolderArea(u"projectTableColumns"_s))
 {
     setObjectName(u"projectTableColumnsScreen"_s);
     const AppLocalizations l10n = pageTexts(parent);
@@ -99,30 +97,18 @@ ProjectTableColumnsScreen::ProjectTableColumnsScreen(state::Scope &scope, QWidge
 
 void ProjectTableColumnsScreen::render()
 {
-    const auto columns = _scope.read(projectTableColumnsProvider);
-    QWidget *shown = nullptr;
-    if (columns.hasError()) {
-        auto *error = new ErrorState(
-            { .title = friendlyErrorMessage(columns.error()), .onRetry = [this] {
-                 const auto notifier = _scope.notifier(projectTableColumnsProvider);
-                 runForOwner(this, [notifier] { return notifier->refresh(); });
-             } });
-        error->setObjectName(u"projectTableColumnsError"_s);
-        shown = error;
-    } else if (!columns.hasValue()) {
-        shown = new AppLoader(40);
-    } else {
-        shown = columnList();
-    }
-    while (_body->count() > 0) {
-        QWidget *old = _body->widget(0);
-        _body->removeWidget(old);
-        old->deleteLater();
-    }
-    _body->addWidget(shown);
+    const auto retry = [this] {
+        const auto notifier = _scope.notifier(projectTableColumnsProvider);
+        runForOwner(this, [notifier] { return notifier->refresh(); });
+    };
+    // Every column list has columns: the default choice stands in for an empty one.
+    _body->show<QList<ProjectTableColumnPref>>(
+        _scope.read(projectTableColumnsProvider), retry,
+        [](const QList<ProjectTableColumnPref> &) { return false; },
+        [this](const QList<ProjectTableColumnPref> &columns) { return columnList(columns); });
 }
 
-QWidget *ProjectTableColumnsScreen::columnList()
+QWidget *ProjectTableColumnsScreen::columnList(const QList<ProjectTableColumnPref> &columns)
 {
     const AppLocalizations l10n = pageTexts(this);
     auto *content = new QWidget;
@@ -139,20 +125,19 @@ QWidget *ProjectTableColumnsScreen::columnList()
     column->addLayout(hint);
     auto *rows = new ReorderableRows;
     rows->setObjectName(u"projectTableColumnRows"_s);
-    for (const ProjectTableColumnPref &pref :
-        _scope.read(projectTableColumnsProvider).valueOr({})) {
+    for (const ProjectTableColumnPref &pref : columns) {
         QWidget *handle = nullptr;
         ui::Switch *toggle = nullptr;
         ui::Card *row = columnRow(l10n, pref, &handle, &toggle);
         connect(toggle, &ui::Switch::clicked, this, [this, key = pref.key] {
             const auto notifier = _scope.notifier(projectTableColumnsProvider);
-            runForOwner(this, [notifier, key] { return notifier->toggleVisibility(key); });
+            runAction(this, [notifier, key] { return notifier->toggleVisibility(key); });
         });
         rows->addRow(row, handle);
     }
     connect(rows, &ReorderableRows::moved, this, [this](int from, int to) {
         const auto notifier = _scope.notifier(projectTableColumnsProvider);
-        runForOwner(this, [notifier, from, to] { return notifier->reorder(from, to); });
+        runAction(this, [notifier, from, to] { return notifier->reorder(from, to); });
     });
     auto *holder = new QWidget;
     auto *holderColumn = new QVBoxLayout(holder);
@@ -180,6 +165,6 @@ void ProjectTableColumnsScreen::confirmReset()
         if (!self || answer != true)
             co_return;
         const auto notifier = _scope.notifier(projectTableColumnsProvider);
-        co_await notifier->resetToDefaults();
+        runAction(this, [notifier] { return notifier->resetToDefaults(); });
     });
 }

@@ -2,9 +2,11 @@
 
 #include "state/subscription.h"
 
+#include <QList>
 #include <QWidget>
 
-class QStackedWidget;
+class HolderArea;
+struct ProjectTableColumnPref;
 
 namespace state {
 class Container;
@@ -23,9 +25,9 @@ public:
 
 private:
     void render();
-    QWidget *columnList();
+    QWidget *columnList(const QList<ProjectTableColumnPref> &columns);
 
     state::Scope &_scope;
-    QStackedWidget *_body;
+    HolderArea *_body;
     state::Subscription _columns;
 };

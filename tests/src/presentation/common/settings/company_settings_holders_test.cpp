@@ -1,5 +1,6 @@
 #include "presentation/common/settings/company_settings_holders.h"
 
+#include "core/network/backend_resources.h"
 #include "data/repositories/company/settings_repository.h"
 #include "data/repositories/company/settings_repository_provider.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
@@ -115,16 +116,35 @@ TEST_F(CompanySettingsHolders, ARefusedInvoiceSavePutsTheStateBackAndThrows)
     EXPECT_FALSE(container.read(invoiceSettingsProvider).hasError());
 }
 
-TEST_F(CompanySettingsHolders, ARefusedJobWorkflowSaveLeavesAnErrorWithoutThrowing)
+// Every section saves alike: a refusal reaches the caller, and no error stays in the section.
+TEST_F(CompanySettingsHolders, ARefusedJobWorkflowSavePutsTheStateBackAndThrows)
 {
     server.script("GET", kSettings + u"job-workflow"_s,
         ScriptedReply::json(200, Json { { "data", Json::object() } }));
     server.script("PUT", kSettings + u"job-workflow"_s,
         ScriptedReply::json(500, Json { { "message", "Boom" } }));
-    settled(jobWorkflowSettingsProvider);
-    EXPECT_NO_THROW(
+    const auto before = settled(jobWorkflowSettingsProvider);
+    EXPECT_ANY_THROW(
         awaitTask(container.notifier(jobWorkflowSettingsProvider)->save(JobWorkflowSettings {})));
-    EXPECT_TRUE(container.read(jobWorkflowSettingsProvider).hasError());
+    EXPECT_FALSE(container.read(jobWorkflowSettingsProvider).hasError());
+    EXPECT_EQ(container.read(jobWorkflowSettingsProvider).valueOrNull(), before.valueOrNull());
+}
+
+// A section reads the company's data: the change notice of a write below the company's path
+// loads it again, without the page asking.
+TEST_F(CompanySettingsHolders, ASectionLoadsAgainWhenTheCompanyChanges)
+{
+    server.script("GET", kSettings + u"quote-workflow"_s,
+        ScriptedReply::json(200, Json { { "data", Json::object() } }));
+    settled(quoteWorkflowSettingsProvider);
+    const auto reads = [this] {
+        return std::ranges::count_if(server.requests(), [](const auto &request) {
+            return request.method == "GET" && request.path.endsWith(u"quote-workflow"_s);
+        });
+    };
+    ASSERT_EQ(reads(), 1);
+    container.resourcesChanged({ backendresource::company });
+    EXPECT_TRUE(waitUntil([&] { return reads() == 2; }));
 }
 
 TEST_F(CompanySettingsHolders, AFacilitysCalendarSettingsNameTheFacilityInEveryRequest)

@@ -1,9 +1,6 @@
 #include "presentation/features/settings/company/chat_widget/chat_widget_settings_screen.h"
 
 #include "core/errors/error_messages.h"
-#include "core/tasks/run_for_owner.h"
-#include "data/datasources/messaging/chat_widget_settings_datasource.h"
-#include "data/datasources/messaging/chat_widget_settings_datasource_provider.h"
 #include "data/models/team/team_member.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -12,6 +9,7 @@
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/password_chat_widget_client_portal.h"
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/permissions/access_denied_wall.h"
 #include "presentation/common/permissions/permission_guard.h"
@@ -24,6 +22,7 @@
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/settings/company/chat_widget/chat_widget_settings_holder.h"
 #include "presentation/features/settings/widgets/color_picker_tile.h"
 #include "presentation/features/settings/widgets/settings_switch_row.h"
 
@@ -43,7 +42,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -107,7 +105,8 @@ ChatWidgetSettingsScreen::ChatWidgetSettingsScreen(state::Scope &scope, QWidget 
     if (_companyId) {
         _team = state::watch(scope, teamMembersProvider(*_companyId), this,
             [this](const auto &) { showAssignees(); });
-        startLoading();
+        _widget = state::watch(
+            scope, chatWidgetSettingsProvider, this, [this](const auto &) { render(); });
     }
 }
 
@@ -239,33 +238,24 @@ QWidget *ChatWidgetSettingsScreen::buildTextsCard()
     return widgetCard({ _welcomeTitle, _welcomeMessage, _offlineMessage, _thanksMessage });
 }
 
-void ChatWidgetSettingsScreen::startLoading()
+void ChatWidgetSettingsScreen::render()
 {
-    runForOwner(this, [this] { return load(); });
-}
-
-QCoro::Task<> ChatWidgetSettingsScreen::load()
-{
-    QPointer<ChatWidgetSettingsScreen> self(this);
-    showBody(Body::loading);
-    const auto datasource = _scope.read(chatWidgetSettingsDataSourceProvider);
-    nlohmann::ordered_json reply;
-    std::exception_ptr failure;
-    try {
-        reply = co_await datasource->show(*_companyId);
-    } catch (...) {
-        failure = std::current_exception();
+    const auto value = _scope.read(chatWidgetSettingsProvider);
+    if (value.hasError()) {
+        // What the form holds may no longer be what is stored: no save over it.
+        _loaded = false;
+        showBody(Body::failed, friendlyErrorMessage(value.error()));
+    } else if (!value.hasValue()) {
+        showBody(Body::loading);
+        return;
+    } else {
+        // A value still loading is the one already shown, or the one being saved.
+        if (!value.isLoading())
+            apply(value.value());
+        _loaded = true;
+        showBody(Body::form);
     }
-    if (!self)
-        co_return;
-    if (failure) {
-        showBody(Body::failed, friendlyErrorMessage(failure));
-        co_return;
-    }
-    apply(chatWidgetReplyOf(reply));
-    _loaded = true;
-    showBody(Body::form);
-    setSaving(false);
+    setSaving(_saving);
 }
 
 void ChatWidgetSettingsScreen::apply(const ChatWidgetReply &reply)
@@ -290,7 +280,8 @@ void ChatWidgetSettingsScreen::apply(const ChatWidgetReply &reply)
 void ChatWidgetSettingsScreen::showBody(Body body, const QString &failure)
 {
     if (body == Body::failed) {
-        _loadError->setOptions({ .title = failure, .onRetry = [this] { startLoading(); } });
+        _loadError->setOptions({ .title = failure,
+            .onRetry = [this] { _scope.invalidate(chatWidgetSettingsProvider); } });
     }
     _body->setCurrentIndex(int(body));
 }
@@ -358,32 +349,20 @@ void ChatWidgetSettingsScreen::showAssignees()
 
 void ChatWidgetSettingsScreen::saveChanges()
 {
-    runForOwner(this, [this] { return save(); });
-}
-
-QCoro::Task<> ChatWidgetSettingsScreen::save()
-{
     if (!_companyId || !_loaded || _saving)
-        co_return;
-    QPointer<ChatWidgetSettingsScreen> self(this);
+        return;
     setSaving(true);
-    const auto datasource = _scope.read(chatWidgetSettingsDataSourceProvider);
-    nlohmann::ordered_json reply;
-    std::exception_ptr failure;
-    try {
-        reply = co_await datasource->update(*_companyId, chatWidgetBody(formValues()));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    setSaving(false);
-    if (failure) {
-        SnackBarHelper::showError(this, friendlyErrorMessage(failure));
-        co_return;
-    }
-    apply(chatWidgetReplyOf(reply));
-    SnackBarHelper::showSuccess(this, texts::widgetSettingsSaved(pageTexts(this)));
+    const auto widget = _scope.notifier(chatWidgetSettingsProvider);
+    runAction(this,
+        [widget, values = ChatWidgetReply { .settings = formValues(), .snippet = _snippet }] {
+            return widget->save(values);
+        },
+        { .done =
+                [this] {
+                    setSaving(false);
+                    SnackBarHelper::showSuccess(this, texts::widgetSettingsSaved(pageTexts(this)));
+                },
+            .failed = [this](std::exception_ptr) { setSaving(false); } });
 }
 
 void ChatWidgetSettingsScreen::copySnippet()

@@ -6,8 +6,6 @@
 
 #include <QWidget>
 
-#include <qcoro/qcorotask.h>
-
 #include <optional>
 
 class ColorPickerTile;
@@ -50,13 +48,11 @@ private:
     QWidget *buildLookCard();
     QWidget *buildTextsCard();
     ui::TextArea *limitedArea(const QString &label, int lines, int limit, const char *name);
-    void startLoading();
-    QCoro::Task<> load();
+    void render();
     void apply(const ChatWidgetReply &reply);
     void showBody(Body body, const QString &failure = {});
     void showAssignees();
     void saveChanges();
-    QCoro::Task<> save();
     void copySnippet();
     void setSaving(bool saving);
 
@@ -83,4 +79,5 @@ private:
     QLabel *_snippetText = nullptr;
     SaveButtonBar *_saveBar = nullptr;
     state::Subscription _team;
+    state::Subscription _widget;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/datasources/company/department_datasource.h"
+#include "data/datasources/company/department_requests.h"
 #include "data/models/company/department.h"
 
 #include "state/subscription.h"

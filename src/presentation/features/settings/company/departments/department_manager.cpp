@@ -6,26 +6,27 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+void failed(const QString &operation, const std::exception_ptr &failure)
+{
+    debugLog(
+        u"❌ [DepartmentManager] "_s + operation + u" failed: "_s + friendlyErrorMessage(failure));
+}
+
+} // namespace
+
 QCoro::Task<DepartmentActionsIdle> DepartmentManager::build()
 {
     co_return DepartmentActionsIdle {};
 }
 
-void DepartmentManager::failed(const QString &operation, const std::exception_ptr &failure)
-{
-    debugLog(
-        u"❌ [DepartmentManager] "_s + operation + u" failed: "_s + friendlyErrorMessage(failure));
-    setError(failure);
-}
-
 QCoro::Task<Department> DepartmentManager::create(DepartmentInput department)
 {
-    setState(state().asLoading());
     try {
         const auto datasource = read(departmentDatasourceProvider);
         auto creating = datasource->createDepartment(std::move(department));
         Department created = co_await std::move(creating);
-        setData(DepartmentActionsIdle {});
         co_return created;
     } catch (...) {
         failed(u"create"_s, std::current_exception());
@@ -35,12 +36,10 @@ QCoro::Task<Department> DepartmentManager::create(DepartmentInput department)
 
 QCoro::Task<Department> DepartmentManager::update(QString id, DepartmentInput department)
 {
-    setState(state().asLoading());
     try {
         const auto datasource = read(departmentDatasourceProvider);
         auto updating = datasource->updateDepartment(std::move(id), std::move(department));
         Department updated = co_await std::move(updating);
-        setData(DepartmentActionsIdle {});
         co_return updated;
     } catch (...) {
         failed(u"update"_s, std::current_exception());
@@ -50,12 +49,10 @@ QCoro::Task<Department> DepartmentManager::update(QString id, DepartmentInput de
 
 QCoro::Task<> DepartmentManager::remove(QString id)
 {
-    setState(state().asLoading());
     try {
         const auto datasource = read(departmentDatasourceProvider);
         auto removing = datasource->deleteDepartment(std::move(id));
         co_await std::move(removing);
-        setData(DepartmentActionsIdle {});
     } catch (...) {
         failed(u"delete"_s, std::current_exception());
         throw;

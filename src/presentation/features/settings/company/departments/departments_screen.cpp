@@ -1,42 +1,34 @@
 #include "presentation/features/settings/company/departments/departments_screen.h"
 
-#include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/admin_token_settings_screen_texts.h"
 #include "l10n/texts/departments_discounts_numbering.h"
 #include "l10n/texts/quote_pdf_settings_hub.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/team/departments_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/page/holder_area.h"
+#include "presentation/common/widgets/page/list_page_header.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
-#include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/settings/company/departments/department_card.h"
 #include "presentation/features/settings/company/departments/department_form_dialog.h"
 #include "presentation/features/settings/company/departments/department_manager.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
+#include "ui/box_layouts.h"
 #include "ui/flow_layout.h"
 #include "ui/icon_button.h"
 #include "ui/theme.h"
 
-#include <QHBoxLayout>
 #include <QPointer>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-constexpr int kDepartmentCardGap = 8;
-
-} // namespace
 
 int DepartmentsScreen::columnsFor(int width)
 {
@@ -52,54 +44,37 @@ int DepartmentsScreen::columnsFor(int width)
 DepartmentsScreen::DepartmentsScreen(state::Scope &scope, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
-    , _body(new QStackedWidget)
+    , _body(new HolderArea(u"departments"_s))
 {
     setObjectName(u"departmentsScreen"_s);
     const AppLocalizations l10n = pageTexts(parent);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(ui::theme().spacing.page);
-    auto *header = new QHBoxLayout;
-    auto *title = new SettingsScopeTitle(texts::departments(l10n), SettingsScope::company, this);
-    header->addWidget(title, 1);
-    auto *add = new ui::IconButton(u"add"_s);
-    add->setObjectName(u"departmentsAdd"_s);
-    add->setToolTip(texts::addDepartment(l10n));
+    const ui::Theme &theme = ui::theme();
+    auto *header = new ListPageHeader(u"departments"_s,
+        new SettingsScopeTitle(texts::departments(l10n), SettingsScope::company, this));
+    // The page's own margins hold the header too.
+    header->layout()->setContentsMargins({});
+    ui::IconButton *add
+        = header->addAction(u"add"_s, u"departmentsAdd"_s, texts::addDepartment(l10n));
     connect(add, &ui::IconButton::clicked, this, [this] { showDepartmentDialog(std::nullopt); });
-    header->addWidget(add);
-    layout->addLayout(header);
-    layout->addWidget(_body, 1);
+    ui::column(this, theme.spacing.sm, { header, _body }, theme.spacing.page)
+        ->setStretchFactor(_body, 1);
+    _body->setEmpty({ .icon = u"business"_s,
+        .title = texts::noDepartments(l10n),
+        .actionLabel = texts::addDepartment(l10n),
+        .onAction = [this] { showDepartmentDialog(std::nullopt); } });
     _departments
         = state::watch(scope, departmentsProvider, this, [this](const auto &) { render(); });
 }
 
 void DepartmentsScreen::render()
 {
-    const auto value = _scope.read(departmentsProvider);
-    const AppLocalizations l10n = pageTexts(this);
-    QWidget *shown = nullptr;
-    if (value.isLoading() && !value.valueOrNull()) {
-        shown = new AppLoader(40);
-    } else if (value.hasError()) {
-        auto *error = new ErrorState({ .title = friendlyErrorMessage(value.error()),
-            .onRetry = [this] { _scope.invalidate(departmentsProvider); } });
-        error->setObjectName(u"departmentsError"_s);
-        shown = error;
-    } else if (value.valueOrNull()->isEmpty()) {
-        auto *empty = new EmptyState({ .icon = u"business"_s,
-            .title = texts::noDepartments(l10n),
-            .actionLabel = texts::addDepartment(l10n),
-            .onAction = [this] { showDepartmentDialog(std::nullopt); } });
-        empty->setObjectName(u"departmentsEmpty"_s);
-        shown = empty;
-    } else {
-        shown = buildList(*value.valueOrNull());
-    }
-    while (_body->count() > 0) {
-        QWidget *old = _body->widget(0);
-        _body->removeWidget(old);
-        old->deleteLater();
-    }
-    _body->addWidget(shown);
+    const auto retry = [this] { _scope.invalidate(departmentsProvider); };
+    _body->show<QList<Department>>(
+        _scope.read(departmentsProvider), retry,
+        [](const QList<Department> &departments) { return departments.isEmpty(); },
+        [this](const QList<Department> &departments) { return buildList(departments); });
+    if (!_body->content())
+        _list = nullptr;
     sizeCards();
 }
 
@@ -108,7 +83,7 @@ QWidget *DepartmentsScreen::buildList(const QList<Department> &departments)
     const AppLocalizations l10n = pageTexts(this);
     _list = new QWidget;
     _list->setObjectName(u"departmentsList"_s);
-    auto *flow = new ui::FlowLayout(_list, kDepartmentCardGap);
+    auto *flow = new ui::FlowLayout(_list, ui::theme().spacing.sm);
     for (const Department &department : departments) {
         auto *card = new DepartmentCard(l10n, department);
         connect(card, &DepartmentCard::editRequested, this,
@@ -134,10 +109,11 @@ void DepartmentsScreen::sizeCards()
 {
     if (!_list)
         return;
-    const int width = _body->width() - 16;
+    const int gap = ui::theme().spacing.sm;
+    // The scroll bar's room stays free at the right.
+    const int width = _body->width() - ui::theme().spacing.lg;
     const int columns = columnsFor(_body->width());
-    const int cardWidth
-        = columns == 1 ? width : (width - (columns - 1) * kDepartmentCardGap) / columns;
+    const int cardWidth = columns == 1 ? width : (width - (columns - 1) * gap) / columns;
     for (auto *card : _list->findChildren<DepartmentCard *>(Qt::FindDirectChildrenOnly))
         card->setFixedWidth(std::max(200, cardWidth));
 }
@@ -148,66 +124,45 @@ void DepartmentsScreen::showDepartmentDialog(const std::optional<Department> &de
     connect(dialog, &QDialog::finished, this, [this, dialog, department](int) {
         dialog->deleteLater();
         if (const std::optional<DepartmentInput> values = dialog->result())
-            runForOwner(
-                this, [this, department, values = *values] { return store(department, values); });
+            store(department, *values);
     });
     dialog->open();
 }
 
-QCoro::Task<> DepartmentsScreen::store(std::optional<Department> department, DepartmentInput values)
+void DepartmentsScreen::store(const std::optional<Department> &department, DepartmentInput values)
 {
-    QPointer<DepartmentsScreen> self(this);
     const auto manager = _scope.notifier(departmentManagerProvider);
-    std::exception_ptr failure;
-    try {
-        if (department) {
-            auto updating = manager->update(department->id, std::move(values));
-            co_await std::move(updating);
-        } else {
-            auto creating = manager->create(std::move(values));
-            co_await std::move(creating);
-        }
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    const AppLocalizations l10n = pageTexts(this);
-    if (failure)
-        SnackBarHelper::showError(this, friendlyErrorMessage(failure));
-    else
-        SnackBarHelper::showSuccess(
-            this, department ? texts::departmentUpdated(l10n) : texts::departmentCreated(l10n));
+    const std::optional<QString> id = department ? std::optional(department->id) : std::nullopt;
+    runAction(this,
+        [manager, id, values = std::move(values)]() -> QCoro::Task<void> {
+            if (id) {
+                auto updating = manager->update(*id, values);
+                co_await std::move(updating);
+            } else {
+                auto creating = manager->create(values);
+                co_await std::move(creating);
+            }
+        },
+        { .done = [this, updated = id.has_value()] {
+            const AppLocalizations l10n = pageTexts(this);
+            SnackBarHelper::showSuccess(
+                this, updated ? texts::departmentUpdated(l10n) : texts::departmentCreated(l10n));
+        } });
 }
 
 void DepartmentsScreen::confirmDelete(const Department &department)
 {
     const AppLocalizations l10n = pageTexts(this);
     QPointer<DepartmentsScreen> self(this);
-    runForOwner(this, [this, self, department, l10n]() -> QCoro::Task<> {
+    runForOwner(this, [this, self, id = department.id, l10n]() -> QCoro::Task<> {
         const std::optional<bool> answer
             = co_await ConfirmationDialog::ask(this, texts::deleteDepartment(l10n),
                 texts::deleteDepartmentConfirm(l10n), ConfirmationDialog::deleteOptions(this));
-        if (self && answer == true)
-            co_await remove(department);
+        if (!self || answer != true)
+            co_return;
+        const auto manager = _scope.notifier(departmentManagerProvider);
+        runAction(this, [manager, id] { return manager->remove(id); }, { .done = [this] {
+            SnackBarHelper::showSuccess(this, texts::departmentDeleted(pageTexts(this)));
+        } });
     });
-}
-
-QCoro::Task<> DepartmentsScreen::remove(Department department)
-{
-    QPointer<DepartmentsScreen> self(this);
-    const auto manager = _scope.notifier(departmentManagerProvider);
-    std::exception_ptr failure;
-    try {
-        auto removing = manager->remove(department.id);
-        co_await std::move(removing);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    if (failure)
-        SnackBarHelper::showError(this, friendlyErrorMessage(failure));
-    else
-        SnackBarHelper::showSuccess(this, texts::departmentDeleted(pageTexts(this)));
 }

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "data/datasources/company/department_datasource.h"
+#include "data/datasources/company/department_requests.h"
+#include "data/models/company/department.h"
 
 #include "state/subscription.h"
 
 #include <QWidget>
 
-#include <qcoro/qcorotask.h>
-
 #include <optional>
 
-class QScrollArea;
-class QStackedWidget;
+class HolderArea;
 
 namespace state {
 class Container;
@@ -36,12 +34,11 @@ private:
     void render();
     QWidget *buildList(const QList<Department> &departments);
     void sizeCards();
-    QCoro::Task<> store(std::optional<Department> department, DepartmentInput values);
+    void store(const std::optional<Department> &department, DepartmentInput values);
     void confirmDelete(const Department &department);
-    QCoro::Task<> remove(Department department);
 
     state::Scope &_scope;
-    QStackedWidget *_body;
+    HolderArea *_body;
     QWidget *_list = nullptr;
     state::Subscription _departments;
 };

@@ -1,23 +1,23 @@
 #include "presentation/features/settings/company/forms/company_forms_settings_screen.h"
 
-#include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/password_chat_widget_client_portal.h"
 #include "presentation/common/company/company_form_documents_provider.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/settings/company/forms/company_form_pdf_picker.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
+#include "ui/box_layouts.h"
 #include "ui/button.h"
 #include "ui/card.h"
 #include "ui/icon_button.h"
@@ -27,7 +27,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -42,7 +41,7 @@ QString CompanyFormsSettingsScreen::sizeLine(qint64 bytes)
 CompanyFormsSettingsScreen::CompanyFormsSettingsScreen(state::Scope &scope, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
-    , _body(new QStackedWidget)
+    , _body(new HolderArea(u"companyForms"_s))
     , _upload(new ui::Button(texts::uploadPdf(pageTexts(parent))))
 {
     setObjectName(u"companyFormsScreen"_s);
@@ -53,6 +52,10 @@ CompanyFormsSettingsScreen::CompanyFormsSettingsScreen(state::Scope &scope, QWid
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));
     layout->addWidget(title);
     layout->addWidget(_body, 1);
+    _body->setEmpty({ .icon = u"picture_as_pdf"_s,
+        .title = texts::noCompanyFormsYet(l10n),
+        .actionLabel = texts::uploadPdf(l10n),
+        .onAction = [this] { uploadPdf(); } });
     _upload->setObjectName(u"companyFormsUpload"_s);
     _upload->setIconName(u"upload_file"_s);
     connect(_upload, &ui::Button::clicked, this, &CompanyFormsSettingsScreen::uploadPdf);
@@ -63,44 +66,28 @@ CompanyFormsSettingsScreen::CompanyFormsSettingsScreen(state::Scope &scope, QWid
 
 void CompanyFormsSettingsScreen::render()
 {
-    const auto value = _scope.read(companyFormDocumentsProvider);
-    const AppLocalizations l10n = pageTexts(this);
-    QWidget *shown = nullptr;
-    if (value.isLoading() && !value.valueOrNull()) {
-        shown = new AppLoader(40);
-    } else if (value.hasError()) {
-        auto *error = new ErrorState({ .title = friendlyErrorMessage(value.error()),
-            .onRetry = [this] { _scope.invalidate(companyFormDocumentsProvider); } });
-        error->setObjectName(u"companyFormsError"_s);
-        shown = error;
-    } else if (value.valueOrNull()->isEmpty()) {
-        auto *empty = new EmptyState({ .icon = u"picture_as_pdf"_s,
-            .title = texts::noCompanyFormsYet(l10n),
-            .actionLabel = texts::uploadPdf(l10n),
-            .onAction = [this] { uploadPdf(); } });
-        empty->setObjectName(u"companyFormsEmpty"_s);
-        shown = empty;
-    } else {
-        auto *list = new QWidget;
-        auto *rows = new QVBoxLayout(list);
-        rows->setContentsMargins(0, 16, 16, 16);
-        rows->setSpacing(8);
-        for (const CompanyFormDocument &form : *value.valueOrNull())
-            rows->addWidget(formRow(form));
-        rows->addStretch();
-        auto *scroll = new QScrollArea;
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidget(list);
-        shown = scroll;
-    }
-    while (_body->count() > 0) {
-        QWidget *old = _body->widget(0);
-        _body->removeWidget(old);
-        old->deleteLater();
-    }
-    _body->addWidget(shown);
+    const auto retry = [this] { _scope.invalidate(companyFormDocumentsProvider); };
+    _body->show<QList<CompanyFormDocument>>(
+        _scope.read(companyFormDocumentsProvider), retry,
+        [](const QList<CompanyFormDocument> &forms) { return forms.isEmpty(); },
+        [this](const QList<CompanyFormDocument> &forms) { return buildList(forms); });
     setBusy(_busy);
+}
+
+QWidget *CompanyFormsSettingsScreen::buildList(const QList<CompanyFormDocument> &forms)
+{
+    const ui::Theme &theme = ui::theme();
+    auto *list = new QWidget;
+    QVBoxLayout *rows = ui::column(
+        list, theme.spacing.sm, {}, { 0, theme.spacing.lg, theme.spacing.lg, theme.spacing.lg });
+    for (const CompanyFormDocument &form : forms)
+        rows->addWidget(formRow(form));
+    rows->addStretch();
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(list);
+    return scroll;
 }
 
 QWidget *CompanyFormsSettingsScreen::formRow(const CompanyFormDocument &form)
@@ -108,7 +95,7 @@ QWidget *CompanyFormsSettingsScreen::formRow(const CompanyFormDocument &form)
     auto *card = new ui::Card;
     card->setObjectName(u"companyForm_"_s + form.id);
     auto *row = new QHBoxLayout;
-    row->setSpacing(12);
+    row->setSpacing(ui::theme().spacing.md);
     row->addWidget(new IconView(u"picture_as_pdf"_s, 28, ui::theme().colors.error));
     auto *lines = new QVBoxLayout;
     lines->addWidget(new QLabel(form.name));
@@ -121,8 +108,7 @@ QWidget *CompanyFormsSettingsScreen::formRow(const CompanyFormDocument &form)
     row->addLayout(lines, 1);
     auto *remove = new ui::IconButton(u"delete_outline"_s);
     remove->setObjectName(u"companyFormDelete"_s);
-    connect(remove, &ui::IconButton::clicked, this,
-        [this, form] { runForOwner(this, [this, form] { return this->remove(form); }); });
+    connect(remove, &ui::IconButton::clicked, this, [this, form] { confirmRemove(form); });
     row->addWidget(remove);
     card->contentLayout()->addLayout(row);
     return card;
@@ -132,55 +118,40 @@ void CompanyFormsSettingsScreen::uploadPdf()
 {
     if (_busy)
         return;
-    runForOwner(this, [this] { return upload(); });
-}
-
-QCoro::Task<> CompanyFormsSettingsScreen::upload()
-{
     const std::optional<PickedFormPdf> picked = _scope.read(formPdfPickerProvider)(this);
     if (!picked || _busy)
-        co_return;
-    QPointer<CompanyFormsSettingsScreen> self(this);
+        return;
     setBusy(true);
     const auto actions = _scope.read(companyFormDocumentsActionsProvider);
-    std::exception_ptr failure;
-    try {
-        co_await actions->upload(picked->bytes, picked->name);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    setBusy(false);
-    if (failure)
-        SnackBarHelper::showError(this, friendlyErrorMessage(failure));
-    else
-        SnackBarHelper::showSuccess(this, texts::savedSuccessfully(pageTexts(this)));
+    runAction(this,
+        [actions, bytes = picked->bytes, name = picked->name] {
+            return actions->upload(bytes, name);
+        },
+        { .done =
+                [this] {
+                    setBusy(false);
+                    SnackBarHelper::showSuccess(this, texts::savedSuccessfully(pageTexts(this)));
+                },
+            .failed = [this](std::exception_ptr) { setBusy(false); } });
 }
 
-QCoro::Task<> CompanyFormsSettingsScreen::remove(CompanyFormDocument form)
+void CompanyFormsSettingsScreen::confirmRemove(const CompanyFormDocument &form)
 {
     if (_busy)
-        co_return;
+        return;
     QPointer<CompanyFormsSettingsScreen> self(this);
-    const AppLocalizations l10n = pageTexts(this);
-    const std::optional<bool> answer = co_await ConfirmationDialog::ask(
-        this, texts::delete_(l10n), form.name, ConfirmationDialog::deleteOptions(this));
-    if (!self || answer != true)
-        co_return;
-    setBusy(true);
-    const auto actions = _scope.read(companyFormDocumentsActionsProvider);
-    std::exception_ptr failure;
-    try {
-        co_await actions->remove(form.id);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    setBusy(false);
-    if (failure)
-        SnackBarHelper::showError(this, friendlyErrorMessage(failure));
+    runForOwner(this, [this, self, form]() -> QCoro::Task<> {
+        const AppLocalizations l10n = pageTexts(this);
+        const std::optional<bool> answer = co_await ConfirmationDialog::ask(
+            this, texts::delete_(l10n), form.name, ConfirmationDialog::deleteOptions(this));
+        if (!self || answer != true)
+            co_return;
+        setBusy(true);
+        const auto actions = _scope.read(companyFormDocumentsActionsProvider);
+        runAction(this, [actions, id = form.id] { return actions->remove(id); },
+            { .done = [this] { setBusy(false); },
+                .failed = [this](std::exception_ptr) { setBusy(false); } });
+    });
 }
 
 void CompanyFormsSettingsScreen::setBusy(bool busy)

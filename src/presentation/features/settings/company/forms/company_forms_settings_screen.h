@@ -6,9 +6,7 @@
 
 #include <QWidget>
 
-#include <qcoro/qcorotask.h>
-
-class QStackedWidget;
+class HolderArea;
 
 namespace state {
 class Container;
@@ -34,13 +32,13 @@ public:
 private:
     void render();
     QWidget *formRow(const CompanyFormDocument &form);
-    QCoro::Task<> upload();
-    QCoro::Task<> remove(CompanyFormDocument form);
+    QWidget *buildList(const QList<CompanyFormDocument> &forms);
+    void confirmRemove(const CompanyFormDocument &form);
     void setBusy(bool busy);
 
     state::Scope &_scope;
     bool _busy = false;
-    QStackedWidget *_body;
+    HolderArea *_body;
     ui::Button *_upload;
     state::Subscription _forms;
 };

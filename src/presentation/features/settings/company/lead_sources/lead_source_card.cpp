@@ -1,8 +1,6 @@
 #include "presentation/features/settings/company/lead_sources/lead_source_card.h"
 
-#include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/datasources/clients/lead_source_datasource_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/admin_token_settings_screen_texts.h"
@@ -11,11 +9,13 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/invoice_defaults_workflow_designer.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/settings/company/lead_sources/lead_source_mapping_dialog.h"
 #include "presentation/features/settings/company/lead_sources/lead_source_stage_picker.h"
+#include "presentation/features/settings/company/lead_sources/lead_sources_provider.h"
 #include "presentation/features/settings/widgets/settings_switch_row.h"
 
 #include "state/container.h"
@@ -88,8 +88,8 @@ LeadSourceCard::LeadSourceCard(state::Scope &scope, LeadSource source, QWidget *
     connect(stage, &LeadSourceStagePicker::stageChosen, this,
         [this](const std::optional<QString> &stageId) {
             const LeadSourceUpdate update { .clearStage = !stageId, .kanbanStageId = stageId };
-            send([id = _source.id, update](LeadSourceDataSource &sources) -> QCoro::Task<> {
-                auto sending = sources.updateSource(id, update);
+            send([id = _source.id, update](LeadSourcesManager &sources) -> QCoro::Task<> {
+                auto sending = sources.update(id, update);
                 co_await std::move(sending);
             });
         });
@@ -100,8 +100,8 @@ LeadSourceCard::LeadSourceCard(state::Scope &scope, LeadSource source, QWidget *
     connect(active, &ui::Switch::toggled, this, [this](bool on) {
         LeadSourceUpdate update;
         update.isActive = on;
-        send([id = _source.id, update](LeadSourceDataSource &sources) -> QCoro::Task<> {
-            auto sending = sources.updateSource(id, update);
+        send([id = _source.id, update](LeadSourcesManager &sources) -> QCoro::Task<> {
+            auto sending = sources.update(id, update);
             co_await std::move(sending);
         });
     });
@@ -122,7 +122,8 @@ QWidget *LeadSourceCard::endpointRow()
     const ui::Theme &theme = ui::theme();
     auto *box = new ui::Card(ui::Card::Variant::Filled);
     auto *line = new QHBoxLayout;
-    box->contentLayout()->setContentsMargins(10, 10, 10, 10);
+    box->contentLayout()->setContentsMargins(
+        theme.spacing.md, theme.spacing.md, theme.spacing.md, theme.spacing.md);
     box->contentLayout()->addLayout(line);
     auto *address = new QLabel(breakableAddress(_source.endpointUrl));
     address->setObjectName(u"leadSourceEndpointUrl"_s);
@@ -170,7 +171,7 @@ QWidget *LeadSourceCard::actionsRow()
     connect(regenerate, &ui::Button::clicked, this, [this] {
         const AppLocalizations now = pageTexts(this);
         confirmThen(texts::leadSourceRegenerate(now), texts::leadSourceRegenerateWarning(now),
-            [id = _source.id](LeadSourceDataSource &sources) -> QCoro::Task<> {
+            [id = _source.id](LeadSourcesManager &sources) -> QCoro::Task<> {
                 auto sending = sources.regenerateToken(id);
                 co_await std::move(sending);
             });
@@ -183,8 +184,8 @@ QWidget *LeadSourceCard::actionsRow()
     connect(remove, &ui::Button::clicked, this, [this] {
         const AppLocalizations now = pageTexts(this);
         confirmThen(texts::delete_(now), texts::leadSourceDeleteWarning(now),
-            [id = _source.id](LeadSourceDataSource &sources) -> QCoro::Task<> {
-                auto sending = sources.deleteSource(id);
+            [id = _source.id](LeadSourcesManager &sources) -> QCoro::Task<> {
+                auto sending = sources.remove(id);
                 co_await std::move(sending);
             });
     });
@@ -195,14 +196,8 @@ QWidget *LeadSourceCard::actionsRow()
 void LeadSourceCard::send(LeadSourceRequest request)
 {
     // The write's change notice loads the list again; a refusal leaves it as it was.
-    const auto datasource = _scope.read(leadSourceDataSourceProvider);
-    QPointer<LeadSourceCard> self(this);
-    runForOwner(
-        this, [datasource, request] { return request(*datasource); },
-        [self](std::exception_ptr failure) {
-            if (self)
-                SnackBarHelper::show(self, friendlyErrorMessage(failure));
-        });
+    const auto manager = _scope.notifier(leadSourcesManagerProvider);
+    runAction(this, [manager, request] { return request(*manager); });
 }
 
 void LeadSourceCard::confirmThen(

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/datasources/clients/lead_source_datasource.h"
+#include "data/datasources/clients/lead_source_requests.h"
 #include "data/models/clients/lead_source.h"
 
 #include "ui/card.h"
@@ -10,6 +10,7 @@
 #include <functional>
 
 class LeadSourceStagePicker;
+class LeadSourcesManager;
 
 namespace state {
 class Container;
@@ -36,7 +37,7 @@ private:
     QWidget *endpointRow();
     QWidget *mappingRow();
     QWidget *actionsRow();
-    using LeadSourceRequest = std::function<QCoro::Task<>(LeadSourceDataSource &)>;
+    using LeadSourceRequest = std::function<QCoro::Task<>(LeadSourcesManager &)>;
     void send(LeadSourceRequest request);
     void confirmThen(const QString &action, const QString &warning, LeadSourceRequest request);
     void openMapping();

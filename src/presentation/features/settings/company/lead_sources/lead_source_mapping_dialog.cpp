@@ -1,18 +1,17 @@
 #include "presentation/features/settings/company/lead_sources/lead_source_mapping_dialog.h"
 
-#include "core/errors/error_messages.h"
 #include "core/errors/failure_log.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/datasources/clients/lead_source_datasource.h"
-#include "data/datasources/clients/lead_source_datasource_provider.h"
+#include "core/utils/provider_future.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/invoice_defaults_workflow_designer.h"
-#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/settings/company/lead_sources/lead_source_field_map.h"
+#include "presentation/features/settings/company/lead_sources/lead_sources_provider.h"
 
 #include "state/container.h"
 #include "ui/button.h"
@@ -40,7 +39,8 @@ constexpr int kSampleChipLimit = 20;
 QWidget *mappingNoteBox(QWidget *content)
 {
     auto *box = new ui::Card(ui::Card::Variant::Filled);
-    box->contentLayout()->setContentsMargins(10, 10, 10, 10);
+    box->contentLayout()->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.md,
+        ui::theme().spacing.md, ui::theme().spacing.md);
     box->contentLayout()->addWidget(content, 1);
     return box;
 }
@@ -71,8 +71,7 @@ LeadSourceMappingDialog::LeadSourceMappingDialog(
     _cancel->setObjectName(u"leadSourceMappingCancel"_s);
     _save = addAction(texts::save(l10n), ActionRole::Primary);
     _save->setObjectName(u"leadSourceMappingSave"_s);
-    connect(_save, &ui::Button::clicked, this,
-        [this] { runForOwner(this, [this] { return save(); }); });
+    connect(_save, &ui::Button::clicked, this, [this] { save(); });
     enableActions();
     runForOwner(this, [this] { return load(); });
 }
@@ -90,8 +89,8 @@ QCoro::Task<> LeadSourceMappingDialog::load()
     QPointer<LeadSourceMappingDialog> self(this);
     std::optional<LeadSourceSample> sample;
     try {
-        const auto datasource = _scope.read(leadSourceDataSourceProvider);
-        sample = co_await datasource->getSample(_source.id);
+        auto reading = readProviderFuture(_scope, leadSourceSampleProvider(_source.id));
+        sample = co_await std::move(reading);
     } catch (...) {
         // Without the example the dialog shows its no-submission notice and no entries.
         logIgnoredFailure(u"Lead source sample"_s, std::current_exception());
@@ -163,34 +162,27 @@ void LeadSourceMappingDialog::enableActions()
     _save->setEnabled(!_saving && !_loading && _sampleLoaded);
 }
 
-QCoro::Task<> LeadSourceMappingDialog::save()
+void LeadSourceMappingDialog::save()
 {
     if (_saving || !_sampleLoaded)
-        co_return;
-    QPointer<LeadSourceMappingDialog> self(this);
+        return;
     _saving = true;
     enableActions();
     LeadFieldMap typed;
     for (const auto &[leadField, entry] : _entries)
         typed.append({ leadField, entry->text() });
-    std::exception_ptr failure;
-    try {
-        const auto datasource = _scope.read(leadSourceDataSourceProvider);
-        LeadSourceUpdate update;
-        update.fieldMap = fieldMapToSave(typed);
-        auto saving = datasource->updateSource(_source.id, std::move(update));
-        co_await std::move(saving);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    if (!failure) {
-        _saved = true;
-        done(kMappingSaved);
-        co_return;
-    }
-    _saving = false;
-    enableActions();
-    SnackBarHelper::show(this, friendlyErrorMessage(failure));
+    LeadSourceUpdate update;
+    update.fieldMap = fieldMapToSave(typed);
+    const auto manager = _scope.notifier(leadSourcesManagerProvider);
+    runAction(this, [manager, id = _source.id, update] { return manager->update(id, update); },
+        { .done =
+                [this] {
+                    _saved = true;
+                    done(kMappingSaved);
+                },
+            .failed =
+                [this](std::exception_ptr) {
+                    _saving = false;
+                    enableActions();
+                } });
 }

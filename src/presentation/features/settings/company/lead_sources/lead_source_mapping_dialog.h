@@ -51,7 +51,7 @@ private:
     QCoro::Task<> load();
     void showContent(const std::optional<LeadSourceSample> &sample);
     QWidget *sampleView(const std::optional<LeadSourceSample> &sample) const;
-    QCoro::Task<> save();
+    void save();
     void enableActions();
 
     static constexpr int kMappingSaved = 10;

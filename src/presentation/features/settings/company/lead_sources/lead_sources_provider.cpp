@@ -12,3 +12,38 @@ QCoro::Task<QList<LeadSource>> loadLeadSources(state::Ref &ref)
     const auto datasource = ref.watch(leadSourceDataSourceProvider);
     co_return co_await datasource->getSources();
 }
+
+QCoro::Task<LeadSourceSample> loadLeadSourceSample(state::Ref &ref, QString sourceId)
+{
+    ref.reads({ backendresource::leadSources });
+    const auto datasource = ref.watch(leadSourceDataSourceProvider);
+    co_return co_await datasource->getSample(std::move(sourceId));
+}
+
+QCoro::Task<> LeadSourcesManager::create(QString name, std::optional<QString> kanbanStageId)
+{
+    const auto datasource = read(leadSourceDataSourceProvider);
+    auto creating = datasource->createSource(std::move(name), std::move(kanbanStageId));
+    co_await std::move(creating);
+}
+
+QCoro::Task<> LeadSourcesManager::update(QString id, LeadSourceUpdate update)
+{
+    const auto datasource = read(leadSourceDataSourceProvider);
+    auto updating = datasource->updateSource(std::move(id), std::move(update));
+    co_await std::move(updating);
+}
+
+QCoro::Task<> LeadSourcesManager::regenerateToken(QString id)
+{
+    const auto datasource = read(leadSourceDataSourceProvider);
+    auto regenerating = datasource->regenerateToken(std::move(id));
+    co_await std::move(regenerating);
+}
+
+QCoro::Task<> LeadSourcesManager::remove(QString id)
+{
+    const auto datasource = read(leadSourceDataSourceProvider);
+    auto removing = datasource->deleteSource(std::move(id));
+    co_await std::move(removing);
+}

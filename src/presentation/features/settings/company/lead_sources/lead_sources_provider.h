@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/datasources/clients/lead_source_requests.h"
 #include "data/models/clients/lead_source.h"
+#include "data/models/clients/lead_source_sample.h"
 
 #include "state/state.h"
 
@@ -8,7 +10,29 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <optional>
+
 /// The company's lead sources, in the backend's order; loaded again after every write to them.
 QCoro::Task<QList<LeadSource>> loadLeadSources(state::Ref &ref);
 
 inline const auto leadSourcesProvider = state::futureProvider(loadLeadSources);
+
+/// The last submission a lead source received, that its field map is drawn from.
+QCoro::Task<LeadSourceSample> loadLeadSourceSample(state::Ref &ref, QString sourceId);
+
+inline const auto leadSourceSampleProvider
+    = state::futureProviderFamily<QString>(loadLeadSourceSample);
+
+/// Creates, changes and deletes the company's lead sources. Each write's change notice loads
+/// the list again; a failure reaches the caller.
+class LeadSourcesManager final : public state::Notifier<bool> {
+public:
+    bool build() override { return true; }
+
+    QCoro::Task<> create(QString name, std::optional<QString> kanbanStageId);
+    QCoro::Task<> update(QString id, LeadSourceUpdate update);
+    QCoro::Task<> regenerateToken(QString id);
+    QCoro::Task<> remove(QString id);
+};
+
+inline const auto leadSourcesManagerProvider = state::notifierProvider<LeadSourcesManager>();

@@ -1,21 +1,20 @@
 #pragma once
 
+#include "data/models/clients/lead_source.h"
+
 #include "state/subscription.h"
 
 #include <QWidget>
 
-#include <qcoro/qcorotask.h>
+struct NewLeadSource;
 
-class QStackedWidget;
+class FloatingPageButton;
+class HolderArea;
 
 namespace state {
 class Container;
 using Scope = Container;
 } // namespace state
-
-namespace ui {
-class FloatingActionButton;
-}
 
 /// The company's lead sources: each one's address to paste into a web form, its column, its
 /// switch and field mapping; a new source from the floating button.
@@ -27,17 +26,13 @@ public:
     /// Asks for a new source's name and column and creates it.
     void createSource();
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
     void render();
-    QWidget *buildList();
-    QCoro::Task<> create(QString name, std::optional<QString> kanbanStageId);
-    void placeButton();
+    QWidget *buildList(const QList<LeadSource> &sources);
+    void create(const NewLeadSource &source);
 
     state::Scope &_scope;
-    QStackedWidget *_body;
-    ui::FloatingActionButton *_new;
+    HolderArea *_body;
+    FloatingPageButton *_new;
     state::Subscription _sources;
 };

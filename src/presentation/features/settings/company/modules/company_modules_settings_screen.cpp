@@ -1,16 +1,13 @@
 #include "presentation/features/settings/company/modules/company_modules_settings_screen.h"
 
-#include "core/errors/error_messages.h"
 #include "core/navigation/company_module_label.h"
 #include "core/navigation/company_modules.h"
-#include "core/tasks/run_for_owner.h"
-#include "data/repositories/company/company_repository.h"
-#include "data/repositories/company/company_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/modules_company_notifications.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/project_detail_card_id.h"
 #include "presentation/common/session/auth_provider.h"
@@ -18,16 +15,14 @@
 #include "presentation/common/widgets/fields/search_field.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/settings/company/modules/company_modules_holder.h"
 #include "presentation/features/settings/widgets/settings_switch_row.h"
 
 #include "state/container.h"
 #include "ui/switch.h"
 #include "ui/theme.h"
 
-#include <nlohmann/json.hpp>
-
 #include <QLabel>
-#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -144,39 +139,20 @@ void CompanyModulesSettingsScreen::showRows()
 
 void CompanyModulesSettingsScreen::saveChanges()
 {
-    runForOwner(this, [this] { return save(); });
-}
-
-QCoro::Task<> CompanyModulesSettingsScreen::save()
-{
     if (_saving)
-        co_return;
-    const AuthState session = _scope.read(authProvider);
+        return;
+    const AuthState &session = _scope.read(authProvider);
     if (!session.user || !session.user->company)
-        co_return;
-    QPointer<CompanyModulesSettingsScreen> self(this);
+        return;
     setSaving(true);
-    const auto repository = _scope.read(companyRepositoryProvider);
-    const auto notifier = _scope.notifier(authProvider);
-    nlohmann::ordered_json body { { "disabled_modules", nlohmann::ordered_json::array() } };
-    for (const QString &key : _switches.keys())
-        body["disabled_modules"].push_back(key.toStdString());
-    std::exception_ptr failure;
-    try {
-        // The session follows even when the page has gone meanwhile.
-        const Company saved = co_await repository->updateCompany(session.user->company->id, body);
-        notifier->updateCompanyFromModel(saved);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    setSaving(false);
-    const AppLocalizations l10n = pageTexts(this);
-    if (failure)
-        SnackBarHelper::showError(this, friendlyErrorMessage(failure));
-    else
-        SnackBarHelper::showSuccess(this, texts::settingsSaved(l10n));
+    const auto holder = _scope.notifier(companyModulesHolderProvider);
+    runAction(this, [holder, keys = _switches.keys()] { return holder->save(keys); },
+        { .done =
+                [this] {
+                    setSaving(false);
+                    SnackBarHelper::showSuccess(this, texts::settingsSaved(pageTexts(this)));
+                },
+            .failed = [this](std::exception_ptr) { setSaving(false); } });
 }
 
 void CompanyModulesSettingsScreen::setSaving(bool saving)

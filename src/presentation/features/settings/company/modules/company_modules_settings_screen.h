@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include <qcoro/qcorotask.h>
-
 class QVBoxLayout;
 class SaveButtonBar;
 
@@ -29,7 +27,6 @@ private:
     void showRows();
     QWidget *switchRow(const QString &key, const QString &label);
     void saveChanges();
-    QCoro::Task<> save();
     void setSaving(bool saving);
 
     state::Scope &_scope;

@@ -201,7 +201,8 @@ TEST_F(DepartmentsTest, ADepartmentIsCreatedWithMembersAndRolesEditedAndDeleted)
     ASSERT_TRUE(waitUntil([this] { return window->findChild<QWidget *>(u"departmentsEmpty"_s); }));
 }
 
-TEST_F(DepartmentsTest, TheManagerIsIdleUntilAnActionFailsAndIdleAgainAfterOneSucceeds)
+// A write holds no error of its own: a refused one reaches its caller and the manager stays idle.
+TEST_F(DepartmentsTest, TheManagerThrowsARefusedWriteAndStaysIdle)
 {
     signInToBackend(true);
     const auto manager = container.notifier(departmentManagerProvider);
@@ -213,7 +214,7 @@ TEST_F(DepartmentsTest, TheManagerIsIdleUntilAnActionFailsAndIdleAgainAfterOneSu
     DepartmentInput refused;
     refused.color = u"green"_s;
     EXPECT_THROW(testsupport::awaitTask(manager->create(refused)), AppException);
-    EXPECT_TRUE(container.read(departmentManagerProvider).hasError());
+    EXPECT_FALSE(container.read(departmentManagerProvider).hasError());
 
     DepartmentInput production;
     production.name = u"Production"_s;

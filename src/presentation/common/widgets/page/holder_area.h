@@ -1,0 +1,66 @@
+#pragma once
+
+#include "presentation/common/widgets/status/empty_state.h"
+
+#include "state/async_value.h"
+
+#include <QWidget>
+
+#include <exception>
+#include <functional>
+
+class QStackedLayout;
+
+/// What a page shows for a holder's value: the loader, the failure with its retry, the empty
+/// view, or the content that the page builds. A failed read is never content, even when an
+/// earlier value is kept; a reload with content shown keeps it until the new value comes.
+class HolderArea : public QWidget {
+    Q_OBJECT
+public:
+    enum class Shown { nothing, loading, error, empty, content };
+
+    /// The views it makes are named `<name>Loading`, `<name>Error` and `<name>Empty`.
+    explicit HolderArea(const QString &name, QWidget *parent = nullptr);
+
+    /// What the empty view shows; set before the value that may be empty.
+    void setEmpty(EmptyStateOptions options);
+
+    void showLoading();
+    /// The failure in words, with a retry when one is given.
+    void showError(const std::exception_ptr &failure, std::function<void()> retry);
+    void showEmpty();
+    /// Takes `content` in place of what was shown.
+    void showContent(QWidget *content);
+
+    /// Shows `value`: `build` makes the content of a value that `isEmpty` does not call empty.
+    template <typename T>
+    void show(const state::AsyncValue<T> &value, std::function<void()> retry,
+        const std::function<bool(const T &)> &isEmpty,
+        const std::function<QWidget *(const T &)> &build)
+    {
+        if (value.isLoading() && (!value.hasValue() || value.hasError())) {
+            showLoading();
+        } else if (value.hasError()) {
+            showError(value.error(), std::move(retry));
+        } else if (value.isLoading() && _shown == Shown::content) {
+            return;
+        } else if (isEmpty(value.value())) {
+            showEmpty();
+        } else {
+            showContent(build(value.value()));
+        }
+    }
+
+    [[nodiscard]] Shown shown() const { return _shown; }
+    /// The content shown, or none.
+    [[nodiscard]] QWidget *content() const { return _shown == Shown::content ? _current : nullptr; }
+
+private:
+    void replaceShown(QWidget *next, Shown shown);
+
+    QString _name;
+    EmptyStateOptions _empty;
+    QStackedLayout *_stack;
+    QWidget *_current = nullptr;
+    Shown _shown = Shown::nothing;
+};

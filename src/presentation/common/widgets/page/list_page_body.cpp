@@ -1,0 +1,72 @@
+#include "presentation/common/widgets/page/list_page_body.h"
+
+#include "ui/box_layouts.h"
+#include "ui/floating_action_button.h"
+#include "ui/floating_corner.h"
+#include "ui/theme.h"
+
+#include <QEvent>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void discardLater(QPointer<QWidget> &widget)
+{
+    if (widget) {
+        widget->hide();
+        widget->deleteLater();
+    }
+    widget = nullptr;
+}
+
+} // namespace
+
+ListPageBody::ListPageBody(const QString &name, QWidget *parent)
+    : QWidget(parent)
+    , _column(ui::column(this, 0))
+{
+    setObjectName(name + u"List"_s);
+}
+
+void ListPageBody::show(RowsShownAs shownAs, const Rows &rows, QWidget *bulkBar)
+{
+    discardLater(_rows);
+    discardLater(_bulkBar);
+    _rows = shownAs == RowsShownAs::table ? rows.table() : rows.cards();
+    _column->addWidget(_rows, 1);
+    if (bulkBar) {
+        _bulkBar = bulkBar;
+        _column->addWidget(bulkBar);
+    }
+}
+
+FloatingPageButton::FloatingPageButton(
+    QWidget &page, const QString &icon, const QString &label, const QString &name)
+    : QObject(&page)
+    , _page(page)
+    , _button(new ui::FloatingActionButton(icon, label, &page))
+    , _corner(new ui::FloatingCorner(*_button, page, ui::theme().spacing.lg))
+{
+    _button->setObjectName(name);
+    page.installEventFilter(this);
+}
+
+void FloatingPageButton::floatOver(QAbstractScrollArea *list)
+{
+    _corner->floatOver(list);
+}
+
+void FloatingPageButton::place()
+{
+    _corner->place();
+    _button->raise();
+}
+
+bool FloatingPageButton::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &_page && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        place();
+    return QObject::eventFilter(watched, event);
+}

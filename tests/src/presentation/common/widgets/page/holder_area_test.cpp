@@ -1,0 +1,153 @@
+#include "presentation/common/widgets/page/holder_area.h"
+
+#include "core/errors/app_exception.h"
+#include "l10n/localization_scope.h"
+
+#include "support/wait.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace holderareatest {
+
+using Rows = QStringList;
+using Value = state::AsyncValue<Rows>;
+
+std::exception_ptr refusal()
+{
+    return std::make_exception_ptr(AppException(u"The server is away."_s));
+}
+
+// An area in an English window, counting the content it was asked to build.
+class HolderAreaTest : public testing::Test {
+protected:
+    HolderAreaTest()
+    {
+        area = new HolderArea(u"rows"_s, &window);
+        (new QVBoxLayout(&window))->addWidget(area);
+        area->setEmpty({ .icon = u"inbox"_s, .title = u"No rows yet"_s });
+        window.resize(480, 360);
+        window.show();
+    }
+
+    void show(const Value &value)
+    {
+        area->show<Rows>(
+            value, [this] { ++retries; }, [](const Rows &rows) { return rows.isEmpty(); },
+            [this](const Rows &rows) {
+                ++builds;
+                auto *content = new QLabel(rows.join(u", "_s));
+                content->setObjectName(u"rowsContent"_s);
+                return content;
+            });
+    }
+
+    QString contentText() const
+    {
+        auto *content = qobject_cast<QLabel *>(area->content());
+        return content ? content->text() : QString();
+    }
+
+    QWidget window;
+    LocalizationScope scope { &window, QLocale(QLocale::English) };
+    HolderArea *area = nullptr;
+    int builds = 0;
+    int retries = 0;
+};
+
+struct ShownCase {
+    const char *name;
+    QList<Value> values;
+    HolderArea::Shown shown;
+    int builds;
+};
+
+class HolderAreaStates : public HolderAreaTest, public testing::WithParamInterface<ShownCase> { };
+
+// What the area shows after a holder went through these values, and how often it built content.
+TEST_P(HolderAreaStates, ShowsWhatTheLastValueCallsFor)
+{
+    for (const Value &value : GetParam().values)
+        show(value);
+    EXPECT_EQ(area->shown(), GetParam().shown);
+    EXPECT_EQ(builds, GetParam().builds);
+    const QHash<HolderArea::Shown, QString> names { { HolderArea::Shown::loading,
+                                                        u"rowsLoading"_s },
+        { HolderArea::Shown::error, u"rowsError"_s }, { HolderArea::Shown::empty, u"rowsEmpty"_s },
+        { HolderArea::Shown::content, u"rowsContent"_s } };
+    const QString shownName = names.value(GetParam().shown);
+    ASSERT_TRUE(testsupport::waitUntil([this, shownName] {
+        QWidget *shown = area->findChild<QWidget *>(shownName);
+        const auto views = area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        return shown && shown->isVisible()
+            && std::count_if(
+                   views.cbegin(), views.cend(), [](QWidget *view) { return view->isVisible(); })
+            == 1;
+    })) << "only the view named "
+        << shownName.toStdString() << " stays";
+}
+
+const Rows kRows { u"Oak"_s, u"Walnut"_s };
+
+INSTANTIATE_TEST_SUITE_P(HolderArea, HolderAreaStates,
+    testing::Values(ShownCase { "firstLoad", { Value::loading() }, HolderArea::Shown::loading, 0 },
+        ShownCase { "failedRead", { Value::loading(), Value::error(refusal()) },
+            HolderArea::Shown::error, 0 },
+        ShownCase { "retryAfterAFailure",
+            { Value::error(refusal()), Value::error(refusal()).asLoading() },
+            HolderArea::Shown::loading, 0 },
+        ShownCase {
+            "emptyList", { Value::loading(), Value::data({}) }, HolderArea::Shown::empty, 0 },
+        ShownCase {
+            "rows", { Value::loading(), Value::data(kRows) }, HolderArea::Shown::content, 1 },
+        ShownCase { "reloadKeepsTheRows", { Value::data(kRows), Value::data(kRows).asLoading() },
+            HolderArea::Shown::content, 1 },
+        ShownCase { "reloadedRowsAreBuiltAgain",
+            { Value::data(kRows), Value::data(kRows).asLoading(), Value::data({ u"Ash"_s }) },
+            HolderArea::Shown::content, 2 },
+        ShownCase { "failedReloadShowsTheErrorNotTheOldRows",
+            { Value::data(kRows), Value::data(kRows).asLoading(),
+                Value::data(kRows).withError(refusal()) },
+            HolderArea::Shown::error, 1 },
+        ShownCase { "rowsAfterAnEmptyList",
+            { Value::data({}), Value::data({}).asLoading(), Value::data(kRows) },
+            HolderArea::Shown::content, 1 }),
+    [](const testing::TestParamInfo<ShownCase> &info) { return info.param.name; });
+
+TEST_F(HolderAreaTest, TheErrorSaysWhatFailedAndRetries)
+{
+    show(Value::error(refusal()));
+    QWidget *error = area->findChild<QWidget *>(u"rowsError"_s);
+    ASSERT_NE(error, nullptr);
+    bool named = false;
+    for (const QLabel *label : error->findChildren<QLabel *>())
+        named = named || label->text() == u"The server is away."_s;
+    EXPECT_TRUE(named) << "the failure is shown in words";
+    auto *retry = error->findChild<QAbstractButton *>(u"errorStateRetry"_s);
+    ASSERT_NE(retry, nullptr);
+    ASSERT_TRUE(
+        testsupport::waitUntil([retry] { return retry->isVisible() && retry->width() > 0; }));
+    QTest::mouseClick(retry, Qt::LeftButton);
+    EXPECT_EQ(retries, 1);
+}
+
+TEST_F(HolderAreaTest, TheEmptyViewShowsTheTextsGiven)
+{
+    show(Value::data({}));
+    QWidget *empty = area->findChild<QWidget *>(u"rowsEmpty"_s);
+    ASSERT_NE(empty, nullptr);
+    auto *title = empty->findChild<QLabel *>(u"emptyStateTitle"_s);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), u"No rows yet"_s);
+    EXPECT_EQ(contentText(), QString());
+}
+
+} // namespace holderareatest
