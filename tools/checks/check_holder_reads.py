@@ -21,7 +21,7 @@ def holders_without_reads(root):
     for relative, text in report.sources(root, (FOLDER,)):
         if not presentation_roles.is_holder(relative):
             continue
-        if presentation_roles.WATCHES_DATA.search(text) and 'reads(' not in text \
+        if presentation_roles.build_reads_data(text) and 'reads(' not in text \
                 and 'Kept:' not in text:
             yield relative
 

@@ -107,8 +107,17 @@ class HoldsTheListsToWhatIsFound(unittest.TestCase):
                                                       encoding='utf-8')
         (folder / 'kept_provider.cpp').write_text(watch + '// Kept: no backend resource.\n',
                                                   encoding='utf-8')
-        self.assertEqual(list(check_holder_reads.holders_without_reads(pathlib.Path(root.name))),
-                         ['src/presentation/common/x/silent_provider.cpp'])
+        (folder / 'loader_provider.cpp').write_text(
+            'QCoro::Task<X> load(state::Ref &ref, QString id)\n{\n'
+            '    auto repo = ref.read(xRepositoryProvider);\n}\n', encoding='utf-8')
+        (folder / 'writer_manager.cpp').write_text(
+            'QCoro::Task<X> M::build()\n{\n    co_return X {};\n}\n'
+            'QCoro::Task<> M::save(X x)\n{\n    auto source = read(xDatasourceProvider);\n}\n',
+            encoding='utf-8')
+        self.assertEqual(
+            sorted(check_holder_reads.holders_without_reads(pathlib.Path(root.name))),
+            ['src/presentation/common/x/loader_provider.cpp',
+             'src/presentation/common/x/silent_provider.cpp'])
 
 
 if __name__ == '__main__':

@@ -11,6 +11,7 @@ import re
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / 'checks'))
+import check_holder_reads  # noqa: E402
 import check_invalidations  # noqa: E402
 import check_literal_spacings  # noqa: E402
 import presentation_roles  # noqa: E402
@@ -57,9 +58,8 @@ def figures(root):
     yield 'repositories calling the client', sum(
         1 for p, t in repositories if p.suffix == '.cpp' and CLIENT_USE.search(t))
     yield 'request paths written as literals in data/', count_lines(LITERAL_PATH, data)
-    yield 'builds watching data without reads', sum(
-        1 for _, t in holders if presentation_roles.WATCHES_DATA.search(t) and 'reads(' not in t
-        and 'Kept:' not in t)
+    yield 'builds watching data without reads', len(list(
+        check_holder_reads.holders_without_reads(root)))
     yield 'literal margins and spacings', literal_spacings(presentation)
     for area in ('crm', 'clients', 'projects', 'quotes'):
         texts = list(files(root, f'src/presentation/features/{area}'))

@@ -11,6 +11,7 @@ QCoro::Task<> CompanyModulesHolder::save(QStringList disabledModules)
     const AuthState session = read(authProvider);
     if (!session.user || !session.user->company)
         co_return;
+    // Kept: no reads declared; the holder only writes, and its build reads nothing.
     const auto repository = read(companyRepositoryProvider);
     const auto auth = ref().notifier(authProvider);
     nlohmann::ordered_json body { { "disabled_modules", nlohmann::ordered_json::array() } };
