@@ -1,0 +1,30 @@
+#pragma once
+
+#include "backend/server/http_types.h"
+#include "backend/server/records.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace backend {
+
+struct Session;
+
+/// GET /reminders/summary: the day's reminders counted from the stored projects and quotes:
+/// open projects past, at or near their deadline, sent quotes about to expire, and sent quotes
+/// still waiting for an answer.
+class DailySummary {
+public:
+    explicit DailySummary(Records &records)
+        : _records(records)
+    { }
+
+    /// Answers GET /reminders/summary; nothing for other paths.
+    std::optional<Response> handle(
+        const Session &session, const Request &request, const QStringList &path);
+
+private:
+    Records &_records;
+};
+
+} // namespace backend

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "backend/server/http_types.h"
+#include "backend/server/records.h"
+
+#include <optional>
+
+namespace backend {
+
+struct Session;
+
+/// Keeps new projects, quotes and orders away from a locked client: 422 `client_locked`.
+class ClientLocks {
+public:
+    explicit ClientLocks(Records &records)
+        : _records(records)
+    { }
+
+    /// Refuses a new record for a locked client; nothing otherwise, so that the path's own
+    /// handler answers.
+    std::optional<Response> handle(
+        const Session &session, const Request &request, const QStringList &path);
+
+private:
+    Records &_records;
+};
+
+} // namespace backend

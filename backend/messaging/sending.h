@@ -1,0 +1,62 @@
+#pragma once
+
+#include "backend/messaging/outbox.h"
+#include "backend/server/database.h"
+#include "backend/server/http_types.h"
+#include "backend/server/records.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace backend {
+
+class QuoteDelivery;
+struct Session;
+
+/// The actions that send something: quotes and invoices to their clients, custom e-mails,
+/// resends, test messages and the verification codes of the text-message sandbox. Everything
+/// goes to the outbox (the log and the company's e-mail log); nothing reaches a real address,
+/// and no reply says otherwise.
+class Sending {
+public:
+    Sending(Database &db, Records &records, Outbox &outbox, QuoteDelivery &quotes, Outbox::Log log)
+        : _db(db)
+        , _records(records)
+        , _outbox(outbox)
+        , _quotes(quotes)
+        , _log(std::move(log))
+    { }
+
+    /// Answers those paths; nothing for any other path.
+    std::optional<Response> handle(
+        const Session &session, const Request &request, const QStringList &path);
+
+private:
+    Response sendDocument(
+        const Session &session, const std::string &kind, std::int64_t id, const Request &request);
+    /// The names of the company's forms the body attaches, as a line of the mail; refuses an
+    /// id that is not one of them.
+    std::string attachedForms(std::int64_t companyId, const Json &body);
+    Response custom(const Session &session, const Request &request);
+    Response resend(const Session &session, std::int64_t id);
+    // The attachment ids of a mail, refused unless each is a file of the mail's project.
+    /// The files named, each as stored, with the id as it was sent.
+    Json checkedAttachments(std::int64_t companyId, const Json &body);
+    Json checkedCopies(const Json &body);
+    Response companySetting(
+        std::int64_t companyId, const Request &request, const QStringList &rest);
+    Response requestCode(std::int64_t companyId, const Request &request);
+    Response confirmCode(std::int64_t companyId, const Request &request);
+    Response removeNumber(std::int64_t companyId, const Request &request);
+
+    Json loadDocument(std::int64_t companyId, const std::string &name);
+    void storeDocument(std::int64_t companyId, const std::string &name, const Json &data);
+
+    Database &_db;
+    Records &_records;
+    Outbox &_outbox;
+    QuoteDelivery &_quotes;
+    Outbox::Log _log;
+};
+
+} // namespace backend

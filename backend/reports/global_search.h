@@ -1,0 +1,30 @@
+#pragma once
+
+#include "backend/server/http_types.h"
+#include "backend/server/records.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace backend {
+
+struct Session;
+
+/// GET /global-search: the company's clients, accounts, projects, quotes, orders and invoices
+/// whose names, numbers or contact details hold the query, a few of each kind, with the number
+/// found of every kind.
+class GlobalSearch {
+public:
+    explicit GlobalSearch(Records &records)
+        : _records(records)
+    { }
+
+    /// Answers GET /global-search; nothing for other paths.
+    std::optional<Response> handle(
+        const Session &session, const Request &request, const QStringList &path);
+
+private:
+    Records &_records;
+};
+
+} // namespace backend
