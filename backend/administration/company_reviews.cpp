@@ -73,22 +73,6 @@ Json CompanyReviews::reviewFields(Database &db, std::int64_t companyId)
     return fields;
 }
 
-std::optional<Response> CompanyReviews::handle(
-    const Session &session, const Request &request, const QStringList &path)
-{
-    if (request.method != "POST" || path.size() != 3 || path.at(0) != u"companies")
-        return std::nullopt;
-    const auto companyId = parseId(path.at(1));
-    if (!companyId)
-        return std::nullopt;
-    const QString &action = path.at(2);
-    if (action == u"request-deletion")
-        return requestDeletion(session, *companyId);
-    if (action == u"cancel-deletion")
-        return cancelDeletion(session, *companyId);
-    return std::nullopt;
-}
-
 std::optional<Response> CompanyReviews::handleLink(const Request &request, const QStringList &path)
 {
     if (path != QStringList { u"company-deletion"_s, u"cancel"_s })

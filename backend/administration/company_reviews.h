@@ -33,17 +33,14 @@ public:
     /// An operator's decision: `status` pending, approved or rejected, with `rejection_reason`.
     static Response setApproval(Database &db, std::int64_t companyId, const Request &request);
 
-    /// POST /companies/{id}/request-deletion and /cancel-deletion (`company.delete`); nothing
-    /// for any other path.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
+    /// POST /companies/{id}/request-deletion and /cancel-deletion (`company.delete`).
+    Response requestDeletion(const Session &session, std::int64_t companyId);
+    Response cancelDeletion(const Session &session, std::int64_t companyId);
     /// GET /company-deletion/cancel?company=ID&token=TOKEN: the link of the deletion notice,
     /// opened without a session.
     std::optional<Response> handleLink(const Request &request, const QStringList &path);
 
 private:
-    Response requestDeletion(const Session &session, std::int64_t companyId);
-    Response cancelDeletion(const Session &session, std::int64_t companyId);
     Response cancelByLink(const Request &request);
     void clearDeletion(std::int64_t companyId);
 

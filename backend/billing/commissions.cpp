@@ -43,26 +43,6 @@ double commissionAmount(const std::string &rateType, const Json &body)
 
 } // namespace
 
-std::optional<Response> Commissions::handle(
-    const Session &session, const Request &request, const QStringList &path)
-{
-    const std::int64_t companyId = requireCompany(session);
-    if (path.size() == 1 && request.method == "POST")
-        return create(session, parseObjectBody(request.body));
-    if (path.size() == 2 && path.at(1) == u"summary" && request.method == "GET")
-        return summary(companyId, request);
-    const auto id = path.size() == 3 ? parseId(path.at(1)) : std::nullopt;
-    if (!id || (request.method != "PUT" && request.method != "POST"))
-        return std::nullopt;
-    if (path.at(2) == u"approve")
-        return approve(session, *id);
-    if (path.at(2) == u"cancel")
-        return cancel(companyId, *id);
-    if (path.at(2) == u"mark-paid")
-        return markPaid(session, *id, parseObjectBody(request.body));
-    return std::nullopt;
-}
-
 std::string Commissions::recipientName(
     std::int64_t companyId, const std::string &type, const Json &body)
 {

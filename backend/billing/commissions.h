@@ -21,17 +21,15 @@ public:
         , _records(records)
     { }
 
-    /// Answers POST /commissions, GET /commissions/summary and PUT /commissions/{id}/approve,
-    /// /cancel and /mark-paid; nothing for any other path.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
-
-private:
+    /// POST /commissions, GET /commissions/summary and PUT or POST /commissions/{id}/approve,
+    /// /cancel and /mark-paid.
     Response create(const Session &session, const Json &body);
+    Response summary(std::int64_t companyId, const Request &request);
     Response approve(const Session &session, std::int64_t id);
     Response cancel(std::int64_t companyId, std::int64_t id);
     Response markPaid(const Session &session, std::int64_t id, const Json &body);
-    Response summary(std::int64_t companyId, const Request &request);
+
+private:
     /// The recipient's display name; refuses one that is not the company's member or client.
     std::string recipientName(std::int64_t companyId, const std::string &type, const Json &body);
 

@@ -99,47 +99,6 @@ ApiError invoiceExists(const Json &invoice)
 
 } // namespace
 
-std::optional<Response> Invoices::handle(
-    const Session &session, const Request &request, const QStringList &path)
-{
-    const std::int64_t companyId = requireCompany(session);
-    if (path.size() == 1) {
-        if (request.method == "POST")
-            return create(companyId, parseObjectBody(request.body));
-        if (request.method == "GET")
-            return list(companyId, request);
-        return std::nullopt;
-    }
-    if (path.size() == 2 && path.at(1) == u"stats" && request.method == "GET")
-        return stats(companyId, request);
-    if (path.size() == 3 && path.at(1) == u"from-order" && request.method == "POST") {
-        const auto orderId = parseId(path.at(2));
-        if (!orderId)
-            throw ApiError::notFound();
-        requireRecord(_records, scopeOf(companyId, "orders"), *orderId);
-        return fromOrder(session, *orderId, parseObjectBody(request.body));
-    }
-    const auto id = parseId(path.at(1));
-    if (!id)
-        return std::nullopt;
-    if (path.size() == 2) {
-        if (request.method == "GET")
-            return read(companyId, *id);
-        if (request.method == "PUT" || request.method == "PATCH") {
-            requireRecord(_records, scopeOf(companyId, kInvoices), *id);
-            return update(companyId, *id, parseObjectBody(request.body));
-        }
-        return std::nullopt;
-    }
-    if (path.size() != 3)
-        return std::nullopt;
-    if (path.at(2) == u"activate" && request.method == "POST")
-        return activate(companyId, *id);
-    if (path.at(2) == u"payments" && request.method == "GET")
-        return payments(companyId, *id);
-    return std::nullopt;
-}
-
 Response Invoices::paymentLink(
     const Session &session, const QString &projectId, const Request &request)
 {

@@ -21,24 +21,21 @@ public:
         , _records(records)
     { }
 
-    /// Answers an invoice action under /invoices; nothing when `path` names none.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
+    /// The invoice actions under /invoices.
+    Response create(std::int64_t companyId, Json fields);
+    /// The overdue or unpaid invoices; nothing for other lists, which the collection serves.
+    std::optional<Response> list(std::int64_t companyId, const Request &request);
+    Response stats(std::int64_t companyId, const Request &request);
+    Response fromOrder(const Session &session, std::int64_t orderId, const Json &body);
+    Response read(std::int64_t companyId, std::int64_t invoiceId);
+    Response update(std::int64_t companyId, std::int64_t invoiceId, const Json &changes);
+    Response activate(std::int64_t companyId, std::int64_t invoiceId);
+    Response payments(std::int64_t companyId, std::int64_t invoiceId);
     /// POST /projects/{id}/send-payment-link: a sent invoice of the amount for the project's
     /// client. The local backend takes no online payments, so the answer carries no link.
     Response paymentLink(const Session &session, const QString &projectId, const Request &request);
 
 private:
-    Response create(std::int64_t companyId, Json fields);
-    /// The overdue or unpaid invoices; nothing for other lists, which the collection serves.
-    std::optional<Response> list(std::int64_t companyId, const Request &request);
-    Response read(std::int64_t companyId, std::int64_t invoiceId);
-    Response update(std::int64_t companyId, std::int64_t invoiceId, const Json &changes);
-    Response fromOrder(const Session &session, std::int64_t orderId, const Json &body);
-    Response activate(std::int64_t companyId, std::int64_t invoiceId);
-    Response payments(std::int64_t companyId, std::int64_t invoiceId);
-    Response stats(std::int64_t companyId, const Request &request);
-
     void applyOrderPayments(std::int64_t companyId, const Json &order, const Json &invoice);
     Json withPlan(std::int64_t companyId, Json invoice);
 

@@ -30,11 +30,8 @@ std::optional<QDate> dateOf(const Json &record, const char *key)
 
 } // namespace
 
-std::optional<Response> DailySummary::handle(
-    const Session &session, const Request &request, const QStringList &path)
+Response DailySummary::summary(const Session &session)
 {
-    if (path.size() != 2 || path.at(1) != u"summary" || request.method != "GET")
-        return std::nullopt;
     const std::int64_t companyId = requireCompany(session);
     const QDate today = QDate::currentDate();
     ListQuery all;

@@ -19,9 +19,8 @@ public:
         : _records(records)
     { }
 
-    /// Answers GET /reminders/summary; nothing for other paths.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
+    /// GET /reminders/summary.
+    Response summary(const Session &session);
 
 private:
     Records &_records;

@@ -29,19 +29,6 @@ bool looksLikeImage(const QByteArray &data)
 
 } // namespace
 
-std::optional<Response> TaskPhotos::handle(
-    const Session &session, const Request &request, const QStringList &path)
-{
-    if (path.size() != 3 || path.at(0) != u"tasks" || path.at(2) != u"photos")
-        return std::nullopt;
-    if (request.method != "POST")
-        throw ApiError(405, "method_not_allowed", "This method is not allowed.");
-    const auto taskId = parseId(path.at(1));
-    if (!taskId)
-        throw ApiError::notFound();
-    return add(requireCompany(session), *taskId, request);
-}
-
 Response TaskPhotos::add(std::int64_t companyId, std::int64_t taskId, const Request &request)
 {
     const RecordScope tasks = scopeOf(companyId, "tasks");

@@ -20,13 +20,10 @@ public:
         , _uploads(uploads)
     { }
 
-    /// Answers POST /tasks/{id}/photos; nothing for any other path.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
-
-private:
+    /// POST /tasks/{id}/photos.
     Response add(std::int64_t companyId, std::int64_t taskId, const Request &request);
 
+private:
     Records &_records;
     Uploads &_uploads;
 };

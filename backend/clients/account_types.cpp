@@ -55,20 +55,6 @@ QString foldedTypeName(const std::string &name)
 
 } // namespace
 
-std::optional<Response> AccountTypes::handle(
-    const Session &session, const Request &request, const QStringList &path)
-{
-    const std::int64_t companyId = requireCompany(session);
-    if (path.size() == 1 && request.method == "GET")
-        return list(companyId);
-    if (path.size() == 1 && request.method == "POST")
-        return create(companyId, parseObjectBody(request.body));
-    const auto id = path.size() == 2 ? parseId(path.at(1)) : std::nullopt;
-    if (id && (request.method == "PUT" || request.method == "PATCH"))
-        return change(companyId, *id, parseObjectBody(request.body));
-    return std::nullopt;
-}
-
 std::vector<Json> AccountTypes::stored(std::int64_t companyId)
 {
     ListQuery query;

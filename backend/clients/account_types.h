@@ -19,15 +19,13 @@ public:
         : _records(records)
     { }
 
-    /// Answers the list, a new type, a rename or a switch on or off; nothing for other paths,
-    /// which the stored collection serves (reading and deleting one type).
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
-
-private:
+    /// The list, a new type, and a rename or a switch on or off; the stored collection serves
+    /// the rest (reading and deleting one type).
     Response list(std::int64_t companyId);
     Response create(std::int64_t companyId, const Json &body);
     Response change(std::int64_t companyId, std::int64_t id, const Json &body);
+
+private:
     /// Refuses a name that is empty, too long or already a type's; `except` is the type renamed.
     std::string checkedName(
         std::int64_t companyId, const Json &body, std::optional<std::int64_t> except);

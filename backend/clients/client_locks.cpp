@@ -24,13 +24,10 @@ Json formFields(const QList<FormPart> &parts)
 
 } // namespace
 
-std::optional<Response> ClientLocks::handle(
-    const Session &session, const Request &request, const QStringList &path)
+void ClientLocks::checkNewRecord(const Session &session, const Request &request)
 {
-    static const QStringList kGuarded = { u"projects"_s, u"quotes"_s, u"orders"_s };
-    if (request.method != "POST" || path.size() != 1 || !kGuarded.contains(path.at(0))
-        || !session.companyId)
-        return std::nullopt;
+    if (!session.companyId)
+        return;
     const Json body = request.form ? formFields(*request.form) : parseObjectBody(request.body);
     std::optional<std::int64_t> clientId = idOf(body, "client_id");
     // An order made from a quote is the quote's client's.
@@ -41,12 +38,11 @@ std::optional<Response> ClientLocks::handle(
         }
     }
     if (!clientId)
-        return std::nullopt;
+        return;
     const auto client = _records.find(scopeOf(*session.companyId, "clients"), *clientId);
     if (client && client->value("is_locked", false) == true)
         throw ApiError(422, "client_locked",
             "This client is locked: it gets no new projects, quotes or orders.");
-    return std::nullopt;
 }
 
 } // namespace backend

@@ -16,10 +16,9 @@ public:
         : _records(records)
     { }
 
-    /// Refuses a new record for a locked client; nothing otherwise, so that the path's own
-    /// handler answers.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
+    /// Refuses a new record (the body of a POST that makes one) for a locked client; does
+    /// nothing otherwise, so that the path's own handler answers.
+    void checkNewRecord(const Session &session, const Request &request);
 
 private:
     Records &_records;

@@ -33,21 +33,6 @@ std::int64_t kanbanOrderOf(const Json &project)
 
 } // namespace
 
-std::optional<Response> StageMoves::handle(
-    const Session &session, const Request &request, const QStringList &path)
-{
-    if (path.size() != 3 || path.at(0) != u"projects"
-        || (path.at(2) != u"stage" && path.at(2) != u"reorder"))
-        return std::nullopt;
-    if (request.method != "PATCH" && request.method != "PUT")
-        throw ApiError(405, "method_not_allowed", "This method is not allowed.");
-    const auto id = parseId(path.at(1));
-    if (!id)
-        throw ApiError::notFound();
-    return move(
-        requireCompany(session), *id, parseObjectBody(request.body), path.at(2) == u"reorder");
-}
-
 Response StageMoves::move(
     std::int64_t companyId, std::int64_t projectId, const Json &body, bool reorder)
 {

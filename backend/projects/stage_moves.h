@@ -28,12 +28,10 @@ public:
         , _actions(db, records)
     { }
 
-    /// Nothing for any other path.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
+    /// PATCH or PUT /projects/{id}/stage, and /projects/{id}/reorder when `reorder`.
+    Response move(std::int64_t companyId, std::int64_t projectId, const Json &body, bool reorder);
 
 private:
-    Response move(std::int64_t companyId, std::int64_t projectId, const Json &body, bool reorder);
     /// Numbers the projects of the stage 0, 1, ... with `projectId` at `place` (clamped),
     /// or without it when `place` is none.
     void renumber(std::int64_t companyId, const std::string &stageId, std::int64_t projectId,

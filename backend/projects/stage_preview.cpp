@@ -67,32 +67,6 @@ Json firstActionOfType(const std::vector<Json> &actions, const char *type)
 
 } // namespace
 
-std::optional<Response> StagePreview::handle(
-    const Session &session, const Request &request, const QStringList &path)
-{
-    if (path.size() != 3)
-        return std::nullopt;
-    const auto id = parseId(path.at(1));
-    if (path.at(0) == u"projects" && path.at(2) == u"stage-preview" && request.method == "POST") {
-        if (!id)
-            throw ApiError::notFound();
-        return preview(requireCompany(session), *id, parseObjectBody(request.body));
-    }
-    if (path.at(0) == u"projects" && path.at(2) == u"travel-info" && request.method == "GET") {
-        if (!id)
-            throw ApiError::notFound();
-        requireRecord(_records, scopeOf(requireCompany(session), "projects"), *id);
-        return Response::ok(Json { { "available", false } });
-    }
-    if (path.at(0) == u"kanban-stages" && path.at(2) == u"notification-preview"
-        && request.method == "POST") {
-        if (!id)
-            throw ApiError::notFound();
-        return notification(requireCompany(session), *id, parseObjectBody(request.body));
-    }
-    return std::nullopt;
-}
-
 Response StagePreview::preview(std::int64_t companyId, std::int64_t projectId, const Json &body)
 {
     const Json project = requireRecord(_records, scopeOf(companyId, "projects"), projectId);
@@ -236,6 +210,12 @@ Json StagePreview::templateOf(std::int64_t companyId, const Json &body)
             return found.front();
     }
     return nullptr;
+}
+
+Response StagePreview::travelInfo(std::int64_t companyId, std::int64_t projectId)
+{
+    requireRecord(_records, scopeOf(companyId, "projects"), projectId);
+    return Response::ok(Json { { "available", false } });
 }
 
 Response StagePreview::notification(std::int64_t companyId, std::int64_t stageId, const Json &body)

@@ -24,13 +24,14 @@ public:
         , _rules(db, records)
     { }
 
-    /// Nothing for any other path.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
+    /// POST /projects/{id}/stage-preview.
+    Response preview(std::int64_t companyId, std::int64_t projectId, const Json &body);
+    /// GET /projects/{id}/travel-info: the stand-in plans no travel.
+    Response travelInfo(std::int64_t companyId, std::int64_t projectId);
+    /// POST /kanban-stages/{id}/notification-preview.
+    Response notification(std::int64_t companyId, std::int64_t stageId, const Json &body);
 
 private:
-    Response preview(std::int64_t companyId, std::int64_t projectId, const Json &body);
-    Response notification(std::int64_t companyId, std::int64_t stageId, const Json &body);
     /// The client's address (preselected) and its contacts' addresses.
     Json recipientsOf(std::int64_t companyId, const Json &client);
     /// The company's members the "notify_team" action names by id or by role.

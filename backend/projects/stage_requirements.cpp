@@ -96,23 +96,6 @@ Json stageWarningsOf(Records &records, std::int64_t companyId, const Json &proje
     return warnings;
 }
 
-std::optional<Response> StageRequirements::handle(
-    const Session &session, const Request &request, const QStringList &path)
-{
-    if (path.size() == 2 && path.at(0) == u"projects" && path.at(1) == u"pending-warnings"
-        && request.method == "GET")
-        return pendingWarnings(requireCompany(session), request);
-    if (path.size() != 4 || path.at(0) != u"projects" || path.at(2) != u"stage-requirements"
-        || path.at(3) != u"skip")
-        return std::nullopt;
-    if (request.method != "PUT")
-        throw ApiError(405, "method_not_allowed", "This method is not allowed.");
-    const auto projectId = parseId(path.at(1));
-    if (!projectId)
-        throw ApiError::notFound();
-    return skip(requireCompany(session), *projectId, request);
-}
-
 Response StageRequirements::skip(
     std::int64_t companyId, std::int64_t projectId, const Request &request)
 {

@@ -25,12 +25,11 @@ public:
         : _records(records)
     { }
 
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
-
-private:
+    /// PUT /projects/{id}/stage-requirements/skip and GET /projects/pending-warnings.
     Response skip(std::int64_t companyId, std::int64_t projectId, const Request &request);
     Response pendingWarnings(std::int64_t companyId, const Request &request);
+
+private:
     Json pendingEntry(std::int64_t companyId, const Json &project, Json openWarnings);
 
     Records &_records;

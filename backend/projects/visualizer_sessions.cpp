@@ -48,28 +48,9 @@ Json withRenders(Json session)
 
 } // namespace
 
-std::optional<Response> VisualizerSessions::handle(
-    const Session &session, const Request &request, const QStringList &path)
+Response VisualizerSessions::show(std::int64_t companyId, std::int64_t id)
 {
-    if (path.size() < 2 || path.size() > 3 || path.at(0) != u"visualizer"
-        || path.at(1) != u"photo-sessions")
-        return std::nullopt;
-    const std::int64_t companyId = requireCompany(session);
-    if (path.size() == 2) {
-        if (request.method == "GET")
-            return list(companyId, request);
-        if (request.method == "POST")
-            return create(companyId, request);
-        throw ApiError(405, "method_not_allowed", "This method is not allowed.");
-    }
-    const auto id = parseId(path.at(2));
-    if (!id)
-        throw ApiError::notFound();
-    if (request.method == "GET")
-        return Response::ok(withRenders(requireRecord(_records, sessionsOf(companyId), *id)));
-    if (request.method == "DELETE")
-        return remove(session, *id);
-    throw ApiError(405, "method_not_allowed", "This method is not allowed.");
+    return Response::ok(withRenders(requireRecord(_records, sessionsOf(companyId), id)));
 }
 
 Response VisualizerSessions::list(std::int64_t companyId, const Request &request)

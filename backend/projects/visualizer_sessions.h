@@ -21,16 +21,14 @@ public:
         , _records(records)
     { }
 
-    /// Answers GET and POST /visualizer/photo-sessions and DELETE
-    /// /visualizer/photo-sessions/{id}; nothing for any other path.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
-
-private:
+    /// GET and POST /visualizer/photo-sessions, and GET and DELETE
+    /// /visualizer/photo-sessions/{id}.
     Response list(std::int64_t companyId, const Request &request);
     Response create(std::int64_t companyId, const Request &request);
+    Response show(std::int64_t companyId, std::int64_t id);
     Response remove(const Session &session, std::int64_t id);
 
+private:
     Database &_db;
     Records &_records;
 };

@@ -86,24 +86,6 @@ Json clientOf(Records &records, std::int64_t companyId, const Json &quote)
 
 } // namespace
 
-std::optional<Response> QuoteDelivery::handle(
-    const Session &session, const Request &request, const QStringList &path)
-{
-    static const QStringList kActions { u"email-preview"_s, u"share-pdf"_s, u"share-link"_s };
-    if (path.size() != 3 || request.method != "POST" || !kActions.contains(path.at(2)))
-        return std::nullopt;
-    const auto id = parseId(path.at(1));
-    if (!id)
-        throw ApiError::notFound();
-    const std::int64_t companyId = requireCompany(session);
-    const Json quote = requireRecord(_records, scopeOf(companyId, "quotes"), *id);
-    if (path.at(2) == u"email-preview")
-        return emailPreview(session, quote, request);
-    if (path.at(2) == u"share-pdf")
-        return sharePdf(companyId, quote, request);
-    return shareLink(companyId, quote);
-}
-
 Response QuoteDelivery::emailPreview(
     const Session &session, const Json &quote, const Request &request)
 {

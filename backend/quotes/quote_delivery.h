@@ -26,9 +26,10 @@ public:
         , _quotes(quotes)
     { }
 
-    /// POST /quotes/{id}/email-preview, /share-pdf and /share-link; nothing for other paths.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
+    /// POST /quotes/{id}/email-preview, /share-pdf and /share-link, for a quote of the company.
+    Response emailPreview(const Session &session, const Json &quote, const Request &request);
+    Response sharePdf(std::int64_t companyId, const Json &quote, const Request &request);
+    Response shareLink(std::int64_t companyId, const Json &quote);
     /// GET /quote-links/pdf/{token} and /quote-links/view/{token}, with no session.
     std::optional<Response> handleLink(const Request &request, const QStringList &path);
 
@@ -45,12 +46,9 @@ private:
         Json quote;
     };
 
-    Response emailPreview(const Session &session, const Json &quote, const Request &request);
     /// The message an approver receives when the quote is submitted for approval: addressed to
     /// the approver named in `body`, or to every approver when none is.
     Response approvalRequestPreview(const Session &session, const Json &quote, const Json &body);
-    Response sharePdf(std::int64_t companyId, const Json &quote, const Request &request);
-    Response shareLink(std::int64_t companyId, const Json &quote);
     std::string newLink(std::int64_t companyId, std::int64_t quoteId, const char *kind,
         const char *route, std::int64_t expiresAt);
     Link liveLink(const char *kind, const QString &token);

@@ -88,11 +88,8 @@ const std::vector<Kind> &kinds()
 
 } // namespace
 
-std::optional<Response> GlobalSearch::handle(
-    const Session &session, const Request &request, const QStringList &path)
+Response GlobalSearch::search(const Session &session, const Request &request)
 {
-    if (path.size() != 1 || request.method != "GET")
-        return std::nullopt;
     const std::int64_t companyId = requireCompany(session);
     const QString query = request.queryValue(u"q"_s).trimmed().left(200);
     bool ok = false;

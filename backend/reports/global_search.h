@@ -19,9 +19,8 @@ public:
         : _records(records)
     { }
 
-    /// Answers GET /global-search; nothing for other paths.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
+    /// GET /global-search.
+    Response search(const Session &session, const Request &request);
 
 private:
     Records &_records;

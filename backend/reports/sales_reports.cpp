@@ -98,18 +98,6 @@ Totals invoiceTotals(const Json &invoice)
 
 } // namespace
 
-std::optional<Response> SalesReports::handle(
-    const Session &session, const Request &request, const QStringList &path)
-{
-    if (path.size() != 2 || request.method != "GET")
-        return std::nullopt;
-    if (path.at(1) == u"sales-tax")
-        return salesTax(requireCompany(session), request);
-    if (path.at(1) == u"reports")
-        return reports(requireCompany(session), request);
-    return std::nullopt;
-}
-
 std::vector<Json> SalesReports::issuedInvoices(
     std::int64_t companyId, const std::string &from, const std::string &to)
 {

@@ -18,13 +18,11 @@ public:
         : _records(records)
     { }
 
-    /// Answers GET /analytics/sales-tax and /analytics/reports; nothing for other paths.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
-
-private:
+    /// GET /analytics/sales-tax and /analytics/reports.
     Response salesTax(std::int64_t companyId, const Request &request);
     Response reports(std::int64_t companyId, const Request &request);
+
+private:
     /// The issued invoices (not drafts, not cancelled) whose issue date lies in the period.
     std::vector<Json> issuedInvoices(
         std::int64_t companyId, const std::string &from, const std::string &to);

@@ -34,20 +34,6 @@ std::optional<std::int64_t> ratingOf(const Json &body)
 
 } // namespace
 
-std::optional<Response> PeerReviews::handle(
-    const Session &session, const Request &request, const QStringList &path)
-{
-    if (path == QStringList { u"reviews"_s } && request.method == "POST")
-        return create(session, request);
-    if (path.size() != 3 || path.at(0) != u"companies" || path.at(2) != u"reviews"
-        || request.method != "GET")
-        return std::nullopt;
-    const auto companyId = parseId(path.at(1));
-    if (!companyId || !companyExists(*companyId))
-        throw ApiError::notFound();
-    return list(*companyId);
-}
-
 Response PeerReviews::create(const Session &session, const Request &request)
 {
     const std::int64_t reviewer = requireCompany(session);
@@ -75,8 +61,12 @@ Response PeerReviews::create(const Session &session, const Request &request)
     return Response::ok(stored, 201);
 }
 
-Response PeerReviews::list(std::int64_t companyId)
+Response PeerReviews::list(const QString &company)
 {
+    const auto found = parseId(company);
+    if (!found || !companyExists(*found))
+        throw ApiError::notFound();
+    const std::int64_t companyId = *found;
     auto read = _db.prepare("SELECT id, company_id, data, created_at, updated_at FROM records "
                             "WHERE collection = ? AND deleted_at IS NULL "
                             "AND json_extract(data, '$.reviewed_company_id') = ? ORDER BY id DESC");

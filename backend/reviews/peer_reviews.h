@@ -21,14 +21,12 @@ public:
         , _records(records)
     { }
 
-    /// POST /reviews (by the session's company) and GET /companies/{id}/reviews (any signed-in
-    /// user); nothing for any other path.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
+    /// POST /reviews, by the session's company.
+    Response create(const Session &session, const Request &request);
+    /// GET /companies/{id}/reviews, for any signed-in user; 404 for a company that is not.
+    Response list(const QString &companyId);
 
 private:
-    Response create(const Session &session, const Request &request);
-    Response list(std::int64_t companyId);
     [[nodiscard]] bool companyExists(std::int64_t companyId);
     [[nodiscard]] bool hasReviewed(std::int64_t reviewerId, std::int64_t reviewedId);
     [[nodiscard]] Json reviewerOf(std::int64_t companyId);

@@ -1,11 +1,11 @@
 #include "backend/server/api.h"
 
-#include "backend/identity/ai_connections.h"
-#include "backend/team/activity_rights.h"
-
 #include "backend/company/subdomains.h"
 #include "backend/geocoding/map_tiles.h"
+#include "backend/identity/ai_connections.h"
+#include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
+#include "backend/team/activity_rights.h"
 #include "backend/team/rights.h"
 
 #include <functional>
@@ -31,6 +31,15 @@ bool replyOrPass(const Responder &respond, std::optional<Response> response)
 [[noreturn]] void refuseMethod()
 {
     throw ApiError(405, "method_not_allowed", "This method is not allowed.");
+}
+
+// The path's `:name` segment as a record id; 404 when it is not one.
+std::int64_t requireId(const PathMatch &path, const QString &name = u"id"_s)
+{
+    const std::optional<std::int64_t> id = parseId(path.parameter(name));
+    if (!id)
+        throw ApiError::notFound();
+    return *id;
 }
 
 [[noreturn]] void refuseUnknownAction(const Request &request)
@@ -149,6 +158,71 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                         handler.handle(call.session, call.request, call.request.segments));
                 } };
     };
+    // A row whose action answers the request.
+    const auto answer = [](QByteArray method, const QString &pattern, auto action) -> Row {
+        return { std::move(method), pattern,
+            [action](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond, action(call, path));
+            } };
+    };
+    // A row whose action takes the `:id` segment as a record id; a segment that is no number
+    // leaves the request to the rows below.
+    const auto answerById = [](QByteArray method, const QString &pattern, auto action) -> Row {
+        return { std::move(method), pattern,
+            [action](const SignedInCall &call, const PathMatch &path) {
+                const std::optional<std::int64_t> id = parseId(path.parameter(u"id"_s));
+                return id && reply(call.respond, action(call, *id));
+            } };
+    };
+    // Refuses the methods that the rows above it left on its path.
+    const auto refuseOtherMethods = [](const QString &pattern) -> Row {
+        return { {}, pattern,
+            [](const SignedInCall &, const PathMatch &) -> bool { refuseMethod(); } };
+    };
+    // Needs a company for every path under the pattern, the ones no row below takes included.
+    const auto needCompany = [](const QString &pattern) -> Row {
+        return { {}, pattern, [](const SignedInCall &call, const PathMatch &) {
+                    requireCompany(call.session);
+                    return false;
+                } };
+    };
+    const auto checkClientLock = [this](const SignedInCall &call, const PathMatch &) {
+        _clientLocks.checkNewRecord(call.session, call.request);
+        return false;
+    };
+    const auto moveStage = [this](bool reorder) {
+        return [this, reorder](const SignedInCall &call, const PathMatch &path) {
+            const std::int64_t project = requireId(path);
+            return _stageMoves.move(
+                requireCompany(call.session), project, parseObjectBody(call.request.body), reorder);
+        };
+    };
+    // A quote action: the quote is the company's.
+    const auto deliverQuote = [this](auto action) {
+        return [this, action](const SignedInCall &call, const PathMatch &path) {
+            const std::int64_t id = requireId(path);
+            const std::int64_t company = requireCompany(call.session);
+            return action(call, company, requireRecord(_records, scopeOf(company, "quotes"), id));
+        };
+    };
+    const auto changeInvoice = [this](const SignedInCall &call, std::int64_t invoice) {
+        const std::int64_t company = requireCompany(call.session);
+        requireRecord(_records, scopeOf(company, "invoices"), invoice);
+        return _invoices.update(company, invoice, parseObjectBody(call.request.body));
+    };
+    const auto changeAccountType = [this](const SignedInCall &call, std::int64_t type) {
+        return _accountTypes.change(
+            requireCompany(call.session), type, parseObjectBody(call.request.body));
+    };
+    const auto approveCommission = [this](const SignedInCall &call, std::int64_t commission) {
+        return _commissions.approve(call.session, commission);
+    };
+    const auto cancelCommission = [this](const SignedInCall &call, std::int64_t commission) {
+        return _commissions.cancel(requireCompany(call.session), commission);
+    };
+    const auto payCommission = [this](const SignedInCall &call, std::int64_t commission) {
+        return _commissions.markPaid(call.session, commission, parseObjectBody(call.request.body));
+    };
     const auto changePunchItem = [this](const SignedInCall &call, const PathMatch &path) {
         return reply(call.respond,
             _punchList.change(call.session, path.parameter(u"project"_s), path.parameter(u"item"_s),
@@ -224,7 +298,14 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             } },
         family(u"/*"_s, _outsideServices),
         family(u"/*"_s, _companyFiles),
-        family(u"/*"_s, _peerReviews),
+        answer("POST", u"/reviews"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _peerReviews.create(call.session, call.request);
+            }),
+        answer("GET", u"/companies/:id/reviews"_s,
+            [this](const SignedInCall &, const PathMatch &path) {
+                return _peerReviews.list(path.parameter(u"id"_s));
+            }),
         // The rows below may serve plain records, which some rights guard.
         { {}, u"/*"_s,
             [](const SignedInCall &call, const PathMatch &) {
@@ -239,7 +320,14 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return true;
             } },
         family(u"/*"_s, _team),
-        family(u"/*"_s, _accessRequests),
+        answer("POST", u"/access-requests"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _accessRequests.ask(call.session, call.request);
+            }),
+        answer("POST", u"/access-requests/:id/decide"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _accessRequests.decide(call.session, requireId(path), call.request);
+            }),
         family(u"/*"_s, _secrets),
         family(u"/*"_s, _sending),
         family(u"/*"_s, _fieldWork),
@@ -255,7 +343,12 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         family(u"/*"_s, _settings),
         family(u"/*"_s, _messages),
         family(u"/*"_s, _changelogInteractions),
-        family(u"/*"_s, _taskPhotos),
+        answer("POST", u"/tasks/:id/photos"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t task = requireId(path);
+                return _taskPhotos.add(requireCompany(call.session), task, call.request);
+            }),
+        refuseOtherMethods(u"/tasks/:id/photos"_s),
         family(u"/*"_s, _tasks),
         { "POST", u"/storage/upload"_s,
             [this](const SignedInCall &call, const PathMatch &) {
@@ -283,12 +376,21 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return reply(call.respond, _supportTickets.create(call.session, call.request));
             } },
         family(u"/*"_s, _crmSupport),
-        family(u"/*"_s, _clientLocks),
+        { "POST", u"/projects"_s, checkClientLock },
+        { "POST", u"/quotes"_s, checkClientLock },
+        { "POST", u"/orders"_s, checkClientLock },
         { "POST", u"/companies/check-subdomain"_s,
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, checkSubdomain(_db, call.request));
             } },
-        family(u"/*"_s, _companyReviews),
+        answerById("POST", u"/companies/:id/request-deletion"_s,
+            [this](const SignedInCall &call, std::int64_t company) {
+                return _companyReviews.requestDeletion(call.session, company);
+            }),
+        answerById("POST", u"/companies/:id/cancel-deletion"_s,
+            [this](const SignedInCall &call, std::int64_t company) {
+                return _companyReviews.cancelDeletion(call.session, company);
+            }),
         { {}, u"/companies/*"_s,
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(
@@ -324,17 +426,80 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                     _quotes.setFollowUpsStopped(
                         call.session, path.parameter(u"id"_s), call.request));
             } },
-        family(u"/quotes/*"_s, _quoteDelivery),
+        answer("POST", u"/quotes/:id/email-preview"_s,
+            deliverQuote([this](const SignedInCall &call, std::int64_t, const Json &quote) {
+                return _quoteDelivery.emailPreview(call.session, quote, call.request);
+            })),
+        answer("POST", u"/quotes/:id/share-pdf"_s,
+            deliverQuote([this](const SignedInCall &call, std::int64_t company, const Json &quote) {
+                return _quoteDelivery.sharePdf(company, quote, call.request);
+            })),
+        answer("POST", u"/quotes/:id/share-link"_s,
+            deliverQuote([this](const SignedInCall &, std::int64_t company, const Json &quote) {
+                return _quoteDelivery.shareLink(company, quote);
+            })),
         family(u"/quotes/*"_s, _quotes),
         family(u"/orders/*"_s, _orders),
-        family(u"/invoices/*"_s, _invoices),
+        needCompany(u"/invoices/*"_s),
+        answer("POST", u"/invoices"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _invoices.create(
+                    requireCompany(call.session), parseObjectBody(call.request.body));
+            }),
+        { "GET", u"/invoices"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return replyOrPass(
+                    call.respond, _invoices.list(requireCompany(call.session), call.request));
+            } },
+        answer("GET", u"/invoices/stats"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _invoices.stats(requireCompany(call.session), call.request);
+            }),
+        answer("POST", u"/invoices/from-order/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t order = requireId(path);
+                requireRecord(_records, scopeOf(requireCompany(call.session), "orders"), order);
+                return _invoices.fromOrder(call.session, order, parseObjectBody(call.request.body));
+            }),
+        answerById("GET", u"/invoices/:id"_s,
+            [this](const SignedInCall &call, std::int64_t invoice) {
+                return _invoices.read(requireCompany(call.session), invoice);
+            }),
+        answerById("PUT", u"/invoices/:id"_s, changeInvoice),
+        answerById("PATCH", u"/invoices/:id"_s, changeInvoice),
+        answerById("POST", u"/invoices/:id/activate"_s,
+            [this](const SignedInCall &call, std::int64_t invoice) {
+                return _invoices.activate(requireCompany(call.session), invoice);
+            }),
+        answerById("GET", u"/invoices/:id/payments"_s,
+            [this](const SignedInCall &call, std::int64_t invoice) {
+                return _invoices.payments(requireCompany(call.session), invoice);
+            }),
         family(u"/payments/*"_s, _payments),
         family(u"/payment-plans/*"_s, _paymentPlans),
         family(u"/installments/*"_s, _paymentPlans),
-        family(u"/analytics/*"_s, _salesReports),
+        answer("GET", u"/analytics/sales-tax"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _salesReports.salesTax(requireCompany(call.session), call.request);
+            }),
+        answer("GET", u"/analytics/reports"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _salesReports.reports(requireCompany(call.session), call.request);
+            }),
         family(u"/clients/*"_s, _clientRecords),
         family(u"/accounts/*"_s, _clientRecords),
-        family(u"/account-types/*"_s, _accountTypes),
+        needCompany(u"/account-types/*"_s),
+        answer("GET", u"/account-types"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _accountTypes.list(requireCompany(call.session));
+            }),
+        answer("POST", u"/account-types"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _accountTypes.create(
+                    requireCompany(call.session), parseObjectBody(call.request.body));
+            }),
+        answerById("PUT", u"/account-types/:id"_s, changeAccountType),
+        answerById("PATCH", u"/account-types/:id"_s, changeAccountType),
         family(u"/addresses/*"_s, _clientAddresses),
         { "GET", u"/lead-sources"_s,
             [this](const SignedInCall &call, const PathMatch &) {
@@ -522,21 +687,92 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                     call.respond, _catalogLibrary.setActive(call.session, call.request, false));
             } },
         family(u"/*"_s, _projectEstimates),
-        family(u"/*"_s, _stageRequirements),
+        answer("GET", u"/projects/pending-warnings"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _stageRequirements.pendingWarnings(
+                    requireCompany(call.session), call.request);
+            }),
+        answer("PUT", u"/projects/:id/stage-requirements/skip"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t project = requireId(path);
+                return _stageRequirements.skip(requireCompany(call.session), project, call.request);
+            }),
+        refuseOtherMethods(u"/projects/:id/stage-requirements/skip"_s),
         family(u"/*"_s, _clientReviews),
-        family(u"/*"_s, _visualizerSessions),
+        needCompany(u"/visualizer/photo-sessions"_s),
+        answer("GET", u"/visualizer/photo-sessions"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _visualizerSessions.list(requireCompany(call.session), call.request);
+            }),
+        answer("POST", u"/visualizer/photo-sessions"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _visualizerSessions.create(requireCompany(call.session), call.request);
+            }),
+        refuseOtherMethods(u"/visualizer/photo-sessions"_s),
+        needCompany(u"/visualizer/photo-sessions/:id"_s),
+        answer("GET", u"/visualizer/photo-sessions/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _visualizerSessions.show(requireCompany(call.session), requireId(path));
+            }),
+        answer("DELETE", u"/visualizer/photo-sessions/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _visualizerSessions.remove(call.session, requireId(path));
+            }),
+        { {}, u"/visualizer/photo-sessions/:id"_s,
+            [](const SignedInCall &, const PathMatch &path) -> bool {
+                requireId(path);
+                refuseMethod();
+            } },
         family(u"/*"_s, _contracts),
         family(u"/projects/*"_s, _layoutShares),
-        family(u"/*"_s, _stageMoves),
-        family(u"/*"_s, _stagePreview),
+        answer("PATCH", u"/projects/:id/stage"_s, moveStage(false)),
+        answer("PUT", u"/projects/:id/stage"_s, moveStage(false)),
+        refuseOtherMethods(u"/projects/:id/stage"_s),
+        answer("PATCH", u"/projects/:id/reorder"_s, moveStage(true)),
+        answer("PUT", u"/projects/:id/reorder"_s, moveStage(true)),
+        refuseOtherMethods(u"/projects/:id/reorder"_s),
+        answer("POST", u"/projects/:id/stage-preview"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t project = requireId(path);
+                return _stagePreview.preview(
+                    requireCompany(call.session), project, parseObjectBody(call.request.body));
+            }),
+        answer("GET", u"/projects/:id/travel-info"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t project = requireId(path);
+                return _stagePreview.travelInfo(requireCompany(call.session), project);
+            }),
+        answer("POST", u"/kanban-stages/:id/notification-preview"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t stage = requireId(path);
+                return _stagePreview.notification(
+                    requireCompany(call.session), stage, parseObjectBody(call.request.body));
+            }),
         family(u"/*"_s, _ownerFiles),
         family(u"/projects/*"_s, _projectChecklists),
         family(u"/*"_s, _projectUploads),
         family(u"/projects/*"_s, _projectRecords),
         family(u"/phases/*"_s, _projectRecords),
-        family(u"/global-search/*"_s, _globalSearch),
+        answer("GET", u"/global-search"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _globalSearch.search(call.session, call.request);
+            }),
         family(u"/trash/*"_s, _trash),
-        family(u"/commissions/*"_s, _commissions),
+        needCompany(u"/commissions/*"_s),
+        answer("POST", u"/commissions"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _commissions.create(call.session, parseObjectBody(call.request.body));
+            }),
+        answer("GET", u"/commissions/summary"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _commissions.summary(requireCompany(call.session), call.request);
+            }),
+        answerById("PUT", u"/commissions/:id/approve"_s, approveCommission),
+        answerById("POST", u"/commissions/:id/approve"_s, approveCommission),
+        answerById("PUT", u"/commissions/:id/cancel"_s, cancelCommission),
+        answerById("POST", u"/commissions/:id/cancel"_s, cancelCommission),
+        answerById("PUT", u"/commissions/:id/mark-paid"_s, payCommission),
+        answerById("POST", u"/commissions/:id/mark-paid"_s, payCommission),
         { "PUT", u"/catalog/multipliers"_s,
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _catalogMultipliers.save(call.session, call.request));
@@ -549,9 +785,24 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             } },
         unknownAction(u"/fulfillment/*"_s),
         family(u"/*"_s, _kanbanStages),
-        family(u"/reminders/*"_s, _dailySummary),
+        answer("GET", u"/reminders/summary"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _dailySummary.summary(call.session);
+            }),
         family(u"/daily-routes/*"_s, _dailyRoutes),
-        family(u"/locations/*"_s, _teamLocations),
+        needCompany(u"/locations/:action"_s),
+        answer("POST", u"/locations/update"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _teamLocations.update(call.session, call.request);
+            }),
+        answer("POST", u"/locations/stop-sharing"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _teamLocations.stopSharing(call.session);
+            }),
+        answer("GET", u"/locations/team"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _teamLocations.team(call.session);
+            }),
         family(u"/*"_s, _reminders),
         { "GET", u"/dashboard/sidebar-counters"_s,
             [this](const SignedInCall &call, const PathMatch &) {

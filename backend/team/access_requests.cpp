@@ -19,21 +19,6 @@ RecordScope requestScope(std::int64_t companyId)
 
 } // namespace
 
-std::optional<Response> AccessRequests::handle(
-    const Session &session, const Request &request, const QStringList &path)
-{
-    if (path.at(0) != u"access-requests" || request.method != "POST")
-        return std::nullopt;
-    if (path.size() == 1)
-        return ask(session, request);
-    if (path.size() == 3 && path.at(2) == u"decide") {
-        if (const auto id = parseId(path.at(1)))
-            return decide(session, *id, request);
-        throw ApiError::notFound();
-    }
-    return std::nullopt;
-}
-
 void AccessRequests::notify(std::int64_t companyId, std::int64_t userId, const std::string &type,
     const std::string &title, const Json &data)
 {

@@ -21,14 +21,11 @@ public:
         , _records(records)
     { }
 
-    /// Answers POST /access-requests and /access-requests/{id}/decide; nothing for any other
-    /// path.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
-
-private:
+    /// POST /access-requests and /access-requests/{id}/decide.
     Response ask(const Session &session, const Request &request);
     Response decide(const Session &session, std::int64_t id, const Request &request);
+
+private:
     void notify(std::int64_t companyId, std::int64_t userId, const std::string &type,
         const std::string &title, const Json &data);
 

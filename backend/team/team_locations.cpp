@@ -21,23 +21,6 @@ std::optional<double> coordinateIn(const Json &body, const char *key, double lim
 
 } // namespace
 
-std::optional<Response> TeamLocations::handle(
-    const Session &session, const Request &request, const QStringList &path)
-{
-    if (path.size() != 2 || path.at(0) != u"locations")
-        return std::nullopt;
-    const std::int64_t companyId = requireCompany(session);
-    if (path.at(1) == u"update" && request.method == "POST")
-        return update(session, request);
-    if (path.at(1) == u"stop-sharing" && request.method == "POST") {
-        _latest.erase({ companyId, session.userId });
-        return Response::ok(Json { { "sharing", false } });
-    }
-    if (path.at(1) == u"team" && request.method == "GET")
-        return team(session);
-    return std::nullopt;
-}
-
 Response TeamLocations::update(const Session &session, const Request &request)
 {
     const Json body = parseObjectBody(request.body);
@@ -52,6 +35,12 @@ Response TeamLocations::update(const Session &session, const Request &request)
         { "source", "app" }, { "fallback_address", nullptr } };
     _latest[{ *session.companyId, session.userId }] = position;
     return Response::ok(position);
+}
+
+Response TeamLocations::stopSharing(const Session &session)
+{
+    _latest.erase({ requireCompany(session), session.userId });
+    return Response::ok(Json { { "sharing", false } });
 }
 
 Response TeamLocations::team(const Session &session)

@@ -21,15 +21,12 @@ public:
         : _db(db)
     { }
 
-    /// Answers POST /locations/update and /locations/stop-sharing and GET /locations/team;
-    /// nothing for other paths.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
-
-private:
+    /// POST /locations/update and /locations/stop-sharing, and GET /locations/team.
     Response update(const Session &session, const Request &request);
+    Response stopSharing(const Session &session);
     Response team(const Session &session);
 
+private:
     Database &_db;
     // By company, then user.
     std::map<std::pair<std::int64_t, std::int64_t>, Json> _latest;
