@@ -22,41 +22,39 @@ ListQuery everyClientAddress()
 
 } // namespace
 
-std::optional<Response> ClientAddresses::handle(
-    const Session &session, const Request &request, const QStringList &path)
+void ClientAddresses::requireAddress(std::int64_t companyId, const QString &addressId)
 {
-    if (path.at(0) != u"addresses" || path.size() > 3)
-        return std::nullopt;
-    const std::int64_t companyId = requireCompany(session);
-    if (path.size() == 1)
-        return request.method == "POST"
-            ? std::optional(add(companyId, parseObjectBody(request.body)))
-            : std::nullopt;
-    const auto id = parseId(path.at(1));
+    const auto id = parseId(addressId);
     if (!id)
         throw ApiError::notFound();
-    Found found = find(companyId, *id);
-    if (path.size() == 3) {
-        const QString word = path.at(2);
-        if (request.method != "POST" || (word != u"set-primary" && word != u"set-billing"))
-            return std::nullopt;
-        const char *flag = word == u"set-primary" ? "is_primary" : "is_billing";
-        const Json saved = *_records.update(found.scope, *id, Json { { flag, true } });
-        keepFlagsUnique(found.scope, saved);
-        return Response::ok(saved);
-    }
-    if (request.method == "DELETE") {
-        _records.remove(found.scope, *id, session.userId);
-        return Response::ok(Json { { "id", found.address["id"] } });
-    }
-    if (request.method != "PUT" && request.method != "PATCH")
-        return std::nullopt;
+    find(companyId, *id);
+}
+
+Response ClientAddresses::setFlag(std::int64_t companyId, std::int64_t addressId, const char *flag)
+{
+    const Found found = find(companyId, addressId);
+    const Json saved = *_records.update(found.scope, addressId, Json { { flag, true } });
+    keepFlagsUnique(found.scope, saved);
+    return Response::ok(saved);
+}
+
+Response ClientAddresses::change(
+    std::int64_t companyId, std::int64_t addressId, const Request &request)
+{
+    const Found found = find(companyId, addressId);
     Json changes = parseObjectBody(request.body);
     changes.erase("client_id");
     changes.erase("id");
-    const Json saved = *_records.update(found.scope, *id, changes);
+    const Json saved = *_records.update(found.scope, addressId, changes);
     keepFlagsUnique(found.scope, saved);
     return Response::ok(saved);
+}
+
+Response ClientAddresses::remove(const Session &session, std::int64_t addressId)
+{
+    const Found found = find(requireCompany(session), addressId);
+    _records.remove(found.scope, addressId, session.userId);
+    return Response::ok(Json { { "id", found.address["id"] } });
 }
 
 Response ClientAddresses::add(std::int64_t companyId, const Json &body)

@@ -18,9 +18,16 @@ public:
         : _records(records)
     { }
 
-    /// Answers an address path; nothing when `path` names none.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
+    /// POST /addresses.
+    Response add(std::int64_t companyId, const Json &body);
+    /// Refuses an address id that is no address of the company's clients (404).
+    void requireAddress(std::int64_t companyId, const QString &addressId);
+    /// POST /addresses/{id}/set-primary or /set-billing: `flag` is `is_primary` or `is_billing`.
+    Response setFlag(std::int64_t companyId, std::int64_t addressId, const char *flag);
+    /// PUT or PATCH /addresses/{id}: the address keeps its client.
+    Response change(std::int64_t companyId, std::int64_t addressId, const Request &request);
+    /// DELETE /addresses/{id}.
+    Response remove(const Session &session, std::int64_t addressId);
 
 private:
     struct Found {
@@ -28,7 +35,6 @@ private:
         Json address;
     };
 
-    Response add(std::int64_t companyId, const Json &body);
     Found find(std::int64_t companyId, std::int64_t addressId);
     /// The address keeps its flags; the client's other addresses lose the ones it holds.
     void keepFlagsUnique(const RecordScope &scope, const Json &address);

@@ -25,26 +25,14 @@ std::int64_t tally(Database &db, const char *sql, const std::string &version)
 
 } // namespace
 
-std::optional<Response> ChangelogInteractions::handle(
-    const Session &session, const Request &request, const QStringList &path)
+Response ChangelogInteractions::summaries(const Session &session, const Request &request)
 {
-    if (path.size() < 2 || path.at(0) != u"changelog" || path.at(1) != u"interactions")
-        return std::nullopt;
-    if (path.size() == 2 && request.method == "GET") {
-        Json summaries = Json::object();
-        for (const QString &version : request.query.allQueryItemValues(u"versions"_s)) {
-            if (!version.isEmpty() && version.size() <= kLongestVersion)
-                summaries[toStd(version)] = summary(session.userId, toStd(version));
-        }
-        return Response::ok(summaries);
+    Json summaries = Json::object();
+    for (const QString &version : request.query.allQueryItemValues(u"versions"_s)) {
+        if (!version.isEmpty() && version.size() <= kLongestVersion)
+            summaries[toStd(version)] = summary(session.userId, toStd(version));
     }
-    if (path.size() == 4 && request.method == "PUT" && path.at(2).size() <= kLongestVersion) {
-        if (path.at(3) == u"reaction")
-            return change(session.userId, toStd(path.at(2)), "reaction", request);
-        if (path.at(3) == u"comment")
-            return change(session.userId, toStd(path.at(2)), "comment", request);
-    }
-    return std::nullopt;
+    return Response::ok(summaries);
 }
 
 Json ChangelogInteractions::summary(std::int64_t userId, const std::string &version)
@@ -77,7 +65,15 @@ Json ChangelogInteractions::summary(std::int64_t userId, const std::string &vers
         { "user_reaction", reaction }, { "user_comment", comment } };
 }
 
-Response ChangelogInteractions::change(
+std::optional<Response> ChangelogInteractions::change(
+    const Session &session, const QString &version, const char *column, const Request &request)
+{
+    if (version.size() > kLongestVersion)
+        return std::nullopt;
+    return save(session.userId, toStd(version), column, request);
+}
+
+Response ChangelogInteractions::save(
     std::int64_t userId, const std::string &version, const char *column, const Request &request)
 {
     const Json body = parseObjectBody(request.body);

@@ -18,13 +18,16 @@ public:
         : _db(db)
     { }
 
-    /// Answers /changelog/interactions; nothing for any other path.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
+    /// GET /changelog/interactions?versions=...: the summary of each version asked for.
+    Response summaries(const Session &session, const Request &request);
+    /// PUT /changelog/interactions/{version}/reaction and /comment (`column`); nothing for a
+    /// version name too long to be one.
+    std::optional<Response> change(
+        const Session &session, const QString &version, const char *column, const Request &request);
 
 private:
     Json summary(std::int64_t userId, const std::string &version);
-    Response change(std::int64_t userId, const std::string &version, const char *column,
+    Response save(std::int64_t userId, const std::string &version, const char *column,
         const Request &request);
 
     Database &_db;

@@ -48,40 +48,6 @@ Json orderFields(const Json &quote, const Json &body)
 
 } // namespace
 
-std::optional<Response> Orders::handle(
-    const Session &session, const Request &request, const QStringList &path)
-{
-    if (path.size() == 2 && path.at(1) == u"stats" && request.method == "GET")
-        return stats(requireCompany(session));
-    if (path.size() == 2 && (request.method == "PUT" || request.method == "PATCH")) {
-        const auto id = parseId(path.at(1));
-        if (!id)
-            return std::nullopt;
-        requireRecord(_records, scopeOf(requireCompany(session), kOrders), *id);
-        return update(*session.companyId, *id, parseObjectBody(request.body));
-    }
-    if (path.size() != 3 || request.method != "POST")
-        return std::nullopt;
-    const std::int64_t companyId = requireCompany(session);
-    if (path.at(1) == u"from-quote") {
-        const auto quoteId = parseId(path.at(2));
-        if (!quoteId)
-            throw ApiError::notFound();
-        requireRecord(_records, scopeOf(companyId, "quotes"), *quoteId);
-        return fromQuote(session, *quoteId, parseObjectBody(request.body));
-    }
-    const auto id = parseId(path.at(1));
-    if (!id)
-        return std::nullopt;
-    if (path.at(2) == u"record-payment") {
-        requireRecord(_records, scopeOf(companyId, kOrders), *id);
-        return recordPayment(companyId, *id, parseObjectBody(request.body));
-    }
-    if (path.at(2) == u"cancel")
-        return cancel(companyId, *id);
-    return std::nullopt;
-}
-
 Response Orders::fromQuote(const Session &session, std::int64_t quoteId, const Json &body)
 {
     const std::int64_t companyId = *session.companyId;

@@ -22,17 +22,14 @@ public:
         , _records(records)
     { }
 
-    /// Answers an order action under /orders; nothing when `path` names none.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
-
-private:
+    /// The order actions under /orders.
+    Response stats(std::int64_t companyId);
+    Response update(std::int64_t companyId, std::int64_t orderId, const Json &body);
     Response fromQuote(const Session &session, std::int64_t quoteId, const Json &body);
     Response recordPayment(std::int64_t companyId, std::int64_t orderId, const Json &body);
-    Response update(std::int64_t companyId, std::int64_t orderId, const Json &body);
     Response cancel(std::int64_t companyId, std::int64_t orderId);
-    Response stats(std::int64_t companyId);
 
+private:
     void requireNoOrder(std::int64_t companyId, const Json &quote);
     void requirePurchaseOrder(std::int64_t companyId, const Json &quote, const Json &body);
     void requireDeposit(std::int64_t companyId, const Json &quote, const Json &body);

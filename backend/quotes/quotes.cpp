@@ -46,44 +46,6 @@ void requireOpen(const Json &quote, const char *doing)
 
 } // namespace
 
-std::optional<Response> Quotes::handle(
-    const Session &session, const Request &request, const QStringList &path)
-{
-    if (path.size() == 1 && request.method == "POST")
-        return create(session, request);
-    if (path.size() == 2 && request.method == "PUT")
-        return replace(session, path.at(1), request);
-    if (path.size() == 2 && request.method == "GET")
-        return detail(session, path.at(1));
-    if (path.size() != 3)
-        return std::nullopt;
-    const auto id = parseId(path.at(1));
-    const QString &word = path.at(2);
-    if (!id)
-        return std::nullopt;
-    const std::int64_t companyId = requireCompany(session);
-    if (word == u"approval-history" && request.method == "GET")
-        return history(companyId, *id);
-    if (request.method != "POST")
-        return std::nullopt;
-    static const QStringList kActions = { u"submit-for-approval"_s, u"approve"_s, u"reject"_s,
-        u"mark-accepted"_s, u"cancel-acceptance"_s, u"record-deposit"_s };
-    if (!kActions.contains(word))
-        return std::nullopt;
-    // The quote is looked up before the body is read: another company's quote is absent.
-    requireRecord(_records, scopeOf(companyId, kQuotes), *id);
-    const Json body = parseObjectBody(request.body);
-    if (word == u"submit-for-approval")
-        return submit(session, *id, body);
-    if (word == u"approve" || word == u"reject")
-        return decide(session, *id, body, word == u"approve");
-    if (word == u"mark-accepted")
-        return accept(session, *id, body);
-    if (word == u"cancel-acceptance")
-        return cancelAcceptance(session, *id, body);
-    return recordDeposit(session, *id, body);
-}
-
 Response Quotes::setFollowUpsStopped(
     const Session &session, const QString &quoteId, const Request &request)
 {

@@ -21,9 +21,21 @@ public:
         , _records(records)
     { }
 
-    /// Answers a quote action under /quotes; nothing when `path` names none.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
+    /// GET /quotes/{id}: the quote with its project, and the project's client, embedded.
+    Response detail(const Session &session, const QString &quoteId);
+    /// POST /quotes: stored with its own figures (`withQuoteFigures`).
+    Response create(const Session &session, const Request &request);
+    /// PUT /quotes/{id}: the changes, with the figures of the quote they make.
+    Response replace(const Session &session, const QString &quoteId, const Request &request);
+    /// GET /quotes/{id}/approval-history.
+    Response history(std::int64_t companyId, std::int64_t quoteId);
+    /// POST /quotes/{id}/submit-for-approval, /approve or /reject, /mark-accepted,
+    /// /cancel-acceptance and /record-deposit, for a quote of the company.
+    Response submit(const Session &session, std::int64_t quoteId, const Json &body);
+    Response decide(const Session &session, std::int64_t quoteId, const Json &body, bool approve);
+    Response accept(const Session &session, std::int64_t quoteId, const Json &body);
+    Response cancelAcceptance(const Session &session, std::int64_t quoteId, const Json &body);
+    Response recordDeposit(const Session &session, std::int64_t quoteId, const Json &body);
     /// PUT /quotes/{id}/follow-ups: `stopped` true stamps `follow_up_settings.stopped_at`, false
     /// clears it; the other follow-up settings are kept. Answers the quote.
     Response setFollowUpsStopped(
@@ -33,20 +45,8 @@ public:
         const std::string &label = {}, Json metadata = nullptr);
 
 private:
-    /// GET /quotes/{id}: the quote with its project, and the project's client, embedded.
-    Response detail(const Session &session, const QString &quoteId);
-    /// POST /quotes: stored with its own figures (`withQuoteFigures`).
-    Response create(const Session &session, const Request &request);
-    /// PUT /quotes/{id}: the changes, with the figures of the quote they make.
-    Response replace(const Session &session, const QString &quoteId, const Request &request);
-    Response history(std::int64_t companyId, std::int64_t quoteId);
     /// The member who last submitted the quote for approval; empty when nobody did.
     std::string submitterOf(std::int64_t companyId, std::int64_t quoteId);
-    Response submit(const Session &session, std::int64_t quoteId, const Json &body);
-    Response decide(const Session &session, std::int64_t quoteId, const Json &body, bool approve);
-    Response accept(const Session &session, std::int64_t quoteId, const Json &body);
-    Response cancelAcceptance(const Session &session, std::int64_t quoteId, const Json &body);
-    Response recordDeposit(const Session &session, std::int64_t quoteId, const Json &body);
 
     void supersede(const Session &session, const Json &previous, std::int64_t quoteId,
         const Json &body, double netPaid, double newTotal);

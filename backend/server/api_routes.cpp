@@ -223,6 +223,26 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
     const auto payCommission = [this](const SignedInCall &call, std::int64_t commission) {
         return _commissions.markPaid(call.session, commission, parseObjectBody(call.request.body));
     };
+    // Every method on an address's paths needs it to be an address of the company.
+    const auto checkAddress = [this](const SignedInCall &call, const PathMatch &path) {
+        _clientAddresses.requireAddress(requireCompany(call.session), path.parameter(u"id"_s));
+        return false;
+    };
+    const auto changeAddress = [this](const SignedInCall &call, const PathMatch &path) {
+        return _clientAddresses.change(requireCompany(call.session), requireId(path), call.request);
+    };
+    const auto changeOrder = [this](const SignedInCall &call, std::int64_t order) {
+        const std::int64_t company = requireCompany(call.session);
+        requireRecord(_records, scopeOf(company, "orders"), order);
+        return _orders.update(company, order, parseObjectBody(call.request.body));
+    };
+    // The quote is looked up before the body is read: another company's quote is absent.
+    const auto decideQuote = [this](auto action) {
+        return [this, action](const SignedInCall &call, std::int64_t quote) {
+            requireRecord(_records, scopeOf(requireCompany(call.session), "quotes"), quote);
+            return action(call, quote, parseObjectBody(call.request.body));
+        };
+    };
     const auto changePunchItem = [this](const SignedInCall &call, const PathMatch &path) {
         return reply(call.respond,
             _punchList.change(call.session, path.parameter(u"project"_s), path.parameter(u"item"_s),
@@ -342,7 +362,22 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             } },
         family(u"/*"_s, _settings),
         family(u"/*"_s, _messages),
-        family(u"/*"_s, _changelogInteractions),
+        answer("GET", u"/changelog/interactions"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _changelogInteractions.summaries(call.session, call.request);
+            }),
+        { "PUT", u"/changelog/interactions/:version/reaction"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return replyOrPass(call.respond,
+                    _changelogInteractions.change(
+                        call.session, path.parameter(u"version"_s), "reaction", call.request));
+            } },
+        { "PUT", u"/changelog/interactions/:version/comment"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return replyOrPass(call.respond,
+                    _changelogInteractions.change(
+                        call.session, path.parameter(u"version"_s), "comment", call.request));
+            } },
         answer("POST", u"/tasks/:id/photos"_s,
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t task = requireId(path);
@@ -438,8 +473,79 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             deliverQuote([this](const SignedInCall &, std::int64_t company, const Json &quote) {
                 return _quoteDelivery.shareLink(company, quote);
             })),
-        family(u"/quotes/*"_s, _quotes),
-        family(u"/orders/*"_s, _orders),
+        answer("POST", u"/quotes"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _quotes.create(call.session, call.request);
+            }),
+        answer("PUT", u"/quotes/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _quotes.replace(call.session, path.parameter(u"id"_s), call.request);
+            }),
+        answer("GET", u"/quotes/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _quotes.detail(call.session, path.parameter(u"id"_s));
+            }),
+        { {}, u"/quotes/:id/:action"_s,
+            [](const SignedInCall &call, const PathMatch &path) {
+                if (parseId(path.parameter(u"id"_s)))
+                    requireCompany(call.session);
+                return false;
+            } },
+        answerById("GET", u"/quotes/:id/approval-history"_s,
+            [this](const SignedInCall &call, std::int64_t quote) {
+                return _quotes.history(requireCompany(call.session), quote);
+            }),
+        answerById("POST", u"/quotes/:id/submit-for-approval"_s,
+            decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
+                return _quotes.submit(call.session, quote, body);
+            })),
+        answerById("POST", u"/quotes/:id/approve"_s,
+            decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
+                return _quotes.decide(call.session, quote, body, true);
+            })),
+        answerById("POST", u"/quotes/:id/reject"_s,
+            decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
+                return _quotes.decide(call.session, quote, body, false);
+            })),
+        answerById("POST", u"/quotes/:id/mark-accepted"_s,
+            decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
+                return _quotes.accept(call.session, quote, body);
+            })),
+        answerById("POST", u"/quotes/:id/cancel-acceptance"_s,
+            decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
+                return _quotes.cancelAcceptance(call.session, quote, body);
+            })),
+        answerById("POST", u"/quotes/:id/record-deposit"_s,
+            decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
+                return _quotes.recordDeposit(call.session, quote, body);
+            })),
+        answer("GET", u"/orders/stats"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _orders.stats(requireCompany(call.session));
+            }),
+        answerById("PUT", u"/orders/:id"_s, changeOrder),
+        answerById("PATCH", u"/orders/:id"_s, changeOrder),
+        { "POST", u"/orders/:id/:action"_s,
+            [](const SignedInCall &call, const PathMatch &) {
+                requireCompany(call.session);
+                return false;
+            } },
+        answer("POST", u"/orders/from-quote/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t quote = requireId(path);
+                requireRecord(_records, scopeOf(requireCompany(call.session), "quotes"), quote);
+                return _orders.fromQuote(call.session, quote, parseObjectBody(call.request.body));
+            }),
+        answerById("POST", u"/orders/:id/record-payment"_s,
+            [this](const SignedInCall &call, std::int64_t order) {
+                const std::int64_t company = requireCompany(call.session);
+                requireRecord(_records, scopeOf(company, "orders"), order);
+                return _orders.recordPayment(company, order, parseObjectBody(call.request.body));
+            }),
+        answerById("POST", u"/orders/:id/cancel"_s,
+            [this](const SignedInCall &call, std::int64_t order) {
+                return _orders.cancel(requireCompany(call.session), order);
+            }),
         needCompany(u"/invoices/*"_s),
         answer("POST", u"/invoices"_s,
             [this](const SignedInCall &call, const PathMatch &) {
@@ -500,7 +606,30 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             }),
         answerById("PUT", u"/account-types/:id"_s, changeAccountType),
         answerById("PATCH", u"/account-types/:id"_s, changeAccountType),
-        family(u"/addresses/*"_s, _clientAddresses),
+        needCompany(u"/addresses"_s),
+        answer("POST", u"/addresses"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _clientAddresses.add(
+                    requireCompany(call.session), parseObjectBody(call.request.body));
+            }),
+        { {}, u"/addresses/:id"_s, checkAddress },
+        answer("DELETE", u"/addresses/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _clientAddresses.remove(call.session, requireId(path));
+            }),
+        answer("PUT", u"/addresses/:id"_s, changeAddress),
+        answer("PATCH", u"/addresses/:id"_s, changeAddress),
+        { {}, u"/addresses/:id/:action"_s, checkAddress },
+        answer("POST", u"/addresses/:id/set-primary"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _clientAddresses.setFlag(
+                    requireCompany(call.session), requireId(path), "is_primary");
+            }),
+        answer("POST", u"/addresses/:id/set-billing"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _clientAddresses.setFlag(
+                    requireCompany(call.session), requireId(path), "is_billing");
+            }),
         { "GET", u"/lead-sources"_s,
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _leadSources.list(call.session));
