@@ -18,11 +18,6 @@ namespace {
 const std::vector<std::string> kKinds
     = { "clients", "projects", "quotes", "orders", "invoices", "payments", "tasks", "contracts" };
 
-bool isKind(const QString &segment)
-{
-    return std::find(kKinds.begin(), kKinds.end(), segment.toStdString()) != kKinds.end();
-}
-
 // What the trash shows of a record: its name, number or amount.
 std::pair<std::string, std::string> titleOf(const std::string &kind, const Json &record)
 {
@@ -58,27 +53,9 @@ std::string periodStart(const QString &period)
 
 } // namespace
 
-std::optional<Response> Trash::handle(
-    const Session &session, const Request &request, const QStringList &path)
+bool Trash::isKind(const QString &segment)
 {
-    const std::int64_t companyId = requireCompany(session);
-    if (path.size() == 2 && path.at(1) == u"summary" && request.method == "GET")
-        return summary(companyId);
-    if (path.size() < 2 || !isKind(path.at(1)))
-        return std::nullopt;
-    const std::string kind = toStd(path.at(1));
-    if (path.size() == 2 && request.method == "GET")
-        return list(companyId, kind, request);
-    if (path.size() == 3 && path.at(2) == u"deleters" && request.method == "GET")
-        return deleters(companyId, kind);
-    const auto id = path.size() >= 3 ? parseId(path.at(2)) : std::nullopt;
-    if (!id)
-        return std::nullopt;
-    if (path.size() == 4 && path.at(3) == u"restore" && request.method == "POST")
-        return restore(companyId, kind, *id);
-    if (path.size() == 3 && request.method == "DELETE")
-        return purge(companyId, kind, *id);
-    return std::nullopt;
+    return std::find(kKinds.begin(), kKinds.end(), segment.toStdString()) != kKinds.end();
 }
 
 std::vector<Trash::Deleted> Trash::deleted(std::int64_t companyId, const std::string &kind)

@@ -21,18 +21,17 @@ public:
         , _records(records)
     { }
 
-    /// Answers a path under /trash; nothing when `path` names no trash action.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
-
-private:
+    /// Whether `segment` names a kind of record the trash keeps.
+    static bool isKind(const QString &segment);
+    /// GET /trash/summary, GET /trash/{kind} and /trash/{kind}/deleters, POST
+    /// /trash/{kind}/{id}/restore and DELETE /trash/{kind}/{id}.
     Response summary(std::int64_t companyId);
     Response list(std::int64_t companyId, const std::string &kind, const Request &request);
+    Response deleters(std::int64_t companyId, const std::string &kind);
     Response restore(std::int64_t companyId, const std::string &kind, std::int64_t id);
     Response purge(std::int64_t companyId, const std::string &kind, std::int64_t id);
 
-    Response deleters(std::int64_t companyId, const std::string &kind);
-
+private:
     /// A deleted record with when and by whom it was deleted.
     struct Deleted {
         Json record;

@@ -81,37 +81,6 @@ std::string dueDate(const QDate &start, const std::string &frequency, int index)
 
 } // namespace
 
-std::optional<Response> PaymentPlans::handle(
-    const Session &session, const Request &request, const QStringList &path)
-{
-    const std::int64_t companyId = requireCompany(session);
-    const bool plans = path.at(0) == u"payment-plans";
-    if (plans && path.size() == 1 && request.method == "POST")
-        return create(companyId, parseObjectBody(request.body));
-    if (path.size() < 2)
-        return std::nullopt;
-    const auto id = parseId(path.at(1));
-    if (!id)
-        return std::nullopt;
-    requireRecord(_records, scopeOf(companyId, plans ? kPlans : kInstallments), *id);
-    if (plans) {
-        if (path.size() == 3 && path.at(2) == u"installments" && request.method == "PUT")
-            return save(companyId, *id, parseObjectBody(request.body));
-        return std::nullopt;
-    }
-    if (path.size() == 2 && (request.method == "PUT" || request.method == "PATCH"))
-        return change(companyId, *id, parseObjectBody(request.body));
-    if (path.size() == 2 && request.method == "DELETE")
-        return remove(companyId, *id);
-    if (path.size() == 3 && path.at(2) == u"split" && request.method == "POST")
-        return split(companyId, *id, parseObjectBody(request.body));
-    if (path.size() == 3 && path.at(2) == u"link-payment" && request.method == "POST")
-        return link(companyId, *id, parseObjectBody(request.body));
-    if (path.size() == 3 && path.at(2) == u"link-payment" && request.method == "DELETE")
-        return unlink(companyId, *id);
-    return std::nullopt;
-}
-
 Response PaymentPlans::create(std::int64_t companyId, const Json &body)
 {
     FieldReader reader(body);

@@ -19,19 +19,18 @@ public:
         : _records(records)
     { }
 
-    /// Answers an action under /payment-plans or /installments; nothing when `path` names none.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
-
-private:
+    /// POST /payment-plans and PUT /payment-plans/{id}/installments.
     Response create(std::int64_t companyId, const Json &body);
     Response save(std::int64_t companyId, std::int64_t planId, const Json &body);
+    /// PUT or PATCH and DELETE /installments/{id}, POST /installments/{id}/split, and POST and
+    /// DELETE /installments/{id}/link-payment.
     Response change(std::int64_t companyId, std::int64_t installmentId, const Json &body);
     Response remove(std::int64_t companyId, std::int64_t installmentId);
     Response split(std::int64_t companyId, std::int64_t installmentId, const Json &body);
     Response link(std::int64_t companyId, std::int64_t installmentId, const Json &body);
     Response unlink(std::int64_t companyId, std::int64_t installmentId);
 
+private:
     /// Numbers the plan's instalments by due date and stores the plan's count and total.
     Json renumber(std::int64_t companyId, std::int64_t planId);
     Json planWithInstallments(std::int64_t companyId, std::int64_t planId);

@@ -54,49 +54,17 @@ void checkReferences(
     }
 }
 
-// Refunding is a right of its own; every other write of a payment needs the right to record one.
-bool isRefund(const Request &request, const QStringList &path)
-{
-    return request.method == "POST" && path.size() == 3 && path.at(2) == u"refund";
-}
-
 } // namespace
 
-std::optional<Response> Payments::handle(
-    const Session &session, const Request &request, const QStringList &path)
+Response Payments::remove(const Session &session, std::int64_t paymentId, const Request &request)
 {
-    const std::int64_t companyId = requireCompany(session);
-    if (isRefund(request, path))
-        requirePermission(session, "payments.refund");
-    else if (request.method != "GET" && path.size() <= 2)
-        requirePermission(session, "payments.create");
-    if (path.size() == 1)
-        return request.method == "POST"
-            ? std::optional(create(companyId, parseObjectBody(request.body)))
-            : std::nullopt;
-    if (path.size() == 2 && path.at(1) == u"stats" && request.method == "GET")
-        return stats(companyId);
-    const auto id = parseId(path.at(1));
-    if (!id)
-        return std::nullopt;
-    if (path.size() == 2 && (request.method == "PUT" || request.method == "PATCH")) {
-        requireRecord(_records, scopeOf(companyId, kPayments), *id);
-        return update(companyId, *id, parseObjectBody(request.body));
-    }
-    if (path.size() == 2 && request.method == "DELETE") {
-        Response response = remove(companyId, session.userId, *id);
-        // The local backend reaches no QuickBooks: a deletion there is reported as not made.
-        response.body["data"] = Json { { "deleted", true }, { "delete_in_quickbooks", false } };
-        if (request.queryValue(u"delete_in_quickbooks"_s) == u"1")
-            response.body["message"] = "Deleted here; not deleted in QuickBooks: the local "
-                                       "backend reaches no outside service.";
-        return response;
-    }
-    if (path.size() == 3 && path.at(2) == u"refund" && request.method == "POST") {
-        requireRecord(_records, scopeOf(companyId, kPayments), *id);
-        return refund(companyId, *id, parseObjectBody(request.body));
-    }
-    return std::nullopt;
+    Response response = remove(requireCompany(session), session.userId, paymentId);
+    // The local backend reaches no QuickBooks: a deletion there is reported as not made.
+    response.body["data"] = Json { { "deleted", true }, { "delete_in_quickbooks", false } };
+    if (request.queryValue(u"delete_in_quickbooks"_s) == u"1")
+        response.body["message"] = "Deleted here; not deleted in QuickBooks: the local "
+                                   "backend reaches no outside service.";
+    return response;
 }
 
 Response Payments::create(std::int64_t companyId, const Json &body)

@@ -18,16 +18,16 @@ public:
         : _records(records)
     { }
 
-    /// Answers a payment action under /payments; nothing when `path` names none.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
+    /// The payment actions under /payments.
+    Response create(std::int64_t companyId, const Json &body);
+    Response stats(std::int64_t companyId);
+    Response update(std::int64_t companyId, std::int64_t paymentId, const Json &body);
+    /// DELETE /payments/{id}; `delete_in_quickbooks=1` is answered as not done.
+    Response remove(const Session &session, std::int64_t paymentId, const Request &request);
+    Response refund(std::int64_t companyId, std::int64_t paymentId, const Json &body);
 
 private:
-    Response create(std::int64_t companyId, const Json &body);
-    Response update(std::int64_t companyId, std::int64_t paymentId, const Json &body);
     Response remove(std::int64_t companyId, std::int64_t userId, std::int64_t paymentId);
-    Response refund(std::int64_t companyId, std::int64_t paymentId, const Json &body);
-    Response stats(std::int64_t companyId);
 
     /// The invoice a payment is for, checked to take `amount` more; nothing without one.
     std::optional<Json> invoiceTaking(std::int64_t companyId, const Json &body, double amount,

@@ -152,49 +152,24 @@ Json writableMembers(const Json &body)
 
 } // namespace
 
-std::optional<Response> KanbanStages::handle(
-    const Session &session, const Request &request, const QStringList &path)
+Response KanbanStages::list(std::int64_t companyId, bool deleted)
 {
-    if (path.isEmpty() || path.at(0) != QLatin1StringView(kStageCollection) || path.size() > 3)
-        return std::nullopt;
-    const std::int64_t companyId = requireCompany(session);
-    const QByteArray &method = request.method;
-    if (path.size() == 1) {
-        if (method == "GET")
-            return Response::ok(Json(stages(companyId, false)));
-        if (method == "POST")
-            return create(companyId, parseObjectBody(request.body));
-        return std::nullopt;
-    }
-    const QString &second = path.at(1);
-    const auto id = parseId(second);
-    if (!id && path.size() == 2) {
-        if (second == u"trashed" && method == "GET")
-            return Response::ok(Json(stages(companyId, true)));
-        if (second == u"auto-action-types" && method == "GET")
-            return Response::ok(actionTypeCatalogue());
-        if (second == u"workflow-email-templates" && method == "GET")
-            return Response::ok(Json(templates(companyId, "workflow-email-templates")));
-        if (second == u"contract-templates" && method == "GET")
-            return Response::ok(Json(templates(companyId, "contract-templates")));
-        if (second == u"reorder" && method == "POST")
-            return reorder(companyId, parseObjectBody(request.body));
-        if (second == u"reset-defaults" && method == "POST")
-            return reset(companyId);
-        return std::nullopt;
-    }
-    if (!id)
-        return std::nullopt;
-    if (path.size() == 3)
-        return path.at(2) == u"restore" && method == "POST" ? std::optional(restore(companyId, *id))
-                                                            : std::nullopt;
-    if (method == "GET")
-        return Response::ok(requireRecord(_records, scopeOf(companyId, kStageCollection), *id));
-    if (method == "PATCH" || method == "PUT")
-        return update(companyId, *id, parseObjectBody(request.body));
-    if (method == "DELETE")
-        return remove(session, *id);
-    return std::nullopt;
+    return Response::ok(Json(stages(companyId, deleted)));
+}
+
+Response KanbanStages::actionTypes()
+{
+    return Response::ok(actionTypeCatalogue());
+}
+
+Response KanbanStages::templateList(std::int64_t companyId, const char *collection)
+{
+    return Response::ok(Json(templates(companyId, collection)));
+}
+
+Response KanbanStages::show(std::int64_t companyId, std::int64_t id)
+{
+    return Response::ok(requireRecord(_records, scopeOf(companyId, kStageCollection), id));
 }
 
 std::vector<Json> KanbanStages::stages(std::int64_t companyId, bool deleted)

@@ -20,23 +20,26 @@ public:
         : _records(records)
     { }
 
-    /// Answers the stage paths: GET /kanban-stages, /trashed, /auto-action-types,
-    /// /workflow-email-templates and /contract-templates; POST
-    /// /kanban-stages, /reorder, /reset-defaults and /{id}/restore; GET, PATCH and DELETE
-    /// /kanban-stages/{id}. Nothing for any other path.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
+    /// GET and POST /kanban-stages.
+    Response list(std::int64_t companyId, bool deleted);
+    Response create(std::int64_t companyId, const Json &body);
+    /// GET /kanban-stages/auto-action-types.
+    static Response actionTypes();
+    /// GET /kanban-stages/workflow-email-templates and /contract-templates (`collection`).
+    Response templateList(std::int64_t companyId, const char *collection);
+    /// POST /kanban-stages/reorder and /reset-defaults.
+    Response reorder(std::int64_t companyId, const Json &body);
+    Response reset(std::int64_t companyId);
+    /// GET, PATCH or PUT and DELETE /kanban-stages/{id}, and POST /kanban-stages/{id}/restore.
+    Response show(std::int64_t companyId, std::int64_t id);
+    Response update(std::int64_t companyId, std::int64_t id, const Json &body);
+    Response remove(const Session &session, std::int64_t id);
+    Response restore(std::int64_t companyId, std::int64_t id);
 
 private:
     std::vector<Json> stages(std::int64_t companyId, bool deleted);
     /// The company's stored e-mail or contract templates as options: id, slug, name, trigger.
     std::vector<Json> templates(std::int64_t companyId, const char *collection);
-    Response create(std::int64_t companyId, const Json &body);
-    Response update(std::int64_t companyId, std::int64_t id, const Json &body);
-    Response remove(const Session &session, std::int64_t id);
-    Response restore(std::int64_t companyId, std::int64_t id);
-    Response reorder(std::int64_t companyId, const Json &body);
-    Response reset(std::int64_t companyId);
     /// The stage of the company whose slug is `slug`, other than `except`.
     bool slugTaken(std::int64_t companyId, const std::string &slug,
         std::optional<std::int64_t> except = std::nullopt);

@@ -75,53 +75,16 @@ Json editableFields(const Json &body, const Json &current)
 
 } // namespace
 
-std::optional<Response> ProjectEstimates::handle(
-    const Session &session, const Request &request, const QStringList &path)
+Response ProjectEstimates::show(std::int64_t companyId, std::int64_t id)
 {
-    const QByteArray &method = request.method;
-    if (path.size() == 3 && path.at(0) == u"projects" && path.at(2) == u"estimates") {
-        const std::int64_t companyId = requireCompany(session);
-        const auto projectId = parseId(path.at(1));
-        if (!projectId)
-            throw ApiError::notFound();
-        requireRecord(_records, scopeOf(companyId, "projects"), *projectId);
-        if (method == "GET")
-            return listOfProject(companyId, *projectId);
-        if (method == "POST")
-            return create(companyId, *projectId, request);
-        throw ApiError(405, "method_not_allowed", "This method is not allowed.");
-    }
-    if (path.isEmpty() || path.at(0) != u"project-estimates" || path.size() < 2 || path.size() > 3)
-        return std::nullopt;
-    const std::int64_t companyId = requireCompany(session);
-    const auto id = parseId(path.at(1));
-    if (!id)
+    return Response::ok(requireRecord(_records, scopeOf(companyId, "project-estimates"), id));
+}
+
+Response ProjectEstimates::remove(const Session &session, std::int64_t id)
+{
+    if (!_records.remove(scopeOf(requireCompany(session), "project-estimates"), id, session.userId))
         throw ApiError::notFound();
-    const RecordScope estimates = scopeOf(companyId, "project-estimates");
-    if (path.size() == 2) {
-        if (method == "GET")
-            return Response::ok(requireRecord(_records, estimates, *id));
-        if (method == "PUT" || method == "PATCH")
-            return change(companyId, *id, request);
-        if (method == "DELETE") {
-            if (!_records.remove(estimates, *id, session.userId))
-                throw ApiError::notFound();
-            return Response::ok(Json { { "success", true } });
-        }
-        throw ApiError(405, "method_not_allowed", "This method is not allowed.");
-    }
-    const QString &action = path.at(2);
-    if (method != "POST")
-        throw ApiError(405, "method_not_allowed", "This method is not allowed.");
-    if (action == u"payments")
-        return recordPayment(companyId, *id, request);
-    if (action == u"accept")
-        return accept(companyId, *id);
-    if (action == u"send")
-        return send(companyId, *id);
-    requireRecord(_records, estimates, *id);
-    throw ApiError::notImplemented(
-        u"POST"_s, u"/project-estimates/"_s + path.at(1) + u"/"_s + action);
+    return Response::ok(Json { { "success", true } });
 }
 
 Response ProjectEstimates::listOfProject(std::int64_t companyId, std::int64_t projectId)

@@ -23,19 +23,19 @@ public:
         , _outbox(outbox)
     { }
 
-    /// Answers /projects/{id}/estimates (GET, POST) and /project-estimates/{id} (GET, PUT,
-    /// DELETE) with its /payments, /accept, /send and /export-quickbooks; nothing otherwise.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
-
-private:
+    /// GET and POST /projects/{id}/estimates.
     Response listOfProject(std::int64_t companyId, std::int64_t projectId);
     Response create(std::int64_t companyId, std::int64_t projectId, const Request &request);
+    /// GET, PUT or PATCH and DELETE /project-estimates/{id}.
+    Response show(std::int64_t companyId, std::int64_t id);
     Response change(std::int64_t companyId, std::int64_t id, const Request &request);
+    Response remove(const Session &session, std::int64_t id);
+    /// POST /project-estimates/{id}/payments, /accept and /send.
     Response recordPayment(std::int64_t companyId, std::int64_t id, const Request &request);
     Response accept(std::int64_t companyId, std::int64_t id);
     Response send(std::int64_t companyId, std::int64_t id);
 
+private:
     Database &_db;
     Records &_records;
     Outbox &_outbox;

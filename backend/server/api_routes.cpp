@@ -243,6 +243,52 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             return action(call, quote, parseObjectBody(call.request.body));
         };
     };
+    // Every path of an estimate needs a company and an id that is a number.
+    const auto checkEstimatePath = [](const SignedInCall &call, const PathMatch &path) {
+        requireCompany(call.session);
+        requireId(path);
+        return false;
+    };
+    const auto changeEstimate = [this](const SignedInCall &call, const PathMatch &path) {
+        return _projectEstimates.change(
+            requireCompany(call.session), requireId(path), call.request);
+    };
+    const auto needPaymentRight = [](const SignedInCall &call, const PathMatch &) {
+        if (call.request.method != "GET")
+            requirePermission(call.session, "payments.create");
+        return false;
+    };
+    const auto changePayment = [this](const SignedInCall &call, std::int64_t payment) {
+        const std::int64_t company = requireCompany(call.session);
+        requireRecord(_records, scopeOf(company, "payments"), payment);
+        return _payments.update(company, payment, parseObjectBody(call.request.body));
+    };
+    // Every path under a record of `collection` whose id is a number needs the record to be the
+    // company's; other ids are left to the rows below.
+    const auto checkRecord = [this](const char *collection) {
+        return [this, collection](const SignedInCall &call, const PathMatch &path) {
+            if (const std::optional<std::int64_t> id = parseId(path.parameter(u"id"_s)))
+                requireRecord(_records, scopeOf(requireCompany(call.session), collection), *id);
+            return false;
+        };
+    };
+    const auto changeInstallment = [this](const SignedInCall &call, std::int64_t installment) {
+        return _paymentPlans.change(
+            requireCompany(call.session), installment, parseObjectBody(call.request.body));
+    };
+    // A row for the `:kind` of records the trash keeps; other kinds are left to the rows below.
+    const auto inTrash = [](auto action) {
+        return [action](const SignedInCall &call, const PathMatch &path) {
+            const QString kind = path.parameter(u"kind"_s);
+            return Trash::isKind(kind)
+                && replyOrPass(
+                    call.respond, std::optional<Response>(action(call, toStd(kind), path)));
+        };
+    };
+    const auto changeStage = [this](const SignedInCall &call, std::int64_t stage) {
+        return _kanbanStages.update(
+            requireCompany(call.session), stage, parseObjectBody(call.request.body));
+    };
     const auto changePunchItem = [this](const SignedInCall &call, const PathMatch &path) {
         return reply(call.respond,
             _punchList.change(call.session, path.parameter(u"project"_s), path.parameter(u"item"_s),
@@ -581,9 +627,71 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, std::int64_t invoice) {
                 return _invoices.payments(requireCompany(call.session), invoice);
             }),
-        family(u"/payments/*"_s, _payments),
-        family(u"/payment-plans/*"_s, _paymentPlans),
-        family(u"/installments/*"_s, _paymentPlans),
+        needCompany(u"/payments/*"_s),
+        // Refunding is a right of its own; every other write of a payment needs the right to
+        // record one.
+        { "POST", u"/payments/:id/refund"_s,
+            [](const SignedInCall &call, const PathMatch &) {
+                requirePermission(call.session, "payments.refund");
+                return false;
+            } },
+        { {}, u"/payments"_s, needPaymentRight },
+        { {}, u"/payments/:id"_s, needPaymentRight },
+        answer("POST", u"/payments"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _payments.create(
+                    requireCompany(call.session), parseObjectBody(call.request.body));
+            }),
+        answer("GET", u"/payments/stats"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _payments.stats(requireCompany(call.session));
+            }),
+        answerById("PUT", u"/payments/:id"_s, changePayment),
+        answerById("PATCH", u"/payments/:id"_s, changePayment),
+        answerById("DELETE", u"/payments/:id"_s,
+            [this](const SignedInCall &call, std::int64_t payment) {
+                return _payments.remove(call.session, payment, call.request);
+            }),
+        answerById("POST", u"/payments/:id/refund"_s,
+            [this](const SignedInCall &call, std::int64_t payment) {
+                const std::int64_t company = requireCompany(call.session);
+                requireRecord(_records, scopeOf(company, "payments"), payment);
+                return _payments.refund(company, payment, parseObjectBody(call.request.body));
+            }),
+        needCompany(u"/payment-plans/*"_s),
+        answer("POST", u"/payment-plans"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _paymentPlans.create(
+                    requireCompany(call.session), parseObjectBody(call.request.body));
+            }),
+        { {}, u"/payment-plans/:id/*"_s, checkRecord("payment-plans") },
+        answerById("PUT", u"/payment-plans/:id/installments"_s,
+            [this](const SignedInCall &call, std::int64_t plan) {
+                return _paymentPlans.save(
+                    requireCompany(call.session), plan, parseObjectBody(call.request.body));
+            }),
+        needCompany(u"/installments/*"_s),
+        { {}, u"/installments/:id/*"_s, checkRecord("installments") },
+        answerById("PUT", u"/installments/:id"_s, changeInstallment),
+        answerById("PATCH", u"/installments/:id"_s, changeInstallment),
+        answerById("DELETE", u"/installments/:id"_s,
+            [this](const SignedInCall &call, std::int64_t installment) {
+                return _paymentPlans.remove(requireCompany(call.session), installment);
+            }),
+        answerById("POST", u"/installments/:id/split"_s,
+            [this](const SignedInCall &call, std::int64_t installment) {
+                return _paymentPlans.split(
+                    requireCompany(call.session), installment, parseObjectBody(call.request.body));
+            }),
+        answerById("POST", u"/installments/:id/link-payment"_s,
+            [this](const SignedInCall &call, std::int64_t installment) {
+                return _paymentPlans.link(
+                    requireCompany(call.session), installment, parseObjectBody(call.request.body));
+            }),
+        answerById("DELETE", u"/installments/:id/link-payment"_s,
+            [this](const SignedInCall &call, std::int64_t installment) {
+                return _paymentPlans.unlink(requireCompany(call.session), installment);
+            }),
         answer("GET", u"/analytics/sales-tax"_s,
             [this](const SignedInCall &call, const PathMatch &) {
                 return _salesReports.salesTax(requireCompany(call.session), call.request);
@@ -815,7 +923,61 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return reply(
                     call.respond, _catalogLibrary.setActive(call.session, call.request, false));
             } },
-        family(u"/*"_s, _projectEstimates),
+        { {}, u"/projects/:id/estimates"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t company = requireCompany(call.session);
+                requireRecord(_records, scopeOf(company, "projects"), requireId(path));
+                return false;
+            } },
+        answer("GET", u"/projects/:id/estimates"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _projectEstimates.listOfProject(
+                    requireCompany(call.session), requireId(path));
+            }),
+        answer("POST", u"/projects/:id/estimates"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _projectEstimates.create(
+                    requireCompany(call.session), requireId(path), call.request);
+            }),
+        refuseOtherMethods(u"/projects/:id/estimates"_s),
+        { {}, u"/project-estimates/:id"_s, checkEstimatePath },
+        answer("GET", u"/project-estimates/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _projectEstimates.show(requireCompany(call.session), requireId(path));
+            }),
+        answer("PUT", u"/project-estimates/:id"_s, changeEstimate),
+        answer("PATCH", u"/project-estimates/:id"_s, changeEstimate),
+        answer("DELETE", u"/project-estimates/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _projectEstimates.remove(call.session, requireId(path));
+            }),
+        refuseOtherMethods(u"/project-estimates/:id"_s),
+        { {}, u"/project-estimates/:id/:action"_s,
+            [checkEstimatePath](const SignedInCall &call, const PathMatch &path) {
+                checkEstimatePath(call, path);
+                if (call.request.method != "POST")
+                    refuseMethod();
+                return false;
+            } },
+        answer("POST", u"/project-estimates/:id/payments"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _projectEstimates.recordPayment(
+                    requireCompany(call.session), requireId(path), call.request);
+            }),
+        answer("POST", u"/project-estimates/:id/accept"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _projectEstimates.accept(requireCompany(call.session), requireId(path));
+            }),
+        answer("POST", u"/project-estimates/:id/send"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _projectEstimates.send(requireCompany(call.session), requireId(path));
+            }),
+        { "POST", u"/project-estimates/:id/:action"_s,
+            [this](const SignedInCall &call, const PathMatch &path) -> bool {
+                requireRecord(_records, scopeOf(requireCompany(call.session), "project-estimates"),
+                    requireId(path));
+                refuseUnknownAction(call.request);
+            } },
         answer("GET", u"/projects/pending-warnings"_s,
             [this](const SignedInCall &call, const PathMatch &) {
                 return _stageRequirements.pendingWarnings(
@@ -886,7 +1048,35 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return _globalSearch.search(call.session, call.request);
             }),
-        family(u"/trash/*"_s, _trash),
+        needCompany(u"/trash/*"_s),
+        answer("GET", u"/trash/summary"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _trash.summary(requireCompany(call.session));
+            }),
+        { "GET", u"/trash/:kind"_s,
+            inTrash([this](const SignedInCall &call, const std::string &kind, const PathMatch &) {
+                return _trash.list(requireCompany(call.session), kind, call.request);
+            }) },
+        { "GET", u"/trash/:kind/deleters"_s,
+            inTrash([this](const SignedInCall &call, const std::string &kind, const PathMatch &) {
+                return _trash.deleters(requireCompany(call.session), kind);
+            }) },
+        { "POST", u"/trash/:kind/:id/restore"_s,
+            inTrash([this](const SignedInCall &call, const std::string &kind,
+                        const PathMatch &path) -> std::optional<Response> {
+                const std::optional<std::int64_t> id = parseId(path.parameter(u"id"_s));
+                if (!id)
+                    return std::nullopt;
+                return _trash.restore(requireCompany(call.session), kind, *id);
+            }) },
+        { "DELETE", u"/trash/:kind/:id"_s,
+            inTrash([this](const SignedInCall &call, const std::string &kind,
+                        const PathMatch &path) -> std::optional<Response> {
+                const std::optional<std::int64_t> id = parseId(path.parameter(u"id"_s));
+                if (!id)
+                    return std::nullopt;
+                return _trash.purge(requireCompany(call.session), kind, *id);
+            }) },
         needCompany(u"/commissions/*"_s),
         answer("POST", u"/commissions"_s,
             [this](const SignedInCall &call, const PathMatch &) {
@@ -913,7 +1103,60 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return reply(call.respond, Response::ok(Json::object()));
             } },
         unknownAction(u"/fulfillment/*"_s),
-        family(u"/*"_s, _kanbanStages),
+        { {}, u"/kanban-stages/*"_s,
+            [](const SignedInCall &call, const PathMatch &path) {
+                if (path.rest.size() <= 2)
+                    requireCompany(call.session);
+                return false;
+            } },
+        answer("GET", u"/kanban-stages"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _kanbanStages.list(requireCompany(call.session), false);
+            }),
+        answer("POST", u"/kanban-stages"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _kanbanStages.create(
+                    requireCompany(call.session), parseObjectBody(call.request.body));
+            }),
+        answer("GET", u"/kanban-stages/trashed"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _kanbanStages.list(requireCompany(call.session), true);
+            }),
+        answer("GET", u"/kanban-stages/auto-action-types"_s,
+            [](const SignedInCall &, const PathMatch &) { return KanbanStages::actionTypes(); }),
+        answer("GET", u"/kanban-stages/workflow-email-templates"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _kanbanStages.templateList(
+                    requireCompany(call.session), "workflow-email-templates");
+            }),
+        answer("GET", u"/kanban-stages/contract-templates"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _kanbanStages.templateList(
+                    requireCompany(call.session), "contract-templates");
+            }),
+        answer("POST", u"/kanban-stages/reorder"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _kanbanStages.reorder(
+                    requireCompany(call.session), parseObjectBody(call.request.body));
+            }),
+        answer("POST", u"/kanban-stages/reset-defaults"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _kanbanStages.reset(requireCompany(call.session));
+            }),
+        answerById("GET", u"/kanban-stages/:id"_s,
+            [this](const SignedInCall &call, std::int64_t stage) {
+                return _kanbanStages.show(requireCompany(call.session), stage);
+            }),
+        answerById("PATCH", u"/kanban-stages/:id"_s, changeStage),
+        answerById("PUT", u"/kanban-stages/:id"_s, changeStage),
+        answerById("DELETE", u"/kanban-stages/:id"_s,
+            [this](const SignedInCall &call, std::int64_t stage) {
+                return _kanbanStages.remove(call.session, stage);
+            }),
+        answerById("POST", u"/kanban-stages/:id/restore"_s,
+            [this](const SignedInCall &call, std::int64_t stage) {
+                return _kanbanStages.restore(requireCompany(call.session), stage);
+            }),
         answer("GET", u"/reminders/summary"_s,
             [this](const SignedInCall &call, const PathMatch &) {
                 return _dailySummary.summary(call.session);
