@@ -13,42 +13,15 @@ namespace {
 
 constexpr std::int64_t kAllRecords = 100000;
 
-bool isPricingSettingsPath(const QStringList &path)
-{
-    return path.size() == 4 && path.at(0) == u"companies" && path.at(2) == u"pricing"
-        && path.at(3) == u"settings";
-}
-
 } // namespace
 
-std::optional<Response> CrmSupport::handle(
-    const Session &session, const Request &request, const QStringList &path)
+Response CrmSupport::pricingSettings(
+    const Session &session, const QString &companyId, const Request &request)
 {
-    const bool post = request.method == "POST";
-    if (isPricingSettingsPath(path)) {
-        const std::int64_t companyId = requireCompany(session);
-        if (parseId(path.at(1)) != companyId)
-            throw ApiError::notFound();
-        return pricingSettings(session, companyId, request);
-    }
-    if (path.size() == 5 && path.at(0) == u"clients" && path.at(2) == u"contacts"
-        && path.at(4) == u"set-primary" && post) {
-        const auto clientId = parseId(path.at(1));
-        const auto contactId = parseId(path.at(3));
-        if (!clientId || !contactId)
-            throw ApiError::notFound();
-        return setPrimaryContact(requireCompany(session), *clientId, *contactId);
-    }
-    if (path.size() == 3 && path.at(0) == u"clients" && path.at(2) == u"contacts"
-        && request.method == "GET") {
-        const auto clientId = parseId(path.at(1));
-        if (!clientId)
-            throw ApiError::notFound();
-        return clientContacts(requireCompany(session), *clientId, request);
-    }
-    if (path.size() == 2 && path.at(0) == u"project-types" && path.at(1) == u"reorder" && post)
-        return reorderProjectTypes(requireCompany(session), request);
-    return std::nullopt;
+    const std::int64_t own = requireCompany(session);
+    if (parseId(companyId) != own)
+        throw ApiError::notFound();
+    return pricingSettingsOf(session, own, request);
 }
 
 Response CrmSupport::clientContacts(
@@ -62,7 +35,7 @@ Response CrmSupport::clientContacts(
     return listed;
 }
 
-Response CrmSupport::pricingSettings(
+Response CrmSupport::pricingSettingsOf(
     const Session &session, std::int64_t companyId, const Request &request)
 {
     Request stored = request;

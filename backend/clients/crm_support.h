@@ -20,18 +20,19 @@ public:
         , _resources(resources)
     { }
 
-    /// Answers the paths above; nothing for any other.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
-
-private:
-    /// A client's contact people under `contacts`.
-    Response clientContacts(std::int64_t companyId, std::int64_t clientId, const Request &request);
+    /// /companies/{id}/pricing/settings, for the session's own company only.
     Response pricingSettings(
-        const Session &session, std::int64_t companyId, const Request &request);
+        const Session &session, const QString &companyId, const Request &request);
+    /// POST /clients/{id}/contacts/{contact}/set-primary and GET /clients/{id}/contacts.
     Response setPrimaryContact(
         std::int64_t companyId, std::int64_t clientId, std::int64_t contactId);
+    Response clientContacts(std::int64_t companyId, std::int64_t clientId, const Request &request);
+    /// POST /project-types/reorder.
     Response reorderProjectTypes(std::int64_t companyId, const Request &request);
+
+private:
+    Response pricingSettingsOf(
+        const Session &session, std::int64_t companyId, const Request &request);
 
     Records &_records;
     Resources &_resources;

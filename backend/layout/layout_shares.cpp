@@ -72,33 +72,6 @@ std::optional<std::string> givenTextCut(const Json &body, const char *key, std::
 
 } // namespace
 
-std::optional<Response> LayoutShares::handle(
-    const Session &session, const Request &request, const QStringList &path)
-{
-    const bool share = path.size() >= 4 && path.at(0) == u"projects" && path.at(2) == u"layout"
-        && path.at(3) == u"share";
-    const bool sending = share && path.size() == 5 && path.at(4) == u"send";
-    if (!share || (path.size() != 4 && !sending))
-        return std::nullopt;
-    const std::int64_t companyId = requireCompany(session);
-    const auto projectId = parseId(path.at(1));
-    if (!projectId)
-        throw ApiError::notFound();
-    const Json project = requireRecord(_records, scopeOf(companyId, "projects"), *projectId);
-    if (sending) {
-        if (request.method != "POST")
-            throw ApiError(405, "method_not_allowed", "This method is not allowed.");
-        return send(companyId, project, request);
-    }
-    if (request.method == "GET")
-        return state(companyId, project);
-    if (request.method == "POST")
-        return publish(companyId, project, request);
-    if (request.method == "DELETE")
-        return revoke(companyId, project);
-    throw ApiError(405, "method_not_allowed", "This method is not allowed.");
-}
-
 std::optional<Json> LayoutShares::currentShare(std::int64_t companyId, const Json &project)
 {
     const auto shares = recordsWhere(

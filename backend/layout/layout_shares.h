@@ -27,10 +27,12 @@ public:
         , _outbox(outbox)
     { }
 
-    /// GET, POST and DELETE /projects/{id}/layout/share and POST
-    /// /projects/{id}/layout/share/send; nothing for any other path.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
+    /// GET, POST and DELETE /projects/{id}/layout/share and POST /projects/{id}/layout/share/send,
+    /// for a project of the company.
+    Response state(std::int64_t companyId, const Json &project);
+    Response publish(std::int64_t companyId, const Json &project, const Request &request);
+    Response revoke(std::int64_t companyId, const Json &project);
+    Response send(std::int64_t companyId, const Json &project, const Request &request);
 
     /// GET /share/layout/{token} and POST /share/layout/{token}/response, with no session;
     /// nothing for any other path.
@@ -42,10 +44,6 @@ private:
         Json share;
     };
 
-    Response publish(std::int64_t companyId, const Json &project, const Request &request);
-    Response send(std::int64_t companyId, const Json &project, const Request &request);
-    Response revoke(std::int64_t companyId, const Json &project);
-    Response state(std::int64_t companyId, const Json &project);
     std::optional<Json> currentShare(std::int64_t companyId, const Json &project);
     Link liveLink(const QString &token);
     Response open(const Link &link);

@@ -48,35 +48,9 @@ std::string trimmed(const std::string &text)
 
 } // namespace
 
-std::optional<Response> Contracts::handle(
-    const Session &session, const Request &request, const QStringList &path)
+Response Contracts::show(std::int64_t companyId, std::int64_t id)
 {
-    const QByteArray &method = request.method;
-    if (path.size() == 3 && path.at(0) == u"projects" && path.at(2) == u"contracts"
-        && method == "GET") {
-        const auto projectId = parseId(path.at(1));
-        if (!projectId)
-            throw ApiError::notFound();
-        return ofProject(requireCompany(session), *projectId);
-    }
-    if (path.isEmpty() || path.at(0) != u"contracts" || path.size() > 3)
-        return std::nullopt;
-    const std::int64_t companyId = requireCompany(session);
-    if (path.size() == 1)
-        return method == "POST" ? std::optional(create(companyId, request)) : std::nullopt;
-    const auto id = parseId(path.at(1));
-    if (!id)
-        return std::nullopt;
-    if (path.size() == 2)
-        return method == "GET" ? std::optional(Response::ok(
-                   withClient(companyId, requireRecord(_records, contractsOf(companyId), *id))))
-                               : std::nullopt;
-    const QString &action = path.at(2);
-    if (method == "POST" && (action == u"send" || action == u"resend"))
-        return send(companyId, *id, request, action == u"resend");
-    if (method == "GET" && action == u"signed-pdf")
-        return signedPdf(companyId, *id);
-    return std::nullopt;
+    return Response::ok(withClient(companyId, requireRecord(_records, contractsOf(companyId), id)));
 }
 
 Response Contracts::create(std::int64_t companyId, const Request &request)

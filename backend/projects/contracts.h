@@ -24,17 +24,16 @@ public:
         , _outbox(outbox)
     { }
 
-    /// Answers POST /contracts, GET /contracts/{id}, GET /projects/{id}/contracts, POST
-    /// /contracts/{id}/send and /resend, and GET /contracts/{id}/signed-pdf; nothing for any
-    /// other path, which the generic collection then serves.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
-
-private:
-    Response create(std::int64_t companyId, const Request &request);
+    /// GET /projects/{id}/contracts.
     Response ofProject(std::int64_t companyId, std::int64_t projectId);
+    /// POST /contracts and GET /contracts/{id}.
+    Response create(std::int64_t companyId, const Request &request);
+    Response show(std::int64_t companyId, std::int64_t id);
+    /// POST /contracts/{id}/send, or /resend when `again`, and GET /contracts/{id}/signed-pdf.
     Response send(std::int64_t companyId, std::int64_t id, const Request &request, bool again);
     Response signedPdf(std::int64_t companyId, std::int64_t id);
+
+private:
     /// The stored contract with its client's `name` and `email` as they are now.
     Json withClient(std::int64_t companyId, Json contract);
     std::string companyName(std::int64_t companyId);

@@ -289,6 +289,14 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         return _kanbanStages.update(
             requireCompany(call.session), stage, parseObjectBody(call.request.body));
     };
+    // The shared layout is a project's of the company; the method is looked at after that.
+    const auto shareLayout = [this](auto action) {
+        return [this, action](const SignedInCall &call, const PathMatch &path) {
+            const std::int64_t company = requireCompany(call.session);
+            const std::int64_t id = requireId(path);
+            return action(call, company, requireRecord(_records, scopeOf(company, "projects"), id));
+        };
+    };
     const auto changePunchItem = [this](const SignedInCall &call, const PathMatch &path) {
         return reply(call.respond,
             _punchList.change(call.session, path.parameter(u"project"_s), path.parameter(u"item"_s),
@@ -456,7 +464,28 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _supportTickets.create(call.session, call.request));
             } },
-        family(u"/*"_s, _crmSupport),
+        { {}, u"/companies/:id/pricing/settings"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _crmSupport.pricingSettings(
+                        call.session, path.parameter(u"id"_s), call.request));
+            } },
+        answer("POST", u"/clients/:id/contacts/:contact/set-primary"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t client = requireId(path);
+                const std::int64_t contact = requireId(path, u"contact"_s);
+                return _crmSupport.setPrimaryContact(requireCompany(call.session), client, contact);
+            }),
+        answer("GET", u"/clients/:id/contacts"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t client = requireId(path);
+                return _crmSupport.clientContacts(
+                    requireCompany(call.session), client, call.request);
+            }),
+        answer("POST", u"/project-types/reorder"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _crmSupport.reorderProjectTypes(requireCompany(call.session), call.request);
+            }),
         { "POST", u"/projects"_s, checkClientLock },
         { "POST", u"/quotes"_s, checkClientLock },
         { "POST", u"/orders"_s, checkClientLock },
@@ -1014,8 +1043,63 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 requireId(path);
                 refuseMethod();
             } },
-        family(u"/*"_s, _contracts),
-        family(u"/projects/*"_s, _layoutShares),
+        answer("GET", u"/projects/:id/contracts"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t project = requireId(path);
+                return _contracts.ofProject(requireCompany(call.session), project);
+            }),
+        { {}, u"/contracts/*"_s,
+            [](const SignedInCall &call, const PathMatch &path) {
+                if (path.rest.size() <= 2)
+                    requireCompany(call.session);
+                return false;
+            } },
+        answer("POST", u"/contracts"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _contracts.create(requireCompany(call.session), call.request);
+            }),
+        answerById("GET", u"/contracts/:id"_s,
+            [this](const SignedInCall &call, std::int64_t contract) {
+                return _contracts.show(requireCompany(call.session), contract);
+            }),
+        answerById("POST", u"/contracts/:id/send"_s,
+            [this](const SignedInCall &call, std::int64_t contract) {
+                return _contracts.send(requireCompany(call.session), contract, call.request, false);
+            }),
+        answerById("POST", u"/contracts/:id/resend"_s,
+            [this](const SignedInCall &call, std::int64_t contract) {
+                return _contracts.send(requireCompany(call.session), contract, call.request, true);
+            }),
+        answerById("GET", u"/contracts/:id/signed-pdf"_s,
+            [this](const SignedInCall &call, std::int64_t contract) {
+                return _contracts.signedPdf(requireCompany(call.session), contract);
+            }),
+        answer("POST", u"/projects/:id/layout/share/send"_s,
+            shareLayout(
+                [this](const SignedInCall &call, std::int64_t company, const Json &project) {
+                    return _layoutShares.send(company, project, call.request);
+                })),
+        answer({}, u"/projects/:id/layout/share/send"_s,
+            shareLayout([](const SignedInCall &, std::int64_t, const Json &) -> Response {
+                refuseMethod();
+            })),
+        answer("GET", u"/projects/:id/layout/share"_s,
+            shareLayout([this](const SignedInCall &, std::int64_t company, const Json &project) {
+                return _layoutShares.state(company, project);
+            })),
+        answer("POST", u"/projects/:id/layout/share"_s,
+            shareLayout(
+                [this](const SignedInCall &call, std::int64_t company, const Json &project) {
+                    return _layoutShares.publish(company, project, call.request);
+                })),
+        answer("DELETE", u"/projects/:id/layout/share"_s,
+            shareLayout([this](const SignedInCall &, std::int64_t company, const Json &project) {
+                return _layoutShares.revoke(company, project);
+            })),
+        answer({}, u"/projects/:id/layout/share"_s,
+            shareLayout([](const SignedInCall &, std::int64_t, const Json &) -> Response {
+                refuseMethod();
+            })),
         answer("PATCH", u"/projects/:id/stage"_s, moveStage(false)),
         answer("PUT", u"/projects/:id/stage"_s, moveStage(false)),
         refuseOtherMethods(u"/projects/:id/stage"_s),
