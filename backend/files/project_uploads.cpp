@@ -56,26 +56,6 @@ std::string areaIdText(const Json &value)
 
 } // namespace
 
-std::optional<Response> ProjectUploads::handle(
-    const Session &session, const Request &request, const QStringList &path)
-{
-    if (!session.companyId)
-        return std::nullopt;
-    const std::int64_t companyId = *session.companyId;
-    if (path.size() == 2 && path.at(0) == u"drawings" && request.method == "PUT")
-        return renameAreas(companyId, path.at(1), request);
-    if (path.size() != 3 || path.at(0) != u"projects")
-        return std::nullopt;
-    const QString &word = path.at(2);
-    if (word == u"files" && request.method == "POST" && request.form)
-        return uploadFiles(companyId, requireProject(companyId, path.at(1)), request);
-    if (word == u"folders" && request.method == "POST")
-        return createFolder(companyId, requireProject(companyId, path.at(1)), request);
-    if (word == u"drawings" && request.method == "GET")
-        return drawings(companyId, requireProject(companyId, path.at(1)));
-    return std::nullopt;
-}
-
 std::int64_t ProjectUploads::requireProject(std::int64_t companyId, const QString &id)
 {
     const auto projectId = parseId(id);

@@ -22,24 +22,25 @@ public:
         , _uploads(uploads)
     { }
 
-    /// Answers POST /projects/{id}/files (multipart), POST /projects/{id}/folders,
-    /// GET /projects/{id}/drawings and PUT /drawings/{id} with only `areas`; nothing otherwise.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
+    /// POST /projects/{id}/files (multipart), POST /projects/{id}/folders, GET
+    /// /projects/{id}/drawings and PUT /drawings/{id} with only `areas`.
+    Response uploadFiles(std::int64_t companyId, std::int64_t projectId, const Request &request);
+    Response createFolder(std::int64_t companyId, std::int64_t projectId, const Request &request);
+    Response drawings(std::int64_t companyId, std::int64_t projectId);
+    /// Nothing for a body that changes more than the areas, which the drawings collection
+    /// serves.
+    std::optional<Response> renameAreas(
+        std::int64_t companyId, const QString &drawingId, const Request &request);
+    /// The project of that id, 404 when it is not the company's.
+    std::int64_t requireProject(std::int64_t companyId, const QString &id);
 
     /// The summary of the project's newest countertop drawing, null when it has none.
     static Json latestCountertopDrawing(
         Records &records, std::int64_t companyId, std::int64_t projectId);
 
 private:
-    std::int64_t requireProject(std::int64_t companyId, const QString &id);
     std::optional<QString> checkedFolder(
         std::int64_t companyId, std::int64_t projectId, const std::optional<std::int64_t> &id);
-    Response uploadFiles(std::int64_t companyId, std::int64_t projectId, const Request &request);
-    Response createFolder(std::int64_t companyId, std::int64_t projectId, const Request &request);
-    Response drawings(std::int64_t companyId, std::int64_t projectId);
-    std::optional<Response> renameAreas(
-        std::int64_t companyId, const QString &drawingId, const Request &request);
 
     Records &_records;
     Uploads &_uploads;

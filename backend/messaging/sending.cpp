@@ -60,37 +60,12 @@ std::string phoneOf(const Json &body)
 
 } // namespace
 
-std::optional<Response> Sending::handle(
-    const Session &session, const Request &request, const QStringList &path)
+std::int64_t Sending::settingCompany(const Session &session, const QString &companyId)
 {
-    const QString &first = path.at(0);
-    const bool post = request.method == "POST";
-    if ((first == u"quotes" || first == u"invoices") && path.size() == 3 && post
-        && (path.at(2) == u"send" || (first == u"invoices" && path.at(2) == u"resend"))) {
-        if (const auto id = parseId(path.at(1)))
-            return sendDocument(session, toStd(first), *id, request);
+    const auto id = parseId(companyId);
+    if (!id || !membershipOf(_db, session.userId, *id))
         throw ApiError::notFound();
-    }
-    if (first == u"email-logs" && path.size() == 2 && path.at(1) == u"send" && post)
-        return custom(session, request);
-    if (first == u"email-logs" && path.size() == 3 && path.at(2) == u"resend" && post) {
-        if (const auto id = parseId(path.at(1)))
-            return resend(session, *id);
-        throw ApiError::notFound();
-    }
-    if (first != u"companies" || path.size() < 5 || path.at(2) != u"settings")
-        return std::nullopt;
-    const QStringList rest = path.mid(3);
-    static const QList<QStringList> kPaths = { { u"email-template"_s, u"send-test"_s },
-        { u"sms"_s, u"send-test"_s }, { u"sms"_s, u"sandbox"_s, u"request-verification"_s },
-        { u"sms"_s, u"sandbox"_s, u"confirm-verification"_s },
-        { u"sms"_s, u"sandbox"_s, u"verified-numbers"_s } };
-    if (!kPaths.contains(rest))
-        return std::nullopt;
-    const auto companyId = parseId(path.at(1));
-    if (!companyId || !membershipOf(_db, session.userId, *companyId))
-        throw ApiError::notFound();
-    return companySetting(*companyId, request, rest);
+    return *id;
 }
 
 Response Sending::sendDocument(
@@ -282,33 +257,23 @@ void Sending::storeDocument(std::int64_t companyId, const std::string &name, con
     write.bind(1, companyId).bind(2, name).bind(3, dumpJson(data)).bind(4, nowText()).run();
 }
 
-Response Sending::companySetting(
-    std::int64_t companyId, const Request &request, const QStringList &rest)
+Response Sending::testMail(std::int64_t companyId, const Request &request)
 {
     const Json body = parseObjectBody(request.body);
-    if (rest.last() == u"verified-numbers") {
-        if (request.method != "DELETE")
-            throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
-        return removeNumber(companyId, request);
-    }
-    if (request.method != "POST")
-        throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
-    if (rest.last() == u"request-verification")
-        return requestCode(companyId, request);
-    if (rest.last() == u"confirm-verification")
-        return confirmCode(companyId, request);
-    if (rest.at(0) == u"email-template") {
-        FieldReader reader(body);
-        const auto email = reader.requiredText("email");
-        reader.throwIfFailed();
-        if (!looksLikeEmail(*email))
-            throw ApiError::validation({ { "email", "The address is not valid." } });
-        _outbox.send(companyId,
-            OutgoingMail { "test", *email, "Test e-mail",
-                "This is a test of the company's e-mail template.", nullptr, nullptr });
-        return notDeliveredTest();
-    }
-    const std::string phone = phoneOf(body);
+    FieldReader reader(body);
+    const auto email = reader.requiredText("email");
+    reader.throwIfFailed();
+    if (!looksLikeEmail(*email))
+        throw ApiError::validation({ { "email", "The address is not valid." } });
+    _outbox.send(companyId,
+        OutgoingMail { "test", *email, "Test e-mail",
+            "This is a test of the company's e-mail template.", nullptr, nullptr });
+    return notDeliveredTest();
+}
+
+Response Sending::testText(std::int64_t companyId, const Request &request)
+{
+    const std::string phone = phoneOf(parseObjectBody(request.body));
     _log(u"text message not delivered (local backend), test to "_s + fromStd(phone));
     _records.insert({ companyId, "sms-logs", std::nullopt },
         Json { { "type", "test" }, { "phone", phone }, { "status", "queued" },

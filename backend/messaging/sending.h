@@ -27,27 +27,35 @@ public:
         , _log(std::move(log))
     { }
 
-    /// Answers those paths; nothing for any other path.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
-
-private:
+    /// POST /quotes/{id}/send, /invoices/{id}/send and /invoices/{id}/resend (`kind` quotes or
+    /// invoices).
     Response sendDocument(
         const Session &session, const std::string &kind, std::int64_t id, const Request &request);
+    /// POST /email-logs/send and /email-logs/{id}/resend.
+    Response custom(const Session &session, const Request &request);
+    Response resend(const Session &session, std::int64_t id);
+
+    /// The company of a /companies/{id}/settings path of the test sendings and the text
+    /// number checks: 404 unless the session's user is its member. Their body is read before
+    /// their method is looked at, so a body that is no object is refused first.
+    std::int64_t settingCompany(const Session &session, const QString &companyId);
+    /// POST /companies/{id}/settings/email-template/send-test and /sms/send-test.
+    Response testMail(std::int64_t companyId, const Request &request);
+    Response testText(std::int64_t companyId, const Request &request);
+    /// POST /companies/{id}/settings/sms/sandbox/request-verification and
+    /// /confirm-verification, and DELETE /companies/{id}/settings/sms/sandbox/verified-numbers.
+    Response requestCode(std::int64_t companyId, const Request &request);
+    Response confirmCode(std::int64_t companyId, const Request &request);
+    Response removeNumber(std::int64_t companyId, const Request &request);
+
+private:
     /// The names of the company's forms the body attaches, as a line of the mail; refuses an
     /// id that is not one of them.
     std::string attachedForms(std::int64_t companyId, const Json &body);
-    Response custom(const Session &session, const Request &request);
-    Response resend(const Session &session, std::int64_t id);
     // The attachment ids of a mail, refused unless each is a file of the mail's project.
     /// The files named, each as stored, with the id as it was sent.
     Json checkedAttachments(std::int64_t companyId, const Json &body);
     Json checkedCopies(const Json &body);
-    Response companySetting(
-        std::int64_t companyId, const Request &request, const QStringList &rest);
-    Response requestCode(std::int64_t companyId, const Request &request);
-    Response confirmCode(std::int64_t companyId, const Request &request);
-    Response removeNumber(std::int64_t companyId, const Request &request);
 
     Json loadDocument(std::int64_t companyId, const std::string &name);
     void storeDocument(std::int64_t companyId, const std::string &name, const Json &data);

@@ -297,6 +297,30 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             return action(call, company, requireRecord(_records, scopeOf(company, "projects"), id));
         };
     };
+    const auto sendInvoice = [this](const SignedInCall &call, const PathMatch &path) {
+        return _sending.sendDocument(call.session, "invoices", requireId(path), call.request);
+    };
+    const auto sendingSetting = [this](Response (Sending::*action)(std::int64_t, const Request &)) {
+        return [this, action](const SignedInCall &call, const PathMatch &path) {
+            const std::int64_t company
+                = _sending.settingCompany(call.session, path.parameter(u"id"_s));
+            parseObjectBody(call.request.body);
+            return (_sending.*action)(company, call.request);
+        };
+    };
+    const auto refuseSendingSetting
+        = [this](const SignedInCall &call, const PathMatch &path) -> Response {
+        _sending.settingCompany(call.session, path.parameter(u"id"_s));
+        parseObjectBody(call.request.body);
+        throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
+    };
+    // A row that leaves a session with no company to the rows below.
+    const auto withCompany = [](auto action) {
+        return [action](const SignedInCall &call, const PathMatch &path) {
+            return call.session.companyId
+                && replyOrPass(call.respond, action(call, *call.session.companyId, path));
+        };
+    };
     const auto changePunchItem = [this](const SignedInCall &call, const PathMatch &path) {
         return reply(call.respond,
             _punchList.change(call.session, path.parameter(u"project"_s), path.parameter(u"item"_s),
@@ -403,7 +427,37 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return _accessRequests.decide(call.session, requireId(path), call.request);
             }),
         family(u"/*"_s, _secrets),
-        family(u"/*"_s, _sending),
+        answer("POST", u"/quotes/:id/send"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _sending.sendDocument(call.session, "quotes", requireId(path), call.request);
+            }),
+        answer("POST", u"/invoices/:id/send"_s, sendInvoice),
+        answer("POST", u"/invoices/:id/resend"_s, sendInvoice),
+        answer("POST", u"/email-logs/send"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _sending.custom(call.session, call.request);
+            }),
+        answer("POST", u"/email-logs/:id/resend"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _sending.resend(call.session, requireId(path));
+            }),
+        answer("POST", u"/companies/:id/settings/email-template/send-test"_s,
+            sendingSetting(&Sending::testMail)),
+        answer({}, u"/companies/:id/settings/email-template/send-test"_s, refuseSendingSetting),
+        answer(
+            "POST", u"/companies/:id/settings/sms/send-test"_s, sendingSetting(&Sending::testText)),
+        answer({}, u"/companies/:id/settings/sms/send-test"_s, refuseSendingSetting),
+        answer("POST", u"/companies/:id/settings/sms/sandbox/request-verification"_s,
+            sendingSetting(&Sending::requestCode)),
+        answer({}, u"/companies/:id/settings/sms/sandbox/request-verification"_s,
+            refuseSendingSetting),
+        answer("POST", u"/companies/:id/settings/sms/sandbox/confirm-verification"_s,
+            sendingSetting(&Sending::confirmCode)),
+        answer({}, u"/companies/:id/settings/sms/sandbox/confirm-verification"_s,
+            refuseSendingSetting),
+        answer("DELETE", u"/companies/:id/settings/sms/sandbox/verified-numbers"_s,
+            sendingSetting(&Sending::removeNumber)),
+        answer({}, u"/companies/:id/settings/sms/sandbox/verified-numbers"_s, refuseSendingSetting),
         family(u"/*"_s, _fieldWork),
         family(u"/*"_s, _calendar),
         { "POST", u"/imports/calendar/parse"_s,
@@ -1125,7 +1179,34 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             }),
         family(u"/*"_s, _ownerFiles),
         family(u"/projects/*"_s, _projectChecklists),
-        family(u"/*"_s, _projectUploads),
+        // These rows leave a session with no company to the rows below.
+        { "PUT", u"/drawings/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return call.session.companyId
+                    && replyOrPass(call.respond,
+                        _projectUploads.renameAreas(
+                            *call.session.companyId, path.parameter(u"id"_s), call.request));
+            } },
+        { "POST", u"/projects/:id/files"_s,
+            withCompany([this](const SignedInCall &call, std::int64_t company,
+                            const PathMatch &path) -> std::optional<Response> {
+                if (!call.request.form)
+                    return std::nullopt;
+                return _projectUploads.uploadFiles(company,
+                    _projectUploads.requireProject(company, path.parameter(u"id"_s)), call.request);
+            }) },
+        { "POST", u"/projects/:id/folders"_s,
+            withCompany([this](const SignedInCall &call, std::int64_t company,
+                            const PathMatch &path) -> std::optional<Response> {
+                return _projectUploads.createFolder(company,
+                    _projectUploads.requireProject(company, path.parameter(u"id"_s)), call.request);
+            }) },
+        { "GET", u"/projects/:id/drawings"_s,
+            withCompany([this](const SignedInCall &, std::int64_t company,
+                            const PathMatch &path) -> std::optional<Response> {
+                return _projectUploads.drawings(
+                    company, _projectUploads.requireProject(company, path.parameter(u"id"_s)));
+            }) },
         family(u"/projects/*"_s, _projectRecords),
         family(u"/phases/*"_s, _projectRecords),
         answer("GET", u"/global-search"_s,
