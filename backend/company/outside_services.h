@@ -15,9 +15,21 @@ struct Session;
 /// read, so nothing of it is stored or logged.
 class OutsideServices {
 public:
-    /// Answers those paths; nothing for any other path.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
+    /// GET /projects/{id}/quickbooks/reconciliation and /customer-documents.
+    static Response projectReconciliation();
+    static Response projectCustomerDocuments();
+    /// GET /quickbooks/status, /google-calendar/status and /companycam/status.
+    static Response quickBooksStatus();
+    static Response googleCalendarStatus();
+    static Response companyCamStatus();
+    /// GET /quickbooks/payments/status; /quickbooks/payments/gateways and
+    /// /quickbooks/payments/methods/{client} answer an empty list.
+    static Response quickBooksPaymentsStatus();
+    static Response noPaymentOptions();
+    /// GET /support/chat/session.
+    static Response supportChat();
+    /// Any other path of `service`: nothing was sent or stored.
+    [[noreturn]] static void refuseUnreachable(const QString &service);
 };
 
 } // namespace backend

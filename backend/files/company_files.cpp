@@ -62,35 +62,40 @@ CompanyFiles::CompanyFiles(Database &db, Records &records, Uploads &uploads)
     , _uploads(uploads)
 { }
 
-std::optional<Response> CompanyFiles::handle(
-    const Session &session, const Request &request, const QStringList &path)
+std::pair<std::int64_t, Session> CompanyFiles::memberOf(
+    const Session &session, const QString &companyId)
 {
-    if (path.size() < 3 || path.at(0) != u"companies")
-        return std::nullopt;
-    const QString &word = path.at(2);
-    if (path.size() == 3 && word == u"public" && request.method == "GET")
-        return publicProfile(path.at(1));
-    const bool files = path.size() == 3 && word == u"files" && request.method == "GET";
-    const bool usage = path.size() == 3 && word == u"storage-usage" && request.method == "GET";
-    const bool upload = path.size() == 3 && word == u"media" && request.method == "POST";
-    const bool remove = path.size() == 4 && word == u"media" && request.method == "DELETE";
-    if (!files && !usage && !upload && !remove)
-        return std::nullopt;
-    const auto companyId = parseId(path.at(1));
-    if (!companyId)
+    const auto id = parseId(companyId);
+    if (!id)
         throw ApiError::notFound();
-    // Another company's files are as absent as files that never existed.
-    const Session member = memberSession(_db, session, *companyId);
-    if (files)
-        return this->files(*companyId);
-    if (usage)
-        return storageUsage(*companyId);
-    if (upload)
-        return this->upload(member, *companyId, request);
-    const auto mediaId = parseId(path.at(3));
-    if (!mediaId)
+    return { *id, memberSession(_db, session, *id) };
+}
+
+Response CompanyFiles::files(const Session &session, const QString &companyId)
+{
+    return filesOf(memberOf(session, companyId).first);
+}
+
+Response CompanyFiles::storageUsage(const Session &session, const QString &companyId)
+{
+    return storageUsageOf(memberOf(session, companyId).first);
+}
+
+Response CompanyFiles::upload(
+    const Session &session, const QString &companyId, const Request &request)
+{
+    const auto [id, member] = memberOf(session, companyId);
+    return uploadTo(member, id, request);
+}
+
+Response CompanyFiles::remove(
+    const Session &session, const QString &companyId, const QString &mediaId)
+{
+    const auto [id, member] = memberOf(session, companyId);
+    const auto media = parseId(mediaId);
+    if (!media)
         throw ApiError::notFound();
-    return this->remove(member, *companyId, *mediaId);
+    return removeFrom(member, id, *media);
 }
 
 CompanyFiles::Listing CompanyFiles::listing(std::int64_t companyId)
@@ -124,7 +129,7 @@ CompanyFiles::Listing CompanyFiles::listing(std::int64_t companyId)
     return listing;
 }
 
-Response CompanyFiles::files(std::int64_t companyId)
+Response CompanyFiles::filesOf(std::int64_t companyId)
 {
     const Listing found = listing(companyId);
     const std::int64_t total = found.assetsSize + found.projectsSize;
@@ -136,7 +141,7 @@ Response CompanyFiles::files(std::int64_t companyId)
         { "company_assets_human", humanSize(found.assetsSize) } });
 }
 
-Response CompanyFiles::storageUsage(std::int64_t companyId)
+Response CompanyFiles::storageUsageOf(std::int64_t companyId)
 {
     const Listing found = listing(companyId);
     const std::int64_t total = found.assetsSize + found.projectsSize;
@@ -149,7 +154,7 @@ Response CompanyFiles::storageUsage(std::int64_t companyId)
         { "total_files", found.fileCount }, { "calculated_at", now } });
 }
 
-Response CompanyFiles::upload(
+Response CompanyFiles::uploadTo(
     const Session &session, std::int64_t companyId, const Request &request)
 {
     requirePermission(session, "company.edit");
@@ -182,7 +187,8 @@ Response CompanyFiles::upload(
     return Response::ok(Json { { "media", media } }, 201);
 }
 
-Response CompanyFiles::remove(const Session &session, std::int64_t companyId, std::int64_t mediaId)
+Response CompanyFiles::removeFrom(
+    const Session &session, std::int64_t companyId, std::int64_t mediaId)
 {
     requirePermission(session, "company.edit");
     if (!_records.remove({ companyId, kMediaCollection, companyId }, mediaId, session.userId))

@@ -18,12 +18,15 @@ class CompanyFiles {
 public:
     CompanyFiles(Database &db, Records &records, Uploads &uploads);
 
-    /// Answers GET /companies/{id}/files, GET /companies/{id}/storage-usage,
-    /// POST /companies/{id}/media,
-    /// DELETE /companies/{id}/media/{mediaId} and GET /companies/{slug-or-id}/public; nothing
-    /// for any other path.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
+    /// GET /companies/{slug-or-id}/public, for any signed-in user.
+    Response publicProfile(const QString &slugOrId);
+    /// GET /companies/{id}/files and /storage-usage, POST /companies/{id}/media and DELETE
+    /// /companies/{id}/media/{mediaId}. Another company's files are as absent as files that
+    /// never existed: the session's user must be a member of the company of the path.
+    Response files(const Session &session, const QString &companyId);
+    Response storageUsage(const Session &session, const QString &companyId);
+    Response upload(const Session &session, const QString &companyId, const Request &request);
+    Response remove(const Session &session, const QString &companyId, const QString &mediaId);
 
 private:
     /// The company's media and its projects' files, with their sizes and count.
@@ -35,11 +38,13 @@ private:
         std::int64_t fileCount = 0;
     };
     Listing listing(std::int64_t companyId);
-    Response files(std::int64_t companyId);
-    Response storageUsage(std::int64_t companyId);
-    Response upload(const Session &session, std::int64_t companyId, const Request &request);
-    Response remove(const Session &session, std::int64_t companyId, std::int64_t mediaId);
-    Response publicProfile(const QString &slugOrId);
+    Response filesOf(std::int64_t companyId);
+    Response storageUsageOf(std::int64_t companyId);
+    Response uploadTo(const Session &member, std::int64_t companyId, const Request &request);
+    Response removeFrom(const Session &member, std::int64_t companyId, std::int64_t mediaId);
+    /// The company of the path and the session's membership in it; 404 for a company the user
+    /// is no member of.
+    std::pair<std::int64_t, Session> memberOf(const Session &session, const QString &companyId);
 
     Database &_db;
     Records &_records;

@@ -90,44 +90,16 @@ Json checkedSettings(const Json &body)
 
 } // namespace
 
-std::optional<Response> ClientReviews::handle(
-    const Session &session, const Request &request, const QStringList &path)
+Response ClientReviews::show(std::int64_t companyId, std::int64_t id)
 {
-    if (path.isEmpty() || path.at(0) != u"client-reviews" || path.size() > 3)
-        return std::nullopt;
-    const std::int64_t companyId = requireCompany(session);
-    const QByteArray &method = request.method;
-    if (path.size() == 1) {
-        if (method == "GET")
-            return list(companyId, request);
-        if (method == "POST")
-            return create(companyId, request);
-        throw ApiError(405, "method_not_allowed", "This method is not allowed.");
-    }
-    const QString &second = path.at(1);
-    if (path.size() == 2 && second == u"statistics" && method == "GET")
-        return statistics(companyId);
-    if (path.size() == 2 && second == u"settings")
-        return settings(companyId, request);
-    if (path.size() == 2 && second == u"send-test-invitation" && method == "POST")
-        return sendTestInvitation(session);
-    const auto id = parseId(second);
-    if (!id)
+    return Response::ok(described(companyId, requireRecord(_records, reviewsOf(companyId), id)));
+}
+
+Response ClientReviews::remove(const Session &session, std::int64_t id)
+{
+    if (!_records.remove(reviewsOf(requireCompany(session)), id, session.userId))
         throw ApiError::notFound();
-    if (path.size() == 3) {
-        if (method != "POST")
-            throw ApiError(405, "method_not_allowed", "This method is not allowed.");
-        return moderate(session, *id, path.at(2), request);
-    }
-    if (method == "GET")
-        return Response::ok(
-            described(companyId, requireRecord(_records, reviewsOf(companyId), *id)));
-    if (method == "DELETE") {
-        if (!_records.remove(reviewsOf(companyId), *id, session.userId))
-            throw ApiError::notFound();
-        return Response::ok(Json { { "success", true } });
-    }
-    throw ApiError(405, "method_not_allowed", "This method is not allowed.");
+    return Response::ok(Json { { "success", true } });
 }
 
 Response ClientReviews::list(std::int64_t companyId, const Request &request)

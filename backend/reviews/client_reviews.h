@@ -25,18 +25,22 @@ public:
         , _outbox(outbox)
     { }
 
-    /// Answers /client-reviews and everything under it; nothing for any other path.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
-
-private:
+    /// GET and POST /client-reviews, GET /client-reviews/statistics, /client-reviews/settings
+    /// and POST /client-reviews/send-test-invitation.
     Response list(std::int64_t companyId, const Request &request);
     Response create(std::int64_t companyId, const Request &request);
     Response statistics(std::int64_t companyId);
     Response settings(std::int64_t companyId, const Request &request);
+    Response sendTestInvitation(const Session &session);
+    /// GET and DELETE /client-reviews/{id}.
+    Response show(std::int64_t companyId, std::int64_t id);
+    Response remove(const Session &session, std::int64_t id);
+    /// POST /client-reviews/{id}/approve, /reject and /toggle-featured; any other `action` is
+    /// one the stand-in lacks.
     Response moderate(
         const Session &session, std::int64_t id, const QString &action, const Request &request);
-    Response sendTestInvitation(const Session &session);
+
+private:
     /// The stored review with the names of its client, project and approver.
     Json described(std::int64_t companyId, Json review);
 

@@ -191,7 +191,6 @@ private:
     CatalogMultipliers _catalogMultipliers;
     CatalogLibrary _catalogLibrary;
     LinePricing _linePricing;
-    OutsideServices _outsideServices;
     CompanyFiles _companyFiles;
     PeerReviews _peerReviews;
     DesignTimes _designTimes;

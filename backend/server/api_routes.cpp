@@ -321,6 +321,14 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 && replyOrPass(call.respond, action(call, *call.session.companyId, path));
         };
     };
+    const auto unreachable = [](const SignedInCall &call, const PathMatch &) -> bool {
+        OutsideServices::refuseUnreachable(call.request.segments.at(0));
+    };
+    const auto moderateReview = [this](const QString &action) {
+        return [this, action](const SignedInCall &call, const PathMatch &path) {
+            return _clientReviews.moderate(call.session, requireId(path), action, call.request);
+        };
+    };
     const auto changePunchItem = [this](const SignedInCall &call, const PathMatch &path) {
         return reply(call.respond,
             _punchList.change(call.session, path.parameter(u"project"_s), path.parameter(u"item"_s),
@@ -394,8 +402,90 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return reply(
                     call.respond, _companyForms.remove(call.session, path.parameter(u"id"_s)));
             } },
-        family(u"/*"_s, _outsideServices),
-        family(u"/*"_s, _companyFiles),
+        // The paths that reach an outside service: its own first segment, a record's
+        // QuickBooks paths, the layout's AI render and design-file import, the price-list
+        // parser and the support assistant's chat. Each needs a company.
+        needCompany(u"/quickbooks/*"_s),
+        needCompany(u"/google-calendar/*"_s),
+        needCompany(u"/companycam/*"_s),
+        needCompany(u"/geocoding/*"_s),
+        needCompany(u"/:records/:id/quickbooks/*"_s),
+        needCompany(u"/projects/:id/layout/ai-render/*"_s),
+        needCompany(u"/projects/:id/layout/import/*"_s),
+        needCompany(u"/catalog/items/parse-price-list"_s),
+        needCompany(u"/support/chat/*"_s),
+        // Imports and syncs of a project's documents change its books: they need the right even
+        // though nothing is sent from here.
+        { {}, u"/projects/:id/quickbooks/:action/*"_s,
+            [](const SignedInCall &call, const PathMatch &) {
+                if (call.request.method != "GET")
+                    requirePermission(call.session, "integrations.manage_quickbooks");
+                return false;
+            } },
+        answer("GET", u"/projects/:id/quickbooks/reconciliation/*"_s,
+            [](const SignedInCall &, const PathMatch &) {
+                return OutsideServices::projectReconciliation();
+            }),
+        answer("GET", u"/projects/:id/quickbooks/customer-documents/*"_s,
+            [](const SignedInCall &, const PathMatch &) {
+                return OutsideServices::projectCustomerDocuments();
+            }),
+        answer("GET", u"/quickbooks/status"_s,
+            [](const SignedInCall &, const PathMatch &) {
+                return OutsideServices::quickBooksStatus();
+            }),
+        answer("GET", u"/google-calendar/status"_s,
+            [](const SignedInCall &, const PathMatch &) {
+                return OutsideServices::googleCalendarStatus();
+            }),
+        answer("GET", u"/companycam/status"_s,
+            [](const SignedInCall &, const PathMatch &) {
+                return OutsideServices::companyCamStatus();
+            }),
+        answer("GET", u"/quickbooks/payments/status"_s,
+            [](const SignedInCall &, const PathMatch &) {
+                return OutsideServices::quickBooksPaymentsStatus();
+            }),
+        answer("GET", u"/quickbooks/payments/gateways"_s,
+            [](const SignedInCall &, const PathMatch &) {
+                return OutsideServices::noPaymentOptions();
+            }),
+        answer("GET", u"/quickbooks/payments/methods/:client"_s,
+            [](const SignedInCall &, const PathMatch &) {
+                return OutsideServices::noPaymentOptions();
+            }),
+        answer("GET", u"/support/chat/session"_s,
+            [](const SignedInCall &, const PathMatch &) { return OutsideServices::supportChat(); }),
+        { {}, u"/quickbooks/*"_s, unreachable },
+        { {}, u"/google-calendar/*"_s, unreachable },
+        { {}, u"/companycam/*"_s, unreachable },
+        { {}, u"/geocoding/*"_s, unreachable },
+        { {}, u"/:records/:id/quickbooks/*"_s, unreachable },
+        { {}, u"/projects/:id/layout/ai-render/*"_s, unreachable },
+        { {}, u"/projects/:id/layout/import/*"_s, unreachable },
+        { {}, u"/catalog/items/parse-price-list"_s, unreachable },
+        { {}, u"/support/chat/*"_s, unreachable },
+        answer("GET", u"/companies/:id/public"_s,
+            [this](const SignedInCall &, const PathMatch &path) {
+                return _companyFiles.publicProfile(path.parameter(u"id"_s));
+            }),
+        answer("GET", u"/companies/:id/files"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _companyFiles.files(call.session, path.parameter(u"id"_s));
+            }),
+        answer("GET", u"/companies/:id/storage-usage"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _companyFiles.storageUsage(call.session, path.parameter(u"id"_s));
+            }),
+        answer("POST", u"/companies/:id/media"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _companyFiles.upload(call.session, path.parameter(u"id"_s), call.request);
+            }),
+        answer("DELETE", u"/companies/:id/media/:media"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _companyFiles.remove(
+                    call.session, path.parameter(u"id"_s), path.parameter(u"media"_s));
+            }),
         answer("POST", u"/reviews"_s,
             [this](const SignedInCall &call, const PathMatch &) {
                 return _peerReviews.create(call.session, call.request);
@@ -1072,7 +1162,62 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return _stageRequirements.skip(requireCompany(call.session), project, call.request);
             }),
         refuseOtherMethods(u"/projects/:id/stage-requirements/skip"_s),
-        family(u"/*"_s, _clientReviews),
+        { {}, u"/client-reviews/*"_s,
+            [](const SignedInCall &call, const PathMatch &path) {
+                if (path.rest.size() <= 2)
+                    requireCompany(call.session);
+                return false;
+            } },
+        answer("GET", u"/client-reviews"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _clientReviews.list(requireCompany(call.session), call.request);
+            }),
+        answer("POST", u"/client-reviews"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _clientReviews.create(requireCompany(call.session), call.request);
+            }),
+        refuseOtherMethods(u"/client-reviews"_s),
+        answer("GET", u"/client-reviews/statistics"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _clientReviews.statistics(requireCompany(call.session));
+            }),
+        answer({}, u"/client-reviews/settings"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _clientReviews.settings(requireCompany(call.session), call.request);
+            }),
+        answer("POST", u"/client-reviews/send-test-invitation"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _clientReviews.sendTestInvitation(call.session);
+            }),
+        answer("GET", u"/client-reviews/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _clientReviews.show(requireCompany(call.session), requireId(path));
+            }),
+        answer("DELETE", u"/client-reviews/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _clientReviews.remove(call.session, requireId(path));
+            }),
+        { {}, u"/client-reviews/:id"_s,
+            [](const SignedInCall &, const PathMatch &path) -> bool {
+                requireId(path);
+                refuseMethod();
+            } },
+        { {}, u"/client-reviews/:id/:action"_s,
+            [](const SignedInCall &call, const PathMatch &path) {
+                requireId(path);
+                if (call.request.method != "POST")
+                    refuseMethod();
+                return false;
+            } },
+        answer("POST", u"/client-reviews/:id/approve"_s, moderateReview(u"approve"_s)),
+        answer("POST", u"/client-reviews/:id/reject"_s, moderateReview(u"reject"_s)),
+        answer(
+            "POST", u"/client-reviews/:id/toggle-featured"_s, moderateReview(u"toggle-featured"_s)),
+        answer("POST", u"/client-reviews/:id/:action"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _clientReviews.moderate(
+                    call.session, requireId(path), path.parameter(u"action"_s), call.request);
+            }),
         needCompany(u"/visualizer/photo-sessions"_s),
         answer("GET", u"/visualizer/photo-sessions"_s,
             [this](const SignedInCall &call, const PathMatch &) {
@@ -1329,17 +1474,15 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         family(u"/daily-routes/*"_s, _dailyRoutes),
         needCompany(u"/locations/:action"_s),
         answer("POST", u"/locations/update"_s,
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _teamLocations.update(call.session, call.request);
-            }),
+            [this](const SignedInCall &call,
+                const PathMatch &) { return _teamLocations.update(call.session, call.request); }),
         answer("POST", u"/locations/stop-sharing"_s,
             [this](const SignedInCall &call, const PathMatch &) {
                 return _teamLocations.stopSharing(call.session);
             }),
         answer("GET", u"/locations/team"_s,
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _teamLocations.team(call.session);
-            }),
+            [this](const SignedInCall &call,
+                const PathMatch &) { return _teamLocations.team(call.session); }),
         family(u"/*"_s, _reminders),
         { "GET", u"/dashboard/sidebar-counters"_s,
             [this](const SignedInCall &call, const PathMatch &) {
