@@ -59,37 +59,16 @@ void Admin::setOperators(const QStringList &emails)
         _operators.insert(toStd(email.trimmed().toLower()));
 }
 
-std::optional<Response> Admin::handle(
-    const Session &session, const Request &request, const QStringList &path)
+void Admin::requireOperator(const Session &session)
 {
-    if (path.isEmpty() || path.at(0) != u"admin")
-        return std::nullopt;
     if (!isOperator(session.userId))
         throw ApiError(403, "forbidden", "Only an operator of the service may open this.");
-    const QStringList rest = path.mid(1);
-    const bool get = request.method == "GET";
-    if (get && rest == QStringList { u"dashboard"_s })
-        return dashboard();
-    if (get && rest == QStringList { u"companies"_s })
-        return companies(request);
-    if (get && rest.size() == 2 && rest.at(0) == u"companies") {
-        if (const auto id = parseId(rest.at(1)))
-            return company(*id);
-        throw ApiError::notFound();
-    }
-    if (get && rest == QStringList { u"users"_s })
-        return users(request);
-    if (get && rest == QStringList { u"live-feed"_s }) {
-        return Response::ok(Json { { "events", Json::array() }, { "online", Json::array() },
-            { "stats", Json::object() } });
-    }
-    if (request.method == "POST" && rest.size() == 3 && rest.at(0) == u"companies"
-        && rest.at(2) == u"approval") {
-        if (const auto id = parseId(rest.at(1)))
-            return CompanyReviews::setApproval(_db, *id, request);
-    }
-    // Impersonation would hand out another user's session: the stand-in does not offer it.
-    throw ApiError::notImplemented(QString::fromLatin1(request.method), u"/"_s + path.join(u'/'));
+}
+
+Response Admin::liveFeed()
+{
+    return Response::ok(Json {
+        { "events", Json::array() }, { "online", Json::array() }, { "stats", Json::object() } });
 }
 
 bool Admin::isOperator(std::int64_t userId)

@@ -21,16 +21,18 @@ public:
 
     void setOperators(const QStringList &emails);
 
-    /// Answers a path under /admin; nothing for any other path.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
-
-private:
-    bool isOperator(std::int64_t userId);
+    /// Refuses a user who is no operator of the service (403): every path under /admin needs one.
+    void requireOperator(const Session &session);
+    /// GET /admin/dashboard, /admin/companies, /admin/companies/{id}, /admin/users and
+    /// /admin/live-feed.
     Response dashboard();
     Response companies(const Request &request);
     Response company(std::int64_t companyId);
     Response users(const Request &request);
+    static Response liveFeed();
+
+private:
+    bool isOperator(std::int64_t userId);
     Json companyRow(std::int64_t companyId, const Json &data, const std::string &createdAt);
 
     Database &_db;

@@ -120,35 +120,23 @@ Json checkedReminderChannels(const Json &channels)
 
 } // namespace
 
-std::optional<Response> Reminders::handle(
-    const Session &session, const Request &request, const QStringList &path)
+std::int64_t Reminders::synced(const Session &session)
 {
-    if (path.at(0) != u"reminders" || (path.size() >= 2 && path.at(1) == u"summary"))
-        return std::nullopt;
-    // A reminder posted whole is kept as sent, as any other record.
-    if (path.size() == 1 && request.method == "POST")
-        return std::nullopt;
     const std::int64_t companyId = requireCompany(session);
     sync(companyId);
-    if (path.size() == 1 && request.method == "GET")
-        return list(companyId, request);
-    const auto id = path.size() >= 2 ? parseId(path.at(1)) : std::nullopt;
-    if (!id)
+    return companyId;
+}
+
+Response Reminders::show(std::int64_t companyId, std::int64_t id)
+{
+    return Response::ok(reminderOf(companyId, id));
+}
+
+Response Reminders::remove(const Session &session, std::int64_t id)
+{
+    if (!_records.remove(scopeOf(requireCompany(session), "reminders"), id, session.userId))
         throw ApiError::notFound();
-    if (path.size() == 2 && request.method == "GET")
-        return Response::ok(reminderOf(companyId, *id));
-    if (path.size() == 2 && (request.method == "PUT" || request.method == "PATCH"))
-        return update(companyId, *id, request);
-    if (path.size() == 2 && request.method == "DELETE") {
-        if (!_records.remove(scopeOf(companyId, "reminders"), *id, session.userId))
-            throw ApiError::notFound();
-        return Response::ok(Json());
-    }
-    if (path.size() == 3 && request.method == "POST" && path.at(2) == u"reschedule")
-        return reschedule(companyId, *id, request);
-    if (path.size() == 3 && request.method == "POST" && path.at(2) == u"cancel")
-        return cancel(companyId, *id);
-    throw ApiError::notFound();
+    return Response::ok(Json());
 }
 
 void Reminders::sync(std::int64_t companyId)

@@ -20,16 +20,21 @@ public:
         : _records(records)
     { }
 
-    /// Answers the paths under /reminders but its summary; nothing for any other path.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
+    /// The session's company, with its reminders brought up to date: every path under
+    /// /reminders reads them so, but a whole reminder posted, which is kept as sent as any
+    /// other record, and the summary.
+    std::int64_t synced(const Session &session);
+    /// GET /reminders, GET, PUT or PATCH and DELETE /reminders/{id}, and POST
+    /// /reminders/{id}/reschedule and /cancel.
+    Response list(std::int64_t companyId, const Request &request);
+    Response show(std::int64_t companyId, std::int64_t id);
+    Response update(std::int64_t companyId, std::int64_t id, const Request &request);
+    Response remove(const Session &session, std::int64_t id);
+    Response reschedule(std::int64_t companyId, std::int64_t id, const Request &request);
+    Response cancel(std::int64_t companyId, std::int64_t id);
 
 private:
     void sync(std::int64_t companyId);
-    Response list(std::int64_t companyId, const Request &request);
-    Response update(std::int64_t companyId, std::int64_t id, const Request &request);
-    Response reschedule(std::int64_t companyId, std::int64_t id, const Request &request);
-    Response cancel(std::int64_t companyId, std::int64_t id);
     /// The reminder, deleted ones left out; 404 when there is none.
     Json reminderOf(std::int64_t companyId, std::int64_t id);
 

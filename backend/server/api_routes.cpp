@@ -329,6 +329,16 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             return _clientReviews.moderate(call.session, requireId(path), action, call.request);
         };
     };
+    // A row of one reminder's paths; the summary's are not one's and go to the rows below.
+    const auto reminder = [](auto action) {
+        return [action](const SignedInCall &call, const PathMatch &path) -> bool {
+            return path.parameter(u"id"_s) != u"summary" && action(call, path);
+        };
+    };
+    const auto changeReminder = [this](const SignedInCall &call, const PathMatch &path) {
+        return reply(call.respond,
+            _reminders.update(requireCompany(call.session), requireId(path), call.request));
+    };
     const auto changePunchItem = [this](const SignedInCall &call, const PathMatch &path) {
         return reply(call.respond,
             _punchList.change(call.session, path.parameter(u"project"_s), path.parameter(u"item"_s),
@@ -340,7 +350,33 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 } };
     };
     return {
-        family(u"/*"_s, _admin),
+        { {}, u"/admin/*"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                _admin.requireOperator(call.session);
+                return false;
+            } },
+        answer("GET", u"/admin/dashboard"_s,
+            [this](const SignedInCall &, const PathMatch &) { return _admin.dashboard(); }),
+        answer("GET", u"/admin/companies"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _admin.companies(call.request);
+            }),
+        answer("GET", u"/admin/companies/:id"_s,
+            [this](const SignedInCall &, const PathMatch &path) {
+                return _admin.company(requireId(path));
+            }),
+        answer("GET", u"/admin/users"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _admin.users(call.request);
+            }),
+        answer("GET", u"/admin/live-feed"_s,
+            [](const SignedInCall &, const PathMatch &) { return Admin::liveFeed(); }),
+        answerById("POST", u"/admin/companies/:id/approval"_s,
+            [this](const SignedInCall &call, std::int64_t company) {
+                return CompanyReviews::setApproval(_db, company, call.request);
+            }),
+        // Impersonation would hand out another user's session: the stand-in does not offer it.
+        unknownAction(u"/admin/*"_s),
         { "GET", u"/geocoding/autocomplete"_s,
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _geocoding.autocomplete(call.request));
@@ -1454,9 +1490,9 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return _kanbanStages.reset(requireCompany(call.session));
             }),
         answerById("GET", u"/kanban-stages/:id"_s,
-            [this](const SignedInCall &call, std::int64_t stage) {
-                return _kanbanStages.show(requireCompany(call.session), stage);
-            }),
+            [this](const SignedInCall &call,
+                std::int64_t
+                    stage) { return _kanbanStages.show(requireCompany(call.session), stage); }),
         answerById("PATCH", u"/kanban-stages/:id"_s, changeStage),
         answerById("PUT", u"/kanban-stages/:id"_s, changeStage),
         answerById("DELETE", u"/kanban-stages/:id"_s,
@@ -1468,9 +1504,8 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return _kanbanStages.restore(requireCompany(call.session), stage);
             }),
         answer("GET", u"/reminders/summary"_s,
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _dailySummary.summary(call.session);
-            }),
+            [this](const SignedInCall &call,
+                const PathMatch &) { return _dailySummary.summary(call.session); }),
         family(u"/daily-routes/*"_s, _dailyRoutes),
         needCompany(u"/locations/:action"_s),
         answer("POST", u"/locations/update"_s,
@@ -1483,7 +1518,46 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("GET", u"/locations/team"_s,
             [this](const SignedInCall &call,
                 const PathMatch &) { return _teamLocations.team(call.session); }),
-        family(u"/*"_s, _reminders),
+        { {}, u"/reminders"_s,
+            [this](const SignedInCall &call, const PathMatch &) -> bool {
+                if (call.request.method == "POST")
+                    return false;
+                const std::int64_t company = _reminders.synced(call.session);
+                if (call.request.method != "GET")
+                    throw ApiError::notFound();
+                return reply(call.respond, _reminders.list(company, call.request));
+            } },
+        { {}, u"/reminders/:id/*"_s,
+            reminder([this](const SignedInCall &call, const PathMatch &path) {
+                _reminders.synced(call.session);
+                requireId(path);
+                return false;
+            }) },
+        { "GET", u"/reminders/:id"_s,
+            reminder([this](const SignedInCall &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _reminders.show(requireCompany(call.session), requireId(path)));
+            }) },
+        { "PUT", u"/reminders/:id"_s, reminder(changeReminder) },
+        { "PATCH", u"/reminders/:id"_s, reminder(changeReminder) },
+        { "DELETE", u"/reminders/:id"_s,
+            reminder([this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond, _reminders.remove(call.session, requireId(path)));
+            }) },
+        { "POST", u"/reminders/:id/reschedule"_s,
+            reminder([this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _reminders.reschedule(
+                        requireCompany(call.session), requireId(path), call.request));
+            }) },
+        { "POST", u"/reminders/:id/cancel"_s,
+            reminder([this](const SignedInCall &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _reminders.cancel(requireCompany(call.session), requireId(path)));
+            }) },
+        { {}, u"/reminders/:id/*"_s, reminder([](const SignedInCall &, const PathMatch &) -> bool {
+             throw ApiError::notFound();
+         }) },
         { "GET", u"/dashboard/sidebar-counters"_s,
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _sidebarCounters.counters(call.session));
