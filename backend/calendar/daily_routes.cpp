@@ -107,52 +107,15 @@ Json nearestNeighbourOrder(const Json &stops, const std::vector<std::optional<Ge
 
 } // namespace
 
-std::optional<Response> DailyRoutes::handle(
-    const Session &session, const Request &request, const QStringList &path)
+Response DailyRoutes::show(std::int64_t companyId, const Json &route)
 {
-    if (path.isEmpty() || path.at(0) != u"daily-routes")
-        return std::nullopt;
-    const std::int64_t companyId = requireCompany(session);
-    const QByteArray &method = request.method;
-    if (path.size() == 1 && method == "GET")
-        return list(companyId, request);
-    if (path.size() == 1 && method == "POST")
-        return create(companyId, request);
-    if (path.size() == 2 && path.at(1) == u"available-activities" && method == "GET")
-        return available(companyId, request);
-    if (path.size() == 2 && path.at(1) == u"summary" && method == "GET")
-        return summary(companyId, request);
-    if (path.size() == 2 && path.at(1) == u"auto-plan" && method == "POST")
-        return autoPlan(companyId, request);
-    if (path.size() < 2)
-        throw ApiError(405, "method_not_allowed", "This method is not allowed.");
-    Json route = requireRoute(companyId, path.at(1));
-    if (path.size() == 2) {
-        if (method == "GET")
-            return Response::ok(shown(companyId, route));
-        if (method == "PUT" || method == "PATCH")
-            return update(companyId, std::move(route), request);
-        if (method == "DELETE") {
-            _records.remove(routeScope(companyId), recordId(route), session.userId);
-            return Response::ok(Json { { "success", true } });
-        }
-    }
-    const QString action = path.at(2);
-    if (path.size() == 3 && method == "POST") {
-        if (action == u"start" || action == u"complete")
-            return changeStatus(companyId, std::move(route), action);
-        if (action == u"optimize")
-            return optimize(companyId, std::move(route));
-        if (action == u"reorder")
-            return reorder(companyId, std::move(route), request);
-        if (action == u"stops")
-            return addStop(companyId, std::move(route), request);
-    }
-    if (path.size() == 4 && action == u"stops" && method == "DELETE")
-        return removeStop(companyId, std::move(route), path.at(3));
-    if (path.size() == 5 && action == u"stops" && method == "POST")
-        return stopAction(companyId, std::move(route), path.at(3), path.at(4), request);
-    throw ApiError::notImplemented(QString::fromLatin1(method), u"/"_s + path.join(u'/'));
+    return Response::ok(shown(companyId, route));
+}
+
+Response DailyRoutes::remove(const Session &session, const Json &route)
+{
+    _records.remove(routeScope(requireCompany(session)), recordId(route), session.userId);
+    return Response::ok(Json { { "success", true } });
 }
 
 Json DailyRoutes::requireRoute(std::int64_t companyId, const QString &id)

@@ -25,26 +25,32 @@ public:
         , _records(records)
     { }
 
-    /// Answers every path under /daily-routes; nothing for other paths.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
-
-private:
+    /// GET and POST /daily-routes, GET /daily-routes/available-activities and /summary, and
+    /// POST /daily-routes/auto-plan.
     Response list(std::int64_t companyId, const Request &request);
     Response create(std::int64_t companyId, const Request &request);
     Response available(std::int64_t companyId, const Request &request);
     Response summary(std::int64_t companyId, const Request &request);
     Response autoPlan(std::int64_t companyId, const Request &request);
+
+    /// The route of that id, 404 when it is not the company's: every path under one needs it.
+    [[nodiscard]] Json requireRoute(std::int64_t companyId, const QString &id);
+    /// GET, PUT or PATCH and DELETE /daily-routes/{id}.
+    Response show(std::int64_t companyId, const Json &route);
     Response update(std::int64_t companyId, Json route, const Request &request);
+    Response remove(const Session &session, const Json &route);
+    /// POST /daily-routes/{id}/start and /complete (`action`), /optimize, /reorder and /stops.
     Response changeStatus(std::int64_t companyId, Json route, const QString &action);
     Response optimize(std::int64_t companyId, Json route);
     Response reorder(std::int64_t companyId, Json route, const Request &request);
     Response addStop(std::int64_t companyId, Json route, const Request &request);
+    /// DELETE /daily-routes/{id}/stops/{stop}, and POST /daily-routes/{id}/stops/{stop}/navigate,
+    /// /start, /complete and /skip; any other `action` is one the stand-in lacks.
     Response removeStop(std::int64_t companyId, Json route, const QString &stopId);
     Response stopAction(std::int64_t companyId, Json route, const QString &stopId,
         const QString &action, const Request &request);
 
-    [[nodiscard]] Json requireRoute(std::int64_t companyId, const QString &id);
+private:
     [[nodiscard]] Json save(std::int64_t companyId, const Json &route);
     [[nodiscard]] Json shown(std::int64_t companyId, const Json &route) const;
     [[nodiscard]] std::vector<Json> routesOn(std::int64_t companyId, const std::string &date);

@@ -339,6 +339,25 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         return reply(call.respond,
             _reminders.update(requireCompany(call.session), requireId(path), call.request));
     };
+    // A row of one route of the company's.
+    const auto onRoute = [this](auto action) {
+        return [this, action](const SignedInCall &call, const PathMatch &path) {
+            const std::int64_t company = requireCompany(call.session);
+            return action(
+                call, company, _dailyRoutes.requireRoute(company, path.parameter(u"id"_s)), path);
+        };
+    };
+    const auto changeRoute
+        = [this](const SignedInCall &call, std::int64_t company, Json route, const PathMatch &) {
+              return _dailyRoutes.update(company, std::move(route), call.request);
+          };
+    const auto stopAction = [this](const QString &action) {
+        return [this, action](const SignedInCall &call, std::int64_t company, Json route,
+                   const PathMatch &path) {
+            return _dailyRoutes.stopAction(
+                company, std::move(route), path.parameter(u"stop"_s), action, call.request);
+        };
+    };
     const auto changePunchItem = [this](const SignedInCall &call, const PathMatch &path) {
         return reply(call.respond,
             _punchList.change(call.session, path.parameter(u"project"_s), path.parameter(u"item"_s),
@@ -1506,7 +1525,87 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("GET", u"/reminders/summary"_s,
             [this](const SignedInCall &call,
                 const PathMatch &) { return _dailySummary.summary(call.session); }),
-        family(u"/daily-routes/*"_s, _dailyRoutes),
+        needCompany(u"/daily-routes/*"_s),
+        answer("GET", u"/daily-routes"_s,
+            [this](const SignedInCall &call,
+                const PathMatch
+                    &) { return _dailyRoutes.list(requireCompany(call.session), call.request); }),
+        answer("POST", u"/daily-routes"_s,
+            [this](const SignedInCall &call,
+                const PathMatch
+                    &) { return _dailyRoutes.create(requireCompany(call.session), call.request); }),
+        refuseOtherMethods(u"/daily-routes"_s),
+        answer("GET", u"/daily-routes/available-activities"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _dailyRoutes.available(requireCompany(call.session), call.request);
+            }),
+        answer("GET", u"/daily-routes/summary"_s,
+            [this](const SignedInCall &call,
+                const PathMatch
+                    &) { return _dailyRoutes.summary(requireCompany(call.session), call.request); }),
+        answer("POST", u"/daily-routes/auto-plan"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _dailyRoutes.autoPlan(requireCompany(call.session), call.request);
+            }),
+        { {}, u"/daily-routes/:id/*"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                static_cast<void>(_dailyRoutes.requireRoute(
+                    requireCompany(call.session), path.parameter(u"id"_s)));
+                return false;
+            } },
+        answer("GET", u"/daily-routes/:id"_s,
+            onRoute([this](const SignedInCall &, std::int64_t company, Json route,
+                        const PathMatch &) { return _dailyRoutes.show(company, route); })),
+        answer("PUT", u"/daily-routes/:id"_s, onRoute(changeRoute)),
+        answer("PATCH", u"/daily-routes/:id"_s, onRoute(changeRoute)),
+        answer("DELETE", u"/daily-routes/:id"_s,
+            onRoute([this](const SignedInCall &call, std::int64_t, Json route, const PathMatch &) {
+                return _dailyRoutes.remove(call.session, route);
+            })),
+        answer("POST", u"/daily-routes/:id/start"_s,
+            onRoute(
+                [this](const SignedInCall &, std::int64_t company, Json route, const PathMatch &) {
+                    return _dailyRoutes.changeStatus(company, std::move(route), u"start"_s);
+                })),
+        answer("POST", u"/daily-routes/:id/complete"_s,
+            onRoute(
+                [this](const SignedInCall &, std::int64_t company, Json route, const PathMatch &) {
+                    return _dailyRoutes.changeStatus(company, std::move(route), u"complete"_s);
+                })),
+        answer("POST", u"/daily-routes/:id/optimize"_s,
+            onRoute(
+                [this](const SignedInCall &, std::int64_t company, Json route, const PathMatch &) {
+                    return _dailyRoutes.optimize(company, std::move(route));
+                })),
+        answer("POST", u"/daily-routes/:id/reorder"_s,
+            onRoute([this](const SignedInCall &call, std::int64_t company, Json route,
+                        const PathMatch &) {
+                return _dailyRoutes.reorder(company, std::move(route), call.request);
+            })),
+        answer("POST", u"/daily-routes/:id/stops"_s,
+            onRoute([this](const SignedInCall &call, std::int64_t company, Json route,
+                        const PathMatch &) {
+                return _dailyRoutes.addStop(company, std::move(route), call.request);
+            })),
+        answer("DELETE", u"/daily-routes/:id/stops/:stop"_s,
+            onRoute([this](const SignedInCall &, std::int64_t company, Json route,
+                        const PathMatch &path) {
+                return _dailyRoutes.removeStop(
+                    company, std::move(route), path.parameter(u"stop"_s));
+            })),
+        answer("POST", u"/daily-routes/:id/stops/:stop/navigate"_s,
+            onRoute(stopAction(u"navigate"_s))),
+        answer("POST", u"/daily-routes/:id/stops/:stop/start"_s, onRoute(stopAction(u"start"_s))),
+        answer("POST", u"/daily-routes/:id/stops/:stop/complete"_s,
+            onRoute(stopAction(u"complete"_s))),
+        answer("POST", u"/daily-routes/:id/stops/:stop/skip"_s, onRoute(stopAction(u"skip"_s))),
+        answer("POST", u"/daily-routes/:id/stops/:stop/:action"_s,
+            onRoute([this](const SignedInCall &call, std::int64_t company, Json route,
+                        const PathMatch &path) {
+                return _dailyRoutes.stopAction(company, std::move(route), path.parameter(u"stop"_s),
+                    path.parameter(u"action"_s), call.request);
+            })),
+        unknownAction(u"/daily-routes/:id/*"_s),
         needCompany(u"/locations/:action"_s),
         answer("POST", u"/locations/update"_s,
             [this](const SignedInCall &call,
