@@ -50,42 +50,30 @@ std::string today()
 
 } // namespace
 
-std::optional<Response> Tasks::handle(
-    const Session &session, const Request &request, const QStringList &path)
+template <typename Keep> Response Tasks::tasksWhere(const Session &session, Keep keep)
 {
-    if (path.at(0) != u"tasks")
-        return std::nullopt;
-    const std::int64_t companyId = requireCompany(session);
-    const QByteArray &method = request.method;
     const std::string me = std::to_string(session.userId);
-    if (path.size() == 1)
-        return method == "POST" ? create(session, request) : list(session, request);
-    if (path.size() == 2 && method == "GET" && !parseId(path.at(1))) {
-        if (path.at(1) == u"stats")
-            return stats(session);
-        Json picked = Json::array();
-        for (Json &task : all(companyId)) {
-            const bool mine = userIdText(task.value("assigned_to", Json())) == me;
-            if (path.at(1) == u"today" && mine && isOpen(task) && !dueDay(task).empty()
-                && dueDay(task) <= today()) {
-                picked.push_back(std::move(task));
-            } else if (path.at(1) == u"requested" && !mine
-                && userIdText(task.value("created_by", Json())) == me) {
-                picked.push_back(std::move(task));
-            }
-        }
-        if (path.at(1) == u"today" || path.at(1) == u"requested")
-            return Response::ok(picked);
-        return std::nullopt;
+    Json picked = Json::array();
+    for (Json &task : all(requireCompany(session))) {
+        const bool mine = userIdText(task.value("assigned_to", Json())) == me;
+        if (keep(task, mine, me))
+            picked.push_back(std::move(task));
     }
-    const auto id = parseId(path.at(1));
-    if (!id)
-        return std::nullopt;
-    if (path.size() == 2 && (method == "PATCH" || method == "PUT"))
-        return update(session, *id, request);
-    if (path.size() >= 3 && path.at(2) == u"comments")
-        return comments(session, *id, request, path.mid(3));
-    return std::nullopt;
+    return Response::ok(picked);
+}
+
+Response Tasks::dueToday(const Session &session)
+{
+    return tasksWhere(session, [](const Json &task, bool mine, const std::string &) {
+        return mine && isOpen(task) && !dueDay(task).empty() && dueDay(task) <= today();
+    });
+}
+
+Response Tasks::requestedOfOthers(const Session &session)
+{
+    return tasksWhere(session, [](const Json &task, bool mine, const std::string &me) {
+        return !mine && userIdText(task.value("created_by", Json())) == me;
+    });
 }
 
 Json Tasks::mentionedMembers(std::int64_t companyId, const Json &ids)
@@ -222,40 +210,51 @@ Response Tasks::stats(const Session &session)
         { "total", total } });
 }
 
-Response Tasks::comments(
-    const Session &session, std::int64_t id, const Request &request, const QStringList &rest)
+RecordScope Tasks::commentsOf(const Session &session, std::int64_t id)
 {
     const std::int64_t companyId = requireCompany(session);
     if (!_records.find(taskScope(companyId), id))
         throw ApiError::notFound();
-    const RecordScope scope { companyId, "tasks/comments", id };
-    if (rest.isEmpty() && request.method == "POST") {
-        const Json body = parseObjectBody(request.body);
-        FieldReader reader(body);
-        const auto text = reader.requiredText("body", 10000);
-        reader.throwIfFailed();
-        const auto person = findPerson(_db, session.userId);
-        Json fields = Json { { "body", *text }, { "user_id", std::to_string(session.userId) },
-            { "user",
-                person ? Json { { "name", person->name }, { "avatar", person->avatar } }
-                       : Json() } };
-        if (body.contains("mentioned_user_ids"))
-            fields["mentioned_user_ids"] = mentionedMembers(companyId, body["mentioned_user_ids"]);
-        Json comment = _records.insert(scope, fields);
-        comment["task_id"] = std::to_string(id);
-        notifyMentioned(session, id, fields.value("mentioned_user_ids", Json::array()), *text);
-        return Response::ok(std::move(comment), 201);
-    }
-    if (rest.isEmpty())
-        return _resources.collection(scope, request);
-    const auto commentId = rest.size() == 1 ? parseId(rest.at(0)) : std::nullopt;
-    const auto comment = commentId ? _records.find(scope, *commentId) : std::nullopt;
+    return { companyId, "tasks/comments", id };
+}
+
+Response Tasks::addComment(const Session &session, std::int64_t id, const Request &request)
+{
+    const RecordScope scope = commentsOf(session, id);
+    const std::int64_t companyId = scope.companyId;
+    const Json body = parseObjectBody(request.body);
+    FieldReader reader(body);
+    const auto text = reader.requiredText("body", 10000);
+    reader.throwIfFailed();
+    const auto person = findPerson(_db, session.userId);
+    Json fields = Json { { "body", *text }, { "user_id", std::to_string(session.userId) },
+        { "user",
+            person ? Json { { "name", person->name }, { "avatar", person->avatar } } : Json() } };
+    if (body.contains("mentioned_user_ids"))
+        fields["mentioned_user_ids"] = mentionedMembers(companyId, body["mentioned_user_ids"]);
+    Json comment = _records.insert(scope, fields);
+    comment["task_id"] = std::to_string(id);
+    notifyMentioned(session, id, fields.value("mentioned_user_ids", Json::array()), *text);
+    return Response::ok(std::move(comment), 201);
+}
+
+Response Tasks::comments(const Session &session, std::int64_t id, const Request &request)
+{
+    return _resources.collection(commentsOf(session, id), request);
+}
+
+Response Tasks::comment(
+    const Session &session, std::int64_t id, const QString &commentId, const Request &request)
+{
+    const RecordScope scope = commentsOf(session, id);
+    const auto number = parseId(commentId);
+    const auto comment = number ? _records.find(scope, *number) : std::nullopt;
     if (!comment)
         throw ApiError::notFound();
     if (request.method != "GET"
         && comment->value("user_id", std::string()) != std::to_string(session.userId))
         throw ApiError(403, "forbidden", "Only the author can change this comment.");
-    return _resources.item(scope, *commentId, request, session.userId);
+    return _resources.item(scope, *number, request, session.userId);
 }
 
 } // namespace backend

@@ -22,17 +22,28 @@ public:
         , _resources(resources)
     { }
 
-    /// Answers the paths under /tasks; nothing for any other path.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
+    /// POST /tasks, and any other method on /tasks as its list; GET /tasks/stats.
+    Response create(const Session &session, const Request &request);
+    Response list(const Session &session, const Request &request);
+    Response stats(const Session &session);
+    /// GET /tasks/today (the session's open tasks due by today) and /tasks/requested (those it
+    /// asked of others).
+    Response dueToday(const Session &session);
+    Response requestedOfOthers(const Session &session);
+    /// PATCH or PUT /tasks/{id}.
+    Response update(const Session &session, std::int64_t id, const Request &request);
+    /// POST and the other methods of /tasks/{id}/comments, and /tasks/{id}/comments/{comment},
+    /// which only its author changes; each needs the task to be the company's.
+    Response addComment(const Session &session, std::int64_t id, const Request &request);
+    Response comments(const Session &session, std::int64_t id, const Request &request);
+    Response comment(
+        const Session &session, std::int64_t id, const QString &commentId, const Request &request);
+    /// The scope of a task's comments; 404 when the task is not the company's.
+    RecordScope commentsOf(const Session &session, std::int64_t id);
 
 private:
-    Response list(const Session &session, const Request &request);
-    Response create(const Session &session, const Request &request);
-    Response update(const Session &session, std::int64_t id, const Request &request);
-    Response stats(const Session &session);
-    Response comments(
-        const Session &session, std::int64_t id, const Request &request, const QStringList &rest);
+    /// The tasks that `keep` takes, of the session's company.
+    template <typename Keep> Response tasksWhere(const Session &session, Keep keep);
     std::vector<Json> all(std::int64_t companyId);
     /// The ids of a comment's mentions that belong to the company, each once.
     Json mentionedMembers(std::int64_t companyId, const Json &ids);

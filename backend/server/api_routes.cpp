@@ -358,6 +358,9 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 company, std::move(route), path.parameter(u"stop"_s), action, call.request);
         };
     };
+    const auto changeTask = [this](const SignedInCall &call, std::int64_t task) {
+        return _tasks.update(call.session, task, call.request);
+    };
     const auto changePunchItem = [this](const SignedInCall &call, const PathMatch &path) {
         return reply(call.respond,
             _punchList.change(call.session, path.parameter(u"project"_s), path.parameter(u"item"_s),
@@ -637,7 +640,50 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return _taskPhotos.add(requireCompany(call.session), task, call.request);
             }),
         refuseOtherMethods(u"/tasks/:id/photos"_s),
-        family(u"/*"_s, _tasks),
+        needCompany(u"/tasks/*"_s),
+        answer("POST", u"/tasks"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _tasks.create(call.session, call.request);
+            }),
+        answer({}, u"/tasks"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _tasks.list(call.session, call.request);
+            }),
+        answer("GET", u"/tasks/stats"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _tasks.stats(call.session);
+            }),
+        answer("GET", u"/tasks/today"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _tasks.dueToday(call.session);
+            }),
+        answer("GET", u"/tasks/requested"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _tasks.requestedOfOthers(call.session);
+            }),
+        answerById("PATCH", u"/tasks/:id"_s, changeTask),
+        answerById("PUT", u"/tasks/:id"_s, changeTask),
+        answerById("POST", u"/tasks/:id/comments"_s,
+            [this](const SignedInCall &call, std::int64_t task) {
+                return _tasks.addComment(call.session, task, call.request);
+            }),
+        answerById({}, u"/tasks/:id/comments"_s,
+            [this](const SignedInCall &call, std::int64_t task) {
+                return _tasks.comments(call.session, task, call.request);
+            }),
+        { {}, u"/tasks/:id/comments/:comment"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::optional<std::int64_t> task = parseId(path.parameter(u"id"_s));
+                return task
+                    && reply(call.respond,
+                        _tasks.comment(
+                            call.session, *task, path.parameter(u"comment"_s), call.request));
+            } },
+        answerById({}, u"/tasks/:id/comments/*"_s,
+            [this](const SignedInCall &call, std::int64_t task) -> Response {
+                _tasks.commentsOf(call.session, task);
+                throw ApiError::notFound();
+            }),
         { "POST", u"/storage/upload"_s,
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(
