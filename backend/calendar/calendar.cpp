@@ -60,44 +60,9 @@ std::string dayText(const QDate &day)
 
 } // namespace
 
-std::optional<Response> Calendar::handle(
-    const Session &session, const Request &request, const QStringList &path)
+void Calendar::rollOverdue(const Session &session)
 {
-    const QString &first = path.at(0);
-    const bool get = request.method == "GET";
-    if (first == u"activity-photos" && path.size() == 2 && request.method == "DELETE") {
-        const auto id = parseId(path.at(1));
-        if (!id)
-            throw ApiError::notFound();
-        return deletePhoto(requireCompany(session), *id);
-    }
-    if (first == u"projects" && path.size() == 3 && path.at(2) == u"activity-photos" && get) {
-        const auto id = parseId(path.at(1));
-        if (!id)
-            throw ApiError::notFound();
-        return projectPhotos(requireCompany(session), *id);
-    }
-    // Overdue activities of the rolled types have moved to today by the time anyone reads them.
-    if (first == u"activities" && get)
-        rollOverdueActivities(_db, _records, requireCompany(session));
-    if (first == u"activities" && path.size() == 1 && get && request.query.hasQueryItem(u"q"_s))
-        return search(session, request);
-    if (first != u"activities" || path.size() < 2)
-        return std::nullopt;
-    if (path.size() == 2 && get && path.at(1) == u"calendar")
-        return days(session, request);
-    if (path.size() == 2 && get && path.at(1) == u"schedule")
-        return schedule(session, request);
-    if (path.size() == 2 && get) {
-        if (const auto id = parseId(path.at(1)))
-            return detail(session, *id);
-    }
-    if (path.size() == 3 && path.at(2) == u"photos") {
-        if (const auto id = parseId(path.at(1)))
-            return photos(session, *id, request);
-        throw ApiError::notFound();
-    }
-    return std::nullopt;
+    rollOverdueActivities(_db, _records, requireCompany(session));
 }
 
 std::vector<Json> Calendar::between(

@@ -22,13 +22,10 @@ public:
         , _uploads(uploads)
     { }
 
-    /// Answers GET /activities/calendar and /activities/schedule, the photos of an activity
-    /// (/activities/{id}/photos, DELETE /activity-photos/{id}) and of a project
-    /// (/projects/{id}/activity-photos); nothing for any other path.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
-
-private:
+    /// Overdue activities of the rolled types have moved to today by the time anyone reads them:
+    /// every read under /activities rolls them first.
+    void rollOverdue(const Session &session);
+    /// GET /activities/calendar and /activities/schedule.
     Response days(const Session &session, const Request &request);
     Response schedule(const Session &session, const Request &request);
     /// GET /activities?q=: the first page of the activities whose type, notes, address, project
@@ -40,10 +37,13 @@ private:
     /// GET /activities/{id} with its project and client: a member who sees only their own
     /// activities gets 404 for others.
     std::optional<Response> detail(const Session &session, std::int64_t activityId);
+    /// The photos of an activity (/activities/{id}/photos, DELETE /activity-photos/{id}) and of
+    /// a project (GET /projects/{id}/activity-photos).
     Response photos(const Session &session, std::int64_t activityId, const Request &request);
     Response deletePhoto(std::int64_t companyId, std::int64_t photoId);
     Response projectPhotos(std::int64_t companyId, std::int64_t projectId);
 
+private:
     /// The company's activities between two dates (both included), by scheduled date and time.
     /// Only the member's own when they see only assigned activities.
     std::vector<Json> between(const Session &session, const QString &start, const QString &end);

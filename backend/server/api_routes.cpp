@@ -607,7 +607,44 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             sendingSetting(&Sending::removeNumber)),
         answer({}, u"/companies/:id/settings/sms/sandbox/verified-numbers"_s, refuseSendingSetting),
         family(u"/*"_s, _fieldWork),
-        family(u"/*"_s, _calendar),
+        answer("DELETE", u"/activity-photos/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t photo = requireId(path);
+                return _calendar.deletePhoto(requireCompany(call.session), photo);
+            }),
+        answer("GET", u"/projects/:id/activity-photos"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t project = requireId(path);
+                return _calendar.projectPhotos(requireCompany(call.session), project);
+            }),
+        { "GET", u"/activities/*"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                _calendar.rollOverdue(call.session);
+                return false;
+            } },
+        { "GET", u"/activities"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return call.request.query.hasQueryItem(u"q"_s)
+                    && reply(call.respond, _calendar.search(call.session, call.request));
+            } },
+        answer("GET", u"/activities/calendar"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _calendar.days(call.session, call.request);
+            }),
+        answer("GET", u"/activities/schedule"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _calendar.schedule(call.session, call.request);
+            }),
+        { "GET", u"/activities/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::optional<std::int64_t> activity = parseId(path.parameter(u"id"_s));
+                return activity
+                    && replyOrPass(call.respond, _calendar.detail(call.session, *activity));
+            } },
+        answer({}, u"/activities/:id/photos"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _calendar.photos(call.session, requireId(path), call.request);
+            }),
         { "POST", u"/imports/calendar/parse"_s,
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _calendarImport.parse(call.session, call.request));
