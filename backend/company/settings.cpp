@@ -21,30 +21,12 @@ const char *const kDismissedItems = "setup_checklist_dismissed_items";
 
 } // namespace
 
-std::optional<Response> Settings::handle(
-    const Session &session, const Request &request, const QStringList &path)
+std::int64_t Settings::memberCompany(const Session &session, const QString &companyId)
 {
-    if (path.at(0) == u"clients" && path.size() >= 3 && path.at(2) == u"addresses"
-        && path.size() <= 4) {
-        if (const auto clientId = parseId(path.at(1)))
-            return address(session, *clientId, request, path.mid(3));
-        return std::nullopt;
-    }
-    if (path.at(0) != u"companies" || path.size() < 4 || path.at(2) != u"settings")
-        return std::nullopt;
-    const auto companyId = parseId(path.at(1));
-    if (!companyId || !membershipOf(_db, session.userId, *companyId))
+    const auto id = parseId(companyId);
+    if (!id || !membershipOf(_db, session.userId, *id))
         throw ApiError::notFound();
-    const QStringList rest = path.mid(3);
-    if (rest.at(0) == u"calendar")
-        return calendar(*companyId, request, rest.mid(1));
-    if (rest == QStringList { u"kanban-card-styles"_s })
-        return cardStyles(*companyId, request);
-    if (rest == QStringList { u"onboarding"_s, u"dismiss-item"_s } && request.method == "POST")
-        return dismissItem(*companyId, request);
-    if (rest == QStringList { u"email-template"_s, u"wrapper"_s } && request.method == "GET")
-        return emailWrapper(*companyId);
-    return std::nullopt;
+    return *id;
 }
 
 Response Settings::emailWrapper(std::int64_t companyId)
@@ -106,7 +88,7 @@ Json Settings::calendarOf(std::int64_t companyId, const std::string &name)
     return stored.value_or(settingsDefaults(kCompanyCalendar));
 }
 
-Response Settings::calendar(std::int64_t companyId, const Request &request, const QStringList &rest)
+Settings::CalendarRequest Settings::calendarRequest(std::int64_t companyId, const Request &request)
 {
     const Json body = request.method == "GET" || request.method == "DELETE"
         ? Json::object()
@@ -114,60 +96,82 @@ Response Settings::calendar(std::int64_t companyId, const Request &request, cons
     QString facility = request.queryValue(u"facility_id"_s);
     if (const auto given = body.find("facility_id"); given != body.end() && given->is_string())
         facility = fromStd(given->get<std::string>());
-    const std::string name = calendarName(companyId, facility);
+    return { body, calendarName(companyId, facility) };
+}
 
-    if (rest.isEmpty()) {
-        if (request.method == "GET")
-            return Response::ok(calendarOf(companyId, name));
-        if (request.method != "PUT" && request.method != "PATCH")
-            throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
-        Json data = calendarOf(companyId, name);
-        for (const auto &[key, value] : body.items()) {
-            if (key != "facility_id")
-                data[key] = value;
-        }
-        store(companyId, name, data);
-        return Response::ok(data);
+Response Settings::calendar(std::int64_t companyId, const Request &request)
+{
+    const auto [body, name] = calendarRequest(companyId, request);
+    if (request.method == "GET")
+        return Response::ok(calendarOf(companyId, name));
+    if (request.method != "PUT" && request.method != "PATCH")
+        throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
+    Json data = calendarOf(companyId, name);
+    for (const auto &[key, value] : body.items()) {
+        if (key != "facility_id")
+            data[key] = value;
     }
-    if (rest.at(0) != u"holidays" || rest.size() > 2)
+    store(companyId, name, data);
+    return Response::ok(data);
+}
+
+Json Settings::holidaysOf(const Json &data)
+{
+    Json holidays = data.value("holidays", Json::array());
+    return holidays.is_array() ? holidays : Json::array();
+}
+
+Response Settings::addHoliday(std::int64_t companyId, const Request &request)
+{
+    const auto [body, name] = calendarRequest(companyId, request);
+    Json data = calendarOf(companyId, name);
+    const Json holidays = holidaysOf(data);
+    FieldReader reader(body);
+    const auto date = reader.requiredText("date", 10);
+    reader.requiredText("name");
+    reader.throwIfFailed();
+    if (!QDate::fromString(fromStd(*date), Qt::ISODate).isValid())
+        throw ApiError::validation({ { "date", "The date is not a valid date." } });
+    Json holiday = body;
+    holiday.erase("facility_id");
+    Json kept = Json::array();
+    for (const Json &entry : holidays) {
+        if (!entry.is_object() || entry.value("date", std::string()) != *date)
+            kept.push_back(entry);
+    }
+    kept.push_back(holiday);
+    data["holidays"] = kept;
+    store(companyId, name, data);
+    return Response::ok(holiday, 201);
+}
+
+Response Settings::removeHoliday(
+    std::int64_t companyId, const QString &holiday, const Request &request)
+{
+    const std::string name = calendarRequest(companyId, request).name;
+    Json data = calendarOf(companyId, name);
+    const Json holidays = holidaysOf(data);
+    const std::string date = toStd(holiday);
+    Json kept = Json::array();
+    for (const Json &entry : holidays) {
+        if (!entry.is_object() || entry.value("date", std::string()) != date)
+            kept.push_back(entry);
+    }
+    if (kept.size() == holidays.size())
+        throw ApiError::notFound();
+    data["holidays"] = kept;
+    store(companyId, name, data);
+    return Response::message(u"Holiday removed"_s);
+}
+
+void Settings::refuseCalendar(
+    std::int64_t companyId, const Request &request, const QStringList &rest)
+{
+    calendarRequest(companyId, request);
+    const bool holidays = !rest.isEmpty() && rest.at(0) == u"holidays" && rest.size() <= 2;
+    if (!holidays)
         throw ApiError::notImplemented(
             QString::fromLatin1(request.method), u"/settings/calendar/"_s + rest.join(u'/'));
-    Json data = calendarOf(companyId, name);
-    Json holidays = data.value("holidays", Json::array());
-    if (!holidays.is_array())
-        holidays = Json::array();
-    if (rest.size() == 1 && request.method == "POST") {
-        FieldReader reader(body);
-        const auto date = reader.requiredText("date", 10);
-        reader.requiredText("name");
-        reader.throwIfFailed();
-        if (!QDate::fromString(fromStd(*date), Qt::ISODate).isValid())
-            throw ApiError::validation({ { "date", "The date is not a valid date." } });
-        Json holiday = body;
-        holiday.erase("facility_id");
-        Json kept = Json::array();
-        for (const Json &entry : holidays) {
-            if (!entry.is_object() || entry.value("date", std::string()) != *date)
-                kept.push_back(entry);
-        }
-        kept.push_back(holiday);
-        data["holidays"] = kept;
-        store(companyId, name, data);
-        return Response::ok(holiday, 201);
-    }
-    if (rest.size() == 2 && request.method == "DELETE") {
-        const std::string date = toStd(rest.at(1));
-        Json kept = Json::array();
-        for (const Json &entry : holidays) {
-            if (!entry.is_object() || entry.value("date", std::string()) != date)
-                kept.push_back(entry);
-        }
-        if (kept.size() == holidays.size())
-            throw ApiError::notFound();
-        data["holidays"] = kept;
-        store(companyId, name, data);
-        return Response::message(u"Holiday removed"_s);
-    }
     throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
 }
 
@@ -221,8 +225,8 @@ Response Settings::dismissItem(std::int64_t companyId, const Request &request)
     return Response::ok(data);
 }
 
-Response Settings::address(
-    const Session &session, std::int64_t clientId, const Request &request, const QStringList &rest)
+Response Settings::address(const Session &session, std::int64_t clientId, const Request &request,
+    const std::optional<QString> &addressId)
 {
     const std::int64_t companyId = requireCompany(session);
     if (!_records.find({ companyId, "clients", std::nullopt }, clientId))
@@ -231,13 +235,13 @@ Response Settings::address(
     const bool write
         = request.method == "POST" || request.method == "PUT" || request.method == "PATCH";
     Response response;
-    if (rest.isEmpty()) {
+    if (!addressId) {
         response = _resources.collection(scope, request);
         // The client page reads the list under `addresses`.
         if (request.method == "GET")
             response.body["data"] = Json { { "addresses", response.body["data"] } };
     } else {
-        const auto id = parseId(rest.at(0));
+        const auto id = parseId(*addressId);
         if (!id)
             throw ApiError::notFound();
         response = _resources.item(scope, *id, request, session.userId);

@@ -24,18 +24,37 @@ public:
         , _resources(resources)
     { }
 
-    /// Answers those paths; nothing for any other path (plain sections stay stored documents).
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
-
-private:
-    Response calendar(std::int64_t companyId, const Request &request, const QStringList &rest);
+    /// The company of a /companies/{id}/settings/... path: 404 unless the session's user is its
+    /// member. Plain sections stay stored documents, which the rows below serve.
+    std::int64_t memberCompany(const Session &session, const QString &companyId);
+    /// /companies/{id}/settings/calendar (GET, PUT or PATCH), POST .../calendar/holidays and
+    /// DELETE .../calendar/holidays/{date}, of the company or of the facility that the query or
+    /// the body names.
+    Response calendar(std::int64_t companyId, const Request &request);
+    Response addHoliday(std::int64_t companyId, const Request &request);
+    Response removeHoliday(std::int64_t companyId, const QString &date, const Request &request);
+    /// Any other method or path under the calendar settings (`rest` is the path below it), read
+    /// as the others are and then refused: 405 on the holidays, 501 elsewhere.
+    [[noreturn]] void refuseCalendar(
+        std::int64_t companyId, const Request &request, const QStringList &rest);
+    /// /companies/{id}/settings/kanban-card-styles, POST .../onboarding/dismiss-item and GET
+    /// .../email-template/wrapper: the company's e-mail design, its name in the header, with the
+    /// body's marker.
     Response cardStyles(std::int64_t companyId, const Request &request);
     Response dismissItem(std::int64_t companyId, const Request &request);
-    /// The company's e-mail design, its name in the header, with the body's marker.
     Response emailWrapper(std::int64_t companyId);
+    /// /clients/{id}/addresses and /clients/{id}/addresses/{address} (`addressId`): the stored
+    /// collection, read under `addresses`, whose written address keeps its flags.
     Response address(const Session &session, std::int64_t clientId, const Request &request,
-        const QStringList &rest);
+        const std::optional<QString> &addressId);
+
+private:
+    struct CalendarRequest {
+        Json body; // empty for a read or a deletion
+        std::string name;
+    };
+    CalendarRequest calendarRequest(std::int64_t companyId, const Request &request);
+    static Json holidaysOf(const Json &data);
 
     std::optional<Json> load(std::int64_t companyId, const std::string &name);
     void store(std::int64_t companyId, const std::string &name, const Json &data);

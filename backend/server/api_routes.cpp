@@ -653,7 +653,60 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _calendarImport.commit(call.session, call.request));
             } },
-        family(u"/*"_s, _settings),
+        answerById({}, u"/clients/:id/addresses"_s,
+            [this](const SignedInCall &call, std::int64_t client) {
+                return _settings.address(call.session, client, call.request, std::nullopt);
+            }),
+        { {}, u"/clients/:id/addresses/:address"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::optional<std::int64_t> client = parseId(path.parameter(u"id"_s));
+                return client
+                    && reply(call.respond,
+                        _settings.address(
+                            call.session, *client, call.request, path.parameter(u"address"_s)));
+            } },
+        { {}, u"/companies/:id/settings/:section/*"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                _settings.memberCompany(call.session, path.parameter(u"id"_s));
+                return false;
+            } },
+        answer({}, u"/companies/:id/settings/calendar"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _settings.calendar(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
+            }),
+        answer("POST", u"/companies/:id/settings/calendar/holidays"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _settings.addHoliday(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
+            }),
+        answer("DELETE", u"/companies/:id/settings/calendar/holidays/:date"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _settings.removeHoliday(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)),
+                    path.parameter(u"date"_s), call.request);
+            }),
+        { {}, u"/companies/:id/settings/calendar/*"_s,
+            [this](const SignedInCall &call, const PathMatch &path) -> bool {
+                _settings.refuseCalendar(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request,
+                    path.rest);
+            } },
+        answer({}, u"/companies/:id/settings/kanban-card-styles"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _settings.cardStyles(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
+            }),
+        answer("POST", u"/companies/:id/settings/onboarding/dismiss-item"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _settings.dismissItem(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
+            }),
+        answer("GET", u"/companies/:id/settings/email-template/wrapper"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _settings.emailWrapper(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)));
+            }),
         family(u"/*"_s, _messages),
         answer("GET", u"/changelog/interactions"_s,
             [this](const SignedInCall &call, const PathMatch &) {
