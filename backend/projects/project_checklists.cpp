@@ -119,127 +119,159 @@ Response ProjectChecklists::answer(Json checklist)
     return Response::ok(std::move(checklist));
 }
 
-std::optional<Response> ProjectChecklists::handle(
-    const Session &session, const Request &request, const QStringList &path)
+Response ProjectChecklists::show(std::int64_t companyId, std::int64_t projectId)
 {
-    if (!session.companyId || path.size() < 3 || path.at(0) != u"projects"
-        || path.at(2) != u"checklist")
-        return std::nullopt;
-    const auto projectId = parseId(path.at(1));
-    if (!projectId)
-        throw ApiError::notFound();
-    requireRecord(_records, scopeOf(*session.companyId, "projects"), *projectId);
-    if (path.size() == 3 && request.method == "GET") {
-        const std::optional<Json> checklist = stored(*session.companyId, *projectId);
-        if (!checklist)
-            throw ApiError(404, "checklist_not_found", "This project has no checklist yet.");
-        return answer(*checklist);
-    }
-    return change(session, *projectId, request, path.mid(3));
+    const std::optional<Json> checklist = stored(companyId, projectId);
+    if (!checklist)
+        throw ApiError(404, "checklist_not_found", "This project has no checklist yet.");
+    return answer(*checklist);
 }
 
-Response ProjectChecklists::change(
-    const Session &session, std::int64_t projectId, const Request &request, const QStringList &rest)
+Response ProjectChecklists::replace(
+    std::int64_t companyId, std::int64_t projectId, const Request &request)
 {
-    const std::int64_t companyId = *session.companyId;
-    const QByteArray &method = request.method;
-    std::optional<Json> found = stored(companyId, projectId);
-    if (rest.isEmpty() && method == "PUT") {
-        Json checklist = found ? *found : freshChecklist();
-        const Json body
-            = request.body.trimmed().isEmpty() ? Json::object() : parseObjectBody(request.body);
-        for (const char *key : kChecklistFields) {
-            if (body.contains(key))
-                checklist[key] = body[key];
-        }
-        return answer(save(companyId, projectId, checklist));
+    const std::optional<Json> found = stored(companyId, projectId);
+    Json checklist = found ? *found : freshChecklist();
+    const Json body
+        = request.body.trimmed().isEmpty() ? Json::object() : parseObjectBody(request.body);
+    for (const char *key : kChecklistFields) {
+        if (body.contains(key))
+            checklist[key] = body[key];
     }
+    return answer(save(companyId, projectId, checklist));
+}
+
+ProjectChecklists::Change ProjectChecklists::existing(
+    const Session &session, std::int64_t projectId)
+{
+    const std::int64_t companyId = requireCompany(session);
+    std::optional<Json> found = stored(companyId, projectId);
     if (!found)
         throw ApiError(404, "checklist_not_found", "This project has no checklist yet.");
-    Json checklist = *found;
-    const std::string who = userName(_db, session.userId);
-    const std::string now = clockNowText();
-    if (rest.size() == 2 && rest.at(0) == u"toggle" && method == "POST") {
-        const std::string key = rest.at(1).toStdString();
-        if (!isFixedItem(key))
-            throw ApiError::notFound();
-        const bool done = !flagOf(checklist, key.c_str());
-        checklist[key] = done;
-        checklist[key + "_at"] = done ? Json(now) : Json();
-        checklist[key + "_by_name"] = done ? Json(who) : Json();
-        addHistory(checklist, key, key, done, who);
-    } else if (rest.size() == 3 && rest.at(0) == u"items" && rest.at(2) == u"ignore"
-        && method == "POST") {
-        const std::string key = rest.at(1).toStdString();
-        if (!isFixedItem(key))
-            throw ApiError::notFound();
-        Json &ignored = checklist["ignored_items"];
-        if (ignored.contains(key))
-            ignored.erase(key);
-        else
-            ignored[key] = Json { { "ignored_at", now }, { "ignored_by_name", who } };
-    } else if (rest.size() == 1 && rest.at(0) == u"apply-template" && method == "POST") {
+    return { companyId, std::move(*found), userName(_db, session.userId), clockNowText() };
+}
+
+Response ProjectChecklists::saved(std::int64_t projectId, const Change &change)
+{
+    return answer(save(change.companyId, projectId, change.checklist));
+}
+
+void ProjectChecklists::requireExisting(const Session &session, std::int64_t projectId)
+{
+    existing(session, projectId);
+}
+
+Response ProjectChecklists::toggle(
+    const Session &session, std::int64_t projectId, const QString &item)
+{
+    Change change = existing(session, projectId);
+    const std::string key = item.toStdString();
+    if (!isFixedItem(key))
+        throw ApiError::notFound();
+    Json &checklist = change.checklist;
+    const bool done = !flagOf(checklist, key.c_str());
+    checklist[key] = done;
+    checklist[key + "_at"] = done ? Json(change.now) : Json();
+    checklist[key + "_by_name"] = done ? Json(change.who) : Json();
+    addHistory(checklist, key, key, done, change.who);
+    return saved(projectId, change);
+}
+
+Response ProjectChecklists::ignore(
+    const Session &session, std::int64_t projectId, const QString &item)
+{
+    Change change = existing(session, projectId);
+    const std::string key = item.toStdString();
+    if (!isFixedItem(key))
+        throw ApiError::notFound();
+    Json &ignored = change.checklist["ignored_items"];
+    if (ignored.contains(key))
+        ignored.erase(key);
+    else
+        ignored[key] = Json { { "ignored_at", change.now }, { "ignored_by_name", change.who } };
+    return saved(projectId, change);
+}
+
+Response ProjectChecklists::applyTemplate(
+    const Session &session, std::int64_t projectId, const Request &request)
+{
+    Change change = existing(session, projectId);
+    Json &checklist = change.checklist;
+    const Json body = parseObjectBody(request.body);
+    int added = 0;
+    for (const Json &item : body.value("items", Json::array())) {
+        const std::string name = item.is_object() ? textOf(item, "name") : std::string();
+        if (name.empty() || hasCustomItem(checklist, name, textOf(item, "category")))
+            continue;
+        checklist["custom_items"].push_back(
+            Json { { "id", toStd(QUuid::createUuid().toString(QUuid::WithoutBraces)) },
+                { "name", name }, { "category", textOf(item, "category") }, { "completed", false },
+                { "ignored", false }, { "created_at", change.now } });
+        ++added;
+    }
+    save(change.companyId, projectId, checklist);
+    return Response::ok(Json { { "items_added", added } });
+}
+
+Response ProjectChecklists::addCustomItem(
+    const Session &session, std::int64_t projectId, const Request &request)
+{
+    Change change = existing(session, projectId);
+    const Json body = parseObjectBody(request.body);
+    const std::string name = QString::fromStdString(textOf(body, "name")).trimmed().toStdString();
+    if (name.empty())
+        throw ApiError::validation({ { "name", "Give the item a name." } });
+    Json item { { "id", toStd(QUuid::createUuid().toString(QUuid::WithoutBraces)) },
+        { "name", name }, { "completed", false }, { "ignored", false },
+        { "created_at", change.now }, { "created_by_name", change.who } };
+    for (const char *key : { "category", "deadline", "assigned_to_id", "assigned_to_name",
+             "assigned_to_avatar", "options", "icon", "color" }) {
+        if (body.contains(key))
+            item[key] = body[key];
+    }
+    change.checklist["custom_items"].push_back(std::move(item));
+    return saved(projectId, change);
+}
+
+Response ProjectChecklists::removeCustomItem(
+    const Session &session, std::int64_t projectId, const QString &itemId)
+{
+    Change change = existing(session, projectId);
+    Json &checklist = change.checklist;
+    customItem(checklist, itemId);
+    Json kept = Json::array();
+    for (Json &item : checklist["custom_items"]) {
+        if (textOf(item, "id") != itemId.toStdString())
+            kept.push_back(std::move(item));
+    }
+    checklist["custom_items"] = std::move(kept);
+    return saved(projectId, change);
+}
+
+Response ProjectChecklists::changeCustomItem(const Session &session, std::int64_t projectId,
+    const QString &itemId, const QString &action, const Request &request)
+{
+    Change change = existing(session, projectId);
+    Json &checklist = change.checklist;
+    Json &item = *customItem(checklist, itemId);
+    if (action == u"toggle") {
+        const bool done = !flagOf(item, "completed");
+        item["completed"] = done;
+        item["completed_at"] = done ? Json(change.now) : Json();
+        item["completed_by_name"] = done ? Json(change.who) : Json();
+        addHistory(checklist, textOf(item, "id"), textOf(item, "name"), done, change.who);
+    } else if (action == u"ignore") {
+        const bool ignored = !flagOf(item, "ignored");
+        item["ignored"] = ignored;
+        item["ignored_at"] = ignored ? Json(change.now) : Json();
+        item["ignored_by_name"] = ignored ? Json(change.who) : Json();
+    } else if (action == u"option") {
         const Json body = parseObjectBody(request.body);
-        int added = 0;
-        for (const Json &item : body.value("items", Json::array())) {
-            const std::string name = item.is_object() ? textOf(item, "name") : std::string();
-            if (name.empty() || hasCustomItem(checklist, name, textOf(item, "category")))
-                continue;
-            checklist["custom_items"].push_back(
-                Json { { "id", toStd(QUuid::createUuid().toString(QUuid::WithoutBraces)) },
-                    { "name", name }, { "category", textOf(item, "category") },
-                    { "completed", false }, { "ignored", false }, { "created_at", now } });
-            ++added;
-        }
-        save(companyId, projectId, checklist);
-        return Response::ok(Json { { "items_added", added } });
-    } else if (rest.size() == 1 && rest.at(0) == u"custom-items" && method == "POST") {
-        const Json body = parseObjectBody(request.body);
-        const std::string name
-            = QString::fromStdString(textOf(body, "name")).trimmed().toStdString();
-        if (name.empty())
-            throw ApiError::validation({ { "name", "Give the item a name." } });
-        Json item { { "id", toStd(QUuid::createUuid().toString(QUuid::WithoutBraces)) },
-            { "name", name }, { "completed", false }, { "ignored", false }, { "created_at", now },
-            { "created_by_name", who } };
-        for (const char *key : { "category", "deadline", "assigned_to_id", "assigned_to_name",
-                 "assigned_to_avatar", "options", "icon", "color" }) {
-            if (body.contains(key))
-                item[key] = body[key];
-        }
-        checklist["custom_items"].push_back(std::move(item));
-    } else if (rest.size() == 2 && rest.at(0) == u"custom-items" && method == "DELETE") {
-        customItem(checklist, rest.at(1));
-        Json kept = Json::array();
-        for (Json &item : checklist["custom_items"]) {
-            if (textOf(item, "id") != rest.at(1).toStdString())
-                kept.push_back(std::move(item));
-        }
-        checklist["custom_items"] = std::move(kept);
-    } else if (rest.size() == 3 && rest.at(0) == u"custom-items" && method == "POST") {
-        Json &item = *customItem(checklist, rest.at(1));
-        const QString &action = rest.at(2);
-        if (action == u"toggle") {
-            const bool done = !flagOf(item, "completed");
-            item["completed"] = done;
-            item["completed_at"] = done ? Json(now) : Json();
-            item["completed_by_name"] = done ? Json(who) : Json();
-            addHistory(checklist, textOf(item, "id"), textOf(item, "name"), done, who);
-        } else if (action == u"ignore") {
-            const bool ignored = !flagOf(item, "ignored");
-            item["ignored"] = ignored;
-            item["ignored_at"] = ignored ? Json(now) : Json();
-            item["ignored_by_name"] = ignored ? Json(who) : Json();
-        } else if (action == u"option") {
-            const Json body = parseObjectBody(request.body);
-            item["selected_option"] = body.value("option", Json());
-        } else {
-            throw ApiError::notFound();
-        }
+        item["selected_option"] = body.value("option", Json());
     } else {
         throw ApiError::notFound();
     }
-    return answer(save(companyId, projectId, checklist));
+    return saved(projectId, change);
 }
 
 } // namespace backend

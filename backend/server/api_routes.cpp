@@ -361,6 +361,17 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
     const auto changeTask = [this](const SignedInCall &call, std::int64_t task) {
         return _tasks.update(call.session, task, call.request);
     };
+    // A row of a project's checklist: the project is the company's; a session with no company
+    // leaves the request to the rows below.
+    const auto onChecklist = [this](auto action) {
+        return [this, action](const SignedInCall &call, const PathMatch &path) {
+            if (!call.session.companyId)
+                return false;
+            const std::int64_t project = requireId(path);
+            requireRecord(_records, scopeOf(*call.session.companyId, "projects"), project);
+            return replyOrPass(call.respond, std::optional<Response>(action(call, project, path)));
+        };
+    };
     const auto changePunchItem = [this](const SignedInCall &call, const PathMatch &path) {
         return reply(call.respond,
             _punchList.change(call.session, path.parameter(u"project"_s), path.parameter(u"item"_s),
@@ -1514,7 +1525,49 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                     requireCompany(call.session), stage, parseObjectBody(call.request.body));
             }),
         family(u"/*"_s, _ownerFiles),
-        family(u"/projects/*"_s, _projectChecklists),
+        { "GET", u"/projects/:id/checklist"_s,
+            onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
+                return _projectChecklists.show(*call.session.companyId, project);
+            }) },
+        { "PUT", u"/projects/:id/checklist"_s,
+            onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
+                return _projectChecklists.replace(*call.session.companyId, project, call.request);
+            }) },
+        { {}, u"/projects/:id/checklist/*"_s,
+            onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
+                _projectChecklists.requireExisting(call.session, project);
+                return std::optional<Response>();
+            }) },
+        { "POST", u"/projects/:id/checklist/toggle/:item"_s,
+            onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &path) {
+                return _projectChecklists.toggle(call.session, project, path.parameter(u"item"_s));
+            }) },
+        { "POST", u"/projects/:id/checklist/items/:item/ignore"_s,
+            onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &path) {
+                return _projectChecklists.ignore(call.session, project, path.parameter(u"item"_s));
+            }) },
+        { "POST", u"/projects/:id/checklist/apply-template"_s,
+            onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
+                return _projectChecklists.applyTemplate(call.session, project, call.request);
+            }) },
+        { "POST", u"/projects/:id/checklist/custom-items"_s,
+            onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
+                return _projectChecklists.addCustomItem(call.session, project, call.request);
+            }) },
+        { "DELETE", u"/projects/:id/checklist/custom-items/:item"_s,
+            onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &path) {
+                return _projectChecklists.removeCustomItem(
+                    call.session, project, path.parameter(u"item"_s));
+            }) },
+        { "POST", u"/projects/:id/checklist/custom-items/:item/:action"_s,
+            onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &path) {
+                return _projectChecklists.changeCustomItem(call.session, project,
+                    path.parameter(u"item"_s), path.parameter(u"action"_s), call.request);
+            }) },
+        { {}, u"/projects/:id/checklist/*"_s,
+            onChecklist([](const SignedInCall &, std::int64_t, const PathMatch &) -> Response {
+                throw ApiError::notFound();
+            }) },
         // These rows leave a session with no company to the rows below.
         { "PUT", u"/drawings/:id"_s,
             [this](const SignedInCall &call, const PathMatch &path) {
