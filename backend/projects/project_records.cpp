@@ -71,51 +71,6 @@ std::vector<std::string> textList(const Json &object, const char *key)
 
 } // namespace
 
-std::optional<Response> ProjectRecords::handle(
-    const Session &session, const Request &request, const QStringList &path)
-{
-    const std::int64_t companyId = requireCompany(session);
-    if (path.at(0) == u"phases") {
-        const auto phaseId = path.size() == 2 ? parseId(path.at(1)) : std::nullopt;
-        return phaseId ? phase(companyId, *phaseId, request) : std::nullopt;
-    }
-    if (path.size() == 1) {
-        if (request.method == "POST")
-            checkCode(companyId, request, std::nullopt);
-        return std::nullopt;
-    }
-    const auto id = parseId(path.at(1));
-    if (!id)
-        return std::nullopt;
-    if (path.size() == 2) {
-        if (request.method == "PUT" || request.method == "PATCH") {
-            requireRecord(_records, scopeOf(companyId, kProjects), *id);
-            checkCode(companyId, request, *id);
-        }
-        return std::nullopt;
-    }
-    if (path.size() != 3)
-        return std::nullopt;
-    const QString &word = path.at(2);
-    const bool read = request.method == "GET";
-    const bool post = request.method == "POST";
-    if (!(read && (word == u"summary" || word == u"details-bundle" || word == u"job-header-pdf"))
-        && !(post && (word == u"generate-code" || word == u"notes" || word == u"phases")))
-        return std::nullopt;
-    requireRecord(_records, scopeOf(companyId, kProjects), *id);
-    if (word == u"summary")
-        return summary(companyId, *id);
-    if (word == u"details-bundle")
-        return detailsBundle(companyId, *id);
-    if (word == u"job-header-pdf")
-        return jobHeader(companyId, *id);
-    if (word == u"generate-code")
-        return generateCode(companyId, *id);
-    if (word == u"notes")
-        return addNote(session, *id, parseObjectBody(request.body));
-    return split(companyId, *id, parseObjectBody(request.body));
-}
-
 void ProjectRecords::checkCode(
     std::int64_t companyId, const Request &request, std::optional<std::int64_t> projectId)
 {

@@ -26,23 +26,23 @@ public:
         , _records(records)
     { }
 
-    /// Answers a project action; nothing when `path` names none (a project's create or change
-    /// is only checked here and then stored by the collection).
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
-
-private:
+    /// A project's create (POST /projects) or change (PUT or PATCH /projects/{id}, `projectId`)
+    /// is only checked here and then stored by the collection: its code must be free.
     void checkCode(
         std::int64_t companyId, const Request &request, std::optional<std::int64_t> projectId);
-    Response generateCode(std::int64_t companyId, std::int64_t projectId);
-    Response addNote(const Session &session, std::int64_t projectId, const Json &body);
-    Response split(std::int64_t companyId, std::int64_t projectId, const Json &body);
-    std::optional<Response> phase(
-        std::int64_t companyId, std::int64_t phaseId, const Request &request);
+    /// GET /projects/{id}/summary, /details-bundle and /job-header-pdf, and POST
+    /// /projects/{id}/generate-code, /notes and /phases (a split), for a project of the company.
     Response summary(std::int64_t companyId, std::int64_t projectId);
     Response detailsBundle(std::int64_t companyId, std::int64_t projectId);
     Response jobHeader(std::int64_t companyId, std::int64_t projectId);
+    Response generateCode(std::int64_t companyId, std::int64_t projectId);
+    Response addNote(const Session &session, std::int64_t projectId, const Json &body);
+    Response split(std::int64_t companyId, std::int64_t projectId, const Json &body);
+    /// /phases/{id}; nothing for what the collection serves.
+    std::optional<Response> phase(
+        std::int64_t companyId, std::int64_t phaseId, const Request &request);
 
+private:
     Json summaryOf(std::int64_t companyId, std::int64_t projectId);
 
     Database &_db;

@@ -372,6 +372,22 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             return replyOrPass(call.respond, std::optional<Response>(action(call, project, path)));
         };
     };
+    const auto checkProjectCode = [this](const SignedInCall &call, const PathMatch &path) {
+        if (const std::optional<std::int64_t> project = parseId(path.parameter(u"id"_s))) {
+            const std::int64_t company = requireCompany(call.session);
+            requireRecord(_records, scopeOf(company, "projects"), *project);
+            _projectRecords.checkCode(company, call.request, *project);
+        }
+        return false;
+    };
+    // An action on a project of the company.
+    const auto ofProject = [this](auto action) {
+        return [this, action](const SignedInCall &call, std::int64_t project) {
+            const std::int64_t company = requireCompany(call.session);
+            requireRecord(_records, scopeOf(company, "projects"), project);
+            return action(company, project);
+        };
+    };
     const auto changePunchItem = [this](const SignedInCall &call, const PathMatch &path) {
         return reply(call.respond,
             _punchList.change(call.session, path.parameter(u"project"_s), path.parameter(u"item"_s),
@@ -1596,8 +1612,50 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return _projectUploads.drawings(
                     company, _projectUploads.requireProject(company, path.parameter(u"id"_s)));
             }) },
-        family(u"/projects/*"_s, _projectRecords),
-        family(u"/phases/*"_s, _projectRecords),
+        needCompany(u"/projects/*"_s),
+        { "POST", u"/projects"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                _projectRecords.checkCode(requireCompany(call.session), call.request, std::nullopt);
+                return false;
+            } },
+        { "PUT", u"/projects/:id"_s, checkProjectCode },
+        { "PATCH", u"/projects/:id"_s, checkProjectCode },
+        answerById("GET", u"/projects/:id/summary"_s,
+            ofProject([this](std::int64_t company, std::int64_t project) {
+                return _projectRecords.summary(company, project);
+            })),
+        answerById("GET", u"/projects/:id/details-bundle"_s,
+            ofProject([this](std::int64_t company, std::int64_t project) {
+                return _projectRecords.detailsBundle(company, project);
+            })),
+        answerById("GET", u"/projects/:id/job-header-pdf"_s,
+            ofProject([this](std::int64_t company, std::int64_t project) {
+                return _projectRecords.jobHeader(company, project);
+            })),
+        answerById("POST", u"/projects/:id/generate-code"_s,
+            ofProject([this](std::int64_t company, std::int64_t project) {
+                return _projectRecords.generateCode(company, project);
+            })),
+        answerById("POST", u"/projects/:id/notes"_s,
+            [this](const SignedInCall &call, std::int64_t project) {
+                requireRecord(_records, scopeOf(requireCompany(call.session), "projects"), project);
+                return _projectRecords.addNote(
+                    call.session, project, parseObjectBody(call.request.body));
+            }),
+        answerById("POST", u"/projects/:id/phases"_s,
+            [this](const SignedInCall &call, std::int64_t project) {
+                const std::int64_t company = requireCompany(call.session);
+                requireRecord(_records, scopeOf(company, "projects"), project);
+                return _projectRecords.split(company, project, parseObjectBody(call.request.body));
+            }),
+        needCompany(u"/phases/*"_s),
+        { {}, u"/phases/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::optional<std::int64_t> phase = parseId(path.parameter(u"id"_s));
+                return phase
+                    && replyOrPass(call.respond,
+                        _projectRecords.phase(requireCompany(call.session), *phase, call.request));
+            } },
         answer("GET", u"/global-search"_s,
             [this](const SignedInCall &call, const PathMatch &) {
                 return _globalSearch.search(call.session, call.request);
