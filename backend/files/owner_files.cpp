@@ -165,66 +165,69 @@ std::optional<OwnerFiles::Owner> OwnerFiles::ownerOf(
     return Owner { kind, companyId, *id };
 }
 
-std::optional<Response> OwnerFiles::handle(
-    const Session &session, const Request &request, const QStringList &path)
+OwnerFiles::Owner OwnerFiles::ownerAt(const Place &place)
 {
-    if (std::optional<Response> summary = clientSummary(session, request, path))
-        return summary;
-    if (!session.companyId || path.size() < 3 || path.size() > 4 || !ownerKindOf(path.at(0)))
-        return std::nullopt;
-    const OwnerKind &kind = *ownerKindOf(path.at(0));
-    const QString &word = path.at(2);
-    const bool files = word == QLatin1String(kind.filesWord);
-    const bool folders = kind.foldersWord && word == QLatin1String(kind.foldersWord);
-    if (!files && !folders)
-        return std::nullopt;
-    const QByteArray &method = request.method;
-    std::optional<std::int64_t> itemId;
-    if (files && path.size() == 4 && path.at(3) == u"bulk-delete") {
-        if (method != "POST")
-            return std::nullopt;
-        return removeFiles(*ownerOf(*session.companyId, path), request);
-    }
-    if (path.size() == 4) {
-        itemId = parseId(path.at(3));
-        if (!itemId)
-            return std::nullopt;
-    }
-    const std::optional<Owner> owner = ownerOf(*session.companyId, path);
-    if (files && !itemId && method == "GET")
-        return listing(*owner);
-    if (files && !itemId && method == "POST" && request.form)
-        return upload(*owner, request);
-    if (files && itemId && method == "PUT")
-        return changeFile(*owner, *itemId, request);
-    if (files && itemId && method == "DELETE")
-        return removeFile(*owner, *itemId);
-    if (folders && !itemId && method == "POST")
-        return createFolder(*owner, request);
-    if (folders && itemId && method == "PUT")
-        return changeFolder(*owner, *itemId, request);
-    if (folders && itemId && method == "DELETE")
-        return removeFolder(*owner, *itemId);
-    return std::nullopt;
+    return *ownerOf(place.companyId, { place.owner, place.ownerId });
 }
 
-std::optional<Response> OwnerFiles::clientSummary(
-    const Session &session, const Request &request, const QStringList &path)
+void OwnerFiles::checkOwner(const Place &place)
 {
-    if (!session.companyId || request.method != "GET" || path.size() != 3
-        || path.at(0) != u"clients" || (path.at(2) != u"files" && path.at(2) != u"storage"))
+    ownerAt(place);
+}
+
+Response OwnerFiles::listing(const Place &place)
+{
+    return listing(ownerAt(place));
+}
+
+std::optional<Response> OwnerFiles::upload(const Place &place, const Request &request)
+{
+    if (!request.form)
         return std::nullopt;
-    const auto clientId = parseId(path.at(1));
+    return upload(ownerAt(place), request);
+}
+
+Response OwnerFiles::removeFiles(const Place &place, const Request &request)
+{
+    return removeFiles(ownerAt(place), request);
+}
+
+Response OwnerFiles::changeFile(const Place &place, std::int64_t fileId, const Request &request)
+{
+    return changeFile(ownerAt(place), fileId, request);
+}
+
+Response OwnerFiles::removeFile(const Place &place, std::int64_t fileId)
+{
+    return removeFile(ownerAt(place), fileId);
+}
+
+Response OwnerFiles::createFolder(const Place &place, const Request &request)
+{
+    return createFolder(ownerAt(place), request);
+}
+
+Response OwnerFiles::changeFolder(const Place &place, std::int64_t folderId, const Request &request)
+{
+    return changeFolder(ownerAt(place), folderId, request);
+}
+
+Response OwnerFiles::removeFolder(const Place &place, std::int64_t folderId)
+{
+    return removeFolder(ownerAt(place), folderId);
+}
+
+Response OwnerFiles::clientSummary(std::int64_t companyId, const QString &client, bool files)
+{
+    const auto clientId = parseId(client);
     if (!clientId)
         throw ApiError::notFound();
-    const std::int64_t companyId = *session.companyId;
     requireRecord(_records, scopeOf(companyId, "clients"), *clientId);
     ListQuery query;
     query.limit = kWholeOwnerTree;
     query.equals = { { "client_id", std::to_string(*clientId) } };
     const std::vector<Json> projects = _records.list(scopeOf(companyId, "projects"), query).items;
-    return path.at(2) == u"files" ? clientFiles(companyId, projects)
-                                  : clientStorage(companyId, projects);
+    return files ? clientFiles(companyId, projects) : clientStorage(companyId, projects);
 }
 
 Response OwnerFiles::clientFiles(std::int64_t companyId, const std::vector<Json> &projects)

@@ -24,17 +24,32 @@ class OwnerFiles {
 public:
     OwnerFiles(Records &records, Uploads &uploads);
 
-    /// Answers GET and POST `/{owner}/{id}/files` (`documents` for a client), PUT and DELETE
-    /// `/{owner}/{id}/files/{fileId}`, and POST, PUT and DELETE of the owner's folders
-    /// (`document-folders` for a client; pieces keep no folders); nothing for any other path.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
+    /// Where an owner's files are: `owner` projects, clients, accounts, activities or pieces, and
+    /// its id.
+    struct Place {
+        std::int64_t companyId = 0;
+        QString owner;
+        QString ownerId;
+    };
 
-    /// GET `/clients/{id}/files`: the files of the client's projects, project by project; GET
-    /// `/clients/{id}/storage`: their total size, count and breakdown by type. Nothing for any
-    /// other path.
-    std::optional<Response> clientSummary(
-        const Session &session, const Request &request, const QStringList &path);
+    /// GET and POST `/{owner}/{id}/files` (`documents` for a client; an upload is multipart,
+    /// nothing for another body), POST `/{owner}/{id}/files/bulk-delete` with `file_ids`,
+    /// PUT and DELETE `/{owner}/{id}/files/{fileId}`, and POST, PUT and DELETE of the owner's
+    /// folders (`document-folders` for a client; pieces keep no folders). Each needs the owner
+    /// to be a record of the company (404), as does any other method on those paths.
+    void checkOwner(const Place &place);
+    Response listing(const Place &place);
+    std::optional<Response> upload(const Place &place, const Request &request);
+    Response removeFiles(const Place &place, const Request &request);
+    Response changeFile(const Place &place, std::int64_t fileId, const Request &request);
+    Response removeFile(const Place &place, std::int64_t fileId);
+    Response createFolder(const Place &place, const Request &request);
+    Response changeFolder(const Place &place, std::int64_t folderId, const Request &request);
+    Response removeFolder(const Place &place, std::int64_t folderId);
+
+    /// GET `/clients/{id}/files` (`files`): the files of the client's projects, project by
+    /// project; GET `/clients/{id}/storage`: their total size, count and breakdown by type.
+    Response clientSummary(std::int64_t companyId, const QString &clientId, bool files);
 
     /// GET /file-links/{token}: the bytes of a listed file while its link lives.
     Response serveLink(const QString &token);
@@ -51,6 +66,7 @@ private:
     };
 
     std::optional<Owner> ownerOf(std::int64_t companyId, const QStringList &path);
+    Owner ownerAt(const Place &place);
     Response listing(const Owner &owner);
     Response upload(const Owner &owner, const Request &request);
     Response changeFile(const Owner &owner, std::int64_t fileId, const Request &request);

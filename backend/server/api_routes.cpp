@@ -388,6 +388,72 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             return action(company, project);
         };
     };
+    // The rows of an owner's files and folders; a session with no company leaves the request to
+    // the rows below. An action that gives nothing answers a check only.
+    const auto ownedFiles = [](auto action) {
+        return [action](const SignedInCall &call, const PathMatch &path) {
+            if (!call.session.companyId)
+                return false;
+            const OwnerFiles::Place place { *call.session.companyId, call.request.segments.at(0),
+                path.parameter(u"id"_s) };
+            return replyOrPass(call.respond, action(place, call.request));
+        };
+    };
+    const auto ownedItem = [](auto action) {
+        return [action](const SignedInCall &call, const PathMatch &path) {
+            const std::optional<std::int64_t> item = parseId(path.parameter(u"item"_s));
+            if (!call.session.companyId || !item)
+                return false;
+            const OwnerFiles::Place place { *call.session.companyId, call.request.segments.at(0),
+                path.parameter(u"id"_s) };
+            return replyOrPass(call.respond, action(place, *item, call.request));
+        };
+    };
+    using Place = OwnerFiles::Place;
+    using Answer = std::optional<Response>;
+    const auto checkOwner = [this](const Place &at, const Request &) -> Answer {
+        _ownerFiles.checkOwner(at);
+        return std::nullopt;
+    };
+    const auto checkOwnerOfItem = [this](const Place &at, std::int64_t, const Request &) -> Answer {
+        _ownerFiles.checkOwner(at);
+        return std::nullopt;
+    };
+    const auto listOwnedFiles
+        = [this](const Place &at, const Request &) -> Answer { return _ownerFiles.listing(at); };
+    const auto uploadOwnedFiles = [this](const Place &at, const Request &request) {
+        return _ownerFiles.upload(at, request);
+    };
+    const auto removeOwnedFiles = [this](const Place &at, const Request &request) -> Answer {
+        return _ownerFiles.removeFiles(at, request);
+    };
+    const auto createOwnedFolder = [this](const Place &at, const Request &request) -> Answer {
+        return _ownerFiles.createFolder(at, request);
+    };
+    const auto changeOwnedFile
+        = [this](const Place &at, std::int64_t file, const Request &request) -> Answer {
+        return _ownerFiles.changeFile(at, file, request);
+    };
+    const auto removeOwnedFile
+        = [this](const Place &at, std::int64_t file, const Request &) -> Answer {
+        return _ownerFiles.removeFile(at, file);
+    };
+    const auto changeOwnedFolder
+        = [this](const Place &at, std::int64_t folder, const Request &request) -> Answer {
+        return _ownerFiles.changeFolder(at, folder, request);
+    };
+    const auto removeOwnedFolder
+        = [this](const Place &at, std::int64_t folder, const Request &) -> Answer {
+        return _ownerFiles.removeFolder(at, folder);
+    };
+    const auto clientFileSummary = [this](bool files) {
+        return [this, files](const SignedInCall &call, const PathMatch &path) {
+            return call.session.companyId
+                && reply(call.respond,
+                    _ownerFiles.clientSummary(
+                        *call.session.companyId, path.parameter(u"id"_s), files));
+        };
+    };
     const auto changePunchItem = [this](const SignedInCall &call, const PathMatch &path) {
         return reply(call.respond,
             _punchList.change(call.session, path.parameter(u"project"_s), path.parameter(u"item"_s),
@@ -1540,7 +1606,64 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return _stagePreview.notification(
                     requireCompany(call.session), stage, parseObjectBody(call.request.body));
             }),
-        family(u"/*"_s, _ownerFiles),
+        // A client's files and storage, summed over its projects.
+        { "GET", u"/clients/:id/files"_s, clientFileSummary(true) },
+        { "GET", u"/clients/:id/storage"_s, clientFileSummary(false) },
+        { "GET", u"/projects/:id/files"_s, ownedFiles(listOwnedFiles) },
+        { "POST", u"/projects/:id/files"_s, ownedFiles(uploadOwnedFiles) },
+        { {}, u"/projects/:id/files"_s, ownedFiles(checkOwner) },
+        { "POST", u"/projects/:id/files/bulk-delete"_s, ownedFiles(removeOwnedFiles) },
+        { {}, u"/projects/:id/files/:item"_s, ownedItem(checkOwnerOfItem) },
+        { "PUT", u"/projects/:id/files/:item"_s, ownedItem(changeOwnedFile) },
+        { "DELETE", u"/projects/:id/files/:item"_s, ownedItem(removeOwnedFile) },
+        { "POST", u"/projects/:id/folders"_s, ownedFiles(createOwnedFolder) },
+        { {}, u"/projects/:id/folders"_s, ownedFiles(checkOwner) },
+        { {}, u"/projects/:id/folders/:item"_s, ownedItem(checkOwnerOfItem) },
+        { "PUT", u"/projects/:id/folders/:item"_s, ownedItem(changeOwnedFolder) },
+        { "DELETE", u"/projects/:id/folders/:item"_s, ownedItem(removeOwnedFolder) },
+        { "GET", u"/clients/:id/documents"_s, ownedFiles(listOwnedFiles) },
+        { "POST", u"/clients/:id/documents"_s, ownedFiles(uploadOwnedFiles) },
+        { {}, u"/clients/:id/documents"_s, ownedFiles(checkOwner) },
+        { "POST", u"/clients/:id/documents/bulk-delete"_s, ownedFiles(removeOwnedFiles) },
+        { {}, u"/clients/:id/documents/:item"_s, ownedItem(checkOwnerOfItem) },
+        { "PUT", u"/clients/:id/documents/:item"_s, ownedItem(changeOwnedFile) },
+        { "DELETE", u"/clients/:id/documents/:item"_s, ownedItem(removeOwnedFile) },
+        { "POST", u"/clients/:id/document-folders"_s, ownedFiles(createOwnedFolder) },
+        { {}, u"/clients/:id/document-folders"_s, ownedFiles(checkOwner) },
+        { {}, u"/clients/:id/document-folders/:item"_s, ownedItem(checkOwnerOfItem) },
+        { "PUT", u"/clients/:id/document-folders/:item"_s, ownedItem(changeOwnedFolder) },
+        { "DELETE", u"/clients/:id/document-folders/:item"_s, ownedItem(removeOwnedFolder) },
+        { "GET", u"/accounts/:id/files"_s, ownedFiles(listOwnedFiles) },
+        { "POST", u"/accounts/:id/files"_s, ownedFiles(uploadOwnedFiles) },
+        { {}, u"/accounts/:id/files"_s, ownedFiles(checkOwner) },
+        { "POST", u"/accounts/:id/files/bulk-delete"_s, ownedFiles(removeOwnedFiles) },
+        { {}, u"/accounts/:id/files/:item"_s, ownedItem(checkOwnerOfItem) },
+        { "PUT", u"/accounts/:id/files/:item"_s, ownedItem(changeOwnedFile) },
+        { "DELETE", u"/accounts/:id/files/:item"_s, ownedItem(removeOwnedFile) },
+        { "POST", u"/accounts/:id/folders"_s, ownedFiles(createOwnedFolder) },
+        { {}, u"/accounts/:id/folders"_s, ownedFiles(checkOwner) },
+        { {}, u"/accounts/:id/folders/:item"_s, ownedItem(checkOwnerOfItem) },
+        { "PUT", u"/accounts/:id/folders/:item"_s, ownedItem(changeOwnedFolder) },
+        { "DELETE", u"/accounts/:id/folders/:item"_s, ownedItem(removeOwnedFolder) },
+        { "GET", u"/activities/:id/files"_s, ownedFiles(listOwnedFiles) },
+        { "POST", u"/activities/:id/files"_s, ownedFiles(uploadOwnedFiles) },
+        { {}, u"/activities/:id/files"_s, ownedFiles(checkOwner) },
+        { "POST", u"/activities/:id/files/bulk-delete"_s, ownedFiles(removeOwnedFiles) },
+        { {}, u"/activities/:id/files/:item"_s, ownedItem(checkOwnerOfItem) },
+        { "PUT", u"/activities/:id/files/:item"_s, ownedItem(changeOwnedFile) },
+        { "DELETE", u"/activities/:id/files/:item"_s, ownedItem(removeOwnedFile) },
+        { "POST", u"/activities/:id/folders"_s, ownedFiles(createOwnedFolder) },
+        { {}, u"/activities/:id/folders"_s, ownedFiles(checkOwner) },
+        { {}, u"/activities/:id/folders/:item"_s, ownedItem(checkOwnerOfItem) },
+        { "PUT", u"/activities/:id/folders/:item"_s, ownedItem(changeOwnedFolder) },
+        { "DELETE", u"/activities/:id/folders/:item"_s, ownedItem(removeOwnedFolder) },
+        { "GET", u"/pieces/:id/files"_s, ownedFiles(listOwnedFiles) },
+        { "POST", u"/pieces/:id/files"_s, ownedFiles(uploadOwnedFiles) },
+        { {}, u"/pieces/:id/files"_s, ownedFiles(checkOwner) },
+        { "POST", u"/pieces/:id/files/bulk-delete"_s, ownedFiles(removeOwnedFiles) },
+        { {}, u"/pieces/:id/files/:item"_s, ownedItem(checkOwnerOfItem) },
+        { "PUT", u"/pieces/:id/files/:item"_s, ownedItem(changeOwnedFile) },
+        { "DELETE", u"/pieces/:id/files/:item"_s, ownedItem(removeOwnedFile) },
         { "GET", u"/projects/:id/checklist"_s,
             onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
                 return _projectChecklists.show(*call.session.companyId, project);
