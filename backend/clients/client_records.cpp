@@ -61,59 +61,6 @@ std::string nameFromDomain(const std::string &domain)
 
 } // namespace
 
-std::optional<Response> ClientRecords::handle(
-    const Session &session, const Request &request, const QStringList &path)
-{
-    const std::int64_t companyId = requireCompany(session);
-    if (path.at(0) == u"clients") {
-        const bool creating = path.size() == 1 && request.method == "POST";
-        const bool changing
-            = path.size() == 2 && (request.method == "PUT" || request.method == "PATCH");
-        if (creating || changing) {
-            const auto id = changing ? parseId(path.at(1)) : std::nullopt;
-            checkWrite(session, parseObjectBody(request.body), id);
-            return std::nullopt;
-        }
-        if (path.size() == 2 && parseId(path.at(1))) {
-            const auto id = parseId(path.at(1));
-            if (request.method == "GET")
-                return withFigures(
-                    companyId, requireRecord(_records, scopeOf(companyId, "clients"), *id));
-            if (request.method == "DELETE")
-                return remove(session, *id, request.queryValue(u"detach_projects"_s) == u"1");
-            return std::nullopt;
-        }
-        if (path.size() == 1 && request.method == "GET")
-            return listByTags(companyId, request);
-        if (path.size() == 2 && path.at(1) == u"filter-options" && request.method == "GET")
-            return filterOptions(companyId);
-        static const QStringList kControls = { u"po-required"_s, u"credit-limit"_s, u"lock"_s,
-            u"unlock"_s, u"deactivate"_s, u"reactivate"_s, u"portal-access"_s };
-        const auto id = path.size() == 3 ? parseId(path.at(1)) : std::nullopt;
-        const bool remove
-            = path.size() == 3 && path.at(2) == u"credit-limit" && request.method == "DELETE";
-        if (!id || !kControls.contains(path.at(2)) || (request.method != "POST" && !remove))
-            return std::nullopt;
-        requireRecord(_records, scopeOf(companyId, "clients"), *id);
-        return control(session, *id, path.at(2), request);
-    }
-    if (path.size() == 3 && path.at(2) == u"contacts" && request.method == "GET") {
-        if (const auto id = parseId(path.at(1)))
-            return accountContacts(companyId, *id);
-        return std::nullopt;
-    }
-    if (path.size() == 2 && request.method == "DELETE") {
-        if (const auto id = parseId(path.at(1)))
-            refuseAccountWithClients(companyId, *id);
-        return std::nullopt;
-    }
-    if (path.size() == 2 && path.at(1) == u"grouping-suggestions" && request.method == "GET")
-        return groupingSuggestions(companyId);
-    if (path.size() == 2 && path.at(1) == u"group-clients" && request.method == "POST")
-        return groupClients(companyId, parseObjectBody(request.body));
-    return std::nullopt;
-}
-
 Response ClientRecords::accountContacts(std::int64_t companyId, std::int64_t accountId)
 {
     requireRecord(_records, scopeOf(companyId, "accounts"), accountId);

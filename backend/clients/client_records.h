@@ -24,29 +24,34 @@ public:
         : _records(records)
     { }
 
-    /// Answers a client or account action; nothing when `path` names none.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
-
-private:
+    /// Refuses a new or changed client (POST /clients, PUT or PATCH /clients/{id}) whose e-mail
+    /// another client has, and a discount given without the right to give it; the collection
+    /// then stores it.
+    void checkWrite(const Session &session, const Json &body, std::optional<std::int64_t> clientId);
+    /// GET /clients narrowed by tags; nothing for the other lists, which the collection serves.
     std::optional<Response> listByTags(std::int64_t companyId, const Request &request);
+    /// GET /clients/filter-options.
     Response filterOptions(std::int64_t companyId);
+    /// GET /clients/{id}: the client with the figures its page shows: counts, what its orders
+    /// still owe and the credit left.
+    Response withFigures(std::int64_t companyId, Json client);
+    /// DELETE /clients/{id}, with `detach_projects=1`.
+    Response remove(const Session &session, std::int64_t clientId, bool detachProjects);
+    /// POST /clients/{id}/po-required, /credit-limit (DELETE too), /lock, /unlock, /deactivate,
+    /// /reactivate and /portal-access (`word`).
     Response control(
         const Session &session, std::int64_t clientId, const QString &word, const Request &request);
+    /// GET /accounts/{id}/contacts: the account's contact people under `contacts`, as the
+    /// backend answers them.
+    Response accountContacts(std::int64_t companyId, std::int64_t accountId);
+    /// DELETE /accounts/{id} is checked here, then done by the collection: an account is deleted
+    /// only once no client belongs to it.
+    void refuseAccountWithClients(std::int64_t companyId, std::int64_t accountId);
+    /// GET /accounts/grouping-suggestions and POST /accounts/group-clients.
     Response groupingSuggestions(std::int64_t companyId);
     Response groupClients(std::int64_t companyId, const Json &body);
 
-    /// The client with the figures its page shows: counts, what its orders still owe and the
-    /// credit left.
-    Response withFigures(std::int64_t companyId, Json client);
-    Response remove(const Session &session, std::int64_t clientId, bool detachProjects);
-    /// The account's contact people under `contacts`, as the backend answers them.
-    Response accountContacts(std::int64_t companyId, std::int64_t accountId);
-    /// An account is deleted only once no client belongs to it.
-    void refuseAccountWithClients(std::int64_t companyId, std::int64_t accountId);
-    /// Refuses a new or changed client whose e-mail another client has, and a discount given
-    /// without the right to give it.
-    void checkWrite(const Session &session, const Json &body, std::optional<std::int64_t> clientId);
+private:
     std::vector<Json> all(std::int64_t companyId, const char *collection);
 
     Records &_records;

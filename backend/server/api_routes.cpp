@@ -454,6 +454,17 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                         *call.session.companyId, path.parameter(u"id"_s), files));
         };
     };
+    const auto checkClientWrite = [this](const SignedInCall &call, const PathMatch &path) {
+        _clientRecords.checkWrite(
+            call.session, parseObjectBody(call.request.body), parseId(path.parameter(u"id"_s)));
+        return false;
+    };
+    const auto controlClient = [this](const QString &word) {
+        return [this, word](const SignedInCall &call, std::int64_t client) {
+            requireRecord(_records, scopeOf(requireCompany(call.session), "clients"), client);
+            return _clientRecords.control(call.session, client, word, call.request);
+        };
+    };
     const auto changePunchItem = [this](const SignedInCall &call, const PathMatch &path) {
         return reply(call.respond,
             _punchList.change(call.session, path.parameter(u"project"_s), path.parameter(u"item"_s),
@@ -1157,8 +1168,63 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return _salesReports.reports(requireCompany(call.session), call.request);
             }),
-        family(u"/clients/*"_s, _clientRecords),
-        family(u"/accounts/*"_s, _clientRecords),
+        needCompany(u"/clients/*"_s),
+        { "POST", u"/clients"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                _clientRecords.checkWrite(
+                    call.session, parseObjectBody(call.request.body), std::nullopt);
+                return false;
+            } },
+        { "PUT", u"/clients/:id"_s, checkClientWrite },
+        { "PATCH", u"/clients/:id"_s, checkClientWrite },
+        answerById("GET", u"/clients/:id"_s,
+            [this](const SignedInCall &call, std::int64_t client) {
+                const std::int64_t company = requireCompany(call.session);
+                return _clientRecords.withFigures(
+                    company, requireRecord(_records, scopeOf(company, "clients"), client));
+            }),
+        answerById("DELETE", u"/clients/:id"_s,
+            [this](const SignedInCall &call, std::int64_t client) {
+                return _clientRecords.remove(call.session, client,
+                    call.request.queryValue(u"detach_projects"_s) == u"1");
+            }),
+        { "GET", u"/clients"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return replyOrPass(call.respond,
+                    _clientRecords.listByTags(requireCompany(call.session), call.request));
+            } },
+        answer("GET", u"/clients/filter-options"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _clientRecords.filterOptions(requireCompany(call.session));
+            }),
+        answerById("POST", u"/clients/:id/po-required"_s, controlClient(u"po-required"_s)),
+        answerById("POST", u"/clients/:id/credit-limit"_s, controlClient(u"credit-limit"_s)),
+        answerById("DELETE", u"/clients/:id/credit-limit"_s, controlClient(u"credit-limit"_s)),
+        answerById("POST", u"/clients/:id/lock"_s, controlClient(u"lock"_s)),
+        answerById("POST", u"/clients/:id/unlock"_s, controlClient(u"unlock"_s)),
+        answerById("POST", u"/clients/:id/deactivate"_s, controlClient(u"deactivate"_s)),
+        answerById("POST", u"/clients/:id/reactivate"_s, controlClient(u"reactivate"_s)),
+        answerById("POST", u"/clients/:id/portal-access"_s, controlClient(u"portal-access"_s)),
+        needCompany(u"/accounts/*"_s),
+        answerById("GET", u"/accounts/:id/contacts"_s,
+            [this](const SignedInCall &call, std::int64_t account) {
+                return _clientRecords.accountContacts(requireCompany(call.session), account);
+            }),
+        { "DELETE", u"/accounts/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                if (const std::optional<std::int64_t> account = parseId(path.parameter(u"id"_s)))
+                    _clientRecords.refuseAccountWithClients(requireCompany(call.session), *account);
+                return false;
+            } },
+        answer("GET", u"/accounts/grouping-suggestions"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _clientRecords.groupingSuggestions(requireCompany(call.session));
+            }),
+        answer("POST", u"/accounts/group-clients"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _clientRecords.groupClients(
+                    requireCompany(call.session), parseObjectBody(call.request.body));
+            }),
         needCompany(u"/account-types/*"_s),
         answer("GET", u"/account-types"_s,
             [this](const SignedInCall &call, const PathMatch &) {
