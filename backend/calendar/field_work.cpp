@@ -96,76 +96,6 @@ const char *const kDefaultSignOffBody
 
 } // namespace
 
-std::optional<Response> FieldWork::handle(
-    const Session &session, const Request &request, const QStringList &path)
-{
-    const QString &first = path.at(0);
-    const QByteArray &method = request.method;
-    if (first == u"install-sign-offs") {
-        if (path.size() == 1 && method == "POST")
-            return createSignOff(session, request);
-        if (path.size() == 3 && path.at(2) == u"sign" && method == "POST") {
-            if (const auto id = parseId(path.at(1)))
-                return sign(session, *id, request);
-            throw ApiError::notFound();
-        }
-        return std::nullopt;
-    }
-    if (first == u"checklist-items" && path.size() == 3 && path.at(2) == u"toggle"
-        && method == "POST") {
-        if (const auto id = parseId(path.at(1)))
-            return toggleItem(session, *id, request);
-        throw ApiError::notFound();
-    }
-    if (first == u"scheduled_activities" && path.size() == 3 && path.at(2) == u"audit-logs"
-        && method == "GET") {
-        if (const auto id = parseId(path.at(1)))
-            return auditTrail(session, *id);
-        throw ApiError::notFound();
-    }
-    if (first == u"activities" && path.size() == 2 && path.at(1) == u"bulk-delete"
-        && method == "POST")
-        return bulkDelete(session, request);
-    if (first == u"activities" && path.size() == 3 && path.at(1) == u"batch"
-        && path.at(2) == u"reschedule" && method == "PATCH")
-        return batchReschedule(session, request);
-    if (first == u"activities" && path.size() <= 2
-        && (method == "POST" || method == "PUT" || method == "PATCH")) {
-        const auto id = path.size() == 2 ? parseId(path.at(1)) : std::nullopt;
-        if (path.size() == 2 && (!id || method == "POST"))
-            return std::nullopt;
-        return book(session, id, request);
-    }
-    if (first != u"activities" || path.size() < 3)
-        return std::nullopt;
-    const auto id = parseId(path.at(1));
-    if (!id)
-        return std::nullopt;
-    const QString &word = path.at(2);
-    if (word == u"internal-notes")
-        return internalNotes(session, *id, request, path.mid(3));
-    if (word == u"checklist" && path.size() == 3 && method == "GET")
-        return checklist(session, *id, request, false);
-    if (word == u"checklist" && path.size() == 4 && path.at(3) == u"items" && method == "POST")
-        return checklist(session, *id, request, true);
-    if (word == u"install-sign-off" && path.size() == 3 && method == "GET")
-        return signOffOf(session, *id);
-    if (word == u"notes" && path.size() == 3 && method == "PATCH")
-        return notes(session, *id, request);
-    if (path.size() != 3 || method != "POST")
-        return std::nullopt;
-    if (word == u"reschedule")
-        return reschedule(session, *id, request);
-    if (word == u"reschedule-cascade")
-        return cascade(session, *id, request);
-    static const QStringList kActions = { u"start"_s, u"undo-start"_s, u"travel"_s, u"check-in"_s,
-        u"pause"_s, u"resume"_s, u"check-out"_s, u"complete"_s, u"reopen"_s, u"cancel"_s,
-        u"confirm"_s, u"unconfirm"_s, u"signature"_s };
-    if (kActions.contains(word))
-        return action(session, *id, word, request);
-    return std::nullopt;
-}
-
 Json FieldWork::activity(std::int64_t companyId, std::int64_t id)
 {
     auto found = _records.find(activities(companyId), id);
@@ -728,8 +658,8 @@ void FieldWork::recountChecklist(std::int64_t companyId, std::int64_t activityId
         Json { { "checklist_total_items", page.total }, { "checklist_completed_items", done } });
 }
 
-Response FieldWork::internalNotes(
-    const Session &session, std::int64_t id, const Request &request, const QStringList &rest)
+Response FieldWork::internalNotes(const Session &session, std::int64_t id, const Request &request,
+    const std::optional<QString> &note)
 {
     const std::int64_t companyId = requireCompany(session);
     activity(companyId, id);
@@ -747,7 +677,7 @@ Response FieldWork::internalNotes(
         note["can_delete"] = mine;
         return note;
     };
-    if (rest.isEmpty() && request.method == "GET") {
+    if (!note && request.method == "GET") {
         ListQuery query;
         query.limit = 1000;
         Json list = Json::array();
@@ -755,20 +685,20 @@ Response FieldWork::internalNotes(
             list.push_back(forReader(std::move(note)));
         return Response::ok(list);
     }
-    if (rest.isEmpty() && request.method == "POST") {
+    if (!note && request.method == "POST") {
         const auto person = findPerson(_db, session.userId);
         Json fields = Json { { "body", noteBody(request).value_or("") },
             { "attachments", attachments(companyId, request) }, { "user_id", session.userId },
             { "author_name", person ? person->name : std::string() } };
         return Response::ok(forReader(_records.insert(notes, fields)), 201);
     }
-    const auto noteId = rest.size() == 1 ? parseId(rest.at(0)) : std::nullopt;
-    const auto note = noteId ? _records.find(notes, *noteId) : std::nullopt;
-    if (!note)
+    const auto noteId = note ? parseId(*note) : std::nullopt;
+    const auto found = noteId ? _records.find(notes, *noteId) : std::nullopt;
+    if (!found)
         throw ApiError::notFound();
     if (request.method == "GET")
-        return Response::ok(forReader(*note));
-    if (!isMine(*note))
+        return Response::ok(forReader(*found));
+    if (!isMine(*found))
         throw ApiError(403, "forbidden", "Only the author can change this note.");
     if (request.method == "PATCH" || request.method == "PUT" || isPatchForm(request)) {
         Json changes = Json { { "edited_at", nowText() } };

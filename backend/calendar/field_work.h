@@ -26,12 +26,8 @@ public:
         , _uploads(uploads)
     { }
 
-    /// Answers the field-work paths under /activities, /checklist-items, /install-sign-offs
-    /// and the activities' audit trails; nothing for any other path.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
-
-private:
+    /// POST /activities/{id}/start, /undo-start, /travel, /check-in, /pause, /resume,
+    /// /check-out, /complete, /reopen, /cancel, /confirm, /unconfirm and /signature (`word`).
     Response action(
         const Session &session, std::int64_t id, const QString &word, const Request &request);
     /// Books (POST /activities) or changes (PUT, PATCH /activities/{id}) an activity, with the
@@ -48,20 +44,26 @@ private:
     Response cascade(const Session &session, std::int64_t id, const Request &request);
     Response checklist(const Session &session, std::int64_t id, const Request &request, bool add);
     Response toggleItem(const Session &session, std::int64_t itemId, const Request &request);
+    /// /activities/{id}/internal-notes and /activities/{id}/internal-notes/{note} (`note`); a
+    /// note that is no note of the activity is absent.
+    Response internalNotes(const Session &session, std::int64_t id, const Request &request,
+        const std::optional<QString> &note);
+    Response signOffOf(const Session &session, std::int64_t activityId);
+    Response createSignOff(const Session &session, const Request &request);
+    Response sign(const Session &session, std::int64_t signOffId, const Request &request);
+
+    /// GET /scheduled_activities/{id}/audit-logs: the trail's first 50 entries.
+    Response auditTrail(const Session &session, std::int64_t id);
+
+private:
     // Keeps the activity's checklist counters in step with its items.
     void recountChecklist(std::int64_t companyId, std::int64_t activityId);
-    Response internalNotes(
-        const Session &session, std::int64_t id, const Request &request, const QStringList &rest);
     /// A form posted in place of a PATCH (its `_method` field says so).
     static bool isPatchForm(const Request &request);
     /// A note's text from a JSON body or a form's `body` field; nothing when none was sent.
     std::optional<std::string> noteBody(const Request &request);
     /// The form's `attachments[]` files, stored as uploads.
     Json attachments(std::int64_t companyId, const Request &request);
-    Response signOffOf(const Session &session, std::int64_t activityId);
-    Response createSignOff(const Session &session, const Request &request);
-    Response sign(const Session &session, std::int64_t signOffId, const Request &request);
-
     Json activity(std::int64_t companyId, std::int64_t id);
     /// Saves the changes and records them, with who made them and the values they replace, in
     /// the activity's audit trail.
@@ -69,8 +71,6 @@ private:
         const Json &before, const Json &changes);
     void recordAudit(const Session &session, std::int64_t id, const std::string &event,
         const Json &before, const Json &changes);
-    /// GET /scheduled_activities/{id}/audit-logs: the trail's first 50 entries.
-    Response auditTrail(const Session &session, std::int64_t id);
     /// Refuses a booking that breaks a calendar rule: the activity's own warnings under
     /// `schedule`, those of each linked one under `linked_activities.N.schedule`.
     void refuseWarnings(std::int64_t companyId, const std::vector<std::string> &warnings,

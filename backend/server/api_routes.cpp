@@ -465,6 +465,17 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             return _clientRecords.control(call.session, client, word, call.request);
         };
     };
+    const auto bookActivity = [this](const SignedInCall &call, const PathMatch &) {
+        return _fieldWork.book(call.session, std::nullopt, call.request);
+    };
+    const auto changeActivity = [this](const SignedInCall &call, std::int64_t activity) {
+        return _fieldWork.book(call.session, activity, call.request);
+    };
+    const auto activityAction = [this](const QString &word) {
+        return [this, word](const SignedInCall &call, std::int64_t activity) {
+            return _fieldWork.action(call.session, activity, word, call.request);
+        };
+    };
     const auto changePunchItem = [this](const SignedInCall &call, const PathMatch &path) {
         return reply(call.respond,
             _punchList.change(call.session, path.parameter(u"project"_s), path.parameter(u"item"_s),
@@ -710,7 +721,89 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("DELETE", u"/companies/:id/settings/sms/sandbox/verified-numbers"_s,
             sendingSetting(&Sending::removeNumber)),
         answer({}, u"/companies/:id/settings/sms/sandbox/verified-numbers"_s, refuseSendingSetting),
-        family(u"/*"_s, _fieldWork),
+        answer("POST", u"/install-sign-offs"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _fieldWork.createSignOff(call.session, call.request);
+            }),
+        answer("POST", u"/install-sign-offs/:id/sign"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _fieldWork.sign(call.session, requireId(path), call.request);
+            }),
+        answer("POST", u"/checklist-items/:id/toggle"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _fieldWork.toggleItem(call.session, requireId(path), call.request);
+            }),
+        answer("GET", u"/scheduled_activities/:id/audit-logs"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _fieldWork.auditTrail(call.session, requireId(path));
+            }),
+        answer("POST", u"/activities/bulk-delete"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _fieldWork.bulkDelete(call.session, call.request);
+            }),
+        answer("PATCH", u"/activities/batch/reschedule"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _fieldWork.batchReschedule(call.session, call.request);
+            }),
+        answer("POST", u"/activities"_s, bookActivity),
+        answer("PUT", u"/activities"_s, bookActivity),
+        answer("PATCH", u"/activities"_s, bookActivity),
+        answerById("PUT", u"/activities/:id"_s, changeActivity),
+        answerById("PATCH", u"/activities/:id"_s, changeActivity),
+        answerById({}, u"/activities/:id/internal-notes"_s,
+            [this](const SignedInCall &call, std::int64_t activity) {
+                return _fieldWork.internalNotes(call.session, activity, call.request, std::nullopt);
+            }),
+        { {}, u"/activities/:id/internal-notes/:note"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::optional<std::int64_t> activity = parseId(path.parameter(u"id"_s));
+                return activity
+                    && reply(call.respond,
+                        _fieldWork.internalNotes(
+                            call.session, *activity, call.request, path.parameter(u"note"_s)));
+            } },
+        // Deeper paths name no note: the activity is checked, then the note is absent.
+        answerById({}, u"/activities/:id/internal-notes/*"_s,
+            [this](const SignedInCall &call, std::int64_t activity) {
+                return _fieldWork.internalNotes(call.session, activity, call.request, QString());
+            }),
+        answerById("GET", u"/activities/:id/checklist"_s,
+            [this](const SignedInCall &call, std::int64_t activity) {
+                return _fieldWork.checklist(call.session, activity, call.request, false);
+            }),
+        answerById("POST", u"/activities/:id/checklist/items"_s,
+            [this](const SignedInCall &call, std::int64_t activity) {
+                return _fieldWork.checklist(call.session, activity, call.request, true);
+            }),
+        answerById("GET", u"/activities/:id/install-sign-off"_s,
+            [this](const SignedInCall &call, std::int64_t activity) {
+                return _fieldWork.signOffOf(call.session, activity);
+            }),
+        answerById("PATCH", u"/activities/:id/notes"_s,
+            [this](const SignedInCall &call, std::int64_t activity) {
+                return _fieldWork.notes(call.session, activity, call.request);
+            }),
+        answerById("POST", u"/activities/:id/reschedule"_s,
+            [this](const SignedInCall &call, std::int64_t activity) {
+                return _fieldWork.reschedule(call.session, activity, call.request);
+            }),
+        answerById("POST", u"/activities/:id/reschedule-cascade"_s,
+            [this](const SignedInCall &call, std::int64_t activity) {
+                return _fieldWork.cascade(call.session, activity, call.request);
+            }),
+        answerById("POST", u"/activities/:id/start"_s, activityAction(u"start"_s)),
+        answerById("POST", u"/activities/:id/undo-start"_s, activityAction(u"undo-start"_s)),
+        answerById("POST", u"/activities/:id/travel"_s, activityAction(u"travel"_s)),
+        answerById("POST", u"/activities/:id/check-in"_s, activityAction(u"check-in"_s)),
+        answerById("POST", u"/activities/:id/pause"_s, activityAction(u"pause"_s)),
+        answerById("POST", u"/activities/:id/resume"_s, activityAction(u"resume"_s)),
+        answerById("POST", u"/activities/:id/check-out"_s, activityAction(u"check-out"_s)),
+        answerById("POST", u"/activities/:id/complete"_s, activityAction(u"complete"_s)),
+        answerById("POST", u"/activities/:id/reopen"_s, activityAction(u"reopen"_s)),
+        answerById("POST", u"/activities/:id/cancel"_s, activityAction(u"cancel"_s)),
+        answerById("POST", u"/activities/:id/confirm"_s, activityAction(u"confirm"_s)),
+        answerById("POST", u"/activities/:id/unconfirm"_s, activityAction(u"unconfirm"_s)),
+        answerById("POST", u"/activities/:id/signature"_s, activityAction(u"signature"_s)),
         answer("DELETE", u"/activity-photos/:id"_s,
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t photo = requireId(path);
