@@ -90,42 +90,6 @@ bool isWebAddress(const Json &value)
 
 } // namespace
 
-std::optional<Response> Secrets::handle(
-    const Session &session, const Request &request, const QStringList &path)
-{
-    const QString &first = path.at(0);
-    if (first == u"api-tokens")
-        return apiTokens(session, request, path.mid(1));
-    if (first == u"webhooks")
-        return webhooks(session, request, path.mid(1));
-    if (first == u"payment-gateways")
-        return gateways(session, request, path.mid(1));
-    if (first == u"calendar-feed" && path.size() == 1)
-        return calendarFeed(session, request);
-    if (first == u"clients" && path.size() == 3 && request.method == "POST"
-        && (path.at(2) == u"generate-magic-link" || path.at(2) == u"send-magic-link-email")) {
-        if (const auto id = parseId(path.at(1)))
-            return magicLink(session, *id, path.at(2) == u"send-magic-link-email");
-        throw ApiError::notFound();
-    }
-    if (first != u"companies" || path.size() < 3)
-        return std::nullopt;
-    const auto companyId = parseId(path.at(1));
-    const bool smtpPath = path.size() == 5 && path.at(2) == u"settings"
-        && path.at(3) == u"email-template" && path.at(4) == u"smtp";
-    const bool previewPath = path.size() == 3 && path.at(2) == u"portal-preview-token";
-    if (!smtpPath && !previewPath)
-        return std::nullopt;
-    if (!companyId)
-        throw ApiError::notFound();
-    requirePermission(memberSession(_db, session, *companyId), "company.edit");
-    if (previewPath && request.method == "POST")
-        return previewToken(*companyId, request);
-    if (smtpPath)
-        return smtp(*companyId, request);
-    throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
-}
-
 QByteArray Secrets::issue(const std::string &kind, std::int64_t companyId, std::int64_t recordId,
     std::int64_t seconds, const QByteArray &prefix)
 {
@@ -148,125 +112,229 @@ void Secrets::revoke(const std::string &kind, std::int64_t recordId)
     remove.bind(1, kind).bind(2, recordId).run();
 }
 
-Response Secrets::apiTokens(const Session &session, const Request &request, const QStringList &rest)
+std::int64_t Secrets::editingCompany(const Session &session)
 {
     const std::int64_t companyId = requireCompany(session);
     requirePermission(session, "company.edit");
-    const RecordScope scope { companyId, "api-tokens", std::nullopt };
-    const QByteArray &method = request.method;
-    if (rest == QStringList { u"scopes"_s } && method == "GET")
-        return Response::ok(listOf(kScopes, "scope"));
-    if (rest.isEmpty() && method == "GET") {
-        ListQuery query;
-        query.limit = 1000;
-        return Response::ok(Json(_records.list(scope, query).items));
-    }
-    if (rest.isEmpty() && method == "POST") {
-        const Json body = parseObjectBody(request.body);
-        FieldReader reader(body);
-        const auto name = reader.requiredText("name");
-        reader.throwIfFailed();
-        const Json permissions = body.value("permissions", Json::array());
-        if (!permissions.is_array()
-            || !std::all_of(permissions.begin(), permissions.end(),
-                [](const Json &p) { return known(kScopes, p); })) {
-            throw ApiError::validation({ { "permissions", "A permission is not a known scope." } });
-        }
-        const Json days = body.value("expires_in_days", Json());
-        if (!days.is_null()
-            && (!days.is_number_integer() || days.get<std::int64_t>() < 1
-                || days.get<std::int64_t>() > 3650)) {
-            throw ApiError::validation(
-                { { "expires_in_days", "Give a number of days from 1 to 3650." } });
-        }
-        const std::int64_t seconds = days.is_null() ? 0 : days.get<std::int64_t>() * kDay;
-        Json token = _records.insert(scope,
-            Json { { "name", *name }, { "permissions", permissions },
-                { "expires_at", seconds ? Json(expiryText(seconds)) : Json() },
-                { "last_used_at", nullptr }, { "is_active", true } });
-        const QByteArray plain = issue("api-token", companyId, idOfRecord(token), seconds, "tvn_");
-        return Response::ok(
-            Json { { "token", token }, { "plain_token", plain.toStdString() } }, 201);
-    }
-    const auto id = rest.isEmpty() ? std::nullopt : parseId(rest.at(0));
-    if (!id || !_records.find(scope, *id))
-        throw ApiError::notFound();
-    if (rest.size() == 2 && rest.at(1) == u"revoke" && method == "POST") {
-        revoke("api-token", *id);
-        return Response::ok(*_records.update(scope, *id, Json { { "is_active", false } }));
-    }
-    if (rest.size() == 1 && method == "DELETE") {
-        revoke("api-token", *id);
-        _records.remove(scope, *id);
-        return Response::message(u"Deleted"_s);
-    }
-    throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
+    return companyId;
 }
 
-Response Secrets::webhooks(const Session &session, const Request &request, const QStringList &rest)
+Response Secrets::tokenScopes()
 {
-    const std::int64_t companyId = requireCompany(session);
-    requirePermission(session, "company.edit");
-    const RecordScope scope { companyId, "webhooks", std::nullopt };
-    const QByteArray &method = request.method;
-    if (rest == QStringList { u"events"_s } && method == "GET")
-        return Response::ok(listOf(kEvents, "event"));
-    if (rest.size() == 3 && rest.at(0) == u"deliveries" && rest.at(2) == u"replay")
-        throw ApiError::notFound(); // nothing is ever delivered, so there is nothing to replay
-    auto readFields = [&](const Json &body) {
-        FieldReader reader(body);
-        const auto name = reader.requiredText("name");
-        reader.requiredText("url", 2000);
-        reader.throwIfFailed();
-        if (!isWebAddress(body["url"]))
-            throw ApiError::validation({ { "url", "The url must be an http or https address." } });
-        const Json events = body.value("events", Json());
-        if (!events.is_array() || events.empty()
-            || !std::all_of(
-                events.begin(), events.end(), [](const Json &e) { return known(kEvents, e); })) {
-            throw ApiError::validation({ { "events", "Choose at least one known event." } });
-        }
-        return Json { { "name", *name }, { "url", body["url"] }, { "events", events } };
-    };
-    if (rest.isEmpty() && method == "GET") {
-        ListQuery query;
-        query.limit = 1000;
-        return Response::ok(Json(_records.list(scope, query).items));
+    return Response::ok(listOf(kScopes, "scope"));
+}
+
+Response Secrets::tokens(std::int64_t companyId)
+{
+    ListQuery query;
+    query.limit = 1000;
+    return Response::ok(
+        Json(_records.list({ companyId, "api-tokens", std::nullopt }, query).items));
+}
+
+Response Secrets::createToken(std::int64_t companyId, const Request &request)
+{
+    const RecordScope scope { companyId, "api-tokens", std::nullopt };
+    const Json body = parseObjectBody(request.body);
+    FieldReader reader(body);
+    const auto name = reader.requiredText("name");
+    reader.throwIfFailed();
+    const Json permissions = body.value("permissions", Json::array());
+    if (!permissions.is_array()
+        || !std::all_of(permissions.begin(), permissions.end(),
+            [](const Json &p) { return known(kScopes, p); })) {
+        throw ApiError::validation({ { "permissions", "A permission is not a known scope." } });
     }
-    if (rest.isEmpty() && method == "POST") {
-        Json fields = readFields(parseObjectBody(request.body));
-        fields["active"] = true;
-        fields["status"] = "active";
-        fields["consecutive_failures"] = 0;
-        Json webhook = _records.insert(scope, fields);
-        const QByteArray secret = issue("webhook", companyId, idOfRecord(webhook), 0, "whsec_");
-        return Response::ok(
-            Json { { "webhook", webhook }, { "secret", secret.toStdString() } }, 201);
+    const Json days = body.value("expires_in_days", Json());
+    if (!days.is_null()
+        && (!days.is_number_integer() || days.get<std::int64_t>() < 1
+            || days.get<std::int64_t>() > 3650)) {
+        throw ApiError::validation(
+            { { "expires_in_days", "Give a number of days from 1 to 3650." } });
     }
-    const auto id = rest.isEmpty() ? std::nullopt : parseId(rest.at(0));
-    if (!id || !_records.find(scope, *id))
+    const std::int64_t seconds = days.is_null() ? 0 : days.get<std::int64_t>() * kDay;
+    Json token = _records.insert(scope,
+        Json { { "name", *name }, { "permissions", permissions },
+            { "expires_at", seconds ? Json(expiryText(seconds)) : Json() },
+            { "last_used_at", nullptr }, { "is_active", true } });
+    const QByteArray plain = issue("api-token", companyId, idOfRecord(token), seconds, "tvn_");
+    return Response::ok(Json { { "token", token }, { "plain_token", plain.toStdString() } }, 201);
+}
+
+std::int64_t Secrets::requireToken(std::int64_t companyId, const QString &tokenId)
+{
+    const auto id = parseId(tokenId);
+    if (!id || !_records.find({ companyId, "api-tokens", std::nullopt }, *id))
         throw ApiError::notFound();
-    const QString action = rest.size() == 2 ? rest.at(1) : QString();
-    if (rest.size() == 1 && (method == "PUT" || method == "PATCH"))
-        return Response::ok(
-            *_records.update(scope, *id, readFields(parseObjectBody(request.body))));
-    if (rest.size() == 1 && method == "DELETE") {
-        revoke("webhook", *id);
-        _records.remove(scope, *id);
-        return Response::message(u"Deleted"_s);
+    return *id;
+}
+
+Response Secrets::revokeToken(std::int64_t companyId, std::int64_t id)
+{
+    revoke("api-token", id);
+    return Response::ok(*_records.update(
+        { companyId, "api-tokens", std::nullopt }, id, Json { { "is_active", false } }));
+}
+
+Response Secrets::removeToken(std::int64_t companyId, std::int64_t id)
+{
+    revoke("api-token", id);
+    _records.remove({ companyId, "api-tokens", std::nullopt }, id);
+    return Response::message(u"Deleted"_s);
+}
+
+Response Secrets::webhookEvents()
+{
+    return Response::ok(listOf(kEvents, "event"));
+}
+
+Json Secrets::webhookFields(const Json &body)
+{
+    FieldReader reader(body);
+    const auto name = reader.requiredText("name");
+    reader.requiredText("url", 2000);
+    reader.throwIfFailed();
+    if (!isWebAddress(body["url"]))
+        throw ApiError::validation({ { "url", "The url must be an http or https address." } });
+    const Json events = body.value("events", Json());
+    if (!events.is_array() || events.empty()
+        || !std::all_of(
+            events.begin(), events.end(), [](const Json &e) { return known(kEvents, e); })) {
+        throw ApiError::validation({ { "events", "Choose at least one known event." } });
     }
-    if (action == u"rotate-secret" && method == "POST") {
-        const QByteArray secret = issue("webhook", companyId, *id, 0, "whsec_");
-        return Response::ok(Json { { "secret", secret.toStdString() } });
+    return Json { { "name", *name }, { "url", body["url"] }, { "events", events } };
+}
+
+Response Secrets::webhookList(std::int64_t companyId)
+{
+    ListQuery query;
+    query.limit = 1000;
+    return Response::ok(Json(_records.list({ companyId, "webhooks", std::nullopt }, query).items));
+}
+
+Response Secrets::createWebhook(std::int64_t companyId, const Request &request)
+{
+    Json fields = webhookFields(parseObjectBody(request.body));
+    fields["active"] = true;
+    fields["status"] = "active";
+    fields["consecutive_failures"] = 0;
+    Json webhook = _records.insert({ companyId, "webhooks", std::nullopt }, fields);
+    const QByteArray secret = issue("webhook", companyId, idOfRecord(webhook), 0, "whsec_");
+    return Response::ok(Json { { "webhook", webhook }, { "secret", secret.toStdString() } }, 201);
+}
+
+std::int64_t Secrets::requireWebhook(std::int64_t companyId, const QString &webhookId)
+{
+    const auto id = parseId(webhookId);
+    if (!id || !_records.find({ companyId, "webhooks", std::nullopt }, *id))
+        throw ApiError::notFound();
+    return *id;
+}
+
+Response Secrets::changeWebhook(std::int64_t companyId, std::int64_t id, const Request &request)
+{
+    return Response::ok(*_records.update(
+        { companyId, "webhooks", std::nullopt }, id, webhookFields(parseObjectBody(request.body))));
+}
+
+Response Secrets::removeWebhook(std::int64_t companyId, std::int64_t id)
+{
+    revoke("webhook", id);
+    _records.remove({ companyId, "webhooks", std::nullopt }, id);
+    return Response::message(u"Deleted"_s);
+}
+
+Response Secrets::rotateWebhookSecret(std::int64_t companyId, std::int64_t id)
+{
+    const QByteArray secret = issue("webhook", companyId, id, 0, "whsec_");
+    return Response::ok(Json { { "secret", secret.toStdString() } });
+}
+
+Response Secrets::webhookDeliveries()
+{
+    return Response::ok(Json {
+        { "data", Json::array() }, { "current_page", 1 }, { "last_page", 1 }, { "total", 0 } });
+}
+
+void Secrets::refuseWebhookTest()
+{
+    throw ApiError(501, "not_implemented",
+        "The local backend does not call outside addresses, so it sends no test event.");
+}
+
+Json Secrets::gatewayConfig(std::int64_t companyId, const QString &gateway)
+{
+    const auto stored = document(companyId, "gateways/" + toStd(gateway));
+    const Json hints = stored ? stored->value("credential_hints", Json::object()) : Json::object();
+    return Json { { "gateway", toStd(gateway) }, { "display_name", toStd(gateway) },
+        { "is_configured", stored.has_value() },
+        { "is_active", stored && stored->value("is_active", true) == true },
+        { "is_default", stored && stored->value("is_default", false) == true },
+        { "supports_surcharge", kSurchargeGateways.contains(gateway) },
+        { "has_credentials", stored.has_value() },
+        { "environment", stored ? stored->value("environment", Json("sandbox")) : Json() },
+        { "credential_hints", hints },
+        { "settings", stored ? stored->value("settings", Json::object()) : Json::object() } };
+}
+
+Response Secrets::gatewayList(std::int64_t companyId)
+{
+    Json list = Json::array();
+    for (const QString &gateway : kGateways)
+        list.push_back(gatewayConfig(companyId, gateway));
+    return Response::ok(list);
+}
+
+void Secrets::requireGateway(const Session &session, const QString &gateway)
+{
+    if (!kGateways.contains(gateway))
+        throw ApiError::notFound();
+    requirePermission(session, "company.edit");
+}
+
+void Secrets::refuseGatewayTest()
+{
+    throw ApiError(501, "not_implemented",
+        "The local backend does not reach card gateways, so it cannot test them.");
+}
+
+Response Secrets::disconnectGateway(std::int64_t companyId, const QString &gateway)
+{
+    storeDocument(companyId, "gateways/" + toStd(gateway), nullptr);
+    return Response::message(u"Gateway disconnected"_s);
+}
+
+Response Secrets::saveGateway(
+    std::int64_t companyId, const QString &gateway, const Request &request)
+{
+    const std::string name = "gateways/" + toStd(gateway);
+    const Json body = parseObjectBody(request.body);
+    Json stored = document(companyId, name).value_or(Json::object());
+    Json hints = stored.value("credential_hints", Json::object());
+    // Credentials are kept for the gateway's use; replies only tell which ones are set.
+    if (const auto credentials = body.find("credentials"); credentials != body.end()) {
+        if (!credentials->is_object())
+            throw ApiError::validation({ { "credentials", "The credentials must be an object." } });
+        for (const auto &[key, value] : credentials->items())
+            hints[key] = "********";
+        stored["credentials"] = *credentials;
     }
-    if (action == u"deliveries" && method == "GET") {
-        return Response::ok(Json {
-            { "data", Json::array() }, { "current_page", 1 }, { "last_page", 1 }, { "total", 0 } });
+    stored["credential_hints"] = hints;
+    for (const char *key : { "environment", "is_active", "is_default", "settings" }) {
+        if (body.contains(key))
+            stored[key] = body[key];
     }
-    if (action == u"test" && method == "POST")
-        throw ApiError(501, "not_implemented",
-            "The local backend does not call outside addresses, so it sends no test event.");
-    throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
+    storeDocument(companyId, name, stored);
+    return Response::ok(gatewayConfig(companyId, gateway));
+}
+
+std::int64_t Secrets::editedCompany(const Session &session, const QString &companyId)
+{
+    const auto id = parseId(companyId);
+    if (!id)
+        throw ApiError::notFound();
+    requirePermission(memberSession(_db, session, *id), "company.edit");
+    return *id;
 }
 
 std::optional<Json> Secrets::document(std::int64_t companyId, const std::string &name)
@@ -318,65 +386,6 @@ Response Secrets::smtp(std::int64_t companyId, const Request &request)
     settings["smtp"] = smtp;
     storeDocument(companyId, "settings/email-template", settings);
     return Response::ok(smtp);
-}
-
-Response Secrets::gateways(const Session &session, const Request &request, const QStringList &rest)
-{
-    const std::int64_t companyId = requireCompany(session);
-    const QByteArray &method = request.method;
-    auto config = [&](const QString &gateway) {
-        const auto stored = document(companyId, "gateways/" + toStd(gateway));
-        const Json hints
-            = stored ? stored->value("credential_hints", Json::object()) : Json::object();
-        return Json { { "gateway", toStd(gateway) }, { "display_name", toStd(gateway) },
-            { "is_configured", stored.has_value() },
-            { "is_active", stored && stored->value("is_active", true) == true },
-            { "is_default", stored && stored->value("is_default", false) == true },
-            { "supports_surcharge", kSurchargeGateways.contains(gateway) },
-            { "has_credentials", stored.has_value() },
-            { "environment", stored ? stored->value("environment", Json("sandbox")) : Json() },
-            { "credential_hints", hints },
-            { "settings", stored ? stored->value("settings", Json::object()) : Json::object() } };
-    };
-    if (rest.isEmpty() && method == "GET") {
-        Json list = Json::array();
-        for (const QString &gateway : kGateways)
-            list.push_back(config(gateway));
-        return Response::ok(list);
-    }
-    if (rest.isEmpty() || !kGateways.contains(rest.at(0)))
-        throw ApiError::notFound();
-    requirePermission(session, "company.edit");
-    const std::string name = "gateways/" + toStd(rest.at(0));
-    if (rest.size() == 2 && rest.at(1) == u"test" && method == "POST")
-        throw ApiError(501, "not_implemented",
-            "The local backend does not reach card gateways, so it cannot test them.");
-    if (rest.size() != 1)
-        throw ApiError::notFound();
-    if (method == "DELETE") {
-        storeDocument(companyId, name, nullptr);
-        return Response::message(u"Gateway disconnected"_s);
-    }
-    if (method != "POST" && method != "PUT")
-        throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
-    const Json body = parseObjectBody(request.body);
-    Json stored = document(companyId, name).value_or(Json::object());
-    Json hints = stored.value("credential_hints", Json::object());
-    // Credentials are kept for the gateway's use; replies only tell which ones are set.
-    if (const auto credentials = body.find("credentials"); credentials != body.end()) {
-        if (!credentials->is_object())
-            throw ApiError::validation({ { "credentials", "The credentials must be an object." } });
-        for (const auto &[key, value] : credentials->items())
-            hints[key] = "********";
-        stored["credentials"] = *credentials;
-    }
-    stored["credential_hints"] = hints;
-    for (const char *key : { "environment", "is_active", "is_default", "settings" }) {
-        if (body.contains(key))
-            stored[key] = body[key];
-    }
-    storeDocument(companyId, name, stored);
-    return Response::ok(config(rest.at(0)));
 }
 
 Response Secrets::calendarFeed(const Session &session, const Request &request)

@@ -476,6 +476,24 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             return _fieldWork.action(call.session, activity, word, call.request);
         };
     };
+    const auto editCompany = [this](const SignedInCall &call, const PathMatch &) {
+        _secrets.editingCompany(call.session);
+        return false;
+    };
+    const auto notFound
+        = [](const SignedInCall &, const PathMatch &) -> bool { throw ApiError::notFound(); };
+    const auto refuseOnThisPath = [](const SignedInCall &, const PathMatch &) -> bool {
+        throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
+    };
+    const auto changeWebhook = [this](const SignedInCall &call, const PathMatch &path) {
+        const std::int64_t company = requireCompany(call.session);
+        return _secrets.changeWebhook(
+            company, _secrets.requireWebhook(company, path.parameter(u"id"_s)), call.request);
+    };
+    const auto saveGateway = [this](const SignedInCall &call, const PathMatch &path) {
+        return _secrets.saveGateway(
+            requireCompany(call.session), path.parameter(u"gateway"_s), call.request);
+    };
     const auto changePunchItem = [this](const SignedInCall &call, const PathMatch &path) {
         return reply(call.respond,
             _punchList.change(call.session, path.parameter(u"project"_s), path.parameter(u"item"_s),
@@ -689,7 +707,124 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _accessRequests.decide(call.session, requireId(path), call.request);
             }),
-        family(u"/*"_s, _secrets),
+        // API tokens and webhooks: every path needs the right to edit the company.
+        { {}, u"/api-tokens/*"_s, editCompany },
+        answer("GET", u"/api-tokens/scopes"_s,
+            [](const SignedInCall &, const PathMatch &) { return Secrets::tokenScopes(); }),
+        answer("GET", u"/api-tokens"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _secrets.tokens(requireCompany(call.session));
+            }),
+        answer("POST", u"/api-tokens"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _secrets.createToken(requireCompany(call.session), call.request);
+            }),
+        { {}, u"/api-tokens"_s, notFound },
+        { {}, u"/api-tokens/:id/*"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                _secrets.requireToken(requireCompany(call.session), path.parameter(u"id"_s));
+                return false;
+            } },
+        answer("POST", u"/api-tokens/:id/revoke"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t company = requireCompany(call.session);
+                return _secrets.revokeToken(
+                    company, _secrets.requireToken(company, path.parameter(u"id"_s)));
+            }),
+        answer("DELETE", u"/api-tokens/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t company = requireCompany(call.session);
+                return _secrets.removeToken(
+                    company, _secrets.requireToken(company, path.parameter(u"id"_s)));
+            }),
+        { {}, u"/api-tokens/:id/*"_s, refuseOnThisPath },
+        { {}, u"/webhooks/*"_s, editCompany },
+        answer("GET", u"/webhooks/events"_s,
+            [](const SignedInCall &, const PathMatch &) { return Secrets::webhookEvents(); }),
+        // Nothing is ever delivered, so there is nothing to replay.
+        { {}, u"/webhooks/deliveries/:delivery/replay"_s, notFound },
+        answer("GET", u"/webhooks"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _secrets.webhookList(requireCompany(call.session));
+            }),
+        answer("POST", u"/webhooks"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _secrets.createWebhook(requireCompany(call.session), call.request);
+            }),
+        { {}, u"/webhooks"_s, notFound },
+        { {}, u"/webhooks/:id/*"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                _secrets.requireWebhook(requireCompany(call.session), path.parameter(u"id"_s));
+                return false;
+            } },
+        answer("PUT", u"/webhooks/:id"_s, changeWebhook),
+        answer("PATCH", u"/webhooks/:id"_s, changeWebhook),
+        answer("DELETE", u"/webhooks/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t company = requireCompany(call.session);
+                return _secrets.removeWebhook(
+                    company, _secrets.requireWebhook(company, path.parameter(u"id"_s)));
+            }),
+        answer("POST", u"/webhooks/:id/rotate-secret"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t company = requireCompany(call.session);
+                return _secrets.rotateWebhookSecret(
+                    company, _secrets.requireWebhook(company, path.parameter(u"id"_s)));
+            }),
+        answer("GET", u"/webhooks/:id/deliveries"_s,
+            [](const SignedInCall &, const PathMatch &) { return Secrets::webhookDeliveries(); }),
+        { "POST", u"/webhooks/:id/test"_s,
+            [](const SignedInCall &, const PathMatch &) -> bool { Secrets::refuseWebhookTest(); } },
+        { {}, u"/webhooks/:id/*"_s, refuseOnThisPath },
+        needCompany(u"/payment-gateways/*"_s),
+        answer("GET", u"/payment-gateways"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _secrets.gatewayList(requireCompany(call.session));
+            }),
+        { {}, u"/payment-gateways"_s, notFound },
+        { {}, u"/payment-gateways/:gateway/*"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                _secrets.requireGateway(call.session, path.parameter(u"gateway"_s));
+                return false;
+            } },
+        { "POST", u"/payment-gateways/:gateway/test"_s,
+            [](const SignedInCall &, const PathMatch &) -> bool { Secrets::refuseGatewayTest(); } },
+        { {}, u"/payment-gateways/:gateway/:action/*"_s, notFound },
+        answer("DELETE", u"/payment-gateways/:gateway"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _secrets.disconnectGateway(
+                    requireCompany(call.session), path.parameter(u"gateway"_s));
+            }),
+        answer("POST", u"/payment-gateways/:gateway"_s, saveGateway),
+        answer("PUT", u"/payment-gateways/:gateway"_s, saveGateway),
+        { {}, u"/payment-gateways/:gateway"_s, refuseOnThisPath },
+        answer({}, u"/calendar-feed"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _secrets.calendarFeed(call.session, call.request);
+            }),
+        answer("POST", u"/clients/:id/generate-magic-link"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _secrets.magicLink(call.session, requireId(path), false);
+            }),
+        answer("POST", u"/clients/:id/send-magic-link-email"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _secrets.magicLink(call.session, requireId(path), true);
+            }),
+        answer({}, u"/companies/:id/settings/email-template/smtp"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _secrets.smtp(
+                    _secrets.editedCompany(call.session, path.parameter(u"id"_s)), call.request);
+            }),
+        answer("POST", u"/companies/:id/portal-preview-token"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _secrets.previewToken(
+                    _secrets.editedCompany(call.session, path.parameter(u"id"_s)), call.request);
+            }),
+        { {}, u"/companies/:id/portal-preview-token"_s,
+            [this, refuseOnThisPath](const SignedInCall &call, const PathMatch &path) -> bool {
+                _secrets.editedCompany(call.session, path.parameter(u"id"_s));
+                return refuseOnThisPath(call, path);
+            } },
         answer("POST", u"/quotes/:id/send"_s,
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _sending.sendDocument(call.session, "quotes", requireId(path), call.request);
