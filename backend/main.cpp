@@ -2,9 +2,9 @@
 // backend. The first line on standard output names the address it listens on; the log goes to
 // standard error.
 
-#include "backend/api.h"
-#include "backend/clock.h"
-#include "backend/server.h"
+#include "backend/server/api.h"
+#include "backend/server/clock.h"
+#include "backend/server/server.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

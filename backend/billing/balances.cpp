@@ -1,0 +1,134 @@
+#include "backend/billing/balances.h"
+
+#include "backend/quotes/sales_support.h"
+#include "backend/server/session.h"
+
+#include <algorithm>
+
+namespace backend {
+
+namespace {
+
+// Instalments are paid by the payment linked to them; the plan is completed when all are.
+void settlePlan(Records &records, std::int64_t companyId, std::int64_t invoiceId)
+{
+    const RecordScope plans = scopeOf(companyId, "payment-plans");
+    const RecordScope installments = scopeOf(companyId, "installments");
+    const RecordScope payments = scopeOf(companyId, "payments");
+    for (const Json &plan : recordsWhere(records, plans, "invoice_id", std::to_string(invoiceId))) {
+        bool allPaid = true;
+        for (const Json &installment :
+            recordsWhere(records, installments, "payment_plan_id", plan["id"].get<std::string>())) {
+            const auto paymentId = idOf(installment, "payment_id");
+            const auto payment = paymentId ? records.find(payments, *paymentId) : std::nullopt;
+            const bool paid = payment && netAmount(*payment) > 0;
+            allPaid = allPaid && paid;
+            std::string status = paid ? "paid" : "pending";
+            if (!paid && textOf(installment, "due_date").substr(0, 10) < todayText())
+                status = "overdue";
+            if (textOf(installment, "status") != status)
+                records.update(installments, recordId(installment), Json { { "status", status } });
+        }
+        const std::string planStatus = textOf(plan, "status");
+        if (planStatus != "cancelled" && (planStatus == "completed") != allPaid)
+            records.update(
+                plans, recordId(plan), Json { { "status", allPaid ? "completed" : "active" } });
+    }
+}
+
+} // namespace
+
+Json settleInvoice(Records &records, std::int64_t companyId, std::int64_t invoiceId)
+{
+    const RecordScope scope = scopeOf(companyId, "invoices");
+    const Json invoice = requireRecord(records, scope, invoiceId);
+    const double paid = netPaid(records, companyId, "invoice_id", invoiceId);
+    const double total = cents(amountOf(invoice, "total"));
+    std::string status = textOf(invoice, "status");
+    Json changes { { "total_paid", paid }, { "balance_due", std::max(0.0, cents(total - paid)) } };
+    if (status != "cancelled") {
+        if (total > 0 && paid >= total)
+            status = "paid";
+        else if (paid > 0)
+            status = "partially_paid";
+        else if (status == "paid" || status == "partially_paid")
+            status = "sent";
+        changes["status"] = status;
+        if (status != "paid")
+            changes["paid_at"] = nullptr;
+        else if (invoice.value("paid_at", Json()).is_null())
+            changes["paid_at"] = nowText();
+    }
+    Json stored = *records.update(scope, invoiceId, changes);
+    settlePlan(records, companyId, invoiceId);
+    return stored;
+}
+
+Json settleOrder(Records &records, std::int64_t companyId, std::int64_t orderId)
+{
+    const RecordScope scope = scopeOf(companyId, "orders");
+    const Json order = requireRecord(records, scope, orderId);
+    const RecordScope payments = scopeOf(companyId, "payments");
+    std::vector<Json> counted;
+    if (const auto quoteId = idOf(order, "quote_id")) {
+        for (Json &payment : recordsWhere(records, payments, "quote_id", std::to_string(*quoteId)))
+            counted.push_back(std::move(payment));
+    }
+    for (Json &payment : recordsWhere(records, payments, "order_id", std::to_string(orderId))) {
+        if (!payment.contains("quote_id") || payment["quote_id"] != order.value("quote_id", Json()))
+            counted.push_back(std::move(payment));
+    }
+    double paid = 0.0;
+    bool refunded = false;
+    Json embedded = Json::array();
+    for (const Json &payment : counted) {
+        paid += netAmount(payment);
+        refunded = refunded || amountOf(payment, "refunded_amount") > 0;
+        embedded.push_back(Json { { "id", payment["id"] }, { "amount", netAmount(payment) },
+            { "method", payment.value("payment_method", Json("cash")) },
+            { "reference", payment.value("reference_number", Json()) },
+            { "date", payment.value("payment_date", Json(todayText())) },
+            { "recorded_at", payment["created_at"] },
+            { "is_deposit", flagOf(payment, "is_deposit") } });
+    }
+    paid = cents(paid);
+    const double total = cents(amountOf(order, "total"));
+    std::string status = "unpaid";
+    if (total > 0 && paid >= total)
+        status = "paid";
+    else if (paid > 0)
+        status = "partial";
+    else if (refunded)
+        status = "refunded";
+    return *records.update(scope, orderId,
+        Json { { "payments", std::move(embedded) }, { "amount_paid", paid },
+            { "balance_due", std::max(0.0, cents(total - paid)) }, { "payment_status", status } });
+}
+
+Json withInstallments(Records &records, std::int64_t companyId, Json plan)
+{
+    auto installments = recordsWhere(records, scopeOf(companyId, "installments"), "payment_plan_id",
+        plan["id"].get<std::string>());
+    std::sort(installments.begin(), installments.end(), [](const Json &a, const Json &b) {
+        return a.value("installment_number", 0) < b.value("installment_number", 0);
+    });
+    plan["installments"] = std::move(installments);
+    return plan;
+}
+
+void settleAfterPayment(Records &records, std::int64_t companyId, const Json &payment)
+{
+    if (const auto invoiceId = idOf(payment, "invoice_id");
+        invoiceId && records.find(scopeOf(companyId, "invoices"), *invoiceId))
+        settleInvoice(records, companyId, *invoiceId);
+    if (const auto orderId = idOf(payment, "order_id");
+        orderId && records.find(scopeOf(companyId, "orders"), *orderId))
+        settleOrder(records, companyId, *orderId);
+    if (const auto quoteId = idOf(payment, "quote_id")) {
+        for (const Json &order : recordsWhere(
+                 records, scopeOf(companyId, "orders"), "quote_id", std::to_string(*quoteId)))
+            settleOrder(records, companyId, recordId(order));
+    }
+}
+
+} // namespace backend

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "backend/server/http_types.h"
+#include "backend/server/records.h"
+
+#include <cstdint>
+
+namespace backend {
+
+/// What is paid on an invoice or an order is never stored by the client: it is summed from the
+/// stored payments each time one of them changes, inside the same transaction, so a record's
+/// paid amount always equals the sum of its payments.
+
+/// Sets the invoice's `total_paid`, `balance_due`, status and `paid_at` from its payments, and
+/// the status of its payment plan's instalments; gives the stored invoice.
+Json settleInvoice(Records &records, std::int64_t companyId, std::int64_t invoiceId);
+
+/// Sets the order's `payments`, `amount_paid`, `balance_due` and `payment_status` from its own
+/// payments and the deposits paid on its quote; gives the stored order.
+Json settleOrder(Records &records, std::int64_t companyId, std::int64_t orderId);
+
+/// The plan with its instalments in their order, as an invoice carries it.
+Json withInstallments(Records &records, std::int64_t companyId, Json plan);
+
+/// Settles whatever the payment counts toward: its invoice, its order, the order of its quote.
+void settleAfterPayment(Records &records, std::int64_t companyId, const Json &payment);
+
+} // namespace backend

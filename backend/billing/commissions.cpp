@@ -1,0 +1,203 @@
+#include "backend/billing/commissions.h"
+
+#include "backend/quotes/sales_support.h"
+#include "backend/server/json_text.h"
+#include "backend/server/session.h"
+
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+constexpr const char *kCommissions = "commissions";
+
+ApiError invalidState(const std::string &message)
+{
+    return ApiError(422, "invalid_state", message);
+}
+
+bool isOneOf(const std::string &value, std::initializer_list<const char *> allowed)
+{
+    for (const char *one : allowed) {
+        if (value == one)
+            return true;
+    }
+    return false;
+}
+
+// The amount owed: a percentage of the base, a fixed amount, or both added.
+double commissionAmount(const std::string &rateType, const Json &body)
+{
+    const double percentage
+        = cents(amountOf(body, "base_amount") * amountOf(body, "commission_percentage") / 100.0);
+    const double fixed = cents(amountOf(body, "commission_fixed_amount"));
+    if (rateType == "percentage")
+        return percentage;
+    if (rateType == "fixed")
+        return fixed;
+    return cents(percentage + fixed);
+}
+
+} // namespace
+
+std::string Commissions::recipientName(
+    std::int64_t companyId, const std::string &type, const Json &body)
+{
+    const auto id = idOf(body, "recipient_id");
+    if (!id)
+        throw refusal("recipient_id", "The recipient is required.");
+    if (type == "client") {
+        const auto client = _records.find(scopeOf(companyId, "clients"), *id);
+        if (!client)
+            throw refusal("recipient_id", "The client does not exist.");
+        return textOf(*client, "name");
+    }
+    if (!membershipOf(_db, *id, companyId))
+        throw refusal("recipient_id", "The recipient is not a member of the company.");
+    return userName(_db, *id);
+}
+
+Response Commissions::create(const Session &session, const Json &body)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const std::string recipientType = textOf(body, "recipient_type");
+    if (!isOneOf(recipientType, { "team_member", "client" }))
+        throw refusal("recipient_type", "The recipient type must be team_member or client.");
+    const std::string type = textOf(body, "commission_type");
+    if (!isOneOf(type, { "inclusive", "deductive" }))
+        throw refusal("commission_type", "The commission type must be inclusive or deductive.");
+    const std::string rateType = textOf(body, "commission_rate_type");
+    if (!isOneOf(rateType, { "percentage", "fixed", "both" }))
+        throw refusal("commission_rate_type", "The rate type must be percentage, fixed or both.");
+    if (amountOf(body, "base_amount") < 0 || amountOf(body, "commission_percentage") < 0
+        || amountOf(body, "commission_fixed_amount") < 0)
+        throw refusal("base_amount", "Amounts cannot be negative.");
+    for (const auto &[key, collection] : { std::pair { "quote_id", "quotes" },
+             { "order_id", "orders" }, { "invoice_id", "invoices" } }) {
+        const auto id = idOf(body, key);
+        if (id && !_records.find(scopeOf(companyId, collection), *id))
+            throw refusal(key, "The record does not exist.");
+    }
+    Json fields = body;
+    fields["recipient_name"] = recipientName(companyId, recipientType, body);
+    fields["recipient_id"] = std::to_string(*idOf(body, "recipient_id"));
+    const double amount = commissionAmount(rateType, body);
+    fields["commission_amount"] = amount;
+    fields["status"] = "pending";
+    fields["amount_paid"] = 0.0;
+    fields["balance_due"] = amount;
+    for (const char *key : { "approved_at", "approved_by", "paid_at", "paid_by", "payment_date" })
+        fields[key] = nullptr;
+    return Response::ok(_records.insert(scopeOf(companyId, kCommissions), fields), 201);
+}
+
+Response Commissions::approve(const Session &session, std::int64_t id)
+{
+    const RecordScope scope = scopeOf(requireCompany(session), kCommissions);
+    const Json commission = requireRecord(_records, scope, id);
+    if (textOf(commission, "status") != "pending")
+        throw invalidState("Only a pending commission can be approved.");
+    return Response::ok(*_records.update(scope, id,
+        Json { { "status", "approved" }, { "approved_at", nowText() },
+            { "approved_by", std::to_string(session.userId) } }));
+}
+
+Response Commissions::cancel(std::int64_t companyId, std::int64_t id)
+{
+    const RecordScope scope = scopeOf(companyId, kCommissions);
+    const Json commission = requireRecord(_records, scope, id);
+    const std::string status = textOf(commission, "status");
+    if (status == "cancelled" || status == "paid" || amountOf(commission, "amount_paid") > 0)
+        throw invalidState("A commission already paid, in part or whole, or cancelled cannot be "
+                           "cancelled.");
+    return Response::ok(*_records.update(scope, id, Json { { "status", "cancelled" } }));
+}
+
+Response Commissions::markPaid(const Session &session, std::int64_t id, const Json &body)
+{
+    const RecordScope scope = scopeOf(requireCompany(session), kCommissions);
+    const Json commission = requireRecord(_records, scope, id);
+    const std::string status = textOf(commission, "status");
+    if (status != "approved" && status != "partial")
+        throw invalidState("Only an approved commission can be paid.");
+    const double balance = cents(amountOf(commission, "balance_due"));
+    const double amount = cents(numberOf(body, "amount").value_or(balance));
+    if (amount <= 0 || amount > balance)
+        throw refusal("amount", "The amount must be above zero and at most the balance due.");
+    const std::string method = textOf(body, "payment_method");
+    if (!method.empty() && !isOneOf(method, { "cash", "check", "bank_transfer", "pix" }))
+        throw refusal("payment_method", "The payment method is not known.");
+    const double paid = cents(amountOf(commission, "amount_paid") + amount);
+    const bool whole = paid >= cents(amountOf(commission, "commission_amount"));
+    Json changes { { "amount_paid", paid }, { "balance_due", cents(balance - amount) },
+        { "status", whole ? "paid" : "partial" }, { "payment_date", todayText() },
+        { "payment_method", method.empty() ? Json() : Json(method) },
+        { "payment_reference",
+            textOf(body, "payment_reference").empty() ? Json() : body["payment_reference"] } };
+    if (whole) {
+        changes["paid_at"] = nowText();
+        changes["paid_by"] = std::to_string(session.userId);
+    }
+    return Response::ok(*_records.update(scope, id, changes));
+}
+
+Response Commissions::summary(std::int64_t companyId, const Request &request)
+{
+    const std::string from = toStd(request.queryValue(u"date_from"_s));
+    const std::string to = toStd(request.queryValue(u"date_to"_s));
+    ListQuery query;
+    query.limit = 100000;
+    std::map<std::string, double> totals;
+    std::map<std::string, std::int64_t> counts;
+    std::map<std::string, Json> recipients;
+    std::int64_t count = 0;
+    for (const Json &commission : _records.list(scopeOf(companyId, kCommissions), query).items) {
+        const std::string day = textOf(commission, "created_at").substr(0, 10);
+        if ((!from.empty() && day < from) || (!to.empty() && day > to))
+            continue;
+        const std::string status = textOf(commission, "status");
+        const double amount = amountOf(commission, "commission_amount");
+        ++count;
+        ++counts[status];
+        if (status == "cancelled") {
+            totals["cancelled"] += amount;
+            continue;
+        }
+        totals[status] += amountOf(commission, "balance_due");
+        totals["commission"] += amount;
+        totals["paid_amount"] += amountOf(commission, "amount_paid");
+        const std::string key
+            = textOf(commission, "recipient_type") + ":" + textOf(commission, "recipient_id");
+        Json &recipient = recipients[key];
+        if (recipient.is_null()) {
+            recipient = Json { { "recipient_id", textOf(commission, "recipient_id") },
+                { "recipient_name", textOf(commission, "recipient_name") },
+                { "recipient_type", textOf(commission, "recipient_type") },
+                { "total_commission", 0.0 }, { "total_paid", 0.0 }, { "total_pending", 0.0 },
+                { "count", 0 } };
+        }
+        recipient["total_commission"] = cents(recipient["total_commission"].get<double>() + amount);
+        recipient["total_paid"]
+            = cents(recipient["total_paid"].get<double>() + amountOf(commission, "amount_paid"));
+        recipient["total_pending"]
+            = cents(recipient["total_pending"].get<double>() + amountOf(commission, "balance_due"));
+        recipient["count"] = recipient["count"].get<int>() + 1;
+    }
+    Json byRecipient = Json::array();
+    for (auto &[key, recipient] : recipients)
+        byRecipient.push_back(std::move(recipient));
+    return Response::ok(Json { { "total_commission", cents(totals["commission"]) },
+        { "total_paid", cents(totals["paid_amount"]) },
+        { "total_pending", cents(totals["pending"]) },
+        { "total_approved", cents(totals["approved"]) },
+        { "total_partial", cents(totals["partial"]) },
+        { "total_cancelled", cents(totals["cancelled"]) }, { "total_count", count },
+        { "count_pending", counts["pending"] }, { "count_approved", counts["approved"] },
+        { "count_paid", counts["paid"] }, { "count_partial", counts["partial"] },
+        { "count_cancelled", counts["cancelled"] }, { "by_recipient", std::move(byRecipient) } });
+}
+
+} // namespace backend

@@ -1,0 +1,400 @@
+#include "backend/billing/invoices.h"
+
+#include "backend/billing/balances.h"
+#include "backend/quotes/sales_support.h"
+#include "backend/server/json_text.h"
+#include "backend/server/session.h"
+#include "backend/team/rights.h"
+
+#include <QDate>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+const char *const kInvoices = "invoices";
+constexpr int kDefaultTermDays = 30;
+
+// Members only the server sets: what is paid follows the payments, numbers are given once.
+const char *const kInvoiceServerOwned[] = { "total_paid", "balance_due", "paid_at",
+    "invoice_number", "sequence_number", "payment_plan" };
+
+std::string daysAfter(const std::string &date, int days)
+{
+    return QDate::fromString(QString::fromStdString(date.substr(0, 10)), Qt::ISODate)
+        .addDays(days)
+        .toString(Qt::ISODate)
+        .toStdString();
+}
+
+void checkAmounts(FieldReader &reader, const Json &fields)
+{
+    for (const char *key : { "subtotal", "tax", "discount_amount", "total" }) {
+        // Amounts written as text are kept as the client wrote them, as its reader reads them.
+        const auto found = fields.find(key);
+        if (found == fields.end() || found->is_null() || found->is_string())
+            continue;
+        if (!found->is_number() || found->get<double>() < 0)
+            reader.fail(key, std::string("The ") + key + " must be a number of zero or more.");
+    }
+    for (const char *key : { "issue_date", "due_date" }) {
+        if (fields.contains(key) && !isDateText(textOf(fields, key)))
+            reader.fail(key, std::string("The ") + key + " must be a date.");
+    }
+    if (const auto items = fields.find("line_items"); items != fields.end()) {
+        const bool valid
+            = items->is_array() && std::all_of(items->begin(), items->end(), [](const Json &item) {
+                  return item.is_object() && item.contains("description")
+                      && item["description"].is_string();
+              });
+        if (!valid)
+            reader.fail("line_items", "Each line item needs a description.");
+    }
+}
+
+// An order's line, in the form an invoice line is read in.
+Json invoiceLine(const Json &item)
+{
+    std::string description = textOf(item, "description");
+    if (description.empty())
+        description = textOf(item, "name");
+    if (description.empty())
+        description = "Item";
+    const double quantity = numberOf(item, "quantity").value_or(1.0);
+    const double price = numberOf(item, "unit_price").value_or(amountOf(item, "price"));
+    const double total = numberOf(item, "total").value_or(cents(quantity * price));
+    return Json { { "description", description }, { "quantity", quantity }, { "unit_price", price },
+        { "total", total }, { "is_taxable", item.value("is_taxable", Json(true)) } };
+}
+
+Json singleLine(const std::string &description, double amount)
+{
+    return Json::array({ Json { { "description", description }, { "quantity", 1 },
+        { "unit_price", amount }, { "total", amount }, { "is_taxable", false } } });
+}
+
+bool isOutstanding(const Json &invoice)
+{
+    const std::string status = textOf(invoice, "status");
+    return status == "sent" || status == "partially_paid" || status == "overdue";
+}
+
+bool isOverdue(const Json &invoice)
+{
+    return isOutstanding(invoice) && amountOf(invoice, "balance_due") > 0
+        && textOf(invoice, "due_date").substr(0, 10) < todayText();
+}
+
+ApiError invoiceExists(const Json &invoice)
+{
+    ApiError error(422, "invoice_exists", "Invoice already exists for this order");
+    error.extra["error"] = "Invoice already exists for this order";
+    error.extra["invoice"] = invoice;
+    return error;
+}
+
+} // namespace
+
+Response Invoices::paymentLink(
+    const Session &session, const QString &projectId, const Request &request)
+{
+    requirePermission(session, "payments.create");
+    const std::int64_t companyId = requireCompany(session);
+    const auto id = parseId(projectId);
+    if (!id)
+        throw ApiError::notFound();
+    const Json project = requireRecord(_records, scopeOf(companyId, "projects"), *id);
+    const Json body = parseObjectBody(request.body);
+    FieldReader reader(body);
+    const auto amount = numberOf(body, "amount");
+    if (!amount || cents(*amount) <= 0)
+        reader.fail("amount", "The amount must be greater than zero.");
+    const auto description = reader.optionalText("description", 2000);
+    reader.throwIfFailed();
+
+    Json fields { { "status", "sent" }, { "project_id", project["id"] },
+        { "total", cents(*amount) }, { "subtotal", cents(*amount) } };
+    if (project.contains("client_id") && !project["client_id"].is_null())
+        fields["client_id"] = project["client_id"];
+    if (description && *description)
+        fields["notes"] = **description;
+    Response created = create(companyId, std::move(fields));
+    const Json invoice = created.body["data"];
+    return Response::ok(Json { { "invoice", invoice }, { "email_sent", false },
+        { "message",
+            "The invoice was created; online payment is not available on the local backend, so "
+            "it carries no payment link." } });
+}
+
+Response Invoices::create(std::int64_t companyId, Json fields)
+{
+    FieldReader reader(fields);
+    checkAmounts(reader, fields);
+    const std::string status = fields.value("status", Json("draft")).is_string()
+        ? fields.value("status", std::string("draft"))
+        : std::string();
+    if (status != "draft" && status != "sent")
+        reader.fail("status", "A new invoice is a draft or sent.");
+    for (const auto &[key, collection] : { std::pair { "client_id", "clients" },
+             std::pair { "project_id", "projects" }, std::pair { "order_id", "orders" } }) {
+        if (fields.contains(key) && !fields[key].is_null()) {
+            const auto id = idOf(fields, key);
+            if (!id || !_records.find(scopeOf(companyId, collection), *id))
+                reader.fail(key, std::string("The ") + key + " does not exist.");
+        }
+    }
+    reader.throwIfFailed();
+
+    // What is paid and due is summed below; a number the client brings (an imported invoice)
+    // is kept, others get the next one. Members stay where the client put them.
+    if (textOf(fields, "invoice_number").empty()) {
+        const DocumentNumber number = nextDocumentNumber(_db, companyId, kInvoiceNumbers);
+        fields["invoice_number"] = number.text;
+        fields["sequence_number"] = number.sequence;
+    }
+    fields["status"] = status;
+    if (!fields.contains("issue_date"))
+        fields["issue_date"] = todayText();
+    if (!fields.contains("due_date"))
+        fields["due_date"] = daysAfter(textOf(fields, "issue_date"), kDefaultTermDays);
+    if (!fields.contains("currency") || !fields["currency"].is_string())
+        fields["currency"] = "USD";
+    if (!fields.contains("line_items"))
+        fields["line_items"] = Json::array();
+    if (!fields.contains("total"))
+        fields["total"] = 0;
+    const Json created = _records.insert(scopeOf(companyId, kInvoices), fields);
+    Response response = Response::ok(settleInvoice(_records, companyId, recordId(created)), 201);
+    response.body["message"] = "Created";
+    return response;
+}
+
+std::optional<Response> Invoices::list(std::int64_t companyId, const Request &request)
+{
+    const bool overdue
+        = request.queryValue(u"overdue"_s) == u"true" || request.queryValue(u"overdue"_s) == u"1";
+    const bool unpaid
+        = request.queryValue(u"unpaid"_s) == u"true" || request.queryValue(u"unpaid"_s) == u"1";
+    if (!overdue && !unpaid)
+        return std::nullopt;
+    ListQuery query;
+    for (const char *key : { "client_id", "project_id" }) {
+        const QString value = request.queryValue(QString::fromLatin1(key));
+        if (!value.isEmpty())
+            query.equals.emplace_back(key, toStd(value));
+    }
+    query.search = toStd(request.queryValue(u"search"_s).trimmed().left(200));
+    query.limit = 1000;
+    std::vector<Json> matching;
+    for (Json &invoice : _records.list(scopeOf(companyId, kInvoices), query).items) {
+        if (overdue ? isOverdue(invoice) : isOutstanding(invoice))
+            matching.push_back(std::move(invoice));
+    }
+    return pageOf(std::move(matching), request);
+}
+
+Response Invoices::read(std::int64_t companyId, std::int64_t invoiceId)
+{
+    return Response::ok(
+        withPlan(companyId, requireRecord(_records, scopeOf(companyId, kInvoices), invoiceId)));
+}
+
+Response Invoices::update(std::int64_t companyId, std::int64_t invoiceId, const Json &body)
+{
+    FieldReader reader(body);
+    checkAmounts(reader, body);
+    if (body.contains("status")) {
+        static const std::vector<std::string> kSettable = { "draft", "sent", "cancelled" };
+        const std::string status = textOf(body, "status");
+        if (std::find(kSettable.begin(), kSettable.end(), status) == kSettable.end())
+            reader.fail("status",
+                "The status follows the payments; it can be draft, sent or "
+                "cancelled.");
+    }
+    reader.throwIfFailed();
+    const Json invoice = requireRecord(_records, scopeOf(companyId, kInvoices), invoiceId);
+    const double paid = amountOf(invoice, "total_paid");
+    if (body.contains("total") && cents(amountOf(body, "total")) < paid)
+        throw refusal("total", "The total cannot be less than what was paid.");
+    Json changes = body;
+    for (const char *key : kInvoiceServerOwned)
+        changes.erase(key);
+    _records.update(scopeOf(companyId, kInvoices), invoiceId, changes);
+    return Response::ok(withPlan(companyId, settleInvoice(_records, companyId, invoiceId)));
+}
+
+Response Invoices::fromOrder(const Session &session, std::int64_t orderId, const Json &body)
+{
+    const std::int64_t companyId = *session.companyId;
+    const std::string mode = body.value("mode", Json("full")).is_string()
+        ? body.value("mode", std::string("full"))
+        : std::string();
+    if (mode != "full" && mode != "deposit_first")
+        throw refusal("mode", "The mode is full or deposit_first.");
+    const Json order = requireRecord(_records, scopeOf(companyId, "orders"), orderId);
+    if (textOf(order, "status") == "cancelled")
+        throw refusal("order", "A cancelled order is not invoiced.");
+
+    double depositsInvoiced = 0.0;
+    std::optional<Json> depositInvoice;
+    for (const Json &invoice : recordsWhere(
+             _records, scopeOf(companyId, kInvoices), "order_id", std::to_string(orderId))) {
+        if (textOf(invoice, "status") == "cancelled")
+            continue;
+        if (textOf(invoice, "invoice_type") != "deposit" || mode == "deposit_first")
+            throw invoiceExists(invoice);
+        depositsInvoiced += amountOf(invoice, "total");
+        depositInvoice = invoice;
+    }
+
+    const double orderTotal = cents(amountOf(order, "total"));
+    Json fields { { "order_id", std::to_string(orderId) },
+        { "order_number", order.value("number", Json()) },
+        { "client_id", order.value("client_id", Json()) },
+        { "project_id", order.value("project_id", Json()) },
+        { "bill_to_type", order.value("bill_to_type", Json("client")) },
+        { "bill_to_account_id", order.value("bill_to_account_id", Json()) },
+        { "po_number", order.value("po_number", Json()) },
+        { "currency", order.value("currency", Json("USD")) },
+        { "parent_order_total", orderTotal } };
+    if (mode == "deposit_first") {
+        const double deposit = requiredDeposit(order);
+        if (deposit <= 0 || deposit >= orderTotal)
+            throw refusal("mode", "The order has no deposit to invoice first.");
+        fields["invoice_type"] = "deposit";
+        fields["line_items"] = singleLine("Deposit for order " + textOf(order, "number"), deposit);
+        fields["subtotal"] = deposit;
+        fields["tax"] = 0;
+        fields["total"] = deposit;
+    } else if (depositInvoice) {
+        const double rest = cents(orderTotal - depositsInvoiced);
+        Json lines = Json::array();
+        for (const Json &item : order.value("line_items", Json::array()))
+            if (item.is_object())
+                lines.push_back(invoiceLine(item));
+        lines.push_back(Json {
+            { "description",
+                "Less deposit invoiced (" + textOf(*depositInvoice, "invoice_number") + ")" },
+            { "quantity", 1 }, { "unit_price", -depositsInvoiced }, { "total", -depositsInvoiced },
+            { "is_taxable", false } });
+        fields["invoice_type"] = "final";
+        fields["line_items"] = std::move(lines);
+        fields["subtotal"] = cents(amountOf(order, "subtotal") - depositsInvoiced);
+        fields["tax"] = order.value("tax", Json(0));
+        fields["discount_amount"] = order.value("discount_amount", Json(0));
+        fields["total"] = rest;
+    } else {
+        Json lines = Json::array();
+        for (const Json &item : order.value("line_items", Json::array()))
+            if (item.is_object())
+                lines.push_back(invoiceLine(item));
+        fields["invoice_type"] = "full";
+        fields["line_items"] = std::move(lines);
+        for (const char *key : { "subtotal", "tax", "discount_amount" })
+            fields[key] = order.value(key, Json(0));
+        fields["total"] = orderTotal;
+    }
+    Response response = create(companyId, std::move(fields));
+    const Json invoice = response.body["data"];
+    applyOrderPayments(companyId, order, invoice);
+    response.body["data"] = settleInvoice(_records, companyId, recordId(invoice));
+    return response;
+}
+
+void Invoices::applyOrderPayments(std::int64_t companyId, const Json &order, const Json &invoice)
+{
+    // Payments taken on the order before it was invoiced count toward the invoice, as far as
+    // they fit into it.
+    const RecordScope payments = scopeOf(companyId, "payments");
+    std::vector<Json> candidates;
+    if (const auto quoteId = idOf(order, "quote_id"))
+        candidates = recordsWhere(_records, payments, "quote_id", std::to_string(*quoteId));
+    for (Json &payment :
+        recordsWhere(_records, payments, "order_id", order["id"].get<std::string>()))
+        candidates.push_back(std::move(payment));
+    double room = cents(amountOf(invoice, "total"));
+    for (const Json &payment : candidates) {
+        const double net = netAmount(payment);
+        if (idOf(payment, "invoice_id") || net <= 0 || net > room)
+            continue;
+        room = cents(room - net);
+        _records.update(payments, recordId(payment),
+            Json { { "invoice_id", invoice["id"] }, { "applied_to_invoice_id", invoice["id"] },
+                { "is_applied_deposit", flagOf(payment, "is_deposit") } });
+    }
+}
+
+Response Invoices::activate(std::int64_t companyId, std::int64_t invoiceId)
+{
+    const Json invoice = requireRecord(_records, scopeOf(companyId, kInvoices), invoiceId);
+    if (textOf(invoice, "status") != "draft")
+        throw refusal("status", "Only a draft invoice can be activated.");
+    _records.update(scopeOf(companyId, kInvoices), invoiceId, Json { { "status", "sent" } });
+    return Response::ok(withPlan(companyId, settleInvoice(_records, companyId, invoiceId)));
+}
+
+Response Invoices::payments(std::int64_t companyId, std::int64_t invoiceId)
+{
+    requireRecord(_records, scopeOf(companyId, kInvoices), invoiceId);
+    return Response::ok(Json(recordsWhere(
+        _records, scopeOf(companyId, "payments"), "invoice_id", std::to_string(invoiceId))));
+}
+
+Response Invoices::stats(std::int64_t companyId, const Request &request)
+{
+    const std::string from = toStd(request.queryValue(u"date_from"_s));
+    const std::string to = toStd(request.queryValue(u"date_to"_s));
+    const std::string salesperson = toStd(request.queryValue(u"salesperson"_s));
+    Json byStatus = Json::object();
+    for (const char *status :
+        { "draft", "sent", "partially_paid", "paid", "cancelled", "outstanding", "overdue" })
+        byStatus[status] = Json { { "amount", 0.0 }, { "count", 0 } };
+    auto add = [&byStatus](const char *status, double amount) {
+        Json &entry = byStatus[status];
+        entry["amount"] = cents(entry["amount"].get<double>() + amount);
+        entry["count"] = entry["count"].get<int>() + 1;
+    };
+    double total = 0.0;
+    double paid = 0.0;
+    int count = 0;
+    ListQuery query;
+    query.limit = 100000;
+    for (const Json &invoice : _records.list(scopeOf(companyId, kInvoices), query).items) {
+        const std::string issued = textOf(invoice, "issue_date").substr(0, 10);
+        if ((!from.empty() && issued < from) || (!to.empty() && issued > to))
+            continue;
+        if (!salesperson.empty() && textOf(invoice, "salesperson_id") != salesperson
+            && textOf(invoice, "salesperson_name") != salesperson)
+            continue;
+        const std::string status = textOf(invoice, "status");
+        const double amount = amountOf(invoice, "total");
+        total += amount;
+        paid += amountOf(invoice, "total_paid");
+        ++count;
+        if (byStatus.contains(status))
+            add(status.c_str(), amount);
+        if (isOutstanding(invoice))
+            add("outstanding", amountOf(invoice, "balance_due"));
+        if (isOverdue(invoice))
+            add("overdue", amountOf(invoice, "balance_due"));
+    }
+    return Response::ok(Json { { "total", cents(total) }, { "total_invoices", count },
+        { "total_paid", cents(paid) }, { "by_status", std::move(byStatus) } });
+}
+
+Json Invoices::withPlan(std::int64_t companyId, Json invoice)
+{
+    const auto plans = recordsWhere(_records, scopeOf(companyId, "payment-plans"), "invoice_id",
+        invoice["id"].get<std::string>());
+    if (plans.empty())
+        return invoice;
+    Json plan = withInstallments(_records, companyId, plans.back());
+    invoice["payment_plan"] = std::move(plan);
+    return invoice;
+}
+
+} // namespace backend

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "backend/server/database.h"
+#include "backend/server/http_types.h"
+#include "backend/server/records.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace backend {
+
+struct Session;
+
+/// The company's invoices: numbering, invoices made from an order (in full, or a deposit first
+/// and the rest later), activation, the amounts the client may not set (what is paid and what
+/// is due), the overdue and unpaid lists, an invoice's payments and the invoice statistics.
+class Invoices {
+public:
+    Invoices(Database &db, Records &records)
+        : _db(db)
+        , _records(records)
+    { }
+
+    /// The invoice actions under /invoices.
+    Response create(std::int64_t companyId, Json fields);
+    /// The overdue or unpaid invoices; nothing for other lists, which the collection serves.
+    std::optional<Response> list(std::int64_t companyId, const Request &request);
+    Response stats(std::int64_t companyId, const Request &request);
+    Response fromOrder(const Session &session, std::int64_t orderId, const Json &body);
+    Response read(std::int64_t companyId, std::int64_t invoiceId);
+    Response update(std::int64_t companyId, std::int64_t invoiceId, const Json &changes);
+    Response activate(std::int64_t companyId, std::int64_t invoiceId);
+    Response payments(std::int64_t companyId, std::int64_t invoiceId);
+    /// POST /projects/{id}/send-payment-link: a sent invoice of the amount for the project's
+    /// client. The local backend takes no online payments, so the answer carries no link.
+    Response paymentLink(const Session &session, const QString &projectId, const Request &request);
+
+private:
+    void applyOrderPayments(std::int64_t companyId, const Json &order, const Json &invoice);
+    Json withPlan(std::int64_t companyId, Json invoice);
+
+    Database &_db;
+    Records &_records;
+};
+
+} // namespace backend

@@ -1,0 +1,298 @@
+#include "backend/billing/payment_plans.h"
+
+#include "backend/billing/balances.h"
+#include "backend/quotes/sales_support.h"
+#include "backend/server/json_text.h"
+#include "backend/server/session.h"
+
+#include <QDate>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+const char *const kPlans = "payment-plans";
+const char *const kInstallments = "installments";
+constexpr int kMinInstallments = 2;
+constexpr int kMaxInstallments = 24;
+
+bool isPaid(const Json &installment)
+{
+    return idOf(installment, "payment_id").has_value();
+}
+
+struct Part {
+    std::optional<std::int64_t> id;
+    double amount = 0.0;
+    std::string dueDate;
+};
+
+// Reads `installments`: a non-empty list of amounts above zero with due dates.
+std::vector<Part> readParts(const Json &body, std::size_t minimum)
+{
+    const auto list = body.find("installments");
+    if (list == body.end() || !list->is_array() || list->size() < minimum)
+        throw refusal(
+            "installments", "At least " + std::to_string(minimum) + " instalments are needed.");
+    std::vector<Part> parts;
+    FieldReader reader(body);
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const Json &item = (*list)[i];
+        const std::string prefix = "installments." + std::to_string(i) + ".";
+        if (!item.is_object()) {
+            reader.fail(prefix + "amount", "Each instalment is an object.");
+            continue;
+        }
+        Part part { idOf(item, "id"), cents(amountOf(item, "amount")),
+            textOf(item, "due_date").substr(0, 10) };
+        if (part.amount <= 0)
+            reader.fail(prefix + "amount", "The amount must be greater than zero.");
+        if (!isDateText(part.dueDate))
+            reader.fail(prefix + "due_date", "The due date must be a date.");
+        parts.push_back(std::move(part));
+    }
+    reader.throwIfFailed();
+    return parts;
+}
+
+double sumOf(const std::vector<Part> &parts)
+{
+    double sum = 0.0;
+    for (const Part &part : parts)
+        sum += part.amount;
+    return cents(sum);
+}
+
+std::string dueDate(const QDate &start, const std::string &frequency, int index)
+{
+    QDate date = start;
+    if (frequency == "weekly")
+        date = start.addDays(7 * index);
+    else if (frequency == "biweekly")
+        date = start.addDays(14 * index);
+    else
+        date = start.addMonths(index);
+    return date.toString(Qt::ISODate).toStdString();
+}
+
+} // namespace
+
+Response PaymentPlans::create(std::int64_t companyId, const Json &body)
+{
+    FieldReader reader(body);
+    const std::string frequency = textOf(body, "frequency");
+    if (frequency != "weekly" && frequency != "biweekly" && frequency != "monthly"
+        && frequency != "custom")
+        reader.fail("frequency", "The frequency is weekly, biweekly, monthly or custom.");
+    const std::string start = textOf(body, "start_date").substr(0, 10);
+    if (!isDateText(start))
+        reader.fail("start_date", "The start date must be a date.");
+    const auto count = numberOf(body, "total_installments");
+    if (!count || *count != int(*count) || *count < kMinInstallments || *count > kMaxInstallments)
+        reader.fail("total_installments", "A plan has 2 to 24 instalments.");
+    const auto invoiceId = idOf(body, "invoice_id");
+    const auto invoice
+        = invoiceId ? _records.find(scopeOf(companyId, "invoices"), *invoiceId) : std::nullopt;
+    if (!invoice)
+        reader.fail("invoice_id", "The invoice does not exist.");
+    reader.throwIfFailed();
+
+    const std::string status = textOf(*invoice, "status");
+    const double balance = cents(amountOf(*invoice, "balance_due"));
+    if (status == "draft" || status == "paid" || status == "cancelled" || balance <= 0)
+        throw refusal("invoice_id", "Only an issued invoice with a balance gets a payment plan.");
+    for (const Json &plan : recordsWhere(
+             _records, scopeOf(companyId, kPlans), "invoice_id", std::to_string(*invoiceId)))
+        if (textOf(plan, "status") != "cancelled")
+            throw refusal("invoice_id", "The invoice already has a payment plan.");
+
+    const int installments = int(*count);
+    const double each = std::floor(balance * 100.0 / installments) / 100.0;
+    const Json plan = _records.insert(scopeOf(companyId, kPlans),
+        Json { { "invoice_id", std::to_string(*invoiceId) }, { "total_installments", installments },
+            { "installment_amount", each }, { "total_amount", balance }, { "frequency", frequency },
+            { "start_date", start }, { "status", "active" } });
+    const QDate first = QDate::fromString(QString::fromStdString(start), Qt::ISODate);
+    for (int i = 0; i < installments; ++i) {
+        const double amount
+            = i + 1 < installments ? each : cents(balance - each * (installments - 1));
+        _records.insert(scopeOf(companyId, kInstallments),
+            Json { { "payment_plan_id", plan["id"] }, { "invoice_id", std::to_string(*invoiceId) },
+                { "installment_number", i + 1 }, { "due_date", dueDate(first, frequency, i) },
+                { "amount", amount }, { "status", "pending" }, { "payment_id", nullptr } });
+    }
+    settleInvoice(_records, companyId, *invoiceId);
+    return Response::ok(planWithInstallments(companyId, recordId(plan)), 201);
+}
+
+Response PaymentPlans::save(std::int64_t companyId, std::int64_t planId, const Json &body)
+{
+    const std::vector<Part> parts = readParts(body, 1);
+    const Json plan = requireRecord(_records, scopeOf(companyId, kPlans), planId);
+    if (sumOf(parts) != cents(amountOf(plan, "total_amount")))
+        throw refusal("installments", "The instalments must add up to the plan's amount.");
+    const RecordScope scope = scopeOf(companyId, kInstallments);
+    const auto existing
+        = recordsWhere(_records, scope, "payment_plan_id", plan["id"].get<std::string>());
+    for (const Part &part : parts) {
+        const auto found = std::find_if(existing.begin(), existing.end(),
+            [&](const Json &one) { return part.id && recordId(one) == *part.id; });
+        if (part.id && found == existing.end())
+            throw refusal("installments", "An instalment does not belong to this plan.");
+        if (found != existing.end() && isPaid(*found)
+            && cents(amountOf(*found, "amount")) != part.amount)
+            throw refusal("installments", "A paid instalment keeps its amount.");
+    }
+    for (const Json &one : existing) {
+        const bool kept = std::any_of(parts.begin(), parts.end(),
+            [&](const Part &part) { return part.id && *part.id == recordId(one); });
+        if (kept)
+            continue;
+        if (isPaid(one))
+            throw refusal("installments", "A paid instalment cannot be removed.");
+        _records.remove(scope, recordId(one));
+    }
+    for (const Part &part : parts) {
+        const Json values { { "amount", part.amount }, { "due_date", part.dueDate } };
+        if (part.id) {
+            _records.update(scope, *part.id, values);
+        } else {
+            Json fields { { "payment_plan_id", plan["id"] }, { "invoice_id", plan["invoice_id"] },
+                { "installment_number", 0 }, { "status", "pending" }, { "payment_id", nullptr } };
+            fields.update(values);
+            _records.insert(scope, fields);
+        }
+    }
+    return Response::ok(renumber(companyId, planId));
+}
+
+Response PaymentPlans::change(std::int64_t companyId, std::int64_t installmentId, const Json &body)
+{
+    FieldReader reader(body);
+    if (body.contains("amount")
+        && (!numberOf(body, "amount") || cents(amountOf(body, "amount")) <= 0))
+        reader.fail("amount", "The amount must be greater than zero.");
+    if (body.contains("due_date") && !isDateText(textOf(body, "due_date")))
+        reader.fail("due_date", "The due date must be a date.");
+    reader.throwIfFailed();
+    const RecordScope scope = scopeOf(companyId, kInstallments);
+    const Json installment = requireRecord(_records, scope, installmentId);
+    Json changes = Json::object();
+    if (body.contains("amount")) {
+        if (isPaid(installment)
+            && cents(amountOf(body, "amount")) != amountOf(installment, "amount"))
+            throw refusal("amount", "A paid instalment keeps its amount.");
+        changes["amount"] = cents(amountOf(body, "amount"));
+    }
+    if (body.contains("due_date"))
+        changes["due_date"] = textOf(body, "due_date").substr(0, 10);
+    _records.update(scope, installmentId, changes);
+    // A single instalment's new amount changes what the plan asks for in all.
+    const std::int64_t planId = *idOf(installment, "payment_plan_id");
+    double total = 0.0;
+    for (const Json &one : recordsWhere(_records, scope, "payment_plan_id", std::to_string(planId)))
+        total += amountOf(one, "amount");
+    _records.update(scopeOf(companyId, kPlans), planId, Json { { "total_amount", cents(total) } });
+    renumber(companyId, planId);
+    return Response::ok(requireRecord(_records, scope, installmentId));
+}
+
+Response PaymentPlans::remove(std::int64_t companyId, std::int64_t installmentId)
+{
+    const RecordScope scope = scopeOf(companyId, kInstallments);
+    const Json installment = requireRecord(_records, scope, installmentId);
+    if (isPaid(installment))
+        throw refusal("installment", "A paid instalment cannot be removed.");
+    _records.remove(scope, installmentId);
+    const std::int64_t planId = *idOf(installment, "payment_plan_id");
+    const Json plan = requireRecord(_records, scopeOf(companyId, kPlans), planId);
+    _records.update(scopeOf(companyId, kPlans), planId,
+        Json { { "total_amount",
+            cents(amountOf(plan, "total_amount") - amountOf(installment, "amount")) } });
+    renumber(companyId, planId);
+    return Response::message(u"Deleted"_s);
+}
+
+Response PaymentPlans::split(std::int64_t companyId, std::int64_t installmentId, const Json &body)
+{
+    const std::vector<Part> parts = readParts(body, 2);
+    const RecordScope scope = scopeOf(companyId, kInstallments);
+    const Json installment = requireRecord(_records, scope, installmentId);
+    if (isPaid(installment))
+        throw refusal("installment", "A paid instalment cannot be split.");
+    if (sumOf(parts) != cents(amountOf(installment, "amount")))
+        throw refusal("installments", "The parts must add up to the instalment's amount.");
+    _records.remove(scope, installmentId);
+    for (const Part &part : parts) {
+        _records.insert(scope,
+            Json { { "payment_plan_id", installment["payment_plan_id"] },
+                { "invoice_id", installment.value("invoice_id", Json()) },
+                { "installment_number", 0 }, { "due_date", part.dueDate },
+                { "amount", part.amount }, { "status", "pending" }, { "payment_id", nullptr } });
+    }
+    return Response::ok(renumber(companyId, *idOf(installment, "payment_plan_id")));
+}
+
+Response PaymentPlans::link(std::int64_t companyId, std::int64_t installmentId, const Json &body)
+{
+    const RecordScope scope = scopeOf(companyId, kInstallments);
+    const Json installment = requireRecord(_records, scope, installmentId);
+    const auto paymentId = idOf(body, "payment_id");
+    const auto payment
+        = paymentId ? _records.find(scopeOf(companyId, "payments"), *paymentId) : std::nullopt;
+    if (!payment)
+        throw refusal("payment_id", "The payment does not exist.");
+    if (idOf(*payment, "invoice_id") != idOf(installment, "invoice_id"))
+        throw refusal("payment_id", "The payment is not one of this invoice.");
+    if (isPaid(installment))
+        throw refusal("payment_id", "The instalment already has a payment.");
+    if (!recordsWhere(_records, scope, "payment_id", std::to_string(*paymentId)).empty())
+        throw refusal("payment_id", "The payment is already linked to another instalment.");
+    _records.update(scope, installmentId, Json { { "payment_id", std::to_string(*paymentId) } });
+    settleInvoice(_records, companyId, *idOf(installment, "invoice_id"));
+    return Response::ok(requireRecord(_records, scope, installmentId));
+}
+
+Response PaymentPlans::unlink(std::int64_t companyId, std::int64_t installmentId)
+{
+    const RecordScope scope = scopeOf(companyId, kInstallments);
+    const Json installment = requireRecord(_records, scope, installmentId);
+    if (!isPaid(installment))
+        throw refusal("payment_id", "The instalment has no payment linked.");
+    _records.update(scope, installmentId, Json { { "payment_id", nullptr } });
+    settleInvoice(_records, companyId, *idOf(installment, "invoice_id"));
+    return Response::ok(requireRecord(_records, scope, installmentId));
+}
+
+Json PaymentPlans::renumber(std::int64_t companyId, std::int64_t planId)
+{
+    const RecordScope scope = scopeOf(companyId, kInstallments);
+    auto installments = recordsWhere(_records, scope, "payment_plan_id", std::to_string(planId));
+    std::stable_sort(installments.begin(), installments.end(),
+        [](const Json &a, const Json &b) { return textOf(a, "due_date") < textOf(b, "due_date"); });
+    for (std::size_t i = 0; i < installments.size(); ++i) {
+        if (installments[i].value("installment_number", 0) != int(i + 1))
+            _records.update(
+                scope, recordId(installments[i]), Json { { "installment_number", int(i + 1) } });
+    }
+    const Json plan = requireRecord(_records, scopeOf(companyId, kPlans), planId);
+    _records.update(scopeOf(companyId, kPlans), planId,
+        Json { { "total_installments", int(installments.size()) },
+            { "installment_amount",
+                installments.empty() ? 0.0 : amountOf(installments.front(), "amount") } });
+    if (const auto invoiceId = idOf(plan, "invoice_id"))
+        settleInvoice(_records, companyId, *invoiceId);
+    return planWithInstallments(companyId, planId);
+}
+
+Json PaymentPlans::planWithInstallments(std::int64_t companyId, std::int64_t planId)
+{
+    return withInstallments(
+        _records, companyId, requireRecord(_records, scopeOf(companyId, kPlans), planId));
+}
+
+} // namespace backend

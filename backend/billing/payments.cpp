@@ -1,0 +1,204 @@
+#include "backend/billing/payments.h"
+
+#include "backend/billing/balances.h"
+#include "backend/quotes/sales_support.h"
+#include "backend/server/json_text.h"
+#include "backend/server/session.h"
+#include "backend/team/rights.h"
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+const char *const kPayments = "payments";
+
+// Members only the server sets on a payment.
+const char *const kPaymentServerOwned[]
+    = { "refunded_amount", "payment_number", "sequence_number", "applied_to_invoice_id" };
+
+// Checks the members a payment is made of; `partial` checks only those given.
+void checkPayment(FieldReader &reader, const Json &body, bool partial)
+{
+    if (!partial || body.contains("amount")) {
+        const auto amount = numberOf(body, "amount");
+        if (!amount || cents(*amount) <= 0)
+            reader.fail("amount", "The amount must be greater than zero.");
+    }
+    if (!partial || body.contains("payment_method"))
+        reader.requiredText("payment_method", 64);
+    if ((!partial || body.contains("payment_date")) && !isDateText(textOf(body, "payment_date")))
+        reader.fail("payment_date", "The payment date must be a date.");
+    if (body.contains("status")) {
+        const std::string status = textOf(body, "status");
+        if (status != "pending" && status != "completed" && status != "failed")
+            reader.fail("status", "The status is pending, completed or failed.");
+    }
+    reader.optionalText("reference_number", 255);
+    reader.optionalText("notes", 2000);
+}
+
+// The records a payment names must be the company's own.
+void checkReferences(
+    FieldReader &reader, Records &records, std::int64_t companyId, const Json &body)
+{
+    for (const auto &[key, collection] :
+        { std::pair { "order_id", "orders" }, std::pair { "quote_id", "quotes" },
+            std::pair { "project_id", "projects" }, std::pair { "client_id", "clients" } }) {
+        if (body.contains(key) && !body[key].is_null()) {
+            const auto id = idOf(body, key);
+            if (!id || !records.find(scopeOf(companyId, collection), *id))
+                reader.fail(key, std::string("The ") + key + " does not exist.");
+        }
+    }
+}
+
+} // namespace
+
+Response Payments::remove(const Session &session, std::int64_t paymentId, const Request &request)
+{
+    Response response = remove(requireCompany(session), session.userId, paymentId);
+    // The local backend reaches no QuickBooks: a deletion there is reported as not made.
+    response.body["data"] = Json { { "deleted", true }, { "delete_in_quickbooks", false } };
+    if (request.queryValue(u"delete_in_quickbooks"_s) == u"1")
+        response.body["message"] = "Deleted here; not deleted in QuickBooks: the local "
+                                   "backend reaches no outside service.";
+    return response;
+}
+
+Response Payments::create(std::int64_t companyId, const Json &body)
+{
+    FieldReader reader(body);
+    checkPayment(reader, body, false);
+    checkReferences(reader, _records, companyId, body);
+    reader.throwIfFailed();
+    const double amount = cents(*numberOf(body, "amount"));
+    const auto invoice = invoiceTaking(companyId, body, amount, std::nullopt);
+
+    // What was refunded follows the refunds; the members stay where the client put them.
+    Json fields = body;
+    fields["amount"] = amount;
+    fields["refunded_amount"] = 0.0;
+    if (fields.contains("applied_to_invoice_id"))
+        fields["applied_to_invoice_id"] = nullptr;
+    if (!fields.contains("status"))
+        fields["status"] = "completed";
+    if (invoice) {
+        for (const char *key : { "client_id", "project_id" }) {
+            if (!fields.contains(key) || fields[key].is_null())
+                fields[key] = invoice->value(key, Json());
+        }
+    }
+    const Json payment = _records.insert(scopeOf(companyId, kPayments), fields);
+    settleAfterPayment(_records, companyId, payment);
+    Response response = Response::ok(payment, 201);
+    response.body["message"] = "Created";
+    return response;
+}
+
+std::optional<Json> Payments::invoiceTaking(
+    std::int64_t companyId, const Json &body, double amount, const std::optional<Json> &current)
+{
+    if (!body.contains("invoice_id") || body["invoice_id"].is_null())
+        return std::nullopt;
+    const auto id = idOf(body, "invoice_id");
+    const auto invoice = id ? _records.find(scopeOf(companyId, "invoices"), *id) : std::nullopt;
+    if (!invoice)
+        throw refusal("invoice_id", "The invoice does not exist.");
+    if (textOf(*invoice, "status") == "cancelled")
+        throw refusal("invoice_id", "A cancelled invoice takes no payments.");
+    double room = cents(amountOf(*invoice, "total") - amountOf(*invoice, "total_paid"));
+    if (current && idOf(*current, "invoice_id") == id)
+        room = cents(room + netAmount(*current));
+    if (amount > room)
+        throw refusal("amount", "The amount exceeds the balance due of the invoice.");
+    return invoice;
+}
+
+Response Payments::update(std::int64_t companyId, std::int64_t paymentId, const Json &body)
+{
+    FieldReader reader(body);
+    checkPayment(reader, body, true);
+    checkReferences(reader, _records, companyId, body);
+    reader.throwIfFailed();
+    const RecordScope scope = scopeOf(companyId, kPayments);
+    const Json current = requireRecord(_records, scope, paymentId);
+    Json merged = current;
+    for (const auto &[key, value] : body.items())
+        merged[key] = value;
+    const double amount = cents(amountOf(merged, "amount"));
+    if (amount < amountOf(current, "refunded_amount"))
+        throw refusal("amount", "The amount cannot be less than what was refunded.");
+    merged["amount"] = amount;
+    invoiceTaking(companyId, merged, netAmount(merged), current);
+
+    Json changes = body;
+    for (const char *key : kPaymentServerOwned)
+        changes.erase(key);
+    if (changes.contains("amount"))
+        changes["amount"] = amount;
+    const Json updated = *_records.update(scope, paymentId, changes);
+    settleAfterPayment(_records, companyId, current);
+    settleAfterPayment(_records, companyId, updated);
+    return Response::ok(updated);
+}
+
+Response Payments::remove(std::int64_t companyId, std::int64_t userId, std::int64_t paymentId)
+{
+    const RecordScope scope = scopeOf(companyId, kPayments);
+    const Json payment = requireRecord(_records, scope, paymentId);
+    _records.remove(scope, paymentId, userId);
+    const RecordScope installments = scopeOf(companyId, "installments");
+    for (const Json &installment :
+        recordsWhere(_records, installments, "payment_id", std::to_string(paymentId)))
+        _records.update(installments, recordId(installment), Json { { "payment_id", nullptr } });
+    settleAfterPayment(_records, companyId, payment);
+    return Response::message(u"Deleted"_s);
+}
+
+Response Payments::refund(std::int64_t companyId, std::int64_t paymentId, const Json &body)
+{
+    const RecordScope scope = scopeOf(companyId, kPayments);
+    const Json payment = requireRecord(_records, scope, paymentId);
+    const std::string status = textOf(payment, "status");
+    if (status == "pending" || status == "failed" || status == "refunded")
+        throw refusal("payment", "This payment cannot be refunded.");
+    const auto amount = numberOf(body, "amount");
+    const double refundable = netAmount(payment);
+    if (!amount || cents(*amount) <= 0 || cents(*amount) > refundable)
+        throw refusal("amount",
+            "The refund must be above zero and at most what is left of the "
+            "payment.");
+    const double refunded = cents(amountOf(payment, "refunded_amount") + *amount);
+    const Json updated = *_records.update(scope, paymentId,
+        Json { { "refunded_amount", refunded },
+            { "status",
+                refunded >= amountOf(payment, "amount") ? "refunded" : "partially_refunded" } });
+    settleAfterPayment(_records, companyId, updated);
+    return Response::ok(Json { { "payment", updated } });
+}
+
+Response Payments::stats(std::int64_t companyId)
+{
+    ListQuery query;
+    query.limit = 100000;
+    const std::string month = todayText().substr(0, 7);
+    double received = 0.0, refunded = 0.0, monthAmount = 0.0;
+    int count = 0, pending = 0, monthCount = 0;
+    for (const Json &payment : _records.list(scopeOf(companyId, kPayments), query).items) {
+        ++count;
+        pending += textOf(payment, "status") == "pending";
+        received += netAmount(payment);
+        refunded += amountOf(payment, "refunded_amount");
+        if (textOf(payment, "payment_date").starts_with(month)) {
+            ++monthCount;
+            monthAmount += netAmount(payment);
+        }
+    }
+    return Response::ok(Json { { "total_amount", cents(received) }, { "total_payments", count },
+        { "pending_payments", pending }, { "total_refunded", cents(refunded) },
+        { "this_month", { { "count", monthCount }, { "amount", cents(monthAmount) } } } });
+}
+
+} // namespace backend

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "backend/server/http_types.h"
+#include "backend/server/records.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace backend {
+
+struct Session;
+
+/// Payments received from clients: recording, correcting and deleting one settles what it
+/// counts toward (its invoice, its order); refunds; the payment statistics.
+class Payments {
+public:
+    explicit Payments(Records &records)
+        : _records(records)
+    { }
+
+    /// The payment actions under /payments.
+    Response create(std::int64_t companyId, const Json &body);
+    Response stats(std::int64_t companyId);
+    Response update(std::int64_t companyId, std::int64_t paymentId, const Json &body);
+    /// DELETE /payments/{id}; `delete_in_quickbooks=1` is answered as not done.
+    Response remove(const Session &session, std::int64_t paymentId, const Request &request);
+    Response refund(std::int64_t companyId, std::int64_t paymentId, const Json &body);
+
+private:
+    Response remove(std::int64_t companyId, std::int64_t userId, std::int64_t paymentId);
+
+    /// The invoice a payment is for, checked to take `amount` more; nothing without one.
+    std::optional<Json> invoiceTaking(std::int64_t companyId, const Json &body, double amount,
+        const std::optional<Json> &current);
+
+    Records &_records;
+};
+
+} // namespace backend

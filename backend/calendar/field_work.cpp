@@ -1,0 +1,858 @@
+#include "backend/calendar/field_work.h"
+
+#include "backend/calendar/linked_activities.h"
+#include "backend/server/company_documents.h"
+#include "backend/server/html_text.h"
+#include "backend/server/json_text.h"
+#include "backend/server/multipart.h"
+#include "backend/server/resources.h"
+#include "backend/server/session.h"
+#include "backend/server/uploads.h"
+#include "backend/team/people.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+RecordScope activities(std::int64_t companyId)
+{
+    return { companyId, "activities", std::nullopt };
+}
+
+RecordScope signOffs(std::int64_t companyId)
+{
+    return { companyId, "install-sign-offs", std::nullopt };
+}
+
+QDateTime parseTime(const Json &value)
+{
+    return value.is_string()
+        ? QDateTime::fromString(fromStd(value.get<std::string>()), Qt::ISODateWithMs)
+        : QDateTime();
+}
+
+std::int64_t secondsSince(const Json &value)
+{
+    const QDateTime then = parseTime(value);
+    return then.isValid() ? std::max<qint64>(0, then.secsTo(QDateTime::currentDateTimeUtc())) : 0;
+}
+
+bool isSet(const Json &record, const char *key)
+{
+    const auto found = record.find(key);
+    return found != record.end() && !found->is_null();
+}
+
+std::string statusOf(const Json &record)
+{
+    return record.value("status", std::string("scheduled"));
+}
+
+ApiError refused(const std::string &message)
+{
+    return ApiError(422, "invalid_state", message);
+}
+
+std::int64_t idOf(const Json &record)
+{
+    return std::stoll(record["id"].get<std::string>());
+}
+
+std::string idTextOf(const Json &value)
+{
+    if (value.is_string())
+        return value.get<std::string>();
+    return value.is_number_integer() ? std::to_string(value.get<std::int64_t>()) : std::string();
+}
+
+std::string textIn(const Json &record, const char *key)
+{
+    const auto found = record.find(key);
+    return found != record.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+// The refusal a broken calendar rule gets: the client shows the warnings and may send the
+// same change again with `force_schedule`.
+ApiError calendarWarning(const std::vector<std::string> &warnings)
+{
+    ApiError warning(422, "calendar_warning", warnings.front());
+    warning.extra["calendar_warning"] = true;
+    Json errors = Json::object();
+    errors["schedule"] = warnings;
+    warning.extra["errors"] = errors;
+    return warning;
+}
+
+const char *const kDefaultSignOffBody
+    = "<p>I, {{client_name}}, confirm that the installation of {{project_title}} on "
+      "{{activity_date}} was completed by {{company_name}}.</p>";
+
+} // namespace
+
+Json FieldWork::activity(std::int64_t companyId, std::int64_t id)
+{
+    auto found = _records.find(activities(companyId), id);
+    if (!found)
+        throw ApiError::notFound();
+    return std::move(*found);
+}
+
+Response FieldWork::action(
+    const Session &session, std::int64_t id, const QString &word, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const Json current = activity(companyId, id);
+    const Json body = parseObjectBody(request.body);
+    const std::string now = nowText();
+    const std::string status = statusOf(current);
+    const bool closed = status == "completed" || status == "cancelled";
+    const auto person = findPerson(_db, session.userId);
+    const std::string byName = person ? person->name : std::string();
+    Json changes = Json::object();
+
+    auto closePause = [&] {
+        if (!isSet(current, "paused_at"))
+            return;
+        changes["total_paused_seconds"]
+            = current.value("total_paused_seconds", 0) + secondsSince(current["paused_at"]);
+        changes["paused_at"] = nullptr;
+    };
+    auto checkOut = [&] {
+        closePause();
+        changes["checked_out_at"] = now;
+        changes["check_out_latitude"] = body.value("latitude", Json());
+        changes["check_out_longitude"] = body.value("longitude", Json());
+        const std::int64_t paused
+            = changes.value("total_paused_seconds", current.value("total_paused_seconds", 0));
+        changes["actual_duration_minutes"]
+            = std::max<std::int64_t>(0, secondsSince(current["checked_in_at"]) - paused) / 60;
+    };
+
+    if (word != u"reopen" && closed)
+        throw refused("The activity is " + status + ".");
+    if (word == u"start") {
+        if (isSet(current, "started_at"))
+            throw refused("The activity has already started.");
+        changes["status"] = "in_progress";
+        changes["started_at"] = now;
+        changes["started_by_name"] = byName;
+    } else if (word == u"undo-start") {
+        if (!isSet(current, "started_at") || isSet(current, "checked_in_at"))
+            throw refused("Only a started activity without a check-in can be undone.");
+        changes["status"] = "scheduled";
+        for (const char *key : { "started_at", "started_by_name", "travel_started_at" })
+            changes[key] = nullptr;
+    } else if (word == u"travel") {
+        if (isSet(current, "checked_in_at"))
+            throw refused("The crew has already checked in.");
+        changes["travel_started_at"] = now;
+        changes["status"] = "in_progress";
+    } else if (word == u"check-in") {
+        if (isSet(current, "checked_in_at"))
+            throw refused("The crew has already checked in.");
+        changes["status"] = "in_progress";
+        changes["checked_in_at"] = now;
+        changes["arrived_at"] = now;
+        changes["check_in_latitude"] = body.value("latitude", Json());
+        changes["check_in_longitude"] = body.value("longitude", Json());
+        if (!isSet(current, "started_at")) {
+            changes["started_at"] = now;
+            changes["started_by_name"] = byName;
+        }
+        if (isSet(current, "travel_started_at"))
+            changes["travel_duration_minutes"] = secondsSince(current["travel_started_at"]) / 60;
+    } else if (word == u"pause") {
+        if (!isSet(current, "checked_in_at") || isSet(current, "checked_out_at"))
+            throw refused("Only an activity on site can be paused.");
+        if (isSet(current, "paused_at"))
+            throw refused("The activity is already paused.");
+        changes["paused_at"] = now;
+    } else if (word == u"resume") {
+        if (!isSet(current, "paused_at"))
+            throw refused("The activity is not paused.");
+        closePause();
+    } else if (word == u"check-out") {
+        if (!isSet(current, "checked_in_at") || isSet(current, "checked_out_at"))
+            throw refused("Check in before checking out.");
+        checkOut();
+    } else if (word == u"complete") {
+        if (isSet(current, "checked_in_at") && !isSet(current, "checked_out_at"))
+            checkOut();
+        changes["status"] = "completed";
+        changes["completed_at"] = now;
+        changes["completed_by_name"] = byName;
+    } else if (word == u"reopen") {
+        if (!closed)
+            throw refused("Only a completed or cancelled activity can be reopened.");
+        changes["status"] = "scheduled";
+        for (const char *key : { "completed_at", "completed_by_name", "cancelled_at",
+                 "cancellation_reason", "cancelled_by" })
+            changes[key] = nullptr;
+    } else if (word == u"cancel") {
+        changes["status"] = "cancelled";
+        changes["cancelled_at"] = now;
+        changes["cancelled_by"] = session.userId;
+        changes["cancellation_reason"] = body.value("reason", Json());
+        closePause();
+    } else if (word == u"confirm" || word == u"unconfirm") {
+        const bool confirm = word == u"confirm";
+        changes["confirmed_at"] = confirm ? Json(now) : Json();
+        if (status == "scheduled" || status == "confirmed")
+            changes["status"] = confirm ? "confirmed" : "scheduled";
+    } else if (word == u"signature") {
+        FieldReader reader(body);
+        const auto signature = reader.requiredText("signature", 2'000'000);
+        const auto name = reader.requiredText("customer_name");
+        reader.throwIfFailed();
+        changes["customer_signature"] = *signature;
+        changes["customer_signature_name"] = *name;
+        changes["signed_at"] = now;
+    }
+    changes["last_changed_at"] = now;
+    changes["last_changed_by"] = session.userId;
+    return Response::ok(saveChange(session, id, word.toStdString(), current, changes));
+}
+
+Json FieldWork::saveChange(const Session &session, std::int64_t id, const std::string &event,
+    const Json &before, const Json &changes)
+{
+    Json saved = *_records.update(activities(requireCompany(session)), id, changes);
+    recordAudit(session, id, event, before, changes);
+    return saved;
+}
+
+void FieldWork::recordAudit(const Session &session, std::int64_t id, const std::string &event,
+    const Json &before, const Json &changes)
+{
+    Json attributes = Json::object();
+    Json old = Json::object();
+    for (const auto &[key, value] : changes.items()) {
+        if (key == "last_changed_at" || key == "last_changed_by")
+            continue;
+        attributes[key] = value;
+        old[key] = before.value(key, Json());
+    }
+    const auto person = findPerson(_db, session.userId);
+    _records.insert({ requireCompany(session), "activity-audit-logs", std::nullopt },
+        Json { { "activity_id", std::to_string(id) }, { "event", event }, { "description", event },
+            { "subject_type", "scheduled_activity" }, { "subject_id", std::to_string(id) },
+            { "causer_name", person ? Json(person->name) : Json() },
+            { "properties", Json { { "attributes", attributes }, { "old", old } } } });
+}
+
+Response FieldWork::auditTrail(const Session &session, std::int64_t id)
+{
+    const std::int64_t companyId = requireCompany(session);
+    activity(companyId, id);
+    ListQuery query;
+    query.equals = { { "activity_id", std::to_string(id) } };
+    query.limit = 50;
+    Json entries = Json::array();
+    for (Json &entry :
+        _records.list({ companyId, "activity-audit-logs", std::nullopt }, query).items)
+        entries.push_back(std::move(entry));
+    return Response::ok(entries);
+}
+
+Response FieldWork::notes(const Session &session, std::int64_t id, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const Json current = activity(companyId, id);
+    const Json body = parseObjectBody(request.body);
+    Json changes = Json::object();
+    for (const char *key : { "notes", "internal_notes" }) {
+        const auto value = body.find(key);
+        if (value == body.end())
+            continue;
+        if (!value->is_string() && !value->is_null())
+            throw ApiError(422, "validation_error", std::string(key) + " must be text.");
+        changes[key] = *value;
+    }
+    changes["last_changed_at"] = nowText();
+    changes["last_changed_by"] = session.userId;
+    return Response::ok(saveChange(session, id, "notes", current, changes));
+}
+
+Response FieldWork::bulkDelete(const Session &session, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const Json body = parseObjectBody(request.body);
+    const auto ids = body.find("ids");
+    if (ids == body.end() || !ids->is_array())
+        throw ApiError(422, "validation_error", "ids must be a list.");
+    std::vector<std::int64_t> found;
+    for (const Json &value : *ids) {
+        const auto id = value.is_string() ? parseId(fromStd(value.get<std::string>()))
+            : value.is_number_integer()   ? std::optional(value.get<std::int64_t>())
+                                          : std::nullopt;
+        if (!id || !_records.find(activities(companyId), *id))
+            throw ApiError::notFound();
+        found.push_back(*id);
+    }
+    for (const std::int64_t id : found)
+        _records.remove(activities(companyId), id, session.userId);
+    return Response::ok(Json { { "deleted", found.size() } });
+}
+
+std::vector<std::string> FieldWork::calendarWarnings(std::int64_t companyId, std::int64_t id,
+    const Json &current, const std::string &date, const Json &time)
+{
+    std::vector<std::string> warnings;
+    const Json calendar
+        = loadCompanyDocument(_db, companyId, "settings/calendar").value_or(Json::object());
+    for (const Json &holiday : calendar.value("holidays", Json::array())) {
+        if (holiday.is_object() && holiday.value("date", std::string()) == date) {
+            warnings.push_back(
+                date + " is a holiday (" + holiday.value("name", std::string("holiday")) + ").");
+        }
+    }
+    const Json assignee = current.value("assigned_to", Json());
+    if (!assignee.is_null() && time.is_string()) {
+        ListQuery query;
+        query.equals
+            = { { "scheduled_date", date }, { "scheduled_time", time.get<std::string>() } };
+        query.limit = 1000;
+        for (const Json &other : _records.list(activities(companyId), query).items) {
+            if (idOf(other) != id && other.value("assigned_to", Json()) == assignee
+                && statusOf(other) != "cancelled") {
+                warnings.push_back("The assignee already has an activity at this time.");
+                break;
+            }
+        }
+    }
+    return warnings;
+}
+
+Response FieldWork::book(
+    const Session &session, std::optional<std::int64_t> id, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    Json fields = _resources.readBody(request, companyId, "activities");
+    const bool force = fields.value("force_schedule", false) == true;
+    fields.erase("force_schedule");
+    Json planned = id ? activity(companyId, *id) : Json::object();
+    for (const auto &[key, value] : fields.items())
+        planned[key] = value;
+    const bool moves = !id || fields.contains("scheduled_date") || fields.contains("scheduled_time")
+        || fields.contains("assigned_to");
+    const Json date = planned.value("scheduled_date", Json());
+    const std::vector<Json> linked = id
+        ? std::vector<Json>()
+        : readLinkedActivities(fields.value("linked_activities", Json()));
+    fields.erase("linked_activities");
+    std::vector<std::string> warnings;
+    if (moves && !force && date.is_string()) {
+        warnings = calendarWarnings(companyId, id.value_or(0), planned,
+            date.get<std::string>().substr(0, 10), planned.value("scheduled_time", Json()));
+    }
+    if (!force)
+        refuseWarnings(companyId, warnings, planned, linked);
+    if (id)
+        return Response::ok(saveChange(session, *id, "updated", activity(companyId, *id), fields));
+    Json created = _records.insert(activities(companyId), fields);
+    recordAudit(session, idOf(created), "created", Json::object(), created);
+    Json createdLinked = Json::array();
+    for (Json entry : linked) {
+        for (const char *shared : { "project_id", "client_id" }) {
+            if (fields.contains(shared))
+                entry[shared] = fields[shared];
+        }
+        entry["status"] = "scheduled";
+        entry["linked_to_activity_id"] = created["id"];
+        Json stored = _records.insert(activities(companyId), entry);
+        recordAudit(session, idOf(stored), "created", Json::object(), stored);
+        createdLinked.push_back(std::move(stored));
+    }
+    if (!linked.empty())
+        created["linked_activities"] = std::move(createdLinked);
+    Response response = Response::ok(std::move(created), 201);
+    response.body["message"] = "Created";
+    return response;
+}
+
+void FieldWork::refuseWarnings(std::int64_t companyId, const std::vector<std::string> &warnings,
+    const Json &main, const std::vector<Json> &linked)
+{
+    Json errors = Json::object();
+    std::string first = warnings.empty() ? std::string() : warnings.front();
+    if (!warnings.empty())
+        errors["schedule"] = warnings;
+    for (std::size_t index = 0; index < linked.size(); ++index) {
+        Json planned = linked[index];
+        if (!planned.contains("assigned_to") && main.contains("assigned_to"))
+            planned["assigned_to"] = main["assigned_to"];
+        const auto found = calendarWarnings(companyId, 0, planned,
+            planned["scheduled_date"].get<std::string>().substr(0, 10),
+            planned.value("scheduled_time", Json()));
+        if (found.empty())
+            continue;
+        errors["linked_activities." + std::to_string(index) + ".schedule"] = found;
+        if (first.empty())
+            first = found.front();
+    }
+    if (errors.empty())
+        return;
+    ApiError warning(422, "calendar_warning", first);
+    warning.extra["calendar_warning"] = true;
+    warning.extra["errors"] = errors;
+    throw warning;
+}
+
+Response FieldWork::batchReschedule(const Session &session, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const Json body = parseObjectBody(request.body);
+    const Json updates = body.value("updates", Json());
+    if (!updates.is_array() || updates.empty())
+        throw ApiError::validation({ { "updates", "The updates must be a non-empty list." } });
+    const bool force = body.value("force_schedule", false) == true;
+    struct Move {
+        std::int64_t id;
+        Json before;
+        Json changes;
+    };
+    std::vector<Move> moves;
+    std::vector<std::string> warnings;
+    for (std::size_t index = 0; index < updates.size(); ++index) {
+        const Json &update = updates[index];
+        const std::string key = "updates." + std::to_string(index);
+        const Json date = update.is_object() ? update.value("scheduled_date", Json()) : Json();
+        const auto id = update.is_object() && update.contains("id")
+            ? parseId(fromStd(idTextOf(update["id"])))
+            : std::nullopt;
+        if (!id)
+            throw ApiError::validation({ { key + ".id", "The activity id is missing." } });
+        if (!date.is_string()
+            || !QDate::fromString(fromStd(date.get<std::string>()), Qt::ISODate).isValid())
+            throw ApiError::validation(
+                { { key + ".scheduled_date", "The scheduled date is not a valid date." } });
+        Move move { *id, activity(companyId, *id), Json::object() };
+        for (const char *field : { "scheduled_date", "scheduled_time", "assigned_to" }) {
+            if (update.contains(field))
+                move.changes[field] = update[field];
+        }
+        Json planned = move.before;
+        for (const auto &[field, value] : move.changes.items())
+            planned[field] = value;
+        if (!force) {
+            for (const std::string &line : calendarWarnings(companyId, *id, planned,
+                     date.get<std::string>(), planned.value("scheduled_time", Json())))
+                warnings.push_back(line);
+        }
+        moves.push_back(std::move(move));
+    }
+    if (!warnings.empty())
+        throw calendarWarning(warnings);
+    Json moved = Json::array();
+    for (const Move &move : moves) {
+        Json changes = move.changes;
+        changes["rolled_from_date"] = nullptr;
+        changes["last_changed_at"] = nowText();
+        changes["last_changed_by"] = session.userId;
+        moved.push_back(saveChange(session, move.id, "rescheduled", move.before, changes));
+    }
+    return Response::ok(Json { { "updated", moved.size() }, { "activities", moved } });
+}
+
+Response FieldWork::reschedule(const Session &session, std::int64_t id, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const Json current = activity(companyId, id);
+    const Json body = parseObjectBody(request.body);
+    FieldReader reader(body);
+    const auto date = reader.requiredText("scheduled_date", 10);
+    reader.throwIfFailed();
+    if (!QDate::fromString(fromStd(*date), Qt::ISODate).isValid())
+        throw ApiError::validation(
+            { { "scheduled_date", "The scheduled date is not a valid date." } });
+    const Json time = body.contains("scheduled_time") ? body["scheduled_time"]
+                                                      : current.value("scheduled_time", Json());
+    if (body.value("force_schedule", false) != true) {
+        const auto warnings = calendarWarnings(companyId, id, current, *date, time);
+        if (!warnings.empty())
+            throw calendarWarning(warnings);
+    }
+    Json changes = Json { { "scheduled_date", *date }, { "scheduled_time", time },
+        { "rolled_from_date", nullptr }, { "change_reason", body.value("change_reason", Json()) },
+        { "last_changed_at", nowText() }, { "last_changed_by", session.userId } };
+    if (statusOf(current) == "confirmed") {
+        changes["status"] = "scheduled";
+        changes["confirmed_at"] = nullptr;
+    }
+    return Response::ok(saveChange(session, id, "rescheduled", current, changes));
+}
+
+Response FieldWork::cascade(const Session &session, std::int64_t id, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const Json moved = activity(companyId, id);
+    const Json body = parseObjectBody(request.body);
+    FieldReader reader(body);
+    const auto date = reader.requiredText("scheduled_date", 10);
+    const auto mode = reader.requiredText("mode", 64);
+    reader.throwIfFailed();
+    const QDate newDate = QDate::fromString(fromStd(*date), Qt::ISODate);
+    const QDate oldDate
+        = QDate::fromString(fromStd(textIn(moved, "scheduled_date")).left(10), Qt::ISODate);
+    if (!newDate.isValid())
+        throw ApiError::validation(
+            { { "scheduled_date", "The scheduled date is not a valid date." } });
+    if (*mode == "recompute_workflow")
+        throw ApiError(501, "not_implemented",
+            "The local backend places followers by preserving their gaps only.");
+    if (*mode != "preserve_gaps")
+        throw ApiError::validation({ { "mode", "The selected mode is invalid." } });
+    const bool dryRun = body.value("dry_run", true) != false;
+    std::vector<std::string> included;
+    for (const Json &value : body.value("include_confirmed_ids", Json::array())) {
+        if (value.is_string())
+            included.push_back(value.get<std::string>());
+    }
+    const qint64 shift = oldDate.isValid() ? oldDate.daysTo(newDate) : 0;
+
+    std::vector<Json> followers;
+    if (moved.contains("project_id") && moved["project_id"].is_string() && oldDate.isValid()) {
+        ListQuery query;
+        query.equals = { { "project_id", moved["project_id"].get<std::string>() } };
+        query.limit = 1000;
+        for (Json &other : _records.list(activities(companyId), query).items) {
+            const QDate when
+                = QDate::fromString(fromStd(textIn(other, "scheduled_date")).left(10), Qt::ISODate);
+            if (idOf(other) != id && when.isValid() && when >= oldDate)
+                followers.push_back(std::move(other));
+        }
+    }
+    std::stable_sort(followers.begin(), followers.end(), [](const Json &a, const Json &b) {
+        return textIn(a, "scheduled_date") < textIn(b, "scheduled_date");
+    });
+
+    Json changes = Json::array();
+    Json skipped = Json::array();
+    for (const Json &follower : followers) {
+        const QDate when
+            = QDate::fromString(fromStd(textIn(follower, "scheduled_date")).left(10), Qt::ISODate);
+        const bool confirmed = isSet(follower, "confirmed_at");
+        const std::string status = statusOf(follower);
+        Json entry = Json { { "id", follower["id"] }, { "type", follower.value("type", Json("")) },
+            { "label", follower.value("title", follower.value("type", Json(""))) },
+            { "old_date", textIn(follower, "scheduled_date") },
+            { "new_date", toStd(when.addDays(shift).toString(Qt::ISODate)) },
+            { "old_time", follower.value("scheduled_time", Json()) },
+            { "new_time", follower.value("scheduled_time", Json()) }, { "status", status },
+            { "is_confirmed", confirmed }, { "reason", nullptr } };
+        const bool locked
+            = status == "completed" || status == "cancelled" || status == "in_progress";
+        const bool picked
+            = std::find(included.begin(), included.end(), entry["id"].get<std::string>())
+            != included.end();
+        if (locked) {
+            entry["is_confirmed"] = false;
+            entry["reason"] = "The activity is " + status + ".";
+            skipped.push_back(std::move(entry));
+        } else if (confirmed && !picked) {
+            entry["reason"] = "The client confirmed this date.";
+            skipped.push_back(std::move(entry));
+        } else {
+            changes.push_back(std::move(entry));
+        }
+    }
+    if (!dryRun) {
+        const std::string now = nowText();
+        _records.update(activities(companyId), id,
+            Json { { "scheduled_date", *date },
+                { "scheduled_time",
+                    body.value("scheduled_time", moved.value("scheduled_time", Json())) },
+                { "last_changed_at", now }, { "last_changed_by", session.userId } });
+        for (const Json &change : changes) {
+            _records.update(activities(companyId), std::stoll(change["id"].get<std::string>()),
+                Json { { "scheduled_date", change["new_date"] }, { "last_changed_at", now },
+                    { "last_changed_by", session.userId } });
+        }
+    }
+    return Response::ok(
+        Json { { "dry_run", dryRun }, { "changes", changes }, { "skipped", skipped } });
+}
+
+Response FieldWork::checklist(
+    const Session &session, std::int64_t id, const Request &request, bool add)
+{
+    const std::int64_t companyId = requireCompany(session);
+    activity(companyId, id);
+    const RecordScope items { companyId, "checklist-items", std::nullopt };
+    if (add) {
+        const Json body = parseObjectBody(request.body);
+        FieldReader reader(body);
+        const auto title = reader.requiredText("title");
+        reader.throwIfFailed();
+        const Json phase = body.value("phase", Json());
+        static const std::vector<Json> kPhases { "before", "during", "after" };
+        if (!phase.is_null() && std::find(kPhases.begin(), kPhases.end(), phase) == kPhases.end())
+            throw ApiError(422, "validation_error", "phase must be before, during or after.");
+        Json item = _records.insert(items,
+            Json { { "activity_id", std::to_string(id) }, { "title", *title }, { "phase", phase },
+                { "is_required", body.value("is_required", false) },
+                { "requires_photo", body.value("requires_photo", false) },
+                { "requires_note", body.value("requires_note", false) }, { "is_completed", false },
+                { "completed_at", nullptr }, { "completed_by", nullptr }, { "note", nullptr } });
+        recountChecklist(companyId, id);
+        Response response = Response::ok(std::move(item), 201);
+        return response;
+    }
+    ListQuery query;
+    query.equals = { { "activity_id", std::to_string(id) } };
+    query.limit = 1000;
+    Json phases = Json::object();
+    std::int64_t done = 0;
+    const auto page = _records.list(items, query);
+    for (const Json &item : page.items) {
+        const Json phase = item.value("phase", Json());
+        phases[phase.is_string() ? phase.get<std::string>() : std::string("general")].push_back(
+            item);
+        done += item.value("is_completed", false) == true ? 1 : 0;
+    }
+    return Response::ok(
+        Json { { "items", phases }, { "total", page.total }, { "completed", done } });
+}
+
+Response FieldWork::toggleItem(const Session &session, std::int64_t itemId, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const RecordScope items { companyId, "checklist-items", std::nullopt };
+    const auto item = _records.find(items, itemId);
+    if (!item)
+        throw ApiError::notFound();
+    const Json body = parseObjectBody(request.body);
+    const bool completed = item->value("is_completed", false) != true;
+    if (completed && item->value("requires_note", false) == true
+        && body.value("note", std::string()).empty()) {
+        throw ApiError::validation({ { "note", "This item needs a note to be completed." } });
+    }
+    Json changes = Json { { "is_completed", completed },
+        { "completed_at", completed ? Json(nowText()) : Json() },
+        { "completed_by", completed ? Json(std::to_string(session.userId)) : Json() } };
+    if (body.contains("note"))
+        changes["note"] = body["note"];
+    Json updated = *_records.update(items, itemId, changes);
+    if (const auto activityId = parseId(QString::fromStdString(item->value("activity_id", ""))))
+        recountChecklist(companyId, *activityId);
+    return Response::ok(std::move(updated));
+}
+
+void FieldWork::recountChecklist(std::int64_t companyId, std::int64_t activityId)
+{
+    ListQuery query;
+    query.equals = { { "activity_id", std::to_string(activityId) } };
+    query.limit = 1000;
+    const auto page = _records.list({ companyId, "checklist-items", std::nullopt }, query);
+    std::int64_t done = 0;
+    for (const Json &item : page.items)
+        done += item.value("is_completed", false) == true ? 1 : 0;
+    _records.update(activities(companyId), activityId,
+        Json { { "checklist_total_items", page.total }, { "checklist_completed_items", done } });
+}
+
+Response FieldWork::internalNotes(const Session &session, std::int64_t id, const Request &request,
+    const std::optional<QString> &note)
+{
+    const std::int64_t companyId = requireCompany(session);
+    activity(companyId, id);
+    const RecordScope notes { companyId, "activities/internal-notes", id };
+    const std::string me = std::to_string(session.userId);
+    // The author's id is a number; notes stored before kept it as text.
+    auto isMine = [&](const Json &note) {
+        const Json author = note.value("user_id", Json());
+        return author == Json(session.userId) || author == Json(me);
+    };
+    // Whether the reader may change a note is the reader's own answer, never stored.
+    auto forReader = [&](Json note) {
+        const bool mine = isMine(note);
+        note["can_edit"] = mine;
+        note["can_delete"] = mine;
+        return note;
+    };
+    if (!note && request.method == "GET") {
+        ListQuery query;
+        query.limit = 1000;
+        Json list = Json::array();
+        for (Json &note : _records.list(notes, query).items)
+            list.push_back(forReader(std::move(note)));
+        return Response::ok(list);
+    }
+    if (!note && request.method == "POST") {
+        const auto person = findPerson(_db, session.userId);
+        Json fields = Json { { "body", noteBody(request).value_or("") },
+            { "attachments", attachments(companyId, request) }, { "user_id", session.userId },
+            { "author_name", person ? person->name : std::string() } };
+        return Response::ok(forReader(_records.insert(notes, fields)), 201);
+    }
+    const auto noteId = note ? parseId(*note) : std::nullopt;
+    const auto found = noteId ? _records.find(notes, *noteId) : std::nullopt;
+    if (!found)
+        throw ApiError::notFound();
+    if (request.method == "GET")
+        return Response::ok(forReader(*found));
+    if (!isMine(*found))
+        throw ApiError(403, "forbidden", "Only the author can change this note.");
+    if (request.method == "PATCH" || request.method == "PUT" || isPatchForm(request)) {
+        Json changes = Json { { "edited_at", nowText() } };
+        if (const auto body = noteBody(request))
+            changes["body"] = *body;
+        return Response::ok(forReader(*_records.update(notes, *noteId, changes)));
+    }
+    return _resources.item(notes, *noteId, request, session.userId);
+}
+
+bool FieldWork::isPatchForm(const Request &request)
+{
+    if (request.method != "POST" || !request.form)
+        return false;
+    for (const FormPart &part : *request.form) {
+        if (!part.fileName && part.name == u"_method")
+            return part.data.trimmed().toUpper() == "PATCH";
+    }
+    return false;
+}
+
+std::optional<std::string> FieldWork::noteBody(const Request &request)
+{
+    if (!request.form) {
+        const Json body = parseObjectBody(request.body);
+        const auto found = body.find("body");
+        return found != body.end() && found->is_string() ? std::optional(found->get<std::string>())
+                                                         : std::nullopt;
+    }
+    for (const FormPart &part : *request.form) {
+        if (!part.fileName && part.name == u"body")
+            return part.data.toStdString();
+    }
+    return std::nullopt;
+}
+
+Json FieldWork::attachments(std::int64_t companyId, const Request &request)
+{
+    Json list = Json::array();
+    if (!request.form)
+        return list;
+    for (const FormPart &part : *request.form) {
+        if (!part.fileName || part.name != u"attachments[]")
+            continue;
+        const Json stored = _uploads.store(companyId, part, u"activity_notes"_s);
+        const std::string mime = stored.value("mime_type", std::string());
+        list.push_back(Json { { "url", stored["url"] }, { "original_name", stored["name"] },
+            { "mime_type", mime }, { "size", stored["size"] },
+            { "is_image", mime.starts_with("image/") } });
+    }
+    return list;
+}
+
+Response FieldWork::signOffOf(const Session &session, std::int64_t activityId)
+{
+    const std::int64_t companyId = requireCompany(session);
+    activity(companyId, activityId);
+    ListQuery query;
+    query.equals = { { "scheduled_activity_id", std::to_string(activityId) } };
+    query.limit = 1;
+    const auto page = _records.list(signOffs(companyId), query);
+    if (page.items.empty())
+        throw ApiError::notFound();
+    return Response::ok(page.items.front());
+}
+
+Response FieldWork::createSignOff(const Session &session, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const Json body = parseObjectBody(request.body);
+    const Json given = body.value("scheduled_activity_id", Json());
+    const auto activityId = given.is_string() ? parseId(fromStd(given.get<std::string>()))
+        : given.is_number_integer()           ? std::optional(given.get<std::int64_t>())
+                                              : std::nullopt;
+    if (!activityId)
+        throw ApiError::validation({ { "scheduled_activity_id", "The activity is required." } });
+    const Json target = activity(companyId, *activityId);
+    ListQuery existing;
+    existing.equals = { { "scheduled_activity_id", std::to_string(*activityId) } };
+    existing.limit = 1;
+    if (!_records.list(signOffs(companyId), existing).items.empty())
+        throw ApiError(409, "conflict", "This activity already has a sign-off.");
+
+    Json project = Json::object();
+    Json client = Json::object();
+    if (const auto projectId = parseId(fromStd(textIn(target, "project_id")))) {
+        if (auto found = _records.find({ companyId, "projects", std::nullopt }, *projectId))
+            project = std::move(*found);
+    }
+    if (const auto clientId = parseId(fromStd(textIn(project, "client_id")))) {
+        if (auto found = _records.find({ companyId, "clients", std::nullopt }, *clientId))
+            client = std::move(*found);
+    }
+    auto read = _db.prepare("SELECT json_extract(data, '$.name') FROM companies WHERE id = ?");
+    read.bind(1, companyId);
+    read.step();
+    const std::string companyName = read.text(0).toStdString();
+    read.run();
+
+    ListQuery templates;
+    templates.limit = 1;
+    const auto page
+        = _records.list({ companyId, "install-sign-off-templates", std::nullopt }, templates);
+    const Json templ = page.items.empty() ? Json() : page.items.front();
+    std::string html = templ.is_object() ? textIn(templ, "body_html") : kDefaultSignOffBody;
+    // Every value comes from what users typed, so it is escaped before it joins the HTML.
+    const std::pair<const char *, std::string> variables[]
+        = { { "{{client_name}}", textIn(client, "name") },
+              { "{{project_title}}", textIn(project, "title") },
+              { "{{project_code}}", textIn(project, "code") },
+              { "{{activity_date}}", textIn(target, "scheduled_date") },
+              { "{{company_name}}", companyName } };
+    for (const auto &[name, value] : variables)
+        html = replaceAll(html, name, escapeHtml(value));
+
+    Json signOff = _records.insert(signOffs(companyId),
+        Json { { "project_id", project.value("id", Json()) },
+            { "client_id", client.value("id", Json()) },
+            { "scheduled_activity_id", std::to_string(*activityId) },
+            { "install_sign_off_template_id", templ.is_object() ? templ["id"] : Json() },
+            { "title",
+                templ.is_object() ? templ.value("name", Json("Installation sign-off"))
+                                  : Json("Installation sign-off") },
+            { "body_html", html }, { "status", "draft" }, { "is_signed", false },
+            { "is_accepted", false }, { "can_be_signed", true },
+            { "created_by", std::to_string(session.userId) } });
+    return Response::ok(std::move(signOff), 201);
+}
+
+Response FieldWork::sign(const Session &session, std::int64_t signOffId, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const auto current = _records.find(signOffs(companyId), signOffId);
+    if (!current)
+        throw ApiError::notFound();
+    if (current->value("is_signed", false) == true)
+        throw ApiError(409, "conflict", "This sign-off has already been signed.");
+    const Json body = parseObjectBody(request.body);
+    FieldReader reader(body);
+    const auto acceptance = reader.requiredText("acceptance_type", 16);
+    const auto name = reader.requiredText("name");
+    reader.requiredText("signature", 2'000'000);
+    reader.throwIfFailed();
+    if (*acceptance != "accepted" && *acceptance != "rejected")
+        throw ApiError::validation({ { "acceptance_type", "The acceptance type is invalid." } });
+    const bool accepted = *acceptance == "accepted";
+    if (!accepted && body.value("rejection_reason", std::string()).empty())
+        throw ApiError::validation({ { "rejection_reason", "Say why the work is rejected." } });
+    Json changes = Json { { "status", *acceptance }, { "acceptance_type", *acceptance },
+        { "rejection_reason", accepted ? Json() : body["rejection_reason"] },
+        { "satisfaction_confirmed", body.value("satisfaction_confirmed", false) == true },
+        { "signed_at", nowText() }, { "signed_by_name", *name }, { "signature", body["signature"] },
+        { "is_signed", true }, { "is_accepted", accepted }, { "can_be_signed", false } };
+    return Response::ok(*_records.update(signOffs(companyId), signOffId, changes));
+}
+
+} // namespace backend

@@ -1,0 +1,196 @@
+#include "backend/catalog/drawing_catalog.h"
+
+#include "backend/catalog/catalog_library.h"
+#include "backend/quotes/sales_support.h"
+#include "backend/server/json_text.h"
+#include "backend/server/session.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+constexpr std::int64_t kEveryCatalogRecord = 100000;
+constexpr std::int64_t kMaxItemsPage = 500;
+constexpr std::int64_t kDefaultItemsPage = 15;
+
+struct StarterSize {
+    const char *sku;
+    const char *kind;
+    double width;
+    double height;
+    double depth;
+};
+
+// The standard sizes the kitchen templates and the box fronts name.
+constexpr StarterSize kStarterSizes[] = {
+    { "B9", "base", 9, 34.5, 24 },
+    { "B12", "base", 12, 34.5, 24 },
+    { "B15", "base", 15, 34.5, 24 },
+    { "B18", "base", 18, 34.5, 24 },
+    { "B21", "base", 21, 34.5, 24 },
+    { "B24", "base", 24, 34.5, 24 },
+    { "B27", "base", 27, 34.5, 24 },
+    { "B30", "base", 30, 34.5, 24 },
+    { "B33", "base", 33, 34.5, 24 },
+    { "B36", "base", 36, 34.5, 24 },
+    { "DB15", "base", 15, 34.5, 24 },
+    { "DB18", "base", 18, 34.5, 24 },
+    { "DB24", "base", 24, 34.5, 24 },
+    { "SB30", "base", 30, 34.5, 24 },
+    { "SB33", "base", 33, 34.5, 24 },
+    { "SB36", "base", 36, 34.5, 24 },
+    { "LS36", "base", 36, 34.5, 24 },
+    { "BBC42", "base", 42, 34.5, 24 },
+    { "W1230", "wall", 12, 30, 12 },
+    { "W1530", "wall", 15, 30, 12 },
+    { "W1830", "wall", 18, 30, 12 },
+    { "W2430", "wall", 24, 30, 12 },
+    { "W3030", "wall", 30, 30, 12 },
+    { "W3630", "wall", 36, 30, 12 },
+    { "W3015", "wall", 30, 15, 12 },
+    { "W3615", "wall", 36, 15, 12 },
+    { "DCW2430", "wall", 24, 30, 12 },
+    { "U1884", "tall", 18, 84, 24 },
+    { "U2484", "tall", 24, 84, 24 },
+    { "U1896", "tall", 18, 96, 24 },
+    { "U2496", "tall", 24, 96, 24 },
+    { "V18", "vanity", 18, 34.5, 21 },
+    { "VDB12", "vanity", 12, 34.5, 21 },
+    { "VDB15", "vanity", 15, 34.5, 21 },
+    { "VSB24", "vanity", 24, 34.5, 21 },
+    { "VSB30", "vanity", 30, 34.5, 21 },
+    { "VSB36", "vanity", 36, 34.5, 21 },
+    { "F3", "filler", 3, 34.5, 0.75 },
+    { "F6", "filler", 6, 34.5, 0.75 },
+    { "WF330", "filler", 3, 30, 0.75 },
+    { "BEP24", "panel", 0.75, 34.5, 24 },
+    { "CM8", "molding", 96, 3, 0.75 },
+    { "LR8", "molding", 96, 1.5, 0.75 },
+    { "TK8", "molding", 96, 4.5, 0.75 },
+    { "DWR3", "appliance", 24, 34.5, 24 },
+};
+
+std::int64_t pageNumber(const Request &request)
+{
+    bool ok = false;
+    const std::int64_t page = request.queryValue(u"page"_s).toLongLong(&ok);
+    return ok ? std::max<std::int64_t>(1, page) : 1;
+}
+
+std::int64_t itemsPerPage(const Request &request)
+{
+    bool ok = false;
+    const std::int64_t perPage = request.queryValue(u"per_page"_s).toLongLong(&ok);
+    return ok ? std::clamp<std::int64_t>(perPage, 1, kMaxItemsPage) : kDefaultItemsPage;
+}
+
+Response pageOfItems(std::vector<Json> items, const Request &request)
+{
+    return onePage(std::move(items), pageNumber(request), itemsPerPage(request));
+}
+
+bool mentions(const Json &item, const QString &query)
+{
+    const auto has = [&](const char *key) {
+        return QString::fromStdString(textOf(item, key)).contains(query, Qt::CaseInsensitive);
+    };
+    return has("sku") || has("description");
+}
+
+QSet<QString> requestedIds(const Request &request)
+{
+    QSet<QString> ids;
+    for (const auto &[key, value] : request.query.queryItems(QUrl::FullyDecoded)) {
+        if (key == u"ids[]" || key == u"ids")
+            ids.insert(value);
+    }
+    return ids;
+}
+
+ListQuery everyCatalogRecord()
+{
+    ListQuery query;
+    query.limit = kEveryCatalogRecord;
+    return query;
+}
+
+} // namespace
+
+Response DrawingCatalog::lines(const Session &session, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const QString inactive = request.queryValue(u"include_inactive"_s);
+    const bool everyLine = inactive == u"1" || inactive == u"true";
+    std::vector<Json> lines;
+    for (Json &line :
+        _records.list(scopeOf(companyId, "catalog/lines"), everyCatalogRecord()).items) {
+        if (CatalogLibrary::hiddenLine(line))
+            continue;
+        if (everyLine || !line.contains("is_active") || line.at("is_active") != Json(false))
+            lines.push_back(std::move(line));
+    }
+    return Response::ok(Json(std::move(lines)));
+}
+
+Response DrawingCatalog::items(const Session &session, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    ListQuery query = everyCatalogRecord();
+    for (const char *key : { "line_id", "kind" }) {
+        const QString value = request.queryValue(QString::fromLatin1(key));
+        if (!value.isEmpty())
+            query.equals.emplace_back(key, value.toStdString());
+    }
+    const QSet<QString> ids = requestedIds(request);
+    QString text = request.queryValue(u"query"_s).trimmed();
+    if (text.isEmpty())
+        text = request.queryValue(u"q"_s).trimmed();
+    std::vector<Json> found;
+    for (Json &item : _records.list(scopeOf(companyId, "catalog/items"), query).items) {
+        if (!ids.isEmpty() && !ids.contains(QString::fromStdString(textOf(item, "id"))))
+            continue;
+        if (!text.isEmpty() && !mentions(item, text))
+            continue;
+        found.push_back(std::move(item));
+    }
+    return pageOfItems(std::move(found), request);
+}
+
+Response DrawingCatalog::starter(const Session &session)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const RecordScope lines = scopeOf(companyId, "catalog/lines");
+    for (Json &line : _records.list(lines, everyCatalogRecord()).items) {
+        if (flagOf(line, "is_starter"))
+            return Response::ok(std::move(line));
+    }
+    return Response::ok(makeStarter(companyId), 201);
+}
+
+Json DrawingCatalog::makeStarter(std::int64_t companyId)
+{
+    const Json maker = _records.insert(
+        scopeOf(companyId, "catalog/manufacturers"), Json { { "name", "Starter sizes" } });
+    Json line = _records.insert(scopeOf(companyId, "catalog/lines"),
+        Json { { "manufacturer_id", maker.at("id") }, { "name", "Standard US sizes" },
+            { "is_active", true }, { "is_starter", true },
+            { "manufacturer", { { "id", maker.at("id") }, { "name", "Starter sizes" } } } });
+    const RecordScope items = scopeOf(companyId, "catalog/items");
+    for (const StarterSize &size : kStarterSizes) {
+        _records.insert(items,
+            Json { { "line_id", line.at("id") }, { "sku", size.sku }, { "kind", size.kind },
+                { "description", nullptr }, { "width_in", size.width },
+                { "height_in", size.height }, { "depth_in", size.depth },
+                { "list_price", nullptr } });
+    }
+    line["items_count"] = std::size(kStarterSizes);
+    return line;
+}
+
+} // namespace backend

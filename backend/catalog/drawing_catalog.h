@@ -1,0 +1,32 @@
+#pragma once
+
+#include "backend/server/http_types.h"
+#include "backend/server/records.h"
+
+namespace backend {
+
+struct Session;
+
+/// The catalog as the kitchen editor reads it: the company's lines, a line's items in pages of
+/// up to 500, and the starter line of standard box sizes, made once per company.
+class DrawingCatalog {
+public:
+    explicit DrawingCatalog(Records &records)
+        : _records(records)
+    { }
+
+    /// The active lines; every line with `include_inactive` 1.
+    Response lines(const Session &session, const Request &request);
+    /// Filtered by `line_id`, `kind`, `ids[]` and a `query` (or `q`) found in the SKU or the
+    /// description.
+    Response items(const Session &session, const Request &request);
+    /// The starter line, made with its items on the first call.
+    Response starter(const Session &session);
+
+private:
+    Json makeStarter(std::int64_t companyId);
+
+    Records &_records;
+};
+
+} // namespace backend

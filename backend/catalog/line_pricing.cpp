@@ -1,0 +1,416 @@
+#include "backend/catalog/line_pricing.h"
+
+#include "backend/catalog/catalog_library.h"
+#include "backend/quotes/quote_figures.h"
+#include "backend/quotes/sales_support.h"
+#include "backend/server/json_text.h"
+#include "backend/server/session.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+constexpr std::int64_t kEveryPricingRecord = 100000;
+
+ListQuery everyPricingRecord()
+{
+    ListQuery query;
+    query.limit = kEveryPricingRecord;
+    return query;
+}
+
+// A SKU as the line switch compares it: without blanks, in capitals.
+std::string normalSku(const std::string &sku)
+{
+    static const QRegularExpression blanks(u"\\s+"_s);
+    return QString::fromStdString(sku).remove(blanks).toUpper().toStdString();
+}
+
+std::vector<std::string> pricingIds(const Json &body, const char *key)
+{
+    std::vector<std::string> texts;
+    const auto found = body.find(key);
+    if (found == body.end() || !found->is_array())
+        return texts;
+    for (const Json &value : *found) {
+        if (value.is_string() || value.is_number_integer())
+            texts.push_back(idText(value));
+    }
+    return texts;
+}
+
+const Json &requestItems(const Json &request)
+{
+    static const Json none = Json::array();
+    const auto found = request.find("items");
+    return found != request.end() && found->is_array() ? *found : none;
+}
+
+bool listed(const std::vector<std::string> &texts, const std::string &text)
+{
+    return std::ranges::find(texts, text) != texts.end();
+}
+
+// The run kind whose rate prices an item; empty for items no run rate prices.
+std::string runKindOf(const std::string &kind)
+{
+    if (kind == "wall" || kind == "tall")
+        return kind;
+    if (kind == "base" || kind == "filler" || kind == "vanity")
+        return "base";
+    return {};
+}
+
+// The target item of the same kind whose width is nearest the source's.
+const Json *suggestionFor(const Json &source, const std::vector<Json> &targets)
+{
+    const Json *best = nullptr;
+    double distance = 0;
+    for (const Json &target : targets) {
+        if (textOf(target, "kind") != textOf(source, "kind"))
+            continue;
+        const double gap = std::abs(amountOf(target, "width_in") - amountOf(source, "width_in"));
+        if (!best || gap < distance) {
+            best = &target;
+            distance = gap;
+        }
+    }
+    return best;
+}
+
+double afterDiscount(double subtotal, const Json &request)
+{
+    const auto discount = request.find("discount");
+    if (discount == request.end() || !discount->is_object())
+        return subtotal;
+    const double value = amountOf(*discount, "value");
+    if (textOf(*discount, "type") == "percentage")
+        return subtotal * (1 - std::clamp(value, 0.0, 100.0) / 100);
+    if (textOf(*discount, "type") == "fixed")
+        return std::max(0.0, subtotal - value);
+    return subtotal;
+}
+
+struct Unmatched {
+    double qty = 0;
+    Json suggestion;
+};
+
+} // namespace
+
+std::vector<Json> LinePricing::itemsOfLine(std::int64_t companyId, const std::string &lineId)
+{
+    ListQuery query = everyPricingRecord();
+    query.equals.emplace_back("line_id", lineId);
+    return _records.list(scopeOf(companyId, "catalog/items"), query).items;
+}
+
+LinePricing::Multiplier LinePricing::multiplierOf(std::int64_t companyId, const Json &line)
+{
+    const std::vector<Json> multipliers
+        = _records.list(scopeOf(companyId, "catalog/multipliers"), everyPricingRecord()).items;
+    const auto named = [&](const char *key, const Json &want) {
+        return std::ranges::find_if(multipliers, [&](const Json &entry) {
+            return idText(entry.value(key, Json())) == idText(want)
+                && (std::string(key) == "line_id" || entry.value("line_id", Json()).is_null());
+        });
+    };
+    if (auto found = named("line_id", line.at("id")); found != multipliers.end())
+        return { amountOf(*found, "cost_multiplier"), "line" };
+    if (auto found = named("manufacturer_id", line.value("manufacturer_id", Json()));
+        found != multipliers.end())
+        return { amountOf(*found, "cost_multiplier"), "manufacturer" };
+    const auto company = std::ranges::find_if(multipliers, [](const Json &entry) {
+        return entry.value("line_id", Json()).is_null()
+            && entry.value("manufacturer_id", Json()).is_null();
+    });
+    if (company != multipliers.end())
+        return { amountOf(*company, "cost_multiplier"), "company" };
+    return {};
+}
+
+double LinePricing::laborAndCustom(std::int64_t companyId, const Json &request, Json *lines)
+{
+    double total = 0;
+    const RecordScope rates = scopeOf(companyId, "catalog/labor-rates");
+    for (const Json &labor : request.value("labor", Json::array())) {
+        const auto id = idOf(labor, "labor_rate_id");
+        const auto rate = id ? _records.find(rates, *id) : std::nullopt;
+        if (!rate)
+            continue;
+        const double qty = amountOf(labor, "qty");
+        const double price = amountOf(*rate, "rate");
+        total += qty * price;
+        if (lines)
+            lines->push_back(Json { { "type", "labor" }, { "name", rate->value("name", Json("")) },
+                { "qty", qty }, { "unit_price", cents(price) },
+                { "unit", rate->value("unit", Json("each")) } });
+    }
+    for (const Json &custom : request.value("custom", Json::array())) {
+        const double qty = amountOf(custom, "qty");
+        const double price = amountOf(custom, "unit_price");
+        total += qty * price;
+        if (lines)
+            lines->push_back(
+                Json { { "type", "custom" }, { "name", custom.value("name", Json("")) },
+                    { "qty", qty }, { "unit_price", cents(price) },
+                    { "is_taxable", custom.value("is_taxable", Json(true)) } });
+    }
+    return total;
+}
+
+Json LinePricing::compareLine(std::int64_t companyId, const Json &line, const Json &request,
+    const std::vector<std::string> &keptLines)
+{
+    const std::string lineId = idText(line.at("id"));
+    const std::vector<Json> targets = itemsOfLine(companyId, lineId);
+    std::map<std::string, const Json *> bySku;
+    for (const Json &target : targets)
+        bySku.emplace(normalSku(textOf(target, "sku")), &target);
+    const RecordScope items = scopeOf(companyId, "catalog/items");
+    const Multiplier multiplier = multiplierOf(companyId, line);
+    std::map<std::string, Multiplier> keptMultipliers;
+    Json mapped = Json::array();
+    std::vector<std::pair<std::string, Unmatched>> unmatched;
+    double total = 0;
+    for (const Json &entry : requestItems(request)) {
+        const auto id = idOf(entry, "catalog_item_id");
+        const auto source = id ? _records.find(items, *id) : std::nullopt;
+        if (!source)
+            continue;
+        const double qty = amountOf(entry, "qty");
+        const std::string sourceLine = idText(source->value("line_id", Json()));
+        const Json *target = nullptr;
+        Multiplier applied = multiplier;
+        if (listed(keptLines, sourceLine) || sourceLine == lineId) {
+            target = &*source;
+            if (sourceLine != lineId) {
+                const auto kept
+                    = _records.find(scopeOf(companyId, "catalog/lines"), std::stoll(sourceLine));
+                applied = kept ? multiplierOf(companyId, *kept) : Multiplier {};
+            }
+        } else if (const auto match = bySku.find(normalSku(textOf(*source, "sku")));
+                   match != bySku.end()) {
+            target = match->second;
+        }
+        if (!target) {
+            const std::string sku = textOf(*source, "sku");
+            auto known = std::ranges::find_if(
+                unmatched, [&](const auto &pair) { return pair.first == sku; });
+            if (known == unmatched.end()) {
+                const Json *suggested = suggestionFor(*source, targets);
+                unmatched.push_back({ sku,
+                    { 0,
+                        suggested ? Json { { "id", suggested->at("id") },
+                            { "sku", suggested->value("sku", Json("")) } }
+                                  : Json() } });
+                known = unmatched.end() - 1;
+            }
+            known->second.qty += qty;
+            continue;
+        }
+        Json rewritten = entry;
+        rewritten["catalog_item_id"] = target->at("id");
+        mapped.push_back(std::move(rewritten));
+        total += qty * amountOf(*target, "list_price") * applied.value;
+    }
+    total += laborAndCustom(companyId, request, nullptr);
+    Json missing = Json::array();
+    for (const auto &[sku, entry] : unmatched) {
+        Json row { { "sku", sku }, { "qty", entry.qty } };
+        if (!entry.suggestion.is_null())
+            row["suggestion"] = entry.suggestion;
+        missing.push_back(std::move(row));
+    }
+    const Json maker = line.value("manufacturer", Json::object());
+    return Json { { "line_id", line.at("id") }, { "line_name", line.value("name", Json("")) },
+        { "manufacturer", maker.is_object() ? maker.value("name", Json()) : Json() },
+        { "total", cents(afterDiscount(total, request)) }, { "unmatched", std::move(missing) },
+        { "items_mapped", std::move(mapped) }, { "multiplier_source", multiplier.source } };
+}
+
+Response LinePricing::compare(const Session &session, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const Json body = parseObjectBody(request.body);
+    const std::vector<std::string> lineIds = pricingIds(body, "line_ids");
+    if (lineIds.empty())
+        throw refusal("line_ids", "Name at least one line to price.");
+    const std::vector<std::string> kept = pricingIds(body, "keep_line_ids");
+    const RecordScope lines = scopeOf(companyId, "catalog/lines");
+    Json rows = Json::array();
+    for (const std::string &lineId : lineIds) {
+        const auto id = parseId(QString::fromStdString(lineId));
+        const auto line = id ? _records.find(lines, *id) : std::nullopt;
+        if (!line || CatalogLibrary::hiddenLine(*line))
+            throw refusal("line_ids", "A line named is not one of the company's lines.");
+        rows.push_back(compareLine(companyId, *line, body, kept));
+    }
+    return Response::ok(std::move(rows));
+}
+
+Response LinePricing::typicalRates(const Session &session)
+{
+    requireCompany(session);
+    return Response::ok(Json { { "typical", CatalogLibrary::typicalRates() } });
+}
+
+Response LinePricing::priceByRun(
+    const Session &session, const Request &request, std::optional<QString> lineId)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const Json body = parseObjectBody(request.body);
+    std::map<std::string, double> rates;
+    for (const char *kind : { "base", "wall", "tall" }) {
+        const auto rate = numberOf(body, kind);
+        if (rate && *rate > 0)
+            rates[kind] = *rate;
+        else if (body.contains(kind) && !body.at(kind).is_null())
+            throw refusal(kind, "A rate must be a number above zero.");
+    }
+    if (rates.empty())
+        throw refusal("base", "Give at least one rate.");
+    const RecordScope lines = scopeOf(companyId, "catalog/lines");
+    std::optional<Json> line;
+    if (lineId) {
+        const auto id = parseId(*lineId);
+        line = id ? _records.find(lines, *id) : std::nullopt;
+    } else {
+        for (Json &candidate : _records.list(lines, everyPricingRecord()).items) {
+            if (flagOf(candidate, "is_starter"))
+                line = std::move(candidate);
+        }
+    }
+    if (!line)
+        throw ApiError::notFound();
+    const RecordScope items = scopeOf(companyId, "catalog/items");
+    std::int64_t priced = 0;
+    for (const Json &item : itemsOfLine(companyId, idText(line->at("id")))) {
+        const auto rate = rates.find(runKindOf(textOf(item, "kind")));
+        if (rate == rates.end() || amountOf(item, "list_price") > 0)
+            continue;
+        const double width = amountOf(item, "width_in");
+        if (width <= 0)
+            continue;
+        _records.update(
+            items, recordId(item), Json { { "list_price", cents(width / 12 * rate->second) } });
+        ++priced;
+    }
+    return Response::ok(Json { { "priced", priced } });
+}
+
+Json LinePricing::pricedQuote(std::int64_t companyId, const Json &body, Json quote, Json *unpriced)
+{
+    const RecordScope items = scopeOf(companyId, "catalog/items");
+    const RecordScope lines = scopeOf(companyId, "catalog/lines");
+    Json lineItems = Json::array();
+    for (const Json &entry : requestItems(body)) {
+        const auto itemId = idOf(entry, "catalog_item_id");
+        const auto item = itemId ? _records.find(items, *itemId) : std::nullopt;
+        if (!item)
+            continue;
+        const double list = amountOf(*item, "list_price");
+        if (list <= 0) {
+            unpriced->push_back(Json { { "catalog_item_id", item->at("id") },
+                { "line_id", item->value("line_id", Json()) },
+                { "sku", item->value("sku", Json("")) } });
+            continue;
+        }
+        const auto lineOfItem = idOf(*item, "line_id");
+        const auto line = lineOfItem ? _records.find(lines, *lineOfItem) : std::nullopt;
+        const double multiplier = line ? multiplierOf(companyId, *line).value : 1;
+        lineItems.push_back(Json { { "type", "catalog" }, { "name", item->value("sku", Json("")) },
+            { "sku", item->value("sku", Json("")) }, { "catalog_item_id", item->at("id") },
+            { "qty", amountOf(entry, "qty") }, { "unit_price", cents(list * multiplier) },
+            { "unit", "each" }, { "area_name", entry.value("area_name", Json()) } });
+    }
+    laborAndCustom(companyId, body, &lineItems);
+    // A tax percentage of the request taxes every taxable line at that rate.
+    if (const auto tax = numberOf(body, "tax_percentage"); tax && *tax >= 0) {
+        for (Json &line : lineItems)
+            line["tax_rate"] = *tax;
+    }
+    Json changes { { "line_items", lineItems }, { "catalog_input", body } };
+    if (const auto discount = body.find("discount");
+        discount != body.end() && discount->is_object()) {
+        changes["discount_type"] = discount->value("type", Json());
+        changes["discount_value"] = discount->value("value", Json());
+    }
+    for (auto &[key, value] : changes.items())
+        quote[key] = value;
+    return withQuoteFigures(std::move(quote));
+}
+
+Json LinePricing::pricingOf(const Json &quote, Json unpriced)
+{
+    Json priced = Json::array();
+    for (const Json &line : quote.at("line_items"))
+        priced.push_back(Json { { "type", line.value("type", Json("custom")) },
+            { "name", line.value("name", Json("")) }, { "sku", line.value("sku", Json()) },
+            { "catalog_item_id", line.value("catalog_item_id", Json()) },
+            { "unit", line.value("unit", Json("each")) },
+            { "total", line.value("total", Json(0)) } });
+    return Json { { "line_items", std::move(priced) },
+        { "subtotal", quote.value("subtotal", Json(0)) },
+        { "discount_amount", quote.value("discount_amount", Json(0)) },
+        { "tax", quote.value("tax", Json(0)) }, { "total", quote.value("total", Json(0)) },
+        { "unpriced", std::move(unpriced) } };
+}
+
+Response LinePricing::price(const Session &session, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const Json body = parseObjectBody(request.body);
+    Json unpriced = Json::array();
+    const Json quote = pricedQuote(companyId, body, Json::object(), &unpriced);
+    Json pricing = pricingOf(quote, std::move(unpriced));
+    const auto tax = numberOf(body, "tax_percentage");
+    pricing["tax_percentage"] = tax ? Json(*tax) : Json();
+    pricing["tax_rate_source"] = tax ? "quote" : "none";
+    return Response::ok(std::move(pricing));
+}
+
+Response LinePricing::savedInput(const Session &session, const QString &quoteId)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const auto id = parseId(quoteId);
+    if (!id)
+        throw ApiError::notFound();
+    const Json quote = requireRecord(_records, scopeOf(companyId, "quotes"), *id);
+    Json saved = Json::object();
+    if (const auto input = quote.find("catalog_input"); input != quote.end() && input->is_object())
+        saved["input"] = *input;
+    return Response::ok(std::move(saved));
+}
+
+Response LinePricing::saveToQuote(
+    const Session &session, const QString &quoteId, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const auto id = parseId(quoteId);
+    if (!id)
+        throw ApiError::notFound();
+    const RecordScope quotes = scopeOf(companyId, "quotes");
+    const Json body = parseObjectBody(request.body);
+    Json unpriced = Json::array();
+    const Json quote
+        = pricedQuote(companyId, body, requireRecord(_records, quotes, *id), &unpriced);
+    Json stored { { "line_items", quote.at("line_items") }, { "catalog_input", body } };
+    for (const char *key :
+        { "discount_type", "discount_value", "discount_amount", "subtotal", "tax", "total" }) {
+        if (quote.contains(key))
+            stored[key] = quote.at(key);
+    }
+    _records.update(quotes, *id, stored);
+    return Response::ok(Json { { "pricing", pricingOf(quote, std::move(unpriced)) } });
+}
+
+} // namespace backend

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "backend/server/http_types.h"
+#include "backend/server/records.h"
+
+#include <optional>
+
+namespace backend {
+
+struct Session;
+
+/// Prices a drawing's catalog request: in several lines side by side, saved onto a quote, and
+/// the boxes without a price of one line by a rate per linear foot of their run.
+class LinePricing {
+public:
+    explicit LinePricing(Records &records)
+        : _records(records)
+    { }
+
+    /// POST /catalog/price-compare: per line of `line_ids`, the request's SKUs matched by their
+    /// normal form, priced at list times the line's multiplier; the lines of `keep_line_ids`
+    /// keep their items.
+    Response compare(const Session &session, const Request &request);
+    /// GET /catalog/starter/rates.
+    Response typicalRates(const Session &session);
+    /// POST /catalog/starter/rates (no line: the starter line) and /catalog/lines/{id}/rates.
+    Response priceByRun(
+        const Session &session, const Request &request, std::optional<QString> lineId);
+    /// POST /catalog/price: the request priced as saving it onto a quote would; nothing stored.
+    Response price(const Session &session, const Request &request);
+    /// PUT /quotes/{id}/catalog-pricing: the priced lines stored on the quote, its totals
+    /// worked out again.
+    Response saveToQuote(const Session &session, const QString &quoteId, const Request &request);
+    /// GET /quotes/{id}/catalog-pricing: the catalog input last saved onto the quote, under
+    /// `input`, left out when none was.
+    Response savedInput(const Session &session, const QString &quoteId);
+    /// POST /catalog/quick-estimate: the line's priced boxes laid along the base and wall feet,
+    /// widest first, and the tall count; refused on the figure the line has no prices for.
+    Response quickEstimate(const Session &session, const Request &request);
+
+private:
+    struct Multiplier {
+        double value = 1;
+        const char *source = "none";
+    };
+    Multiplier multiplierOf(std::int64_t companyId, const Json &line);
+    std::vector<Json> itemsOfLine(std::int64_t companyId, const std::string &lineId);
+    Json compareLine(std::int64_t companyId, const Json &line, const Json &request,
+        const std::vector<std::string> &keptLines);
+    /// The quote with the request's priced lines, discount and figures; the items without a
+    /// price go to `unpriced`.
+    Json pricedQuote(std::int64_t companyId, const Json &body, Json quote, Json *unpriced);
+    static Json pricingOf(const Json &quote, Json unpriced);
+    double laborAndCustom(std::int64_t companyId, const Json &request, Json *lines);
+
+    Records &_records;
+};
+
+} // namespace backend

@@ -1,0 +1,376 @@
+#include "backend/clients/client_records.h"
+
+#include "backend/quotes/sales_support.h"
+#include "backend/server/json_text.h"
+#include "backend/server/session.h"
+#include "backend/team/rights.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+// As many of an account's contact people as the stand-in lists at once.
+constexpr std::int64_t kMaxAccountContacts = 1000;
+
+// Domains of public mail services: clients sharing one of them have nothing else in common.
+const std::set<std::string> kPublicMailDomains = { "gmail.com", "googlemail.com", "yahoo.com",
+    "hotmail.com", "outlook.com", "live.com", "msn.com", "icloud.com", "me.com", "aol.com",
+    "proton.me", "protonmail.com", "gmx.com", "mail.com", "yandex.com", "zoho.com", "uol.com.br",
+    "bol.com.br", "terra.com.br", "sapo.pt" };
+
+std::string domainOf(const std::string &email)
+{
+    const auto at = email.rfind('@');
+    if (at == std::string::npos || at + 1 >= email.size())
+        return {};
+    return QString::fromStdString(email.substr(at + 1)).trimmed().toLower().toStdString();
+}
+
+std::set<std::string> tagsOf(const Json &client)
+{
+    std::set<std::string> tags;
+    const auto found = client.find("tags");
+    if (found != client.end() && found->is_array()) {
+        for (const Json &tag : *found) {
+            if (tag.is_string())
+                tags.insert(QString::fromStdString(tag.get<std::string>())
+                                .trimmed()
+                                .toLower()
+                                .toStdString());
+        }
+    }
+    return tags;
+}
+
+// "oak-homes.co.uk" is proposed as "Oak Homes".
+std::string nameFromDomain(const std::string &domain)
+{
+    QString label = QString::fromStdString(domain).section(u'.', 0, 0);
+    label.replace(u'-', u' ');
+    QStringList words = label.split(u' ', Qt::SkipEmptyParts);
+    for (QString &word : words)
+        word[0] = word[0].toUpper();
+    return words.join(u' ').toStdString();
+}
+
+} // namespace
+
+Response ClientRecords::accountContacts(std::int64_t companyId, std::int64_t accountId)
+{
+    requireRecord(_records, scopeOf(companyId, "accounts"), accountId);
+    ListQuery query;
+    query.limit = kMaxAccountContacts;
+    Json contacts = Json::array();
+    for (Json &contact : _records.list({ companyId, "accounts/contacts", accountId }, query).items)
+        contacts.push_back(std::move(contact));
+    return Response::ok(Json { { "contacts", std::move(contacts) } });
+}
+
+void ClientRecords::refuseAccountWithClients(std::int64_t companyId, std::int64_t accountId)
+{
+    requireRecord(_records, scopeOf(companyId, "accounts"), accountId);
+    const std::vector<Json> clients = recordsWhere(
+        _records, scopeOf(companyId, "clients"), "account_id", std::to_string(accountId));
+    if (!clients.empty()) {
+        throw ApiError(422, "account_has_clients",
+            "This account still has " + std::to_string(clients.size())
+                + " client(s). Move them to another account before deleting it.");
+    }
+}
+
+Json withClientFigures(Records &records, std::int64_t companyId, Json client)
+{
+    const std::optional<std::int64_t> clientId = idOf(client, "id");
+    if (!clientId)
+        return client;
+    const std::string id = QString::number(*clientId).toStdString();
+    const auto belonging = [&](const char *collection) {
+        return recordsWhere(records, scopeOf(companyId, collection), "client_id", id);
+    };
+    const std::vector<Json> projects = belonging("projects");
+    const auto active = std::count_if(projects.begin(), projects.end(), [](const Json &project) {
+        const std::string status = textOf(project, "status");
+        return status != "completed" && status != "cancelled" && status != "archived";
+    });
+    double pending = 0;
+    const std::vector<Json> orders = belonging("orders");
+    for (const Json &order : orders) {
+        if (textOf(order, "status") != "cancelled")
+            pending += amountOf(order, "balance_due");
+    }
+    pending = cents(pending);
+    client["projects_count"] = projects.size();
+    client["jobs_count"] = projects.size();
+    client["active_projects_count"] = active;
+    client["quotes_count"] = belonging("quotes").size();
+    client["orders_count"] = orders.size();
+    client["pending_amount"] = pending;
+    const auto limit = numberOf(client, "credit_limit");
+    const bool limited = limit && client.value("credit_limit_enabled", false) == true;
+    client["available_credit"] = limited ? Json(cents(*limit - pending)) : Json();
+    client["is_over_credit_limit"] = limited && pending > *limit;
+    return client;
+}
+
+Response ClientRecords::withFigures(std::int64_t companyId, Json client)
+{
+    return Response::ok(withClientFigures(_records, companyId, std::move(client)));
+}
+
+Response ClientRecords::remove(const Session &session, std::int64_t clientId, bool detachProjects)
+{
+    const std::int64_t companyId = *session.companyId;
+    const RecordScope clients = scopeOf(companyId, "clients");
+    requireRecord(_records, clients, clientId);
+    const RecordScope projects = scopeOf(companyId, "projects");
+    // Detached projects stay, without the client; otherwise they go to the trash with it.
+    for (const Json &project :
+        recordsWhere(_records, projects, "client_id", QString::number(clientId).toStdString())) {
+        const std::int64_t projectId = *idOf(project, "id");
+        if (detachProjects)
+            _records.update(
+                projects, projectId, Json { { "client_id", nullptr }, { "client_name", nullptr } });
+        else
+            _records.remove(projects, projectId, session.userId);
+    }
+    _records.remove(clients, clientId, session.userId);
+    return Response::ok(Json { { "id", std::to_string(clientId) } });
+}
+
+void ClientRecords::checkWrite(
+    const Session &session, const Json &body, std::optional<std::int64_t> clientId)
+{
+    const std::int64_t companyId = *session.companyId;
+    std::optional<Json> stored;
+    if (clientId)
+        stored = requireRecord(_records, scopeOf(companyId, "clients"), *clientId);
+    // A discount is the right's to give; sending the stored one back unchanged is no change.
+    const auto discount = body.find("discount_percentage");
+    if (discount != body.end() && !discount->is_null()
+        && (!stored
+            || numberOf(*stored, "discount_percentage") != numberOf(body, "discount_percentage")))
+        requirePermission(session, "crm.set_client_discount");
+    const std::string email
+        = QString::fromStdString(textOf(body, "email")).trimmed().toLower().toStdString();
+    if (email.empty())
+        return;
+    // SQLite's LIKE ignores letter case in ASCII only: such an address narrows the clients to
+    // those holding it somewhere before each is compared; any other is compared with them all.
+    ListQuery query;
+    query.limit = 100000;
+    if (std::all_of(email.begin(), email.end(), [](unsigned char c) { return c < 0x80; }))
+        query.search = email;
+    for (const Json &client : _records.list(scopeOf(companyId, "clients"), query).items) {
+        if (clientId && idOf(client, "id") == clientId)
+            continue;
+        if (QString::fromStdString(textOf(client, "email")).trimmed().toLower().toStdString()
+            == email) {
+            ApiError taken(422, "CLIENT_EMAIL_EXISTS", "A client with this e-mail already exists.");
+            taken.extra["existing_client_id"] = client["id"];
+            throw taken;
+        }
+    }
+}
+
+std::vector<Json> ClientRecords::all(std::int64_t companyId, const char *collection)
+{
+    ListQuery query;
+    query.limit = 100000;
+    return _records.list(scopeOf(companyId, collection), query).items;
+}
+
+std::optional<Response> ClientRecords::listByTags(std::int64_t companyId, const Request &request)
+{
+    std::set<std::string> wanted;
+    for (const QString &tag : request.queryValue(u"tags"_s).split(u',', Qt::SkipEmptyParts)) {
+        if (!tag.trimmed().isEmpty())
+            wanted.insert(tag.trimmed().toLower().toStdString());
+    }
+    if (wanted.empty())
+        return std::nullopt;
+    ListQuery query;
+    query.limit = 100000;
+    for (const char *key : { "status", "type", "source", "account_id" }) {
+        const QString value = request.queryValue(QString::fromLatin1(key));
+        if (!value.isEmpty() && value != u"all")
+            query.equals.emplace_back(key, toStd(value));
+    }
+    query.search = toStd(request.queryValue(u"search"_s).trimmed().left(200));
+    // A client is listed when it carries any of the tags asked for.
+    std::vector<Json> matching;
+    for (Json &client : _records.list(scopeOf(companyId, "clients"), query).items) {
+        const std::set<std::string> tags = tagsOf(client);
+        if (std::any_of(wanted.begin(), wanted.end(),
+                [&tags](const std::string &tag) { return tags.contains(tag); }))
+            matching.push_back(withClientFigures(_records, companyId, std::move(client)));
+    }
+    return pageOf(std::move(matching), request);
+}
+
+Response ClientRecords::filterOptions(std::int64_t companyId)
+{
+    std::map<std::string, std::string> tags; // lower case to the first spelling seen
+    std::set<std::string> sources;
+    for (const Json &client : all(companyId, "clients")) {
+        if (const auto found = client.find("tags"); found != client.end() && found->is_array()) {
+            for (const Json &tag : *found) {
+                const std::string text = tag.is_string()
+                    ? QString::fromStdString(tag.get<std::string>()).trimmed().toStdString()
+                    : std::string();
+                if (!text.empty())
+                    tags.emplace(QString::fromStdString(text).toLower().toStdString(), text);
+            }
+        }
+        if (const std::string source = textOf(client, "source"); !source.empty())
+            sources.insert(source);
+    }
+    Json tagList = Json::array();
+    for (const auto &[key, spelling] : tags)
+        tagList.push_back(spelling);
+    return Response::ok(Json { { "tags", std::move(tagList) }, { "sources", Json(sources) } });
+}
+
+Response ClientRecords::control(
+    const Session &session, std::int64_t clientId, const QString &word, const Request &request)
+{
+    const Json body = parseObjectBody(request.body);
+    const std::string now = nowText();
+    const std::int64_t user = session.userId;
+    auto reason = [&body] {
+        const std::string text
+            = QString::fromStdString(textOf(body, "reason")).trimmed().toStdString();
+        return text.empty() ? Json() : Json(text);
+    };
+    auto flag = [&body](const char *key) {
+        const auto found = body.find(key);
+        if (found == body.end() || !found->is_boolean())
+            throw refusal(key, std::string("The ") + key + " field must be true or false.");
+        return found->get<bool>();
+    };
+    Json changes;
+    if (word == u"po-required") {
+        changes = Json { { "po_required", flag("po_required") } };
+    } else if (word == u"portal-access") {
+        changes = Json { { "portal_enabled", flag("enabled") } };
+    } else if (word == u"credit-limit" && request.method == "DELETE") {
+        changes = Json { { "credit_limit", nullptr }, { "credit_limit_enabled", false },
+            { "credit_limit_notes", nullptr }, { "credit_limit_approved_at", nullptr },
+            { "credit_limit_approved_by", nullptr } };
+    } else if (word == u"credit-limit") {
+        const auto limit = numberOf(body, "credit_limit");
+        if (!limit || *limit < 0)
+            throw refusal("credit_limit", "The credit limit must be a number of zero or more.");
+        changes = Json { { "credit_limit", cents(*limit) }, { "credit_limit_enabled", true },
+            { "credit_limit_notes", body.value("notes", Json()) },
+            { "credit_limit_approved_at", now }, { "credit_limit_approved_by", user } };
+    } else if (word == u"lock" || word == u"unlock") {
+        const bool lock = word == u"lock";
+        changes = Json { { "is_locked", lock }, { "locked_at", lock ? Json(now) : Json() },
+            { "locked_by", lock ? Json(user) : Json() },
+            { "locked_reason", lock ? reason() : Json() } };
+    } else {
+        const bool deactivate = word == u"deactivate";
+        changes
+            = Json { { "is_active", !deactivate }, { "status", deactivate ? "inactive" : "active" },
+                  { "deactivated_at", deactivate ? Json(now) : Json() },
+                  { "deactivation_reason", deactivate ? reason() : Json() } };
+    }
+    return withFigures(*session.companyId,
+        *_records.update(scopeOf(*session.companyId, "clients"), clientId, changes));
+}
+
+Response ClientRecords::groupingSuggestions(std::int64_t companyId)
+{
+    std::map<std::string, Json> accountsByDomain;
+    for (const Json &account : all(companyId, "accounts")) {
+        std::string domain = domainOf(textOf(account, "email"));
+        if (domain.empty()) {
+            const QString site = QString::fromStdString(textOf(account, "website")).toLower();
+            domain = site.section(u"//"_s, -1).section(u'/', 0, 0).remove(u"www."_s).toStdString();
+        }
+        if (!domain.empty() && !kPublicMailDomains.contains(domain))
+            accountsByDomain.emplace(domain, account);
+    }
+    std::map<std::string, std::vector<Json>> loose;
+    int unassigned = 0;
+    for (const Json &client : all(companyId, "clients")) {
+        if (idOf(client, "account_id"))
+            continue;
+        ++unassigned;
+        const std::string domain = domainOf(textOf(client, "email"));
+        if (!domain.empty() && !kPublicMailDomains.contains(domain))
+            loose[domain].push_back(client);
+    }
+    Json suggestions = Json::array();
+    int groupable = 0;
+    for (const auto &[domain, clients] : loose) {
+        const auto account = accountsByDomain.find(domain);
+        // Two clients make a group; one client joins an account that already exists.
+        if (clients.size() < 2 && account == accountsByDomain.end())
+            continue;
+        groupable += int(clients.size());
+        Json members = Json::array();
+        for (const Json &client : clients)
+            members.push_back(
+                Json { { "id", client["id"] }, { "name", client.value("name", Json("")) },
+                    { "email", client.value("email", Json()) },
+                    { "phone", client.value("phone", Json()) } });
+        suggestions.push_back(Json { { "domain", domain },
+            { "suggested_name", nameFromDomain(domain) }, { "suggested_type", "contractor" },
+            { "existing_account",
+                account == accountsByDomain.end()
+                    ? Json()
+                    : Json { { "id", account->second["id"] },
+                        { "name", account->second.value("name", Json("")) } } },
+            { "client_count", clients.size() }, { "clients", std::move(members) } });
+    }
+    return Response::ok(Json { { "suggestions", suggestions },
+        { "meta",
+            { { "groupable_clients", groupable }, { "unassigned_clients", unassigned },
+                { "groups_total", suggestions.size() } } } });
+}
+
+Response ClientRecords::groupClients(std::int64_t companyId, const Json &body)
+{
+    const auto ids = body.find("client_ids");
+    if (ids == body.end() || !ids->is_array() || ids->empty())
+        throw refusal("client_ids", "Choose the clients to group.");
+    const RecordScope clients = scopeOf(companyId, "clients");
+    std::vector<std::int64_t> clientIds;
+    for (const Json &id : *ids) {
+        const auto parsed = idOf(Json { { "id", id } }, "id");
+        if (!parsed || !_records.find(clients, *parsed))
+            throw refusal("client_ids", "A client does not exist.");
+        clientIds.push_back(*parsed);
+    }
+    const RecordScope accounts = scopeOf(companyId, "accounts");
+    Json account;
+    if (body.contains("account_id") && !body["account_id"].is_null()) {
+        const auto accountId = idOf(body, "account_id");
+        const auto found = accountId ? _records.find(accounts, *accountId) : std::nullopt;
+        if (!found)
+            throw refusal("account_id", "The account does not exist.");
+        account = *found;
+    } else {
+        FieldReader reader(body);
+        const auto name = reader.requiredText("name", 255);
+        reader.throwIfFailed();
+        const std::string type = textOf(body, "type");
+        account = _records.insert(accounts,
+            Json { { "name", *name }, { "type", type.empty() ? "contractor" : type },
+                { "status", "active" } });
+    }
+    for (const std::int64_t id : clientIds)
+        _records.update(clients, id,
+            Json { { "account_id", account["id"] },
+                { "account_name", account.value("name", Json()) } });
+    return Response::ok(Json { { "linked", clientIds.size() }, { "account", account } });
+}
+
+} // namespace backend

@@ -1,0 +1,357 @@
+#include "backend/company/companies.h"
+
+#include "backend/administration/company_reviews.h"
+
+#include "backend/company/settings_defaults.h"
+#include "backend/company/subdomains.h"
+#include "backend/server/json_text.h"
+#include "backend/server/multipart.h"
+#include "backend/server/resources.h"
+#include "backend/server/session.h"
+#include "backend/server/uploads.h"
+#include "backend/team/rights.h"
+#include "backend/team/seeds.h"
+
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+const std::set<QString> kCompanyCollections
+    = { u"roles"_s, u"document-templates"_s, u"media"_s, u"tax-rates"_s };
+
+bool isFlagKey(const std::string &key)
+{
+    return key.starts_with("is_") || key.starts_with("has_") || key.ends_with("_enabled")
+        || key.ends_with("_required") || key.ends_with("_privileged")
+        || key == "show_torvanel_badge" || key == "remove_dashboard_logo";
+}
+
+// A company form sends flags as "1" and "0" and lists as JSON text; the company record reads
+// them as JSON flags, whole numbers and lists.
+Json convertCompanyForm(const QList<FormPart> &parts)
+{
+    Json object = Json::object();
+    for (const FormPart &part : parts) {
+        if (part.fileName || part.name == u"_method")
+            continue;
+        const std::string key = toStd(part.name);
+        const std::string text = part.data.toStdString();
+        if (isFlagKey(key) && (text == "1" || text == "0" || text == "true" || text == "false")) {
+            object[key] = text == "1" || text == "true";
+        } else if (key.ends_with("_number_start") && !text.empty()
+            && text.find_first_not_of("0123456789") == std::string::npos && text.size() < 10) {
+            object[key] = std::stoll(text);
+        } else if (!text.empty() && (text.front() == '[' || text.front() == '{')) {
+            Json parsed = Json::parse(text, nullptr, false);
+            object[key] = parsed.is_discarded() ? Json(text) : parsed;
+        } else {
+            object[key] = text;
+        }
+    }
+    return object;
+}
+
+template <typename Check> Json pick(const Json &data, const char *key, Check check, Json fallback)
+{
+    const auto found = data.find(key);
+    return found != data.end() && check(*found) ? *found : fallback;
+}
+
+bool isText(const Json &value)
+{
+    return value.is_string();
+}
+bool isNumber(const Json &value)
+{
+    return value.is_number();
+}
+bool isFlag(const Json &value)
+{
+    return value.is_boolean();
+}
+bool isObject(const Json &value)
+{
+    return value.is_object();
+}
+bool isTextList(const Json &value)
+{
+    return value.is_array()
+        && std::all_of(value.begin(), value.end(), [](const Json &v) { return v.is_string(); });
+}
+
+// A portal subdomain names one company of the whole service.
+void requireFreeSubdomain(Database &db, const Json &fields, std::optional<std::int64_t> companyId)
+{
+    const auto found = fields.find("subdomain");
+    if (found == fields.end() || !found->is_string() || found->get<std::string>().empty())
+        return;
+    const auto refusal = subdomainRefusal(db, fromStd(found->get<std::string>()), companyId);
+    if (!refusal)
+        return;
+    FieldReader reader(fields);
+    reader.fail("subdomain",
+        *refusal == "taken" ? "This subdomain is already taken."
+                            : "This subdomain cannot be used.");
+    reader.throwIfFailed();
+}
+
+} // namespace
+
+Companies::Companies(Database &db, Records &records, Uploads &uploads, Resources &resources)
+    : _db(db)
+    , _records(records)
+    , _uploads(uploads)
+    , _resources(resources)
+{ }
+
+Response Companies::handle(const Session &session, const Request &request, const QStringList &path)
+{
+    const QString fullPath = u"/companies/"_s + path.join(u'/');
+    if (path.isEmpty()) {
+        if (request.method == "POST")
+            return create(session, request);
+        if (request.method == "GET") {
+            Json list = Json::array();
+            for (const auto &[companyId, role] : companiesOf(session.userId)) {
+                if (auto company = load(companyId))
+                    list.push_back(std::move(*company));
+            }
+            return Response::ok(list);
+        }
+        throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
+    }
+    const auto companyId = parseId(path.at(0));
+    if (!companyId)
+        throw ApiError::notImplemented(QString::fromLatin1(request.method), fullPath);
+    // Another company's record is as absent as one that never existed.
+    if (!membershipOf(_db, session.userId, *companyId))
+        throw ApiError::notFound();
+
+    if (path.size() == 1) {
+        if (request.method == "GET")
+            return Response::ok(*load(*companyId));
+        if (request.method == "PUT" || request.method == "PATCH")
+            return update(session, *companyId, request);
+        throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
+    }
+    const QString &word = path.at(1);
+    if (word == u"resubmit" && path.size() == 2 && request.method == "POST") {
+        CompanyReviews::resubmit(_db, session, *companyId);
+        return Response::ok(*load(*companyId));
+    }
+    if (word == u"settings" && path.size() == 3 && Resources::isCollectionName(path.at(2))) {
+        const std::string section = "settings/" + toStd(path.at(2));
+        // The pricing settings carry the company's default terms and its order rules.
+        if (section == "settings/pricing" && request.method != "GET")
+            requirePermission(memberSession(_db, session, *companyId), "pricing.manage_settings");
+        return _resources.document(*companyId, 0, section, request, settingsDefaults(section));
+    }
+    if (kCompanyCollections.contains(word) && path.size() <= 3) {
+        const RecordScope scope { *companyId, toStd(u"companies/"_s + word), *companyId };
+        if (path.size() == 2)
+            return _resources.collection(scope, request);
+        if (const auto id = parseId(path.at(2)))
+            return _resources.item(scope, *id, request, session.userId);
+    }
+    throw ApiError::notImplemented(QString::fromLatin1(request.method), fullPath);
+}
+
+Response Companies::create(const Session &session, const Request &request)
+{
+    const std::string now = nowText();
+    Json fields = readFields(request);
+    FieldReader reader(fields);
+    reader.requiredText("name");
+    reader.throwIfFailed();
+    requireFreeSubdomain(_db, fields, std::nullopt);
+
+    auto insert
+        = _db.prepare("INSERT INTO companies (data, created_at, updated_at) VALUES ('{}', ?, ?)");
+    insert.bind(1, now).bind(2, now).run();
+    const std::int64_t companyId = _db.lastInsertId();
+    if (request.form) {
+        for (const FormPart &part : *request.form) {
+            if (part.fileName && (part.name == u"logo" || part.name == u"dashboard_logo")) {
+                const Json stored = _uploads.store(companyId, part, u"company_logos"_s);
+                fields[toStd(part.name) + "_url"] = stored["url"];
+            }
+        }
+    }
+    Json data = Json::object();
+    for (const auto &[key, value] : fields.items()) {
+        if (!isServerKey(key) && key != "user_id")
+            data[key] = value;
+    }
+    data["user_id"] = std::to_string(session.userId);
+    save(companyId, data);
+
+    auto member = _db.prepare(
+        "INSERT INTO memberships (company_id, user_id, role, permissions, created_at) "
+        "VALUES (?, ?, 'owner', ?, ?)");
+    member.bind(1, companyId)
+        .bind(2, session.userId)
+        .bind(3, dumpJson(defaultPermissions("owner")))
+        .bind(4, now)
+        .run();
+    auto current = _db.prepare("UPDATE users SET current_company_id = ? WHERE id = ?");
+    current.bind(1, companyId).bind(2, session.userId).run();
+    seedCompany(_records, companyId);
+    CompanyReviews::startReview(_db, companyId);
+
+    Response response = Response::ok(*load(companyId), 201);
+    response.body["message"] = "Company created";
+    return response;
+}
+
+Response Companies::update(const Session &session, std::int64_t companyId, const Request &request)
+{
+    const auto membership = membershipOf(_db, session.userId, companyId);
+    if (!grants(membership->first, membership->second, "company.edit")) {
+        ApiError error(403, "permission_denied", "You may not edit this company.");
+        error.extra["required_permission"] = "company.edit";
+        throw error;
+    }
+    const Json changes = readFields(request);
+    requireFreeSubdomain(_db, changes, companyId);
+    auto read = _db.prepare("SELECT data FROM companies WHERE id = ?");
+    read.bind(1, companyId);
+    read.step();
+    Json data = parseStored(read.bytes(0));
+    read.run();
+    for (const auto &[key, value] : changes.items()) {
+        if (!isServerKey(key) && key != "user_id" && key != "remove_dashboard_logo")
+            data[key] = value;
+    }
+    if (changes.value("remove_dashboard_logo", false) == true)
+        data["dashboard_logo_url"] = nullptr;
+    if (request.form) {
+        for (const FormPart &part : *request.form) {
+            if (part.fileName && (part.name == u"logo" || part.name == u"dashboard_logo")) {
+                const Json stored = _uploads.store(companyId, part, u"company_logos"_s);
+                data[toStd(part.name) + "_url"] = stored["url"];
+            }
+        }
+    }
+    save(companyId, data);
+    return Response::ok(*load(companyId));
+}
+
+Json Companies::readFields(const Request &request)
+{
+    return request.form ? convertCompanyForm(*request.form) : parseObjectBody(request.body);
+}
+
+Response Companies::userCompanies(const Session &session)
+{
+    Json list = Json::array();
+    for (const auto &[companyId, role] : companiesOf(session.userId)) {
+        const auto company = load(companyId);
+        if (!company)
+            continue;
+        list.push_back(Json { { "id", (*company)["id"] },
+            { "name", company->value("name", std::string()) },
+            { "trade_name", pick(*company, "trade_name", isText, nullptr) },
+            { "logo", pick(*company, "logo_url", isText, pick(*company, "logo", isText, nullptr)) },
+            { "role", toStd(role) }, { "is_current", session.companyId == companyId } });
+    }
+    return Response::ok(Json { { "companies", list } });
+}
+
+Response Companies::setCurrentCompany(const Session &session, const Request &request)
+{
+    const Json body = parseObjectBody(request.body);
+    const auto value = body.find("company_id");
+    std::optional<std::int64_t> companyId;
+    if (value != body.end() && value->is_string())
+        companyId = parseId(fromStd(value->get<std::string>()));
+    else if (value != body.end() && value->is_number_integer())
+        companyId = value->get<std::int64_t>();
+    if (!companyId)
+        throw ApiError::validation({ { "company_id", "The company_id field is required." } });
+    if (!membershipOf(_db, session.userId, *companyId))
+        throw ApiError::notFound();
+    auto current = _db.prepare("UPDATE users SET current_company_id = ? WHERE id = ?");
+    current.bind(1, *companyId).bind(2, session.userId).run();
+    return Response::message(u"Current company changed."_s);
+}
+
+Json Companies::membershipJson(std::int64_t userId, std::int64_t companyId)
+{
+    const auto membership = membershipOf(_db, userId, companyId);
+    const auto company = load(companyId);
+    if (!membership || !company)
+        return nullptr;
+    const Json &c = *company;
+    const Json review = CompanyReviews::reviewFields(_db, companyId);
+    return Json { { "id", c["id"] }, { "name", c.value("name", std::string()) },
+        { "trade_name", pick(c, "trade_name", isText, nullptr) },
+        { "logo_url", pick(c, "logo_url", isText, nullptr) },
+        { "logo", pick(c, "logo", isText, nullptr) },
+        { "dashboard_logo_url", pick(c, "dashboard_logo_url", isText, nullptr) },
+        { "is_verified", pick(c, "is_verified", isFlag, false) },
+        { "approval_status", review["approval_status"] },
+        { "rejection_reason", review["rejection_reason"] },
+        { "show_torvanel_badge", pick(c, "show_torvanel_badge", isFlag, false) },
+        { "default_project_deadline_days",
+            pick(c, "default_project_deadline_days", isNumber, nullptr) },
+        { "disabled_modules", pick(c, "disabled_modules", isTextList, Json::array()) },
+        { "available_integrations", Json::array() },
+        { "timezone", pick(c, "timezone", isText, nullptr) },
+        { "country", pick(c, "country", isText, nullptr) },
+        { "tax_kind", pick(c, "tax_kind", isText, nullptr) },
+        { "latitude", pick(c, "latitude", isNumber, nullptr) },
+        { "longitude", pick(c, "longitude", isNumber, nullptr) },
+        { "user_role", toStd(membership->first) },
+        { "user_permissions", parseStored(membership->second) }, { "user_time_clock_only", false },
+        { "max_client_discount_percentage", 100 },
+        { "quote_number_start", pick(c, "quote_number_start", isNumber, 1) },
+        { "order_number_start", pick(c, "order_number_start", isNumber, 1) },
+        { "invoice_number_start", pick(c, "invoice_number_start", isNumber, 1) },
+        { "payment_number_start", pick(c, "payment_number_start", isNumber, 1) },
+        { "project_code_prefix", pick(c, "project_code_prefix", isText, "P") },
+        { "project_code_start", pick(c, "project_code_start", isNumber, 1) },
+        { "business_hours", pick(c, "business_hours", isObject, nullptr) },
+        { "deletion_requested_at", review["deletion_requested_at"] } };
+}
+
+std::optional<Json> Companies::load(std::int64_t companyId)
+{
+    auto read = _db.prepare("SELECT data, created_at, updated_at FROM companies WHERE id = ?");
+    read.bind(1, companyId);
+    if (!read.step())
+        return std::nullopt;
+    const Json data = parseStored(read.bytes(0));
+    Json company = Json { { "id", std::to_string(companyId) } };
+    for (const auto &[key, value] : data.items())
+        company[key] = value;
+    company["created_at"] = read.text(1).toStdString();
+    company["updated_at"] = read.text(2).toStdString();
+    read.run();
+    const Json review = CompanyReviews::reviewFields(_db, companyId);
+    for (const auto &[key, value] : review.items())
+        company[key] = value;
+    return company;
+}
+
+void Companies::save(std::int64_t companyId, const Json &data)
+{
+    auto write = _db.prepare("UPDATE companies SET data = ?, updated_at = ? WHERE id = ?");
+    write.bind(1, dumpJson(data)).bind(2, nowText()).bind(3, companyId).run();
+}
+
+std::vector<std::pair<std::int64_t, QString>> Companies::companiesOf(std::int64_t userId)
+{
+    auto read = _db.prepare(
+        "SELECT company_id, role FROM memberships WHERE user_id = ? ORDER BY company_id");
+    read.bind(1, userId);
+    std::vector<std::pair<std::int64_t, QString>> result;
+    while (read.step())
+        result.emplace_back(read.integer(0), read.text(1));
+    return result;
+}
+
+} // namespace backend

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "backend/server/database.h"
+#include "backend/server/http_types.h"
+#include "backend/server/records.h"
+
+#include <cstdint>
+
+namespace backend {
+
+struct Session;
+class Resources;
+class Uploads;
+
+/// Companies and membership: company set-up (the creator becomes its owner and the company is
+/// seeded), the company record, the user's companies and the choice of the current one.
+class Companies {
+public:
+    Companies(Database &db, Records &records, Uploads &uploads, Resources &resources);
+
+    /// Answers a path under /companies; `path` is the rest after "companies".
+    Response handle(const Session &session, const Request &request, const QStringList &path);
+    /// GET /user/companies
+    Response userCompanies(const Session &session);
+    /// POST /user/current-company
+    Response setCurrentCompany(const Session &session, const Request &request);
+
+    /// The user's membership in the company as the signed-in user's `company` carries it.
+    Json membershipJson(std::int64_t userId, std::int64_t companyId);
+
+private:
+    Response create(const Session &session, const Request &request);
+    Response update(const Session &session, std::int64_t companyId, const Request &request);
+    Json readFields(const Request &request);
+    std::optional<Json> load(std::int64_t companyId);
+    void save(std::int64_t companyId, const Json &data);
+    std::vector<std::pair<std::int64_t, QString>> companiesOf(std::int64_t userId);
+
+    Database &_db;
+    Records &_records;
+    Uploads &_uploads;
+    Resources &_resources;
+};
+
+} // namespace backend

@@ -1,0 +1,86 @@
+#include "backend/company/outside_services.h"
+
+#include "backend/server/session.h"
+#include "backend/team/rights.h"
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+// Without a connection nothing differs and nothing is held only in QuickBooks.
+Response emptyReconciliation()
+{
+    return Response::ok(Json { { "connected", false }, { "quickbooks_unreachable", false },
+        { "checked_at", nullptr },
+        { "counts", Json { { "in_sync", 0 }, { "warning", 0 }, { "error", 0 } } },
+        { "rows", Json::array() }, { "quickbooks_only", Json::array() } });
+}
+
+Response notConnected()
+{
+    return Response::ok(Json { { "connected", false },
+        { "message", "Not connected: the local backend reaches no outside service." } });
+}
+
+} // namespace
+
+Response OutsideServices::projectReconciliation()
+{
+    return emptyReconciliation();
+}
+
+Response OutsideServices::projectCustomerDocuments()
+{
+    return Response::ok(Json { { "connected", false }, { "client_linked", false },
+        { "quickbooks_unreachable", false }, { "documents", Json::array() } });
+}
+
+Response OutsideServices::quickBooksStatus()
+{
+    return notConnected();
+}
+
+Response OutsideServices::googleCalendarStatus()
+{
+    Response response = notConnected();
+    response.body["data"]["accounts"] = Json::array();
+    return response;
+}
+
+Response OutsideServices::companyCamStatus()
+{
+    Response response = notConnected();
+    response.body["data"]["oauth_available"] = false;
+    response.body["data"]["cc_company_name"] = nullptr;
+    return response;
+}
+
+Response OutsideServices::quickBooksPaymentsStatus()
+{
+    return Response::ok(Json { { "payments_enabled", false }, { "payments_scope_granted", false },
+        { "is_connected", false }, { "needs_reauthorization", false }, { "tokens_url", nullptr } });
+}
+
+Response OutsideServices::noPaymentOptions()
+{
+    // Nothing is tokenised here, so no client has a saved card or bank account.
+    return Response::ok(Json::array());
+}
+
+Response OutsideServices::supportChat()
+{
+    return Response::ok(
+        Json { { "enabled", false }, { "session", nullptr }, { "messages", Json::array() },
+            { "message", "The support assistant is not enabled on the local backend." } });
+}
+
+void OutsideServices::refuseUnreachable(const QString &service)
+{
+    throw ApiError(501, "not_implemented",
+        "The local backend does not reach this outside service (" + service.toStdString()
+            + "); nothing was sent or stored.");
+}
+
+} // namespace backend

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "backend/server/http_types.h"
+
+#include <optional>
+
+namespace backend {
+
+struct Session;
+
+/// The paths that belong to services outside this system (QuickBooks and its card payments,
+/// Google Calendar, CompanyCam, geocoding, picture rendering, design-file import, price-list
+/// parsing, the support assistant). The stand-in reaches none of them: status reads answer
+/// "not connected" or "not enabled", and every other action answers 501 before its body is
+/// read, so nothing of it is stored or logged.
+class OutsideServices {
+public:
+    /// GET /projects/{id}/quickbooks/reconciliation and /customer-documents.
+    static Response projectReconciliation();
+    static Response projectCustomerDocuments();
+    /// GET /quickbooks/status, /google-calendar/status and /companycam/status.
+    static Response quickBooksStatus();
+    static Response googleCalendarStatus();
+    static Response companyCamStatus();
+    /// GET /quickbooks/payments/status; /quickbooks/payments/gateways and
+    /// /quickbooks/payments/methods/{client} answer an empty list.
+    static Response quickBooksPaymentsStatus();
+    static Response noPaymentOptions();
+    /// GET /support/chat/session.
+    static Response supportChat();
+    /// Any other path of `service`: nothing was sent or stored.
+    [[noreturn]] static void refuseUnreachable(const QString &service);
+};
+
+} // namespace backend

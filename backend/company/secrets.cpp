@@ -1,0 +1,478 @@
+#include "backend/company/secrets.h"
+
+#include "backend/server/company_documents.h"
+#include "backend/server/json_text.h"
+#include "backend/server/session.h"
+#include "backend/team/rights.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+constexpr std::int64_t kDay = 24 * 3600;
+
+struct Described {
+    const char *key;
+    const char *description;
+};
+
+const Described kScopes[] = {
+    { "clients:read", "Read clients and accounts" },
+    { "clients:write", "Create and change clients" },
+    { "projects:read", "Read projects" },
+    { "projects:write", "Create and change projects" },
+    { "quotes:read", "Read quotes" },
+    { "quotes:write", "Create and change quotes" },
+    { "orders:read", "Read orders" },
+    { "invoices:read", "Read invoices and payments" },
+    { "calendar:read", "Read the calendar" },
+};
+
+const Described kEvents[] = {
+    { "client.created", "A client was created" },
+    { "project.created", "A project was created" },
+    { "project.stage_changed", "A project moved" },
+    { "quote.approved", "A quote was approved" },
+    { "quote.accepted", "A quote was accepted" },
+    { "order.created", "An order was created" },
+    { "invoice.created", "An invoice was created" },
+    { "payment.received", "A payment was recorded" },
+};
+
+const QStringList kGateways = { u"stripe"_s, u"square"_s, u"paypal"_s, u"helcim"_s, u"finix"_s,
+    u"fluidpay"_s, u"quickbooks"_s };
+// The gateways that can add a card fee (surcharge or dual pricing) to card payments.
+const QStringList kSurchargeGateways = { u"stripe"_s, u"helcim"_s, u"finix"_s, u"fluidpay"_s };
+
+std::string expiryText(std::int64_t seconds)
+{
+    return QDateTime::currentDateTimeUtc()
+        .addSecs(seconds)
+        .toString(Qt::ISODateWithMs)
+        .toStdString();
+}
+
+template <std::size_t N> bool known(const Described (&table)[N], const Json &value)
+{
+    return value.is_string()
+        && std::any_of(
+            std::begin(table), std::end(table), [&](const Described &d) { return value == d.key; });
+}
+
+template <std::size_t N> Json listOf(const Described (&table)[N], const char *keyName)
+{
+    Json list = Json::array();
+    for (const Described &d : table)
+        list.push_back(Json { { keyName, d.key }, { "description", d.description } });
+    return list;
+}
+
+std::int64_t idOfRecord(const Json &record)
+{
+    return std::stoll(record["id"].get<std::string>());
+}
+
+// A webhook's address must be an absolute web address.
+bool isWebAddress(const Json &value)
+{
+    if (!value.is_string())
+        return false;
+    const QUrl url(fromStd(value.get<std::string>()), QUrl::StrictMode);
+    return url.isValid() && (url.scheme() == u"https" || url.scheme() == u"http")
+        && !url.host().isEmpty();
+}
+
+} // namespace
+
+QByteArray Secrets::issue(const std::string &kind, std::int64_t companyId, std::int64_t recordId,
+    std::int64_t seconds, const QByteArray &prefix)
+{
+    const QByteArray secret = prefix + newToken();
+    auto write = _db.prepare(
+        "INSERT OR REPLACE INTO secrets (kind, company_id, record_id, hash, expires_at) "
+        "VALUES (?, ?, ?, ?, ?)");
+    write.bind(1, kind).bind(2, companyId).bind(3, recordId).bindBlob(4, tokenHash(secret));
+    if (seconds > 0)
+        write.bind(5, QDateTime::currentSecsSinceEpoch() + seconds);
+    else
+        write.bindNull(5);
+    write.run();
+    return secret;
+}
+
+void Secrets::revoke(const std::string &kind, std::int64_t recordId)
+{
+    auto remove = _db.prepare("DELETE FROM secrets WHERE kind = ? AND record_id = ?");
+    remove.bind(1, kind).bind(2, recordId).run();
+}
+
+std::int64_t Secrets::editingCompany(const Session &session)
+{
+    const std::int64_t companyId = requireCompany(session);
+    requirePermission(session, "company.edit");
+    return companyId;
+}
+
+Response Secrets::tokenScopes()
+{
+    return Response::ok(listOf(kScopes, "scope"));
+}
+
+Response Secrets::tokens(std::int64_t companyId)
+{
+    ListQuery query;
+    query.limit = 1000;
+    return Response::ok(
+        Json(_records.list({ companyId, "api-tokens", std::nullopt }, query).items));
+}
+
+Response Secrets::createToken(std::int64_t companyId, const Request &request)
+{
+    const RecordScope scope { companyId, "api-tokens", std::nullopt };
+    const Json body = parseObjectBody(request.body);
+    FieldReader reader(body);
+    const auto name = reader.requiredText("name");
+    reader.throwIfFailed();
+    const Json permissions = body.value("permissions", Json::array());
+    if (!permissions.is_array()
+        || !std::all_of(permissions.begin(), permissions.end(),
+            [](const Json &p) { return known(kScopes, p); })) {
+        throw ApiError::validation({ { "permissions", "A permission is not a known scope." } });
+    }
+    const Json days = body.value("expires_in_days", Json());
+    if (!days.is_null()
+        && (!days.is_number_integer() || days.get<std::int64_t>() < 1
+            || days.get<std::int64_t>() > 3650)) {
+        throw ApiError::validation(
+            { { "expires_in_days", "Give a number of days from 1 to 3650." } });
+    }
+    const std::int64_t seconds = days.is_null() ? 0 : days.get<std::int64_t>() * kDay;
+    Json token = _records.insert(scope,
+        Json { { "name", *name }, { "permissions", permissions },
+            { "expires_at", seconds ? Json(expiryText(seconds)) : Json() },
+            { "last_used_at", nullptr }, { "is_active", true } });
+    const QByteArray plain = issue("api-token", companyId, idOfRecord(token), seconds, "tvn_");
+    return Response::ok(Json { { "token", token }, { "plain_token", plain.toStdString() } }, 201);
+}
+
+std::int64_t Secrets::requireToken(std::int64_t companyId, const QString &tokenId)
+{
+    const auto id = parseId(tokenId);
+    if (!id || !_records.find({ companyId, "api-tokens", std::nullopt }, *id))
+        throw ApiError::notFound();
+    return *id;
+}
+
+Response Secrets::revokeToken(std::int64_t companyId, std::int64_t id)
+{
+    revoke("api-token", id);
+    return Response::ok(*_records.update(
+        { companyId, "api-tokens", std::nullopt }, id, Json { { "is_active", false } }));
+}
+
+Response Secrets::removeToken(std::int64_t companyId, std::int64_t id)
+{
+    revoke("api-token", id);
+    _records.remove({ companyId, "api-tokens", std::nullopt }, id);
+    return Response::message(u"Deleted"_s);
+}
+
+Response Secrets::webhookEvents()
+{
+    return Response::ok(listOf(kEvents, "event"));
+}
+
+Json Secrets::webhookFields(const Json &body)
+{
+    FieldReader reader(body);
+    const auto name = reader.requiredText("name");
+    reader.requiredText("url", 2000);
+    reader.throwIfFailed();
+    if (!isWebAddress(body["url"]))
+        throw ApiError::validation({ { "url", "The url must be an http or https address." } });
+    const Json events = body.value("events", Json());
+    if (!events.is_array() || events.empty()
+        || !std::all_of(
+            events.begin(), events.end(), [](const Json &e) { return known(kEvents, e); })) {
+        throw ApiError::validation({ { "events", "Choose at least one known event." } });
+    }
+    return Json { { "name", *name }, { "url", body["url"] }, { "events", events } };
+}
+
+Response Secrets::webhookList(std::int64_t companyId)
+{
+    ListQuery query;
+    query.limit = 1000;
+    return Response::ok(Json(_records.list({ companyId, "webhooks", std::nullopt }, query).items));
+}
+
+Response Secrets::createWebhook(std::int64_t companyId, const Request &request)
+{
+    Json fields = webhookFields(parseObjectBody(request.body));
+    fields["active"] = true;
+    fields["status"] = "active";
+    fields["consecutive_failures"] = 0;
+    Json webhook = _records.insert({ companyId, "webhooks", std::nullopt }, fields);
+    const QByteArray secret = issue("webhook", companyId, idOfRecord(webhook), 0, "whsec_");
+    return Response::ok(Json { { "webhook", webhook }, { "secret", secret.toStdString() } }, 201);
+}
+
+std::int64_t Secrets::requireWebhook(std::int64_t companyId, const QString &webhookId)
+{
+    const auto id = parseId(webhookId);
+    if (!id || !_records.find({ companyId, "webhooks", std::nullopt }, *id))
+        throw ApiError::notFound();
+    return *id;
+}
+
+Response Secrets::changeWebhook(std::int64_t companyId, std::int64_t id, const Request &request)
+{
+    return Response::ok(*_records.update(
+        { companyId, "webhooks", std::nullopt }, id, webhookFields(parseObjectBody(request.body))));
+}
+
+Response Secrets::removeWebhook(std::int64_t companyId, std::int64_t id)
+{
+    revoke("webhook", id);
+    _records.remove({ companyId, "webhooks", std::nullopt }, id);
+    return Response::message(u"Deleted"_s);
+}
+
+Response Secrets::rotateWebhookSecret(std::int64_t companyId, std::int64_t id)
+{
+    const QByteArray secret = issue("webhook", companyId, id, 0, "whsec_");
+    return Response::ok(Json { { "secret", secret.toStdString() } });
+}
+
+Response Secrets::webhookDeliveries()
+{
+    return Response::ok(Json {
+        { "data", Json::array() }, { "current_page", 1 }, { "last_page", 1 }, { "total", 0 } });
+}
+
+void Secrets::refuseWebhookTest()
+{
+    throw ApiError(501, "not_implemented",
+        "The local backend does not call outside addresses, so it sends no test event.");
+}
+
+Json Secrets::gatewayConfig(std::int64_t companyId, const QString &gateway)
+{
+    const auto stored = document(companyId, "gateways/" + toStd(gateway));
+    const Json hints = stored ? stored->value("credential_hints", Json::object()) : Json::object();
+    return Json { { "gateway", toStd(gateway) }, { "display_name", toStd(gateway) },
+        { "is_configured", stored.has_value() },
+        { "is_active", stored && stored->value("is_active", true) == true },
+        { "is_default", stored && stored->value("is_default", false) == true },
+        { "supports_surcharge", kSurchargeGateways.contains(gateway) },
+        { "has_credentials", stored.has_value() },
+        { "environment", stored ? stored->value("environment", Json("sandbox")) : Json() },
+        { "credential_hints", hints },
+        { "settings", stored ? stored->value("settings", Json::object()) : Json::object() } };
+}
+
+Response Secrets::gatewayList(std::int64_t companyId)
+{
+    Json list = Json::array();
+    for (const QString &gateway : kGateways)
+        list.push_back(gatewayConfig(companyId, gateway));
+    return Response::ok(list);
+}
+
+void Secrets::requireGateway(const Session &session, const QString &gateway)
+{
+    if (!kGateways.contains(gateway))
+        throw ApiError::notFound();
+    requirePermission(session, "company.edit");
+}
+
+void Secrets::refuseGatewayTest()
+{
+    throw ApiError(501, "not_implemented",
+        "The local backend does not reach card gateways, so it cannot test them.");
+}
+
+Response Secrets::disconnectGateway(std::int64_t companyId, const QString &gateway)
+{
+    storeDocument(companyId, "gateways/" + toStd(gateway), nullptr);
+    return Response::message(u"Gateway disconnected"_s);
+}
+
+Response Secrets::saveGateway(
+    std::int64_t companyId, const QString &gateway, const Request &request)
+{
+    const std::string name = "gateways/" + toStd(gateway);
+    const Json body = parseObjectBody(request.body);
+    Json stored = document(companyId, name).value_or(Json::object());
+    Json hints = stored.value("credential_hints", Json::object());
+    // Credentials are kept for the gateway's use; replies only tell which ones are set.
+    if (const auto credentials = body.find("credentials"); credentials != body.end()) {
+        if (!credentials->is_object())
+            throw ApiError::validation({ { "credentials", "The credentials must be an object." } });
+        for (const auto &[key, value] : credentials->items())
+            hints[key] = "********";
+        stored["credentials"] = *credentials;
+    }
+    stored["credential_hints"] = hints;
+    for (const char *key : { "environment", "is_active", "is_default", "settings" }) {
+        if (body.contains(key))
+            stored[key] = body[key];
+    }
+    storeDocument(companyId, name, stored);
+    return Response::ok(gatewayConfig(companyId, gateway));
+}
+
+std::int64_t Secrets::editedCompany(const Session &session, const QString &companyId)
+{
+    const auto id = parseId(companyId);
+    if (!id)
+        throw ApiError::notFound();
+    requirePermission(memberSession(_db, session, *id), "company.edit");
+    return *id;
+}
+
+std::optional<Json> Secrets::document(std::int64_t companyId, const std::string &name)
+{
+    return loadCompanyDocument(_db, companyId, name);
+}
+
+void Secrets::storeDocument(std::int64_t companyId, const std::string &name, const Json &data)
+{
+    if (data.is_null()) {
+        auto remove = _db.prepare(
+            "DELETE FROM documents WHERE company_id = ? AND user_id = 0 AND name = ?");
+        remove.bind(1, companyId).bind(2, name).run();
+        return;
+    }
+    auto write = _db.prepare(
+        "INSERT OR REPLACE INTO documents (company_id, user_id, name, data, updated_at) "
+        "VALUES (?, 0, ?, ?, ?)");
+    write.bind(1, companyId).bind(2, name).bind(3, dumpJson(data)).bind(4, nowText()).run();
+}
+
+Response Secrets::smtp(std::int64_t companyId, const Request &request)
+{
+    // The password lives in a document of its own that no path serves.
+    const std::string secretName = "secrets/smtp-password";
+    Json settings = document(companyId, "settings/email-template").value_or(Json::object());
+    if (request.method == "DELETE") {
+        settings.erase("smtp");
+        storeDocument(companyId, "settings/email-template", settings);
+        storeDocument(companyId, secretName, nullptr);
+        return Response::message(u"Mail server removed"_s);
+    }
+    if (request.method != "PUT" && request.method != "PATCH")
+        throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
+    const Json body = parseObjectBody(request.body);
+    FieldReader reader(body);
+    reader.requiredText("host");
+    reader.throwIfFailed();
+    Json smtp = Json::object();
+    for (const auto &[key, value] : body.items()) {
+        if (key != "password")
+            smtp[key] = value;
+    }
+    if (const auto password = body.find("password");
+        password != body.end() && password->is_string() && !password->get<std::string>().empty()) {
+        storeDocument(companyId, secretName, Json { { "password", *password } });
+    }
+    smtp["password_set"] = document(companyId, secretName).has_value();
+    settings["smtp"] = smtp;
+    storeDocument(companyId, "settings/email-template", settings);
+    return Response::ok(smtp);
+}
+
+Response Secrets::calendarFeed(const Session &session, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const std::string name = "feeds/" + std::to_string(session.userId);
+    if (request.method == "DELETE") {
+        storeDocument(companyId, name, nullptr);
+        return Response::message(u"Calendar feed turned off"_s);
+    }
+    auto stored = document(companyId, name);
+    const bool expired = stored
+        && QDateTime::fromString(
+               fromStd(stored->value("expires_at", std::string())), Qt::ISODateWithMs)
+            < QDateTime::currentDateTimeUtc();
+    // The feed is read by calendar programs that cannot sign in, so its address is the key:
+    // a new one replaces the old on request, and each lasts a year.
+    if (request.method == "POST" || !stored || expired) {
+        if (request.method != "POST" && request.method != "GET")
+            throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
+        const std::string token = newToken().toStdString();
+        stored = Json { { "token", token }, { "expires_at", expiryText(365 * kDay) } };
+        storeDocument(companyId, name, *stored);
+    }
+    const std::string path = "/calendar-feed/" + stored->value("token", std::string()) + ".ics";
+    return Response::ok(Json { { "url", "/api/v1" + path },
+        { "webcal_url", "webcal:/api/v1" + path }, { "expires_at", (*stored)["expires_at"] } });
+}
+
+Response Secrets::magicLink(const Session &session, std::int64_t clientId, bool mail)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const auto client = _records.find({ companyId, "clients", std::nullopt }, clientId);
+    if (!client)
+        throw ApiError::notFound();
+    const std::string email = client->value("email", Json()).is_string()
+        ? (*client)["email"].get<std::string>()
+        : std::string();
+    if (mail && email.empty())
+        throw ApiError::validation({ { "email", "The client has no e-mail address." } });
+    const QByteArray token = issue("client-magic-link", companyId, clientId, 7 * kDay);
+    const std::string url = "/api/v1/portal/magic/" + token.toStdString();
+    if (!mail)
+        return Response::ok(Json { { "url", url }, { "expires_at", expiryText(7 * kDay) } });
+    _outbox.send(companyId,
+        OutgoingMail { "magic_link", email, "Your client portal link", "Open your portal: " + url,
+            nullptr, Json(std::to_string(clientId)) });
+    Response response = Response::message(
+        u"The link was written to the local backend's log; no e-mail was delivered."_s);
+    return response;
+}
+
+Response Secrets::portal(const Request &request, const QStringList &rest)
+{
+    if (rest.size() != 2 || rest.at(0) != u"magic")
+        throw ApiError::notFound();
+    if (request.method != "GET")
+        throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
+    auto find = _db.prepare(
+        "SELECT company_id, record_id, expires_at FROM secrets WHERE kind = ? AND hash = ?");
+    find.bind(1, std::string("client-magic-link")).bindBlob(2, tokenHash(rest.at(1).toUtf8()));
+    if (!find.step())
+        throw ApiError(404, "not_found", "This link is not valid.");
+    const std::int64_t companyId = find.integer(0);
+    const std::int64_t clientId = find.integer(1);
+    if (!find.isNull(2) && find.integer(2) <= QDateTime::currentSecsSinceEpoch())
+        throw ApiError(410, "link_expired", "This link has expired. Ask for a new one.");
+    const auto client = _records.find({ companyId, "clients", std::nullopt }, clientId);
+    if (!client)
+        throw ApiError(404, "not_found", "This link is not valid.");
+    return Response::ok(Json { { "client",
+        Json { { "id", std::to_string(clientId) }, { "name", client->value("name", Json()) } } } });
+}
+
+Response Secrets::previewToken(std::int64_t companyId, const Request &request)
+{
+    // The portal is seen as one of the company's clients: without one there is nothing to show.
+    ListQuery firstClient;
+    firstClient.limit = 1;
+    if (_records.list({ companyId, "clients", std::nullopt }, firstClient).items.empty())
+        throw ApiError::notFound();
+    const QByteArray token = issue("portal-preview", companyId, companyId, 3600);
+    const QByteArray host = request.header("Host");
+    const std::string origin = "http://" + (host.isEmpty() ? "127.0.0.1" : host.toStdString());
+    return Response::ok(Json { { "token", token.toStdString() },
+        { "url", origin + "/portal/preview/" + token.toStdString() },
+        { "expires_at", expiryText(3600) } });
+}
+
+} // namespace backend

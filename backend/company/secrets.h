@@ -1,0 +1,91 @@
+#pragma once
+
+#include "backend/messaging/outbox.h"
+#include "backend/server/database.h"
+#include "backend/server/http_types.h"
+#include "backend/server/records.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace backend {
+
+struct Session;
+
+/// Everything that hands out or keeps a secret: API tokens and webhook signing secrets (random,
+/// shown once, kept only as hashes); magic, share, preview and feed links (random, expiring);
+/// the mail server's password and the card gateways' credentials, which are kept but never
+/// given back.
+class Secrets {
+public:
+    Secrets(Database &db, Records &records, Outbox &outbox)
+        : _db(db)
+        , _records(records)
+        , _outbox(outbox)
+    { }
+
+    /// The session's company, which the API tokens and webhooks need the right to edit.
+    std::int64_t editingCompany(const Session &session);
+
+    /// GET /api-tokens/scopes, GET and POST /api-tokens, and POST /api-tokens/{id}/revoke and
+    /// DELETE /api-tokens/{id} of a token of the company (404 for another).
+    static Response tokenScopes();
+    Response tokens(std::int64_t companyId);
+    Response createToken(std::int64_t companyId, const Request &request);
+    std::int64_t requireToken(std::int64_t companyId, const QString &tokenId);
+    Response revokeToken(std::int64_t companyId, std::int64_t id);
+    Response removeToken(std::int64_t companyId, std::int64_t id);
+
+    /// GET /webhooks/events, GET and POST /webhooks, and PUT or PATCH and DELETE
+    /// /webhooks/{id}, POST /webhooks/{id}/rotate-secret, GET /webhooks/{id}/deliveries and
+    /// POST /webhooks/{id}/test of a webhook of the company (404 for another). Nothing is ever
+    /// delivered, so no delivery is replayed and no test event is sent.
+    static Response webhookEvents();
+    Response webhookList(std::int64_t companyId);
+    Response createWebhook(std::int64_t companyId, const Request &request);
+    std::int64_t requireWebhook(std::int64_t companyId, const QString &webhookId);
+    Response changeWebhook(std::int64_t companyId, std::int64_t id, const Request &request);
+    Response removeWebhook(std::int64_t companyId, std::int64_t id);
+    Response rotateWebhookSecret(std::int64_t companyId, std::int64_t id);
+    static Response webhookDeliveries();
+    [[noreturn]] static void refuseWebhookTest();
+
+    /// GET /payment-gateways, and DELETE, POST or PUT and POST .../test of
+    /// /payment-gateways/{gateway}, a known gateway, with the right to edit the company.
+    Response gatewayList(std::int64_t companyId);
+    void requireGateway(const Session &session, const QString &gateway);
+    [[noreturn]] static void refuseGatewayTest();
+    Response disconnectGateway(std::int64_t companyId, const QString &gateway);
+    Response saveGateway(std::int64_t companyId, const QString &gateway, const Request &request);
+
+    /// /calendar-feed: the address of the session's feed (GET, POST for a new one, DELETE).
+    Response calendarFeed(const Session &session, const Request &request);
+    /// POST /clients/{id}/generate-magic-link and /send-magic-link-email (`mail`).
+    Response magicLink(const Session &session, std::int64_t clientId, bool mail);
+    /// The company of /companies/{id}/settings/email-template/smtp and
+    /// /companies/{id}/portal-preview-token, with the right to edit it (404 for no member).
+    std::int64_t editedCompany(const Session &session, const QString &companyId);
+    Response smtp(std::int64_t companyId, const Request &request);
+    Response previewToken(std::int64_t companyId, const Request &request);
+    /// What a client's portal link opens, for anyone who holds it (`rest` follows "portal"):
+    /// the client and its company while the link lasts, 410 once it has expired.
+    Response portal(const Request &request, const QStringList &rest);
+
+private:
+    static Json webhookFields(const Json &body);
+    Json gatewayConfig(std::int64_t companyId, const QString &gateway);
+
+    /// A new random secret with `prefix`, kept as a hash under (kind, recordId) in place of
+    /// any earlier one; it expires after `seconds` when that is positive.
+    QByteArray issue(const std::string &kind, std::int64_t companyId, std::int64_t recordId,
+        std::int64_t seconds, const QByteArray &prefix = {});
+    void revoke(const std::string &kind, std::int64_t recordId);
+    std::optional<Json> document(std::int64_t companyId, const std::string &name);
+    void storeDocument(std::int64_t companyId, const std::string &name, const Json &data);
+
+    Database &_db;
+    Records &_records;
+    Outbox &_outbox;
+};
+
+} // namespace backend

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "backend/server/database.h"
+#include "backend/server/http_types.h"
+#include "backend/server/records.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace backend {
+
+struct Session;
+class Resources;
+
+/// The settings sections whose stored form is more than the body sent: calendar settings per
+/// facility and their holidays by date, kanban card styles, onboarding dismissals (each read as
+/// its defaults until saved); and the addresses of a client, of which one at most is the
+/// primary and one the billing address.
+class Settings {
+public:
+    Settings(Database &db, Records &records, Resources &resources)
+        : _db(db)
+        , _records(records)
+        , _resources(resources)
+    { }
+
+    /// The company of a /companies/{id}/settings/... path: 404 unless the session's user is its
+    /// member. Plain sections stay stored documents, which the rows below serve.
+    std::int64_t memberCompany(const Session &session, const QString &companyId);
+    /// /companies/{id}/settings/calendar (GET, PUT or PATCH), POST .../calendar/holidays and
+    /// DELETE .../calendar/holidays/{date}, of the company or of the facility that the query or
+    /// the body names.
+    Response calendar(std::int64_t companyId, const Request &request);
+    Response addHoliday(std::int64_t companyId, const Request &request);
+    Response removeHoliday(std::int64_t companyId, const QString &date, const Request &request);
+    /// Any other method or path under the calendar settings (`rest` is the path below it), read
+    /// as the others are and then refused: 405 on the holidays, 501 elsewhere.
+    [[noreturn]] void refuseCalendar(
+        std::int64_t companyId, const Request &request, const QStringList &rest);
+    /// /companies/{id}/settings/kanban-card-styles, POST .../onboarding/dismiss-item and GET
+    /// .../email-template/wrapper: the company's e-mail design, its name in the header, with the
+    /// body's marker.
+    Response cardStyles(std::int64_t companyId, const Request &request);
+    Response dismissItem(std::int64_t companyId, const Request &request);
+    Response emailWrapper(std::int64_t companyId);
+    /// /clients/{id}/addresses and /clients/{id}/addresses/{address} (`addressId`): the stored
+    /// collection, read under `addresses`, whose written address keeps its flags.
+    Response address(const Session &session, std::int64_t clientId, const Request &request,
+        const std::optional<QString> &addressId);
+
+private:
+    struct CalendarRequest {
+        Json body; // empty for a read or a deletion
+        std::string name;
+    };
+    CalendarRequest calendarRequest(std::int64_t companyId, const Request &request);
+    static Json holidaysOf(const Json &data);
+
+    std::optional<Json> load(std::int64_t companyId, const std::string &name);
+    void store(std::int64_t companyId, const std::string &name, const Json &data);
+    std::string calendarName(std::int64_t companyId, const QString &facilityId);
+    /// The calendar settings `name` reads as: its own, a facility's else the company's, else
+    /// the defaults; what a change is merged into.
+    Json calendarOf(std::int64_t companyId, const std::string &name);
+
+    Database &_db;
+    Records &_records;
+    Resources &_resources;
+};
+
+} // namespace backend

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "backend/server/http_types.h"
+#include "backend/server/records.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace backend {
+
+/// One message the service would send.
+struct OutgoingMail {
+    std::string type; // "quote", "invoice", "invitation", "custom", "test", "code", ...
+    std::string recipient; // an e-mail address, or a phone number for a text message
+    std::string subject;
+    std::string body;
+    Json projectId; // text or null
+    Json clientId; // text or null
+    Json attachmentIds = Json::array(); // ids of the project's files sent with it
+    Json cc = Json::array(); // the copies' addresses, kept with the entry
+    Json metadata = Json::object(); // what the log shows of it: attachments, the sender
+};
+
+/// Where the stand-in's outgoing mail goes instead of a mail server: one line in the log and one
+/// entry in the company's e-mail log, whose status stays "queued" with no sending time, because
+/// nothing was delivered to anybody. A recipient at a ".invalid" domain, which can never exist,
+/// is logged "failed" with the reason, so that failures and resends can be tried here.
+class Outbox {
+public:
+    using Log = std::function<void(const QString &)>;
+
+    Outbox(Records &records, Log log)
+        : _records(records)
+        , _log(std::move(log))
+    { }
+
+    /// Logs the message and adds its e-mail log entry; gives the entry.
+    Json send(std::int64_t companyId, const OutgoingMail &mail);
+
+private:
+    Records &_records;
+    Log _log;
+};
+
+} // namespace backend

@@ -1,0 +1,340 @@
+#include "backend/messaging/sending.h"
+
+#include "backend/quotes/quote_delivery.h"
+#include "backend/quotes/sales_support.h"
+#include "backend/server/company_documents.h"
+#include "backend/server/json_text.h"
+#include "backend/server/session.h"
+
+#include <QDateTime>
+
+#include <sodium.h>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+constexpr std::int64_t kCodeSeconds = 600;
+constexpr int kCodeAttempts = 5;
+
+const char *const kNotDelivered
+    = "The local backend delivers no mail or text messages: the message was written to its log "
+      "and to the e-mail log only.";
+
+bool looksLikeEmail(const std::string &text)
+{
+    const auto at = text.find('@');
+    return at != std::string::npos && at > 0 && at + 1 < text.size()
+        && text.find_first_of(" \t\r\n<>") == std::string::npos;
+}
+
+std::string textField(const Json &record, const char *key)
+{
+    const auto found = record.find(key);
+    return found != record.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+// A test reply that the client shows as a failure with this explanation, because nothing was
+// delivered and the test's whole point is delivery.
+Response notDeliveredTest()
+{
+    Response response;
+    response.body
+        = Json { { "success", false }, { "message", kNotDelivered }, { "delivered", false } };
+    return response;
+}
+
+std::string phoneOf(const Json &body)
+{
+    std::string digits;
+    for (const char c : textField(body, "phone")) {
+        if ((c >= '0' && c <= '9') || (c == '+' && digits.empty()))
+            digits += c;
+    }
+    if (digits.size() < 7 || digits.size() > 16)
+        throw ApiError::validation({ { "phone", "Give a valid phone number." } });
+    return digits;
+}
+
+} // namespace
+
+std::int64_t Sending::settingCompany(const Session &session, const QString &companyId)
+{
+    const auto id = parseId(companyId);
+    if (!id || !membershipOf(_db, session.userId, *id))
+        throw ApiError::notFound();
+    return *id;
+}
+
+Response Sending::sendDocument(
+    const Session &session, const std::string &kind, std::int64_t id, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const auto document = _records.find({ companyId, kind, std::nullopt }, id);
+    if (!document)
+        throw ApiError::notFound();
+    const Json body = parseObjectBody(request.body);
+    std::string recipient = textField(body, "email");
+    const std::string clientId = textField(*document, "client_id");
+    if (recipient.empty()) {
+        if (const auto client = parseId(fromStd(clientId))) {
+            if (const auto found = _records.find({ companyId, "clients", std::nullopt }, *client))
+                recipient = textField(*found, "email");
+        }
+    }
+    if (!looksLikeEmail(recipient))
+        throw ApiError::validation({ { "email", "Give the address to send to." } });
+    const bool quote = kind == "quotes";
+    // A quote goes to nobody while one of its copies has no valid address.
+    for (const Json &copy : body.value("cc", Json::array())) {
+        if (quote && (!copy.is_string() || !looksLikeEmail(copy.get<std::string>())))
+            throw ApiError::validation({ { "cc", "Every copy needs a valid address." } });
+    }
+    const std::string singular = kind.substr(0, kind.size() - 1);
+    const std::string number = textField(*document, (singular + "_number").c_str());
+    const std::string text = textField(body, "custom_message")
+        + (quote ? _quotes.linksOfSending(
+                       companyId, *document, flagOf(body, "send_link"), flagOf(body, "send_pdf"))
+                    + attachedForms(companyId, body)
+                 : std::string());
+    _outbox.send(companyId,
+        OutgoingMail { singular, recipient,
+            "Your " + singular + (number.empty() ? "" : " " + number), text,
+            document->value("project_id", Json()), clientId.empty() ? Json() : Json(clientId) });
+    for (const Json &copy : body.value("cc", Json::array())) {
+        if (copy.is_string() && looksLikeEmail(copy.get<std::string>())) {
+            _outbox.send(companyId,
+                OutgoingMail { singular, copy.get<std::string>(), "Copy: your " + singular, text,
+                    document->value("project_id", Json()),
+                    clientId.empty() ? Json() : Json(clientId) });
+        }
+    }
+    Response response = Response::ok(quote ? _quotes.recordSent(session, id, body) : *document);
+    response.body["message"] = kNotDelivered;
+    return response;
+}
+
+std::string Sending::attachedForms(std::int64_t companyId, const Json &body)
+{
+    const Json ids = body.value("form_document_ids", Json::array());
+    if (!ids.is_array() || ids.empty())
+        return {};
+    std::string names;
+    for (const Json &each : ids) {
+        const auto id = each.is_string() ? parseId(fromStd(each.get<std::string>())) : std::nullopt;
+        const auto form
+            = id ? _records.find(scopeOf(companyId, "company-form-documents"), *id) : std::nullopt;
+        // Only the company's own forms go out.
+        if (!form)
+            throw ApiError::validation({ { "form_document_ids", "Choose forms of the company." } });
+        names += (names.empty() ? "" : ", ") + textField(*form, "name");
+    }
+    return "\nAttached forms: " + names;
+}
+
+Response Sending::custom(const Session &session, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const Json body = parseObjectBody(request.body);
+    FieldReader reader(body);
+    const auto recipient = reader.requiredText("recipient_email");
+    const auto subject = reader.requiredText("subject");
+    const auto text = reader.requiredText("body", 100000);
+    reader.throwIfFailed();
+    if (!looksLikeEmail(*recipient))
+        throw ApiError::validation({ { "recipient_email", "The address is not valid." } });
+    // The project and the client named must be the company's own.
+    for (const auto &[key, collection] :
+        { std::pair("project_id", "projects"), std::pair("client_id", "clients") }) {
+        if (!body.contains(key))
+            continue;
+        const auto id = parseId(fromStd(textField(body, key)));
+        if (!id || !_records.find({ companyId, collection, std::nullopt }, *id))
+            throw ApiError::validation({ { key, "The selected record does not exist." } });
+    }
+    const Json cc = checkedCopies(body);
+    const Json files = checkedAttachments(companyId, body);
+    Json ids = Json::array();
+    Json attachments = Json::array();
+    for (const Json &file : files) {
+        ids.push_back(file["id"]);
+        attachments.push_back(Json { { "id", file["id"] }, { "name", file.value("name", "") },
+            { "size", file.value("size", Json()) } });
+    }
+    const Json metadata { { "attachments", attachments },
+        { "sent_by_user_name", userName(_db, session.userId) } };
+    Json entry = _outbox.send(companyId,
+        OutgoingMail { "custom", *recipient, *subject, *text, body.value("project_id", Json()),
+            body.value("client_id", Json()), ids, cc, metadata });
+    Response response = Response::ok(entry, 201);
+    response.body["message"] = kNotDelivered;
+    return response;
+}
+
+Json Sending::checkedCopies(const Json &body)
+{
+    const Json given = body.value("cc", Json::array());
+    if (!given.is_array())
+        throw ApiError::validation({ { "cc", "Give the copies as a list." } });
+    for (const Json &copy : given) {
+        if (!copy.is_string() || !looksLikeEmail(copy.get<std::string>()))
+            throw ApiError::validation({ { "cc", "Every copy needs a valid address." } });
+    }
+    return given;
+}
+
+Json Sending::checkedAttachments(std::int64_t companyId, const Json &body)
+{
+    const Json given = body.value("attachment_ids", Json::array());
+    if (!given.is_array())
+        throw ApiError::validation({ { "attachment_ids", "Give the files as a list." } });
+    // Only files of the project the mail is about, or documents of its client, may go with it.
+    const auto project = parseId(fromStd(textField(body, "project_id")));
+    const auto client = parseId(fromStd(textField(body, "client_id")));
+    Json files = Json::array();
+    for (const Json &id : given) {
+        const auto file = id.is_string() ? parseId(fromStd(id.get<std::string>()))
+            : id.is_number_integer()     ? std::optional(id.get<std::int64_t>())
+                                         : std::nullopt;
+        std::optional<Json> found;
+        if (file && project)
+            found = _records.find({ companyId, "projects/files", *project }, *file);
+        if (file && client && !found)
+            found = _records.find({ companyId, "clients/documents", *client }, *file);
+        if (!found)
+            throw ApiError::validation({ { "attachment_ids",
+                "Every attachment must be one of the project's or the client's files." } });
+        Json kept = *found;
+        kept["id"] = id;
+        files.push_back(kept);
+    }
+    return files;
+}
+
+namespace {
+
+// What a resent mail's log shows of the first: its attachments and sender.
+Json resentMetadata(const Json &entry)
+{
+    Json metadata = entry.value("metadata", Json::object());
+    if (!metadata.is_object())
+        return Json::object();
+    metadata.erase("delivery");
+    return metadata;
+}
+
+} // namespace
+
+Response Sending::resend(const Session &session, std::int64_t id)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const auto entry = _records.find({ companyId, "email-logs", std::nullopt }, id);
+    if (!entry)
+        throw ApiError::notFound();
+    Json copy = _outbox.send(companyId,
+        OutgoingMail { textField(*entry, "type"), textField(*entry, "recipient_email"),
+            textField(*entry, "subject"), textField(*entry, "body_html"),
+            entry->value("project_id", Json()), entry->value("client_id", Json()),
+            entry->value("attachment_ids", Json::array()), entry->value("cc", Json::array()),
+            resentMetadata(*entry) });
+    Response response = Response::ok(copy, 201);
+    response.body["message"] = kNotDelivered;
+    return response;
+}
+
+Json Sending::loadDocument(std::int64_t companyId, const std::string &name)
+{
+    return loadCompanyDocument(_db, companyId, name).value_or(Json::object());
+}
+
+void Sending::storeDocument(std::int64_t companyId, const std::string &name, const Json &data)
+{
+    auto write = _db.prepare(
+        "INSERT OR REPLACE INTO documents (company_id, user_id, name, data, updated_at) "
+        "VALUES (?, 0, ?, ?, ?)");
+    write.bind(1, companyId).bind(2, name).bind(3, dumpJson(data)).bind(4, nowText()).run();
+}
+
+Response Sending::testMail(std::int64_t companyId, const Request &request)
+{
+    const Json body = parseObjectBody(request.body);
+    FieldReader reader(body);
+    const auto email = reader.requiredText("email");
+    reader.throwIfFailed();
+    if (!looksLikeEmail(*email))
+        throw ApiError::validation({ { "email", "The address is not valid." } });
+    _outbox.send(companyId,
+        OutgoingMail { "test", *email, "Test e-mail",
+            "This is a test of the company's e-mail template.", nullptr, nullptr });
+    return notDeliveredTest();
+}
+
+Response Sending::testText(std::int64_t companyId, const Request &request)
+{
+    const std::string phone = phoneOf(parseObjectBody(request.body));
+    _log(u"text message not delivered (local backend), test to "_s + fromStd(phone));
+    _records.insert({ companyId, "sms-logs", std::nullopt },
+        Json { { "type", "test" }, { "phone", phone }, { "status", "queued" },
+            { "message", "Test message" }, { "sent_at", nullptr } });
+    return notDeliveredTest();
+}
+
+Response Sending::requestCode(std::int64_t companyId, const Request &request)
+{
+    const std::string phone = phoneOf(parseObjectBody(request.body));
+    const std::string code = std::to_string(100000 + randombytes_uniform(900000));
+    // Only the code's hash is kept; the code itself goes where the text message would.
+    storeDocument(companyId, "secrets/sms-code/" + phone,
+        Json { { "hash", tokenHash(QByteArray::fromStdString(code)).toHex().toStdString() },
+            { "expires_at", QDateTime::currentSecsSinceEpoch() + kCodeSeconds },
+            { "attempts", 0 } });
+    _log(u"text message not delivered (local backend), verification code for "_s + fromStd(phone)
+        + u": "_s + fromStd(code));
+    return Response::message(u"A verification code was written to the local backend's log."_s);
+}
+
+Response Sending::confirmCode(std::int64_t companyId, const Request &request)
+{
+    const Json body = parseObjectBody(request.body);
+    const std::string phone = phoneOf(body);
+    const std::string name = "secrets/sms-code/" + phone;
+    Json pending = loadDocument(companyId, name);
+    const bool live = pending.contains("hash")
+        && pending.value("expires_at", std::int64_t(0)) > QDateTime::currentSecsSinceEpoch()
+        && pending.value("attempts", kCodeAttempts) < kCodeAttempts;
+    if (!live)
+        throw ApiError::validation({ { "code", "Ask for a new code." } });
+    const std::string given = textField(body, "code");
+    if (tokenHash(QByteArray::fromStdString(given)).toHex().toStdString() != pending["hash"]) {
+        pending["attempts"] = pending.value("attempts", 0) + 1;
+        storeDocument(companyId, name, pending);
+        throw ApiError::validation({ { "code", "The code is not correct." } });
+    }
+    pending["attempts"] = kCodeAttempts; // a code is used once
+    storeDocument(companyId, name, pending);
+    Json settings = loadDocument(companyId, "settings/sms");
+    Json numbers = settings.value("sandbox_verified_numbers", Json::array());
+    if (std::find(numbers.begin(), numbers.end(), Json(phone)) == numbers.end())
+        numbers.push_back(phone);
+    settings["sandbox_verified_numbers"] = numbers;
+    storeDocument(companyId, "settings/sms", settings);
+    return Response::ok(Json { { "verified_numbers", numbers } });
+}
+
+Response Sending::removeNumber(std::int64_t companyId, const Request &request)
+{
+    const std::string phone = phoneOf(parseObjectBody(request.body));
+    Json settings = loadDocument(companyId, "settings/sms");
+    Json kept = Json::array();
+    for (const Json &number : settings.value("sandbox_verified_numbers", Json::array())) {
+        if (number != Json(phone))
+            kept.push_back(number);
+    }
+    settings["sandbox_verified_numbers"] = kept;
+    storeDocument(companyId, "settings/sms", settings);
+    return Response::ok(Json { { "verified_numbers", kept } });
+}
+
+} // namespace backend

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "backend/messaging/outbox.h"
+#include "backend/server/database.h"
+#include "backend/server/http_types.h"
+#include "backend/server/records.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace backend {
+
+class QuoteDelivery;
+struct Session;
+
+/// The actions that send something: quotes and invoices to their clients, custom e-mails,
+/// resends, test messages and the verification codes of the text-message sandbox. Everything
+/// goes to the outbox (the log and the company's e-mail log); nothing reaches a real address,
+/// and no reply says otherwise.
+class Sending {
+public:
+    Sending(Database &db, Records &records, Outbox &outbox, QuoteDelivery &quotes, Outbox::Log log)
+        : _db(db)
+        , _records(records)
+        , _outbox(outbox)
+        , _quotes(quotes)
+        , _log(std::move(log))
+    { }
+
+    /// POST /quotes/{id}/send, /invoices/{id}/send and /invoices/{id}/resend (`kind` quotes or
+    /// invoices).
+    Response sendDocument(
+        const Session &session, const std::string &kind, std::int64_t id, const Request &request);
+    /// POST /email-logs/send and /email-logs/{id}/resend.
+    Response custom(const Session &session, const Request &request);
+    Response resend(const Session &session, std::int64_t id);
+
+    /// The company of a /companies/{id}/settings path of the test sendings and the text
+    /// number checks: 404 unless the session's user is its member. Their body is read before
+    /// their method is looked at, so a body that is no object is refused first.
+    std::int64_t settingCompany(const Session &session, const QString &companyId);
+    /// POST /companies/{id}/settings/email-template/send-test and /sms/send-test.
+    Response testMail(std::int64_t companyId, const Request &request);
+    Response testText(std::int64_t companyId, const Request &request);
+    /// POST /companies/{id}/settings/sms/sandbox/request-verification and
+    /// /confirm-verification, and DELETE /companies/{id}/settings/sms/sandbox/verified-numbers.
+    Response requestCode(std::int64_t companyId, const Request &request);
+    Response confirmCode(std::int64_t companyId, const Request &request);
+    Response removeNumber(std::int64_t companyId, const Request &request);
+
+private:
+    /// The names of the company's forms the body attaches, as a line of the mail; refuses an
+    /// id that is not one of them.
+    std::string attachedForms(std::int64_t companyId, const Json &body);
+    // The attachment ids of a mail, refused unless each is a file of the mail's project.
+    /// The files named, each as stored, with the id as it was sent.
+    Json checkedAttachments(std::int64_t companyId, const Json &body);
+    Json checkedCopies(const Json &body);
+
+    Json loadDocument(std::int64_t companyId, const std::string &name);
+    void storeDocument(std::int64_t companyId, const std::string &name, const Json &data);
+
+    Database &_db;
+    Records &_records;
+    Outbox &_outbox;
+    QuoteDelivery &_quotes;
+    Outbox::Log _log;
+};
+
+} // namespace backend

@@ -1,0 +1,165 @@
+#include "backend/projects/contracts.h"
+
+#include "backend/projects/job_header_pdf.h"
+#include "backend/quotes/sales_support.h"
+#include "backend/server/html_text.h"
+#include "backend/server/json_text.h"
+#include "backend/server/session.h"
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+constexpr DocumentKind kContractNumbers { "contracts", "CTR-", 4, "contract_number_start" };
+
+RecordScope contractsOf(std::int64_t companyId)
+{
+    return scopeOf(companyId, "contracts");
+}
+
+/// The record the body's `key` names in the company's `collection`; refuses anything else.
+Json linkedRecord(Records &records, std::int64_t companyId, const Json &body, const char *key,
+    const char *collection)
+{
+    const auto id = backend::idOf(body, key);
+    const auto found = id ? records.find(scopeOf(companyId, collection), *id) : std::nullopt;
+    if (!found)
+        throw refusal(key, std::string("The ") + key + " does not name a record of the company.");
+    return *found;
+}
+
+std::string contractPhoneOf(const Json &client)
+{
+    const std::string phone = textOf(client, "phone");
+    return phone.empty() ? textOf(client, "cell_phone") : phone;
+}
+
+ApiError outOfOrder(const std::string &message)
+{
+    return ApiError(422, "invalid_state", message);
+}
+
+std::string trimmed(const std::string &text)
+{
+    return toStd(fromStd(text).trimmed());
+}
+
+} // namespace
+
+Response Contracts::show(std::int64_t companyId, std::int64_t id)
+{
+    return Response::ok(withClient(companyId, requireRecord(_records, contractsOf(companyId), id)));
+}
+
+Response Contracts::create(std::int64_t companyId, const Request &request)
+{
+    const Json body = parseObjectBody(request.body);
+    const Json templ
+        = linkedRecord(_records, companyId, body, "contract_template_id", "contract-templates");
+    const Json project = linkedRecord(_records, companyId, body, "project_id", "projects");
+    Json client = Json::object();
+    if (const auto clientId = idOf(project, "client_id")) {
+        if (auto found = _records.find(scopeOf(companyId, "clients"), *clientId))
+            client = std::move(*found);
+    }
+    const DocumentNumber number = nextDocumentNumber(_db, companyId, kContractNumbers);
+    // Every value comes from what users typed, so it is escaped before it joins the HTML.
+    const std::pair<const char *, std::string> variables[]
+        = { { "{{client_name}}", textOf(client, "name") },
+              { "{{client_email}}", textOf(client, "email") },
+              { "{{client_phone}}", contractPhoneOf(client) },
+              { "{{project_title}}", textOf(project, "title") },
+              { "{{project_code}}", textOf(project, "code") },
+              { "{{project_address}}", textOf(project, "address") },
+              { "{{company_name}}", companyName(companyId) },
+              { "{{contract_number}}", number.text }, { "{{date}}", todayText() } };
+    std::string html = textOf(templ, "body_html");
+    for (const auto &[name, value] : variables)
+        html = replaceAll(html, name, escapeHtml(value));
+    const Json stored = _records.insert(contractsOf(companyId),
+        Json { { "project_id", project["id"] }, { "client_id", textOrNull(project, "client_id") },
+            { "contract_template_id", templ["id"] }, { "number", number.text },
+            { "sequence_number", number.sequence },
+            { "title", templ.value("name", Json("Contract")) }, { "body_html", html },
+            { "status", "draft" }, { "has_signed_pdf", false } });
+    return Response::ok(withClient(companyId, stored), 201);
+}
+
+Response Contracts::ofProject(std::int64_t companyId, std::int64_t projectId)
+{
+    requireRecord(_records, scopeOf(companyId, "projects"), projectId);
+    Json listed = Json::array();
+    for (Json &contract :
+        recordsWhere(_records, contractsOf(companyId), "project_id", std::to_string(projectId)))
+        listed.push_back(withClient(companyId, std::move(contract)));
+    return Response::ok(std::move(listed));
+}
+
+Response Contracts::send(
+    std::int64_t companyId, std::int64_t id, const Request &request, bool again)
+{
+    const Json contract
+        = withClient(companyId, requireRecord(_records, contractsOf(companyId), id));
+    const std::string status = textOf(contract, "status");
+    if (!again && status != "draft" && !status.empty())
+        throw outOfOrder("Only a draft contract can be sent; resend it instead.");
+    if (again && status != "sent" && status != "viewed")
+        throw outOfOrder("Only a sent contract can be resent.");
+    const Json body
+        = request.body.trimmed().isEmpty() ? Json::object() : parseObjectBody(request.body);
+    std::string recipient = trimmed(body.is_object() ? textOf(body, "email") : std::string());
+    if (recipient.empty() && contract["client"].is_object())
+        recipient = trimmed(textOf(contract["client"], "email"));
+    if (recipient.find('@') == std::string::npos)
+        throw refusal("email", "Give an e-mail address to send the contract to.");
+    _outbox.send(companyId,
+        OutgoingMail { "contract", recipient,
+            "Contract " + textOf(contract, "number") + ": " + textOf(contract, "title"),
+            textOf(contract, "body_html"), textOrNull(contract, "project_id"),
+            textOrNull(contract, "client_id") });
+    const Json changed = *_records.update(
+        contractsOf(companyId), id, Json { { "status", "sent" }, { "sent_at", nowText() } });
+    return Response::ok(withClient(companyId, changed));
+}
+
+Response Contracts::signedPdf(std::int64_t companyId, std::int64_t id)
+{
+    const Json contract = requireRecord(_records, contractsOf(companyId), id);
+    if (!flagOf(contract, "has_signed_pdf") || textOf(contract, "signed_at").empty())
+        throw ApiError::notFound();
+    QStringList lines;
+    for (const char *key : { "number", "title", "signed_by_name", "signed_at" }) {
+        if (const std::string text = textOf(contract, key); !text.empty())
+            lines.append(fromStd(text));
+    }
+    Response response;
+    response.raw = jobHeaderPdf(lines);
+    response.rawType = "application/pdf";
+    return response;
+}
+
+Json Contracts::withClient(std::int64_t companyId, Json contract)
+{
+    contract["client"] = nullptr;
+    if (const auto clientId = idOf(contract, "client_id")) {
+        if (const auto client = _records.find(scopeOf(companyId, "clients"), *clientId))
+            contract["client"]
+                = Json { { "id", (*client)["id"] }, { "name", textOrNull(*client, "name") },
+                      { "email", textOrNull(*client, "email") } };
+    }
+    return contract;
+}
+
+std::string Contracts::companyName(std::int64_t companyId)
+{
+    auto read = _db.prepare("SELECT json_extract(data, '$.name') FROM companies WHERE id = ?");
+    read.bind(1, companyId);
+    read.step();
+    const std::string name = read.text(0).toStdString();
+    read.run();
+    return name;
+}
+
+} // namespace backend

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "backend/server/database.h"
+#include "backend/server/http_types.h"
+#include "backend/server/records.h"
+
+#include <cstdint>
+
+namespace backend {
+
+/// Carries out, for a project that has just entered a stage, the stage's enabled automatic
+/// actions and the move's additional ones, as the move's body allows. Activities, tasks and
+/// field updates are made for real; e-mails, team notices, contracts, review and deposit
+/// requests are reported as not sent, since this server sends nothing.
+class StageActions {
+public:
+    StageActions(Database &db, Records &records)
+        : _db(db)
+        , _records(records)
+    { }
+
+    /// One result (`type`, `status`, `message`) per action, in the stage's order and then the
+    /// additional actions' order. Refuses a malformed body before anything is done.
+    Json run(std::int64_t companyId, const Json &project, const Json &stage, const Json &body);
+
+    /// Refuses a move body whose skip flags, overrides or additional actions are malformed.
+    static void checkBody(const Json &body);
+
+private:
+    Json runOne(std::int64_t companyId, const Json &project, const Json &action, const Json &body,
+        bool &activitiesDone);
+    Json createActivities(
+        std::int64_t companyId, const Json &project, const Json &action, const Json &body);
+    Json createTasks(std::int64_t companyId, const Json &project, const Json &action);
+    Json updateField(std::int64_t companyId, const Json &project, const Json &action);
+
+    Database &_db;
+    Records &_records;
+};
+
+} // namespace backend

@@ -1,0 +1,105 @@
+#include "backend/projects/stage_moves.h"
+
+#include "backend/quotes/sales_support.h"
+#include "backend/server/clock.h"
+#include "backend/server/json_text.h"
+#include "backend/server/resources.h"
+#include "backend/server/session.h"
+
+#include <algorithm>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+constexpr const char *kMovedProjects = "projects";
+
+// The project stages the record also names by their own field.
+bool namesFixedStage(const std::string &slug)
+{
+    static const std::set<std::string> kFixed = { "lead", "design", "quoted", "approved",
+        "production", "installation", "completed", "cancelled", "lost" };
+    return kFixed.contains(slug);
+}
+
+std::int64_t kanbanOrderOf(const Json &project)
+{
+    const auto order = project.find("kanban_order");
+    return order != project.end() && order->is_number_integer() ? order->get<std::int64_t>() : 0;
+}
+
+} // namespace
+
+Response StageMoves::move(
+    std::int64_t companyId, std::int64_t projectId, const Json &body, bool reorder)
+{
+    const RecordScope scope = scopeOf(companyId, kMovedProjects);
+    const Json project = requireRecord(_records, scope, projectId);
+    FieldReader reader(body);
+    std::optional<std::int64_t> place;
+    if (reorder) {
+        const auto order = body.find("new_order");
+        if (order == body.end() || !order->is_number_integer() || order->get<std::int64_t>() < 0)
+            reader.fail("new_order", "The new_order field must be a whole number from 0.");
+        else
+            place = order->get<std::int64_t>();
+    }
+    const auto slug = reorder ? reader.optionalText("stage", 64)
+                              : std::optional(std::optional(reader.requiredText("stage", 64)));
+    reader.throwIfFailed();
+    StageActions::checkBody(body);
+
+    const std::string fromStageId = textOf(project, "kanban_stage_id");
+    std::optional<Json> target;
+    if (slug && *slug)
+        target = _rules.stageBySlug(companyId, **slug);
+    const std::string targetId = target ? std::to_string(recordId(*target)) : fromStageId;
+    const bool moving = target && targetId != fromStageId;
+    if (moving) {
+        _rules.checkEntry(companyId, fromStageId, *target, projectId);
+        Json changes { { "kanban_stage_id", targetId }, { "stage_changed_at", clockNowText() } };
+        if (namesFixedStage(**slug))
+            changes["stage"] = **slug;
+        _records.update(scope, projectId, changes);
+        if (!fromStageId.empty())
+            renumber(companyId, fromStageId, projectId, std::nullopt);
+    }
+    if (!targetId.empty() && (moving || place))
+        renumber(companyId, targetId, projectId, place.value_or(0));
+    const Json results = moving
+        ? _actions.run(companyId, *_records.find(scope, projectId), *target, body)
+        : Json::array();
+    return Response::ok(
+        Json { { "project", _resources.decorate(scope, *_records.find(scope, projectId)) },
+            { "action_results", results } });
+}
+
+void StageMoves::renumber(std::int64_t companyId, const std::string &stageId,
+    std::int64_t projectId, std::optional<std::int64_t> place)
+{
+    const RecordScope scope = scopeOf(companyId, kMovedProjects);
+    std::vector<Json> column = recordsWhere(_records, scope, "kanban_stage_id", stageId);
+    std::stable_sort(column.begin(), column.end(),
+        [](const Json &a, const Json &b) { return kanbanOrderOf(a) < kanbanOrderOf(b); });
+    std::vector<std::int64_t> ids;
+    for (const Json &project : column) {
+        if (recordId(project) != projectId)
+            ids.push_back(recordId(project));
+    }
+    if (place) {
+        const auto at = std::min<std::int64_t>(*place, std::int64_t(ids.size()));
+        ids.insert(ids.begin() + at, projectId);
+    }
+    for (std::size_t index = 0; index < ids.size(); ++index) {
+        const auto current = std::find_if(column.begin(), column.end(),
+            [&](const Json &project) { return recordId(project) == ids[index]; });
+        if (current == column.end() || kanbanOrderOf(*current) != std::int64_t(index)
+            || !current->contains("kanban_order"))
+            _records.update(scope, ids[index], Json { { "kanban_order", std::int64_t(index) } });
+    }
+}
+
+} // namespace backend

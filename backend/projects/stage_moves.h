@@ -1,0 +1,46 @@
+#pragma once
+
+#include "backend/projects/stage_actions.h"
+#include "backend/projects/stage_rules.h"
+#include "backend/server/database.h"
+#include "backend/server/http_types.h"
+#include "backend/server/records.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace backend {
+
+class Resources;
+struct Session;
+
+/// A project's move to another kanban stage (PATCH /projects/{id}/stage) and to a place in a
+/// column (PATCH /projects/{id}/reorder): the move is checked against the present stage's
+/// allowed transitions and the target's WIP limit, the columns' `kanban_order` is numbered
+/// anew, and the target stage's automatic actions are carried out and reported.
+class StageMoves {
+public:
+    StageMoves(Database &db, Records &records, Resources &resources)
+        : _records(records)
+        , _resources(resources)
+        , _rules(db, records)
+        , _actions(db, records)
+    { }
+
+    /// PATCH or PUT /projects/{id}/stage, and /projects/{id}/reorder when `reorder`.
+    Response move(std::int64_t companyId, std::int64_t projectId, const Json &body, bool reorder);
+
+private:
+    /// Numbers the projects of the stage 0, 1, ... with `projectId` at `place` (clamped),
+    /// or without it when `place` is none.
+    void renumber(std::int64_t companyId, const std::string &stageId, std::int64_t projectId,
+        std::optional<std::int64_t> place);
+
+    Records &_records;
+    Resources &_resources;
+    StageRules _rules;
+    StageActions _actions;
+};
+
+} // namespace backend

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "backend/server/database.h"
+#include "backend/server/http_types.h"
+#include "backend/server/records.h"
+
+#include <QDate>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace backend {
+
+/// What a stage's automatic actions would do for one project, as the preview shows it and the
+/// move carries it out: which actions are switched on, the activities and tasks with their
+/// dates, the project's client and its latest quote.
+
+/// The enabled actions of a stage, in its order; a malformed entry is left out.
+std::vector<Json> enabledActions(const Json &stage);
+
+/// Today in the company's time zone (its `timezone`, else UTC), by the stand-in's clock.
+QDate companyToday(Database &db, std::int64_t companyId);
+
+/// The activities of a "create_activity" action (its `activities` list, or the action itself
+/// as one activity), each with `scheduled_date` set to `today` plus its `days_from_now`.
+std::vector<Json> plannedActivities(const Json &action, QDate today);
+/// The tasks of a "create_task" action (its `tasks` list, or the action itself), each with its
+/// `due_date` from `today` plus `due_days` (or `days_from_now`) when one is given.
+std::vector<Json> plannedTasks(const Json &action, QDate today);
+
+/// The project's client record, or null.
+Json clientOf(Records &records, std::int64_t companyId, const Json &project);
+/// The project's latest quote, or null.
+Json latestQuote(Records &records, std::int64_t companyId, std::int64_t projectId);
+/// The deposit a "request_deposit" action asks for: its `percentage` of the quote's total when
+/// it gives one, else what the quote asks for.
+double depositOf(const Json &action, const Json &quote);
+
+} // namespace backend

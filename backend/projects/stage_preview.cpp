@@ -1,0 +1,252 @@
+#include "backend/projects/stage_preview.h"
+
+#include "backend/projects/stage_plans.h"
+#include "backend/quotes/sales_support.h"
+#include "backend/server/json_text.h"
+#include "backend/server/session.h"
+
+#include <QString>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+constexpr const char *kWorkflowTemplates = "workflow-email-templates";
+const char *const kDefaultSubject = "Your project {{project_name}} is now in {{stage_name}}";
+const char *const kDefaultBody = "<p>Hello {{client_name}},</p><p>Your project "
+                                 "<strong>{{project_name}}</strong> has moved to "
+                                 "{{stage_name}}.</p>";
+
+std::string previewProjectName(const Json &project)
+{
+    const std::string name = textOf(project, "name");
+    return name.empty() ? textOf(project, "title") : name;
+}
+
+std::string previewClientName(const Json &client)
+{
+    if (!client.is_object())
+        return {};
+    const std::string name = textOf(client, "name");
+    if (!name.empty())
+        return name;
+    return QString::fromStdString(textOf(client, "first_name") + " " + textOf(client, "last_name"))
+        .trimmed()
+        .toStdString();
+}
+
+std::string htmlEscaped(const std::string &text)
+{
+    return QString::fromStdString(text).toHtmlEscaped().toStdString();
+}
+
+// Puts the values in place of their {{key}} placeholders; `escape` for HTML.
+std::string filledTemplate(
+    std::string text, const std::vector<std::pair<std::string, std::string>> &values, bool escape)
+{
+    for (const auto &[key, value] : values) {
+        const std::string placeholder = "{{" + key + "}}";
+        const std::string replacement = escape ? htmlEscaped(value) : value;
+        for (auto at = text.find(placeholder); at != std::string::npos;
+             at = text.find(placeholder, at + replacement.size()))
+            text.replace(at, placeholder.size(), replacement);
+    }
+    return text;
+}
+
+Json firstActionOfType(const std::vector<Json> &actions, const char *type)
+{
+    for (const Json &action : actions) {
+        if (textOf(action, "type") == type)
+            return action;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Response StagePreview::preview(std::int64_t companyId, std::int64_t projectId, const Json &body)
+{
+    const Json project = requireRecord(_records, scopeOf(companyId, "projects"), projectId);
+    FieldReader reader(body);
+    const auto slug = reader.requiredText("target_stage", 64);
+    reader.throwIfFailed();
+    const Json stage = _rules.stageBySlug(companyId, *slug);
+    const std::vector<Json> actions = enabledActions(stage);
+    const Json client = clientOf(_records, companyId, project);
+    const Json quote = latestQuote(_records, companyId, projectId);
+    const QDate today = companyToday(_db, companyId);
+    const std::string clientEmail = client.is_object() ? textOf(client, "email") : std::string();
+    const Json recipients = recipientsOf(companyId, client);
+
+    Json data = Json::object();
+    if (const Json notify = firstActionOfType(actions, "notify_client"); notify.is_object()) {
+        data["email_notification"] = Json { { "enabled", true }, { "client_email", clientEmail },
+            { "client_name", previewClientName(client) },
+            { "channels", notify.value("channels", Json::array({ "email" })) },
+            { "recipients", recipients } };
+    }
+    if (const Json send = firstActionOfType(actions, "send_email"); send.is_object()) {
+        const Json stored = templateOf(companyId, send);
+        data["send_email"] = Json { { "enabled", true },
+            { "template_id", stored.is_object() ? stored.value("id", Json()) : Json() },
+            { "template_name", stored.is_object() ? stored.value("name", Json()) : Json() },
+            { "template_slug", send.value("template_slug", Json()) },
+            { "subject", stored.is_object() ? stored.value("subject", Json()) : Json() },
+            { "recipient", "client" }, { "recipient_email", clientEmail },
+            { "recipients", recipients } };
+    }
+    if (const Json team = firstActionOfType(actions, "notify_team"); team.is_object()) {
+        data["notify_team"] = Json { { "enabled", true },
+            { "channels", team.value("channels", Json::array({ "in_app" })) },
+            { "message", team.value("message", Json()) },
+            { "recipients", teamRecipients(companyId, team) } };
+    }
+    Json activities = Json::array();
+    Json fields = Json::array();
+    Json tasks = Json::array();
+    for (const Json &action : actions) {
+        const std::string type = textOf(action, "type");
+        if (type == "create_activity") {
+            for (Json activity : plannedActivities(action, today)) {
+                activity["source"] = "stage";
+                activities.push_back(std::move(activity));
+            }
+        } else if (type == "create_task") {
+            for (Json &task : plannedTasks(action, today))
+                tasks.push_back(std::move(task));
+        } else if (type == "update_field") {
+            fields.push_back(Json { { "field", action.value("field", Json()) },
+                { "value", action.value("value", Json()) },
+                { "label", action.value("label", action.value("field", Json())) } });
+        }
+    }
+    data["scheduled_activities"] = activities;
+    data["update_fields"] = fields;
+    data["tasks"] = tasks;
+    if (const Json review = firstActionOfType(actions, "request_review"); review.is_object()) {
+        data["review_request"]
+            = Json { { "enabled", true }, { "delay_hours", review.value("delay_hours", Json(24)) },
+                  { "recipients", recipients } };
+    }
+    if (const Json contract = firstActionOfType(actions, "send_contract"); contract.is_object()) {
+        const auto templateId = idOf(contract, "contract_template_id");
+        const auto stored = templateId
+            ? _records.find(scopeOf(companyId, "contract-templates"), *templateId)
+            : std::nullopt;
+        data["send_contract"] = Json { { "enabled", true },
+            { "contract_template_id", contract.value("contract_template_id", Json()) },
+            { "contract_template_name", stored ? stored->value("name", Json()) : Json() },
+            { "email_template_slug", contract.value("email_template_slug", Json()) },
+            { "recipients", recipients } };
+    }
+    if (const Json deposit = firstActionOfType(actions, "request_deposit"); deposit.is_object()) {
+        data["deposit_request"] = Json { { "amount", depositOf(deposit, quote) },
+            { "quote_number", quote.is_object() ? quote.value("number", Json()) : Json() },
+            { "notify_client", deposit.value("notify_client", Json(true)) },
+            { "client_email", clientEmail } };
+    }
+    data["quote_info"] = quote.is_object()
+        ? Json { { "has_quote", true }, { "quote_number", quote.value("number", Json()) },
+              { "quote_total", amountOf(quote, "total") },
+              { "quote_status", quote.value("status", Json()) } }
+        : Json { { "has_quote", false } };
+    return Response::ok(data);
+}
+
+Json StagePreview::recipientsOf(std::int64_t companyId, const Json &client)
+{
+    Json recipients = Json::array();
+    if (!client.is_object())
+        return recipients;
+    if (const std::string email = textOf(client, "email"); !email.empty())
+        recipients.push_back(
+            Json { { "email", email }, { "label", previewClientName(client) }, { "on", true } });
+    ListQuery query;
+    query.limit = 100;
+    const RecordScope contacts { companyId, "clients/contacts", recordId(client) };
+    for (const Json &contact : _records.list(contacts, query).items) {
+        if (const std::string email = textOf(contact, "email"); !email.empty())
+            recipients.push_back(Json {
+                { "email", email }, { "label", previewClientName(contact) }, { "on", false } });
+    }
+    return recipients;
+}
+
+Json StagePreview::teamRecipients(std::int64_t companyId, const Json &action)
+{
+    const Json memberIds = action.value("member_ids", Json::array());
+    const Json roles = action.value("roles", Json::array());
+    auto members = _db.prepare("SELECT user_id, role FROM memberships WHERE company_id = ? "
+                               "AND blocked_at IS NULL ORDER BY created_at, user_id");
+    members.bind(1, companyId);
+    Json recipients = Json::array();
+    while (members.step()) {
+        const std::string id = std::to_string(members.integer(0));
+        const std::string role = members.text(1).toStdString();
+        const bool named
+            = std::find(memberIds.begin(), memberIds.end(), Json(id)) != memberIds.end();
+        const bool byRole = std::find(roles.begin(), roles.end(), Json(role)) != roles.end();
+        if (named || byRole)
+            recipients.push_back(Json { { "member_id", id },
+                { "name", userName(_db, members.integer(0)) }, { "role", role }, { "on", true } });
+    }
+    members.run();
+    return recipients;
+}
+
+Json StagePreview::templateOf(std::int64_t companyId, const Json &body)
+{
+    const RecordScope scope = scopeOf(companyId, kWorkflowTemplates);
+    if (const auto id = idOf(body, "template_id")) {
+        if (auto stored = _records.find(scope, *id))
+            return *stored;
+    }
+    if (const std::string slug = textOf(body, "template_slug"); !slug.empty()) {
+        const auto found = recordsWhere(_records, scope, "slug", slug);
+        if (!found.empty())
+            return found.front();
+    }
+    return nullptr;
+}
+
+Response StagePreview::travelInfo(std::int64_t companyId, std::int64_t projectId)
+{
+    requireRecord(_records, scopeOf(companyId, "projects"), projectId);
+    return Response::ok(Json { { "available", false } });
+}
+
+Response StagePreview::notification(std::int64_t companyId, std::int64_t stageId, const Json &body)
+{
+    const Json stage = requireRecord(_records, scopeOf(companyId, "kanban-stages"), stageId);
+    FieldReader reader(body);
+    const auto type = reader.requiredText("action_type", 64);
+    reader.throwIfFailed();
+    Json project = Json::object();
+    if (const auto projectId = idOf(body, "project_id"))
+        project = requireRecord(_records, scopeOf(companyId, "projects"), *projectId);
+    const Json client = clientOf(_records, companyId, project);
+    const Json stored = templateOf(companyId, body);
+    const std::vector<std::pair<std::string, std::string>> values {
+        { "project_name", previewProjectName(project) },
+        { "client_name", previewClientName(client) }, { "stage_name", textOf(stage, "name") }
+    };
+    const std::string subject = filledTemplate(
+        stored.is_object() && !textOf(stored, "subject").empty() ? textOf(stored, "subject")
+                                                                 : kDefaultSubject,
+        values, false);
+    const std::string html = filledTemplate(stored.is_object() && !textOf(stored, "body").empty()
+            ? textOf(stored, "body")
+            : kDefaultBody,
+        values, true);
+    return Response::ok(Json { { "type", *type },
+        { "template_id", stored.is_object() ? stored.value("id", Json()) : Json() },
+        { "previews",
+            Json { { "email", Json { { "subject", subject }, { "html", html } } },
+                { "in_app", Json { { "title", subject }, { "message", subject } } },
+                { "push", Json { { "title", subject }, { "body", subject } } } } } });
+}
+
+} // namespace backend

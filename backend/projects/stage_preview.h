@@ -1,0 +1,47 @@
+#pragma once
+
+#include "backend/projects/stage_rules.h"
+#include "backend/server/database.h"
+#include "backend/server/http_types.h"
+#include "backend/server/records.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace backend {
+
+struct Session;
+
+/// What the move dialog shows before a move: the preview of a stage's automatic actions for a
+/// project (POST /projects/{id}/stage-preview), one notification rendered from its template
+/// (POST /kanban-stages/{id}/notification-preview), and the drive to the site
+/// (GET /projects/{id}/travel-info, which this server cannot compute: `available` false).
+class StagePreview {
+public:
+    StagePreview(Database &db, Records &records)
+        : _db(db)
+        , _records(records)
+        , _rules(db, records)
+    { }
+
+    /// POST /projects/{id}/stage-preview.
+    Response preview(std::int64_t companyId, std::int64_t projectId, const Json &body);
+    /// GET /projects/{id}/travel-info: the stand-in plans no travel.
+    Response travelInfo(std::int64_t companyId, std::int64_t projectId);
+    /// POST /kanban-stages/{id}/notification-preview.
+    Response notification(std::int64_t companyId, std::int64_t stageId, const Json &body);
+
+private:
+    /// The client's address (preselected) and its contacts' addresses.
+    Json recipientsOf(std::int64_t companyId, const Json &client);
+    /// The company's members the "notify_team" action names by id or by role.
+    Json teamRecipients(std::int64_t companyId, const Json &action);
+    /// The stored workflow template of that id or slug, or null.
+    Json templateOf(std::int64_t companyId, const Json &body);
+
+    Database &_db;
+    Records &_records;
+    StageRules _rules;
+};
+
+} // namespace backend

@@ -1,0 +1,267 @@
+#include "backend/quotes/orders.h"
+
+#include "backend/billing/balances.h"
+#include "backend/quotes/sales_support.h"
+#include "backend/server/json_text.h"
+#include "backend/server/session.h"
+#include "backend/team/rights.h"
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+const char *const kOrders = "orders";
+
+// A refusal of order creation: 422 with the markers the client reads beside the message.
+ApiError orderRefusal(const std::string &code, const std::string &message, Json markers)
+{
+    ApiError error(422, code, message);
+    error.extra = std::move(markers);
+    error.extra["error"] = message;
+    return error;
+}
+
+// The quote's values that the order carries over.
+Json orderFields(const Json &quote, const Json &body)
+{
+    Json order = Json::object();
+    for (const char *key :
+        { "project_id", "client_id", "bill_to_type", "bill_to_account_id", "name", "currency",
+            "subtotal", "tax", "discount_amount", "total", "line_items", "tax_allocation_strategy",
+            "invoice_display_mode", "price_list_id", "salesperson_id" }) {
+        if (const auto found = quote.find(key); found != quote.end())
+            order[key] = *found;
+    }
+    order["quote_id"] = quote["id"];
+    order["quote"] = Json { { "id", quote["id"] }, { "number", quote.value("number", Json()) },
+        { "status", quote.value("status", Json("accepted")) },
+        { "total", quote.value("total", Json(0)) } };
+    for (const char *key : { "payment_terms", "deposit_required", "deposit_percentage",
+             "deposit_amount", "installments_count", "po_number" }) {
+        if (const auto found = body.find(key); found != body.end())
+            order[key] = *found;
+    }
+    return order;
+}
+
+} // namespace
+
+Response Orders::fromQuote(const Session &session, std::int64_t quoteId, const Json &body)
+{
+    const std::int64_t companyId = *session.companyId;
+    FieldReader reader(body);
+    reader.optionalText("payment_terms", 255);
+    reader.optionalText("po_number", 255);
+    for (const char *key : { "deposit_percentage", "deposit_amount" }) {
+        if (body.contains(key) && !body[key].is_null()
+            && (!numberOf(body, key) || *numberOf(body, key) < 0))
+            reader.fail(key, std::string("The ") + key + " must be a number of zero or more.");
+    }
+    reader.throwIfFailed();
+
+    // Going past the credit limit is an approval of its own.
+    if (flagOf(body, "credit_limit_override"))
+        requirePermission(session, "crm.approve_quotes");
+    const Json quote = requireRecord(_records, scopeOf(companyId, "quotes"), quoteId);
+    const std::string status = textOf(quote, "status");
+    if (status != "accepted" && status != "sent")
+        throw refusal("quote", "Only an accepted or a sent quote can become an order.");
+    requireNoOrder(companyId, quote);
+    requirePurchaseOrder(companyId, quote, body);
+    requireDeposit(companyId, quote, body);
+    requireCredit(companyId, quote, body);
+    // A sent quote is accepted by the order made from it.
+    if (status == "sent") {
+        _records.update(scopeOf(companyId, "quotes"), quoteId,
+            Json { { "status", "accepted" }, { "accepted_at", nowText() } });
+    }
+
+    Json fields = orderFields(quote, body);
+    const DocumentNumber number = nextDocumentNumber(_db, companyId, kOrderNumbers);
+    fields["number"] = number.text;
+    fields["sequence_number"] = number.sequence;
+    fields["status"] = "active";
+    fields["sale_date"] = nowText();
+    fields["created_by"] = session.userId;
+    fields["skip_contract"] = flagOf(body, "skip_contract");
+    const Json created = _records.insert(scopeOf(companyId, kOrders), fields);
+    const Json order = settleOrder(_records, companyId, recordId(created));
+    _records.insert(RecordScope { companyId, "quotes/approval-history", quoteId },
+        Json { { "user_id", std::to_string(session.userId) }, { "actor_type", "user" },
+            { "actor_name", userName(_db, session.userId) }, { "action", "converted_to_order" },
+            { "action_label", nullptr }, { "comment", nullptr },
+            { "metadata", Json { { "order_id", order["id"] } } } });
+    Response response = Response::ok(order, 201);
+    response.body["message"] = "Order created";
+    return response;
+}
+
+void Orders::requireNoOrder(std::int64_t companyId, const Json &quote)
+{
+    for (const Json &order : recordsWhere(
+             _records, scopeOf(companyId, kOrders), "quote_id", quote["id"].get<std::string>())) {
+        if (textOf(order, "status") != "cancelled") {
+            ApiError error(422, "ORDER_ALREADY_EXISTS", "An order already exists for this quote.");
+            error.extra["order_id"] = order["id"];
+            throw error;
+        }
+    }
+}
+
+void Orders::requirePurchaseOrder(std::int64_t companyId, const Json &quote, const Json &body)
+{
+    const auto party = billTo(companyId, quote);
+    const std::string po
+        = QString::fromStdString(textOf(body, "po_number")).trimmed().toStdString();
+    if (party && flagOf(*party, "po_required") && po.empty()) {
+        throw orderRefusal("po_required", "A purchase order number is required for this client.",
+            Json { { "po_required", true } });
+    }
+}
+
+void Orders::requireDeposit(std::int64_t companyId, const Json &quote, const Json &body)
+{
+    if (flagOf(body, "skip_deposit_requirement") || !flagOf(quote, "deposit_required"))
+        return;
+    auto read
+        = _db.prepare("SELECT json_extract(data, '$.enforce_deposit_before_order') FROM documents "
+                      "WHERE company_id = ? AND user_id = 0 AND name = 'settings/pricing'");
+    read.bind(1, companyId);
+    const bool enforced = read.step() && !read.isNull(0) && read.integer(0) == 1;
+    read.run();
+    const double required = requiredDeposit(quote);
+    const double paid = netPaid(_records, companyId, "quote_id", recordId(quote));
+    if (enforced && required > 0 && paid < required) {
+        throw orderRefusal("deposit_required",
+            "Collect the quote deposit before creating an order.",
+            Json { { "deposit_required", true }, { "requires_deposit_override", true },
+                { "deposit_amount", required }, { "deposit_paid", paid } });
+    }
+}
+
+void Orders::requireCredit(std::int64_t companyId, const Json &quote, const Json &body)
+{
+    const auto party = billTo(companyId, quote);
+    if (!party || flagOf(body, "credit_limit_override"))
+        return;
+    const auto limit = numberOf(*party, "credit_limit");
+    const auto enabled = party->find("credit_limit_enabled");
+    if (!limit || (enabled != party->end() && enabled->is_boolean() && !enabled->get<bool>()))
+        return;
+    const bool byAccount = textOf(quote, "bill_to_type") == "account";
+    const char *key = byAccount ? "bill_to_account_id" : "client_id";
+    double pending = 0.0;
+    for (const Json &order : recordsWhere(
+             _records, scopeOf(companyId, kOrders), key, (*party)["id"].get<std::string>())) {
+        if (textOf(order, "status") != "cancelled"
+            && (!byAccount || textOf(order, "bill_to_type") == "account"))
+            pending += amountOf(order, "balance_due");
+    }
+    pending = cents(pending);
+    const double total = cents(amountOf(quote, "total"));
+    const double available = cents(*limit - pending);
+    if (total > available) {
+        throw orderRefusal("credit_limit_exceeded", "Credit limit exceeded",
+            Json { { "requires_approval", true }, { "credit_limit", cents(*limit) },
+                { "pending_amount", pending }, { "available_credit", available },
+                { "order_total", total } });
+    }
+}
+
+std::optional<Json> Orders::billTo(std::int64_t companyId, const Json &quote)
+{
+    const bool byAccount = textOf(quote, "bill_to_type") == "account";
+    auto id = idOf(quote, byAccount ? "bill_to_account_id" : "client_id");
+    // A quote made on a project bills the project's client.
+    if (!id && !byAccount) {
+        if (const auto projectId = idOf(quote, "project_id")) {
+            if (const auto project = _records.find(scopeOf(companyId, "projects"), *projectId))
+                id = idOf(*project, "client_id");
+        }
+    }
+    if (!id)
+        return std::nullopt;
+    return _records.find(scopeOf(companyId, byAccount ? "accounts" : "clients"), *id);
+}
+
+Response Orders::recordPayment(std::int64_t companyId, std::int64_t orderId, const Json &body)
+{
+    FieldReader reader(body);
+    const auto method = reader.requiredText("method", 64);
+    reader.optionalText("reference", 255);
+    const auto amount = numberOf(body, "amount");
+    if (!amount || cents(*amount) <= 0)
+        reader.fail("amount", "The amount must be greater than zero.");
+    reader.throwIfFailed();
+    const Json order = settleOrder(_records, companyId, orderId);
+    if (textOf(order, "status") == "cancelled")
+        throw refusal("order", "A cancelled order takes no payments.");
+    if (cents(*amount) > amountOf(order, "balance_due"))
+        throw refusal("amount", "The amount exceeds the balance due.");
+    _records.insert(scopeOf(companyId, "payments"),
+        Json { { "order_id", std::to_string(orderId) },
+            { "project_id", order.value("project_id", Json()) },
+            { "client_id", order.value("client_id", Json()) }, { "amount", cents(*amount) },
+            { "refunded_amount", 0 }, { "payment_method", *method },
+            { "payment_date", todayText() },
+            { "reference_number", body.value("reference", Json()) }, { "status", "completed" },
+            { "source", "manual" } });
+    return Response::ok(settleOrder(_records, companyId, orderId));
+}
+
+Response Orders::update(std::int64_t companyId, std::int64_t orderId, const Json &body)
+{
+    // What is paid follows the payments; the rest of the order is the client's to change.
+    Json changes = body;
+    for (const char *key : { "payments", "amount_paid", "balance_due", "payment_status" })
+        changes.erase(key);
+    if (const auto total = changes.find("total"); total != changes.end() && !total->is_string()
+        && (!total->is_number() || total->get<double>() < 0))
+        throw refusal("total", "The total must be a number of zero or more.");
+    _records.update(scopeOf(companyId, kOrders), orderId, changes);
+    return Response::ok(settleOrder(_records, companyId, orderId));
+}
+
+Response Orders::cancel(std::int64_t companyId, std::int64_t orderId)
+{
+    requireRecord(_records, scopeOf(companyId, kOrders), orderId);
+    return Response::ok(
+        *_records.update(scopeOf(companyId, kOrders), orderId, Json { { "status", "cancelled" } }));
+}
+
+Response Orders::stats(std::int64_t companyId)
+{
+    auto read = _db.prepare(
+        "SELECT data, created_at FROM records WHERE company_id = ? AND collection = 'orders' "
+        "AND parent_id IS NULL AND deleted_at IS NULL");
+    read.bind(1, companyId);
+    const std::string month = nowText().substr(0, 7);
+    std::int64_t count = 0, unpaidCount = 0, needsExport = 0, needsAttention = 0, monthCount = 0;
+    double revenue = 0.0, unpaid = 0.0, monthRevenue = 0.0;
+    while (read.step()) {
+        const Json order = parseStored(read.bytes(0));
+        if (textOf(order, "status") == "cancelled")
+            continue;
+        const double total = amountOf(order, "total");
+        ++count;
+        revenue += total;
+        if (textOf(order, "payment_status") != "paid") {
+            ++unpaidCount;
+            unpaid += amountOf(order, "balance_due");
+        }
+        needsExport += textOf(order, "quickbooks_status") == "not_exported";
+        needsAttention += textOf(order, "quickbooks_status") == "needs_attention";
+        if (read.text(1).toStdString().starts_with(month)) {
+            ++monthCount;
+            monthRevenue += total;
+        }
+    }
+    return Response::ok(Json { { "total_orders", count }, { "total_revenue", cents(revenue) },
+        { "unpaid_count", unpaidCount }, { "unpaid_amount", cents(unpaid) },
+        { "needs_export", needsExport }, { "needs_attention", needsAttention },
+        { "this_month", { { "orders", monthCount }, { "revenue", cents(monthRevenue) } } } });
+}
+
+} // namespace backend

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "backend/server/database.h"
+#include "backend/server/http_types.h"
+#include "backend/server/records.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace backend {
+
+struct Session;
+
+/// Orders made from accepted quotes: creation with each refusal the client tells apart (an
+/// order already made, a missing purchase-order number, a deposit still due, a credit limit
+/// exceeded), payments recorded on an order with its payment status, cancellation and the
+/// company's order statistics.
+class Orders {
+public:
+    Orders(Database &db, Records &records)
+        : _db(db)
+        , _records(records)
+    { }
+
+    /// The order actions under /orders.
+    Response stats(std::int64_t companyId);
+    Response update(std::int64_t companyId, std::int64_t orderId, const Json &body);
+    Response fromQuote(const Session &session, std::int64_t quoteId, const Json &body);
+    Response recordPayment(std::int64_t companyId, std::int64_t orderId, const Json &body);
+    Response cancel(std::int64_t companyId, std::int64_t orderId);
+
+private:
+    void requireNoOrder(std::int64_t companyId, const Json &quote);
+    void requirePurchaseOrder(std::int64_t companyId, const Json &quote, const Json &body);
+    void requireDeposit(std::int64_t companyId, const Json &quote, const Json &body);
+    void requireCredit(std::int64_t companyId, const Json &quote, const Json &body);
+    std::optional<Json> billTo(std::int64_t companyId, const Json &quote);
+
+    Database &_db;
+    Records &_records;
+};
+
+} // namespace backend

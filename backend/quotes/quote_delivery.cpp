@@ -1,0 +1,296 @@
+#include "backend/quotes/quote_delivery.h"
+
+#include "backend/quotes/quotes.h"
+#include "backend/quotes/sales_support.h"
+#include "backend/server/json_text.h"
+#include "backend/server/multipart.h"
+#include "backend/server/session.h"
+#include "backend/server/uploads.h"
+#include "backend/team/people.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTimeZone>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+const char *const kPdfLinkKind = "quote-pdf";
+const char *const kViewLinkKind = "quote-view";
+constexpr std::int64_t kDaySeconds = 24 * 3600;
+constexpr std::int64_t kLinkDays = 30;
+constexpr std::int64_t kFollowUpDays = 3;
+constexpr int kFollowUpsAtMost = 3;
+// A quote's document stays far below this; a bigger upload is refused.
+constexpr qsizetype kPdfLimit = 20 * 1024 * 1024;
+
+std::string escaped(const std::string &text)
+{
+    return toStd(QString::fromStdString(text).toHtmlEscaped());
+}
+
+/// The display label of the client's own contact in the language the request asks for:
+/// Portuguese and Spanish read "Cliente", any other "Client".
+std::string clientContactLabel(const Request &request)
+{
+    const QByteArray language = request.header("accept-language").trimmed().toLower();
+    return language.startsWith("pt") || language.startsWith("es") ? "Cliente" : "Client";
+}
+
+std::string epochText(std::int64_t seconds)
+{
+    return toStd(QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc()).toString(Qt::ISODate));
+}
+
+/// The end of the quote's validity as seconds since the epoch: the date sent, else the quote's
+/// own "valid until", else 30 days from now; the link lives to the end of that day.
+std::int64_t validUntilOf(const QString &given, const Json &quote)
+{
+    QDate date = QDate::fromString(given.left(10), Qt::ISODate);
+    if (!date.isValid())
+        date = QDate::fromString(
+            QString::fromStdString(textOf(quote, "valid_until")).left(10), Qt::ISODate);
+    const std::int64_t now = QDateTime::currentSecsSinceEpoch();
+    if (!date.isValid())
+        return now + kLinkDays * kDaySeconds;
+    const std::int64_t end
+        = QDateTime(date.addDays(1), QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch();
+    return std::max(now, end);
+}
+
+const FormPart *formPart(const QList<FormPart> &parts, const QString &name)
+{
+    for (const FormPart &part : parts) {
+        if (part.name == name)
+            return &part;
+    }
+    return nullptr;
+}
+
+Json clientOf(Records &records, std::int64_t companyId, const Json &quote)
+{
+    std::optional<std::int64_t> clientId = idOf(quote, "client_id");
+    if (!clientId) {
+        if (const auto projectId = idOf(quote, "project_id")) {
+            if (const auto project = records.find(scopeOf(companyId, "projects"), *projectId))
+                clientId = idOf(*project, "client_id");
+        }
+    }
+    if (!clientId)
+        return nullptr;
+    return records.find(scopeOf(companyId, "clients"), *clientId).value_or(Json());
+}
+
+} // namespace
+
+Response QuoteDelivery::emailPreview(
+    const Session &session, const Json &quote, const Request &request)
+{
+    const Json body = parseObjectBody(request.body);
+    if (textOf(body, "type") == "approval_request")
+        return approvalRequestPreview(session, quote, body);
+    const std::int64_t companyId = *session.companyId;
+    const Json client = clientOf(_records, companyId, quote);
+    const std::string number = textOf(quote, "number");
+    const std::string subject = "Your quote" + (number.empty() ? "" : " " + number);
+    std::string html
+        = "<p>Hello " + escaped(client.is_object() ? textOf(client, "name") : "") + ",</p>";
+    const std::string message = textOf(body, "custom_message");
+    if (!message.empty())
+        html += "<p>" + escaped(message) + "</p>";
+    html += "<p>Your quote " + escaped(number) + " is ready for your review.</p>";
+    if (flagOf(body, "send_pdf"))
+        html += "<p>The quote is attached as a PDF.</p>";
+    Json contacts = Json::array();
+    if (client.is_object() && !textOf(client, "email").empty()) {
+        contacts.push_back(
+            Json { { "email", client["email"] }, { "name", client.value("name", Json()) },
+                { "contact_type_label", clientContactLabel(request) } });
+    }
+    return Response::ok(
+        Json { { "subject", subject }, { "html", html }, { "contacts", std::move(contacts) } });
+}
+
+Response QuoteDelivery::approvalRequestPreview(
+    const Session &session, const Json &quote, const Json &body)
+{
+    // With no approver named, every approver of the company receives the same message.
+    std::optional<Person> approver;
+    if (body.contains("approver_id") && !body["approver_id"].is_null()) {
+        const std::optional<std::int64_t> approverId = idOf(body, "approver_id");
+        if (approverId && membershipOf(_db, *approverId, *session.companyId))
+            approver = findPerson(_db, *approverId);
+        if (!approver)
+            throw ApiError::validation(
+                { { "approver_id", "The approver must be a member of the company." } });
+    }
+    const std::optional<Person> submitter = findPerson(_db, session.userId);
+    const std::string number = textOf(quote, "number");
+    const std::string subject = "Approval requested: quote" + (number.empty() ? "" : " " + number);
+    std::string html = "<p>Hello" + (approver ? " " + escaped(approver->name) : "") + ",</p>";
+    html += "<p>" + escaped(submitter ? submitter->name : "A team member")
+        + " asks you to review quote " + escaped(number) + " before it is sent to the client.</p>";
+    const std::string comment = textOf(body, "comment");
+    if (!comment.empty())
+        html += "<blockquote>" + escaped(comment) + "</blockquote>";
+    Json preview { { "subject", subject }, { "html", html } };
+    if (approver)
+        preview["recipient_email"] = approver->email;
+    return Response::ok(std::move(preview));
+}
+
+Response QuoteDelivery::sharePdf(std::int64_t companyId, const Json &quote, const Request &request)
+{
+    const QByteArray contentType = request.header("content-type");
+    const auto parts
+        = isMultipart(contentType) ? parseMultipart(request.body, contentType) : std::nullopt;
+    if (!parts)
+        throw ApiError::validation({ { "pdf", "Send the PDF as a multipart/form-data file." } });
+    const FormPart *pdf = formPart(*parts, u"pdf"_s);
+    if (!pdf || !pdf->fileName || !pdf->data.startsWith("%PDF-"))
+        throw ApiError::validation({ { "pdf", "The pdf field must hold a PDF document." } });
+    if (pdf->data.size() > kPdfLimit)
+        throw ApiError::validation({ { "pdf", "The PDF may be at most 20 MB." } });
+    const FormPart *until = formPart(*parts, u"valid_until"_s);
+    const std::int64_t expiresAt
+        = validUntilOf(until ? QString::fromUtf8(until->data) : QString(), quote);
+    FormPart file = *pdf;
+    file.contentType = "application/pdf";
+    const Json stored = _uploads.store(companyId, file, u"quote-pdfs"_s);
+    const std::string path = textOf(stored, "path");
+    const std::int64_t quoteId = recordId(quote);
+    const std::string url
+        = newLink(companyId, quoteId, kPdfLinkKind, "/quote-links/pdf/", expiresAt);
+    const FormPart *mode = formPart(*parts, u"pricing_mode"_s);
+    const Json share { { "stored_name", path.substr(path.find('/') + 1) }, { "url", url },
+        { "valid_until", epochText(expiresAt) },
+        { "pricing_mode", mode ? toStd(QString::fromUtf8(mode->data)) : std::string() } };
+    _records.update(scopeOf(companyId, "quotes"), quoteId, Json { { "pdf_share", share } });
+    return Response::ok(Json { { "url", url }, { "valid_until", share["valid_until"] } }, 201);
+}
+
+Response QuoteDelivery::shareLink(std::int64_t companyId, const Json &quote)
+{
+    const std::int64_t expiresAt = validUntilOf({}, quote);
+    const std::string url
+        = newLink(companyId, recordId(quote), kViewLinkKind, "/quote-links/view/", expiresAt);
+    return Response::ok(Json { { "url", url }, { "expires_at", epochText(expiresAt) } }, 201);
+}
+
+std::string QuoteDelivery::newLink(std::int64_t companyId, std::int64_t quoteId, const char *kind,
+    const char *route, std::int64_t expiresAt)
+{
+    const QByteArray token = newToken();
+    // A new link of a kind replaces the quote's previous one.
+    auto write = _db.prepare(
+        "INSERT OR REPLACE INTO secrets (kind, company_id, record_id, hash, expires_at) "
+        "VALUES (?, ?, ?, ?, ?)");
+    write.bind(1, std::string(kind))
+        .bind(2, companyId)
+        .bind(3, quoteId)
+        .bindBlob(4, tokenHash(token))
+        .bind(5, expiresAt);
+    write.run();
+    return toStd(_uploads.publicBase() + QString::fromLatin1(route) + QString::fromLatin1(token));
+}
+
+std::optional<Response> QuoteDelivery::handleLink(const Request &request, const QStringList &path)
+{
+    if (path.size() != 3 || path.at(0) != u"quote-links")
+        return std::nullopt;
+    const bool pdf = path.at(1) == u"pdf";
+    if (!pdf && path.at(1) != u"view")
+        return std::nullopt;
+    if (request.method != "GET")
+        throw ApiError(405, "method_not_allowed", "This method is not allowed.");
+    const Link link = liveLink(pdf ? kPdfLinkKind : kViewLinkKind, path.at(2));
+    // Both are direct links, as the page names the sources of views.
+    countView(link, "api");
+    if (pdf) {
+        const Json share = link.quote.value("pdf_share", Json::object());
+        return _uploads.serve(link.companyId, QString::fromStdString(textOf(share, "stored_name")));
+    }
+    const Json &quote = link.quote;
+    return Response::ok(Json { { "number", quote.value("number", Json()) },
+        { "name", quote.value("name", Json()) }, { "status", quote.value("status", Json()) },
+        { "currency", quote.value("currency", Json("USD")) },
+        { "total", quote.value("total", Json(0)) },
+        { "valid_until", quote.value("valid_until", Json()) },
+        { "line_items", quote.value("line_items", Json::array()) } });
+}
+
+QuoteDelivery::Link QuoteDelivery::liveLink(const char *kind, const QString &token)
+{
+    auto find = _db.prepare(
+        "SELECT company_id, record_id, expires_at FROM secrets WHERE kind = ? AND hash = ?");
+    find.bind(1, std::string(kind)).bindBlob(2, tokenHash(token.toUtf8()));
+    if (!find.step())
+        throw ApiError(404, "not_found", "This link is not valid.");
+    const std::int64_t companyId = find.integer(0);
+    const std::int64_t quoteId = find.integer(1);
+    const std::int64_t expiresAt = find.integer(2);
+    find.run();
+    if (expiresAt <= QDateTime::currentSecsSinceEpoch())
+        throw ApiError(410, "link_gone", "This link is no longer active.");
+    const auto quote = _records.find(scopeOf(companyId, "quotes"), quoteId);
+    if (!quote)
+        throw ApiError(404, "not_found", "This link is not valid.");
+    return { companyId, *quote };
+}
+
+void QuoteDelivery::countView(const Link &link, const char *source)
+{
+    const std::string now = nowText();
+    Json views = link.quote.value("views", Json::array());
+    if (!views.is_array())
+        views = Json::array();
+    views.push_back(Json {
+        { "id", std::to_string(views.size() + 1) }, { "source", source }, { "viewed_at", now } });
+    const Json changes { { "views", views }, { "view_count", views.size() }, { "viewed_at", now } };
+    _records.update(scopeOf(link.companyId, "quotes"), recordId(link.quote), changes);
+}
+
+std::string QuoteDelivery::linksOfSending(
+    std::int64_t companyId, const Json &quote, bool sendLink, bool sendPdf)
+{
+    std::string lines;
+    if (sendLink) {
+        lines += "\nView and approve online: "
+            + newLink(companyId, recordId(quote), kViewLinkKind, "/quote-links/view/",
+                validUntilOf({}, quote));
+    }
+    const Json share = quote.value("pdf_share", Json());
+    if (sendPdf && share.is_object())
+        lines += "\nQuote PDF: " + textOf(share, "url");
+    return lines;
+}
+
+Json QuoteDelivery::recordSent(const Session &session, std::int64_t quoteId, const Json &body)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const Json quote = requireRecord(_records, scopeOf(companyId, "quotes"), quoteId);
+    Json changes { { "sent_at", nowText() } };
+    if (textOf(quote, "status") == "draft")
+        changes["status"] = "sent";
+    Json followUps = quote.value("follow_up_settings", Json::object());
+    if (!followUps.is_object())
+        followUps = Json::object();
+    if (!followUps.contains("stopped_at")) {
+        followUps["enabled"] = true;
+        followUps["sent"] = followUps.value("sent", 0);
+        followUps["max"] = kFollowUpsAtMost;
+        followUps["next_at"]
+            = epochText(QDateTime::currentSecsSinceEpoch() + kFollowUpDays * kDaySeconds);
+    }
+    changes["follow_up_settings"] = followUps;
+    const Json updated = *_records.update(scopeOf(companyId, "quotes"), quoteId, changes);
+    _quotes.log(session, quoteId, "sent", body.value("custom_message", Json()), "Sent to client",
+        Json { { "send_pdf", flagOf(body, "send_pdf") }, { "send_link", flagOf(body, "send_link") },
+            { "send_as_alternative", flagOf(body, "send_as_alternative") } });
+    return updated;
+}
+
+} // namespace backend

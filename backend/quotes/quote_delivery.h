@@ -1,0 +1,63 @@
+#pragma once
+
+#include "backend/server/database.h"
+#include "backend/server/http_types.h"
+#include "backend/server/records.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace backend {
+
+class Quotes;
+struct Session;
+class Uploads;
+
+/// What goes out with a quote: the e-mail as it will read, the PDF the client downloads and the
+/// link on which the client views and approves it. Each link is a random token kept only as a
+/// hash, served with no session until it expires; every opening is counted on the quote.
+class QuoteDelivery {
+public:
+    QuoteDelivery(Database &db, Records &records, Uploads &uploads, Quotes &quotes)
+        : _db(db)
+        , _records(records)
+        , _uploads(uploads)
+        , _quotes(quotes)
+    { }
+
+    /// POST /quotes/{id}/email-preview, /share-pdf and /share-link, for a quote of the company.
+    Response emailPreview(const Session &session, const Json &quote, const Request &request);
+    Response sharePdf(std::int64_t companyId, const Json &quote, const Request &request);
+    Response shareLink(std::int64_t companyId, const Json &quote);
+    /// GET /quote-links/pdf/{token} and /quote-links/view/{token}, with no session.
+    std::optional<Response> handleLink(const Request &request, const QStringList &path);
+
+    /// The lines a sent quote's e-mail adds under its message: the view link when asked for
+    /// (made now), the shared PDF's link when asked for and there is one.
+    std::string linksOfSending(
+        std::int64_t companyId, const Json &quote, bool sendLink, bool sendPdf);
+    /// Marks a draft as sent, logs the sending and schedules the follow-ups; gives the quote.
+    Json recordSent(const Session &session, std::int64_t quoteId, const Json &body);
+
+private:
+    struct Link {
+        std::int64_t companyId = 0;
+        Json quote;
+    };
+
+    /// The message an approver receives when the quote is submitted for approval: addressed to
+    /// the approver named in `body`, or to every approver when none is.
+    Response approvalRequestPreview(const Session &session, const Json &quote, const Json &body);
+    std::string newLink(std::int64_t companyId, std::int64_t quoteId, const char *kind,
+        const char *route, std::int64_t expiresAt);
+    Link liveLink(const char *kind, const QString &token);
+    void countView(const Link &link, const char *source);
+
+    Database &_db;
+    Records &_records;
+    Uploads &_uploads;
+    Quotes &_quotes;
+};
+
+} // namespace backend

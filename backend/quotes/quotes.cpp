@@ -1,0 +1,382 @@
+#include "backend/quotes/quotes.h"
+
+#include "backend/billing/balances.h"
+#include "backend/quotes/quote_figures.h"
+#include "backend/quotes/sales_support.h"
+#include "backend/server/json_text.h"
+#include "backend/server/session.h"
+#include "backend/team/rights.h"
+
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+const char *const kQuotes = "quotes";
+const char *const kHistory = "quotes/approval-history";
+// How a deposit recorded by hand was paid.
+const std::set<std::string> kManualDepositMethods
+    = { "cash", "check", "credit_card", "bank_transfer", "other" };
+
+std::string approverIdText(std::int64_t id)
+{
+    return std::to_string(id);
+}
+
+ApiError quoteRefusal(const std::string &code, const std::string &message)
+{
+    ApiError error(422, code, message, { { "quote", message } });
+    return error;
+}
+
+// A quote is closed for approval and acceptance once accepted or replaced by another.
+void requireOpen(const Json &quote, const char *doing)
+{
+    const std::string status = textOf(quote, "status");
+    if (status == "accepted")
+        throw quoteRefusal("quote_already_accepted",
+            std::string("The quote is already accepted and cannot be ") + doing + ".");
+    if (status == "superseded")
+        throw quoteRefusal("quote_superseded",
+            std::string("The quote was superseded and cannot be ") + doing + ".");
+}
+
+} // namespace
+
+Response Quotes::setFollowUpsStopped(
+    const Session &session, const QString &quoteId, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const auto id = parseId(quoteId);
+    if (!id)
+        throw ApiError::notFound();
+    const Json quote = requireRecord(_records, scopeOf(companyId, kQuotes), *id);
+    const Json body = parseObjectBody(request.body);
+    const auto stopped = body.find("stopped");
+    if (stopped == body.end() || !stopped->is_boolean())
+        throw refusal("stopped", "The stopped flag must be true or false.");
+    Json settings = quote.value("follow_up_settings", Json::object());
+    if (!settings.is_object())
+        settings = Json::object();
+    // Stopping again keeps the time the follow-ups were first stopped.
+    if (stopped->get<bool>() && !settings.contains("stopped_at"))
+        settings["stopped_at"] = nowText();
+    else if (!stopped->get<bool>())
+        settings.erase("stopped_at");
+    return Response::ok(update(companyId, *id, Json { { "follow_up_settings", settings } }));
+}
+
+Response Quotes::detail(const Session &session, const QString &quoteId)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const auto id = parseId(quoteId);
+    if (!id)
+        throw ApiError::notFound();
+    Json quote = requireRecord(_records, scopeOf(companyId, kQuotes), *id);
+    // The quote page shows the project and its client, as the full backend embeds them.
+    if (const auto projectId = idOf(quote, "project_id")) {
+        if (auto project = _records.find(scopeOf(companyId, "projects"), *projectId)) {
+            if (const auto clientId = idOf(*project, "client_id"))
+                (*project)["client"]
+                    = _records.find(scopeOf(companyId, "clients"), *clientId).value_or(Json());
+            quote["project"] = std::move(*project);
+        }
+    }
+    // And what came of it: its orders, the payments received on it and its contracts.
+    const std::string idText = std::to_string(*id);
+    for (const char *related : { "orders", "payments", "contracts" })
+        quote[related] = recordsWhere(_records, scopeOf(companyId, related), "quote_id", idText);
+    return Response::ok(quote);
+}
+
+Response Quotes::create(const Session &session, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    Json fields = parseObjectBody(request.body);
+    if (const auto project = idOf(fields, "project_id")) {
+        if (!_records.find(scopeOf(companyId, "projects"), *project))
+            throw refusal("project_id", "The project does not exist.");
+    }
+    // A number the client brings (an imported quote) is kept; others get the next one.
+    if (textOf(fields, "number").empty()) {
+        const DocumentNumber number = nextDocumentNumber(_db, companyId, kQuoteNumbers);
+        fields["number"] = number.text;
+        fields["sequence_number"] = number.sequence;
+    }
+    if (!fields.contains("status"))
+        fields["status"] = "draft";
+    const Json quote = _records.insert(scopeOf(companyId, kQuotes), withQuoteFigures(fields));
+    log(session, recordId(quote), "created", nullptr);
+    Response response = Response::ok(quote, 201);
+    response.body["message"] = "Created";
+    return response;
+}
+
+Response Quotes::replace(const Session &session, const QString &quoteId, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const auto id = parseId(quoteId);
+    if (!id)
+        throw ApiError::notFound();
+    Json merged = requireRecord(_records, scopeOf(companyId, kQuotes), *id);
+    const Json changes = parseObjectBody(request.body);
+    for (const auto &[key, value] : changes.items())
+        merged[key] = value;
+    const Json figured = withQuoteFigures(merged);
+    Json stored = changes;
+    for (const char *key :
+        { "line_items", "subtotal", "tax", "total", "discount_amount", "deposit_amount" }) {
+        if (figured.contains(key))
+            stored[key] = figured[key];
+    }
+    return Response::ok(update(companyId, *id, stored));
+}
+
+std::string Quotes::submitterOf(std::int64_t companyId, std::int64_t quoteId)
+{
+    ListQuery query;
+    query.limit = 1000;
+    const auto page = _records.list(RecordScope { companyId, kHistory, quoteId }, query);
+    for (auto entry = page.items.rbegin(); entry != page.items.rend(); ++entry) {
+        if (textOf(*entry, "action") == "submitted")
+            return textOf(*entry, "user_id");
+    }
+    return {};
+}
+
+Response Quotes::history(std::int64_t companyId, std::int64_t quoteId)
+{
+    requireRecord(_records, scopeOf(companyId, kQuotes), quoteId);
+    ListQuery query;
+    query.limit = 1000;
+    auto page = _records.list(RecordScope { companyId, kHistory, quoteId }, query);
+    Json entries = Json::array();
+    for (auto entry = page.items.rbegin(); entry != page.items.rend(); ++entry)
+        entries.push_back(std::move(*entry));
+    return Response::ok(Json { { "history", std::move(entries) } });
+}
+
+Response Quotes::submit(const Session &session, std::int64_t quoteId, const Json &body)
+{
+    const std::int64_t companyId = *session.companyId;
+    const Json quote = requireRecord(_records, scopeOf(companyId, kQuotes), quoteId);
+    requireOpen(quote, "submitted for approval");
+    if (textOf(quote, "approval_status") == "pending")
+        throw quoteRefusal("approval_pending", "The quote is already awaiting approval.");
+    Json metadata = nullptr;
+    if (const auto approver = body.find("approver_id");
+        approver != body.end() && !approver->is_null())
+        metadata = Json { { "approver_id", *approver } };
+    const Json changes { { "approval_status", "pending" }, { "is_pending_approval", true },
+        { "is_approved", false }, { "is_rejected", false }, { "can_submit_for_approval", false },
+        { "approved_at", nullptr }, { "approved_by", nullptr }, { "rejected_at", nullptr },
+        { "rejected_by", nullptr }, { "approval_notes", nullptr } };
+    Json updated = update(companyId, quoteId, changes);
+    log(session, quoteId, "submitted", body.value("comment", Json()), {}, metadata);
+    return Response::ok(std::move(updated));
+}
+
+Response Quotes::decide(
+    const Session &session, std::int64_t quoteId, const Json &body, bool approve)
+{
+    const std::int64_t companyId = *session.companyId;
+    FieldReader reader(body);
+    const Json comment = body.value("comment", Json());
+    if (!approve)
+        reader.requiredText("comment", 2000);
+    else if (!comment.is_null() && !comment.is_string())
+        reader.fail("comment", "The comment must be text.");
+    reader.throwIfFailed();
+    requirePermission(session, "crm.approve_quotes");
+    const Json quote = requireRecord(_records, scopeOf(companyId, kQuotes), quoteId);
+    if (textOf(quote, "approval_status") != "pending")
+        throw quoteRefusal("approval_not_pending", "The quote is not awaiting approval.");
+    // Whoever asked for the approval cannot give it.
+    if (submitterOf(companyId, quoteId) == approverIdText(session.userId))
+        throw ApiError(
+            403, "own_submission", "The member who submitted the quote cannot decide on it.");
+    const std::string now = nowText();
+    const std::string user = approverIdText(session.userId);
+    Json changes { { "approval_status", approve ? "approved" : "rejected" },
+        { "is_pending_approval", false }, { "is_approved", approve }, { "is_rejected", !approve },
+        { "can_submit_for_approval", !approve }, { "approval_notes", comment } };
+    changes[approve ? "approved_at" : "rejected_at"] = now;
+    changes[approve ? "approved_by" : "rejected_by"] = user;
+    Json updated = update(companyId, quoteId, changes);
+    log(session, quoteId, approve ? "approved" : "rejected", comment);
+    return Response::ok(std::move(updated));
+}
+
+Response Quotes::accept(const Session &session, std::int64_t quoteId, const Json &body)
+{
+    const std::int64_t companyId = *session.companyId;
+    const Json quote = requireRecord(_records, scopeOf(companyId, kQuotes), quoteId);
+    requireOpen(quote, "accepted again");
+    // Accepting skips a pending internal approval, which only an approver may do.
+    if (textOf(quote, "approval_status") == "pending")
+        requirePermission(session, "crm.approve_quotes");
+    const std::string projectId = textOf(quote, "project_id");
+    std::optional<Json> previous;
+    if (!projectId.empty()) {
+        for (Json &other :
+            recordsWhere(_records, scopeOf(companyId, kQuotes), "project_id", projectId)) {
+            if (textOf(other, "status") == "accepted" && other["id"] != quote["id"])
+                previous = std::move(other);
+        }
+    }
+    if (previous) {
+        const std::int64_t previousId = recordId(*previous);
+        const double paid = netPaid(_records, companyId, "quote_id", previousId);
+        const double newTotal = cents(amountOf(quote, "total"));
+        if (!flagOf(body, "confirm_supersede")) {
+            ApiError conflict(409, "quote_supersede_required",
+                "The project already has an accepted quote. Confirm to replace it.");
+            conflict.extra["existing_payment"] = Json { { "quote_id", (*previous)["id"] },
+                { "quote_number", previous->value("number", Json()) }, { "net_paid", paid },
+                { "new_total", newTotal },
+                { "currency", previous->value("currency", Json("USD")) } };
+            throw conflict;
+        }
+        supersede(session, *previous, quoteId, body, paid, newTotal);
+    }
+    Json changes { { "status", "accepted" }, { "accepted_at", nowText() },
+        { "accepted_by_name", userName(_db, session.userId) }, { "superseded_by_id", nullptr } };
+    if (const auto notes = body.find("notes"); notes != body.end() && notes->is_string())
+        changes["acceptance_notes"] = *notes;
+    const double required = requiredDeposit(quote);
+    if (required > 0 && flagOf(quote, "deposit_required"))
+        changes["deposit_paid"] = netPaid(_records, companyId, "quote_id", quoteId) >= required;
+    Json updated = update(companyId, quoteId, changes);
+    log(session, quoteId, "accepted_by_client", body.value("notes", Json()), "Marked as accepted");
+    return Response::ok(std::move(updated));
+}
+
+void Quotes::supersede(const Session &session, const Json &previous, std::int64_t quoteId,
+    const Json &body, double netPaid, double newTotal)
+{
+    const std::int64_t companyId = *session.companyId;
+    const std::string action = textOf(body, "payment_action");
+    if (netPaid > 0 && action != "carry_over" && action != "refund")
+        throw refusal(
+            "payment_action", "Choose whether the amount paid is carried over or refunded.");
+    const RecordScope payments = scopeOf(companyId, "payments");
+    double toRefund = action == "refund"
+        ? netPaid
+        : (flagOf(body, "refund_difference") ? std::max(0.0, netPaid - newTotal) : 0.0);
+    auto list = recordsWhere(_records, payments, "quote_id", previous["id"].get<std::string>());
+    // The latest payments are refunded first; what is left moves to the new quote.
+    for (auto payment = list.rbegin(); payment != list.rend(); ++payment) {
+        const std::int64_t paymentId = recordId(*payment);
+        const double net = netAmount(*payment);
+        Json changes = Json::object();
+        if (toRefund > 0 && net > 0) {
+            const double refund = std::min(net, cents(toRefund));
+            toRefund = cents(toRefund - refund);
+            const double refunded = cents(amountOf(*payment, "refunded_amount") + refund);
+            changes["refunded_amount"] = refunded;
+            changes["status"] = refunded >= cents(amountOf(*payment, "amount"))
+                ? "refunded"
+                : "partially_refunded";
+        }
+        if (action == "carry_over")
+            changes["quote_id"] = approverIdText(quoteId);
+        if (!changes.empty())
+            settleAfterPayment(_records, companyId, *_records.update(payments, paymentId, changes));
+    }
+    settleAfterPayment(_records, companyId, Json { { "quote_id", previous["id"] } });
+    const std::int64_t previousId = recordId(previous);
+    update(companyId, previousId,
+        Json { { "status", "superseded" }, { "superseded_by_id", approverIdText(quoteId) } });
+}
+
+Response Quotes::cancelAcceptance(const Session &session, std::int64_t quoteId, const Json &body)
+{
+    const std::int64_t companyId = *session.companyId;
+    const Json quote = requireRecord(_records, scopeOf(companyId, kQuotes), quoteId);
+    if (textOf(quote, "status") != "accepted")
+        throw quoteRefusal("quote_not_accepted", "The quote is not accepted.");
+    const RecordScope orders = scopeOf(companyId, "orders");
+    std::vector<std::int64_t> openOrders;
+    for (const Json &order : recordsWhere(_records, orders, "quote_id", approverIdText(quoteId))) {
+        if (textOf(order, "status") != "cancelled")
+            openOrders.push_back(recordId(order));
+    }
+    if (!openOrders.empty() && !flagOf(body, "confirm_cancel_with_orders"))
+        throw quoteRefusal("quote_has_orders",
+            "The quote has orders; confirm to cancel them with the acceptance.");
+    for (const std::int64_t orderId : openOrders)
+        _records.update(orders, orderId, Json { { "status", "cancelled" } });
+    const bool wasSent = quote.contains("sent_at") && !quote["sent_at"].is_null();
+    Json updated = update(companyId, quoteId,
+        Json { { "status", wasSent ? "sent" : "draft" }, { "accepted_at", nullptr },
+            { "accepted_by_name", nullptr }, { "acceptance_notes", nullptr } });
+    const std::string reason = textOf(body, "reason");
+    log(session, quoteId, "revision_requested", reason.empty() ? Json() : Json(reason),
+        "Acceptance cancelled");
+    return Response::ok(std::move(updated));
+}
+
+Response Quotes::recordDeposit(const Session &session, std::int64_t quoteId, const Json &body)
+{
+    const std::int64_t companyId = *session.companyId;
+    FieldReader reader(body);
+    const auto method = reader.requiredText("payment_method", 64);
+    if (method && kManualDepositMethods.count(*method) == 0)
+        reader.fail("payment_method",
+            "The payment method must be cash, check, credit_card, bank_transfer or other.");
+    const auto date = reader.requiredText("payment_date", 32);
+    if (date && !isDateText(*date))
+        reader.fail("payment_date", "The payment date is not a valid date.");
+    const auto amount = numberOf(body, "amount");
+    if (!amount || cents(*amount) <= 0)
+        reader.fail("amount", "The amount must be greater than zero.");
+    reader.optionalText("reference_number", 255);
+    reader.optionalText("notes", 2000);
+    reader.throwIfFailed();
+
+    const Json quote = requireRecord(_records, scopeOf(companyId, kQuotes), quoteId);
+    const std::string status = textOf(quote, "status");
+    if (status == "superseded" || status == "rejected")
+        throw quoteRefusal("quote_closed", "A deposit cannot be recorded on this quote.");
+    Json payment { { "quote_id", approverIdText(quoteId) },
+        { "project_id", quote.value("project_id", Json()) },
+        { "client_id", quote.value("client_id", Json()) }, { "amount", cents(*amount) },
+        { "refunded_amount", 0 }, { "payment_method", *method },
+        { "payment_date", date->substr(0, 10) },
+        { "reference_number", body.value("reference_number", Json()) },
+        { "notes", body.value("notes", Json()) }, { "status", "completed" }, { "is_deposit", true },
+        { "source", "manual" }, { "export_quickbooks", flagOf(body, "export_quickbooks") } };
+    settleAfterPayment(
+        _records, companyId, _records.insert(scopeOf(companyId, "payments"), payment));
+
+    const double paid = netPaid(_records, companyId, "quote_id", quoteId);
+    const double required = requiredDeposit(quote);
+    Json changes { { "deposit_paid", required > 0 ? paid >= required : true },
+        { "deposit_paid_at", date->substr(0, 10) }, { "deposit_payment_method", *method },
+        { "deposit_payment_reference", body.value("reference_number", Json()) } };
+    return Response::ok(Json { { "quote", update(companyId, quoteId, changes) } });
+}
+
+void Quotes::log(const Session &session, std::int64_t quoteId, const char *action,
+    const Json &comment, const std::string &label, Json metadata)
+{
+    Json entry { { "user_id", approverIdText(session.userId) }, { "actor_type", "user" },
+        { "actor_name", userName(_db, session.userId) }, { "action", action },
+        { "action_label", label.empty() ? Json() : Json(label) },
+        { "comment", comment.is_string() ? comment : Json() },
+        { "metadata", std::move(metadata) } };
+    _records.insert(RecordScope { *session.companyId, kHistory, quoteId }, entry);
+}
+
+Json Quotes::update(std::int64_t companyId, std::int64_t quoteId, const Json &changes)
+{
+    auto updated = _records.update(scopeOf(companyId, kQuotes), quoteId, changes);
+    if (!updated)
+        throw ApiError::notFound();
+    return std::move(*updated);
+}
+
+} // namespace backend

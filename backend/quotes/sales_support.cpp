@@ -1,0 +1,245 @@
+#include "backend/quotes/sales_support.h"
+
+#include "backend/server/json_text.h"
+#include "backend/server/session.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+constexpr std::int64_t kMaxRecordsRead = 1000;
+
+} // namespace
+
+std::optional<double> numberOf(const Json &object, const char *key)
+{
+    const auto found = object.find(key);
+    if (found == object.end())
+        return std::nullopt;
+    if (found->is_number())
+        return std::isfinite(found->get<double>()) ? std::optional(found->get<double>())
+                                                   : std::nullopt;
+    if (found->is_string()) {
+        bool ok = false;
+        const double value
+            = QString::fromStdString(found->get<std::string>()).trimmed().toDouble(&ok);
+        if (ok && std::isfinite(value))
+            return value;
+    }
+    return std::nullopt;
+}
+
+double amountOf(const Json &object, const char *key)
+{
+    return numberOf(object, key).value_or(0.0);
+}
+
+double cents(double amount)
+{
+    return std::round(amount * 100.0) / 100.0;
+}
+
+std::optional<std::int64_t> idOf(const Json &object, const char *key)
+{
+    const auto found = object.find(key);
+    if (found == object.end())
+        return std::nullopt;
+    if (found->is_number_integer() && found->get<std::int64_t>() > 0)
+        return found->get<std::int64_t>();
+    if (found->is_string())
+        return parseId(fromStd(found->get<std::string>()));
+    return std::nullopt;
+}
+
+std::int64_t recordId(const Json &record)
+{
+    return std::stoll(record["id"].get<std::string>());
+}
+
+std::string textOf(const Json &object, const char *key)
+{
+    const auto found = object.find(key);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+Json textOrNull(const Json &object, const char *key)
+{
+    const std::string text = textOf(object, key);
+    return text.empty() ? Json(nullptr) : Json(text);
+}
+
+bool flagOf(const Json &object, const char *key)
+{
+    const auto found = object.find(key);
+    return found != object.end() && found->is_boolean() && found->get<bool>();
+}
+
+std::string todayText()
+{
+    return QDate::currentDate().toString(Qt::ISODate).toStdString();
+}
+
+bool isDateText(const std::string &text)
+{
+    return text.size() >= 10
+        && QDate::fromString(QString::fromStdString(text.substr(0, 10)), Qt::ISODate).isValid();
+}
+
+RecordScope scopeOf(std::int64_t companyId, const char *name)
+{
+    return RecordScope { companyId, name, std::nullopt };
+}
+
+Json requireRecord(Records &records, const RecordScope &scope, std::int64_t id)
+{
+    auto record = records.find(scope, id);
+    if (!record)
+        throw ApiError::notFound();
+    return std::move(*record);
+}
+
+std::vector<Json> recordsWhere(
+    Records &records, const RecordScope &scope, const char *key, const std::string &value)
+{
+    ListQuery query;
+    query.equals.emplace_back(key, value);
+    query.limit = kMaxRecordsRead;
+    return records.list(scope, query).items;
+}
+
+double netAmount(const Json &payment)
+{
+    const std::string status = textOf(payment, "status");
+    if (status == "pending" || status == "failed")
+        return 0.0;
+    return cents(amountOf(payment, "amount") - amountOf(payment, "refunded_amount"));
+}
+
+void sortByField(std::vector<Json> &records, const QString &sort)
+{
+    const bool descending = sort.startsWith(u'-');
+    const std::string field = toStd(descending ? sort.mid(1) : sort);
+    if (field.empty())
+        return;
+    const auto valueOf = [&field](const Json &record) {
+        const auto found = record.find(field);
+        return found == record.end() ? Json() : *found;
+    };
+    std::stable_sort(records.begin(), records.end(), [&](const Json &a, const Json &b) {
+        const Json left = valueOf(a);
+        const Json right = valueOf(b);
+        if (left.is_null() || right.is_null())
+            return !left.is_null() && right.is_null();
+        if (left.is_number() && right.is_number())
+            return descending ? right.get<double>() < left.get<double>()
+                              : left.get<double>() < right.get<double>();
+        const std::string l = left.is_string() ? left.get<std::string>() : left.dump();
+        const std::string r = right.is_string() ? right.get<std::string>() : right.dump();
+        return descending ? r < l : l < r;
+    });
+}
+
+bool isOverdueInvoice(const Json &invoice, const std::string &today)
+{
+    const std::string status = textOf(invoice, "status");
+    const std::string due = textOf(invoice, "due_date");
+    return (status == "sent" || status == "partially_paid" || status == "overdue")
+        && amountOf(invoice, "balance_due") > 0 && isDateText(due) && due.substr(0, 10) < today;
+}
+
+double netPaid(Records &records, std::int64_t companyId, const char *key, std::int64_t id)
+{
+    double sum = 0.0;
+    for (const Json &payment :
+        recordsWhere(records, scopeOf(companyId, "payments"), key, std::to_string(id)))
+        sum += netAmount(payment);
+    return cents(sum);
+}
+
+double requiredDeposit(const Json &record)
+{
+    if (const double amount = amountOf(record, "deposit_amount"); amount > 0)
+        return cents(amount);
+    // The percentage is of the amount before tax; a record without one falls back to its total.
+    const double subtotal = amountOf(record, "subtotal");
+    const double base = subtotal > 0 ? subtotal : amountOf(record, "total");
+    return cents(base * amountOf(record, "deposit_percentage") / 100.0);
+}
+
+std::string userName(Database &db, std::int64_t userId)
+{
+    auto read = db.prepare("SELECT json_extract(profile, '$.name') FROM users WHERE id = ?");
+    read.bind(1, userId);
+    std::string name;
+    if (read.step() && !read.isNull(0))
+        name = read.text(0).toStdString();
+    read.run();
+    return name;
+}
+
+DocumentNumber nextDocumentNumber(Database &db, std::int64_t companyId, const DocumentKind &kind)
+{
+    const std::string year = std::to_string(QDateTime::currentDateTimeUtc().date().year());
+    auto highest = db.prepare(
+        "SELECT MAX(CAST(json_extract(data, '$.sequence_number') AS INTEGER)) FROM records "
+        "WHERE company_id = ? AND collection = ? AND parent_id IS NULL "
+        "AND json_extract(data, '$.sequence_number') IS NOT NULL "
+        "AND substr(created_at, 1, 4) = ?");
+    highest.bind(1, companyId).bind(2, std::string(kind.collection)).bind(3, year);
+    std::int64_t next = 1;
+    if (highest.step() && !highest.isNull(0))
+        next = highest.integer(0) + 1;
+    highest.run();
+
+    auto start = db.prepare("SELECT CAST(json_extract(data, ?) AS INTEGER) FROM companies "
+                            "WHERE id = ?");
+    start.bind(1, std::string("$.") + kind.startKey).bind(2, companyId);
+    if (start.step() && !start.isNull(0))
+        next = std::max(next, start.integer(0));
+    start.run();
+
+    std::string digits = std::to_string(next);
+    if (int(digits.size()) < kind.width)
+        digits.insert(0, std::size_t(kind.width) - digits.size(), '0');
+    return DocumentNumber { next, kind.prefix + year + "-" + digits };
+}
+
+Response pageOf(std::vector<Json> items, const Request &request)
+{
+    sortByField(items, request.queryValue(u"sort"_s));
+    bool ok = false;
+    const std::int64_t page = std::max<qlonglong>(1, request.queryValue(u"page"_s).toLongLong(&ok));
+    std::int64_t perPage = request.queryValue(u"per_page"_s).toLongLong(&ok);
+    perPage = ok ? std::clamp<std::int64_t>(perPage, 1, 100) : 15;
+    return onePage(std::move(items), page, perPage);
+}
+
+Response onePage(std::vector<Json> items, std::int64_t page, std::int64_t perPage)
+{
+    const auto total = std::int64_t(items.size());
+    Json data = Json::array();
+    for (std::int64_t i = (page - 1) * perPage; i < std::min(total, page * perPage); ++i)
+        data.push_back(std::move(items[std::size_t(i)]));
+    Response response;
+    response.body = Json { { "success", true }, { "data", std::move(data) },
+        { "meta",
+            { { "current_page", page },
+                { "last_page", std::max<std::int64_t>(1, (total + perPage - 1) / perPage) },
+                { "per_page", perPage }, { "total", total } } } };
+    return response;
+}
+
+ApiError refusal(const std::string &field, const std::string &message)
+{
+    return ApiError::validation({ { field, message } });
+}
+
+} // namespace backend

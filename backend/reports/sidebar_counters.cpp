@@ -1,0 +1,60 @@
+#include "backend/reports/sidebar_counters.h"
+
+#include "backend/quotes/sales_support.h"
+#include "backend/server/json_text.h"
+#include "backend/server/session.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+std::string dayOf(const Json &record, const char *key)
+{
+    const std::string text = textOf(record, key);
+    return isDateText(text) ? text.substr(0, 10) : std::string();
+}
+
+} // namespace
+
+QDate SidebarCounters::companyToday(std::int64_t companyId)
+{
+    auto read = _db.prepare("SELECT data FROM companies WHERE id = ?");
+    read.bind(1, companyId);
+    QTimeZone zone = QTimeZone::utc();
+    if (read.step()) {
+        const std::string name = textOf(parseStored(read.bytes(0)), "timezone");
+        const QTimeZone named(QByteArray::fromStdString(name));
+        if (!name.empty() && named.isValid())
+            zone = named;
+    }
+    read.run();
+    return QDateTime::currentDateTime().toTimeZone(zone).date();
+}
+
+Response SidebarCounters::counters(const Session &session)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const std::string today = companyToday(companyId).toString(Qt::ISODate).toStdString();
+    ListQuery all;
+    all.limit = 100000;
+    int calendar = 0;
+    for (const Json &activity : _records.list(scopeOf(companyId, "activities"), all).items)
+        calendar += dayOf(activity, "scheduled_date") == today ? 1 : 0;
+    int reminders = 0;
+    for (const Json &reminder : _records.list(scopeOf(companyId, "reminders"), all).items) {
+        const std::string due = dayOf(reminder, "due_date");
+        reminders += !due.empty() && due <= today && !flagOf(reminder, "is_completed") ? 1 : 0;
+    }
+    int invoices = 0;
+    for (const Json &invoice : _records.list(scopeOf(companyId, "invoices"), all).items)
+        invoices += isOverdueInvoice(invoice, today) ? 1 : 0;
+    return Response::ok(
+        Json { { "calendar", calendar }, { "reminders", reminders }, { "invoices", invoices } });
+}
+
+} // namespace backend

@@ -1,0 +1,297 @@
+#include "backend/reviews/client_reviews.h"
+
+#include "backend/quotes/sales_support.h"
+#include "backend/server/json_text.h"
+#include "backend/server/session.h"
+#include "backend/team/people.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+constexpr std::int64_t kAllReviews = 100000;
+constexpr int kHighestRating = 5;
+
+const char *const kInvitationNotDelivered
+    = "The local backend delivers no mail: the invitation was written to its log and to the "
+      "e-mail log only.";
+
+ApiError reviewOutOfOrder(const std::string &message)
+{
+    return ApiError(422, "invalid_state", message);
+}
+
+RecordScope reviewsOf(std::int64_t companyId)
+{
+    return scopeOf(companyId, "client-reviews");
+}
+
+std::string ratingLabel(std::int64_t rating)
+{
+    static const char *const kLabels[]
+        = { "", "Very poor", "Poor", "Average", "Good", "Excellent" };
+    return rating >= 1 && rating <= kHighestRating ? kLabels[rating] : "";
+}
+
+std::string statusLabel(const std::string &status)
+{
+    if (status == "approved")
+        return "Approved";
+    if (status == "rejected")
+        return "Rejected";
+    return "Pending";
+}
+
+/// The id `key` of `body` as a record of the company's `collection`; refuses another's.
+Json reviewLinkedId(Records &records, std::int64_t companyId, const Json &body, const char *key,
+    const char *collection)
+{
+    if (!body.contains(key) || body[key].is_null())
+        return nullptr;
+    const auto id = idOf(body, key);
+    if (!id || !records.find(scopeOf(companyId, collection), *id))
+        throw refusal(key, std::string("The ") + key + " does not name a record of the company.");
+    return std::to_string(*id);
+}
+
+/// Checks the settings a company may change; the rest of the body is not kept.
+Json checkedSettings(const Json &body)
+{
+    static const char *const kKeys[] = { "google_place_id", "review_request_enabled",
+        "review_request_delay_hours", "review_minimum_rating", "review_auto_ticket_enabled",
+        "review_widget_enabled", "review_custom_message", "review_widget_theme",
+        "review_widget_layout", "review_widget_max_reviews", "review_widget_show_rating",
+        "review_widget_show_date", "review_email_subject" };
+    Json settings = Json::object();
+    for (const char *key : kKeys) {
+        if (body.contains(key))
+            settings[key] = body[key];
+    }
+    const auto between = [&settings](const char *key, double low, double high) {
+        if (!settings.contains(key) || settings[key].is_null())
+            return;
+        const auto value = numberOf(settings, key);
+        if (!value || *value < low || *value > high)
+            throw refusal(key, std::string("The ") + key + " is out of range.");
+    };
+    between("review_request_delay_hours", 0, 24 * 365);
+    between("review_minimum_rating", 1, kHighestRating);
+    between("review_widget_max_reviews", 1, 100);
+    const Json theme = settings.value("review_widget_theme", Json("light"));
+    if (theme != "light" && theme != "dark")
+        throw refusal("review_widget_theme", "The theme must be light or dark.");
+    return settings;
+}
+
+} // namespace
+
+Response ClientReviews::show(std::int64_t companyId, std::int64_t id)
+{
+    return Response::ok(described(companyId, requireRecord(_records, reviewsOf(companyId), id)));
+}
+
+Response ClientReviews::remove(const Session &session, std::int64_t id)
+{
+    if (!_records.remove(reviewsOf(requireCompany(session)), id, session.userId))
+        throw ApiError::notFound();
+    return Response::ok(Json { { "success", true } });
+}
+
+Response ClientReviews::list(std::int64_t companyId, const Request &request)
+{
+    ListQuery query;
+    query.limit = kAllReviews;
+    for (const char *key : { "client_id", "status" }) {
+        const QString value = request.queryValue(QString::fromLatin1(key));
+        if (!value.isEmpty())
+            query.equals.emplace_back(key, value.toStdString());
+    }
+    const bool featuredOnly = request.queryValue(u"featured"_s) == u"true";
+    std::vector<Json> reviews = _records.list(reviewsOf(companyId), query).items;
+    std::reverse(reviews.begin(), reviews.end());
+    Json listed = Json::array();
+    for (Json &review : reviews) {
+        if (!featuredOnly || flagOf(review, "is_featured"))
+            listed.push_back(described(companyId, std::move(review)));
+    }
+    return Response::ok(std::move(listed));
+}
+
+Response ClientReviews::create(std::int64_t companyId, const Request &request)
+{
+    const Json body = parseObjectBody(request.body);
+    const Json rating = body.value("rating", Json());
+    if (!rating.is_number_integer() || rating.get<std::int64_t>() < 1
+        || rating.get<std::int64_t>() > kHighestRating)
+        throw refusal("rating", "The rating must be a whole number from 1 to 5.");
+    FieldReader reader(body);
+    const auto comment = reader.optionalText("comment", 5000);
+    reader.throwIfFailed();
+    Json fields { { "rating", rating },
+        { "comment", comment && *comment ? Json(**comment) : Json(nullptr) },
+        { "client_id", reviewLinkedId(_records, companyId, body, "client_id", "clients") },
+        { "project_id", reviewLinkedId(_records, companyId, body, "project_id", "projects") },
+        { "status", "pending" }, { "is_approved", false }, { "is_featured", false },
+        { "source", "manual" } };
+    return Response::ok(described(companyId, _records.insert(reviewsOf(companyId), fields)), 201);
+}
+
+Response ClientReviews::statistics(std::int64_t companyId)
+{
+    ListQuery all;
+    all.limit = kAllReviews;
+    const std::vector<Json> reviews = _records.list(reviewsOf(companyId), all).items;
+    std::int64_t counts[kHighestRating + 1] = {};
+    std::int64_t pending = 0, sum = 0, invited = 0, clicked = 0;
+    for (const Json &review : reviews) {
+        const std::int64_t rating = review.value("rating", std::int64_t(0));
+        if (rating >= 1 && rating <= kHighestRating)
+            ++counts[rating];
+        sum += rating;
+        pending += textOf(review, "status") == "pending" ? 1 : 0;
+        invited += flagOf(review, "google_invited") ? 1 : 0;
+        clicked += flagOf(review, "google_clicked") ? 1 : 0;
+    }
+    const auto total = std::int64_t(reviews.size());
+    const auto share = [total](std::int64_t part) {
+        return total == 0 ? 0.0 : std::round(1000.0 * double(part) / double(total)) / 10.0;
+    };
+    Json distribution = Json::object();
+    for (int rating = kHighestRating; rating >= 1; --rating) {
+        distribution[std::to_string(rating)]
+            = Json { { "count", counts[rating] }, { "percentage", share(counts[rating]) } };
+    }
+    // Fives promote, ones to threes detract, on the five-star scale.
+    const std::int64_t detractors = counts[1] + counts[2] + counts[3];
+    const std::int64_t nps = total == 0
+        ? 0
+        : std::int64_t(std::lround(100.0 * double(counts[5] - detractors) / double(total)));
+    const double conversion
+        = invited == 0 ? 0.0 : std::round(1000.0 * double(clicked) / double(invited)) / 10.0;
+    return Response::ok(Json { { "total", total }, { "pending", pending },
+        { "average", total == 0 ? 0.0 : std::round(100.0 * double(sum) / double(total)) / 100.0 },
+        { "nps", nps }, { "distribution", std::move(distribution) },
+        { "google",
+            { { "invited", invited }, { "clicked", clicked }, { "conversion_rate", conversion } } },
+        { "invitations",
+            { { "total", 0 }, { "pending", 0 }, { "sent", 0 }, { "completed", 0 },
+                { "expired", 0 } } },
+        { "conversion_rate", conversion } });
+}
+
+Response ClientReviews::settings(std::int64_t companyId, const Request &request)
+{
+    Request stored = request;
+    Json settings = Json::object();
+    if (request.method == "PUT" || request.method == "PATCH") {
+        stored.body
+            = QByteArray::fromStdString(dumpJson(checkedSettings(parseObjectBody(request.body))));
+        stored.method = "PUT";
+        settings
+            = _resources.document(companyId, 0, "settings/client-reviews", stored).body["data"];
+    } else if (request.method == "GET") {
+        try {
+            settings
+                = _resources.document(companyId, 0, "settings/client-reviews", stored).body["data"];
+        } catch (const ApiError &) {
+            // Never saved: the defaults apply.
+        }
+    } else {
+        throw ApiError(405, "method_not_allowed", "This method is not allowed.");
+    }
+    const std::string placeId = textOf(settings, "google_place_id");
+    settings["google_review_url"] = placeId.empty()
+        ? Json(nullptr)
+        : Json("https://search.google.com/local/writereview?placeid=" + placeId);
+    settings["can_request_review"]
+        = !placeId.empty() && settings.value("review_request_enabled", Json(true)) == true;
+    return Response::ok(std::move(settings));
+}
+
+Response ClientReviews::moderate(
+    const Session &session, std::int64_t id, const QString &action, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const RecordScope reviews = reviewsOf(companyId);
+    const Json review = requireRecord(_records, reviews, id);
+    const std::string status = textOf(review, "status");
+    Json changes = Json::object();
+    if (action == u"approve") {
+        if (status == "approved")
+            throw reviewOutOfOrder("The review is already approved.");
+        changes = Json { { "status", "approved" }, { "is_approved", true },
+            { "approved_at", nowText() }, { "approved_by_id", std::to_string(session.userId) },
+            { "rejection_reason", nullptr } };
+    } else if (action == u"reject") {
+        if (status == "rejected")
+            throw reviewOutOfOrder("The review is already rejected.");
+        const Json body = parseObjectBody(request.body);
+        FieldReader reader(body);
+        const auto reason = reader.optionalText("reason", 2000);
+        reader.throwIfFailed();
+        // A rejected review leaves the public widget.
+        changes = Json { { "status", "rejected" }, { "is_approved", false },
+            { "is_featured", false }, { "approved_at", nullptr }, { "approved_by_id", nullptr },
+            { "rejection_reason", reason && *reason ? Json(**reason) : Json(nullptr) } };
+    } else if (action == u"toggle-featured") {
+        if (status != "approved")
+            throw reviewOutOfOrder("Only an approved review can be featured.");
+        changes = Json { { "is_featured", !flagOf(review, "is_featured") } };
+    } else {
+        throw ApiError::notImplemented(
+            u"POST"_s, u"/client-reviews/"_s + QString::number(id) + u"/"_s + action);
+    }
+    return Response::ok(described(companyId, *_records.update(reviews, id, changes)));
+}
+
+Response ClientReviews::sendTestInvitation(const Session &session)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const auto me = findPerson(_db, session.userId);
+    if (!me || me->email.empty())
+        throw refusal("email", "Your account has no e-mail address to send the test to.");
+    _outbox.send(companyId,
+        OutgoingMail { "review_invitation", me->email, "How did we do?",
+            "This is a test of the review invitation your clients receive.", nullptr, nullptr });
+    Response response;
+    response.body = Json { { "success", false }, { "message", kInvitationNotDelivered },
+        { "delivered", false } };
+    return response;
+}
+
+Json ClientReviews::described(std::int64_t companyId, Json review)
+{
+    const std::int64_t rating = review.value("rating", std::int64_t(0));
+    review["rating_label"] = ratingLabel(rating);
+    review["status_label"] = statusLabel(textOf(review, "status"));
+    review["is_positive"] = rating >= 4;
+    review["is_negative"] = rating >= 1 && rating <= 2;
+    review["client"] = nullptr;
+    if (const auto clientId = idOf(review, "client_id")) {
+        if (const auto client = _records.find(scopeOf(companyId, "clients"), *clientId)) {
+            review["client"] = Json { { "id", (*client)["id"] },
+                { "name", textOf(*client, "name") }, { "email", textOf(*client, "email") } };
+            review["client_name"] = textOf(*client, "name");
+            review["client_email"] = textOf(*client, "email");
+        }
+    }
+    review["project"] = nullptr;
+    if (const auto projectId = idOf(review, "project_id")) {
+        if (const auto project = _records.find(scopeOf(companyId, "projects"), *projectId))
+            review["project"]
+                = Json { { "id", (*project)["id"] }, { "name", textOf(*project, "title") } };
+    }
+    review["approved_by"] = nullptr;
+    if (const auto approverId = idOf(review, "approved_by_id")) {
+        review["approved_by"] = Json { { "id", std::to_string(*approverId) },
+            { "name", userName(_db, *approverId) } };
+    }
+    return review;
+}
+
+} // namespace backend

@@ -1,0 +1,161 @@
+#include "backend/server/api.h"
+
+#include "backend/server/multipart.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+bool isWrite(const QByteArray &method)
+{
+    return method != "GET";
+}
+
+} // namespace
+
+Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
+    : _log(std::move(log))
+    , _db(QDir(dataFolder).filePath(u"backend.sqlite3"_s))
+    , _records(_db)
+    , _uploads(_db, QDir(dataFolder).filePath(u"uploads"_s))
+    , _hasher(hashCost)
+    , _resources(_db, _records, _uploads)
+    , _companies(_db, _records, _uploads, _resources)
+    , _companyReviews(_db, _log)
+    , _accounts(_db, _hasher, _companies, _log)
+    , _emailVerification(_db, _log)
+    , _admin(_db)
+    , _outbox(_records, _log)
+    , _team(_db, _records, _outbox)
+    , _accessRequests(_db, _records)
+    , _memberAccounts(_db, _hasher, _team)
+    , _fieldWork(_db, _records, _resources, _uploads)
+    , _calendar(_db, _records, _uploads)
+    , _calendarImport(_db, _records)
+    , _settings(_db, _records, _resources)
+    , _messages(_db, _records)
+    , _changelogInteractions(_db)
+    , _quotes(_db, _records)
+    , _quoteDelivery(_db, _records, _uploads, _quotes)
+    , _orders(_db, _records)
+    , _invoices(_db, _records)
+    , _payments(_records)
+    , _paymentPlans(_records)
+    , _salesReports(_records)
+    , _clientRecords(_records)
+    , _accountTypes(_records)
+    , _clientAddresses(_records)
+    , _clientLocks(_records)
+    , _projectRecords(_db, _records)
+    , _globalSearch(_records)
+    , _trash(_db, _records)
+    , _crmSupport(_records, _resources)
+    , _commissions(_db, _records)
+    , _kanbanStages(_records)
+    , _dailySummary(_records)
+    , _reminders(_records)
+    , _sidebarCounters(_db, _records)
+    , _dashboardSummary(_db, _records)
+    , _tasks(_db, _records, _resources)
+    , _secrets(_db, _records, _outbox)
+    , _sending(_db, _records, _outbox, _quoteDelivery, _log)
+    , _punchList(_records)
+    , _dailyRoutes(_db, _records)
+    , _teamLocations(_db)
+    , _departments(_db, _records)
+    , _leadSources(_db, _records, _resources, _uploads)
+    , _cardPreferences(_resources)
+    , _chatWidget(_db, _resources)
+    , _companyForms(_records, _uploads)
+    , _projectLayouts(_db, _records)
+    , _layoutPresentation(_db, _records, _projectLayouts)
+    , _drawingCatalog(_records)
+    , _projectUploads(_records, _uploads)
+    , _ownerFiles(_records, _uploads)
+    , _projectChecklists(_db, _records)
+    , _projectEstimates(_db, _records, _outbox)
+    , _stageRequirements(_records)
+    , _clientReviews(_db, _records, _resources, _outbox)
+    , _taskPhotos(_records, _uploads)
+    , _visualizerSessions(_db, _records)
+    , _contracts(_db, _records, _outbox)
+    , _layoutShares(_db, _records, _uploads, _outbox)
+    , _stageMoves(_db, _records, _resources)
+    , _stagePreview(_db, _records)
+    , _trackedSessions(_db)
+    , _supportTickets(_db, _records, _resources)
+    , _catalogMultipliers(_records)
+    , _catalogLibrary(_records)
+    , _linePricing(_records)
+    , _companyFiles(_db, _records, _uploads)
+    , _peerReviews(_db, _records)
+    , _designTimes(_db, _records)
+    , _openRoutes(openRoutes())
+    , _signedInRoutes(signedInRoutes())
+{ }
+
+void Api::dispatch(Request request, const Responder &respond)
+{
+    // Answers given while the handler runs wait for its transaction to commit; answers given
+    // later (after a password hash) go straight out.
+    std::optional<Response> immediate;
+    auto dispatching = std::make_shared<bool>(true);
+    const Responder deferred = [respond, dispatching, &immediate](Response response) {
+        if (*dispatching)
+            immediate = std::move(response);
+        else
+            respond(std::move(response));
+    };
+    try {
+        const QByteArray contentType = request.header("content-type");
+        if (isMultipart(contentType)) {
+            auto parts = parseMultipart(request.body, contentType);
+            if (!parts)
+                throw ApiError(400, "invalid_body", "The multipart body could not be read.");
+            for (const FormPart &part : *parts) {
+                const QByteArray override = part.data.trimmed().toUpper();
+                if (part.name == u"_method" && request.method == "POST"
+                    && (override == "PUT" || override == "PATCH" || override == "DELETE")) {
+                    request.method = override;
+                }
+            }
+            request.form = std::make_shared<const QList<FormPart>>(std::move(*parts));
+        }
+        if (isWrite(request.method))
+            _db.transaction([&] { route(request, deferred); });
+        else
+            route(request, deferred);
+    } catch (const ApiError &error) {
+        immediate = error.toResponse();
+    } catch (const std::exception &fault) {
+        _log(u"request failed: "_s + QString::fromUtf8(fault.what()));
+        immediate = ApiError(500, "server_error", "The server could not complete the request.")
+                        .toResponse();
+    }
+    *dispatching = false;
+    if (immediate)
+        respond(std::move(*immediate));
+}
+
+void Api::route(const Request &request, const Responder &respond)
+{
+    static const QList<QByteArray> kMethods = { "GET", "POST", "PUT", "PATCH", "DELETE" };
+    if (!kMethods.contains(request.method))
+        throw ApiError(405, "method_not_allowed", "This method is not allowed.");
+    if (!dispatchRoute(_openRoutes, request.method, request.segments, Call { request, respond }))
+        throw ApiError::notFound();
+}
+
+void Api::routeSignedIn(const Request &request, const Responder &respond)
+{
+    const Session session = requireSession(_db, request);
+    const SignedInCall call { request, respond, session };
+    if (!dispatchRoute(_signedInRoutes, request.method, request.segments, call))
+        throw ApiError::notFound();
+}
+
+} // namespace backend

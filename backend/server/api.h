@@ -1,0 +1,202 @@
+#pragma once
+
+#include "backend/administration/admin.h"
+#include "backend/administration/company_reviews.h"
+#include "backend/administration/trash.h"
+#include "backend/billing/commissions.h"
+#include "backend/billing/invoices.h"
+#include "backend/billing/payment_plans.h"
+#include "backend/billing/payments.h"
+#include "backend/calendar/calendar.h"
+#include "backend/calendar/calendar_import.h"
+#include "backend/calendar/daily_routes.h"
+#include "backend/calendar/daily_summary.h"
+#include "backend/calendar/field_work.h"
+#include "backend/calendar/reminders.h"
+#include "backend/calendar/task_photos.h"
+#include "backend/calendar/tasks.h"
+#include "backend/catalog/catalog_library.h"
+#include "backend/catalog/catalog_multipliers.h"
+#include "backend/catalog/drawing_catalog.h"
+#include "backend/catalog/line_pricing.h"
+#include "backend/clients/account_types.h"
+#include "backend/clients/client_addresses.h"
+#include "backend/clients/client_locks.h"
+#include "backend/clients/client_records.h"
+#include "backend/clients/crm_support.h"
+#include "backend/clients/lead_sources.h"
+#include "backend/company/chat_widget.h"
+#include "backend/company/companies.h"
+#include "backend/company/departments.h"
+#include "backend/company/outside_services.h"
+#include "backend/company/secrets.h"
+#include "backend/company/settings.h"
+#include "backend/company/support_tickets.h"
+#include "backend/files/company_files.h"
+#include "backend/files/company_forms.h"
+#include "backend/files/owner_files.h"
+#include "backend/files/project_uploads.h"
+#include "backend/geocoding/geocoding.h"
+#include "backend/identity/accounts.h"
+#include "backend/identity/card_preferences.h"
+#include "backend/identity/email_verification.h"
+#include "backend/identity/tracked_sessions.h"
+#include "backend/layout/layout_presentation.h"
+#include "backend/layout/layout_shares.h"
+#include "backend/layout/project_layouts.h"
+#include "backend/messaging/changelog_interactions.h"
+#include "backend/messaging/messages.h"
+#include "backend/messaging/outbox.h"
+#include "backend/messaging/sending.h"
+#include "backend/projects/contracts.h"
+#include "backend/projects/kanban_stages.h"
+#include "backend/projects/project_checklists.h"
+#include "backend/projects/project_estimates.h"
+#include "backend/projects/project_records.h"
+#include "backend/projects/punch_list.h"
+#include "backend/projects/stage_moves.h"
+#include "backend/projects/stage_preview.h"
+#include "backend/projects/stage_requirements.h"
+#include "backend/projects/visualizer_sessions.h"
+#include "backend/quotes/orders.h"
+#include "backend/quotes/quote_delivery.h"
+#include "backend/quotes/quotes.h"
+#include "backend/reports/dashboard_summary.h"
+#include "backend/reports/global_search.h"
+#include "backend/reports/sales_reports.h"
+#include "backend/reports/sidebar_counters.h"
+#include "backend/reviews/client_reviews.h"
+#include "backend/reviews/peer_reviews.h"
+#include "backend/server/database.h"
+#include "backend/server/http_types.h"
+#include "backend/server/password_hasher.h"
+#include "backend/server/records.h"
+#include "backend/server/resources.h"
+#include "backend/server/route_table.h"
+#include "backend/server/session.h"
+#include "backend/server/uploads.h"
+#include "backend/team/access_requests.h"
+#include "backend/team/design_times.h"
+#include "backend/team/member_accounts.h"
+#include "backend/team/team.h"
+#include "backend/team/team_locations.h"
+
+#include <functional>
+
+namespace backend {
+
+/// Everything behind /api/v1: the storage and the handlers, and the one place where a
+/// refusal or a fault becomes an error envelope.
+class Api {
+public:
+    using Log = std::function<void(const QString &)>;
+
+    Api(const QString &dataFolder, Log log, HashCost hashCost);
+
+    void setPublicBase(const QString &base) { _uploads.setPublicBase(base); }
+    /// The accounts that may open /admin (their e-mail addresses).
+    void setOperators(const QStringList &emails) { _admin.setOperators(emails); }
+
+    /// Answers one request through `respond`, now or (for password hashing) later.
+    void dispatch(Request request, const Responder &respond);
+
+private:
+    // What a row of the route tables works with; a signed-in call also has its session.
+    struct Call {
+        const Request &request;
+        const Responder &respond;
+    };
+    struct SignedInCall {
+        const Request &request;
+        const Responder &respond;
+        const Session &session;
+    };
+
+    void route(const Request &request, const Responder &respond);
+    void routeSignedIn(const Request &request, const Responder &respond);
+    std::vector<Route<Call>> openRoutes();
+    std::vector<Route<SignedInCall>> signedInRoutes();
+
+    Log _log;
+    Database _db;
+    Records _records;
+    Uploads _uploads;
+    PasswordHasher _hasher;
+    Resources _resources;
+    Companies _companies;
+    CompanyReviews _companyReviews;
+    Accounts _accounts;
+    EmailVerification _emailVerification;
+    Admin _admin;
+    Outbox _outbox;
+    Team _team;
+    AccessRequests _accessRequests;
+    MemberAccounts _memberAccounts;
+    FieldWork _fieldWork;
+    Calendar _calendar;
+    CalendarImport _calendarImport;
+    Settings _settings;
+    Messages _messages;
+    ChangelogInteractions _changelogInteractions;
+    Quotes _quotes;
+    QuoteDelivery _quoteDelivery;
+    Orders _orders;
+    Invoices _invoices;
+    Payments _payments;
+    PaymentPlans _paymentPlans;
+    SalesReports _salesReports;
+    ClientRecords _clientRecords;
+    AccountTypes _accountTypes;
+    ClientAddresses _clientAddresses;
+    ClientLocks _clientLocks;
+    ProjectRecords _projectRecords;
+    GlobalSearch _globalSearch;
+    Trash _trash;
+    CrmSupport _crmSupport;
+    Commissions _commissions;
+    KanbanStages _kanbanStages;
+    DailySummary _dailySummary;
+    Reminders _reminders;
+    SidebarCounters _sidebarCounters;
+    DashboardSummary _dashboardSummary;
+    Tasks _tasks;
+    Secrets _secrets;
+    Sending _sending;
+    PunchList _punchList;
+    DailyRoutes _dailyRoutes;
+    TeamLocations _teamLocations;
+    Departments _departments;
+    LeadSources _leadSources;
+    CardPreferences _cardPreferences;
+    ChatWidget _chatWidget;
+    CompanyForms _companyForms;
+    ProjectLayouts _projectLayouts;
+    LayoutPresentation _layoutPresentation;
+    DrawingCatalog _drawingCatalog;
+    ProjectUploads _projectUploads;
+    OwnerFiles _ownerFiles;
+    ProjectChecklists _projectChecklists;
+    ProjectEstimates _projectEstimates;
+    StageRequirements _stageRequirements;
+    ClientReviews _clientReviews;
+    TaskPhotos _taskPhotos;
+    VisualizerSessions _visualizerSessions;
+    Contracts _contracts;
+    LayoutShares _layoutShares;
+    StageMoves _stageMoves;
+    StagePreview _stagePreview;
+    Geocoding _geocoding;
+    TrackedSessions _trackedSessions;
+    SupportTickets _supportTickets;
+    CatalogMultipliers _catalogMultipliers;
+    CatalogLibrary _catalogLibrary;
+    LinePricing _linePricing;
+    CompanyFiles _companyFiles;
+    PeerReviews _peerReviews;
+    DesignTimes _designTimes;
+    // Built last: their rows refer to the handlers above.
+    const std::vector<Route<Call>> _openRoutes;
+    const std::vector<Route<SignedInCall>> _signedInRoutes;
+};
+
+} // namespace backend

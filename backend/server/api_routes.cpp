@@ -1,0 +1,2340 @@
+#include "backend/server/api.h"
+
+#include "backend/company/subdomains.h"
+#include "backend/geocoding/map_tiles.h"
+#include "backend/identity/ai_connections.h"
+#include "backend/quotes/sales_support.h"
+#include "backend/server/json_text.h"
+#include "backend/team/activity_rights.h"
+#include "backend/team/rights.h"
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+bool reply(const Responder &respond, Response response)
+{
+    respond(std::move(response));
+    return true;
+}
+
+// For a handler that answers the paths it knows and leaves the others to the rows below.
+bool replyOrPass(const Responder &respond, std::optional<Response> response)
+{
+    return response && reply(respond, std::move(*response));
+}
+
+[[noreturn]] void refuseMethod()
+{
+    throw ApiError(405, "method_not_allowed", "This method is not allowed.");
+}
+
+// The path's `:name` segment as a record id; 404 when it is not one.
+std::int64_t requireId(const PathMatch &path, const QString &name = u"id"_s)
+{
+    const std::optional<std::int64_t> id = parseId(path.parameter(name));
+    if (!id)
+        throw ApiError::notFound();
+    return *id;
+}
+
+[[noreturn]] void refuseUnknownAction(const Request &request)
+{
+    throw ApiError::notImplemented(
+        QString::fromLatin1(request.method), u"/"_s + request.segments.join(u'/'));
+}
+
+} // namespace
+
+std::vector<Route<Api::Call>> Api::openRoutes()
+{
+    using Row = Route<Call>;
+    // An action that answers through the responder, perhaps after a password hash.
+    const auto later = [](QByteArray method, const QString &pattern, auto action) -> Row {
+        return { std::move(method), pattern, [action](const Call &call, const PathMatch &) {
+                    action(call.request, call.respond);
+                    return true;
+                } };
+    };
+    const auto now = [](QByteArray method, const QString &pattern, auto action) -> Row {
+        return { std::move(method), pattern, [action](const Call &call, const PathMatch &) {
+                    return reply(call.respond, action(call.request));
+                } };
+    };
+    // Any other path under `area` is an action the stand-in lacks; its message has always
+    // named the area with a slash, also when nothing follows it.
+    const auto unknownIn = [](const QString &area) -> Row {
+        return { {}, area + u"/*"_s, [area](const Call &call, const PathMatch &path) -> bool {
+                    throw ApiError::notImplemented(QString::fromLatin1(call.request.method),
+                        area + u'/' + path.rest.join(u'/'));
+                } };
+    };
+    Accounts *const accounts = &_accounts;
+    EmailVerification *const email = &_emailVerification;
+    return {
+        { {}, u"/"_s, [](const Call &, const PathMatch &) -> bool { throw ApiError::notFound(); } },
+        { "GET", u"/system/health"_s,
+            [](const Call &call, const PathMatch &) {
+                return reply(call.respond, Response::ok(Json { { "status", "ok" } }));
+            } },
+        { {}, u"/system/health"_s,
+            [](const Call &, const PathMatch &) -> bool { refuseMethod(); } },
+        later("POST", u"/auth/register"_s, std::bind_front(&Accounts::registerUser, accounts)),
+        later("POST", u"/auth/login"_s, std::bind_front(&Accounts::login, accounts)),
+        later("POST", u"/auth/forgot-password"_s,
+            std::bind_front(&Accounts::forgotPassword, accounts)),
+        later(
+            "POST", u"/auth/reset-password"_s, std::bind_front(&Accounts::resetPassword, accounts)),
+        later("POST", u"/auth/change-password"_s,
+            std::bind_front(&Accounts::changePassword, accounts)),
+        now("POST", u"/auth/logout"_s, std::bind_front(&Accounts::logout, accounts)),
+        now("GET", u"/auth/user"_s, std::bind_front(&Accounts::currentUser, accounts)),
+        now("GET", u"/auth/settings"_s, std::bind_front(&Accounts::settings, accounts)),
+        now("PUT", u"/auth/settings"_s, std::bind_front(&Accounts::settings, accounts)),
+        now("PUT", u"/auth/profile"_s, std::bind_front(&Accounts::updateProfile, accounts)),
+        now("PUT", u"/auth/user-type"_s, std::bind_front(&Accounts::updateUserType, accounts)),
+        now("POST", u"/auth/request-deletion"_s,
+            std::bind_front(&Accounts::requestDeletion, accounts)),
+        now("POST", u"/auth/cancel-deletion"_s,
+            std::bind_front(&Accounts::cancelDeletion, accounts)),
+        unknownIn(u"/auth"_s),
+        now("GET", u"/email/verification-status"_s,
+            std::bind_front(&EmailVerification::status, email)),
+        now("GET", u"/email/refresh"_s, std::bind_front(&EmailVerification::status, email)),
+        now("POST", u"/email/send-verification"_s,
+            std::bind_front(&EmailVerification::sendVerification, email)),
+        now("GET", u"/email/verify"_s, std::bind_front(&EmailVerification::verify, email)),
+        unknownIn(u"/email"_s),
+        { {}, u"/portal/*"_s,
+            [this](const Call &call, const PathMatch &path) {
+                return reply(call.respond, _secrets.portal(call.request, path.rest));
+            } },
+        { {}, u"/share/layout/*"_s,
+            [this](const Call &call, const PathMatch &) {
+                return replyOrPass(
+                    call.respond, _layoutShares.handleLink(call.request, call.request.segments));
+            } },
+        { "GET", u"/quote-links/*"_s,
+            [this](const Call &call, const PathMatch &) {
+                return replyOrPass(
+                    call.respond, _quoteDelivery.handleLink(call.request, call.request.segments));
+            } },
+        { "GET", u"/file-links/:token"_s,
+            [this](const Call &call, const PathMatch &path) {
+                return reply(call.respond, _ownerFiles.serveLink(path.parameter(u"token"_s)));
+            } },
+        { {}, u"/lead-sources/hook/:token"_s,
+            [this](const Call &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _leadSources.receive(path.parameter(u"token"_s), call.request));
+            } },
+        { {}, u"/map-tiles/*"_s,
+            [](const Call &call, const PathMatch &path) {
+                return reply(call.respond, mapTileResponse(call.request, path.rest));
+            } },
+        { {}, u"/company-deletion/cancel"_s,
+            [this](const Call &call, const PathMatch &) {
+                return replyOrPass(
+                    call.respond, _companyReviews.handleLink(call.request, call.request.segments));
+            } },
+        { {}, u"/*"_s,
+            [this](const Call &call, const PathMatch &) {
+                routeSignedIn(call.request, call.respond);
+                return true;
+            } },
+    };
+}
+
+std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
+{
+    using Row = Route<SignedInCall>;
+    const auto family = [](const QString &pattern, auto &handler) -> Row {
+        return { {}, pattern, [&handler](const SignedInCall &call, const PathMatch &) {
+                    return replyOrPass(call.respond,
+                        handler.handle(call.session, call.request, call.request.segments));
+                } };
+    };
+    // A row whose action answers the request.
+    const auto answer = [](QByteArray method, const QString &pattern, auto action) -> Row {
+        return { std::move(method), pattern,
+            [action](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond, action(call, path));
+            } };
+    };
+    // A row whose action takes the `:id` segment as a record id; a segment that is no number
+    // leaves the request to the rows below.
+    const auto answerById = [](QByteArray method, const QString &pattern, auto action) -> Row {
+        return { std::move(method), pattern,
+            [action](const SignedInCall &call, const PathMatch &path) {
+                const std::optional<std::int64_t> id = parseId(path.parameter(u"id"_s));
+                return id && reply(call.respond, action(call, *id));
+            } };
+    };
+    // Refuses the methods that the rows above it left on its path.
+    const auto refuseOtherMethods = [](const QString &pattern) -> Row {
+        return { {}, pattern,
+            [](const SignedInCall &, const PathMatch &) -> bool { refuseMethod(); } };
+    };
+    // Needs a company for every path under the pattern, the ones no row below takes included.
+    const auto needCompany = [](const QString &pattern) -> Row {
+        return { {}, pattern, [](const SignedInCall &call, const PathMatch &) {
+                    requireCompany(call.session);
+                    return false;
+                } };
+    };
+    const auto checkClientLock = [this](const SignedInCall &call, const PathMatch &) {
+        _clientLocks.checkNewRecord(call.session, call.request);
+        return false;
+    };
+    const auto moveStage = [this](bool reorder) {
+        return [this, reorder](const SignedInCall &call, const PathMatch &path) {
+            const std::int64_t project = requireId(path);
+            return _stageMoves.move(
+                requireCompany(call.session), project, parseObjectBody(call.request.body), reorder);
+        };
+    };
+    // A quote action: the quote is the company's.
+    const auto deliverQuote = [this](auto action) {
+        return [this, action](const SignedInCall &call, const PathMatch &path) {
+            const std::int64_t id = requireId(path);
+            const std::int64_t company = requireCompany(call.session);
+            return action(call, company, requireRecord(_records, scopeOf(company, "quotes"), id));
+        };
+    };
+    const auto changeInvoice = [this](const SignedInCall &call, std::int64_t invoice) {
+        const std::int64_t company = requireCompany(call.session);
+        requireRecord(_records, scopeOf(company, "invoices"), invoice);
+        return _invoices.update(company, invoice, parseObjectBody(call.request.body));
+    };
+    const auto changeAccountType = [this](const SignedInCall &call, std::int64_t type) {
+        return _accountTypes.change(
+            requireCompany(call.session), type, parseObjectBody(call.request.body));
+    };
+    const auto approveCommission = [this](const SignedInCall &call, std::int64_t commission) {
+        return _commissions.approve(call.session, commission);
+    };
+    const auto cancelCommission = [this](const SignedInCall &call, std::int64_t commission) {
+        return _commissions.cancel(requireCompany(call.session), commission);
+    };
+    const auto payCommission = [this](const SignedInCall &call, std::int64_t commission) {
+        return _commissions.markPaid(call.session, commission, parseObjectBody(call.request.body));
+    };
+    // Every method on an address's paths needs it to be an address of the company.
+    const auto checkAddress = [this](const SignedInCall &call, const PathMatch &path) {
+        _clientAddresses.requireAddress(requireCompany(call.session), path.parameter(u"id"_s));
+        return false;
+    };
+    const auto changeAddress = [this](const SignedInCall &call, const PathMatch &path) {
+        return _clientAddresses.change(requireCompany(call.session), requireId(path), call.request);
+    };
+    const auto changeOrder = [this](const SignedInCall &call, std::int64_t order) {
+        const std::int64_t company = requireCompany(call.session);
+        requireRecord(_records, scopeOf(company, "orders"), order);
+        return _orders.update(company, order, parseObjectBody(call.request.body));
+    };
+    // The quote is looked up before the body is read: another company's quote is absent.
+    const auto decideQuote = [this](auto action) {
+        return [this, action](const SignedInCall &call, std::int64_t quote) {
+            requireRecord(_records, scopeOf(requireCompany(call.session), "quotes"), quote);
+            return action(call, quote, parseObjectBody(call.request.body));
+        };
+    };
+    // Every path of an estimate needs a company and an id that is a number.
+    const auto checkEstimatePath = [](const SignedInCall &call, const PathMatch &path) {
+        requireCompany(call.session);
+        requireId(path);
+        return false;
+    };
+    const auto changeEstimate = [this](const SignedInCall &call, const PathMatch &path) {
+        return _projectEstimates.change(
+            requireCompany(call.session), requireId(path), call.request);
+    };
+    const auto needPaymentRight = [](const SignedInCall &call, const PathMatch &) {
+        if (call.request.method != "GET")
+            requirePermission(call.session, "payments.create");
+        return false;
+    };
+    const auto changePayment = [this](const SignedInCall &call, std::int64_t payment) {
+        const std::int64_t company = requireCompany(call.session);
+        requireRecord(_records, scopeOf(company, "payments"), payment);
+        return _payments.update(company, payment, parseObjectBody(call.request.body));
+    };
+    // Every path under a record of `collection` whose id is a number needs the record to be the
+    // company's; other ids are left to the rows below.
+    const auto checkRecord = [this](const char *collection) {
+        return [this, collection](const SignedInCall &call, const PathMatch &path) {
+            if (const std::optional<std::int64_t> id = parseId(path.parameter(u"id"_s)))
+                requireRecord(_records, scopeOf(requireCompany(call.session), collection), *id);
+            return false;
+        };
+    };
+    const auto changeInstallment = [this](const SignedInCall &call, std::int64_t installment) {
+        return _paymentPlans.change(
+            requireCompany(call.session), installment, parseObjectBody(call.request.body));
+    };
+    // A row for the `:kind` of records the trash keeps; other kinds are left to the rows below.
+    const auto inTrash = [](auto action) {
+        return [action](const SignedInCall &call, const PathMatch &path) {
+            const QString kind = path.parameter(u"kind"_s);
+            return Trash::isKind(kind)
+                && replyOrPass(
+                    call.respond, std::optional<Response>(action(call, toStd(kind), path)));
+        };
+    };
+    const auto changeStage = [this](const SignedInCall &call, std::int64_t stage) {
+        return _kanbanStages.update(
+            requireCompany(call.session), stage, parseObjectBody(call.request.body));
+    };
+    // The shared layout is a project's of the company; the method is looked at after that.
+    const auto shareLayout = [this](auto action) {
+        return [this, action](const SignedInCall &call, const PathMatch &path) {
+            const std::int64_t company = requireCompany(call.session);
+            const std::int64_t id = requireId(path);
+            return action(call, company, requireRecord(_records, scopeOf(company, "projects"), id));
+        };
+    };
+    const auto sendInvoice = [this](const SignedInCall &call, const PathMatch &path) {
+        return _sending.sendDocument(call.session, "invoices", requireId(path), call.request);
+    };
+    const auto sendingSetting = [this](Response (Sending::*action)(std::int64_t, const Request &)) {
+        return [this, action](const SignedInCall &call, const PathMatch &path) {
+            const std::int64_t company
+                = _sending.settingCompany(call.session, path.parameter(u"id"_s));
+            parseObjectBody(call.request.body);
+            return (_sending.*action)(company, call.request);
+        };
+    };
+    const auto refuseSendingSetting
+        = [this](const SignedInCall &call, const PathMatch &path) -> Response {
+        _sending.settingCompany(call.session, path.parameter(u"id"_s));
+        parseObjectBody(call.request.body);
+        throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
+    };
+    // A row that leaves a session with no company to the rows below.
+    const auto withCompany = [](auto action) {
+        return [action](const SignedInCall &call, const PathMatch &path) {
+            return call.session.companyId
+                && replyOrPass(call.respond, action(call, *call.session.companyId, path));
+        };
+    };
+    const auto unreachable = [](const SignedInCall &call, const PathMatch &) -> bool {
+        OutsideServices::refuseUnreachable(call.request.segments.at(0));
+    };
+    const auto moderateReview = [this](const QString &action) {
+        return [this, action](const SignedInCall &call, const PathMatch &path) {
+            return _clientReviews.moderate(call.session, requireId(path), action, call.request);
+        };
+    };
+    // A row of one reminder's paths; the summary's are not one's and go to the rows below.
+    const auto reminder = [](auto action) {
+        return [action](const SignedInCall &call, const PathMatch &path) -> bool {
+            return path.parameter(u"id"_s) != u"summary" && action(call, path);
+        };
+    };
+    const auto changeReminder = [this](const SignedInCall &call, const PathMatch &path) {
+        return reply(call.respond,
+            _reminders.update(requireCompany(call.session), requireId(path), call.request));
+    };
+    // A row of one route of the company's.
+    const auto onRoute = [this](auto action) {
+        return [this, action](const SignedInCall &call, const PathMatch &path) {
+            const std::int64_t company = requireCompany(call.session);
+            return action(
+                call, company, _dailyRoutes.requireRoute(company, path.parameter(u"id"_s)), path);
+        };
+    };
+    const auto changeRoute
+        = [this](const SignedInCall &call, std::int64_t company, Json route, const PathMatch &) {
+              return _dailyRoutes.update(company, std::move(route), call.request);
+          };
+    const auto stopAction = [this](const QString &action) {
+        return [this, action](const SignedInCall &call, std::int64_t company, Json route,
+                   const PathMatch &path) {
+            return _dailyRoutes.stopAction(
+                company, std::move(route), path.parameter(u"stop"_s), action, call.request);
+        };
+    };
+    const auto changeTask = [this](const SignedInCall &call, std::int64_t task) {
+        return _tasks.update(call.session, task, call.request);
+    };
+    // A row of a project's checklist: the project is the company's; a session with no company
+    // leaves the request to the rows below.
+    const auto onChecklist = [this](auto action) {
+        return [this, action](const SignedInCall &call, const PathMatch &path) {
+            if (!call.session.companyId)
+                return false;
+            const std::int64_t project = requireId(path);
+            requireRecord(_records, scopeOf(*call.session.companyId, "projects"), project);
+            return replyOrPass(call.respond, std::optional<Response>(action(call, project, path)));
+        };
+    };
+    const auto checkProjectCode = [this](const SignedInCall &call, const PathMatch &path) {
+        if (const std::optional<std::int64_t> project = parseId(path.parameter(u"id"_s))) {
+            const std::int64_t company = requireCompany(call.session);
+            requireRecord(_records, scopeOf(company, "projects"), *project);
+            _projectRecords.checkCode(company, call.request, *project);
+        }
+        return false;
+    };
+    // An action on a project of the company.
+    const auto ofProject = [this](auto action) {
+        return [this, action](const SignedInCall &call, std::int64_t project) {
+            const std::int64_t company = requireCompany(call.session);
+            requireRecord(_records, scopeOf(company, "projects"), project);
+            return action(company, project);
+        };
+    };
+    // The rows of an owner's files and folders; a session with no company leaves the request to
+    // the rows below. An action that gives nothing answers a check only.
+    const auto ownedFiles = [](auto action) {
+        return [action](const SignedInCall &call, const PathMatch &path) {
+            if (!call.session.companyId)
+                return false;
+            const OwnerFiles::Place place { *call.session.companyId, call.request.segments.at(0),
+                path.parameter(u"id"_s) };
+            return replyOrPass(call.respond, action(place, call.request));
+        };
+    };
+    const auto ownedItem = [](auto action) {
+        return [action](const SignedInCall &call, const PathMatch &path) {
+            const std::optional<std::int64_t> item = parseId(path.parameter(u"item"_s));
+            if (!call.session.companyId || !item)
+                return false;
+            const OwnerFiles::Place place { *call.session.companyId, call.request.segments.at(0),
+                path.parameter(u"id"_s) };
+            return replyOrPass(call.respond, action(place, *item, call.request));
+        };
+    };
+    using Place = OwnerFiles::Place;
+    using Answer = std::optional<Response>;
+    const auto checkOwner = [this](const Place &at, const Request &) -> Answer {
+        _ownerFiles.checkOwner(at);
+        return std::nullopt;
+    };
+    const auto checkOwnerOfItem = [this](const Place &at, std::int64_t, const Request &) -> Answer {
+        _ownerFiles.checkOwner(at);
+        return std::nullopt;
+    };
+    const auto listOwnedFiles
+        = [this](const Place &at, const Request &) -> Answer { return _ownerFiles.listing(at); };
+    const auto uploadOwnedFiles = [this](const Place &at, const Request &request) {
+        return _ownerFiles.upload(at, request);
+    };
+    const auto removeOwnedFiles = [this](const Place &at, const Request &request) -> Answer {
+        return _ownerFiles.removeFiles(at, request);
+    };
+    const auto createOwnedFolder = [this](const Place &at, const Request &request) -> Answer {
+        return _ownerFiles.createFolder(at, request);
+    };
+    const auto changeOwnedFile
+        = [this](const Place &at, std::int64_t file, const Request &request) -> Answer {
+        return _ownerFiles.changeFile(at, file, request);
+    };
+    const auto removeOwnedFile
+        = [this](const Place &at, std::int64_t file, const Request &) -> Answer {
+        return _ownerFiles.removeFile(at, file);
+    };
+    const auto changeOwnedFolder
+        = [this](const Place &at, std::int64_t folder, const Request &request) -> Answer {
+        return _ownerFiles.changeFolder(at, folder, request);
+    };
+    const auto removeOwnedFolder
+        = [this](const Place &at, std::int64_t folder, const Request &) -> Answer {
+        return _ownerFiles.removeFolder(at, folder);
+    };
+    const auto clientFileSummary = [this](bool files) {
+        return [this, files](const SignedInCall &call, const PathMatch &path) {
+            return call.session.companyId
+                && reply(call.respond,
+                    _ownerFiles.clientSummary(
+                        *call.session.companyId, path.parameter(u"id"_s), files));
+        };
+    };
+    const auto checkClientWrite = [this](const SignedInCall &call, const PathMatch &path) {
+        _clientRecords.checkWrite(
+            call.session, parseObjectBody(call.request.body), parseId(path.parameter(u"id"_s)));
+        return false;
+    };
+    const auto controlClient = [this](const QString &word) {
+        return [this, word](const SignedInCall &call, std::int64_t client) {
+            requireRecord(_records, scopeOf(requireCompany(call.session), "clients"), client);
+            return _clientRecords.control(call.session, client, word, call.request);
+        };
+    };
+    const auto bookActivity = [this](const SignedInCall &call, const PathMatch &) {
+        return _fieldWork.book(call.session, std::nullopt, call.request);
+    };
+    const auto changeActivity = [this](const SignedInCall &call, std::int64_t activity) {
+        return _fieldWork.book(call.session, activity, call.request);
+    };
+    const auto activityAction = [this](const QString &word) {
+        return [this, word](const SignedInCall &call, std::int64_t activity) {
+            return _fieldWork.action(call.session, activity, word, call.request);
+        };
+    };
+    const auto editCompany = [this](const SignedInCall &call, const PathMatch &) {
+        _secrets.editingCompany(call.session);
+        return false;
+    };
+    const auto notFound
+        = [](const SignedInCall &, const PathMatch &) -> bool { throw ApiError::notFound(); };
+    const auto refuseOnThisPath = [](const SignedInCall &, const PathMatch &) -> bool {
+        throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
+    };
+    const auto changeWebhook = [this](const SignedInCall &call, const PathMatch &path) {
+        const std::int64_t company = requireCompany(call.session);
+        return _secrets.changeWebhook(
+            company, _secrets.requireWebhook(company, path.parameter(u"id"_s)), call.request);
+    };
+    const auto saveGateway = [this](const SignedInCall &call, const PathMatch &path) {
+        return _secrets.saveGateway(
+            requireCompany(call.session), path.parameter(u"gateway"_s), call.request);
+    };
+    const auto changePunchItem = [this](const SignedInCall &call, const PathMatch &path) {
+        return reply(call.respond,
+            _punchList.change(call.session, path.parameter(u"project"_s), path.parameter(u"item"_s),
+                call.request));
+    };
+    const auto unknownAction = [](const QString &pattern) -> Row {
+        return { {}, pattern, [](const SignedInCall &call, const PathMatch &) -> bool {
+                    refuseUnknownAction(call.request);
+                } };
+    };
+    return {
+        { {}, u"/admin/*"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                _admin.requireOperator(call.session);
+                return false;
+            } },
+        answer("GET", u"/admin/dashboard"_s,
+            [this](const SignedInCall &, const PathMatch &) { return _admin.dashboard(); }),
+        answer("GET", u"/admin/companies"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _admin.companies(call.request);
+            }),
+        answer("GET", u"/admin/companies/:id"_s,
+            [this](const SignedInCall &, const PathMatch &path) {
+                return _admin.company(requireId(path));
+            }),
+        answer("GET", u"/admin/users"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _admin.users(call.request);
+            }),
+        answer("GET", u"/admin/live-feed"_s,
+            [](const SignedInCall &, const PathMatch &) { return Admin::liveFeed(); }),
+        answerById("POST", u"/admin/companies/:id/approval"_s,
+            [this](const SignedInCall &call, std::int64_t company) {
+                return CompanyReviews::setApproval(_db, company, call.request);
+            }),
+        // Impersonation would hand out another user's session: the stand-in does not offer it.
+        unknownAction(u"/admin/*"_s),
+        { "GET", u"/geocoding/autocomplete"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _geocoding.autocomplete(call.request));
+            } },
+        { "GET", u"/geocoding/place-details"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _geocoding.placeDetails(call.request));
+            } },
+        { "GET", u"/ai-connections"_s,
+            [](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, aiConnections());
+            } },
+        { "POST", u"/geocoding/reverse"_s,
+            [](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, Geocoding::reverse(call.request));
+            } },
+        { "POST", u"/geocoding/geocode"_s,
+            [](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, Geocoding::geocode(call.request));
+            } },
+        { "GET", u"/geocoding/directions"_s,
+            [](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, Geocoding::directions(call.request));
+            } },
+        { "POST", u"/sessions/start"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _trackedSessions.start(call.session, call.request));
+            } },
+        { "POST", u"/sessions/:id/heartbeat"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _trackedSessions.heartbeat(call.session, path.parameter(u"id"_s)));
+            } },
+        { "POST", u"/sessions/:id/end"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _trackedSessions.end(call.session, path.parameter(u"id"_s)));
+            } },
+        unknownAction(u"/sessions/*"_s),
+        { "GET", u"/companies/:id/settings/chat-widget"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond, _chatWidget.show(call.session, path.parameter(u"id"_s)));
+            } },
+        { "PUT", u"/companies/:id/settings/chat-widget"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _chatWidget.save(call.session, path.parameter(u"id"_s), call.request));
+            } },
+        { "GET", u"/company-form-documents"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _companyForms.list(call.session));
+            } },
+        { "POST", u"/company-form-documents"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _companyForms.upload(call.session, call.request));
+            } },
+        { "DELETE", u"/company-form-documents/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _companyForms.remove(call.session, path.parameter(u"id"_s)));
+            } },
+        // The paths that reach an outside service: its own first segment, a record's
+        // QuickBooks paths, the layout's AI render and design-file import, the price-list
+        // parser and the support assistant's chat. Each needs a company.
+        needCompany(u"/quickbooks/*"_s),
+        needCompany(u"/google-calendar/*"_s),
+        needCompany(u"/companycam/*"_s),
+        needCompany(u"/geocoding/*"_s),
+        needCompany(u"/:records/:id/quickbooks/*"_s),
+        needCompany(u"/projects/:id/layout/ai-render/*"_s),
+        needCompany(u"/projects/:id/layout/import/*"_s),
+        needCompany(u"/catalog/items/parse-price-list"_s),
+        needCompany(u"/support/chat/*"_s),
+        // Imports and syncs of a project's documents change its books: they need the right even
+        // though nothing is sent from here.
+        { {}, u"/projects/:id/quickbooks/:action/*"_s,
+            [](const SignedInCall &call, const PathMatch &) {
+                if (call.request.method != "GET")
+                    requirePermission(call.session, "integrations.manage_quickbooks");
+                return false;
+            } },
+        answer("GET", u"/projects/:id/quickbooks/reconciliation/*"_s,
+            [](const SignedInCall &, const PathMatch &) {
+                return OutsideServices::projectReconciliation();
+            }),
+        answer("GET", u"/projects/:id/quickbooks/customer-documents/*"_s,
+            [](const SignedInCall &, const PathMatch &) {
+                return OutsideServices::projectCustomerDocuments();
+            }),
+        answer("GET", u"/quickbooks/status"_s,
+            [](const SignedInCall &, const PathMatch &) {
+                return OutsideServices::quickBooksStatus();
+            }),
+        answer("GET", u"/google-calendar/status"_s,
+            [](const SignedInCall &, const PathMatch &) {
+                return OutsideServices::googleCalendarStatus();
+            }),
+        answer("GET", u"/companycam/status"_s,
+            [](const SignedInCall &, const PathMatch &) {
+                return OutsideServices::companyCamStatus();
+            }),
+        answer("GET", u"/quickbooks/payments/status"_s,
+            [](const SignedInCall &, const PathMatch &) {
+                return OutsideServices::quickBooksPaymentsStatus();
+            }),
+        answer("GET", u"/quickbooks/payments/gateways"_s,
+            [](const SignedInCall &, const PathMatch &) {
+                return OutsideServices::noPaymentOptions();
+            }),
+        answer("GET", u"/quickbooks/payments/methods/:client"_s,
+            [](const SignedInCall &, const PathMatch &) {
+                return OutsideServices::noPaymentOptions();
+            }),
+        answer("GET", u"/support/chat/session"_s,
+            [](const SignedInCall &, const PathMatch &) { return OutsideServices::supportChat(); }),
+        { {}, u"/quickbooks/*"_s, unreachable },
+        { {}, u"/google-calendar/*"_s, unreachable },
+        { {}, u"/companycam/*"_s, unreachable },
+        { {}, u"/geocoding/*"_s, unreachable },
+        { {}, u"/:records/:id/quickbooks/*"_s, unreachable },
+        { {}, u"/projects/:id/layout/ai-render/*"_s, unreachable },
+        { {}, u"/projects/:id/layout/import/*"_s, unreachable },
+        { {}, u"/catalog/items/parse-price-list"_s, unreachable },
+        { {}, u"/support/chat/*"_s, unreachable },
+        answer("GET", u"/companies/:id/public"_s,
+            [this](const SignedInCall &, const PathMatch &path) {
+                return _companyFiles.publicProfile(path.parameter(u"id"_s));
+            }),
+        answer("GET", u"/companies/:id/files"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _companyFiles.files(call.session, path.parameter(u"id"_s));
+            }),
+        answer("GET", u"/companies/:id/storage-usage"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _companyFiles.storageUsage(call.session, path.parameter(u"id"_s));
+            }),
+        answer("POST", u"/companies/:id/media"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _companyFiles.upload(call.session, path.parameter(u"id"_s), call.request);
+            }),
+        answer("DELETE", u"/companies/:id/media/:media"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _companyFiles.remove(
+                    call.session, path.parameter(u"id"_s), path.parameter(u"media"_s));
+            }),
+        answer("POST", u"/reviews"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _peerReviews.create(call.session, call.request);
+            }),
+        answer("GET", u"/companies/:id/reviews"_s,
+            [this](const SignedInCall &, const PathMatch &path) {
+                return _peerReviews.list(path.parameter(u"id"_s));
+            }),
+        // The rows below may serve plain records, which some rights guard.
+        { {}, u"/*"_s,
+            [](const SignedInCall &call, const PathMatch &) {
+                checkRecordRights(call.session, call.request, call.request.segments);
+                checkActivityRights(call.session, call.request, call.request.segments);
+                return false;
+            } },
+        { "POST", u"/companies/:id/team/create-with-user"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                _memberAccounts.create(
+                    call.session, call.request, call.request.segments, call.respond);
+                return true;
+            } },
+        family(u"/*"_s, _team),
+        answer("POST", u"/access-requests"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _accessRequests.ask(call.session, call.request);
+            }),
+        answer("POST", u"/access-requests/:id/decide"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _accessRequests.decide(call.session, requireId(path), call.request);
+            }),
+        // API tokens and webhooks: every path needs the right to edit the company.
+        { {}, u"/api-tokens/*"_s, editCompany },
+        answer("GET", u"/api-tokens/scopes"_s,
+            [](const SignedInCall &, const PathMatch &) { return Secrets::tokenScopes(); }),
+        answer("GET", u"/api-tokens"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _secrets.tokens(requireCompany(call.session));
+            }),
+        answer("POST", u"/api-tokens"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _secrets.createToken(requireCompany(call.session), call.request);
+            }),
+        { {}, u"/api-tokens"_s, notFound },
+        { {}, u"/api-tokens/:id/*"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                _secrets.requireToken(requireCompany(call.session), path.parameter(u"id"_s));
+                return false;
+            } },
+        answer("POST", u"/api-tokens/:id/revoke"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t company = requireCompany(call.session);
+                return _secrets.revokeToken(
+                    company, _secrets.requireToken(company, path.parameter(u"id"_s)));
+            }),
+        answer("DELETE", u"/api-tokens/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t company = requireCompany(call.session);
+                return _secrets.removeToken(
+                    company, _secrets.requireToken(company, path.parameter(u"id"_s)));
+            }),
+        { {}, u"/api-tokens/:id/*"_s, refuseOnThisPath },
+        { {}, u"/webhooks/*"_s, editCompany },
+        answer("GET", u"/webhooks/events"_s,
+            [](const SignedInCall &, const PathMatch &) { return Secrets::webhookEvents(); }),
+        // Nothing is ever delivered, so there is nothing to replay.
+        { {}, u"/webhooks/deliveries/:delivery/replay"_s, notFound },
+        answer("GET", u"/webhooks"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _secrets.webhookList(requireCompany(call.session));
+            }),
+        answer("POST", u"/webhooks"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _secrets.createWebhook(requireCompany(call.session), call.request);
+            }),
+        { {}, u"/webhooks"_s, notFound },
+        { {}, u"/webhooks/:id/*"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                _secrets.requireWebhook(requireCompany(call.session), path.parameter(u"id"_s));
+                return false;
+            } },
+        answer("PUT", u"/webhooks/:id"_s, changeWebhook),
+        answer("PATCH", u"/webhooks/:id"_s, changeWebhook),
+        answer("DELETE", u"/webhooks/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t company = requireCompany(call.session);
+                return _secrets.removeWebhook(
+                    company, _secrets.requireWebhook(company, path.parameter(u"id"_s)));
+            }),
+        answer("POST", u"/webhooks/:id/rotate-secret"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t company = requireCompany(call.session);
+                return _secrets.rotateWebhookSecret(
+                    company, _secrets.requireWebhook(company, path.parameter(u"id"_s)));
+            }),
+        answer("GET", u"/webhooks/:id/deliveries"_s,
+            [](const SignedInCall &, const PathMatch &) { return Secrets::webhookDeliveries(); }),
+        { "POST", u"/webhooks/:id/test"_s,
+            [](const SignedInCall &, const PathMatch &) -> bool { Secrets::refuseWebhookTest(); } },
+        { {}, u"/webhooks/:id/*"_s, refuseOnThisPath },
+        needCompany(u"/payment-gateways/*"_s),
+        answer("GET", u"/payment-gateways"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _secrets.gatewayList(requireCompany(call.session));
+            }),
+        { {}, u"/payment-gateways"_s, notFound },
+        { {}, u"/payment-gateways/:gateway/*"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                _secrets.requireGateway(call.session, path.parameter(u"gateway"_s));
+                return false;
+            } },
+        { "POST", u"/payment-gateways/:gateway/test"_s,
+            [](const SignedInCall &, const PathMatch &) -> bool { Secrets::refuseGatewayTest(); } },
+        { {}, u"/payment-gateways/:gateway/:action/*"_s, notFound },
+        answer("DELETE", u"/payment-gateways/:gateway"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _secrets.disconnectGateway(
+                    requireCompany(call.session), path.parameter(u"gateway"_s));
+            }),
+        answer("POST", u"/payment-gateways/:gateway"_s, saveGateway),
+        answer("PUT", u"/payment-gateways/:gateway"_s, saveGateway),
+        { {}, u"/payment-gateways/:gateway"_s, refuseOnThisPath },
+        answer({}, u"/calendar-feed"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _secrets.calendarFeed(call.session, call.request);
+            }),
+        answer("POST", u"/clients/:id/generate-magic-link"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _secrets.magicLink(call.session, requireId(path), false);
+            }),
+        answer("POST", u"/clients/:id/send-magic-link-email"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _secrets.magicLink(call.session, requireId(path), true);
+            }),
+        answer({}, u"/companies/:id/settings/email-template/smtp"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _secrets.smtp(
+                    _secrets.editedCompany(call.session, path.parameter(u"id"_s)), call.request);
+            }),
+        answer("POST", u"/companies/:id/portal-preview-token"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _secrets.previewToken(
+                    _secrets.editedCompany(call.session, path.parameter(u"id"_s)), call.request);
+            }),
+        { {}, u"/companies/:id/portal-preview-token"_s,
+            [this, refuseOnThisPath](const SignedInCall &call, const PathMatch &path) -> bool {
+                _secrets.editedCompany(call.session, path.parameter(u"id"_s));
+                return refuseOnThisPath(call, path);
+            } },
+        answer("POST", u"/quotes/:id/send"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _sending.sendDocument(call.session, "quotes", requireId(path), call.request);
+            }),
+        answer("POST", u"/invoices/:id/send"_s, sendInvoice),
+        answer("POST", u"/invoices/:id/resend"_s, sendInvoice),
+        answer("POST", u"/email-logs/send"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _sending.custom(call.session, call.request);
+            }),
+        answer("POST", u"/email-logs/:id/resend"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _sending.resend(call.session, requireId(path));
+            }),
+        answer("POST", u"/companies/:id/settings/email-template/send-test"_s,
+            sendingSetting(&Sending::testMail)),
+        answer({}, u"/companies/:id/settings/email-template/send-test"_s, refuseSendingSetting),
+        answer(
+            "POST", u"/companies/:id/settings/sms/send-test"_s, sendingSetting(&Sending::testText)),
+        answer({}, u"/companies/:id/settings/sms/send-test"_s, refuseSendingSetting),
+        answer("POST", u"/companies/:id/settings/sms/sandbox/request-verification"_s,
+            sendingSetting(&Sending::requestCode)),
+        answer({}, u"/companies/:id/settings/sms/sandbox/request-verification"_s,
+            refuseSendingSetting),
+        answer("POST", u"/companies/:id/settings/sms/sandbox/confirm-verification"_s,
+            sendingSetting(&Sending::confirmCode)),
+        answer({}, u"/companies/:id/settings/sms/sandbox/confirm-verification"_s,
+            refuseSendingSetting),
+        answer("DELETE", u"/companies/:id/settings/sms/sandbox/verified-numbers"_s,
+            sendingSetting(&Sending::removeNumber)),
+        answer({}, u"/companies/:id/settings/sms/sandbox/verified-numbers"_s, refuseSendingSetting),
+        answer("POST", u"/install-sign-offs"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _fieldWork.createSignOff(call.session, call.request);
+            }),
+        answer("POST", u"/install-sign-offs/:id/sign"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _fieldWork.sign(call.session, requireId(path), call.request);
+            }),
+        answer("POST", u"/checklist-items/:id/toggle"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _fieldWork.toggleItem(call.session, requireId(path), call.request);
+            }),
+        answer("GET", u"/scheduled_activities/:id/audit-logs"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _fieldWork.auditTrail(call.session, requireId(path));
+            }),
+        answer("POST", u"/activities/bulk-delete"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _fieldWork.bulkDelete(call.session, call.request);
+            }),
+        answer("PATCH", u"/activities/batch/reschedule"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _fieldWork.batchReschedule(call.session, call.request);
+            }),
+        answer("POST", u"/activities"_s, bookActivity),
+        answer("PUT", u"/activities"_s, bookActivity),
+        answer("PATCH", u"/activities"_s, bookActivity),
+        answerById("PUT", u"/activities/:id"_s, changeActivity),
+        answerById("PATCH", u"/activities/:id"_s, changeActivity),
+        answerById({}, u"/activities/:id/internal-notes"_s,
+            [this](const SignedInCall &call, std::int64_t activity) {
+                return _fieldWork.internalNotes(call.session, activity, call.request, std::nullopt);
+            }),
+        { {}, u"/activities/:id/internal-notes/:note"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::optional<std::int64_t> activity = parseId(path.parameter(u"id"_s));
+                return activity
+                    && reply(call.respond,
+                        _fieldWork.internalNotes(
+                            call.session, *activity, call.request, path.parameter(u"note"_s)));
+            } },
+        // Deeper paths name no note: the activity is checked, then the note is absent.
+        answerById({}, u"/activities/:id/internal-notes/*"_s,
+            [this](const SignedInCall &call, std::int64_t activity) {
+                return _fieldWork.internalNotes(call.session, activity, call.request, QString());
+            }),
+        answerById("GET", u"/activities/:id/checklist"_s,
+            [this](const SignedInCall &call, std::int64_t activity) {
+                return _fieldWork.checklist(call.session, activity, call.request, false);
+            }),
+        answerById("POST", u"/activities/:id/checklist/items"_s,
+            [this](const SignedInCall &call, std::int64_t activity) {
+                return _fieldWork.checklist(call.session, activity, call.request, true);
+            }),
+        answerById("GET", u"/activities/:id/install-sign-off"_s,
+            [this](const SignedInCall &call, std::int64_t activity) {
+                return _fieldWork.signOffOf(call.session, activity);
+            }),
+        answerById("PATCH", u"/activities/:id/notes"_s,
+            [this](const SignedInCall &call, std::int64_t activity) {
+                return _fieldWork.notes(call.session, activity, call.request);
+            }),
+        answerById("POST", u"/activities/:id/reschedule"_s,
+            [this](const SignedInCall &call, std::int64_t activity) {
+                return _fieldWork.reschedule(call.session, activity, call.request);
+            }),
+        answerById("POST", u"/activities/:id/reschedule-cascade"_s,
+            [this](const SignedInCall &call, std::int64_t activity) {
+                return _fieldWork.cascade(call.session, activity, call.request);
+            }),
+        answerById("POST", u"/activities/:id/start"_s, activityAction(u"start"_s)),
+        answerById("POST", u"/activities/:id/undo-start"_s, activityAction(u"undo-start"_s)),
+        answerById("POST", u"/activities/:id/travel"_s, activityAction(u"travel"_s)),
+        answerById("POST", u"/activities/:id/check-in"_s, activityAction(u"check-in"_s)),
+        answerById("POST", u"/activities/:id/pause"_s, activityAction(u"pause"_s)),
+        answerById("POST", u"/activities/:id/resume"_s, activityAction(u"resume"_s)),
+        answerById("POST", u"/activities/:id/check-out"_s, activityAction(u"check-out"_s)),
+        answerById("POST", u"/activities/:id/complete"_s, activityAction(u"complete"_s)),
+        answerById("POST", u"/activities/:id/reopen"_s, activityAction(u"reopen"_s)),
+        answerById("POST", u"/activities/:id/cancel"_s, activityAction(u"cancel"_s)),
+        answerById("POST", u"/activities/:id/confirm"_s, activityAction(u"confirm"_s)),
+        answerById("POST", u"/activities/:id/unconfirm"_s, activityAction(u"unconfirm"_s)),
+        answerById("POST", u"/activities/:id/signature"_s, activityAction(u"signature"_s)),
+        answer("DELETE", u"/activity-photos/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t photo = requireId(path);
+                return _calendar.deletePhoto(requireCompany(call.session), photo);
+            }),
+        answer("GET", u"/projects/:id/activity-photos"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t project = requireId(path);
+                return _calendar.projectPhotos(requireCompany(call.session), project);
+            }),
+        { "GET", u"/activities/*"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                _calendar.rollOverdue(call.session);
+                return false;
+            } },
+        { "GET", u"/activities"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return call.request.query.hasQueryItem(u"q"_s)
+                    && reply(call.respond, _calendar.search(call.session, call.request));
+            } },
+        answer("GET", u"/activities/calendar"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _calendar.days(call.session, call.request);
+            }),
+        answer("GET", u"/activities/schedule"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _calendar.schedule(call.session, call.request);
+            }),
+        { "GET", u"/activities/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::optional<std::int64_t> activity = parseId(path.parameter(u"id"_s));
+                return activity
+                    && replyOrPass(call.respond, _calendar.detail(call.session, *activity));
+            } },
+        answer({}, u"/activities/:id/photos"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _calendar.photos(call.session, requireId(path), call.request);
+            }),
+        { "POST", u"/imports/calendar/parse"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _calendarImport.parse(call.session, call.request));
+            } },
+        { "POST", u"/imports/calendar/commit"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _calendarImport.commit(call.session, call.request));
+            } },
+        answerById({}, u"/clients/:id/addresses"_s,
+            [this](const SignedInCall &call, std::int64_t client) {
+                return _settings.address(call.session, client, call.request, std::nullopt);
+            }),
+        { {}, u"/clients/:id/addresses/:address"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::optional<std::int64_t> client = parseId(path.parameter(u"id"_s));
+                return client
+                    && reply(call.respond,
+                        _settings.address(
+                            call.session, *client, call.request, path.parameter(u"address"_s)));
+            } },
+        { {}, u"/companies/:id/settings/:section/*"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                _settings.memberCompany(call.session, path.parameter(u"id"_s));
+                return false;
+            } },
+        answer({}, u"/companies/:id/settings/calendar"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _settings.calendar(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
+            }),
+        answer("POST", u"/companies/:id/settings/calendar/holidays"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _settings.addHoliday(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
+            }),
+        answer("DELETE", u"/companies/:id/settings/calendar/holidays/:date"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _settings.removeHoliday(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)),
+                    path.parameter(u"date"_s), call.request);
+            }),
+        { {}, u"/companies/:id/settings/calendar/*"_s,
+            [this](const SignedInCall &call, const PathMatch &path) -> bool {
+                _settings.refuseCalendar(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request,
+                    path.rest);
+            } },
+        answer({}, u"/companies/:id/settings/kanban-card-styles"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _settings.cardStyles(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
+            }),
+        answer("POST", u"/companies/:id/settings/onboarding/dismiss-item"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _settings.dismissItem(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
+            }),
+        answer("GET", u"/companies/:id/settings/email-template/wrapper"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _settings.emailWrapper(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)));
+            }),
+        family(u"/*"_s, _messages),
+        answer("GET", u"/changelog/interactions"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _changelogInteractions.summaries(call.session, call.request);
+            }),
+        { "PUT", u"/changelog/interactions/:version/reaction"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return replyOrPass(call.respond,
+                    _changelogInteractions.change(
+                        call.session, path.parameter(u"version"_s), "reaction", call.request));
+            } },
+        { "PUT", u"/changelog/interactions/:version/comment"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return replyOrPass(call.respond,
+                    _changelogInteractions.change(
+                        call.session, path.parameter(u"version"_s), "comment", call.request));
+            } },
+        answer("POST", u"/tasks/:id/photos"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t task = requireId(path);
+                return _taskPhotos.add(requireCompany(call.session), task, call.request);
+            }),
+        refuseOtherMethods(u"/tasks/:id/photos"_s),
+        needCompany(u"/tasks/*"_s),
+        answer("POST", u"/tasks"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _tasks.create(call.session, call.request);
+            }),
+        answer({}, u"/tasks"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _tasks.list(call.session, call.request);
+            }),
+        answer("GET", u"/tasks/stats"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _tasks.stats(call.session);
+            }),
+        answer("GET", u"/tasks/today"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _tasks.dueToday(call.session);
+            }),
+        answer("GET", u"/tasks/requested"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _tasks.requestedOfOthers(call.session);
+            }),
+        answerById("PATCH", u"/tasks/:id"_s, changeTask),
+        answerById("PUT", u"/tasks/:id"_s, changeTask),
+        answerById("POST", u"/tasks/:id/comments"_s,
+            [this](const SignedInCall &call, std::int64_t task) {
+                return _tasks.addComment(call.session, task, call.request);
+            }),
+        answerById({}, u"/tasks/:id/comments"_s,
+            [this](const SignedInCall &call, std::int64_t task) {
+                return _tasks.comments(call.session, task, call.request);
+            }),
+        { {}, u"/tasks/:id/comments/:comment"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::optional<std::int64_t> task = parseId(path.parameter(u"id"_s));
+                return task
+                    && reply(call.respond,
+                        _tasks.comment(
+                            call.session, *task, path.parameter(u"comment"_s), call.request));
+            } },
+        answerById({}, u"/tasks/:id/comments/*"_s,
+            [this](const SignedInCall &call, std::int64_t task) -> Response {
+                _tasks.commentsOf(call.session, task);
+                throw ApiError::notFound();
+            }),
+        { "POST", u"/storage/upload"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(
+                    call.respond, _uploads.upload(requireCompany(call.session), call.request));
+            } },
+        { "GET", u"/storage/files/:name"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _uploads.serve(requireCompany(call.session), path.parameter(u"name"_s)));
+            } },
+        unknownAction(u"/storage/*"_s),
+        { "GET", u"/user/companies"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _companies.userCompanies(call.session));
+            } },
+        { "POST", u"/user/current-company"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(
+                    call.respond, _companies.setCurrentCompany(call.session, call.request));
+            } },
+        unknownAction(u"/user/*"_s),
+        { "POST", u"/support/tickets"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _supportTickets.create(call.session, call.request));
+            } },
+        { {}, u"/companies/:id/pricing/settings"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _crmSupport.pricingSettings(
+                        call.session, path.parameter(u"id"_s), call.request));
+            } },
+        answer("POST", u"/clients/:id/contacts/:contact/set-primary"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t client = requireId(path);
+                const std::int64_t contact = requireId(path, u"contact"_s);
+                return _crmSupport.setPrimaryContact(requireCompany(call.session), client, contact);
+            }),
+        answer("GET", u"/clients/:id/contacts"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t client = requireId(path);
+                return _crmSupport.clientContacts(
+                    requireCompany(call.session), client, call.request);
+            }),
+        answer("POST", u"/project-types/reorder"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _crmSupport.reorderProjectTypes(requireCompany(call.session), call.request);
+            }),
+        { "POST", u"/projects"_s, checkClientLock },
+        { "POST", u"/quotes"_s, checkClientLock },
+        { "POST", u"/orders"_s, checkClientLock },
+        { "POST", u"/companies/check-subdomain"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, checkSubdomain(_db, call.request));
+            } },
+        answerById("POST", u"/companies/:id/request-deletion"_s,
+            [this](const SignedInCall &call, std::int64_t company) {
+                return _companyReviews.requestDeletion(call.session, company);
+            }),
+        answerById("POST", u"/companies/:id/cancel-deletion"_s,
+            [this](const SignedInCall &call, std::int64_t company) {
+                return _companyReviews.cancelDeletion(call.session, company);
+            }),
+        { {}, u"/companies/*"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _companies.handle(call.session, call.request, path.rest));
+            } },
+        { {}, u"/me/preferences/kanban-card"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _cardPreferences.cardFields(call.session, call.request));
+            } },
+        { {}, u"/me/preferences/project-table"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(
+                    call.respond, _cardPreferences.tableColumns(call.session, call.request));
+            } },
+        { {}, u"/me/preferences/:name"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const QString name = path.parameter(u"name"_s);
+                if (!Resources::isCollectionName(name))
+                    return false;
+                // The week schedule reads the empty preferences before the first save.
+                const Json unsaved = name == u"week-schedule"
+                    ? Json { { "hidden_user_ids", Json::array() }, { "view_mode", "week" },
+                          { "presets", Json::array() } }
+                    : Json();
+                return reply(call.respond,
+                    _resources.document(requireCompany(call.session), call.session.userId,
+                        "preferences/" + toStd(name), call.request, unsaved));
+            } },
+        unknownAction(u"/me/*"_s),
+        { "PUT", u"/quotes/:id/follow-ups"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _quotes.setFollowUpsStopped(
+                        call.session, path.parameter(u"id"_s), call.request));
+            } },
+        answer("POST", u"/quotes/:id/email-preview"_s,
+            deliverQuote([this](const SignedInCall &call, std::int64_t, const Json &quote) {
+                return _quoteDelivery.emailPreview(call.session, quote, call.request);
+            })),
+        answer("POST", u"/quotes/:id/share-pdf"_s,
+            deliverQuote([this](const SignedInCall &call, std::int64_t company, const Json &quote) {
+                return _quoteDelivery.sharePdf(company, quote, call.request);
+            })),
+        answer("POST", u"/quotes/:id/share-link"_s,
+            deliverQuote([this](const SignedInCall &, std::int64_t company, const Json &quote) {
+                return _quoteDelivery.shareLink(company, quote);
+            })),
+        answer("POST", u"/quotes"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _quotes.create(call.session, call.request);
+            }),
+        answer("PUT", u"/quotes/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _quotes.replace(call.session, path.parameter(u"id"_s), call.request);
+            }),
+        answer("GET", u"/quotes/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _quotes.detail(call.session, path.parameter(u"id"_s));
+            }),
+        { {}, u"/quotes/:id/:action"_s,
+            [](const SignedInCall &call, const PathMatch &path) {
+                if (parseId(path.parameter(u"id"_s)))
+                    requireCompany(call.session);
+                return false;
+            } },
+        answerById("GET", u"/quotes/:id/approval-history"_s,
+            [this](const SignedInCall &call, std::int64_t quote) {
+                return _quotes.history(requireCompany(call.session), quote);
+            }),
+        answerById("POST", u"/quotes/:id/submit-for-approval"_s,
+            decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
+                return _quotes.submit(call.session, quote, body);
+            })),
+        answerById("POST", u"/quotes/:id/approve"_s,
+            decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
+                return _quotes.decide(call.session, quote, body, true);
+            })),
+        answerById("POST", u"/quotes/:id/reject"_s,
+            decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
+                return _quotes.decide(call.session, quote, body, false);
+            })),
+        answerById("POST", u"/quotes/:id/mark-accepted"_s,
+            decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
+                return _quotes.accept(call.session, quote, body);
+            })),
+        answerById("POST", u"/quotes/:id/cancel-acceptance"_s,
+            decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
+                return _quotes.cancelAcceptance(call.session, quote, body);
+            })),
+        answerById("POST", u"/quotes/:id/record-deposit"_s,
+            decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
+                return _quotes.recordDeposit(call.session, quote, body);
+            })),
+        answer("GET", u"/orders/stats"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _orders.stats(requireCompany(call.session));
+            }),
+        answerById("PUT", u"/orders/:id"_s, changeOrder),
+        answerById("PATCH", u"/orders/:id"_s, changeOrder),
+        { "POST", u"/orders/:id/:action"_s,
+            [](const SignedInCall &call, const PathMatch &) {
+                requireCompany(call.session);
+                return false;
+            } },
+        answer("POST", u"/orders/from-quote/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t quote = requireId(path);
+                requireRecord(_records, scopeOf(requireCompany(call.session), "quotes"), quote);
+                return _orders.fromQuote(call.session, quote, parseObjectBody(call.request.body));
+            }),
+        answerById("POST", u"/orders/:id/record-payment"_s,
+            [this](const SignedInCall &call, std::int64_t order) {
+                const std::int64_t company = requireCompany(call.session);
+                requireRecord(_records, scopeOf(company, "orders"), order);
+                return _orders.recordPayment(company, order, parseObjectBody(call.request.body));
+            }),
+        answerById("POST", u"/orders/:id/cancel"_s,
+            [this](const SignedInCall &call, std::int64_t order) {
+                return _orders.cancel(requireCompany(call.session), order);
+            }),
+        needCompany(u"/invoices/*"_s),
+        answer("POST", u"/invoices"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _invoices.create(
+                    requireCompany(call.session), parseObjectBody(call.request.body));
+            }),
+        { "GET", u"/invoices"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return replyOrPass(
+                    call.respond, _invoices.list(requireCompany(call.session), call.request));
+            } },
+        answer("GET", u"/invoices/stats"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _invoices.stats(requireCompany(call.session), call.request);
+            }),
+        answer("POST", u"/invoices/from-order/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t order = requireId(path);
+                requireRecord(_records, scopeOf(requireCompany(call.session), "orders"), order);
+                return _invoices.fromOrder(call.session, order, parseObjectBody(call.request.body));
+            }),
+        answerById("GET", u"/invoices/:id"_s,
+            [this](const SignedInCall &call, std::int64_t invoice) {
+                return _invoices.read(requireCompany(call.session), invoice);
+            }),
+        answerById("PUT", u"/invoices/:id"_s, changeInvoice),
+        answerById("PATCH", u"/invoices/:id"_s, changeInvoice),
+        answerById("POST", u"/invoices/:id/activate"_s,
+            [this](const SignedInCall &call, std::int64_t invoice) {
+                return _invoices.activate(requireCompany(call.session), invoice);
+            }),
+        answerById("GET", u"/invoices/:id/payments"_s,
+            [this](const SignedInCall &call, std::int64_t invoice) {
+                return _invoices.payments(requireCompany(call.session), invoice);
+            }),
+        needCompany(u"/payments/*"_s),
+        // Refunding is a right of its own; every other write of a payment needs the right to
+        // record one.
+        { "POST", u"/payments/:id/refund"_s,
+            [](const SignedInCall &call, const PathMatch &) {
+                requirePermission(call.session, "payments.refund");
+                return false;
+            } },
+        { {}, u"/payments"_s, needPaymentRight },
+        { {}, u"/payments/:id"_s, needPaymentRight },
+        answer("POST", u"/payments"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _payments.create(
+                    requireCompany(call.session), parseObjectBody(call.request.body));
+            }),
+        answer("GET", u"/payments/stats"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _payments.stats(requireCompany(call.session));
+            }),
+        answerById("PUT", u"/payments/:id"_s, changePayment),
+        answerById("PATCH", u"/payments/:id"_s, changePayment),
+        answerById("DELETE", u"/payments/:id"_s,
+            [this](const SignedInCall &call, std::int64_t payment) {
+                return _payments.remove(call.session, payment, call.request);
+            }),
+        answerById("POST", u"/payments/:id/refund"_s,
+            [this](const SignedInCall &call, std::int64_t payment) {
+                const std::int64_t company = requireCompany(call.session);
+                requireRecord(_records, scopeOf(company, "payments"), payment);
+                return _payments.refund(company, payment, parseObjectBody(call.request.body));
+            }),
+        needCompany(u"/payment-plans/*"_s),
+        answer("POST", u"/payment-plans"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _paymentPlans.create(
+                    requireCompany(call.session), parseObjectBody(call.request.body));
+            }),
+        { {}, u"/payment-plans/:id/*"_s, checkRecord("payment-plans") },
+        answerById("PUT", u"/payment-plans/:id/installments"_s,
+            [this](const SignedInCall &call, std::int64_t plan) {
+                return _paymentPlans.save(
+                    requireCompany(call.session), plan, parseObjectBody(call.request.body));
+            }),
+        needCompany(u"/installments/*"_s),
+        { {}, u"/installments/:id/*"_s, checkRecord("installments") },
+        answerById("PUT", u"/installments/:id"_s, changeInstallment),
+        answerById("PATCH", u"/installments/:id"_s, changeInstallment),
+        answerById("DELETE", u"/installments/:id"_s,
+            [this](const SignedInCall &call, std::int64_t installment) {
+                return _paymentPlans.remove(requireCompany(call.session), installment);
+            }),
+        answerById("POST", u"/installments/:id/split"_s,
+            [this](const SignedInCall &call, std::int64_t installment) {
+                return _paymentPlans.split(
+                    requireCompany(call.session), installment, parseObjectBody(call.request.body));
+            }),
+        answerById("POST", u"/installments/:id/link-payment"_s,
+            [this](const SignedInCall &call, std::int64_t installment) {
+                return _paymentPlans.link(
+                    requireCompany(call.session), installment, parseObjectBody(call.request.body));
+            }),
+        answerById("DELETE", u"/installments/:id/link-payment"_s,
+            [this](const SignedInCall &call, std::int64_t installment) {
+                return _paymentPlans.unlink(requireCompany(call.session), installment);
+            }),
+        answer("GET", u"/analytics/sales-tax"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _salesReports.salesTax(requireCompany(call.session), call.request);
+            }),
+        answer("GET", u"/analytics/reports"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _salesReports.reports(requireCompany(call.session), call.request);
+            }),
+        needCompany(u"/clients/*"_s),
+        { "POST", u"/clients"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                _clientRecords.checkWrite(
+                    call.session, parseObjectBody(call.request.body), std::nullopt);
+                return false;
+            } },
+        { "PUT", u"/clients/:id"_s, checkClientWrite },
+        { "PATCH", u"/clients/:id"_s, checkClientWrite },
+        answerById("GET", u"/clients/:id"_s,
+            [this](const SignedInCall &call, std::int64_t client) {
+                const std::int64_t company = requireCompany(call.session);
+                return _clientRecords.withFigures(
+                    company, requireRecord(_records, scopeOf(company, "clients"), client));
+            }),
+        answerById("DELETE", u"/clients/:id"_s,
+            [this](const SignedInCall &call, std::int64_t client) {
+                return _clientRecords.remove(call.session, client,
+                    call.request.queryValue(u"detach_projects"_s) == u"1");
+            }),
+        { "GET", u"/clients"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return replyOrPass(call.respond,
+                    _clientRecords.listByTags(requireCompany(call.session), call.request));
+            } },
+        answer("GET", u"/clients/filter-options"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _clientRecords.filterOptions(requireCompany(call.session));
+            }),
+        answerById("POST", u"/clients/:id/po-required"_s, controlClient(u"po-required"_s)),
+        answerById("POST", u"/clients/:id/credit-limit"_s, controlClient(u"credit-limit"_s)),
+        answerById("DELETE", u"/clients/:id/credit-limit"_s, controlClient(u"credit-limit"_s)),
+        answerById("POST", u"/clients/:id/lock"_s, controlClient(u"lock"_s)),
+        answerById("POST", u"/clients/:id/unlock"_s, controlClient(u"unlock"_s)),
+        answerById("POST", u"/clients/:id/deactivate"_s, controlClient(u"deactivate"_s)),
+        answerById("POST", u"/clients/:id/reactivate"_s, controlClient(u"reactivate"_s)),
+        answerById("POST", u"/clients/:id/portal-access"_s, controlClient(u"portal-access"_s)),
+        needCompany(u"/accounts/*"_s),
+        answerById("GET", u"/accounts/:id/contacts"_s,
+            [this](const SignedInCall &call, std::int64_t account) {
+                return _clientRecords.accountContacts(requireCompany(call.session), account);
+            }),
+        { "DELETE", u"/accounts/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                if (const std::optional<std::int64_t> account = parseId(path.parameter(u"id"_s)))
+                    _clientRecords.refuseAccountWithClients(requireCompany(call.session), *account);
+                return false;
+            } },
+        answer("GET", u"/accounts/grouping-suggestions"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _clientRecords.groupingSuggestions(requireCompany(call.session));
+            }),
+        answer("POST", u"/accounts/group-clients"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _clientRecords.groupClients(
+                    requireCompany(call.session), parseObjectBody(call.request.body));
+            }),
+        needCompany(u"/account-types/*"_s),
+        answer("GET", u"/account-types"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _accountTypes.list(requireCompany(call.session));
+            }),
+        answer("POST", u"/account-types"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _accountTypes.create(
+                    requireCompany(call.session), parseObjectBody(call.request.body));
+            }),
+        answerById("PUT", u"/account-types/:id"_s, changeAccountType),
+        answerById("PATCH", u"/account-types/:id"_s, changeAccountType),
+        needCompany(u"/addresses"_s),
+        answer("POST", u"/addresses"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _clientAddresses.add(
+                    requireCompany(call.session), parseObjectBody(call.request.body));
+            }),
+        { {}, u"/addresses/:id"_s, checkAddress },
+        answer("DELETE", u"/addresses/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _clientAddresses.remove(call.session, requireId(path));
+            }),
+        answer("PUT", u"/addresses/:id"_s, changeAddress),
+        answer("PATCH", u"/addresses/:id"_s, changeAddress),
+        { {}, u"/addresses/:id/:action"_s, checkAddress },
+        answer("POST", u"/addresses/:id/set-primary"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _clientAddresses.setFlag(
+                    requireCompany(call.session), requireId(path), "is_primary");
+            }),
+        answer("POST", u"/addresses/:id/set-billing"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _clientAddresses.setFlag(
+                    requireCompany(call.session), requireId(path), "is_billing");
+            }),
+        { "GET", u"/lead-sources"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _leadSources.list(call.session));
+            } },
+        { "POST", u"/lead-sources"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _leadSources.create(call.session, call.request));
+            } },
+        { "PUT", u"/lead-sources/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _leadSources.change(call.session, path.parameter(u"id"_s), call.request));
+            } },
+        { "DELETE", u"/lead-sources/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _leadSources.remove(call.session, path.parameter(u"id"_s)));
+            } },
+        { "POST", u"/lead-sources/:id/regenerate-token"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _leadSources.regenerateToken(call.session, path.parameter(u"id"_s)));
+            } },
+        { "GET", u"/lead-sources/:id/last-payload"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _leadSources.lastPayload(call.session, path.parameter(u"id"_s)));
+            } },
+        unknownAction(u"/lead-sources/*"_s),
+        { "GET", u"/departments"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _departments.list(call.session));
+            } },
+        { "POST", u"/departments"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _departments.create(call.session, call.request));
+            } },
+        { "GET", u"/departments/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _departments.show(call.session, path.parameter(u"id"_s)));
+            } },
+        { "PUT", u"/departments/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _departments.change(call.session, path.parameter(u"id"_s), call.request));
+            } },
+        { "DELETE", u"/departments/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _departments.remove(call.session, path.parameter(u"id"_s)));
+            } },
+        { "POST", u"/projects/:project/design-time"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _designTimes.record(call.session, path.parameter(u"project"_s), call.request));
+            } },
+        { "GET", u"/reports/design-time"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _designTimes.report(call.session, call.request));
+            } },
+        { "GET", u"/projects/:project/punch-items"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _punchList.list(call.session, path.parameter(u"project"_s)));
+            } },
+        { "POST", u"/projects/:project/punch-items"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _punchList.add(call.session, path.parameter(u"project"_s), call.request));
+            } },
+        { {}, u"/projects/:project/punch-items"_s,
+            [this](const SignedInCall &call, const PathMatch &path) -> bool {
+                _punchList.refuseMethod(call.session, path.parameter(u"project"_s));
+            } },
+        { "GET", u"/projects/:project/punch-items/:item"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _punchList.show(
+                        call.session, path.parameter(u"project"_s), path.parameter(u"item"_s)));
+            } },
+        { "PUT", u"/projects/:project/punch-items/:item"_s, changePunchItem },
+        { "PATCH", u"/projects/:project/punch-items/:item"_s, changePunchItem },
+        { "DELETE", u"/projects/:project/punch-items/:item"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _punchList.remove(
+                        call.session, path.parameter(u"project"_s), path.parameter(u"item"_s)));
+            } },
+        { {}, u"/projects/:project/punch-items/:item"_s,
+            [this](const SignedInCall &call, const PathMatch &path) -> bool {
+                _punchList.refuseMethod(
+                    call.session, path.parameter(u"project"_s), path.parameter(u"item"_s));
+            } },
+        { "GET", u"/projects/:project/layout"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _projectLayouts.show(call.session, path.parameter(u"project"_s)));
+            } },
+        { "PUT", u"/projects/:project/layout"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _projectLayouts.save(call.session, path.parameter(u"project"_s), call.request));
+            } },
+        { {}, u"/projects/:project/layout"_s,
+            [](const SignedInCall &, const PathMatch &) -> bool { refuseMethod(); } },
+        { "GET", u"/projects/:project/layout/presentation"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _layoutPresentation.show(call.session, path.parameter(u"project"_s)));
+            } },
+        { "POST", u"/projects/:project/layout/copy"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _projectLayouts.copy(call.session, path.parameter(u"project"_s), call.request));
+            } },
+        { "POST", u"/projects/:project/send-payment-link"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _invoices.paymentLink(
+                        call.session, path.parameter(u"project"_s), call.request));
+            } },
+        { "GET", u"/catalog/lines"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _drawingCatalog.lines(call.session, call.request));
+            } },
+        { "GET", u"/catalog/items"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _drawingCatalog.items(call.session, call.request));
+            } },
+        { "POST", u"/catalog/starter"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _drawingCatalog.starter(call.session));
+            } },
+        { "GET", u"/catalog/starter/rates"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _linePricing.typicalRates(call.session));
+            } },
+        { "POST", u"/catalog/starter/rates"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond,
+                    _linePricing.priceByRun(call.session, call.request, std::nullopt));
+            } },
+        { "POST", u"/catalog/lines/:line/rates"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _linePricing.priceByRun(call.session, call.request, path.parameter(u"line"_s)));
+            } },
+        { "POST", u"/catalog/price"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _linePricing.price(call.session, call.request));
+            } },
+        { "POST", u"/catalog/quick-estimate"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _linePricing.quickEstimate(call.session, call.request));
+            } },
+        { "POST", u"/catalog/price-compare"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _linePricing.compare(call.session, call.request));
+            } },
+        { "GET", u"/quotes/:quote/catalog-pricing"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _linePricing.savedInput(call.session, path.parameter(u"quote"_s)));
+            } },
+        { "PUT", u"/quotes/:quote/catalog-pricing"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _linePricing.saveToQuote(
+                        call.session, path.parameter(u"quote"_s), call.request));
+            } },
+        { "GET", u"/catalog/library"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _catalogLibrary.list(call.session));
+            } },
+        { "POST", u"/catalog/library/activate"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(
+                    call.respond, _catalogLibrary.setActive(call.session, call.request, true));
+            } },
+        { "POST", u"/catalog/library/deactivate"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(
+                    call.respond, _catalogLibrary.setActive(call.session, call.request, false));
+            } },
+        { {}, u"/projects/:id/estimates"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t company = requireCompany(call.session);
+                requireRecord(_records, scopeOf(company, "projects"), requireId(path));
+                return false;
+            } },
+        answer("GET", u"/projects/:id/estimates"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _projectEstimates.listOfProject(
+                    requireCompany(call.session), requireId(path));
+            }),
+        answer("POST", u"/projects/:id/estimates"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _projectEstimates.create(
+                    requireCompany(call.session), requireId(path), call.request);
+            }),
+        refuseOtherMethods(u"/projects/:id/estimates"_s),
+        { {}, u"/project-estimates/:id"_s, checkEstimatePath },
+        answer("GET", u"/project-estimates/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _projectEstimates.show(requireCompany(call.session), requireId(path));
+            }),
+        answer("PUT", u"/project-estimates/:id"_s, changeEstimate),
+        answer("PATCH", u"/project-estimates/:id"_s, changeEstimate),
+        answer("DELETE", u"/project-estimates/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _projectEstimates.remove(call.session, requireId(path));
+            }),
+        refuseOtherMethods(u"/project-estimates/:id"_s),
+        { {}, u"/project-estimates/:id/:action"_s,
+            [checkEstimatePath](const SignedInCall &call, const PathMatch &path) {
+                checkEstimatePath(call, path);
+                if (call.request.method != "POST")
+                    refuseMethod();
+                return false;
+            } },
+        answer("POST", u"/project-estimates/:id/payments"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _projectEstimates.recordPayment(
+                    requireCompany(call.session), requireId(path), call.request);
+            }),
+        answer("POST", u"/project-estimates/:id/accept"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _projectEstimates.accept(requireCompany(call.session), requireId(path));
+            }),
+        answer("POST", u"/project-estimates/:id/send"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _projectEstimates.send(requireCompany(call.session), requireId(path));
+            }),
+        { "POST", u"/project-estimates/:id/:action"_s,
+            [this](const SignedInCall &call, const PathMatch &path) -> bool {
+                requireRecord(_records, scopeOf(requireCompany(call.session), "project-estimates"),
+                    requireId(path));
+                refuseUnknownAction(call.request);
+            } },
+        answer("GET", u"/projects/pending-warnings"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _stageRequirements.pendingWarnings(
+                    requireCompany(call.session), call.request);
+            }),
+        answer("PUT", u"/projects/:id/stage-requirements/skip"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t project = requireId(path);
+                return _stageRequirements.skip(requireCompany(call.session), project, call.request);
+            }),
+        refuseOtherMethods(u"/projects/:id/stage-requirements/skip"_s),
+        { {}, u"/client-reviews/*"_s,
+            [](const SignedInCall &call, const PathMatch &path) {
+                if (path.rest.size() <= 2)
+                    requireCompany(call.session);
+                return false;
+            } },
+        answer("GET", u"/client-reviews"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _clientReviews.list(requireCompany(call.session), call.request);
+            }),
+        answer("POST", u"/client-reviews"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _clientReviews.create(requireCompany(call.session), call.request);
+            }),
+        refuseOtherMethods(u"/client-reviews"_s),
+        answer("GET", u"/client-reviews/statistics"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _clientReviews.statistics(requireCompany(call.session));
+            }),
+        answer({}, u"/client-reviews/settings"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _clientReviews.settings(requireCompany(call.session), call.request);
+            }),
+        answer("POST", u"/client-reviews/send-test-invitation"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _clientReviews.sendTestInvitation(call.session);
+            }),
+        answer("GET", u"/client-reviews/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _clientReviews.show(requireCompany(call.session), requireId(path));
+            }),
+        answer("DELETE", u"/client-reviews/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _clientReviews.remove(call.session, requireId(path));
+            }),
+        { {}, u"/client-reviews/:id"_s,
+            [](const SignedInCall &, const PathMatch &path) -> bool {
+                requireId(path);
+                refuseMethod();
+            } },
+        { {}, u"/client-reviews/:id/:action"_s,
+            [](const SignedInCall &call, const PathMatch &path) {
+                requireId(path);
+                if (call.request.method != "POST")
+                    refuseMethod();
+                return false;
+            } },
+        answer("POST", u"/client-reviews/:id/approve"_s, moderateReview(u"approve"_s)),
+        answer("POST", u"/client-reviews/:id/reject"_s, moderateReview(u"reject"_s)),
+        answer(
+            "POST", u"/client-reviews/:id/toggle-featured"_s, moderateReview(u"toggle-featured"_s)),
+        answer("POST", u"/client-reviews/:id/:action"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _clientReviews.moderate(
+                    call.session, requireId(path), path.parameter(u"action"_s), call.request);
+            }),
+        needCompany(u"/visualizer/photo-sessions"_s),
+        answer("GET", u"/visualizer/photo-sessions"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _visualizerSessions.list(requireCompany(call.session), call.request);
+            }),
+        answer("POST", u"/visualizer/photo-sessions"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _visualizerSessions.create(requireCompany(call.session), call.request);
+            }),
+        refuseOtherMethods(u"/visualizer/photo-sessions"_s),
+        needCompany(u"/visualizer/photo-sessions/:id"_s),
+        answer("GET", u"/visualizer/photo-sessions/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _visualizerSessions.show(requireCompany(call.session), requireId(path));
+            }),
+        answer("DELETE", u"/visualizer/photo-sessions/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _visualizerSessions.remove(call.session, requireId(path));
+            }),
+        { {}, u"/visualizer/photo-sessions/:id"_s,
+            [](const SignedInCall &, const PathMatch &path) -> bool {
+                requireId(path);
+                refuseMethod();
+            } },
+        answer("GET", u"/projects/:id/contracts"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t project = requireId(path);
+                return _contracts.ofProject(requireCompany(call.session), project);
+            }),
+        { {}, u"/contracts/*"_s,
+            [](const SignedInCall &call, const PathMatch &path) {
+                if (path.rest.size() <= 2)
+                    requireCompany(call.session);
+                return false;
+            } },
+        answer("POST", u"/contracts"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _contracts.create(requireCompany(call.session), call.request);
+            }),
+        answerById("GET", u"/contracts/:id"_s,
+            [this](const SignedInCall &call, std::int64_t contract) {
+                return _contracts.show(requireCompany(call.session), contract);
+            }),
+        answerById("POST", u"/contracts/:id/send"_s,
+            [this](const SignedInCall &call, std::int64_t contract) {
+                return _contracts.send(requireCompany(call.session), contract, call.request, false);
+            }),
+        answerById("POST", u"/contracts/:id/resend"_s,
+            [this](const SignedInCall &call, std::int64_t contract) {
+                return _contracts.send(requireCompany(call.session), contract, call.request, true);
+            }),
+        answerById("GET", u"/contracts/:id/signed-pdf"_s,
+            [this](const SignedInCall &call, std::int64_t contract) {
+                return _contracts.signedPdf(requireCompany(call.session), contract);
+            }),
+        answer("POST", u"/projects/:id/layout/share/send"_s,
+            shareLayout(
+                [this](const SignedInCall &call, std::int64_t company, const Json &project) {
+                    return _layoutShares.send(company, project, call.request);
+                })),
+        answer({}, u"/projects/:id/layout/share/send"_s,
+            shareLayout([](const SignedInCall &, std::int64_t, const Json &) -> Response {
+                refuseMethod();
+            })),
+        answer("GET", u"/projects/:id/layout/share"_s,
+            shareLayout([this](const SignedInCall &, std::int64_t company, const Json &project) {
+                return _layoutShares.state(company, project);
+            })),
+        answer("POST", u"/projects/:id/layout/share"_s,
+            shareLayout(
+                [this](const SignedInCall &call, std::int64_t company, const Json &project) {
+                    return _layoutShares.publish(company, project, call.request);
+                })),
+        answer("DELETE", u"/projects/:id/layout/share"_s,
+            shareLayout([this](const SignedInCall &, std::int64_t company, const Json &project) {
+                return _layoutShares.revoke(company, project);
+            })),
+        answer({}, u"/projects/:id/layout/share"_s,
+            shareLayout([](const SignedInCall &, std::int64_t, const Json &) -> Response {
+                refuseMethod();
+            })),
+        answer("PATCH", u"/projects/:id/stage"_s, moveStage(false)),
+        answer("PUT", u"/projects/:id/stage"_s, moveStage(false)),
+        refuseOtherMethods(u"/projects/:id/stage"_s),
+        answer("PATCH", u"/projects/:id/reorder"_s, moveStage(true)),
+        answer("PUT", u"/projects/:id/reorder"_s, moveStage(true)),
+        refuseOtherMethods(u"/projects/:id/reorder"_s),
+        answer("POST", u"/projects/:id/stage-preview"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t project = requireId(path);
+                return _stagePreview.preview(
+                    requireCompany(call.session), project, parseObjectBody(call.request.body));
+            }),
+        answer("GET", u"/projects/:id/travel-info"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t project = requireId(path);
+                return _stagePreview.travelInfo(requireCompany(call.session), project);
+            }),
+        answer("POST", u"/kanban-stages/:id/notification-preview"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t stage = requireId(path);
+                return _stagePreview.notification(
+                    requireCompany(call.session), stage, parseObjectBody(call.request.body));
+            }),
+        // A client's files and storage, summed over its projects.
+        { "GET", u"/clients/:id/files"_s, clientFileSummary(true) },
+        { "GET", u"/clients/:id/storage"_s, clientFileSummary(false) },
+        { "GET", u"/projects/:id/files"_s, ownedFiles(listOwnedFiles) },
+        { "POST", u"/projects/:id/files"_s, ownedFiles(uploadOwnedFiles) },
+        { {}, u"/projects/:id/files"_s, ownedFiles(checkOwner) },
+        { "POST", u"/projects/:id/files/bulk-delete"_s, ownedFiles(removeOwnedFiles) },
+        { {}, u"/projects/:id/files/:item"_s, ownedItem(checkOwnerOfItem) },
+        { "PUT", u"/projects/:id/files/:item"_s, ownedItem(changeOwnedFile) },
+        { "DELETE", u"/projects/:id/files/:item"_s, ownedItem(removeOwnedFile) },
+        { "POST", u"/projects/:id/folders"_s, ownedFiles(createOwnedFolder) },
+        { {}, u"/projects/:id/folders"_s, ownedFiles(checkOwner) },
+        { {}, u"/projects/:id/folders/:item"_s, ownedItem(checkOwnerOfItem) },
+        { "PUT", u"/projects/:id/folders/:item"_s, ownedItem(changeOwnedFolder) },
+        { "DELETE", u"/projects/:id/folders/:item"_s, ownedItem(removeOwnedFolder) },
+        { "GET", u"/clients/:id/documents"_s, ownedFiles(listOwnedFiles) },
+        { "POST", u"/clients/:id/documents"_s, ownedFiles(uploadOwnedFiles) },
+        { {}, u"/clients/:id/documents"_s, ownedFiles(checkOwner) },
+        { "POST", u"/clients/:id/documents/bulk-delete"_s, ownedFiles(removeOwnedFiles) },
+        { {}, u"/clients/:id/documents/:item"_s, ownedItem(checkOwnerOfItem) },
+        { "PUT", u"/clients/:id/documents/:item"_s, ownedItem(changeOwnedFile) },
+        { "DELETE", u"/clients/:id/documents/:item"_s, ownedItem(removeOwnedFile) },
+        { "POST", u"/clients/:id/document-folders"_s, ownedFiles(createOwnedFolder) },
+        { {}, u"/clients/:id/document-folders"_s, ownedFiles(checkOwner) },
+        { {}, u"/clients/:id/document-folders/:item"_s, ownedItem(checkOwnerOfItem) },
+        { "PUT", u"/clients/:id/document-folders/:item"_s, ownedItem(changeOwnedFolder) },
+        { "DELETE", u"/clients/:id/document-folders/:item"_s, ownedItem(removeOwnedFolder) },
+        { "GET", u"/accounts/:id/files"_s, ownedFiles(listOwnedFiles) },
+        { "POST", u"/accounts/:id/files"_s, ownedFiles(uploadOwnedFiles) },
+        { {}, u"/accounts/:id/files"_s, ownedFiles(checkOwner) },
+        { "POST", u"/accounts/:id/files/bulk-delete"_s, ownedFiles(removeOwnedFiles) },
+        { {}, u"/accounts/:id/files/:item"_s, ownedItem(checkOwnerOfItem) },
+        { "PUT", u"/accounts/:id/files/:item"_s, ownedItem(changeOwnedFile) },
+        { "DELETE", u"/accounts/:id/files/:item"_s, ownedItem(removeOwnedFile) },
+        { "POST", u"/accounts/:id/folders"_s, ownedFiles(createOwnedFolder) },
+        { {}, u"/accounts/:id/folders"_s, ownedFiles(checkOwner) },
+        { {}, u"/accounts/:id/folders/:item"_s, ownedItem(checkOwnerOfItem) },
+        { "PUT", u"/accounts/:id/folders/:item"_s, ownedItem(changeOwnedFolder) },
+        { "DELETE", u"/accounts/:id/folders/:item"_s, ownedItem(removeOwnedFolder) },
+        { "GET", u"/activities/:id/files"_s, ownedFiles(listOwnedFiles) },
+        { "POST", u"/activities/:id/files"_s, ownedFiles(uploadOwnedFiles) },
+        { {}, u"/activities/:id/files"_s, ownedFiles(checkOwner) },
+        { "POST", u"/activities/:id/files/bulk-delete"_s, ownedFiles(removeOwnedFiles) },
+        { {}, u"/activities/:id/files/:item"_s, ownedItem(checkOwnerOfItem) },
+        { "PUT", u"/activities/:id/files/:item"_s, ownedItem(changeOwnedFile) },
+        { "DELETE", u"/activities/:id/files/:item"_s, ownedItem(removeOwnedFile) },
+        { "POST", u"/activities/:id/folders"_s, ownedFiles(createOwnedFolder) },
+        { {}, u"/activities/:id/folders"_s, ownedFiles(checkOwner) },
+        { {}, u"/activities/:id/folders/:item"_s, ownedItem(checkOwnerOfItem) },
+        { "PUT", u"/activities/:id/folders/:item"_s, ownedItem(changeOwnedFolder) },
+        { "DELETE", u"/activities/:id/folders/:item"_s, ownedItem(removeOwnedFolder) },
+        { "GET", u"/pieces/:id/files"_s, ownedFiles(listOwnedFiles) },
+        { "POST", u"/pieces/:id/files"_s, ownedFiles(uploadOwnedFiles) },
+        { {}, u"/pieces/:id/files"_s, ownedFiles(checkOwner) },
+        { "POST", u"/pieces/:id/files/bulk-delete"_s, ownedFiles(removeOwnedFiles) },
+        { {}, u"/pieces/:id/files/:item"_s, ownedItem(checkOwnerOfItem) },
+        { "PUT", u"/pieces/:id/files/:item"_s, ownedItem(changeOwnedFile) },
+        { "DELETE", u"/pieces/:id/files/:item"_s, ownedItem(removeOwnedFile) },
+        { "GET", u"/projects/:id/checklist"_s,
+            onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
+                return _projectChecklists.show(*call.session.companyId, project);
+            }) },
+        { "PUT", u"/projects/:id/checklist"_s,
+            onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
+                return _projectChecklists.replace(*call.session.companyId, project, call.request);
+            }) },
+        { {}, u"/projects/:id/checklist/*"_s,
+            onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
+                _projectChecklists.requireExisting(call.session, project);
+                return std::optional<Response>();
+            }) },
+        { "POST", u"/projects/:id/checklist/toggle/:item"_s,
+            onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &path) {
+                return _projectChecklists.toggle(call.session, project, path.parameter(u"item"_s));
+            }) },
+        { "POST", u"/projects/:id/checklist/items/:item/ignore"_s,
+            onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &path) {
+                return _projectChecklists.ignore(call.session, project, path.parameter(u"item"_s));
+            }) },
+        { "POST", u"/projects/:id/checklist/apply-template"_s,
+            onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
+                return _projectChecklists.applyTemplate(call.session, project, call.request);
+            }) },
+        { "POST", u"/projects/:id/checklist/custom-items"_s,
+            onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
+                return _projectChecklists.addCustomItem(call.session, project, call.request);
+            }) },
+        { "DELETE", u"/projects/:id/checklist/custom-items/:item"_s,
+            onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &path) {
+                return _projectChecklists.removeCustomItem(
+                    call.session, project, path.parameter(u"item"_s));
+            }) },
+        { "POST", u"/projects/:id/checklist/custom-items/:item/:action"_s,
+            onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &path) {
+                return _projectChecklists.changeCustomItem(call.session, project,
+                    path.parameter(u"item"_s), path.parameter(u"action"_s), call.request);
+            }) },
+        { {}, u"/projects/:id/checklist/*"_s,
+            onChecklist([](const SignedInCall &, std::int64_t, const PathMatch &) -> Response {
+                throw ApiError::notFound();
+            }) },
+        // These rows leave a session with no company to the rows below.
+        { "PUT", u"/drawings/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return call.session.companyId
+                    && replyOrPass(call.respond,
+                        _projectUploads.renameAreas(
+                            *call.session.companyId, path.parameter(u"id"_s), call.request));
+            } },
+        { "POST", u"/projects/:id/files"_s,
+            withCompany([this](const SignedInCall &call, std::int64_t company,
+                            const PathMatch &path) -> std::optional<Response> {
+                if (!call.request.form)
+                    return std::nullopt;
+                return _projectUploads.uploadFiles(company,
+                    _projectUploads.requireProject(company, path.parameter(u"id"_s)), call.request);
+            }) },
+        { "POST", u"/projects/:id/folders"_s,
+            withCompany([this](const SignedInCall &call, std::int64_t company,
+                            const PathMatch &path) -> std::optional<Response> {
+                return _projectUploads.createFolder(company,
+                    _projectUploads.requireProject(company, path.parameter(u"id"_s)), call.request);
+            }) },
+        { "GET", u"/projects/:id/drawings"_s,
+            withCompany([this](const SignedInCall &, std::int64_t company,
+                            const PathMatch &path) -> std::optional<Response> {
+                return _projectUploads.drawings(
+                    company, _projectUploads.requireProject(company, path.parameter(u"id"_s)));
+            }) },
+        needCompany(u"/projects/*"_s),
+        { "POST", u"/projects"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                _projectRecords.checkCode(requireCompany(call.session), call.request, std::nullopt);
+                return false;
+            } },
+        { "PUT", u"/projects/:id"_s, checkProjectCode },
+        { "PATCH", u"/projects/:id"_s, checkProjectCode },
+        answerById("GET", u"/projects/:id/summary"_s,
+            ofProject([this](std::int64_t company, std::int64_t project) {
+                return _projectRecords.summary(company, project);
+            })),
+        answerById("GET", u"/projects/:id/details-bundle"_s,
+            ofProject([this](std::int64_t company, std::int64_t project) {
+                return _projectRecords.detailsBundle(company, project);
+            })),
+        answerById("GET", u"/projects/:id/job-header-pdf"_s,
+            ofProject([this](std::int64_t company, std::int64_t project) {
+                return _projectRecords.jobHeader(company, project);
+            })),
+        answerById("POST", u"/projects/:id/generate-code"_s,
+            ofProject([this](std::int64_t company, std::int64_t project) {
+                return _projectRecords.generateCode(company, project);
+            })),
+        answerById("POST", u"/projects/:id/notes"_s,
+            [this](const SignedInCall &call, std::int64_t project) {
+                requireRecord(_records, scopeOf(requireCompany(call.session), "projects"), project);
+                return _projectRecords.addNote(
+                    call.session, project, parseObjectBody(call.request.body));
+            }),
+        answerById("POST", u"/projects/:id/phases"_s,
+            [this](const SignedInCall &call, std::int64_t project) {
+                const std::int64_t company = requireCompany(call.session);
+                requireRecord(_records, scopeOf(company, "projects"), project);
+                return _projectRecords.split(company, project, parseObjectBody(call.request.body));
+            }),
+        needCompany(u"/phases/*"_s),
+        { {}, u"/phases/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::optional<std::int64_t> phase = parseId(path.parameter(u"id"_s));
+                return phase
+                    && replyOrPass(call.respond,
+                        _projectRecords.phase(requireCompany(call.session), *phase, call.request));
+            } },
+        answer("GET", u"/global-search"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _globalSearch.search(call.session, call.request);
+            }),
+        needCompany(u"/trash/*"_s),
+        answer("GET", u"/trash/summary"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _trash.summary(requireCompany(call.session));
+            }),
+        { "GET", u"/trash/:kind"_s,
+            inTrash([this](const SignedInCall &call, const std::string &kind, const PathMatch &) {
+                return _trash.list(requireCompany(call.session), kind, call.request);
+            }) },
+        { "GET", u"/trash/:kind/deleters"_s,
+            inTrash([this](const SignedInCall &call, const std::string &kind, const PathMatch &) {
+                return _trash.deleters(requireCompany(call.session), kind);
+            }) },
+        { "POST", u"/trash/:kind/:id/restore"_s,
+            inTrash([this](const SignedInCall &call, const std::string &kind,
+                        const PathMatch &path) -> std::optional<Response> {
+                const std::optional<std::int64_t> id = parseId(path.parameter(u"id"_s));
+                if (!id)
+                    return std::nullopt;
+                return _trash.restore(requireCompany(call.session), kind, *id);
+            }) },
+        { "DELETE", u"/trash/:kind/:id"_s,
+            inTrash([this](const SignedInCall &call, const std::string &kind,
+                        const PathMatch &path) -> std::optional<Response> {
+                const std::optional<std::int64_t> id = parseId(path.parameter(u"id"_s));
+                if (!id)
+                    return std::nullopt;
+                return _trash.purge(requireCompany(call.session), kind, *id);
+            }) },
+        needCompany(u"/commissions/*"_s),
+        answer("POST", u"/commissions"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _commissions.create(call.session, parseObjectBody(call.request.body));
+            }),
+        answer("GET", u"/commissions/summary"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _commissions.summary(requireCompany(call.session), call.request);
+            }),
+        answerById("PUT", u"/commissions/:id/approve"_s, approveCommission),
+        answerById("POST", u"/commissions/:id/approve"_s, approveCommission),
+        answerById("PUT", u"/commissions/:id/cancel"_s, cancelCommission),
+        answerById("POST", u"/commissions/:id/cancel"_s, cancelCommission),
+        answerById("PUT", u"/commissions/:id/mark-paid"_s, payCommission),
+        answerById("POST", u"/commissions/:id/mark-paid"_s, payCommission),
+        { "PUT", u"/catalog/multipliers"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _catalogMultipliers.save(call.session, call.request));
+            } },
+        // The stand-in keeps no manufacturer orders, so no project has one to summarise.
+        { "GET", u"/fulfillment/projects"_s,
+            [](const SignedInCall &call, const PathMatch &) {
+                requireCompany(call.session);
+                return reply(call.respond, Response::ok(Json::object()));
+            } },
+        unknownAction(u"/fulfillment/*"_s),
+        { {}, u"/kanban-stages/*"_s,
+            [](const SignedInCall &call, const PathMatch &path) {
+                if (path.rest.size() <= 2)
+                    requireCompany(call.session);
+                return false;
+            } },
+        answer("GET", u"/kanban-stages"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _kanbanStages.list(requireCompany(call.session), false);
+            }),
+        answer("POST", u"/kanban-stages"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _kanbanStages.create(
+                    requireCompany(call.session), parseObjectBody(call.request.body));
+            }),
+        answer("GET", u"/kanban-stages/trashed"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _kanbanStages.list(requireCompany(call.session), true);
+            }),
+        answer("GET", u"/kanban-stages/auto-action-types"_s,
+            [](const SignedInCall &, const PathMatch &) { return KanbanStages::actionTypes(); }),
+        answer("GET", u"/kanban-stages/workflow-email-templates"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _kanbanStages.templateList(
+                    requireCompany(call.session), "workflow-email-templates");
+            }),
+        answer("GET", u"/kanban-stages/contract-templates"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _kanbanStages.templateList(
+                    requireCompany(call.session), "contract-templates");
+            }),
+        answer("POST", u"/kanban-stages/reorder"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _kanbanStages.reorder(
+                    requireCompany(call.session), parseObjectBody(call.request.body));
+            }),
+        answer("POST", u"/kanban-stages/reset-defaults"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _kanbanStages.reset(requireCompany(call.session));
+            }),
+        answerById("GET", u"/kanban-stages/:id"_s,
+            [this](const SignedInCall &call,
+                std::int64_t
+                    stage) { return _kanbanStages.show(requireCompany(call.session), stage); }),
+        answerById("PATCH", u"/kanban-stages/:id"_s, changeStage),
+        answerById("PUT", u"/kanban-stages/:id"_s, changeStage),
+        answerById("DELETE", u"/kanban-stages/:id"_s,
+            [this](const SignedInCall &call, std::int64_t stage) {
+                return _kanbanStages.remove(call.session, stage);
+            }),
+        answerById("POST", u"/kanban-stages/:id/restore"_s,
+            [this](const SignedInCall &call, std::int64_t stage) {
+                return _kanbanStages.restore(requireCompany(call.session), stage);
+            }),
+        answer("GET", u"/reminders/summary"_s,
+            [this](const SignedInCall &call,
+                const PathMatch &) { return _dailySummary.summary(call.session); }),
+        needCompany(u"/daily-routes/*"_s),
+        answer("GET", u"/daily-routes"_s,
+            [this](const SignedInCall &call,
+                const PathMatch
+                    &) { return _dailyRoutes.list(requireCompany(call.session), call.request); }),
+        answer("POST", u"/daily-routes"_s,
+            [this](const SignedInCall &call,
+                const PathMatch
+                    &) { return _dailyRoutes.create(requireCompany(call.session), call.request); }),
+        refuseOtherMethods(u"/daily-routes"_s),
+        answer("GET", u"/daily-routes/available-activities"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _dailyRoutes.available(requireCompany(call.session), call.request);
+            }),
+        answer("GET", u"/daily-routes/summary"_s,
+            [this](const SignedInCall &call,
+                const PathMatch
+                    &) { return _dailyRoutes.summary(requireCompany(call.session), call.request); }),
+        answer("POST", u"/daily-routes/auto-plan"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _dailyRoutes.autoPlan(requireCompany(call.session), call.request);
+            }),
+        { {}, u"/daily-routes/:id/*"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                static_cast<void>(_dailyRoutes.requireRoute(
+                    requireCompany(call.session), path.parameter(u"id"_s)));
+                return false;
+            } },
+        answer("GET", u"/daily-routes/:id"_s,
+            onRoute([this](const SignedInCall &, std::int64_t company, Json route,
+                        const PathMatch &) { return _dailyRoutes.show(company, route); })),
+        answer("PUT", u"/daily-routes/:id"_s, onRoute(changeRoute)),
+        answer("PATCH", u"/daily-routes/:id"_s, onRoute(changeRoute)),
+        answer("DELETE", u"/daily-routes/:id"_s,
+            onRoute([this](const SignedInCall &call, std::int64_t, Json route, const PathMatch &) {
+                return _dailyRoutes.remove(call.session, route);
+            })),
+        answer("POST", u"/daily-routes/:id/start"_s,
+            onRoute(
+                [this](const SignedInCall &, std::int64_t company, Json route, const PathMatch &) {
+                    return _dailyRoutes.changeStatus(company, std::move(route), u"start"_s);
+                })),
+        answer("POST", u"/daily-routes/:id/complete"_s,
+            onRoute(
+                [this](const SignedInCall &, std::int64_t company, Json route, const PathMatch &) {
+                    return _dailyRoutes.changeStatus(company, std::move(route), u"complete"_s);
+                })),
+        answer("POST", u"/daily-routes/:id/optimize"_s,
+            onRoute(
+                [this](const SignedInCall &, std::int64_t company, Json route, const PathMatch &) {
+                    return _dailyRoutes.optimize(company, std::move(route));
+                })),
+        answer("POST", u"/daily-routes/:id/reorder"_s,
+            onRoute([this](const SignedInCall &call, std::int64_t company, Json route,
+                        const PathMatch &) {
+                return _dailyRoutes.reorder(company, std::move(route), call.request);
+            })),
+        answer("POST", u"/daily-routes/:id/stops"_s,
+            onRoute([this](const SignedInCall &call, std::int64_t company, Json route,
+                        const PathMatch &) {
+                return _dailyRoutes.addStop(company, std::move(route), call.request);
+            })),
+        answer("DELETE", u"/daily-routes/:id/stops/:stop"_s,
+            onRoute([this](const SignedInCall &, std::int64_t company, Json route,
+                        const PathMatch &path) {
+                return _dailyRoutes.removeStop(
+                    company, std::move(route), path.parameter(u"stop"_s));
+            })),
+        answer("POST", u"/daily-routes/:id/stops/:stop/navigate"_s,
+            onRoute(stopAction(u"navigate"_s))),
+        answer("POST", u"/daily-routes/:id/stops/:stop/start"_s, onRoute(stopAction(u"start"_s))),
+        answer("POST", u"/daily-routes/:id/stops/:stop/complete"_s,
+            onRoute(stopAction(u"complete"_s))),
+        answer("POST", u"/daily-routes/:id/stops/:stop/skip"_s, onRoute(stopAction(u"skip"_s))),
+        answer("POST", u"/daily-routes/:id/stops/:stop/:action"_s,
+            onRoute([this](const SignedInCall &call, std::int64_t company, Json route,
+                        const PathMatch &path) {
+                return _dailyRoutes.stopAction(company, std::move(route), path.parameter(u"stop"_s),
+                    path.parameter(u"action"_s), call.request);
+            })),
+        unknownAction(u"/daily-routes/:id/*"_s),
+        needCompany(u"/locations/:action"_s),
+        answer("POST", u"/locations/update"_s,
+            [this](const SignedInCall &call,
+                const PathMatch &) { return _teamLocations.update(call.session, call.request); }),
+        answer("POST", u"/locations/stop-sharing"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _teamLocations.stopSharing(call.session);
+            }),
+        answer("GET", u"/locations/team"_s,
+            [this](const SignedInCall &call,
+                const PathMatch &) { return _teamLocations.team(call.session); }),
+        { {}, u"/reminders"_s,
+            [this](const SignedInCall &call, const PathMatch &) -> bool {
+                if (call.request.method == "POST")
+                    return false;
+                const std::int64_t company = _reminders.synced(call.session);
+                if (call.request.method != "GET")
+                    throw ApiError::notFound();
+                return reply(call.respond, _reminders.list(company, call.request));
+            } },
+        { {}, u"/reminders/:id/*"_s,
+            reminder([this](const SignedInCall &call, const PathMatch &path) {
+                _reminders.synced(call.session);
+                requireId(path);
+                return false;
+            }) },
+        { "GET", u"/reminders/:id"_s,
+            reminder([this](const SignedInCall &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _reminders.show(requireCompany(call.session), requireId(path)));
+            }) },
+        { "PUT", u"/reminders/:id"_s, reminder(changeReminder) },
+        { "PATCH", u"/reminders/:id"_s, reminder(changeReminder) },
+        { "DELETE", u"/reminders/:id"_s,
+            reminder([this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond, _reminders.remove(call.session, requireId(path)));
+            }) },
+        { "POST", u"/reminders/:id/reschedule"_s,
+            reminder([this](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _reminders.reschedule(
+                        requireCompany(call.session), requireId(path), call.request));
+            }) },
+        { "POST", u"/reminders/:id/cancel"_s,
+            reminder([this](const SignedInCall &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _reminders.cancel(requireCompany(call.session), requireId(path)));
+            }) },
+        { {}, u"/reminders/:id/*"_s, reminder([](const SignedInCall &, const PathMatch &) -> bool {
+             throw ApiError::notFound();
+         }) },
+        { "GET", u"/dashboard/sidebar-counters"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _sidebarCounters.counters(call.session));
+            } },
+        { "GET", u"/dashboard/summary"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, _dashboardSummary.summary(call.session));
+            } },
+        { {}, u"/*"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond,
+                    _resources.handle(call.session, call.request, call.request.segments));
+            } },
+    };
+}
+
+} // namespace backend

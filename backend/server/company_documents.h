@@ -1,0 +1,18 @@
+#pragma once
+
+#include "backend/server/http_types.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace backend {
+
+class Database;
+
+/// A document the company keeps as a whole (a settings section, a project's layout, a secret),
+/// as stored; none when it was never written.
+std::optional<Json> loadCompanyDocument(
+    Database &db, std::int64_t companyId, const std::string &name);
+
+} // namespace backend

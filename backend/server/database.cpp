@@ -1,0 +1,348 @@
+#include "backend/server/database.h"
+
+#include "backend/server/wal_checkpointer.h"
+
+#include <sqlite3.h>
+
+namespace backend {
+
+namespace {
+
+// Each entry moves the schema one version up; entries are never edited once released.
+const char *const kMigrations[] = {
+    R"sql(
+CREATE TABLE users (
+    id INTEGER PRIMARY KEY,
+    email TEXT NOT NULL UNIQUE COLLATE NOCASE,
+    password_hash TEXT NOT NULL,
+    profile TEXT NOT NULL,
+    settings TEXT NOT NULL,
+    current_company_id INTEGER REFERENCES companies(id) ON DELETE SET NULL,
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL
+);
+CREATE TABLE sessions (
+    token_hash BLOB PRIMARY KEY,
+    user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+    created_at TEXT NOT NULL
+);
+CREATE INDEX sessions_user ON sessions(user_id);
+CREATE TABLE password_resets (
+    user_id INTEGER PRIMARY KEY REFERENCES users(id) ON DELETE CASCADE,
+    token_hash BLOB NOT NULL,
+    expires_at INTEGER NOT NULL
+);
+CREATE TABLE companies (
+    id INTEGER PRIMARY KEY,
+    data TEXT NOT NULL,
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL
+);
+CREATE TABLE memberships (
+    company_id INTEGER NOT NULL REFERENCES companies(id) ON DELETE CASCADE,
+    user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+    role TEXT NOT NULL,
+    permissions TEXT NOT NULL,
+    created_at TEXT NOT NULL,
+    PRIMARY KEY (company_id, user_id)
+);
+CREATE INDEX memberships_user ON memberships(user_id);
+CREATE TABLE records (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    company_id INTEGER NOT NULL REFERENCES companies(id) ON DELETE CASCADE,
+    collection TEXT NOT NULL,
+    parent_id INTEGER,
+    data TEXT NOT NULL,
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    deleted_at TEXT
+);
+CREATE INDEX records_scope ON records(company_id, collection, parent_id, id);
+CREATE TABLE documents (
+    company_id INTEGER NOT NULL REFERENCES companies(id) ON DELETE CASCADE,
+    user_id INTEGER NOT NULL,
+    name TEXT NOT NULL,
+    data TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    PRIMARY KEY (company_id, user_id, name)
+);
+CREATE TABLE uploads (
+    id INTEGER PRIMARY KEY,
+    company_id INTEGER NOT NULL REFERENCES companies(id) ON DELETE CASCADE,
+    stored_name TEXT NOT NULL UNIQUE,
+    original_name TEXT NOT NULL,
+    content_type TEXT NOT NULL,
+    size INTEGER NOT NULL,
+    folder TEXT NOT NULL,
+    created_at TEXT NOT NULL
+);
+)sql",
+    R"sql(
+CREATE TABLE email_verifications (
+    user_id INTEGER PRIMARY KEY REFERENCES users(id) ON DELETE CASCADE,
+    token_hash BLOB NOT NULL,
+    expires_at INTEGER NOT NULL
+);
+)sql",
+    R"sql(
+ALTER TABLE memberships ADD COLUMN details TEXT NOT NULL DEFAULT '{}';
+ALTER TABLE memberships ADD COLUMN blocked_at TEXT;
+CREATE TABLE invitations (
+    id INTEGER PRIMARY KEY,
+    company_id INTEGER NOT NULL REFERENCES companies(id) ON DELETE CASCADE,
+    email TEXT NOT NULL COLLATE NOCASE,
+    role TEXT NOT NULL,
+    details TEXT NOT NULL,
+    token_hash BLOB NOT NULL UNIQUE,
+    invited_by INTEGER,
+    created_at TEXT NOT NULL,
+    expires_at INTEGER NOT NULL,
+    accepted_at TEXT,
+    accepted_by INTEGER,
+    cancelled_at TEXT
+);
+CREATE INDEX invitations_company ON invitations(company_id);
+CREATE TABLE secrets (
+    kind TEXT NOT NULL,
+    company_id INTEGER NOT NULL REFERENCES companies(id) ON DELETE CASCADE,
+    record_id INTEGER NOT NULL,
+    hash BLOB NOT NULL,
+    expires_at INTEGER,
+    PRIMARY KEY (kind, record_id)
+);
+CREATE INDEX secrets_hash ON secrets(hash);
+CREATE TABLE read_marks (
+    user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+    thread TEXT NOT NULL,
+    last_message_id INTEGER NOT NULL,
+    PRIMARY KEY (user_id, thread)
+);
+CREATE TABLE typing (
+    thread TEXT NOT NULL,
+    user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+    expires_at INTEGER NOT NULL,
+    PRIMARY KEY (thread, user_id)
+);
+)sql",
+    R"sql(
+CREATE TABLE changelog_interactions (
+    user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+    version TEXT NOT NULL,
+    reaction TEXT,
+    comment TEXT,
+    PRIMARY KEY (user_id, version)
+);
+CREATE INDEX changelog_interactions_version ON changelog_interactions(version);
+)sql",
+    // Payments, orders and instalments are looked up by the record they belong to, and the
+    // next document number by the highest of the year; without these each was a full scan.
+    // Partial, so that records without the key cost no index write. The trash names who
+    // deleted a record.
+    R"sql(
+ALTER TABLE records ADD COLUMN deleted_by INTEGER;
+CREATE INDEX records_invoice_id ON records(company_id, collection, parent_id,
+    CAST(json_extract(data, '$.invoice_id') AS TEXT))
+    WHERE CAST(json_extract(data, '$.invoice_id') AS TEXT) IS NOT NULL;
+CREATE INDEX records_order_id ON records(company_id, collection, parent_id,
+    CAST(json_extract(data, '$.order_id') AS TEXT))
+    WHERE CAST(json_extract(data, '$.order_id') AS TEXT) IS NOT NULL;
+CREATE INDEX records_quote_id ON records(company_id, collection, parent_id,
+    CAST(json_extract(data, '$.quote_id') AS TEXT))
+    WHERE CAST(json_extract(data, '$.quote_id') AS TEXT) IS NOT NULL;
+CREATE INDEX records_project_id ON records(company_id, collection, parent_id,
+    CAST(json_extract(data, '$.project_id') AS TEXT))
+    WHERE CAST(json_extract(data, '$.project_id') AS TEXT) IS NOT NULL;
+CREATE INDEX records_payment_plan_id ON records(company_id, collection, parent_id,
+    CAST(json_extract(data, '$.payment_plan_id') AS TEXT))
+    WHERE CAST(json_extract(data, '$.payment_plan_id') AS TEXT) IS NOT NULL;
+CREATE INDEX records_sequence ON records(company_id, collection, substr(created_at, 1, 4),
+    CAST(json_extract(data, '$.sequence_number') AS INTEGER))
+    WHERE parent_id IS NULL AND json_extract(data, '$.sequence_number') IS NOT NULL;
+)sql",
+    // The operators' review and the scheduled deletion of each company; a company without a
+    // row was never reviewed and counts as approved.
+    R"sql(
+CREATE TABLE company_reviews (
+    company_id INTEGER PRIMARY KEY REFERENCES companies(id) ON DELETE CASCADE,
+    status TEXT NOT NULL,
+    rejection_reason TEXT,
+    deletion_requested_at TEXT,
+    deletion_scheduled_for TEXT,
+    cancel_token_hash BLOB
+);
+)sql",
+    // The application's usage sessions, opened at sign-in and kept alive by heartbeats.
+    R"sql(
+CREATE TABLE tracked_sessions (
+    id INTEGER PRIMARY KEY,
+    user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+    platform TEXT,
+    device_name TEXT,
+    app_version TEXT,
+    started_at TEXT NOT NULL,
+    last_seen_at TEXT NOT NULL,
+    ended_at TEXT
+);
+CREATE INDEX tracked_sessions_user ON tracked_sessions(user_id);
+)sql",
+};
+
+} // namespace
+
+Statement &Statement::bind(int index, std::int64_t value)
+{
+    check(sqlite3_bind_int64(_statement, index, value));
+    return *this;
+}
+
+Statement &Statement::bind(int index, const QString &value)
+{
+    return bind(index, value.toStdString());
+}
+
+Statement &Statement::bind(int index, const std::string &value)
+{
+    check(sqlite3_bind_text(_statement, index, value.data(), int(value.size()), SQLITE_TRANSIENT));
+    return *this;
+}
+
+Statement &Statement::bindBlob(int index, const QByteArray &value)
+{
+    check(sqlite3_bind_blob(
+        _statement, index, value.constData(), int(value.size()), SQLITE_TRANSIENT));
+    return *this;
+}
+
+Statement &Statement::bindNull(int index)
+{
+    check(sqlite3_bind_null(_statement, index));
+    return *this;
+}
+
+bool Statement::step()
+{
+    const int code = sqlite3_step(_statement);
+    if (code == SQLITE_ROW)
+        return true;
+    if (code == SQLITE_DONE)
+        return false;
+    throw DatabaseError(sqlite3_errmsg(_db));
+}
+
+void Statement::run()
+{
+    while (step()) { }
+}
+
+std::int64_t Statement::integer(int column) const
+{
+    return sqlite3_column_int64(_statement, column);
+}
+
+QByteArray Statement::bytes(int column) const
+{
+    const auto *data = static_cast<const char *>(sqlite3_column_blob(_statement, column));
+    return QByteArray(data, sqlite3_column_bytes(_statement, column));
+}
+
+bool Statement::isNull(int column) const
+{
+    return sqlite3_column_type(_statement, column) == SQLITE_NULL;
+}
+
+void Statement::check(int code) const
+{
+    if (code != SQLITE_OK)
+        throw DatabaseError(sqlite3_errmsg(_db));
+}
+
+Database::Database(const QString &path)
+{
+    const QByteArray file = path.toUtf8();
+    if (sqlite3_open_v2(file.constData(), &_db,
+            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr)
+        != SQLITE_OK) {
+        const std::string message = _db ? sqlite3_errmsg(_db) : "out of memory";
+        sqlite3_close(_db);
+        throw DatabaseError("cannot open " + file.toStdString() + ": " + message);
+    }
+    sqlite3_busy_timeout(_db, 5000);
+    execute("PRAGMA journal_mode=WAL");
+    // A killed process loses nothing committed in WAL mode with NORMAL; only power loss could.
+    execute("PRAGMA synchronous=NORMAL");
+    // The log is reused from its start once copied back; beyond this size it is also shortened.
+    execute("PRAGMA journal_size_limit=67108864");
+    execute("PRAGMA foreign_keys=ON");
+    migrate();
+    _checkpointer = std::make_unique<WalCheckpointer>(path);
+    // Replaces SQLite's own checkpoint after a commit, which would sync the disk on this thread.
+    sqlite3_wal_hook(_db, &Database::onCommit, _checkpointer.get());
+}
+
+int Database::onCommit(void *checkpointer, sqlite3 *, const char *, int pages)
+{
+    constexpr int kCheckpointPages = 1000;
+    if (pages >= kCheckpointPages)
+        static_cast<WalCheckpointer *>(checkpointer)->request();
+    return SQLITE_OK;
+}
+
+Database::~Database()
+{
+    _checkpointer.reset();
+    for (auto &[sql, statement] : _statements)
+        sqlite3_finalize(statement);
+    sqlite3_close(_db);
+}
+
+Statement Database::prepare(const char *sql)
+{
+    auto found = _statements.find(sql);
+    if (found == _statements.end()) {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(_db, sql, -1, &statement, nullptr) != SQLITE_OK)
+            throw DatabaseError(sqlite3_errmsg(_db));
+        found = _statements.emplace(sql, statement).first;
+    }
+    sqlite3_reset(found->second);
+    sqlite3_clear_bindings(found->second);
+    return Statement(_db, found->second);
+}
+
+void Database::execute(const char *sql)
+{
+    char *error = nullptr;
+    if (sqlite3_exec(_db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string message = error ? error : "unknown error";
+        sqlite3_free(error);
+        throw DatabaseError(message);
+    }
+}
+
+std::int64_t Database::lastInsertId() const
+{
+    return sqlite3_last_insert_rowid(_db);
+}
+
+int Database::changes() const
+{
+    return sqlite3_changes(_db);
+}
+
+void Database::migrate()
+{
+    auto version = prepare("PRAGMA user_version");
+    version.step();
+    const auto current = version.integer(0);
+    version.run();
+    const auto target = std::int64_t(std::size(kMigrations));
+    for (auto next = current; next < target; ++next) {
+        transaction([&] {
+            execute(kMigrations[next]);
+            const std::string bump = "PRAGMA user_version=" + std::to_string(next + 1);
+            execute(bump.c_str());
+        });
+    }
+}
+
+} // namespace backend

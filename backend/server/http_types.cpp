@@ -1,0 +1,82 @@
+#include "backend/server/http_types.h"
+
+namespace backend {
+
+QByteArray Request::header(QByteArrayView name) const
+{
+    for (const auto &[key, value] : headers) {
+        if (QByteArrayView(key).compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
+QString Request::queryValue(const QString &key) const
+{
+    return query.queryItemValue(key, QUrl::FullyDecoded);
+}
+
+Response Response::ok(Json data, int status)
+{
+    Response response;
+    response.status = status;
+    response.body = Json { { "success", true }, { "data", std::move(data) } };
+    return response;
+}
+
+Response Response::message(const QString &text, int status)
+{
+    Response response;
+    response.status = status;
+    response.body = Json { { "success", true }, { "message", text.toStdString() } };
+    return response;
+}
+
+ApiError::ApiError(
+    int status, std::string errorCode, const std::string &message, FieldErrors errors)
+    : std::runtime_error(message)
+    , _status(status)
+    , _errorCode(std::move(errorCode))
+    , _errors(std::move(errors))
+{ }
+
+Response ApiError::toResponse() const
+{
+    Response response;
+    response.status = _status;
+    response.body = errorEnvelope(what(), _errorCode, _errors);
+    for (const auto &[key, value] : extra.items())
+        response.body[key] = value;
+    return response;
+}
+
+ApiError ApiError::validation(FieldErrors errors)
+{
+    const std::string first
+        = errors.empty() ? "The given data was invalid." : errors.front().second;
+    return ApiError(422, "validation_error", first, std::move(errors));
+}
+
+ApiError ApiError::notFound()
+{
+    return ApiError(404, "not_found", "Resource not found");
+}
+
+ApiError ApiError::notImplemented(const QString &method, const QString &path)
+{
+    return ApiError(501, "not_implemented",
+        "The local backend does not implement " + method.toStdString() + " " + path.toStdString()
+            + ".");
+}
+
+Json errorEnvelope(
+    const std::string &message, const std::string &errorCode, const FieldErrors &errors)
+{
+    Json fieldErrors = Json::object();
+    for (const auto &[field, text] : errors)
+        fieldErrors[field].push_back(text);
+    return Json { { "success", false }, { "message", message }, { "error_code", errorCode },
+        { "errors", std::move(fieldErrors) } };
+}
+
+} // namespace backend

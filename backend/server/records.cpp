@@ -1,0 +1,238 @@
+#include "backend/server/records.h"
+
+#include "backend/server/json_text.h"
+#include "backend/server/session.h"
+
+namespace backend {
+
+namespace {
+
+Json withoutServerKeys(const Json &fields, const std::string &parentKey)
+{
+    Json kept = Json::object();
+    for (const auto &[key, value] : fields.items()) {
+        if (!isServerKey(key) && key != parentKey)
+            kept[key] = value;
+    }
+    return kept;
+}
+
+void bindScope(Statement &statement, const RecordScope &scope, int first)
+{
+    statement.bind(first, scope.companyId).bind(first + 1, scope.collection);
+    if (scope.parentId)
+        statement.bind(first + 2, *scope.parentId);
+    else
+        statement.bindNull(first + 2);
+}
+
+// The keys with an index of their own (see the migrations). A filter on one of them names the
+// path in the SQL text exactly as the index does, so that SQLite uses the index; other keys
+// bind the path. The value is never null, so "=" finds what "IS" would.
+const char *indexedCondition(const std::string &key)
+{
+    static const std::pair<const char *, const char *> kIndexed[] = {
+        { "invoice_id", " AND CAST(json_extract(data, '$.invoice_id') AS TEXT) = ?" },
+        { "order_id", " AND CAST(json_extract(data, '$.order_id') AS TEXT) = ?" },
+        { "quote_id", " AND CAST(json_extract(data, '$.quote_id') AS TEXT) = ?" },
+        { "project_id", " AND CAST(json_extract(data, '$.project_id') AS TEXT) = ?" },
+        { "payment_plan_id", " AND CAST(json_extract(data, '$.payment_plan_id') AS TEXT) = ?" },
+    };
+    for (const auto &[name, condition] : kIndexed) {
+        if (key == name)
+            return condition;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool isServerKey(const std::string &key)
+{
+    return key == "id" || key == "company_id" || key == "created_at" || key == "updated_at"
+        || key == "deleted_at";
+}
+
+std::string Records::parentKey(const std::string &collection)
+{
+    const auto slash = collection.rfind('/');
+    if (slash == std::string::npos)
+        return {};
+    std::string parent = collection.substr(0, slash);
+    if (const auto previous = parent.rfind('/'); previous != std::string::npos)
+        parent = parent.substr(previous + 1);
+    if (parent.size() > 3 && parent.ends_with("ies"))
+        parent = parent.substr(0, parent.size() - 3) + "y";
+    else if (parent.ends_with('s'))
+        parent.pop_back();
+    for (char &c : parent) {
+        if (c == '-')
+            c = '_';
+    }
+    return parent + "_id";
+}
+
+Json Records::insert(const RecordScope &scope, const Json &fields)
+{
+    const std::string now = nowText();
+    const Json kept = withoutServerKeys(fields, parentKey(scope.collection));
+    auto statement = _db.prepare(
+        "INSERT INTO records (company_id, collection, parent_id, data, created_at, updated_at) "
+        "VALUES (?, ?, ?, ?, ?, ?)");
+    bindScope(statement, scope, 1);
+    statement.bind(4, dumpJson(kept)).bind(5, now).bind(6, now);
+    statement.run();
+    // Built from what was written rather than read back: parsing a large record is slow.
+    return compose(scope, _db.lastInsertId(), kept, now, now);
+}
+
+std::optional<Json> Records::find(const RecordScope &scope, std::int64_t id)
+{
+    auto statement
+        = _db.prepare("SELECT id, data, created_at, updated_at FROM records WHERE company_id = ? "
+                      "AND collection = ? AND parent_id IS ? AND id = ? AND deleted_at IS NULL");
+    bindScope(statement, scope, 1);
+    statement.bind(4, id);
+    if (!statement.step())
+        return std::nullopt;
+    Json record = compose(scope, statement);
+    statement.run();
+    return record;
+}
+
+std::optional<Json> Records::update(const RecordScope &scope, std::int64_t id, const Json &changes)
+{
+    auto current = _db.prepare(
+        "SELECT data, created_at FROM records WHERE company_id = ? AND collection = ? "
+        "AND parent_id IS ? AND id = ? AND deleted_at IS NULL");
+    bindScope(current, scope, 1);
+    current.bind(4, id);
+    if (!current.step())
+        return std::nullopt;
+    Json data = parseStored(current.bytes(0));
+    const std::string createdAt = current.text(1).toStdString();
+    current.run();
+    const Json kept = withoutServerKeys(changes, parentKey(scope.collection));
+    for (const auto &[key, value] : kept.items())
+        data[key] = value;
+    const std::string now = nowText();
+    auto write = _db.prepare("UPDATE records SET data = ?, updated_at = ? WHERE id = ?");
+    write.bind(1, dumpJson(data)).bind(2, now).bind(3, id);
+    write.run();
+    return compose(scope, id, data, createdAt, now);
+}
+
+bool Records::remove(const RecordScope &scope, std::int64_t id, std::optional<std::int64_t> userId)
+{
+    auto statement
+        = _db.prepare("UPDATE records SET deleted_at = ?, deleted_by = ? WHERE company_id = ? "
+                      "AND collection = ? AND parent_id IS ? AND id = ? AND deleted_at IS NULL");
+    statement.bind(1, nowText());
+    if (userId)
+        statement.bind(2, *userId);
+    else
+        statement.bindNull(2);
+    bindScope(statement, scope, 3);
+    statement.bind(6, id);
+    statement.run();
+    return _db.changes() > 0;
+}
+
+bool Records::restore(const RecordScope &scope, std::int64_t id)
+{
+    auto statement = _db.prepare(
+        "UPDATE records SET deleted_at = NULL, deleted_by = NULL WHERE company_id = ? "
+        "AND collection = ? "
+        "AND parent_id IS ? AND id = ? AND deleted_at IS NOT NULL");
+    bindScope(statement, scope, 1);
+    statement.bind(4, id);
+    statement.run();
+    return _db.changes() > 0;
+}
+
+Records::Page Records::list(const RecordScope &scope, const ListQuery &query)
+{
+    // Only the number of conditions varies the SQL text; every value is bound.
+    std::string where = "company_id = ? AND collection = ? AND parent_id IS ? AND deleted_at IS ";
+    where += query.deleted ? "NOT NULL" : "NULL";
+    for (const auto &[key, value] : query.equals) {
+        const char *indexed = indexedCondition(key);
+        where += indexed ? indexed : " AND CAST(json_extract(data, ?) AS TEXT) IS ?";
+    }
+    if (!query.search.empty()) {
+        where += " AND (EXISTS (SELECT 1 FROM json_each(records.data) WHERE json_each.type = "
+                 "'text' AND json_each.value LIKE ? ESCAPE '\\')";
+        if (query.searchLinked) {
+            where += " OR EXISTS (SELECT 1 FROM records AS linked, json_each(linked.data) "
+                     "WHERE linked.company_id = records.company_id AND linked.collection = ? "
+                     "AND linked.deleted_at IS NULL AND CAST(linked.id AS TEXT) = "
+                     "CAST(json_extract(records.data, ?) AS TEXT) AND json_each.type = 'text' "
+                     "AND json_each.value LIKE ? ESCAPE '\\')";
+        }
+        where += ")";
+    }
+    auto bindAll = [&](Statement &statement) {
+        bindScope(statement, scope, 1);
+        int index = 4;
+        for (const auto &[key, value] : query.equals) {
+            if (!indexedCondition(key))
+                statement.bind(index++, "$.\"" + key + "\"");
+            statement.bind(index++, value);
+        }
+        if (!query.search.empty()) {
+            std::string pattern = "%";
+            for (const char c : query.search) {
+                if (c == '%' || c == '_' || c == '\\')
+                    pattern += '\\';
+                pattern += c;
+            }
+            statement.bind(index++, pattern + "%");
+            if (query.searchLinked) {
+                statement.bind(index++, query.searchLinked->second);
+                statement.bind(index++, "$.\"" + query.searchLinked->first + "\"");
+                statement.bind(index++, pattern + "%");
+            }
+        }
+        return index;
+    };
+
+    Page page;
+    const std::string countSql = "SELECT COUNT(*) FROM records WHERE " + where;
+    auto count = _db.prepare(countSql.c_str());
+    bindAll(count);
+    count.step();
+    page.total = count.integer(0);
+    count.run();
+
+    const std::string selectSql = "SELECT id, data, created_at, updated_at FROM records WHERE "
+        + where + " ORDER BY id LIMIT ? OFFSET ?";
+    auto select = _db.prepare(selectSql.c_str());
+    const int next = bindAll(select);
+    select.bind(next, query.limit).bind(next + 1, query.offset);
+    while (select.step())
+        page.items.push_back(compose(scope, select));
+    return page;
+}
+
+Json Records::compose(const RecordScope &scope, std::int64_t id, const Json &data,
+    const std::string &createdAt, const std::string &updatedAt) const
+{
+    Json record = Json::object();
+    record["id"] = std::to_string(id);
+    for (const auto &[key, value] : data.items())
+        record[key] = value;
+    record["company_id"] = std::to_string(scope.companyId);
+    if (const std::string key = parentKey(scope.collection); !key.empty() && scope.parentId)
+        record[key] = std::to_string(*scope.parentId);
+    record["created_at"] = createdAt;
+    record["updated_at"] = updatedAt;
+    return record;
+}
+
+Json Records::compose(const RecordScope &scope, Statement &row) const
+{
+    return compose(scope, row.integer(0), parseStored(row.bytes(1)), row.text(2).toStdString(),
+        row.text(3).toStdString());
+}
+
+} // namespace backend

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "backend/server/database.h"
+#include "backend/server/http_types.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace backend {
+
+/// Where records live: one company's collection, under one parent record for nested paths.
+struct RecordScope {
+    std::int64_t companyId = 0;
+    std::string collection; // "projects", "projects/files", "catalog/items"
+    std::optional<std::int64_t> parentId; // the record (or company) the collection hangs on
+};
+
+/// A request for one page of a collection.
+struct ListQuery {
+    std::vector<std::pair<std::string, std::string>> equals; // top-level field = text
+    std::string search;
+    // The search also matches a record whose `key` names a record of `collection` (of the same
+    // company) with a matching text: a project found by its client's name.
+    std::optional<std::pair<std::string, std::string>> searchLinked; // key, collection
+    std::int64_t limit = 15;
+    std::int64_t offset = 0;
+    bool deleted = false; // list deleted records instead
+};
+
+/// The company's business records as JSON objects. The stored object keeps the client's key
+/// order; `id`, `company_id`, the parent's key and the times are added when a record is read,
+/// so a client can never set them.
+class Records {
+public:
+    explicit Records(Database &db)
+        : _db(db)
+    { }
+
+    Json insert(const RecordScope &scope, const Json &fields);
+    [[nodiscard]] std::optional<Json> find(const RecordScope &scope, std::int64_t id);
+    /// Sets the given top-level members; nothing when the record is not in the scope.
+    std::optional<Json> update(const RecordScope &scope, std::int64_t id, const Json &changes);
+    /// Marks the record deleted by `userId` (kept for the trash); false when not in the scope.
+    bool remove(const RecordScope &scope, std::int64_t id, std::optional<std::int64_t> userId = {});
+    bool restore(const RecordScope &scope, std::int64_t id);
+
+    struct Page {
+        std::vector<Json> items;
+        std::int64_t total = 0;
+    };
+    [[nodiscard]] Page list(const RecordScope &scope, const ListQuery &query);
+
+    /// The key under which a nested record names its parent ("project_id" under "projects").
+    static std::string parentKey(const std::string &collection);
+
+private:
+    Json compose(const RecordScope &scope, Statement &row) const;
+    Json compose(const RecordScope &scope, std::int64_t id, const Json &data,
+        const std::string &createdAt, const std::string &updatedAt) const;
+
+    Database &_db;
+};
+
+/// Whether `key` is one the server sets on every record.
+bool isServerKey(const std::string &key);
+
+} // namespace backend

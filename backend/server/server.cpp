@@ -1,0 +1,157 @@
+#include "backend/server/server.h"
+
+#include "backend/server/json_text.h"
+#include "backend/server/path_check.h"
+
+#include <QElapsedTimer>
+#include <QHttpServerRequest>
+#include <QPointer>
+#include <QTcpSocket>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+QByteArray methodName(QHttpServerRequest::Method method)
+{
+    switch (method) {
+    case QHttpServerRequest::Method::Get:
+        return "GET";
+    case QHttpServerRequest::Method::Put:
+        return "PUT";
+    case QHttpServerRequest::Method::Delete:
+        return "DELETE";
+    case QHttpServerRequest::Method::Post:
+        return "POST";
+    case QHttpServerRequest::Method::Head:
+        return "HEAD";
+    case QHttpServerRequest::Method::Options:
+        return "OPTIONS";
+    case QHttpServerRequest::Method::Patch:
+        return "PATCH";
+    default:
+        return "OTHER";
+    }
+}
+
+QByteArray reason(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 413:
+        return "Payload Too Large";
+    case 422:
+        return "Unprocessable Entity";
+    case 429:
+        return "Too Many Requests";
+    case 500:
+        return "Internal Server Error";
+    case 501:
+        return "Not Implemented";
+    default:
+        return "Status";
+    }
+}
+
+void writeResponse(QTcpSocket *socket, const Response &response, bool close)
+{
+    const bool raw = !response.rawType.isEmpty();
+    const QByteArray body = raw ? response.raw : QByteArray::fromStdString(dumpJson(response.body));
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
+        + reason(response.status) + "\r\nContent-Type: "
+        + (raw ? response.rawType : QByteArray("application/json; charset=utf-8"))
+        + "\r\nContent-Length: " + QByteArray::number(body.size())
+        + "\r\nCache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\n";
+    if (raw)
+        head += "Content-Disposition: attachment\r\n";
+    head += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
+    socket->write(head + body);
+    if (close)
+        socket->disconnectFromHost();
+}
+
+// The path's segments after /api/v1, each decoded; nothing when the path is elsewhere.
+std::optional<QStringList> apiSegments(const QUrl &url)
+{
+    const QStringList raw = url.path(QUrl::FullyEncoded).split(u'/', Qt::SkipEmptyParts);
+    if (raw.size() < 2 || raw.at(0) != u"api" || raw.at(1) != u"v1")
+        return std::nullopt;
+    QStringList segments;
+    for (qsizetype i = 2; i < raw.size(); ++i)
+        segments.append(QUrl::fromPercentEncoding(raw.at(i).toUtf8()));
+    return segments;
+}
+
+} // namespace
+
+Server::Server(Api &api, ConnectionLimits limits, Log log, QObject *parent)
+    : QAbstractHttpServer(parent)
+    , _api(api)
+    , _listener(new GuardedTcpServer(limits, this))
+    , _log(std::move(log))
+{ }
+
+quint16 Server::start(const QHostAddress &address, quint16 port)
+{
+    if (!_listener->listen(address, port))
+        return 0;
+    bind(_listener);
+    return _listener->serverPort();
+}
+
+bool Server::handleRequest(const QHttpServerRequest &httpRequest, QTcpSocket *socket)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const QByteArray method = methodName(httpRequest.method());
+    const QString path = httpRequest.url().path();
+    const bool close = httpRequest.value("connection").toLower() == "close";
+    auto respond = [this, socket = QPointer(socket), clock, method, path, close](
+                       const Response &response) {
+        if (socket)
+            writeResponse(socket, response, close);
+        _log(QString::fromLatin1(method) + u' ' + path + u' ' + QString::number(response.status)
+            + u' ' + QString::number(double(clock.nsecsElapsed()) / 1e6, 'f', 1) + u"ms"_s);
+    };
+
+    if (hasDotOrEmptySegment(httpRequest.url().path(QUrl::FullyEncoded))) {
+        respond(
+            ApiError(400, "invalid_path", "The path has an empty or a dot segment.").toResponse());
+        return true;
+    }
+    const auto segments = apiSegments(httpRequest.url());
+    if (!segments) {
+        respond(ApiError::notFound().toResponse());
+        return true;
+    }
+    Request request;
+    request.method = method;
+    request.segments = *segments;
+    request.query = httpRequest.query();
+    request.headers = httpRequest.headers();
+    request.body = httpRequest.body();
+    _api.dispatch(std::move(request), respond);
+    return true;
+}
+
+void Server::missingHandler(const QHttpServerRequest &, QTcpSocket *socket)
+{
+    writeResponse(socket, ApiError::notFound().toResponse(), true);
+}
+
+} // namespace backend

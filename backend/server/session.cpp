@@ -1,0 +1,104 @@
+#include "backend/server/session.h"
+
+#include "backend/server/json_text.h"
+
+#include <QDateTime>
+
+#include <sodium.h>
+
+namespace backend {
+
+std::string nowText()
+{
+    return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
+}
+
+QByteArray newToken()
+{
+    QByteArray bytes(32, '\0');
+    randombytes_buf(bytes.data(), std::size_t(bytes.size()));
+    return bytes.toHex();
+}
+
+QByteArray tokenHash(QByteArrayView token)
+{
+    // Tokens carry 256 random bits, so a fast hash is as good as a slow one here.
+    QByteArray hash(crypto_generichash_BYTES, '\0');
+    crypto_generichash(reinterpret_cast<unsigned char *>(hash.data()), std::size_t(hash.size()),
+        reinterpret_cast<const unsigned char *>(token.data()), std::size_t(token.size()), nullptr,
+        0);
+    return hash;
+}
+
+Session requireSession(Database &db, const Request &request)
+{
+    const QByteArray authorization = request.header("authorization");
+    static constexpr QByteArrayView kBearer = "Bearer ";
+    if (!authorization.startsWith(kBearer) || authorization.size() <= kBearer.size())
+        throw ApiError(401, "unauthenticated", "Unauthenticated.");
+    const QByteArray hash = tokenHash(authorization.mid(kBearer.size()).trimmed());
+    auto found
+        = db.prepare("SELECT users.id, users.current_company_id FROM sessions "
+                     "JOIN users ON users.id = sessions.user_id WHERE sessions.token_hash = ?");
+    found.bindBlob(1, hash);
+    if (!found.step())
+        throw ApiError(401, "unauthenticated", "Unauthenticated.");
+    Session session;
+    session.userId = found.integer(0);
+    session.tokenHash = hash;
+    const std::optional<std::int64_t> company
+        = found.isNull(1) ? std::nullopt : std::optional(found.integer(1));
+    found.run();
+    if (company) {
+        if (auto membership = membershipOf(db, session.userId, *company)) {
+            session.companyId = company;
+            session.role = membership->first;
+            session.permissions = std::move(membership->second);
+        }
+    }
+    return session;
+}
+
+std::int64_t requireCompany(const Session &session)
+{
+    if (!session.companyId)
+        throw ApiError(403, "no_company", "Set up or choose a company first.");
+    return *session.companyId;
+}
+
+std::optional<std::pair<QString, QByteArray>> membershipOf(
+    Database &db, std::int64_t userId, std::int64_t companyId)
+{
+    auto found = db.prepare(
+        "SELECT role, permissions FROM memberships WHERE user_id = ? AND company_id = ? "
+        "AND blocked_at IS NULL");
+    found.bind(1, userId).bind(2, companyId);
+    if (!found.step())
+        return std::nullopt;
+    std::pair<QString, QByteArray> result { found.text(0), found.bytes(1) };
+    found.run();
+    return result;
+}
+
+bool grants(const QString &role, const QByteArray &permissions, const std::string &key)
+{
+    if (role == u"owner" && key != "pricing.view_prices" && key != "pricing.view_costs")
+        return true;
+    const Json map = parseStored(permissions);
+    const auto found = map.find(key);
+    return found != map.end() && found->is_boolean() && found->get<bool>();
+}
+
+std::optional<std::int64_t> parseId(const QString &segment)
+{
+    if (segment.isEmpty() || segment.size() > 18)
+        return std::nullopt;
+    for (const QChar c : segment) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    }
+    const auto value = segment.toLongLong();
+    return value > 0 ? std::optional(value) : std::nullopt;
+}
+
+} // namespace backend

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "backend/server/database.h"
+#include "backend/server/http_types.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace backend {
+
+/// The signed-in user behind a request's bearer token, with the current company membership.
+struct Session {
+    std::int64_t userId = 0;
+    QByteArray tokenHash;
+    std::optional<std::int64_t> companyId; // the current company, when the user has one
+    QString role;
+    QByteArray permissions; // the stored permission map; read only when a right is checked
+};
+
+/// Now as ISO 8601 text in UTC with milliseconds.
+std::string nowText();
+
+/// A new random token of 32 bytes, as hexadecimal text.
+QByteArray newToken();
+/// The stored form of a token; tokens are never stored themselves.
+QByteArray tokenHash(QByteArrayView token);
+
+/// Finds the session of the request's "Authorization: Bearer" token; throws 401 when the token
+/// is missing, unknown or logged out.
+Session requireSession(Database &db, const Request &request);
+
+/// The session's company; throws 403 "no_company" when the user has none.
+std::int64_t requireCompany(const Session &session);
+
+/// The role and stored permission map of `userId` in `companyId`; nothing when not a member.
+std::optional<std::pair<QString, QByteArray>> membershipOf(
+    Database &db, std::int64_t userId, std::int64_t companyId);
+
+/// Whether the membership grants `key` (an owner holds everything but the price keys).
+bool grants(const QString &role, const QByteArray &permissions, const std::string &key);
+
+/// Parses a decimal record id segment; nothing when it is not one.
+std::optional<std::int64_t> parseId(const QString &segment);
+
+} // namespace backend

@@ -1,0 +1,136 @@
+#include "backend/server/uploads.h"
+
+#include "backend/server/json_text.h"
+#include "backend/server/session.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <sodium.h>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+const QRegularExpression kStoredName(u"^[0-9a-f]{32}(\\.[a-z0-9]{1,8})?$"_s);
+const QRegularExpression kFolderName(u"^[A-Za-z0-9_-]{1,64}$"_s);
+const QRegularExpression kExtension(u"^[a-z0-9]{1,8}$"_s);
+
+QString generatedName(const QString &originalName)
+{
+    QByteArray random(16, '\0');
+    randombytes_buf(random.data(), std::size_t(random.size()));
+    QString name = QString::fromLatin1(random.toHex());
+    const qsizetype dot = originalName.lastIndexOf(u'.');
+    const QString extension = dot < 0 ? QString() : originalName.mid(dot + 1).toLower();
+    if (kExtension.match(extension).hasMatch())
+        name += u'.' + extension;
+    return name;
+}
+
+// Served types are limited to harmless ones; anything else goes out as plain bytes.
+QByteArray servedType(const QByteArray &stored)
+{
+    static const QList<QByteArray> kAllowed = { "image/jpeg", "image/png", "image/gif",
+        "image/webp", "application/pdf", "text/plain", "audio/mpeg", "audio/wav", "video/mp4",
+        "video/quicktime", "application/json", "application/msword",
+        "application/vnd.openxmlformats-officedocument.wordprocessingml.document",
+        "application/vnd.ms-excel",
+        "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet" };
+    const QByteArray type = stored.split(';').first().trimmed().toLower();
+    return kAllowed.contains(type) ? type : QByteArray("application/octet-stream");
+}
+
+} // namespace
+
+Uploads::Uploads(Database &db, QString folder)
+    : _db(db)
+    , _folder(std::move(folder))
+{
+    if (!QDir().mkpath(_folder))
+        throw DatabaseError("cannot create " + _folder.toStdString());
+}
+
+Json Uploads::store(std::int64_t companyId, const FormPart &file, const QString &folder)
+{
+    const QString originalName = file.fileName.value_or(u"file"_s).left(255);
+    const QString storedName = generatedName(originalName);
+    QSaveFile out(QDir(_folder).filePath(storedName));
+    if (!out.open(QIODevice::WriteOnly) || out.write(file.data) != file.data.size()
+        || !out.commit()) {
+        throw ApiError(500, "storage_failed", "The file could not be stored.");
+    }
+    const QByteArray type = file.contentType.isEmpty() ? QByteArray("application/octet-stream")
+                                                       : file.contentType.left(200);
+    auto insert = _db.prepare(
+        "INSERT INTO uploads (company_id, stored_name, original_name, content_type, size, "
+        "folder, created_at) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    insert.bind(1, companyId)
+        .bind(2, storedName)
+        .bind(3, originalName)
+        .bind(4, type.toStdString())
+        .bind(5, std::int64_t(file.data.size()))
+        .bind(6, folder)
+        .bind(7, nowText());
+    insert.run();
+    const QString path = folder + u'/' + storedName;
+    return Json { { "url", toStd(_publicBase + u"/storage/files/"_s + storedName) },
+        { "path", toStd(path) }, { "name", toStd(originalName) }, { "size", file.data.size() },
+        { "mime_type", type.toStdString() } };
+}
+
+Response Uploads::upload(std::int64_t companyId, const Request &request)
+{
+    const QByteArray contentType = request.header("content-type");
+    if (!isMultipart(contentType)) {
+        throw ApiError::validation(
+            { { "file", "The upload must be a multipart/form-data body with a file part." } });
+    }
+    const auto parts = parseMultipart(request.body, contentType);
+    if (!parts)
+        throw ApiError(400, "invalid_body", "The multipart body could not be read.");
+    const FormPart *file = nullptr;
+    QString folder = u"uploads"_s;
+    for (const FormPart &part : *parts) {
+        if (part.name == u"file" && part.fileName)
+            file = &part;
+        else if (part.name == u"folder" && !part.fileName)
+            folder = QString::fromUtf8(part.data);
+    }
+    if (!file)
+        throw ApiError::validation({ { "file", "The file field is required." } });
+    if (!kFolderName.match(folder).hasMatch())
+        throw ApiError::validation(
+            { { "folder", "The folder may hold letters, digits, - and _." } });
+    Json stored = store(companyId, *file, folder);
+    Response response = Response::ok(stored, 201);
+    response.body["url"] = stored["url"];
+    response.body["path"] = stored["path"];
+    return response;
+}
+
+Response Uploads::serve(std::int64_t companyId, const QString &name)
+{
+    if (!kStoredName.match(name).hasMatch())
+        throw ApiError::notFound();
+    auto found
+        = _db.prepare("SELECT content_type FROM uploads WHERE company_id = ? AND stored_name = ?");
+    found.bind(1, companyId).bind(2, name);
+    if (!found.step())
+        throw ApiError::notFound();
+    const QByteArray type = found.bytes(0);
+    found.run();
+    QFile file(QDir(_folder).filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        throw ApiError::notFound();
+    Response response;
+    response.raw = file.readAll();
+    response.rawType = servedType(type);
+    return response;
+}
+
+} // namespace backend

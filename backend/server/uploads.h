@@ -1,0 +1,38 @@
+#pragma once
+
+#include "backend/server/database.h"
+#include "backend/server/http_types.h"
+#include "backend/server/multipart.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace backend {
+
+/// Uploaded files: stored under the data folder's "uploads" folder with generated names, and
+/// served back to the company that uploaded them. A name or folder that a request gives is only
+/// ever kept as text; it never becomes part of a path.
+class Uploads {
+public:
+    Uploads(Database &db, QString folder);
+
+    /// The address under which stored files are served ("http://127.0.0.1:8787/api/v1").
+    void setPublicBase(QString base) { _publicBase = std::move(base); }
+    [[nodiscard]] const QString &publicBase() const { return _publicBase; }
+
+    /// Stores one file part for the company and describes it as the upload reply does.
+    Json store(std::int64_t companyId, const FormPart &file, const QString &folder);
+
+    /// POST /storage/upload
+    Response upload(std::int64_t companyId, const Request &request);
+    /// GET /storage/files/{name}
+    Response serve(std::int64_t companyId, const QString &name);
+
+private:
+    Database &_db;
+    QString _folder;
+    QString _publicBase;
+};
+
+} // namespace backend

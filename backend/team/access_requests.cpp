@@ -1,0 +1,108 @@
+#include "backend/team/access_requests.h"
+
+#include "backend/server/json_text.h"
+#include "backend/server/session.h"
+#include "backend/team/people.h"
+#include "backend/team/rights.h"
+#include "backend/team/seeds.h"
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+RecordScope requestScope(std::int64_t companyId)
+{
+    return { companyId, "access-requests", std::nullopt };
+}
+
+} // namespace
+
+void AccessRequests::notify(std::int64_t companyId, std::int64_t userId, const std::string &type,
+    const std::string &title, const Json &data)
+{
+    _records.insert({ companyId, "notifications", std::nullopt },
+        Json { { "user_id", std::to_string(userId) }, { "type", type }, { "title", title },
+            { "body", nullptr }, { "data", data }, { "read_at", nullptr } });
+}
+
+Response AccessRequests::ask(const Session &session, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const Json body = parseObjectBody(request.body);
+    const Json permission = body.value("permission", Json());
+    if (!permission.is_null()
+        && (!permission.is_string()
+            || !defaultPermissions("owner").contains(permission.get<std::string>())))
+        throw ApiError::validation({ { "permission", "The permission is not a known one." } });
+    if (!permission.is_null()
+        && grants(session.role, session.permissions, permission.get<std::string>()))
+        throw ApiError::validation({ { "permission", "You already have this permission." } });
+    const auto person = findPerson(_db, session.userId);
+    const std::string name = person ? person->name : std::string();
+    Json asked = _records.insert(requestScope(companyId),
+        Json { { "user_id", std::to_string(session.userId) }, { "permission", permission },
+            { "status", "pending" } });
+    // Everyone who may grant the permission is asked.
+    auto read = _db.prepare("SELECT user_id, role, permissions FROM memberships "
+                            "WHERE company_id = ? AND blocked_at IS NULL");
+    read.bind(1, companyId);
+    std::vector<std::int64_t> deciders;
+    while (read.step()) {
+        if (read.integer(0) != session.userId
+            && grants(read.text(1), read.bytes(2), "team.edit_permissions"))
+            deciders.push_back(read.integer(0));
+    }
+    for (const auto userId : deciders) {
+        notify(companyId, userId, "access_request", name + " asks for access",
+            Json { { "accessRequestId", asked["id"] }, { "accessRequestStatus", "pending" },
+                { "permission", permission } });
+    }
+    Response response = Response::ok(asked, 201);
+    response.body["message"] = "Your request was sent to the company's administrators.";
+    return response;
+}
+
+Response AccessRequests::decide(const Session &session, std::int64_t id, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const auto asked = _records.find(requestScope(companyId), id);
+    if (!asked)
+        throw ApiError::notFound();
+    requirePermission(session, "team.edit_permissions");
+    const Json body = parseObjectBody(request.body);
+    const auto approve = body.find("approve");
+    if (approve == body.end() || !approve->is_boolean())
+        throw ApiError::validation({ { "approve", "Say whether to approve the request." } });
+    if ((*asked)["status"] != "pending")
+        throw ApiError(409, "conflict", "This request has already been decided.");
+    const std::string status = *approve ? "approved" : "rejected";
+    const auto requester = parseId(fromStd((*asked)["user_id"].get<std::string>()));
+    const Json permission = (*asked)["permission"];
+    if (*approve && permission.is_string()) {
+        auto grant = _db.prepare(
+            "UPDATE memberships SET permissions = json_set(permissions, ?, json('true')) "
+            "WHERE company_id = ? AND user_id = ?");
+        grant.bind(1, "$.\"" + permission.get<std::string>() + "\"")
+            .bind(2, companyId)
+            .bind(3, *requester)
+            .run();
+    }
+    _records.update(requestScope(companyId), id,
+        Json { { "status", status }, { "decided_by", std::to_string(session.userId) },
+            { "decided_at", nowText() } });
+    // The deciders' notifications show the outcome instead of the buttons.
+    auto mark
+        = _db.prepare("UPDATE records SET data = json_set(data, '$.data.accessRequestStatus', ?) "
+                      "WHERE company_id = ? AND collection = 'notifications' "
+                      "AND json_extract(data, '$.data.accessRequestId') = ?");
+    mark.bind(1, status).bind(2, companyId).bind(3, std::to_string(id)).run();
+    notify(companyId, *requester, "access_request_decided",
+        *approve ? "Your access request was approved" : "Your access request was rejected",
+        Json { { "accessRequestId", std::to_string(id) }, { "accessRequestStatus", status },
+            { "permission", permission } });
+    return Response::message(*approve ? u"Access granted."_s : u"Access request rejected."_s);
+}
+
+} // namespace backend

@@ -1,0 +1,87 @@
+#include "backend/team/member_accounts.h"
+
+#include "backend/server/json_text.h"
+#include "backend/server/session.h"
+#include "backend/team/people.h"
+#include "backend/team/rights.h"
+#include "backend/team/team.h"
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+constexpr std::size_t kShortestPassword = 8;
+constexpr std::size_t kLongestPassword = 1024;
+
+} // namespace
+
+bool MemberAccounts::handles(const Request &request, const QStringList &path)
+{
+    return request.method == "POST" && path.size() == 4 && path.at(0) == u"companies"
+        && path.at(2) == u"team" && path.at(3) == u"create-with-user";
+}
+
+void MemberAccounts::create(const Session &session, const Request &request, const QStringList &path,
+    const Responder &respond)
+{
+    const auto companyId = parseId(path.at(1));
+    if (!companyId)
+        throw ApiError::notFound();
+    requirePermission(memberSession(_db, session, *companyId), "team.invite");
+    const Json body = parseObjectBody(request.body);
+    FieldReader reader(body);
+    const auto name = reader.requiredText("name");
+    const auto email = reader.requiredText("email");
+    const auto password = reader.requiredText("password", kLongestPassword);
+    const auto role = reader.requiredText("role", 64);
+    if (email && (email->find('@') == std::string::npos || findPersonByEmail(_db, *email)))
+        reader.fail("email", "The email is not valid or has already been taken.");
+    if (password && password->size() < kShortestPassword)
+        reader.fail("password", "The password must be at least 8 characters.");
+    if (role && !Team::isInvitableRole(*role))
+        reader.fail("role", "The selected role is invalid.");
+    reader.throwIfFailed();
+
+    const Json profile = Json { { "name", *name }, { "phone", body.value("phone", Json()) },
+        { "avatar", nullptr }, { "user_type", "fabricator" }, { "user_type_set_at", nowText() },
+        { "settings_confirmed", false } };
+    _hasher.hash(QByteArray::fromStdString(*password),
+        [this, respond, companyId = *companyId, email = *email, role = *role, profile, body](
+            QByteArray hash) {
+            try {
+                if (hash.isEmpty())
+                    throw ApiError(500, "server_error", "The password could not be stored.");
+                respond(_db.transaction([&] {
+                    if (findPersonByEmail(_db, email))
+                        throw ApiError::validation(
+                            { { "email", "The email has already been taken." } });
+                    const std::string now = nowText();
+                    auto insert
+                        = _db.prepare("INSERT INTO users (email, password_hash, profile, settings, "
+                                      "current_company_id, created_at, updated_at) "
+                                      "VALUES (?, ?, ?, '{}', ?, ?, ?)");
+                    insert.bind(1, email)
+                        .bind(2, hash.toStdString())
+                        .bind(3, dumpJson(profile))
+                        .bind(4, companyId)
+                        .bind(5, now)
+                        .bind(6, now)
+                        .run();
+                    const std::int64_t userId = _db.lastInsertId();
+                    Response response
+                        = Response::ok(_team.addMember(companyId, userId, role, body), 201);
+                    response.body["message"] = "Team member created";
+                    return response;
+                }));
+            } catch (const ApiError &error) {
+                respond(error.toResponse());
+            } catch (const std::exception &) {
+                respond(ApiError(500, "server_error", "The server could not complete the request.")
+                            .toResponse());
+            }
+        });
+}
+
+} // namespace backend

@@ -1,0 +1,50 @@
+#include "backend/team/people.h"
+
+#include "backend/server/json_text.h"
+
+namespace backend {
+
+namespace {
+
+Person personFrom(Statement &row)
+{
+    const Json profile = parseStored(row.bytes(2));
+    Person person;
+    person.id = row.integer(0);
+    person.email = row.text(1).toStdString();
+    person.name = profile.value("name", std::string());
+    person.avatar = profile.value("avatar", Json());
+    return person;
+}
+
+} // namespace
+
+Json Person::toJson() const
+{
+    return Json { { "id", std::to_string(id) }, { "name", name }, { "email", email },
+        { "avatar", avatar } };
+}
+
+std::optional<Person> findPerson(Database &db, std::int64_t userId)
+{
+    auto read = db.prepare("SELECT id, email, profile FROM users WHERE id = ?");
+    read.bind(1, userId);
+    if (!read.step())
+        return std::nullopt;
+    Person person = personFrom(read);
+    read.run();
+    return person;
+}
+
+std::optional<Person> findPersonByEmail(Database &db, const std::string &email)
+{
+    auto read = db.prepare("SELECT id, email, profile FROM users WHERE email = ?");
+    read.bind(1, email);
+    if (!read.step())
+        return std::nullopt;
+    Person person = personFrom(read);
+    read.run();
+    return person;
+}
+
+} // namespace backend

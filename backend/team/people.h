@@ -1,0 +1,27 @@
+#pragma once
+
+#include "backend/server/database.h"
+#include "backend/server/http_types.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace backend {
+
+/// A user as other people see one: in a team list, as a message's sender, in the back office.
+struct Person {
+    std::int64_t id = 0;
+    std::string name;
+    std::string email;
+    Json avatar;
+
+    /// `id`, `name`, `email`, `avatar`.
+    [[nodiscard]] Json toJson() const;
+};
+
+std::optional<Person> findPerson(Database &db, std::int64_t userId);
+/// The account registered under `email` (compared without regard to case).
+std::optional<Person> findPersonByEmail(Database &db, const std::string &email);
+
+} // namespace backend

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "backend/server/http_types.h"
+#include "backend/server/records.h"
+
+#include <cstdint>
+
+namespace backend {
+
+/// The built-in permission map of a role ("owner", "admin", "member", "fabricator", "sales",
+/// "finance", "facility_manager", "accountant"); empty for any other role.
+Json defaultPermissions(const std::string &role);
+
+/// Seeds a new company with the default kanban stages and the built-in roles.
+void seedCompany(Records &records, std::int64_t companyId);
+
+/// Adds the default kanban stages to the company.
+void seedKanbanStages(Records &records, std::int64_t companyId);
+
+} // namespace backend

@@ -1,0 +1,695 @@
+#include "backend/team/team.h"
+
+#include "backend/quotes/sales_support.h"
+#include "backend/server/json_text.h"
+#include "backend/server/session.h"
+#include "backend/team/people.h"
+#include "backend/team/rights.h"
+#include "backend/team/seeds.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+constexpr std::int64_t kInvitationSeconds = 7 * 24 * 3600;
+
+// The member settings kept beside the role and permissions.
+const char *const kDetailKeys[]
+    = { "phone", "facility_id", "facility_ids", "department_id", "work_hours", "clock_reviewer_id",
+          "require_clock_photo", "require_clock_justification", "time_clock_only" };
+
+const std::set<std::string> kInvitableRoles
+    = { "admin", "member", "fabricator", "sales", "finance", "facility_manager", "accountant" };
+
+std::int64_t nowSeconds()
+{
+    return QDateTime::currentSecsSinceEpoch();
+}
+
+std::string secondsText(std::int64_t seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc())
+        .toString(Qt::ISODateWithMs)
+        .toStdString();
+}
+
+Json pickDetails(const Json &body, Json details = Json::object())
+{
+    for (const char *key : kDetailKeys) {
+        if (const auto found = body.find(key); found != body.end())
+            details[key] = *found;
+    }
+    return details;
+}
+
+// The permission map asked for: the given booleans over the role's defaults, known keys only.
+Json permissionsFor(const std::string &role, const Json &given)
+{
+    Json map = defaultPermissions(role);
+    if (!given.is_object())
+        return map;
+    for (auto &[key, value] : map.items()) {
+        const auto found = given.find(key);
+        if (found != given.end() && found->is_boolean())
+            value = *found;
+    }
+    return map;
+}
+
+ApiError refusal(int status, const char *code, const std::string &message)
+{
+    return ApiError(status, code, message);
+}
+
+} // namespace
+
+std::optional<Response> Team::handle(
+    const Session &session, const Request &request, const QStringList &path)
+{
+    const QString &first = path.at(0);
+    if (first == u"user" && path.size() == 2 && path.at(1) == u"pending-invitations"
+        && request.method == "GET") {
+        return myInvitations(session);
+    }
+    if (first == u"invitations" && path.size() == 3 && path.at(2) == u"accept"
+        && request.method == "POST") {
+        return accept(session, path.at(1));
+    }
+    if (first == u"permissions" && path.size() == 2 && path.at(1) == u"catalog"
+        && request.method == "GET") {
+        return catalog(session);
+    }
+    static const std::set<QString> kWords
+        = { u"team"_s, u"invitations"_s, u"next-document-numbers"_s, u"roles"_s };
+    if (first != u"companies" || path.size() < 3 || !kWords.contains(path.at(2)))
+        return std::nullopt;
+    const auto companyId = parseId(path.at(1));
+    if (!companyId)
+        throw ApiError::notFound();
+    if (path.at(2) == u"roles")
+        return roles(memberSession(_db, session, *companyId), *companyId, request, path.mid(3));
+    memberSession(_db, session, *companyId);
+    return companyPath(session, *companyId, request, path.mid(2));
+}
+
+Response Team::companyPath(
+    const Session &session, std::int64_t companyId, const Request &request, const QStringList &rest)
+{
+    const QByteArray &method = request.method;
+    const QString &word = rest.at(0);
+    // The rights checked below are those of the membership in the company of the path.
+    const Session acting = memberSession(_db, session, companyId);
+
+    if (word == u"next-document-numbers" && rest.size() == 1 && method == "GET")
+        return nextNumbers(companyId);
+    if (word == u"invitations") {
+        if (rest.size() == 1 && method == "GET") {
+            requirePermission(acting, "team.view");
+            return invitations(companyId);
+        }
+        const auto id = rest.size() >= 2 ? parseId(rest.at(1)) : std::nullopt;
+        if (id && rest.size() == 2 && method == "DELETE") {
+            requirePermission(acting, "team.invite");
+            return cancelInvitation(companyId, *id);
+        }
+        if (id && rest.size() == 3 && rest.at(2) == u"resend" && method == "POST") {
+            requirePermission(acting, "team.invite");
+            return resendInvitation(companyId, *id);
+        }
+    } else if (rest.size() == 1) {
+        if (method == "GET") {
+            requirePermission(acting, "team.view");
+            return members(companyId);
+        }
+        if (method == "POST") {
+            requirePermission(acting, "team.invite");
+            return invite(acting, companyId, request);
+        }
+    } else if (rest.size() == 2 && rest.at(1) == u"day-overrides" && method == "GET") {
+        requirePermission(acting, "team.view");
+        return _dayOverrides.list(companyId, request);
+    } else if (const auto userId = parseId(rest.at(1))) {
+        const QString action = rest.size() == 3 ? rest.at(2) : QString();
+        if (rest.size() >= 3 && rest.at(2) == u"day-overrides") {
+            if (!member(companyId, *userId))
+                throw ApiError::notFound();
+            requirePermission(acting, "team.edit");
+            return _dayOverrides.change(companyId, *userId, request, rest.mid(3));
+        }
+        if (rest.size() == 2 && (method == "PUT" || method == "PATCH")) {
+            requirePermission(acting, "team.edit");
+            return updateMember(acting, companyId, *userId, request);
+        }
+        if (rest.size() == 2 && method == "DELETE") {
+            requirePermission(acting, "team.remove");
+            return removeMember(companyId, *userId);
+        }
+        if ((action == u"block" || action == u"unblock") && method == "PATCH") {
+            requirePermission(acting, "team.block");
+            return setBlocked(companyId, *userId, action == u"block");
+        }
+        if (action == u"apply-permissions-to-department" && method == "POST") {
+            requirePermission(acting, "team.edit_permissions");
+            return applyToDepartment(companyId, *userId);
+        }
+        if (action == u"transfer-ownership" && method == "POST")
+            return transferOwnership(acting, companyId, *userId);
+    }
+    throw ApiError::notImplemented(QString::fromLatin1(method),
+        u"/companies/"_s + QString::number(companyId) + u'/' + rest.join(u'/'));
+}
+
+std::optional<Json> Team::member(std::int64_t companyId, std::int64_t userId)
+{
+    auto read
+        = _db.prepare("SELECT role, permissions, details, blocked_at, created_at FROM memberships "
+                      "WHERE company_id = ? AND user_id = ?");
+    read.bind(1, companyId).bind(2, userId);
+    if (!read.step())
+        return std::nullopt;
+    const std::string role = read.text(0).toStdString();
+    const Json permissions = parseStored(read.bytes(1));
+    const Json details = parseStored(read.bytes(2));
+    const Json blockedAt = read.isNull(3) ? Json() : Json(read.text(3).toStdString());
+    const std::string since = read.text(4).toStdString();
+    read.run();
+    const auto person = findPerson(_db, userId);
+    Json json = Json { { "id", std::to_string(userId) }, { "user_id", std::to_string(userId) },
+        { "company_id", std::to_string(companyId) },
+        { "name", person ? person->name : std::string() },
+        { "email", person ? person->email : std::string() },
+        { "avatar", person ? person->avatar : Json() }, { "role", role },
+        { "permissions", permissions }, { "is_active", blockedAt.is_null() },
+        { "is_blocked", !blockedAt.is_null() }, { "blocked_at", blockedAt },
+        { "accepted_at", since }, { "created_at", since } };
+    json["user"] = Json { { "id", std::to_string(userId) },
+        { "name", person ? person->name : std::string() },
+        { "email", person ? person->email : std::string() },
+        { "avatar", person ? person->avatar : Json() } };
+    for (const char *key : kDetailKeys)
+        json[key] = details.value(key, Json());
+    if (!json["facility_ids"].is_array())
+        json["facility_ids"] = Json::array();
+    json["time_clock_only"] = details.value("time_clock_only", false) == true;
+    json["department_name"] = recordName(companyId, "departments", json["department_id"]);
+    json["facility_name"] = recordName(companyId, "facilities", json["facility_id"]);
+    return json;
+}
+
+Json Team::recordName(std::int64_t companyId, const std::string &collection, const Json &id)
+{
+    std::string text;
+    if (id.is_string())
+        text = id.get<std::string>();
+    else if (id.is_number_integer())
+        text = std::to_string(id.get<std::int64_t>());
+    bool whole = false;
+    const qint64 recordId = QString::fromStdString(text).toLongLong(&whole);
+    if (!whole)
+        return Json();
+    auto read = _db.prepare("SELECT data FROM records WHERE company_id = ? AND collection = ? "
+                            "AND id = ? AND deleted_at IS NULL");
+    read.bind(1, companyId).bind(2, collection).bind(3, recordId);
+    if (!read.step())
+        return Json();
+    const Json data = parseStored(read.bytes(0));
+    read.run();
+    const auto name = data.find("name");
+    return name != data.end() && name->is_string() ? *name : Json();
+}
+
+Response Team::members(std::int64_t companyId)
+{
+    auto read = _db.prepare(
+        "SELECT user_id FROM memberships WHERE company_id = ? ORDER BY created_at, user_id");
+    read.bind(1, companyId);
+    std::vector<std::int64_t> ids;
+    while (read.step())
+        ids.push_back(read.integer(0));
+    Json list = Json::array();
+    for (const auto id : ids)
+        list.push_back(*member(companyId, id));
+    return Response::ok(list);
+}
+
+Response Team::invite(const Session &session, std::int64_t companyId, const Request &request)
+{
+    const Json body = parseObjectBody(request.body);
+    FieldReader reader(body);
+    const auto email = reader.requiredText("email");
+    const auto role = reader.requiredText("role", 64);
+    reader.throwIfFailed();
+    if (email->find('@') == std::string::npos)
+        throw ApiError::validation({ { "email", "The email must be a valid email address." } });
+    if (!kInvitableRoles.contains(*role))
+        throw ApiError::validation({ { "role", "The selected role is invalid." } });
+    if (const auto person = findPersonByEmail(_db, *email);
+        person && member(companyId, person->id)) {
+        throw ApiError::validation({ { "email", "This person is already a member of the team." } });
+    }
+    auto pending
+        = _db.prepare("SELECT COUNT(*) FROM invitations WHERE company_id = ? AND email = ? "
+                      "AND accepted_at IS NULL AND cancelled_at IS NULL AND expires_at > ?");
+    pending.bind(1, companyId).bind(2, *email).bind(3, nowSeconds());
+    pending.step();
+    const bool alreadyInvited = pending.integer(0) > 0;
+    pending.run();
+    if (alreadyInvited)
+        throw ApiError::validation({ { "email", "This address has a pending invitation." } });
+
+    Json details = pickDetails(body);
+    details["permissions"] = permissionsFor(*role, body.value("permissions", Json()));
+    const QByteArray token = newToken();
+    auto insert = _db.prepare(
+        "INSERT INTO invitations (company_id, email, role, details, token_hash, invited_by, "
+        "created_at, expires_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    insert.bind(1, companyId)
+        .bind(2, *email)
+        .bind(3, *role)
+        .bind(4, dumpJson(details))
+        .bindBlob(5, tokenHash(token))
+        .bind(6, session.userId)
+        .bind(7, nowText())
+        .bind(8, nowSeconds() + kInvitationSeconds)
+        .run();
+    const std::int64_t id = _db.lastInsertId();
+    mailInvitation(companyId, *email, token);
+
+    auto read = _db.prepare("SELECT id, company_id, email, role, details, invited_by, "
+                            "created_at, expires_at FROM invitations WHERE id = ?");
+    read.bind(1, id);
+    read.step();
+    Json invitation = invitationJson(read);
+    read.run();
+    Response response
+        = Response::ok(Json { { "type", "invited" }, { "invitation", invitation } }, 201);
+    response.body["message"] = "Invitation sent";
+    return response;
+}
+
+Json Team::invitationJson(Statement &row)
+{
+    const Json details = parseStored(row.bytes(4));
+    return Json { { "id", std::to_string(row.integer(0)) },
+        { "company_id", std::to_string(row.integer(1)) }, { "email", row.text(2).toStdString() },
+        { "role", row.text(3).toStdString() },
+        { "permissions", details.value("permissions", Json::object()) },
+        { "invited_by", std::to_string(row.integer(5)) },
+        { "invited_at", row.text(6).toStdString() }, { "expires_at", secondsText(row.integer(7)) },
+        { "status", "pending" } };
+}
+
+void Team::mailInvitation(std::int64_t companyId, const std::string &email, const QByteArray &token)
+{
+    _outbox.send(companyId,
+        OutgoingMail { "invitation", email, "You are invited to join a team",
+            "Accept the invitation: /api/v1/invitations/" + token.toStdString() + "/accept",
+            nullptr, nullptr });
+}
+
+Response Team::updateMember(
+    const Session &session, std::int64_t companyId, std::int64_t userId, const Request &request)
+{
+    const auto current = member(companyId, userId);
+    if (!current)
+        throw ApiError::notFound();
+    const Json body = parseObjectBody(request.body);
+    std::string role = (*current)["role"];
+    Json permissions = (*current)["permissions"];
+    if (const auto given = body.find("role"); given != body.end() && *given != role) {
+        requirePermission(session, "team.edit_roles");
+        if (role == "owner")
+            throw refusal(
+                422, "validation_error", "Transfer the ownership to change the owner's role.");
+        if (!given->is_string() || !kInvitableRoles.contains(given->get<std::string>()))
+            throw ApiError::validation({ { "role", "The selected role is invalid." } });
+        role = *given;
+        permissions = defaultPermissions(role);
+    }
+    if (const auto given = body.find("permissions"); given != body.end() && given->is_object()) {
+        requirePermission(session, "team.edit_permissions");
+        permissions = permissionsFor(role, *given);
+    }
+    Json details = Json::object();
+    for (const char *key : kDetailKeys)
+        details[key] = (*current)[key];
+    details = pickDetails(body, details);
+    auto write = _db.prepare("UPDATE memberships SET role = ?, permissions = ?, details = ? "
+                             "WHERE company_id = ? AND user_id = ?");
+    write.bind(1, role)
+        .bind(2, dumpJson(permissions))
+        .bind(3, dumpJson(details))
+        .bind(4, companyId)
+        .bind(5, userId)
+        .run();
+    return Response::ok(*member(companyId, userId));
+}
+
+Response Team::removeMember(std::int64_t companyId, std::int64_t userId)
+{
+    const auto current = member(companyId, userId);
+    if (!current)
+        throw ApiError::notFound();
+    if ((*current)["role"] == "owner")
+        throw refusal(
+            422, "validation_error", "The owner cannot be removed; transfer the ownership first.");
+    auto remove = _db.prepare("DELETE FROM memberships WHERE company_id = ? AND user_id = ?");
+    remove.bind(1, companyId).bind(2, userId).run();
+    auto unset = _db.prepare(
+        "UPDATE users SET current_company_id = NULL WHERE id = ? AND current_company_id = ?");
+    unset.bind(1, userId).bind(2, companyId).run();
+    return Response::message(u"Team member removed"_s);
+}
+
+Response Team::setBlocked(std::int64_t companyId, std::int64_t userId, bool blocked)
+{
+    const auto current = member(companyId, userId);
+    if (!current)
+        throw ApiError::notFound();
+    if ((*current)["role"] == "owner")
+        throw refusal(422, "validation_error", "The owner cannot be blocked.");
+    auto write
+        = _db.prepare("UPDATE memberships SET blocked_at = ? WHERE company_id = ? AND user_id = ?");
+    if (blocked)
+        write.bind(1, nowText());
+    else
+        write.bindNull(1);
+    write.bind(2, companyId).bind(3, userId).run();
+    return Response::ok(*member(companyId, userId));
+}
+
+Response Team::transferOwnership(
+    const Session &session, std::int64_t companyId, std::int64_t userId)
+{
+    if (session.role != u"owner")
+        throw refusal(403, "permission_denied", "Only the owner can hand over the company.");
+    const auto target = member(companyId, userId);
+    if (!target)
+        throw ApiError::notFound();
+    if (userId == session.userId)
+        throw refusal(422, "validation_error", "You already own this company.");
+    if ((*target)["is_blocked"] == true)
+        throw refusal(422, "validation_error", "A blocked member cannot become the owner.");
+    auto write = _db.prepare("UPDATE memberships SET role = ?, permissions = ? "
+                             "WHERE company_id = ? AND user_id = ?");
+    write.bind(1, std::string("owner"))
+        .bind(2, dumpJson(defaultPermissions("owner")))
+        .bind(3, companyId)
+        .bind(4, userId)
+        .run();
+    write = _db.prepare("UPDATE memberships SET role = ?, permissions = ? "
+                        "WHERE company_id = ? AND user_id = ?");
+    write.bind(1, std::string("admin"))
+        .bind(2, dumpJson(defaultPermissions("admin")))
+        .bind(3, companyId)
+        .bind(4, session.userId)
+        .run();
+    auto owner
+        = _db.prepare("UPDATE companies SET data = json_set(data, '$.user_id', ?) WHERE id = ?");
+    owner.bind(1, std::to_string(userId)).bind(2, companyId).run();
+    return Response::ok(*member(companyId, userId));
+}
+
+Response Team::applyToDepartment(std::int64_t companyId, std::int64_t userId)
+{
+    const auto source = member(companyId, userId);
+    if (!source)
+        throw ApiError::notFound();
+    const Json department = (*source)["department_id"];
+    if (department.is_null())
+        throw refusal(422, "validation_error", "This member belongs to no department.");
+    // The owner's rights are not a department's to change.
+    auto write = _db.prepare(
+        "UPDATE memberships SET permissions = ? WHERE company_id = ? AND user_id != ? "
+        "AND role != 'owner' AND CAST(json_extract(details, '$.department_id') AS TEXT) = ?");
+    write.bind(1, dumpJson((*source)["permissions"]))
+        .bind(2, companyId)
+        .bind(3, userId)
+        .bind(4, department.is_string() ? department.get<std::string>() : department.dump())
+        .run();
+    return Response::ok(Json { { "updated", _db.changes() } });
+}
+
+bool Team::isInvitableRole(const std::string &role)
+{
+    return kInvitableRoles.contains(role);
+}
+
+Json Team::addMember(
+    std::int64_t companyId, std::int64_t userId, const std::string &role, const Json &body)
+{
+    auto join = _db.prepare(
+        "INSERT INTO memberships (company_id, user_id, role, permissions, created_at, details) "
+        "VALUES (?, ?, ?, ?, ?, ?)");
+    join.bind(1, companyId)
+        .bind(2, userId)
+        .bind(3, role)
+        .bind(4, dumpJson(permissionsFor(role, body.value("permissions", Json()))))
+        .bind(5, nowText())
+        .bind(6, dumpJson(pickDetails(body)))
+        .run();
+    return *member(companyId, userId);
+}
+
+Response Team::invitations(std::int64_t companyId)
+{
+    auto read = _db.prepare(
+        "SELECT id, company_id, email, role, details, invited_by, created_at, expires_at "
+        "FROM invitations WHERE company_id = ? AND accepted_at IS NULL "
+        "AND cancelled_at IS NULL AND expires_at > ? ORDER BY id");
+    read.bind(1, companyId).bind(2, nowSeconds());
+    Json list = Json::array();
+    while (read.step())
+        list.push_back(invitationJson(read));
+    return Response::ok(list);
+}
+
+Response Team::cancelInvitation(std::int64_t companyId, std::int64_t invitationId)
+{
+    auto write
+        = _db.prepare("UPDATE invitations SET cancelled_at = ? WHERE id = ? AND company_id = ? "
+                      "AND accepted_at IS NULL AND cancelled_at IS NULL");
+    write.bind(1, nowText()).bind(2, invitationId).bind(3, companyId).run();
+    if (_db.changes() == 0)
+        throw ApiError::notFound();
+    return Response::message(u"Invitation cancelled"_s);
+}
+
+Response Team::resendInvitation(std::int64_t companyId, std::int64_t invitationId)
+{
+    auto read = _db.prepare("SELECT email FROM invitations WHERE id = ? AND company_id = ? "
+                            "AND accepted_at IS NULL AND cancelled_at IS NULL");
+    read.bind(1, invitationId).bind(2, companyId);
+    if (!read.step())
+        throw ApiError::notFound();
+    const std::string email = read.text(0).toStdString();
+    read.run();
+    // A new token replaces the old one, so only the latest mail's link works.
+    const QByteArray token = newToken();
+    // A new token also withdraws the tokens handed out with the addressee's list.
+    auto write = _db.prepare("UPDATE invitations SET token_hash = ?, expires_at = ?, "
+                             "details = json_remove(details, '$.claim_token_hash') WHERE id = ?");
+    write.bindBlob(1, tokenHash(token))
+        .bind(2, nowSeconds() + kInvitationSeconds)
+        .bind(3, invitationId)
+        .run();
+    mailInvitation(companyId, email, token);
+    return Response::message(u"Invitation sent again"_s);
+}
+
+Response Team::myInvitations(const Session &session)
+{
+    const auto me = findPerson(_db, session.userId);
+    auto read = _db.prepare(
+        "SELECT invitations.id, company_id, role, expires_at, companies.data, "
+        "json_extract(users.profile, '$.name') FROM invitations "
+        "JOIN companies ON companies.id = company_id LEFT JOIN users ON users.id = invited_by "
+        "WHERE invitations.email = ? AND accepted_at IS NULL "
+        "AND cancelled_at IS NULL AND expires_at > ? ORDER BY invitations.id");
+    read.bind(1, me->email).bind(2, nowSeconds());
+    Json list = Json::array();
+    while (read.step()) {
+        const Json company = parseStored(read.bytes(4));
+        list.push_back(Json { { "id", std::to_string(read.integer(0)) },
+            { "company",
+                { { "id", std::to_string(read.integer(1)) },
+                    { "name", company.value("name", std::string()) },
+                    { "trade_name", company.value("trade_name", Json()) } } },
+            { "inviter", { { "name", read.text(5).toStdString() } } },
+            { "role", read.text(2).toStdString() },
+            { "expires_at", secondsText(read.integer(3)) } });
+    }
+    // The addressee may accept from the list: each listing hands out a claim token of its own,
+    // kept as a hash beside the mailed one, which stays valid.
+    for (Json &invitation : list) {
+        const QByteArray claim = newToken();
+        auto keep = _db.prepare("UPDATE invitations SET details = json_set(details, "
+                                "'$.claim_token_hash', ?) WHERE id = ?");
+        keep.bind(1, QString::fromLatin1(tokenHash(claim).toHex()))
+            .bind(2, std::stoll(invitation["id"].get<std::string>()))
+            .run();
+        invitation["token"] = claim.toStdString();
+    }
+    return Response::ok(Json { { "invitations", list } });
+}
+
+Response Team::accept(const Session &session, const QString &token)
+{
+    auto read = _db.prepare(
+        "SELECT id, company_id, email, role, details, expires_at, accepted_at, cancelled_at "
+        "FROM invitations WHERE token_hash = ? OR json_extract(details, '$.claim_token_hash') = ?");
+    read.bindBlob(1, tokenHash(token.toUtf8()))
+        .bind(2, QString::fromLatin1(tokenHash(token.toUtf8()).toHex()));
+    if (!read.step())
+        throw refusal(404, "not_found", "This invitation does not exist.");
+    const std::int64_t id = read.integer(0);
+    const std::int64_t companyId = read.integer(1);
+    const QString email = read.text(2);
+    const std::string role = read.text(3).toStdString();
+    const Json details = parseStored(read.bytes(4));
+    const bool expired = read.integer(5) <= nowSeconds();
+    const bool accepted = !read.isNull(6);
+    const bool cancelled = !read.isNull(7);
+    read.run();
+    if (cancelled)
+        throw refusal(404, "not_found", "This invitation does not exist.");
+    if (accepted)
+        throw refusal(409, "invitation_used", "This invitation has already been accepted.");
+    if (expired)
+        throw refusal(422, "invitation_expired", "This invitation has expired.");
+    const auto me = findPerson(_db, session.userId);
+    if (email.compare(fromStd(me->email), Qt::CaseInsensitive) != 0)
+        throw refusal(403, "forbidden", "This invitation was sent to another address.");
+    // A blocked member is still a member: unblocking, not a new invitation, lets them back.
+    if (member(companyId, session.userId))
+        throw refusal(409, "already_member", "You are already a member of this company.");
+
+    auto claim = _db.prepare("UPDATE invitations SET accepted_at = ?, accepted_by = ? "
+                             "WHERE id = ? AND accepted_at IS NULL");
+    claim.bind(1, nowText()).bind(2, session.userId).bind(3, id).run();
+    if (_db.changes() != 1)
+        throw refusal(409, "invitation_used", "This invitation has already been accepted.");
+    Json kept = details;
+    const Json permissions = kept.value("permissions", defaultPermissions(role));
+    kept.erase("permissions");
+    auto join = _db.prepare(
+        "INSERT INTO memberships (company_id, user_id, role, permissions, created_at, details) "
+        "VALUES (?, ?, ?, ?, ?, ?)");
+    join.bind(1, companyId)
+        .bind(2, session.userId)
+        .bind(3, role)
+        .bind(4, dumpJson(permissions))
+        .bind(5, nowText())
+        .bind(6, dumpJson(kept))
+        .run();
+    auto current = _db.prepare(
+        "UPDATE users SET current_company_id = ? WHERE id = ? AND current_company_id IS NULL");
+    current.bind(1, companyId).bind(2, session.userId).run();
+    Response response = Response::ok(*member(companyId, session.userId));
+    response.body["message"] = "Invitation accepted";
+    return response;
+}
+
+Response Team::catalog(const Session &session)
+{
+    const std::int64_t companyId = requireCompany(session);
+    Json groups = Json::array();
+    std::map<std::string, std::size_t> groupIndex;
+    const Json everything = defaultPermissions("owner");
+    for (const auto &[key, granted] : everything.items()) {
+        const std::string group = key.substr(0, key.find('.'));
+        if (!groupIndex.contains(group)) {
+            groupIndex[group] = groups.size();
+            std::string label = group;
+            label[0] = char(std::toupper(static_cast<unsigned char>(label[0])));
+            groups.push_back(
+                Json { { "key", group }, { "label", label }, { "permissions", Json::array() } });
+        }
+        groups[groupIndex[group]]["permissions"].push_back(
+            Json { { "key", key }, { "label", key }, { "is_locked", key == "company.delete" } });
+    }
+    ListQuery query;
+    query.limit = 1000;
+    Json builtIn = Json::array();
+    Json custom = Json::array();
+    for (const Json &role :
+        _records.list({ companyId, "companies/roles", companyId }, query).items) {
+        Json def = Json { { "id", role["id"] },
+            { "key", role.value("key", role.value("name", std::string())) },
+            { "label", role.value("name", std::string()) },
+            { "default_permissions", role.value("permissions_map", Json::object()) } };
+        (role.value("is_system", false) == true ? builtIn : custom).push_back(std::move(def));
+    }
+    return Response::ok(Json { { "dependencies", Json::object() },
+        { "locked_permissions", Json::array({ "company.delete" }) }, { "groups", groups },
+        { "built_in_roles", builtIn }, { "custom_roles", custom } });
+}
+
+std::optional<Response> Team::roles(
+    const Session &acting, std::int64_t companyId, const Request &request, const QStringList &rest)
+{
+    if (request.method == "GET")
+        return std::nullopt; // the company's roles collection serves reads
+    requirePermission(acting, "team.edit_roles");
+    const RecordScope scope { companyId, "companies/roles", companyId };
+    if (rest.isEmpty()) {
+        if (request.method != "POST")
+            return std::nullopt;
+        Json fields = parseObjectBody(request.body);
+        FieldReader reader(fields);
+        reader.requiredText("name");
+        reader.throwIfFailed();
+        fields["is_system"] = false;
+        Response response = Response::ok(_records.insert(scope, fields), 201);
+        response.body["message"] = "Created";
+        return response;
+    }
+    const auto id = parseId(rest.at(0));
+    const auto role = id ? _records.find(scope, *id) : std::nullopt;
+    if (!role)
+        throw ApiError::notFound();
+    if (rest.size() == 2 && rest.at(1) == u"duplicate" && request.method == "POST") {
+        const Json body = parseObjectBody(request.body);
+        FieldReader reader(body);
+        const auto name = reader.requiredText("name");
+        reader.throwIfFailed();
+        Json copy = *role;
+        for (const char *key : { "id", "company_id", "created_at", "updated_at", "key" })
+            copy.erase(key);
+        copy["name"] = *name;
+        copy["is_system"] = false;
+        return Response::ok(_records.insert(scope, copy), 201);
+    }
+    if (rest.size() != 1)
+        return std::nullopt;
+    if (role->value("is_system", false) == true)
+        throw refusal(422, "validation_error", "A built-in role cannot be changed or deleted.");
+    if (request.method == "PUT" || request.method == "PATCH") {
+        Json changes = parseObjectBody(request.body);
+        changes.erase("is_system");
+        return Response::ok(*_records.update(scope, *id, changes));
+    }
+    return std::nullopt;
+}
+
+Response Team::nextNumbers(std::int64_t companyId)
+{
+    // The numbers the quotes, orders and invoices being created next will get.
+    Json numbers = Json::object();
+    for (const auto &[name, kind] : { std::pair { "quote", &kQuoteNumbers },
+             std::pair { "order", &kOrderNumbers }, std::pair { "invoice", &kInvoiceNumbers } }) {
+        const DocumentNumber next = nextDocumentNumber(_db, companyId, *kind);
+        numbers[std::string("next_") + name + "_number"] = next.sequence;
+        numbers[std::string("next_") + name + "_reference"] = next.text;
+    }
+    return Response::ok(numbers);
+}
+
+} // namespace backend

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "backend/messaging/outbox.h"
+#include "backend/server/database.h"
+#include "backend/server/http_types.h"
+#include "backend/server/records.h"
+#include "backend/team/day_overrides.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace backend {
+
+struct Session;
+
+/// The people of a company: members with their roles, permissions and work settings;
+/// invitations (a random token, mailed, accepted once and only by the invited address);
+/// ownership transfer; the permission catalogue; the next document numbers.
+class Team {
+public:
+    Team(Database &db, Records &records, Outbox &outbox)
+        : _db(db)
+        , _records(records)
+        , _outbox(outbox)
+        , _dayOverrides(records)
+    { }
+
+    /// Answers the team paths (under /companies/{id}, /invitations, /user/pending-invitations,
+    /// /permissions/catalog); nothing for any other path.
+    std::optional<Response> handle(
+        const Session &session, const Request &request, const QStringList &path);
+
+    /// Makes `userId` a member with `role` (an invitable one), the given permissions over the
+    /// role's defaults and the member settings found in `body`; gives the member.
+    Json addMember(
+        std::int64_t companyId, std::int64_t userId, const std::string &role, const Json &body);
+    /// Whether `role` may be given to someone joining a team.
+    static bool isInvitableRole(const std::string &role);
+
+private:
+    Response companyPath(const Session &session, std::int64_t companyId, const Request &request,
+        const QStringList &rest);
+    Response members(std::int64_t companyId);
+    Response invite(const Session &session, std::int64_t companyId, const Request &request);
+    Response updateMember(const Session &session, std::int64_t companyId, std::int64_t userId,
+        const Request &request);
+    Response removeMember(std::int64_t companyId, std::int64_t userId);
+    Response setBlocked(std::int64_t companyId, std::int64_t userId, bool blocked);
+    Response transferOwnership(const Session &session, std::int64_t companyId, std::int64_t userId);
+    /// Gives the member's permissions to the other members of the member's department.
+    Response applyToDepartment(std::int64_t companyId, std::int64_t userId);
+    Response invitations(std::int64_t companyId);
+    Response cancelInvitation(std::int64_t companyId, std::int64_t invitationId);
+    Response resendInvitation(std::int64_t companyId, std::int64_t invitationId);
+    Response myInvitations(const Session &session);
+    Response accept(const Session &session, const QString &token);
+    Response catalog(const Session &session);
+    /// Role changes need `team.edit_roles`; built-in roles stay as seeded. Nothing for the
+    /// reads and deletions of custom roles, which the company's roles collection serves.
+    std::optional<Response> roles(const Session &acting, std::int64_t companyId,
+        const Request &request, const QStringList &rest);
+    Response nextNumbers(std::int64_t companyId);
+
+    std::optional<Json> member(std::int64_t companyId, std::int64_t userId);
+    /// The `name` of the company's record in `collection` that `id` points to, or null.
+    Json recordName(std::int64_t companyId, const std::string &collection, const Json &id);
+    Json invitationJson(Statement &row);
+    void mailInvitation(std::int64_t companyId, const std::string &email, const QByteArray &token);
+
+    Database &_db;
+    Records &_records;
+    Outbox &_outbox;
+    DayOverrides _dayOverrides;
+};
+
+} // namespace backend
