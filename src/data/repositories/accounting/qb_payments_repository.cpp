@@ -76,14 +76,14 @@ QbPaymentsRepository::QbPaymentsRepository(std::shared_ptr<http::Client> client,
 
 QCoro::Task<QbPaymentsStatus> QbPaymentsRepository::getPaymentsStatus()
 {
-    auto fetching = _client->get(u"/quickbooks/payments/status"_s);
+    auto fetching = _client->get(ApiConstants::qbPaymentsStatus());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readRecord<QbPaymentsStatus>(response.data);
 }
 
 QCoro::Task<QList<PaymentGatewayInfo>> QbPaymentsRepository::getAvailableGateways()
 {
-    auto fetching = _client->get(u"/quickbooks/payments/gateways"_s);
+    auto fetching = _client->get(ApiConstants::qbPaymentsGateways());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readEach<PaymentGatewayInfo>(replyshape::dataListOrEmpty(response.data));
 }
@@ -109,7 +109,7 @@ QCoro::Task<QbPaymentResult> QbPaymentsRepository::chargeNewCard(
         co_return QbPaymentResult {
             .success = false, .transaction = std::nullopt, .declineMessage = refusal
         };
-    const QString path = u"/quickbooks/payments/charge"_s;
+    const QString path = ApiConstants::qbPaymentsCharge();
     Json body = chargeBody(token, amount, details, saveCard);
     co_return co_await sendCharge(path, std::move(body));
 }
@@ -118,7 +118,7 @@ QCoro::Task<QbPaymentResult> QbPaymentsRepository::chargeWithSavedMethod(
     QString paymentTokenId, double amount, ChargeDetails details)
 {
     auto pending = sendCharge(
-        u"/quickbooks/payments/charge-saved"_s, savedChargeBody(paymentTokenId, amount, details));
+        ApiConstants::qbPaymentsChargeSaved(), savedChargeBody(paymentTokenId, amount, details));
     co_return co_await std::move(pending);
 }
 
@@ -154,7 +154,7 @@ QCoro::Task<QbPaymentToken> QbPaymentsRepository::saveCard(
     body["client_id"] = clientId;
     body["card_token"] = cardToken;
     body["set_as_default"] = setAsDefault;
-    auto posting = _client->post(u"/quickbooks/payments/methods/card"_s, body);
+    auto posting = _client->post(ApiConstants::qbPaymentsCardMethod(), body);
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readRecord<QbPaymentToken>(response.data);
 }
@@ -181,7 +181,7 @@ QCoro::Task<QbPaymentToken> QbPaymentsRepository::saveStripeCard(
     body["stripe_payment_method_id"] = stripePaymentMethodId;
     body["gateway"] = "stripe";
     body["set_as_default"] = setAsDefault;
-    auto posting = _client->post(u"/quickbooks/payments/methods/card-direct"_s, body);
+    auto posting = _client->post(ApiConstants::qbPaymentsCardMethodDirect(), body);
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readRecord<QbPaymentToken>(response.data);
 }

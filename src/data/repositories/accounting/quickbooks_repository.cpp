@@ -115,7 +115,7 @@ QCoro::Task<QList<Json>> QuickBooksRepository::getObjectList(QString path)
 
 QCoro::Task<std::optional<QuickBooksConnection>> QuickBooksRepository::getConnection()
 {
-    auto fetching = _client->get(u"/quickbooks/status"_s);
+    auto fetching = _client->get(ApiConstants::quickBooksStatus());
     const http::Response response = co_await std::move(fetching);
     co_return quickbookslists::readConnection(response.data);
 }
@@ -123,7 +123,7 @@ QCoro::Task<std::optional<QuickBooksConnection>> QuickBooksRepository::getConnec
 QCoro::Task<QString> QuickBooksRepository::getAuthUrl()
 {
     const http::Query query { { u"platform"_s, u"web"_s } };
-    auto fetching = _client->get(u"/quickbooks/auth-url"_s, query);
+    auto fetching = _client->get(ApiConstants::quickBooksAuthUrl(), query);
     const http::Response response = co_await std::move(fetching);
     co_return jsonio::readString(
         replyshape::requiredDataObject(response.data), "authorization_url");
@@ -131,43 +131,43 @@ QCoro::Task<QString> QuickBooksRepository::getAuthUrl()
 
 QCoro::Task<> QuickBooksRepository::disconnect()
 {
-    auto posting = _client->post(u"/quickbooks/disconnect"_s);
+    auto posting = _client->post(ApiConstants::quickBooksDisconnect());
     co_await std::move(posting);
 }
 
 QCoro::Task<Json> QuickBooksRepository::getSyncSummary()
 {
-    auto pending = getData(u"/quickbooks/sync-summary"_s);
+    auto pending = getData(ApiConstants::quickBooksSyncSummary());
     co_return co_await std::move(pending);
 }
 
 QCoro::Task<Json> QuickBooksRepository::syncAll()
 {
-    auto pending = runSync(u"/quickbooks/sync-all"_s);
+    auto pending = runSync(ApiConstants::quickBooksSyncAll());
     co_return co_await std::move(pending);
 }
 
 QCoro::Task<Json> QuickBooksRepository::syncCustomers()
 {
-    auto pending = runSync(u"/quickbooks/sync-customers"_s);
+    auto pending = runSync(ApiConstants::quickBooksSyncCustomers());
     co_return co_await std::move(pending);
 }
 
 QCoro::Task<Json> QuickBooksRepository::syncProducts()
 {
-    auto pending = runSync(u"/quickbooks/sync-products"_s);
+    auto pending = runSync(ApiConstants::quickBooksSyncProducts());
     co_return co_await std::move(pending);
 }
 
 QCoro::Task<Json> QuickBooksRepository::importUpdates()
 {
-    auto pending = runSync(u"/quickbooks/import-updates"_s);
+    auto pending = runSync(ApiConstants::quickBooksImportUpdates());
     co_return co_await std::move(pending);
 }
 
 QCoro::Task<Json> QuickBooksRepository::syncPreview()
 {
-    auto fetching = _client->get(u"/quickbooks/sync-preview"_s);
+    auto fetching = _client->get(ApiConstants::quickBooksSyncPreview());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::dataObjectOrEmpty(response.data);
 }
@@ -179,14 +179,15 @@ QCoro::Task<Json> QuickBooksRepository::syncExecute(
     body["operations"] = jsonio::write(operations);
     if (orderIds && !orderIds->isEmpty())
         body["order_ids"] = jsonio::write(*orderIds);
-    auto posting = _client->post(u"/quickbooks/sync-execute"_s, body);
+    auto posting = _client->post(ApiConstants::quickBooksSyncExecute(), body);
     const http::Response response = co_await std::move(posting);
     co_return replyshape::dataObjectOrEmpty(response.data);
 }
 
 QCoro::Task<> QuickBooksRepository::updateSyncSettings(Json settings)
 {
-    auto putting = _client->put(u"/quickbooks/settings"_s, quickBooksSyncSettingsBody(settings));
+    auto putting
+        = _client->put(ApiConstants::quickBooksSettings(), quickBooksSyncSettingsBody(settings));
     co_await std::move(putting);
 }
 
@@ -214,7 +215,7 @@ QCoro::Task<Json> QuickBooksRepository::syncProjectSection(QString projectId, QS
 
 QCoro::Task<QList<QuickBooksPendingChange>> QuickBooksRepository::getPendingChanges()
 {
-    auto pending2 = getData(u"/quickbooks/pending-changes"_s);
+    auto pending2 = getData(ApiConstants::quickBooksPendingChanges());
     const Json data = co_await std::move(pending2);
     co_return jsonio::readRecordList<QuickBooksPendingChange>(data, "pending_changes");
 }
@@ -233,7 +234,7 @@ QCoro::Task<> QuickBooksRepository::rejectPendingChange(QString changeId)
 
 QCoro::Task<PendingChangesApproval> QuickBooksRepository::approveAllPendingChanges()
 {
-    auto pending2 = runSync(u"/quickbooks/pending-changes/approve-all"_s);
+    auto pending2 = runSync(ApiConstants::quickBooksPendingChangesApproveAll());
     const Json data = co_await std::move(pending2);
     co_return PendingChangesApproval { .applied
         = approvalCount(data.value("applied", Json()), "applied"),
@@ -245,7 +246,7 @@ QCoro::Task<QList<Json>> QuickBooksRepository::getExportQueue()
     debugLog(u"🔌 QuickBooks Repository: getExportQueue() - requesting /quickbooks/export-queue"_s);
     std::exception_ptr failure;
     try {
-        auto fetching = _client->get(u"/quickbooks/export-queue"_s);
+        auto fetching = _client->get(ApiConstants::quickBooksExportQueue());
         const http::Response response = co_await std::move(fetching);
         debugLog(u"🔌 QuickBooks Repository: getExportQueue() - response: "_s
             + QString::fromStdString(withoutSecrets(response.data).dump()));
@@ -267,13 +268,13 @@ QCoro::Task<> QuickBooksRepository::bulkExportOrders(QStringList orderIds)
 {
     Json body = Json::object();
     body["order_ids"] = jsonio::write(orderIds);
-    auto posting = _client->post(u"/quickbooks/bulk-export"_s, body);
+    auto posting = _client->post(ApiConstants::quickBooksBulkExport(), body);
     co_await std::move(posting);
 }
 
 QCoro::Task<QList<QuickBooksSyncLog>> QuickBooksRepository::getSyncHistory(SyncHistoryFilter filter)
 {
-    auto fetching = _client->get(u"/quickbooks/sync-history"_s, syncHistoryQuery(filter));
+    auto fetching = _client->get(ApiConstants::quickBooksSyncHistory(), syncHistoryQuery(filter));
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readEach<QuickBooksSyncLog>(quickbookslists::historyRows(response.data));
 }

@@ -74,34 +74,34 @@ http::Query browseQuery(int limit, int offset, const std::optional<QString> &sea
 
 QCoro::Task<QList<QuickBooksPaymentMethod>> QuickBooksRepository::getQuickBooksPaymentMethods()
 {
-    auto fetching = _client->get(u"/quickbooks/payment-methods"_s);
+    auto fetching = _client->get(ApiConstants::quickBooksPaymentMethods());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readRecordList<QuickBooksPaymentMethod>(response.data);
 }
 
 QCoro::Task<QList<QuickBooksTaxRate>> QuickBooksRepository::getQuickBooksTaxRates()
 {
-    auto fetching = _client->get(u"/quickbooks/tax-rates"_s);
+    auto fetching = _client->get(ApiConstants::quickBooksTaxRates());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readRecordList<QuickBooksTaxRate>(response.data);
 }
 
 QCoro::Task<QList<Json>> QuickBooksRepository::getCustomerMappings()
 {
-    auto pending = getObjectList(u"/quickbooks/mappings/customers"_s);
+    auto pending = getObjectList(ApiConstants::quickBooksMappingsCustomers());
     co_return co_await std::move(pending);
 }
 
 QCoro::Task<QList<Json>> QuickBooksRepository::getProductMappings()
 {
-    auto pending = getObjectList(u"/quickbooks/mappings/products"_s);
+    auto pending = getObjectList(ApiConstants::quickBooksMappingsProducts());
     co_return co_await std::move(pending);
 }
 
 QCoro::Task<> QuickBooksRepository::createCustomerMapping(
     QString clientId, QString quickBooksCustomerId)
 {
-    auto posting = _client->post(u"/quickbooks/mappings/customers"_s,
+    auto posting = _client->post(ApiConstants::quickBooksMappingsCustomers(),
         idPair("client_id", clientId, "quickbooks_customer_id", quickBooksCustomerId));
     co_await std::move(posting);
 }
@@ -129,7 +129,7 @@ QCoro::Task<> QuickBooksRepository::deleteProductMapping(QString mappingId)
 
 QCoro::Task<QList<QuickBooksEstimateMapping>> QuickBooksRepository::getEstimateMappings()
 {
-    auto fetching = _client->get(u"/quickbooks/mappings/estimates"_s);
+    auto fetching = _client->get(ApiConstants::quickBooksMappingsEstimates());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readRecordList<QuickBooksEstimateMapping>(response.data);
 }
@@ -137,7 +137,7 @@ QCoro::Task<QList<QuickBooksEstimateMapping>> QuickBooksRepository::getEstimateM
 QCoro::Task<QuickBooksEstimateMapping> QuickBooksRepository::createEstimateMapping(
     QString quoteId, QString quickBooksEstimateId)
 {
-    auto posting = _client->post(u"/quickbooks/mappings/estimates"_s,
+    auto posting = _client->post(ApiConstants::quickBooksMappingsEstimates(),
         idPair("quote_id", quoteId, "quickbooks_estimate_id", quickBooksEstimateId));
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readRecord<QuickBooksEstimateMapping>(response.data);
@@ -145,7 +145,7 @@ QCoro::Task<QuickBooksEstimateMapping> QuickBooksRepository::createEstimateMappi
 
 QCoro::Task<QList<QuickBooksInvoiceMapping>> QuickBooksRepository::getInvoiceMappings()
 {
-    auto fetching = _client->get(u"/quickbooks/mappings/invoices"_s);
+    auto fetching = _client->get(ApiConstants::quickBooksMappingsInvoices());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readRecordList<QuickBooksInvoiceMapping>(response.data);
 }
@@ -153,7 +153,7 @@ QCoro::Task<QList<QuickBooksInvoiceMapping>> QuickBooksRepository::getInvoiceMap
 QCoro::Task<QuickBooksInvoiceMapping> QuickBooksRepository::createInvoiceMapping(
     QString orderId, QString quickBooksInvoiceId)
 {
-    auto posting = _client->post(u"/quickbooks/mappings/invoices"_s,
+    auto posting = _client->post(ApiConstants::quickBooksMappingsInvoices(),
         idPair("order_id", orderId, "quickbooks_invoice_id", quickBooksInvoiceId));
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readRecord<QuickBooksInvoiceMapping>(response.data);
@@ -161,7 +161,7 @@ QCoro::Task<QuickBooksInvoiceMapping> QuickBooksRepository::createInvoiceMapping
 
 QCoro::Task<QList<QuickBooksPaymentMapping>> QuickBooksRepository::getPaymentMappings()
 {
-    auto fetching = _client->get(u"/quickbooks/mappings/payments"_s);
+    auto fetching = _client->get(ApiConstants::quickBooksMappingsPayments());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readRecordList<QuickBooksPaymentMapping>(response.data);
 }
@@ -171,14 +171,14 @@ QCoro::Task<QuickBooksPaymentMapping> QuickBooksRepository::createPaymentMapping
 {
     Json body = idPair("payment_id", paymentId, "quickbooks_payment_id", quickBooksPaymentId);
     putPaymentLink(body, link);
-    auto posting = _client->post(u"/quickbooks/mappings/payments"_s, body);
+    auto posting = _client->post(ApiConstants::quickBooksMappingsPayments(), body);
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readRecord<QuickBooksPaymentMapping>(response.data);
 }
 
 QCoro::Task<QList<QuickBooksPaymentMethodMapping>> QuickBooksRepository::getPaymentMethodMappings()
 {
-    auto fetching = _client->get(u"/quickbooks/mappings/payment-methods"_s);
+    auto fetching = _client->get(ApiConstants::quickBooksMappingsPaymentMethods());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readRecordList<QuickBooksPaymentMethodMapping>(response.data);
 }
@@ -186,7 +186,7 @@ QCoro::Task<QList<QuickBooksPaymentMethodMapping>> QuickBooksRepository::getPaym
 QCoro::Task<QuickBooksPaymentMethodMapping> QuickBooksRepository::linkPaymentMethod(
     QString paymentMethodId, QString quickBooksPaymentMethodId)
 {
-    auto posting = _client->post(u"/quickbooks/mappings/payment-methods"_s,
+    auto posting = _client->post(ApiConstants::quickBooksMappingsPaymentMethods(),
         idPair("payment_method_id", paymentMethodId, "quickbooks_payment_method_id",
             quickBooksPaymentMethodId));
     const http::Response response = co_await std::move(posting);
@@ -202,7 +202,7 @@ QCoro::Task<> QuickBooksRepository::unlinkPaymentMethod(QString mappingId)
 
 QCoro::Task<QList<QuickBooksTaxRateMapping>> QuickBooksRepository::getTaxRateMappings()
 {
-    auto fetching = _client->get(u"/quickbooks/mappings/tax-rates"_s);
+    auto fetching = _client->get(ApiConstants::quickBooksMappingsTaxRates());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readRecordList<QuickBooksTaxRateMapping>(response.data);
 }
@@ -210,7 +210,7 @@ QCoro::Task<QList<QuickBooksTaxRateMapping>> QuickBooksRepository::getTaxRateMap
 QCoro::Task<QuickBooksTaxRateMapping> QuickBooksRepository::linkTaxRate(
     QString taxRateId, QString quickBooksTaxRateId)
 {
-    auto posting = _client->post(u"/quickbooks/mappings/tax-rates"_s,
+    auto posting = _client->post(ApiConstants::quickBooksMappingsTaxRates(),
         idPair("tax_rate_id", taxRateId, "quickbooks_tax_rate_id", quickBooksTaxRateId));
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readRecord<QuickBooksTaxRateMapping>(response.data);
@@ -260,14 +260,16 @@ QCoro::Task<Json> QuickBooksRepository::browseData(QString entity, int limit,
 
 QCoro::Task<Json> QuickBooksRepository::importSingleCustomer(QuickBooksCustomerImport customer)
 {
-    auto posting = _client->post(u"/quickbooks/import-customer"_s, customerImportBody(customer));
+    auto posting
+        = _client->post(ApiConstants::quickBooksImportCustomer(), customerImportBody(customer));
     const http::Response response = co_await std::move(posting);
     co_return replyshape::requiredDataObject(response.data);
 }
 
 QCoro::Task<Json> QuickBooksRepository::importInvoiceAsOrder(QuickBooksInvoiceImport invoice)
 {
-    auto posting = _client->post(u"/quickbooks/import-invoice"_s, invoiceImportBody(invoice));
+    auto posting
+        = _client->post(ApiConstants::quickBooksImportInvoice(), invoiceImportBody(invoice));
     const http::Response response = co_await std::move(posting);
     co_return replyshape::requiredDataObject(response.data);
 }
@@ -283,12 +285,12 @@ QCoro::Task<Json> QuickBooksRepository::importClientHistory(QString clientId)
 
 QCoro::Task<Json> QuickBooksRepository::importPaymentMethods()
 {
-    auto pending = postForData(u"/quickbooks/import-payment-methods"_s);
+    auto pending = postForData(ApiConstants::quickBooksImportPaymentMethods());
     co_return co_await std::move(pending);
 }
 
 QCoro::Task<Json> QuickBooksRepository::importTaxRates()
 {
-    auto pending = postForData(u"/quickbooks/import-tax-rates"_s);
+    auto pending = postForData(ApiConstants::quickBooksImportTaxRates());
     co_return co_await std::move(pending);
 }

@@ -38,26 +38,28 @@ QCoro::Task<Json> QuickBooksRepository::getReportProfitAndLoss(QString startDate
 {
     http::Query query = reportRange(startDate, endDate);
     query.append({ u"summarize_by"_s, u"Month"_s });
-    auto pending = getData(u"/quickbooks/reports/profit-and-loss"_s, query);
+    auto pending = getData(ApiConstants::quickBooksReportsProfitAndLoss(), query);
     co_return co_await std::move(pending);
 }
 
 QCoro::Task<Json> QuickBooksRepository::getReportBalanceSheet(QString startDate, QString endDate)
 {
-    auto pending = getData(u"/quickbooks/reports/balance-sheet"_s, reportRange(startDate, endDate));
+    auto pending
+        = getData(ApiConstants::quickBooksReportsBalanceSheet(), reportRange(startDate, endDate));
     co_return co_await std::move(pending);
 }
 
 QCoro::Task<Json> QuickBooksRepository::getReportCashFlow(QString startDate, QString endDate)
 {
-    auto pending = getData(u"/quickbooks/reports/cash-flow"_s, reportRange(startDate, endDate));
+    auto pending
+        = getData(ApiConstants::quickBooksReportsCashFlow(), reportRange(startDate, endDate));
     co_return co_await std::move(pending);
 }
 
 QCoro::Task<Json> QuickBooksRepository::getFinancialSummary(QString startDate, QString endDate)
 {
-    auto pending
-        = getData(u"/quickbooks/reports/financial-summary"_s, reportRange(startDate, endDate));
+    auto pending = getData(
+        ApiConstants::quickBooksReportsFinancialSummary(), reportRange(startDate, endDate));
     co_return co_await std::move(pending);
 }
 
@@ -97,20 +99,20 @@ QCoro::Task<> QuickBooksRepository::associateDocumentToProject(
     body["entity_type"] = entityType;
     body["entity_id"] = entityId;
     body["project_id"] = projectId;
-    auto posting = _client->post(u"/quickbooks/associate-project"_s, body);
+    auto posting = _client->post(ApiConstants::quickBooksAssociateProject(), body);
     co_await std::move(posting);
 }
 
 QCoro::Task<QList<QuickBooksTaxCode>> QuickBooksRepository::getTaxCodes()
 {
-    auto fetching = _client->get(u"/quickbooks/tax-codes"_s);
+    auto fetching = _client->get(ApiConstants::quickBooksTaxCodes());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readEach<QuickBooksTaxCode>(quickbookslists::taxCodeList(response.data));
 }
 
 QCoro::Task<QList<QuickBooksTaxCode>> QuickBooksRepository::importTaxCodes()
 {
-    auto posting = _client->post(u"/quickbooks/import-tax-codes"_s);
+    auto posting = _client->post(ApiConstants::quickBooksImportTaxCodes());
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readEach<QuickBooksTaxCode>(
         quickbookslists::importedTaxCodeList(response.data));
@@ -118,7 +120,7 @@ QCoro::Task<QList<QuickBooksTaxCode>> QuickBooksRepository::importTaxCodes()
 
 QCoro::Task<QList<QuickBooksTaxCategoryMapping>> QuickBooksRepository::getTaxCategoryMappings()
 {
-    auto fetching = _client->get(u"/quickbooks/mappings/tax-categories"_s);
+    auto fetching = _client->get(ApiConstants::quickBooksMappingsTaxCategories());
     const http::Response response = co_await std::move(fetching);
     const Json rows = quickbookslists::taxCategoryList(response.data);
     co_return replyshape::readEach<QuickBooksTaxCategoryMapping>(rows);
@@ -127,8 +129,8 @@ QCoro::Task<QList<QuickBooksTaxCategoryMapping>> QuickBooksRepository::getTaxCat
 QCoro::Task<QList<QuickBooksTaxCategoryMapping>> QuickBooksRepository::updateAllTaxCategoryMappings(
     TaxCategoryCodes mappings)
 {
-    auto putting
-        = _client->put(u"/quickbooks/mappings/tax-categories"_s, taxCategoryMappingsBody(mappings));
+    auto putting = _client->put(
+        ApiConstants::quickBooksMappingsTaxCategories(), taxCategoryMappingsBody(mappings));
     const http::Response response = co_await std::move(putting);
     co_return replyshape::readEach<QuickBooksTaxCategoryMapping>(
         quickbookslists::updatedTaxCategoryList(response.data));

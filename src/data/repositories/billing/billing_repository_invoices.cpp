@@ -123,7 +123,7 @@ QCoro::Task<QList<Invoice>> BillingRepository::getInvoices(InvoiceFilter filter)
         auto call = billingCall<InvoicePage>(
             _client,
             [&] {
-                return RepositoryRequest { "GET", u"/invoices"_s, {},
+                return RepositoryRequest { "GET", ApiConstants::invoices(), {},
                     invoiceListQuery(filter, page) };
             },
             readInvoicePage, u"Failed to load invoices: "_s);
@@ -142,7 +142,7 @@ QCoro::Task<QList<Invoice>> BillingRepository::getFirstDueInvoices(InvoiceFilter
         [&] {
             http::Query query = invoiceListQuery(filter, 1, count);
             query.append({ u"sort"_s, u"due_date"_s });
-            return RepositoryRequest { "GET", u"/invoices"_s, {}, std::move(query) };
+            return RepositoryRequest { "GET", ApiConstants::invoices(), {}, std::move(query) };
         },
         readInvoicePage, u"Failed to load invoices: "_s);
     QList<Invoice> invoices = (co_await std::move(call)).invoices;
@@ -168,7 +168,7 @@ QCoro::Task<Invoice> BillingRepository::createInvoice(Json body)
     auto call = billingCall<Invoice>(
         _client,
         [&] {
-            return RepositoryRequest { "POST", u"/invoices"_s, body };
+            return RepositoryRequest { "POST", ApiConstants::invoices(), body };
         },
         replyshape::readRecord<Invoice>, u"Failed to create invoice: "_s);
     co_return co_await std::move(call);
@@ -331,7 +331,7 @@ QCoro::Task<Json> BillingRepository::getInvoiceDefaults(std::optional<QString> p
             http::Query query;
             if (projectId)
                 query.append({ u"project_id"_s, *projectId });
-            return RepositoryRequest { "GET", u"/invoices/defaults"_s, {}, query };
+            return RepositoryRequest { "GET", ApiConstants::invoiceDefaults(), {}, query };
         },
         [](const Json &body) { return replyshape::requiredDataObject(body); },
         [](const std::exception_ptr &) { return Json::object(); });

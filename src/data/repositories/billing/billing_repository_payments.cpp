@@ -53,7 +53,7 @@ QCoro::Task<QList<Payment>> BillingRepository::getPayments(int pageSize, Payment
             given::put(query, u"status"_s, filter.status);
             query.append({ u"page"_s, u"1"_s });
             query.append({ u"per_page"_s, QString::number(pageSize) });
-            return RepositoryRequest { "GET", u"/payments"_s, {}, query };
+            return RepositoryRequest { "GET", ApiConstants::payments(), {}, query };
         },
         readPaymentPage, u"Failed to load payments: "_s);
     co_return co_await std::move(call);
@@ -87,7 +87,7 @@ QCoro::Task<Payment> BillingRepository::createPayment(Json body)
     auto call = billingCall<Payment>(
         _client,
         [&] {
-            return RepositoryRequest { "POST", u"/payments"_s, body };
+            return RepositoryRequest { "POST", ApiConstants::payments(), body };
         },
         replyshape::readRecord<Payment>, u"Failed to create payment: "_s);
     co_return co_await std::move(call);
@@ -271,7 +271,7 @@ QCoro::Task<Json> BillingRepository::getInvoiceStats(
             if (to)
                 query.append({ u"date_to"_s, to->toString(Qt::ISODate) });
             given::put(query, u"salesperson"_s, salesperson);
-            return RepositoryRequest { "GET", u"/invoices/stats"_s, {}, query };
+            return RepositoryRequest { "GET", ApiConstants::invoiceStats(), {}, query };
         },
         [](const Json &body) { return replyshape::requiredDataObject(body); },
         u"Failed to load invoice stats: "_s);
@@ -283,7 +283,7 @@ QCoro::Task<Json> BillingRepository::getPaymentStats()
     auto call = billingCall<Json>(
         _client,
         [&] {
-            return RepositoryRequest { "GET", u"/payments/stats"_s };
+            return RepositoryRequest { "GET", ApiConstants::paymentStats() };
         },
         [](const Json &body) { return replyshape::requiredDataObject(body); },
         u"Failed to load payment stats: "_s);

@@ -1,6 +1,7 @@
 #include "data/repositories/calendar/calendar_import_repository.h"
 
 #include "core/errors/app_exception.h"
+#include "core/network/api_constants.h"
 #include "data/wire/reply_shapes.h"
 
 #include "http/client.h"
@@ -34,7 +35,7 @@ QCoro::Task<Json> CalendarImportRepository::parse(
     form.addFile(u"file"_s, http::FormFile::fromBytes(bytes, fileName, mediaType.toUtf8()));
     http::RequestOptions options;
     options.method = "POST";
-    options.path = u"/imports/calendar/parse"_s;
+    options.path = ApiConstants::calendarImportParse();
     options.body = std::move(form);
     // Reading a page of appointments takes the backend a while.
     options.sendTimeout = std::chrono::seconds(60);
@@ -48,7 +49,8 @@ QCoro::Task<Json> CalendarImportRepository::parse(
 
 QCoro::Task<Json> CalendarImportRepository::commit(Json body)
 {
-    const http::Response response = co_await _client->post(u"/imports/calendar/commit"_s, body);
+    const http::Response response
+        = co_await _client->post(ApiConstants::calendarImportCommit(), body);
     const Json *data = dataObjectIn(response.data);
     co_return data ? *data : Json::object();
 }

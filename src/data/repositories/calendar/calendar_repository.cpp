@@ -1,7 +1,6 @@
 #include "data/repositories/calendar/calendar_repository.h"
 
 #include "core/network/api_constants.h"
-#include "core/network/path_ids.h"
 #include "core/utils/json_io.h"
 #include "data/models/calendar/activity_photo.h"
 #include "data/models/calendar/schedule_template.h"
@@ -86,7 +85,7 @@ QCoro::Task<Json> CalendarRepository::getCalendar(QString startDate, QString end
     http::Query query { { u"start_date"_s, startDate }, { u"end_date"_s, endDate } };
     appendIds(query, u"assigned_to"_s, assignedTo);
     appendIds(query, u"salesperson_id"_s, salespersonIds);
-    const RepositoryRequest request { "GET", u"/activities/calendar"_s, {}, query };
+    const RepositoryRequest request { "GET", ApiConstants::activityCalendar(), {}, query };
     Json body = co_await send(request);
     replyshape::bodyObject(body);
     co_return body;
@@ -94,14 +93,15 @@ QCoro::Task<Json> CalendarRepository::getCalendar(QString startDate, QString end
 
 QCoro::Task<QList<ScheduledActivity>> CalendarRepository::getActivities(ActivityListFilter filter)
 {
-    const RepositoryRequest request { "GET", u"/activities"_s, {}, activityListQuery(filter) };
+    const RepositoryRequest request { "GET", ApiConstants::activities(), {},
+        activityListQuery(filter) };
     const Json body = co_await send(request);
     co_return replyshape::readEach<ScheduledActivity>(replyshape::pageDataList(body));
 }
 
 QCoro::Task<Json> CalendarRepository::getSchedule(QString startDate, QString endDate)
 {
-    const RepositoryRequest request { "GET", u"/activities/schedule"_s, {},
+    const RepositoryRequest request { "GET", ApiConstants::activitySchedule(), {},
         { { u"start_date"_s, startDate }, { u"end_date"_s, endDate } } };
     Json body = co_await send(request);
     replyshape::bodyObject(body);
@@ -125,14 +125,14 @@ QCoro::Task<Order> CalendarRepository::getOrder(QString orderId)
 
 QCoro::Task<ScheduledActivity> CalendarRepository::createActivity(Json fields)
 {
-    const RepositoryRequest request { "POST", u"/activities"_s, fields };
+    const RepositoryRequest request { "POST", ApiConstants::activities(), fields };
     const Json body = co_await send(request);
     co_return replyshape::readRecord<ScheduledActivity>(body);
 }
 
 QCoro::Task<QList<ScheduleTemplate>> CalendarRepository::getScheduleTemplates()
 {
-    const RepositoryRequest request { "GET", u"/schedule-templates"_s, {},
+    const RepositoryRequest request { "GET", ApiConstants::scheduleTemplates(), {},
         { { u"per_page"_s, u"100"_s } } };
     const Json body = co_await send(request);
     co_return replyshape::readEach<ScheduleTemplate>(replyshape::pageDataList(body));
@@ -141,7 +141,7 @@ QCoro::Task<QList<ScheduleTemplate>> CalendarRepository::getScheduleTemplates()
 QCoro::Task<> CalendarRepository::createScheduleTemplate(
     QString name, QList<ScheduleTemplateItem> items)
 {
-    const RepositoryRequest request { "POST", u"/schedule-templates"_s,
+    const RepositoryRequest request { "POST", ApiConstants::scheduleTemplates(),
         scheduleTemplateBody(name, items) };
     co_await send(request);
 }
@@ -149,7 +149,7 @@ QCoro::Task<> CalendarRepository::createScheduleTemplate(
 QCoro::Task<> CalendarRepository::updateScheduleTemplate(
     QString templateId, QString name, QList<ScheduleTemplateItem> items)
 {
-    const RepositoryRequest request { "PATCH", u"/schedule-templates/"_s + pathSegment(templateId),
+    const RepositoryRequest request { "PATCH", ApiConstants::scheduleTemplateById(templateId),
         scheduleTemplateBody(name, items) };
     co_await send(request);
 }
@@ -158,13 +158,13 @@ QCoro::Task<> CalendarRepository::batchReschedule(Json updates)
 {
     Json body = Json::object();
     body["updates"] = std::move(updates);
-    const RepositoryRequest request { "PATCH", u"/activities/batch/reschedule"_s, body };
+    const RepositoryRequest request { "PATCH", ApiConstants::activityBatchReschedule(), body };
     co_await send(request);
 }
 
 QCoro::Task<ScheduledActivity> CalendarRepository::getActivity(QString activityId)
 {
-    const RepositoryRequest request { "GET", u"/activities/"_s + pathSegment(activityId) };
+    const RepositoryRequest request { "GET", ApiConstants::activityById(activityId) };
     const Json body = co_await send(request);
     co_return replyshape::readRecord<ScheduledActivity>(body);
 }
@@ -188,7 +188,7 @@ QCoro::Task<ScheduledActivity> CalendarRepository::rescheduleActivity(
 
 QCoro::Task<ScheduledActivity> CalendarRepository::updateActivity(QString activityId, Json changes)
 {
-    const RepositoryRequest request { "PUT", u"/activities/"_s + pathSegment(activityId), changes };
+    const RepositoryRequest request { "PUT", ApiConstants::activityById(activityId), changes };
     const Json body = co_await send(request);
     co_return replyshape::readRecord<ScheduledActivity>(body);
 }

@@ -3,7 +3,6 @@
 #include "data/repositories/calendar/calendar_repository.h"
 
 #include "core/network/api_constants.h"
-#include "core/network/path_ids.h"
 #include "data/repositories/repository_request.h"
 #include "data/wire/given.h"
 
@@ -32,7 +31,7 @@ QCoro::Task<> CalendarRepository::updateActivityNotes(
 
 QCoro::Task<> CalendarRepository::deleteActivity(QString activityId)
 {
-    const RepositoryRequest request { "DELETE", u"/activities/"_s + pathSegment(activityId) };
+    const RepositoryRequest request { "DELETE", ApiConstants::activityById(activityId) };
     co_await send(request);
 }
 
@@ -41,7 +40,7 @@ QCoro::Task<> CalendarRepository::deleteActivities(QStringList activityIds)
     Json ids = Json::array();
     for (const QString &id : activityIds)
         ids.push_back(id.toStdString());
-    const RepositoryRequest request { "POST", u"/activities/bulk-delete"_s,
+    const RepositoryRequest request { "POST", ApiConstants::activityBulkDelete(),
         Json { { "ids", ids } } };
     co_await send(request);
 }

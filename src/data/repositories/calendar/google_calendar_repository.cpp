@@ -1,5 +1,6 @@
 #include "data/repositories/calendar/google_calendar_repository.h"
 
+#include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 #include "data/models/calendar/google_calendar.h"
 #include "data/models/calendar/google_calendar_event.h"
@@ -71,7 +72,7 @@ void GoogleCalendarRepository::addCompany(Json &body) const
 
 QCoro::Task<GoogleCalendarStatus> GoogleCalendarRepository::getStatus()
 {
-    const QString path = u"/google-calendar/status"_s;
+    const QString path = ApiConstants::googleCalendarStatus();
     const QList<QPair<QString, QString>> query;
     const Json body = co_await getWithCompany(path, query);
     const Json &status = dataOrBody(body);
@@ -83,7 +84,7 @@ QCoro::Task<GoogleCalendarStatus> GoogleCalendarRepository::getStatus()
 
 QCoro::Task<QList<GoogleCalendarAccountCalendars>> GoogleCalendarRepository::listAllCalendars()
 {
-    const QString path = u"/google-calendar/calendars"_s;
+    const QString path = ApiConstants::googleCalendarCalendars();
     const QList<QPair<QString, QString>> query;
     const Json body = co_await getWithCompany(path, query);
     co_return jsonio::readRecordList<GoogleCalendarAccountCalendars>(dataOrBody(body), "accounts");
@@ -92,7 +93,7 @@ QCoro::Task<QList<GoogleCalendarAccountCalendars>> GoogleCalendarRepository::lis
 QCoro::Task<QList<GoogleCalendarEvent>> GoogleCalendarRepository::getEvents(
     QString startDate, QString endDate)
 {
-    const QString path = u"/google-calendar/events"_s;
+    const QString path = ApiConstants::googleCalendarEvents();
     const QList<QPair<QString, QString>> query { { u"start_date"_s, startDate },
         { u"end_date"_s, endDate } };
     const Json body = co_await getWithCompany(path, query);
@@ -107,7 +108,7 @@ QCoro::Task<> GoogleCalendarRepository::updateSelectedCalendars(
     fields["account_id"] = accountId;
     fields["calendars"] = jsonio::write(calendars);
     addCompany(fields);
-    const RepositoryRequest request { "PUT", u"/google-calendar/calendars"_s, fields };
+    const RepositoryRequest request { "PUT", ApiConstants::googleCalendarCalendars(), fields };
     co_await send(request);
 }
 
@@ -116,7 +117,7 @@ QCoro::Task<Json> GoogleCalendarRepository::updateSyncSettings(QString accountId
 {
     Json fields = syncSettingsBody(accountId, syncToGoogle, syncCalendarId, settings);
     addCompany(fields);
-    const RepositoryRequest request { "PUT", u"/google-calendar/sync-settings"_s, fields };
+    const RepositoryRequest request { "PUT", ApiConstants::googleCalendarSyncSettings(), fields };
     const Json body = co_await send(request);
     co_return replyshape::bodyObject(body);
 }
@@ -126,7 +127,7 @@ QCoro::Task<QString> GoogleCalendarRepository::getAuthUrl(std::optional<QString>
     QList<QPair<QString, QString>> query;
     if (redirectAfter)
         query.append({ u"redirect_after"_s, *redirectAfter });
-    const QString path = u"/google-calendar/auth-url"_s;
+    const QString path = ApiConstants::googleCalendarAuthUrl();
     const Json body = co_await getWithCompany(path, query);
     co_return jsonio::readString(replyshape::dataObjectOrEmpty(body), "url");
 }
@@ -139,6 +140,6 @@ QCoro::Task<> GoogleCalendarRepository::disconnect(
         fields["account_id"] = *accountId;
     addCompany(fields);
     fields["remove_events"] = removeEvents;
-    const RepositoryRequest request { "DELETE", u"/google-calendar/disconnect"_s, fields };
+    const RepositoryRequest request { "DELETE", ApiConstants::googleCalendarDisconnect(), fields };
     co_await send(request);
 }

@@ -49,28 +49,28 @@ TaskRepository::TaskRepository(std::shared_ptr<http::Client> client)
 
 QCoro::Task<QList<Task>> TaskRepository::getTasks(QString status, TaskListFilter filter)
 {
-    auto fetching = _client->get(u"/tasks"_s, taskListQuery(status, filter));
+    auto fetching = _client->get(ApiConstants::tasks(), taskListQuery(status, filter));
     const http::Response response = co_await std::move(fetching);
     co_return readTaskList(response.data);
 }
 
 QCoro::Task<QList<Task>> TaskRepository::getRequestedTasks()
 {
-    auto fetching = _client->get(u"/tasks/requested"_s);
+    auto fetching = _client->get(ApiConstants::requestedTasks());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readRecordList<Task>(response.data);
 }
 
 QCoro::Task<QList<Task>> TaskRepository::getTodayTasks()
 {
-    auto fetching = _client->get(u"/tasks/today"_s);
+    auto fetching = _client->get(ApiConstants::todayTasks());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readRecordList<Task>(response.data);
 }
 
 QCoro::Task<TaskStats> TaskRepository::getStats()
 {
-    auto fetching = _client->get(u"/tasks/stats"_s);
+    auto fetching = _client->get(ApiConstants::taskStats());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readRecord<TaskStats>(response.data);
 }
@@ -84,7 +84,7 @@ QCoro::Task<Task> TaskRepository::getTask(QString taskId)
 
 QCoro::Task<Task> TaskRepository::createTask(Json fields)
 {
-    auto posting = _client->post(u"/tasks"_s, fields);
+    auto posting = _client->post(ApiConstants::tasks(), fields);
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readRecord<Task>(response.data);
 }

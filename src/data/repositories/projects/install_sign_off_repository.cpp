@@ -57,7 +57,7 @@ QCoro::Task<InstallSignOff> InstallSignOffRepository::create(QString activityId)
 {
     Json body = Json::object();
     body["scheduled_activity_id"] = activityId;
-    auto posting = _client->post(u"/install-sign-offs"_s, body);
+    auto posting = _client->post(ApiConstants::installSignOffs(), body);
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readRecord<InstallSignOff>(response.data);
 }
@@ -74,7 +74,7 @@ QCoro::Task<InstallSignOff> InstallSignOffRepository::sign(
 QCoro::Task<QList<InstallSignOff>> InstallSignOffRepository::listByProject(QString projectId)
 {
     const http::Query query { { u"project_id"_s, projectId }, { u"per_page"_s, u"50"_s } };
-    auto fetching = _client->get(u"/install-sign-offs"_s, query);
+    auto fetching = _client->get(ApiConstants::installSignOffs(), query);
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readEach<InstallSignOff>(replyshape::dataListOrEmpty(response.data));
 }
