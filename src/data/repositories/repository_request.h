@@ -35,6 +35,23 @@ inline IgnoredReply ignoreReply(const nlohmann::ordered_json &)
 QCoro::Task<http::Response> sendRepositoryRequest(
     http::Client &client, const RepositoryRequest &request);
 
+// Awaits one request of a data source and reads its reply with `read`. Whatever fails on the
+// way (a path value that is refused, the transport, the reading) goes to `onFailure`, which
+// throws or gives the result that stands in for it. Include from .cpp files only.
+template <typename Result, typename Read, typename OnFailure>
+QCoro::Task<Result> awaitAndRead(
+    std::function<QCoro::Task<nlohmann::ordered_json>()> send, Read read, OnFailure onFailure)
+{
+    std::exception_ptr failure;
+    try {
+        const nlohmann::ordered_json body = co_await send();
+        co_return read(body);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    co_return onFailure(failure);
+}
+
 // Builds and sends one request and reads its reply with `read`. Whatever fails on the way (a
 // path value that is refused, the transport, the reading) goes to `onFailure`, which throws or
 // gives the result that stands in for it. Include from .cpp files only.

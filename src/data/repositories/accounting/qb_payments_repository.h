@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/datasources/accounting/qb_payments_requests.h"
 #include "data/models/accounting/qb_payment_transaction.h"
 
 #include <QList>
@@ -19,6 +20,7 @@ namespace http {
 class Client;
 }
 
+class QbPaymentsDatasource;
 struct PaymentGatewayInfo;
 struct QbPaymentToken;
 struct QbPaymentsStatus;
@@ -53,14 +55,6 @@ struct PaymentCard {
     std::optional<QString> cardholderName;
     std::optional<QString> billingStreet;
     std::optional<QString> billingZip;
-};
-
-// Who and what a charge is for; each value is sent only when given.
-struct ChargeDetails {
-    std::optional<QString> clientId;
-    std::optional<QString> invoiceId;
-    std::optional<QString> projectId;
-    std::optional<QString> description;
 };
 
 // Card payments through QuickBooks Payments and the other gateways the backend offers. A card
@@ -104,9 +98,9 @@ public:
 
 private:
     QCoro::Task<QString> usableTokensUrl();
-    QCoro::Task<QbPaymentResult> sendCharge(QString path, Json body);
+    QCoro::Task<QbPaymentResult> sendCharge(QCoro::Task<Json> charging);
 
-    std::shared_ptr<http::Client> _client;
+    std::shared_ptr<QbPaymentsDatasource> _datasource;
     std::shared_ptr<http::Client> _tokenizer;
     std::chrono::milliseconds _tokenizeTimeout;
     QString _tokensHost;

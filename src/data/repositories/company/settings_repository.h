@@ -16,6 +16,7 @@ namespace http {
 class Client;
 }
 
+class SettingsDatasource;
 struct ActivityColorSettings;
 struct CalendarSettings;
 struct CrmWorkflowSettings;
@@ -79,5 +80,5 @@ public:
     virtual QCoro::Task<> saveFeatureInterests(QString companyId, QStringList interests);
 
 private:
-    std::shared_ptr<http::Client> _client;
+    std::shared_ptr<SettingsDatasource> _datasource;
 };

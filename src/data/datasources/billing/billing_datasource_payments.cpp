@@ -1,9 +1,9 @@
-#include "data/repositories/billing/billing_repository.h"
+#include "data/datasources/billing/billing_datasource.h"
 
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
+#include "data/datasources/billing/billing_call.h"
 #include "data/models/billing/payment_plan.h"
-#include "data/repositories/billing/billing_call.h"
 #include "data/wire/given.h"
 #include "data/wire/reply_shapes.h"
 
@@ -32,7 +32,7 @@ Payment readRefundedPayment(const Json &body)
     return jsonio::readRecord<Payment>(replyshape::requiredDataObject(body), "payment");
 }
 
-BillingRepository::GatewaySync readGatewaySync(const Json &body)
+GatewaySync readGatewaySync(const Json &body)
 {
     const Json &data = replyshape::requiredDataObject(body);
     const Json *refund = jsonio::find(data, "refund_detected");
@@ -42,7 +42,7 @@ BillingRepository::GatewaySync readGatewaySync(const Json &body)
 
 } // namespace
 
-QCoro::Task<QList<Payment>> BillingRepository::getPayments(int pageSize, PaymentFilter filter)
+QCoro::Task<QList<Payment>> BillingDatasource::getPayments(int pageSize, PaymentFilter filter)
 {
     auto call = billingCall<QList<Payment>>(
         _client,
@@ -59,7 +59,7 @@ QCoro::Task<QList<Payment>> BillingRepository::getPayments(int pageSize, Payment
     co_return co_await std::move(call);
 }
 
-QCoro::Task<Payment> BillingRepository::getPayment(QString paymentId)
+QCoro::Task<Payment> BillingDatasource::getPayment(QString paymentId)
 {
     auto call = billingCall<Payment>(
         _client,
@@ -70,7 +70,7 @@ QCoro::Task<Payment> BillingRepository::getPayment(QString paymentId)
     co_return co_await std::move(call);
 }
 
-QCoro::Task<QList<Payment>> BillingRepository::getInvoicePayments(QString invoiceId)
+QCoro::Task<QList<Payment>> BillingDatasource::getInvoicePayments(QString invoiceId)
 {
     auto call = billingCall<QList<Payment>>(
         _client,
@@ -82,7 +82,7 @@ QCoro::Task<QList<Payment>> BillingRepository::getInvoicePayments(QString invoic
     co_return co_await std::move(call);
 }
 
-QCoro::Task<Payment> BillingRepository::createPayment(Json body)
+QCoro::Task<Payment> BillingDatasource::createPayment(Json body)
 {
     auto call = billingCall<Payment>(
         _client,
@@ -93,7 +93,7 @@ QCoro::Task<Payment> BillingRepository::createPayment(Json body)
     co_return co_await std::move(call);
 }
 
-QCoro::Task<Payment> BillingRepository::updatePayment(QString paymentId, Json body)
+QCoro::Task<Payment> BillingDatasource::updatePayment(QString paymentId, Json body)
 {
     auto call = billingCall<Payment>(
         _client,
@@ -104,7 +104,7 @@ QCoro::Task<Payment> BillingRepository::updatePayment(QString paymentId, Json bo
     co_return co_await std::move(call);
 }
 
-QCoro::Task<> BillingRepository::deletePayment(QString paymentId, bool deleteInQuickBooks)
+QCoro::Task<> BillingDatasource::deletePayment(QString paymentId, bool deleteInQuickBooks)
 {
     auto call = billingCall<IgnoredReply>(
         _client,
@@ -118,7 +118,7 @@ QCoro::Task<> BillingRepository::deletePayment(QString paymentId, bool deleteInQ
     co_await std::move(call);
 }
 
-QCoro::Task<Payment> BillingRepository::refundPayment(QString paymentId, double amount)
+QCoro::Task<Payment> BillingDatasource::refundPayment(QString paymentId, double amount)
 {
     auto call = billingCall<Payment>(
         _client,
@@ -130,7 +130,7 @@ QCoro::Task<Payment> BillingRepository::refundPayment(QString paymentId, double 
     co_return co_await std::move(call);
 }
 
-QCoro::Task<> BillingRepository::exportPaymentToQuickBooks(QString paymentId)
+QCoro::Task<> BillingDatasource::exportPaymentToQuickBooks(QString paymentId)
 {
     auto call = billingCall<IgnoredReply>(
         _client,
@@ -142,8 +142,7 @@ QCoro::Task<> BillingRepository::exportPaymentToQuickBooks(QString paymentId)
     co_await std::move(call);
 }
 
-QCoro::Task<BillingRepository::GatewaySync> BillingRepository::syncPaymentGatewayStatus(
-    QString paymentId)
+QCoro::Task<GatewaySync> BillingDatasource::syncPaymentGatewayStatus(QString paymentId)
 {
     auto call = billingCall<GatewaySync>(
         _client,
@@ -155,7 +154,7 @@ QCoro::Task<BillingRepository::GatewaySync> BillingRepository::syncPaymentGatewa
     co_return co_await std::move(call);
 }
 
-QCoro::Task<> BillingRepository::saveInstallments(QString planId, Json installments)
+QCoro::Task<> BillingDatasource::saveInstallments(QString planId, Json installments)
 {
     auto call = billingCall<IgnoredReply>(
         _client,
@@ -167,7 +166,7 @@ QCoro::Task<> BillingRepository::saveInstallments(QString planId, Json installme
     co_await std::move(call);
 }
 
-QCoro::Task<Installment> BillingRepository::updateInstallment(
+QCoro::Task<Installment> BillingDatasource::updateInstallment(
     QString installmentId, std::optional<double> amount, std::optional<QString> dueDate)
 {
     auto call = billingCall<Installment>(
@@ -184,7 +183,7 @@ QCoro::Task<Installment> BillingRepository::updateInstallment(
     co_return co_await std::move(call);
 }
 
-QCoro::Task<> BillingRepository::deleteInstallment(QString installmentId)
+QCoro::Task<> BillingDatasource::deleteInstallment(QString installmentId)
 {
     auto call = billingCall<IgnoredReply>(
         _client,
@@ -195,7 +194,7 @@ QCoro::Task<> BillingRepository::deleteInstallment(QString installmentId)
     co_await std::move(call);
 }
 
-QCoro::Task<> BillingRepository::splitInstallment(QString installmentId, Json installments)
+QCoro::Task<> BillingDatasource::splitInstallment(QString installmentId, Json installments)
 {
     auto call = billingCall<IgnoredReply>(
         _client,
@@ -208,7 +207,7 @@ QCoro::Task<> BillingRepository::splitInstallment(QString installmentId, Json in
     co_await std::move(call);
 }
 
-QCoro::Task<Installment> BillingRepository::linkInstallmentPayment(
+QCoro::Task<Installment> BillingDatasource::linkInstallmentPayment(
     QString installmentId, QString paymentId)
 {
     auto call = billingCall<Installment>(
@@ -222,7 +221,7 @@ QCoro::Task<Installment> BillingRepository::linkInstallmentPayment(
     co_return co_await std::move(call);
 }
 
-QCoro::Task<Installment> BillingRepository::unlinkInstallmentPayment(QString installmentId)
+QCoro::Task<Installment> BillingDatasource::unlinkInstallmentPayment(QString installmentId)
 {
     auto call = billingCall<Installment>(
         _client,
@@ -234,7 +233,7 @@ QCoro::Task<Installment> BillingRepository::unlinkInstallmentPayment(QString ins
     co_return co_await std::move(call);
 }
 
-QCoro::Task<Json> BillingRepository::sendInstallmentInvoice(
+QCoro::Task<Json> BillingDatasource::sendInstallmentInvoice(
     QString installmentId, InstallmentSending sending)
 {
     auto call = billingCall<Json>(
@@ -259,7 +258,7 @@ QCoro::Task<Json> BillingRepository::sendInstallmentInvoice(
     co_return co_await std::move(call);
 }
 
-QCoro::Task<Json> BillingRepository::getInvoiceStats(
+QCoro::Task<Json> BillingDatasource::getInvoiceStats(
     std::optional<QDate> from, std::optional<QDate> to, std::optional<QString> salesperson)
 {
     auto call = billingCall<Json>(
@@ -278,7 +277,7 @@ QCoro::Task<Json> BillingRepository::getInvoiceStats(
     co_return co_await std::move(call);
 }
 
-QCoro::Task<Json> BillingRepository::getPaymentStats()
+QCoro::Task<Json> BillingDatasource::getPaymentStats()
 {
     auto call = billingCall<Json>(
         _client,

@@ -1,6 +1,6 @@
 // Photos, checklist items and internal notes of an activity.
 
-#include "data/repositories/calendar/calendar_repository.h"
+#include "data/datasources/calendar/calendar_datasource.h"
 #include "data/wire/reply_shapes.h"
 
 #include "core/network/api_constants.h"
@@ -47,7 +47,7 @@ ChecklistPhases checklistByPhase(const Json &body)
 
 } // namespace
 
-QCoro::Task<ActivityPhotoGroups> CalendarRepository::getActivityPhotos(QString activityId)
+QCoro::Task<ActivityPhotoGroups> CalendarDatasource::getActivityPhotos(QString activityId)
 {
     const RepositoryRequest request { "GET",
         ApiConstants::activityAction(activityId, u"photos"_s) };
@@ -55,7 +55,7 @@ QCoro::Task<ActivityPhotoGroups> CalendarRepository::getActivityPhotos(QString a
     co_return photosByGroup(body);
 }
 
-QCoro::Task<ActivityPhoto> CalendarRepository::uploadActivityPhotoBytes(
+QCoro::Task<ActivityPhoto> CalendarDatasource::uploadActivityPhotoBytes(
     QString activityId, QByteArray bytes, QString fileName, QString photoType)
 {
     http::FormData form;
@@ -67,13 +67,13 @@ QCoro::Task<ActivityPhoto> CalendarRepository::uploadActivityPhotoBytes(
     co_return replyshape::readRecord<ActivityPhoto>(body);
 }
 
-QCoro::Task<> CalendarRepository::deleteActivityPhoto(QString photoId)
+QCoro::Task<> CalendarDatasource::deleteActivityPhoto(QString photoId)
 {
     const RepositoryRequest request { "DELETE", ApiConstants::activityPhotoById(photoId) };
     co_await send(request);
 }
 
-QCoro::Task<ChecklistPhases> CalendarRepository::getActivityChecklist(QString activityId)
+QCoro::Task<ChecklistPhases> CalendarDatasource::getActivityChecklist(QString activityId)
 {
     const RepositoryRequest request { "GET",
         ApiConstants::activityAction(activityId, u"checklist"_s) };
@@ -81,7 +81,7 @@ QCoro::Task<ChecklistPhases> CalendarRepository::getActivityChecklist(QString ac
     co_return checklistByPhase(body);
 }
 
-QCoro::Task<ActivityChecklistItem> CalendarRepository::addChecklistItem(
+QCoro::Task<ActivityChecklistItem> CalendarDatasource::addChecklistItem(
     QString activityId, QString title)
 {
     Json fields = Json::object();
@@ -95,7 +95,7 @@ QCoro::Task<ActivityChecklistItem> CalendarRepository::addChecklistItem(
     co_return replyshape::readRecord<ActivityChecklistItem>(body);
 }
 
-QCoro::Task<ActivityChecklistItem> CalendarRepository::toggleChecklistItemCompletion(
+QCoro::Task<ActivityChecklistItem> CalendarDatasource::toggleChecklistItemCompletion(
     QString itemId, std::optional<QString> note)
 {
     Json fields = Json::object();
@@ -106,7 +106,7 @@ QCoro::Task<ActivityChecklistItem> CalendarRepository::toggleChecklistItemComple
     co_return replyshape::readRecord<ActivityChecklistItem>(body);
 }
 
-QCoro::Task<QList<ActivityInternalNote>> CalendarRepository::listInternalNotes(QString activityId)
+QCoro::Task<QList<ActivityInternalNote>> CalendarDatasource::listInternalNotes(QString activityId)
 {
     const RepositoryRequest request { "GET",
         ApiConstants::activityAction(activityId, u"internal-notes"_s) };
@@ -114,7 +114,7 @@ QCoro::Task<QList<ActivityInternalNote>> CalendarRepository::listInternalNotes(Q
     co_return replyshape::readRecordList<ActivityInternalNote>(body);
 }
 
-QCoro::Task<ActivityInternalNote> CalendarRepository::createInternalNote(
+QCoro::Task<ActivityInternalNote> CalendarDatasource::createInternalNote(
     QString activityId, QList<InternalNoteFile> attachments, std::optional<QString> body)
 {
     http::FormData form;
@@ -128,7 +128,7 @@ QCoro::Task<ActivityInternalNote> CalendarRepository::createInternalNote(
     co_return replyshape::readRecord<ActivityInternalNote>(reply);
 }
 
-QCoro::Task<ActivityInternalNote> CalendarRepository::updateInternalNote(
+QCoro::Task<ActivityInternalNote> CalendarDatasource::updateInternalNote(
     QString activityId, QString noteId, std::optional<QString> body)
 {
     http::FormData form;
@@ -141,7 +141,7 @@ QCoro::Task<ActivityInternalNote> CalendarRepository::updateInternalNote(
     co_return replyshape::readRecord<ActivityInternalNote>(reply);
 }
 
-QCoro::Task<> CalendarRepository::deleteInternalNote(QString activityId, QString noteId)
+QCoro::Task<> CalendarDatasource::deleteInternalNote(QString activityId, QString noteId)
 {
     const RepositoryRequest request { "DELETE",
         ApiConstants::activityInternalNote(activityId, noteId) };

@@ -1,6 +1,6 @@
 // The cascade reschedule: a dry run shows which followers move, the second request moves them.
 
-#include "data/repositories/calendar/calendar_repository.h"
+#include "data/datasources/calendar/calendar_datasource.h"
 #include "data/wire/reply_shapes.h"
 
 #include "core/network/api_constants.h"
@@ -30,7 +30,7 @@ Json cascadeBody(const CascadeRequest &request)
 
 } // namespace
 
-QCoro::Task<CascadePlan> CalendarRepository::rescheduleCascade(
+QCoro::Task<CascadePlan> CalendarDatasource::rescheduleCascade(
     QString activityId, CascadeRequest cascade)
 {
     const RepositoryRequest request { "POST",

@@ -5,7 +5,7 @@
 
 // How every billing request fails: an `AppException` unchanged, a transport failure as its typed
 // failure, anything else as a plain failure after the operation's prefix. Include from the
-// billing repository's .cpp files only.
+// billing data source's .cpp files only.
 template <typename Result, typename Read>
 QCoro::Task<Result> billingCall(std::shared_ptr<http::Client> client,
     std::function<RepositoryRequest()> build, Read read, QString prefix)

@@ -1,6 +1,6 @@
 // The life-cycle steps of an activity whose replies the caller does not read.
 
-#include "data/repositories/calendar/calendar_repository.h"
+#include "data/datasources/calendar/calendar_datasource.h"
 
 #include "core/network/api_constants.h"
 #include "data/repositories/repository_request.h"
@@ -11,14 +11,14 @@
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
-QCoro::Task<> CalendarRepository::postActivityAction(QString activityId, QString action, Json body)
+QCoro::Task<> CalendarDatasource::postActivityAction(QString activityId, QString action, Json body)
 {
     const RepositoryRequest request { "POST", ApiConstants::activityAction(activityId, action),
         body.is_null() ? http::Body {} : http::Body(body) };
     co_await send(request);
 }
 
-QCoro::Task<> CalendarRepository::updateActivityNotes(
+QCoro::Task<> CalendarDatasource::updateActivityNotes(
     QString activityId, std::optional<QString> notes, std::optional<QString> internalNotes)
 {
     Json body = Json::object();
@@ -29,13 +29,13 @@ QCoro::Task<> CalendarRepository::updateActivityNotes(
     co_await send(request);
 }
 
-QCoro::Task<> CalendarRepository::deleteActivity(QString activityId)
+QCoro::Task<> CalendarDatasource::deleteActivity(QString activityId)
 {
     const RepositoryRequest request { "DELETE", ApiConstants::activityById(activityId) };
     co_await send(request);
 }
 
-QCoro::Task<> CalendarRepository::deleteActivities(QStringList activityIds)
+QCoro::Task<> CalendarDatasource::deleteActivities(QStringList activityIds)
 {
     Json ids = Json::array();
     for (const QString &id : activityIds)

@@ -1,11 +1,11 @@
-#include "data/repositories/billing/billing_repository.h"
+#include "data/datasources/billing/billing_datasource.h"
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 #include "core/utils/lenient_number.h"
+#include "data/datasources/billing/billing_call.h"
 #include "data/models/billing/invoice.h"
-#include "data/repositories/billing/billing_call.h"
 #include "data/wire/reply_shapes.h"
 
 #include "http/client.h"
@@ -112,11 +112,11 @@ InvoiceAlreadyExistsException::InvoiceAlreadyExistsException(
     , _what(_error.toStdString())
 { }
 
-BillingRepository::BillingRepository(std::shared_ptr<http::Client> client)
+BillingDatasource::BillingDatasource(std::shared_ptr<http::Client> client)
     : _client(std::move(client))
 { }
 
-QCoro::Task<QList<Invoice>> BillingRepository::getInvoices(InvoiceFilter filter)
+QCoro::Task<QList<Invoice>> BillingDatasource::getInvoices(InvoiceFilter filter)
 {
     QList<Invoice> invoices;
     for (int page = 1; page <= kMaxInvoicePages; ++page) {
@@ -135,7 +135,7 @@ QCoro::Task<QList<Invoice>> BillingRepository::getInvoices(InvoiceFilter filter)
     co_return invoices;
 }
 
-QCoro::Task<QList<Invoice>> BillingRepository::getFirstDueInvoices(InvoiceFilter filter, int count)
+QCoro::Task<QList<Invoice>> BillingDatasource::getFirstDueInvoices(InvoiceFilter filter, int count)
 {
     auto call = billingCall<InvoicePage>(
         _client,
@@ -152,7 +152,7 @@ QCoro::Task<QList<Invoice>> BillingRepository::getFirstDueInvoices(InvoiceFilter
     co_return invoices.mid(0, count);
 }
 
-QCoro::Task<Invoice> BillingRepository::getInvoice(QString invoiceId)
+QCoro::Task<Invoice> BillingDatasource::getInvoice(QString invoiceId)
 {
     auto call = billingCall<Invoice>(
         _client,
@@ -163,7 +163,7 @@ QCoro::Task<Invoice> BillingRepository::getInvoice(QString invoiceId)
     co_return co_await std::move(call);
 }
 
-QCoro::Task<Invoice> BillingRepository::createInvoice(Json body)
+QCoro::Task<Invoice> BillingDatasource::createInvoice(Json body)
 {
     auto call = billingCall<Invoice>(
         _client,
@@ -174,7 +174,7 @@ QCoro::Task<Invoice> BillingRepository::createInvoice(Json body)
     co_return co_await std::move(call);
 }
 
-QCoro::Task<Invoice> BillingRepository::createInvoiceFromOrder(QString orderId, bool depositFirst)
+QCoro::Task<Invoice> BillingDatasource::createInvoiceFromOrder(QString orderId, bool depositFirst)
 {
     const QString prefix = u"Failed to create invoice from order: "_s;
     auto call = requestAndRead<Invoice>(
@@ -192,7 +192,7 @@ QCoro::Task<Invoice> BillingRepository::createInvoiceFromOrder(QString orderId, 
     co_return co_await std::move(call);
 }
 
-QCoro::Task<Invoice> BillingRepository::updateInvoice(QString invoiceId, Json body)
+QCoro::Task<Invoice> BillingDatasource::updateInvoice(QString invoiceId, Json body)
 {
     auto call = billingCall<Invoice>(
         _client,
@@ -203,7 +203,7 @@ QCoro::Task<Invoice> BillingRepository::updateInvoice(QString invoiceId, Json bo
     co_return co_await std::move(call);
 }
 
-QCoro::Task<Invoice> BillingRepository::sendInvoice(
+QCoro::Task<Invoice> BillingDatasource::sendInvoice(
     QString invoiceId, InvoiceSending sending, Json extra)
 {
     auto call = billingCall<Invoice>(
@@ -216,7 +216,7 @@ QCoro::Task<Invoice> BillingRepository::sendInvoice(
     co_return co_await std::move(call);
 }
 
-QCoro::Task<Invoice> BillingRepository::resendInvoice(
+QCoro::Task<Invoice> BillingDatasource::resendInvoice(
     QString invoiceId, InvoiceSending sending, Json extra)
 {
     auto call = billingCall<Invoice>(
@@ -229,7 +229,7 @@ QCoro::Task<Invoice> BillingRepository::resendInvoice(
     co_return co_await std::move(call);
 }
 
-QCoro::Task<> BillingRepository::shareInvoicePdf(QString invoiceId, SharedInvoicePdf pdf)
+QCoro::Task<> BillingDatasource::shareInvoicePdf(QString invoiceId, SharedInvoicePdf pdf)
 {
     auto call = billingCall<IgnoredReply>(
         _client,
@@ -245,7 +245,7 @@ QCoro::Task<> BillingRepository::shareInvoicePdf(QString invoiceId, SharedInvoic
     co_await std::move(call);
 }
 
-QCoro::Task<Json> BillingRepository::invoiceEmailPreview(QString invoiceId, QString customMessage)
+QCoro::Task<Json> BillingDatasource::invoiceEmailPreview(QString invoiceId, QString customMessage)
 {
     auto call = billingCall<Json>(
         _client,
@@ -261,7 +261,7 @@ QCoro::Task<Json> BillingRepository::invoiceEmailPreview(QString invoiceId, QStr
     co_return co_await std::move(call);
 }
 
-QCoro::Task<QString> BillingRepository::getPaymentLink(QString invoiceId)
+QCoro::Task<QString> BillingDatasource::getPaymentLink(QString invoiceId)
 {
     auto call = billingCall<QString>(
         _client,
@@ -276,7 +276,7 @@ QCoro::Task<QString> BillingRepository::getPaymentLink(QString invoiceId)
     co_return co_await std::move(call);
 }
 
-QCoro::Task<Invoice> BillingRepository::activateInvoice(QString invoiceId)
+QCoro::Task<Invoice> BillingDatasource::activateInvoice(QString invoiceId)
 {
     auto call = billingCall<Invoice>(
         _client,
@@ -288,7 +288,7 @@ QCoro::Task<Invoice> BillingRepository::activateInvoice(QString invoiceId)
     co_return co_await std::move(call);
 }
 
-QCoro::Task<> BillingRepository::deleteInvoice(QString invoiceId)
+QCoro::Task<> BillingDatasource::deleteInvoice(QString invoiceId)
 {
     auto call = billingCall<IgnoredReply>(
         _client,
@@ -299,7 +299,7 @@ QCoro::Task<> BillingRepository::deleteInvoice(QString invoiceId)
     co_await std::move(call);
 }
 
-QCoro::Task<Invoice> BillingRepository::exportInvoiceToQuickBooks(QString invoiceId)
+QCoro::Task<Invoice> BillingDatasource::exportInvoiceToQuickBooks(QString invoiceId)
 {
     auto call = billingCall<Invoice>(
         _client,
@@ -311,7 +311,7 @@ QCoro::Task<Invoice> BillingRepository::exportInvoiceToQuickBooks(QString invoic
     co_return co_await std::move(call);
 }
 
-QCoro::Task<Invoice> BillingRepository::pullInvoiceQuickBooksPayments(QString invoiceId)
+QCoro::Task<Invoice> BillingDatasource::pullInvoiceQuickBooksPayments(QString invoiceId)
 {
     auto call = billingCall<Invoice>(
         _client,
@@ -323,7 +323,7 @@ QCoro::Task<Invoice> BillingRepository::pullInvoiceQuickBooksPayments(QString in
     co_return co_await std::move(call);
 }
 
-QCoro::Task<Json> BillingRepository::getInvoiceDefaults(std::optional<QString> projectId)
+QCoro::Task<Json> BillingDatasource::getInvoiceDefaults(std::optional<QString> projectId)
 {
     auto call = requestAndRead<Json>(
         _client,
