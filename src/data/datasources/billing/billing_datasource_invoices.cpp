@@ -123,7 +123,7 @@ QCoro::Task<QList<Invoice>> BillingDatasource::getInvoices(InvoiceFilter filter)
         auto call = billingCall<InvoicePage>(
             _client,
             [&] {
-                return RepositoryRequest { "GET", ApiConstants::invoices(), {},
+                return DatasourceRequest { "GET", ApiConstants::invoices(), {},
                     invoiceListQuery(filter, page) };
             },
             readInvoicePage, u"Failed to load invoices: "_s);
@@ -142,7 +142,7 @@ QCoro::Task<QList<Invoice>> BillingDatasource::getFirstDueInvoices(InvoiceFilter
         [&] {
             http::Query query = invoiceListQuery(filter, 1, count);
             query.append({ u"sort"_s, u"due_date"_s });
-            return RepositoryRequest { "GET", ApiConstants::invoices(), {}, std::move(query) };
+            return DatasourceRequest { "GET", ApiConstants::invoices(), {}, std::move(query) };
         },
         readInvoicePage, u"Failed to load invoices: "_s);
     QList<Invoice> invoices = (co_await std::move(call)).invoices;
@@ -157,7 +157,7 @@ QCoro::Task<Invoice> BillingDatasource::getInvoice(QString invoiceId)
     auto call = billingCall<Invoice>(
         _client,
         [&] {
-            return RepositoryRequest { "GET", ApiConstants::invoiceById(invoiceId) };
+            return DatasourceRequest { "GET", ApiConstants::invoiceById(invoiceId) };
         },
         replyshape::readRecord<Invoice>, u"Failed to load invoice: "_s);
     co_return co_await std::move(call);
@@ -168,7 +168,7 @@ QCoro::Task<Invoice> BillingDatasource::createInvoice(Json body)
     auto call = billingCall<Invoice>(
         _client,
         [&] {
-            return RepositoryRequest { "POST", ApiConstants::invoices(), body };
+            return DatasourceRequest { "POST", ApiConstants::invoices(), body };
         },
         replyshape::readRecord<Invoice>, u"Failed to create invoice: "_s);
     co_return co_await std::move(call);
@@ -181,7 +181,7 @@ QCoro::Task<Invoice> BillingDatasource::createInvoiceFromOrder(QString orderId, 
         _client,
         [&] {
             const Json body { { "mode", depositFirst ? "deposit_first" : "full" } };
-            return RepositoryRequest { "POST", ApiConstants::invoiceFromOrder(orderId), body };
+            return DatasourceRequest { "POST", ApiConstants::invoiceFromOrder(orderId), body };
         },
         replyshape::readRecord<Invoice>,
         [&](const std::exception_ptr &failure) -> Invoice {
@@ -197,7 +197,7 @@ QCoro::Task<Invoice> BillingDatasource::updateInvoice(QString invoiceId, Json bo
     auto call = billingCall<Invoice>(
         _client,
         [&] {
-            return RepositoryRequest { "PUT", ApiConstants::invoiceById(invoiceId), body };
+            return DatasourceRequest { "PUT", ApiConstants::invoiceById(invoiceId), body };
         },
         replyshape::readRecord<Invoice>, u"Failed to update invoice: "_s);
     co_return co_await std::move(call);
@@ -209,7 +209,7 @@ QCoro::Task<Invoice> BillingDatasource::sendInvoice(
     auto call = billingCall<Invoice>(
         _client,
         [&] {
-            return RepositoryRequest { "POST", ApiConstants::invoiceAction(invoiceId, u"send"_s),
+            return DatasourceRequest { "POST", ApiConstants::invoiceAction(invoiceId, u"send"_s),
                 sendingBody(sending, extra) };
         },
         replyshape::readRecord<Invoice>, u"Failed to send invoice: "_s);
@@ -222,7 +222,7 @@ QCoro::Task<Invoice> BillingDatasource::resendInvoice(
     auto call = billingCall<Invoice>(
         _client,
         [&] {
-            return RepositoryRequest { "POST", ApiConstants::invoiceAction(invoiceId, u"resend"_s),
+            return DatasourceRequest { "POST", ApiConstants::invoiceAction(invoiceId, u"resend"_s),
                 sendingBody(sending, extra) };
         },
         replyshape::readRecord<Invoice>, u"Failed to resend invoice: "_s);
@@ -239,7 +239,7 @@ QCoro::Task<> BillingDatasource::shareInvoicePdf(QString invoiceId, SharedInvoic
             if (pdf.label && !pdf.label->isEmpty())
                 form.addField(u"label"_s, *pdf.label);
             form.addField(u"replace"_s, pdf.replace ? u"1"_s : u"0"_s);
-            return RepositoryRequest { "POST", ApiConstants::invoiceSharePdf(invoiceId), form };
+            return DatasourceRequest { "POST", ApiConstants::invoiceSharePdf(invoiceId), form };
         },
         ignoreReply, u"Failed to share invoice PDF: "_s);
     co_await std::move(call);
@@ -254,7 +254,7 @@ QCoro::Task<Json> BillingDatasource::invoiceEmailPreview(QString invoiceId, QStr
             Json body = Json::object();
             if (!message.isEmpty())
                 body["custom_message"] = message.toStdString();
-            return RepositoryRequest { "POST",
+            return DatasourceRequest { "POST",
                 ApiConstants::invoiceAction(invoiceId, u"email-preview"_s), body };
         },
         replyshape::dataOrBody, u"Failed to load email preview: "_s);
@@ -266,7 +266,7 @@ QCoro::Task<QString> BillingDatasource::getPaymentLink(QString invoiceId)
     auto call = billingCall<QString>(
         _client,
         [&] {
-            return RepositoryRequest { "POST",
+            return DatasourceRequest { "POST",
                 ApiConstants::invoiceAction(invoiceId, u"payment-link"_s) };
         },
         [](const Json &body) {
@@ -281,7 +281,7 @@ QCoro::Task<Invoice> BillingDatasource::activateInvoice(QString invoiceId)
     auto call = billingCall<Invoice>(
         _client,
         [&] {
-            return RepositoryRequest { "POST",
+            return DatasourceRequest { "POST",
                 ApiConstants::invoiceAction(invoiceId, u"activate"_s) };
         },
         replyshape::readRecord<Invoice>, u"Failed to activate invoice: "_s);
@@ -293,7 +293,7 @@ QCoro::Task<> BillingDatasource::deleteInvoice(QString invoiceId)
     auto call = billingCall<IgnoredReply>(
         _client,
         [&] {
-            return RepositoryRequest { "DELETE", ApiConstants::invoiceById(invoiceId) };
+            return DatasourceRequest { "DELETE", ApiConstants::invoiceById(invoiceId) };
         },
         ignoreReply, u"Failed to delete invoice: "_s);
     co_await std::move(call);
@@ -304,7 +304,7 @@ QCoro::Task<Invoice> BillingDatasource::exportInvoiceToQuickBooks(QString invoic
     auto call = billingCall<Invoice>(
         _client,
         [&] {
-            return RepositoryRequest { "POST",
+            return DatasourceRequest { "POST",
                 ApiConstants::invoiceAction(invoiceId, u"export-quickbooks"_s) };
         },
         replyshape::readRecord<Invoice>, u"Failed to sync invoice to QuickBooks: "_s);
@@ -316,7 +316,7 @@ QCoro::Task<Invoice> BillingDatasource::pullInvoiceQuickBooksPayments(QString in
     auto call = billingCall<Invoice>(
         _client,
         [&] {
-            return RepositoryRequest { "POST",
+            return DatasourceRequest { "POST",
                 ApiConstants::invoiceAction(invoiceId, u"pull-quickbooks-payments"_s) };
         },
         replyshape::readRecord<Invoice>, u"Failed to pull payments from QuickBooks: "_s);
@@ -331,7 +331,7 @@ QCoro::Task<Json> BillingDatasource::getInvoiceDefaults(std::optional<QString> p
             http::Query query;
             if (projectId)
                 query.append({ u"project_id"_s, *projectId });
-            return RepositoryRequest { "GET", ApiConstants::invoiceDefaults(), {}, query };
+            return DatasourceRequest { "GET", ApiConstants::invoiceDefaults(), {}, query };
         },
         [](const Json &body) { return replyshape::requiredDataObject(body); },
         [](const std::exception_ptr &) { return Json::object(); });

@@ -53,7 +53,7 @@ QCoro::Task<QList<Payment>> BillingDatasource::getPayments(int pageSize, Payment
             given::put(query, u"status"_s, filter.status);
             query.append({ u"page"_s, u"1"_s });
             query.append({ u"per_page"_s, QString::number(pageSize) });
-            return RepositoryRequest { "GET", ApiConstants::payments(), {}, query };
+            return DatasourceRequest { "GET", ApiConstants::payments(), {}, query };
         },
         readPaymentPage, u"Failed to load payments: "_s);
     co_return co_await std::move(call);
@@ -64,7 +64,7 @@ QCoro::Task<Payment> BillingDatasource::getPayment(QString paymentId)
     auto call = billingCall<Payment>(
         _client,
         [&] {
-            return RepositoryRequest { "GET", ApiConstants::paymentById(paymentId) };
+            return DatasourceRequest { "GET", ApiConstants::paymentById(paymentId) };
         },
         replyshape::readRecord<Payment>, u"Failed to load payment: "_s);
     co_return co_await std::move(call);
@@ -75,7 +75,7 @@ QCoro::Task<QList<Payment>> BillingDatasource::getInvoicePayments(QString invoic
     auto call = billingCall<QList<Payment>>(
         _client,
         [&] {
-            return RepositoryRequest { "GET",
+            return DatasourceRequest { "GET",
                 ApiConstants::invoiceAction(invoiceId, u"payments"_s) };
         },
         readInvoicePayments, u"Failed to load invoice payments: "_s);
@@ -87,7 +87,7 @@ QCoro::Task<Payment> BillingDatasource::createPayment(Json body)
     auto call = billingCall<Payment>(
         _client,
         [&] {
-            return RepositoryRequest { "POST", ApiConstants::payments(), body };
+            return DatasourceRequest { "POST", ApiConstants::payments(), body };
         },
         replyshape::readRecord<Payment>, u"Failed to create payment: "_s);
     co_return co_await std::move(call);
@@ -98,7 +98,7 @@ QCoro::Task<Payment> BillingDatasource::updatePayment(QString paymentId, Json bo
     auto call = billingCall<Payment>(
         _client,
         [&] {
-            return RepositoryRequest { "PUT", ApiConstants::paymentById(paymentId), body };
+            return DatasourceRequest { "PUT", ApiConstants::paymentById(paymentId), body };
         },
         replyshape::readRecord<Payment>, u"Failed to update payment: "_s);
     co_return co_await std::move(call);
@@ -112,7 +112,7 @@ QCoro::Task<> BillingDatasource::deletePayment(QString paymentId, bool deleteInQ
             http::Query query;
             if (deleteInQuickBooks)
                 query.append({ u"delete_in_quickbooks"_s, u"1"_s });
-            return RepositoryRequest { "DELETE", ApiConstants::paymentById(paymentId), {}, query };
+            return DatasourceRequest { "DELETE", ApiConstants::paymentById(paymentId), {}, query };
         },
         ignoreReply, u"Failed to delete payment: "_s);
     co_await std::move(call);
@@ -123,7 +123,7 @@ QCoro::Task<Payment> BillingDatasource::refundPayment(QString paymentId, double 
     auto call = billingCall<Payment>(
         _client,
         [&] {
-            return RepositoryRequest { "POST", ApiConstants::paymentAction(paymentId, u"refund"_s),
+            return DatasourceRequest { "POST", ApiConstants::paymentAction(paymentId, u"refund"_s),
                 Json { { "amount", amount } } };
         },
         readRefundedPayment, u"Failed to refund payment: "_s);
@@ -135,7 +135,7 @@ QCoro::Task<> BillingDatasource::exportPaymentToQuickBooks(QString paymentId)
     auto call = billingCall<IgnoredReply>(
         _client,
         [&] {
-            return RepositoryRequest { "POST",
+            return DatasourceRequest { "POST",
                 ApiConstants::paymentAction(paymentId, u"export-quickbooks"_s) };
         },
         ignoreReply, u"Failed to export payment to QuickBooks: "_s);
@@ -147,7 +147,7 @@ QCoro::Task<GatewaySync> BillingDatasource::syncPaymentGatewayStatus(QString pay
     auto call = billingCall<GatewaySync>(
         _client,
         [&] {
-            return RepositoryRequest { "POST",
+            return DatasourceRequest { "POST",
                 ApiConstants::paymentAction(paymentId, u"sync-gateway-status"_s) };
         },
         readGatewaySync, u"Failed to sync payment gateway status: "_s);
@@ -159,7 +159,7 @@ QCoro::Task<> BillingDatasource::saveInstallments(QString planId, Json installme
     auto call = billingCall<IgnoredReply>(
         _client,
         [&] {
-            return RepositoryRequest { "PUT", ApiConstants::paymentPlanInstallments(planId),
+            return DatasourceRequest { "PUT", ApiConstants::paymentPlanInstallments(planId),
                 Json { { "installments", installments } } };
         },
         ignoreReply, u"Failed to save installments: "_s);
@@ -177,7 +177,7 @@ QCoro::Task<Installment> BillingDatasource::updateInstallment(
                 body["amount"] = *amount;
             if (dueDate)
                 body["due_date"] = dueDate->toStdString();
-            return RepositoryRequest { "PUT", ApiConstants::installmentById(installmentId), body };
+            return DatasourceRequest { "PUT", ApiConstants::installmentById(installmentId), body };
         },
         replyshape::readRecord<Installment>, u"Failed to update installment: "_s);
     co_return co_await std::move(call);
@@ -188,7 +188,7 @@ QCoro::Task<> BillingDatasource::deleteInstallment(QString installmentId)
     auto call = billingCall<IgnoredReply>(
         _client,
         [&] {
-            return RepositoryRequest { "DELETE", ApiConstants::installmentById(installmentId) };
+            return DatasourceRequest { "DELETE", ApiConstants::installmentById(installmentId) };
         },
         ignoreReply, u"Failed to delete installment: "_s);
     co_await std::move(call);
@@ -199,7 +199,7 @@ QCoro::Task<> BillingDatasource::splitInstallment(QString installmentId, Json in
     auto call = billingCall<IgnoredReply>(
         _client,
         [&] {
-            return RepositoryRequest { "POST",
+            return DatasourceRequest { "POST",
                 ApiConstants::installmentAction(installmentId, u"split"_s),
                 Json { { "installments", installments } } };
         },
@@ -213,7 +213,7 @@ QCoro::Task<Installment> BillingDatasource::linkInstallmentPayment(
     auto call = billingCall<Installment>(
         _client,
         [&] {
-            return RepositoryRequest { "POST",
+            return DatasourceRequest { "POST",
                 ApiConstants::installmentAction(installmentId, u"link-payment"_s),
                 Json { { "payment_id", paymentId.toStdString() } } };
         },
@@ -226,7 +226,7 @@ QCoro::Task<Installment> BillingDatasource::unlinkInstallmentPayment(QString ins
     auto call = billingCall<Installment>(
         _client,
         [&] {
-            return RepositoryRequest { "DELETE",
+            return DatasourceRequest { "DELETE",
                 ApiConstants::installmentAction(installmentId, u"link-payment"_s) };
         },
         replyshape::readRecord<Installment>, u"Failed to unlink installment payment: "_s);
@@ -248,7 +248,7 @@ QCoro::Task<Json> BillingDatasource::sendInstallmentInvoice(
                 body["send_sms"] = true;
             if (sending.smsMessage)
                 body["sms_message"] = sending.smsMessage->toStdString();
-            RepositoryRequest request { "POST",
+            DatasourceRequest request { "POST",
                 ApiConstants::installmentAction(installmentId, u"send"_s) };
             if (!body.empty())
                 request.body = body;
@@ -270,7 +270,7 @@ QCoro::Task<Json> BillingDatasource::getInvoiceStats(
             if (to)
                 query.append({ u"date_to"_s, to->toString(Qt::ISODate) });
             given::put(query, u"salesperson"_s, salesperson);
-            return RepositoryRequest { "GET", ApiConstants::invoiceStats(), {}, query };
+            return DatasourceRequest { "GET", ApiConstants::invoiceStats(), {}, query };
         },
         [](const Json &body) { return replyshape::requiredDataObject(body); },
         u"Failed to load invoice stats: "_s);
@@ -282,7 +282,7 @@ QCoro::Task<Json> BillingDatasource::getPaymentStats()
     auto call = billingCall<Json>(
         _client,
         [&] {
-            return RepositoryRequest { "GET", ApiConstants::paymentStats() };
+            return DatasourceRequest { "GET", ApiConstants::paymentStats() };
         },
         [](const Json &body) { return replyshape::requiredDataObject(body); },
         u"Failed to load payment stats: "_s);

@@ -2,11 +2,11 @@
 
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
+#include "data/datasources/datasource_request.h"
 #include "data/models/calendar/activity_photo.h"
 #include "data/models/calendar/schedule_template.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "data/models/quotes/order.h"
-#include "data/repositories/repository_request.h"
 #include "data/wire/given.h"
 #include "data/wire/reply_shapes.h"
 
@@ -50,7 +50,7 @@ Json coordinates(std::optional<double> latitude, std::optional<double> longitude
 }
 
 // A field action: POST below the activity, answered with the updated activity.
-RepositoryRequest activityPost(const QString &activityId, const QString &action, http::Body body)
+DatasourceRequest activityPost(const QString &activityId, const QString &action, http::Body body)
 {
     return { "POST", ApiConstants::activityAction(activityId, action), std::move(body) };
 }
@@ -72,10 +72,10 @@ CalendarDatasource::CalendarDatasource(std::shared_ptr<http::Client> client)
     : _client(std::move(client))
 { }
 
-QCoro::Task<Json> CalendarDatasource::send(RepositoryRequest request)
+QCoro::Task<Json> CalendarDatasource::send(DatasourceRequest request)
 {
     // Handed on, not copied: a calendar reply can hold thousands of activities.
-    http::Response response = co_await sendRepositoryRequest(*_client, request);
+    http::Response response = co_await sendDatasourceRequest(*_client, request);
     co_return std::move(response.data);
 }
 
@@ -85,7 +85,7 @@ QCoro::Task<Json> CalendarDatasource::getCalendar(QString startDate, QString end
     http::Query query { { u"start_date"_s, startDate }, { u"end_date"_s, endDate } };
     appendIds(query, u"assigned_to"_s, assignedTo);
     appendIds(query, u"salesperson_id"_s, salespersonIds);
-    const RepositoryRequest request { "GET", ApiConstants::activityCalendar(), {}, query };
+    const DatasourceRequest request { "GET", ApiConstants::activityCalendar(), {}, query };
     Json body = co_await send(request);
     replyshape::bodyObject(body);
     co_return body;
@@ -93,7 +93,7 @@ QCoro::Task<Json> CalendarDatasource::getCalendar(QString startDate, QString end
 
 QCoro::Task<QList<ScheduledActivity>> CalendarDatasource::getActivities(ActivityListFilter filter)
 {
-    const RepositoryRequest request { "GET", ApiConstants::activities(), {},
+    const DatasourceRequest request { "GET", ApiConstants::activities(), {},
         activityListQuery(filter) };
     const Json body = co_await send(request);
     co_return replyshape::readEach<ScheduledActivity>(replyshape::pageDataList(body));
@@ -101,7 +101,7 @@ QCoro::Task<QList<ScheduledActivity>> CalendarDatasource::getActivities(Activity
 
 QCoro::Task<Json> CalendarDatasource::getSchedule(QString startDate, QString endDate)
 {
-    const RepositoryRequest request { "GET", ApiConstants::activitySchedule(), {},
+    const DatasourceRequest request { "GET", ApiConstants::activitySchedule(), {},
         { { u"start_date"_s, startDate }, { u"end_date"_s, endDate } } };
     Json body = co_await send(request);
     replyshape::bodyObject(body);
@@ -111,28 +111,28 @@ QCoro::Task<Json> CalendarDatasource::getSchedule(QString startDate, QString end
 QCoro::Task<QList<ProjectActivityPhotoGroup>> CalendarDatasource::getProjectActivityPhotos(
     QString projectId)
 {
-    const RepositoryRequest request { "GET", ApiConstants::projectActivityPhotos(projectId) };
+    const DatasourceRequest request { "GET", ApiConstants::projectActivityPhotos(projectId) };
     const Json body = co_await send(request);
     co_return replyshape::readEach<ProjectActivityPhotoGroup>(replyshape::dataListOrEmpty(body));
 }
 
 QCoro::Task<Order> CalendarDatasource::getOrder(QString orderId)
 {
-    const RepositoryRequest request { "GET", ApiConstants::orderById(orderId) };
+    const DatasourceRequest request { "GET", ApiConstants::orderById(orderId) };
     const Json body = co_await send(request);
     co_return replyshape::readRecord<Order>(body);
 }
 
 QCoro::Task<ScheduledActivity> CalendarDatasource::createActivity(Json fields)
 {
-    const RepositoryRequest request { "POST", ApiConstants::activities(), fields };
+    const DatasourceRequest request { "POST", ApiConstants::activities(), fields };
     const Json body = co_await send(request);
     co_return replyshape::readRecord<ScheduledActivity>(body);
 }
 
 QCoro::Task<QList<ScheduleTemplate>> CalendarDatasource::getScheduleTemplates()
 {
-    const RepositoryRequest request { "GET", ApiConstants::scheduleTemplates(), {},
+    const DatasourceRequest request { "GET", ApiConstants::scheduleTemplates(), {},
         { { u"per_page"_s, u"100"_s } } };
     const Json body = co_await send(request);
     co_return replyshape::readEach<ScheduleTemplate>(replyshape::pageDataList(body));
@@ -141,7 +141,7 @@ QCoro::Task<QList<ScheduleTemplate>> CalendarDatasource::getScheduleTemplates()
 QCoro::Task<> CalendarDatasource::createScheduleTemplate(
     QString name, QList<ScheduleTemplateItem> items)
 {
-    const RepositoryRequest request { "POST", ApiConstants::scheduleTemplates(),
+    const DatasourceRequest request { "POST", ApiConstants::scheduleTemplates(),
         scheduleTemplateBody(name, items) };
     co_await send(request);
 }
@@ -149,7 +149,7 @@ QCoro::Task<> CalendarDatasource::createScheduleTemplate(
 QCoro::Task<> CalendarDatasource::updateScheduleTemplate(
     QString templateId, QString name, QList<ScheduleTemplateItem> items)
 {
-    const RepositoryRequest request { "PATCH", ApiConstants::scheduleTemplateById(templateId),
+    const DatasourceRequest request { "PATCH", ApiConstants::scheduleTemplateById(templateId),
         scheduleTemplateBody(name, items) };
     co_await send(request);
 }
@@ -158,13 +158,13 @@ QCoro::Task<> CalendarDatasource::batchReschedule(Json updates)
 {
     Json body = Json::object();
     body["updates"] = std::move(updates);
-    const RepositoryRequest request { "PATCH", ApiConstants::activityBatchReschedule(), body };
+    const DatasourceRequest request { "PATCH", ApiConstants::activityBatchReschedule(), body };
     co_await send(request);
 }
 
 QCoro::Task<ScheduledActivity> CalendarDatasource::getActivity(QString activityId)
 {
-    const RepositoryRequest request { "GET", ApiConstants::activityById(activityId) };
+    const DatasourceRequest request { "GET", ApiConstants::activityById(activityId) };
     const Json body = co_await send(request);
     co_return replyshape::readRecord<ScheduledActivity>(body);
 }
@@ -181,21 +181,21 @@ QCoro::Task<ScheduledActivity> CalendarDatasource::rescheduleActivity(
         fields["change_reason"] = reschedule.changeReason.toStdString();
     if (reschedule.force)
         fields["force_schedule"] = true;
-    const RepositoryRequest request = activityPost(activityId, u"reschedule"_s, fields);
+    const DatasourceRequest request = activityPost(activityId, u"reschedule"_s, fields);
     const Json body = co_await send(request);
     co_return replyshape::readRecord<ScheduledActivity>(body);
 }
 
 QCoro::Task<ScheduledActivity> CalendarDatasource::updateActivity(QString activityId, Json changes)
 {
-    const RepositoryRequest request { "PUT", ApiConstants::activityById(activityId), changes };
+    const DatasourceRequest request { "PUT", ApiConstants::activityById(activityId), changes };
     const Json body = co_await send(request);
     co_return replyshape::readRecord<ScheduledActivity>(body);
 }
 
 QCoro::Task<ScheduledActivity> CalendarDatasource::startTravel(QString activityId)
 {
-    const RepositoryRequest request = activityPost(activityId, u"travel"_s, {});
+    const DatasourceRequest request = activityPost(activityId, u"travel"_s, {});
     const Json body = co_await send(request);
     co_return replyshape::readRecord<ScheduledActivity>(body);
 }
@@ -203,7 +203,7 @@ QCoro::Task<ScheduledActivity> CalendarDatasource::startTravel(QString activityI
 QCoro::Task<ScheduledActivity> CalendarDatasource::checkIn(
     QString activityId, std::optional<double> latitude, std::optional<double> longitude)
 {
-    const RepositoryRequest request
+    const DatasourceRequest request
         = activityPost(activityId, u"check-in"_s, coordinates(latitude, longitude));
     const Json body = co_await send(request);
     co_return replyshape::readRecord<ScheduledActivity>(body);
@@ -215,21 +215,21 @@ QCoro::Task<ScheduledActivity> CalendarDatasource::checkOut(QString activityId,
     Json fields = coordinates(latitude, longitude);
     if (skipSignOff)
         fields["skip_sign_off"] = true;
-    const RepositoryRequest request = activityPost(activityId, u"check-out"_s, fields);
+    const DatasourceRequest request = activityPost(activityId, u"check-out"_s, fields);
     const Json body = co_await send(request);
     co_return replyshape::readRecord<ScheduledActivity>(body);
 }
 
 QCoro::Task<ScheduledActivity> CalendarDatasource::pauseActivity(QString activityId)
 {
-    const RepositoryRequest request = activityPost(activityId, u"pause"_s, {});
+    const DatasourceRequest request = activityPost(activityId, u"pause"_s, {});
     const Json body = co_await send(request);
     co_return replyshape::readRecord<ScheduledActivity>(body);
 }
 
 QCoro::Task<ScheduledActivity> CalendarDatasource::resumeActivity(QString activityId)
 {
-    const RepositoryRequest request = activityPost(activityId, u"resume"_s, {});
+    const DatasourceRequest request = activityPost(activityId, u"resume"_s, {});
     const Json body = co_await send(request);
     co_return replyshape::readRecord<ScheduledActivity>(body);
 }
@@ -240,7 +240,7 @@ QCoro::Task<ScheduledActivity> CalendarDatasource::saveSignature(
     Json fields = Json::object();
     fields["signature"] = signature;
     fields["customer_name"] = customerName;
-    const RepositoryRequest request = activityPost(activityId, u"signature"_s, fields);
+    const DatasourceRequest request = activityPost(activityId, u"signature"_s, fields);
     const Json body = co_await send(request);
     co_return replyshape::readRecord<ScheduledActivity>(body);
 }

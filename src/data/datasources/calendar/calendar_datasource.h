@@ -25,7 +25,7 @@ struct ActivityPhoto;
 struct CascadePlan;
 struct Order;
 struct ProjectActivityPhotoGroup;
-struct RepositoryRequest;
+struct DatasourceRequest;
 struct ScheduledActivity;
 struct ScheduleTemplate;
 struct ScheduleTemplateItem;
@@ -99,7 +99,7 @@ public:
 
 private:
     // The reply's body.
-    QCoro::Task<Json> send(RepositoryRequest request);
+    QCoro::Task<Json> send(DatasourceRequest request);
 
     std::shared_ptr<http::Client> _client;
 };

@@ -3,7 +3,7 @@
 #include "data/datasources/calendar/calendar_datasource.h"
 
 #include "core/network/api_constants.h"
-#include "data/repositories/repository_request.h"
+#include "data/datasources/datasource_request.h"
 #include "data/wire/given.h"
 
 #include <nlohmann/json.hpp>
@@ -13,7 +13,7 @@ using Json = nlohmann::ordered_json;
 
 QCoro::Task<> CalendarDatasource::postActivityAction(QString activityId, QString action, Json body)
 {
-    const RepositoryRequest request { "POST", ApiConstants::activityAction(activityId, action),
+    const DatasourceRequest request { "POST", ApiConstants::activityAction(activityId, action),
         body.is_null() ? http::Body {} : http::Body(body) };
     co_await send(request);
 }
@@ -24,14 +24,14 @@ QCoro::Task<> CalendarDatasource::updateActivityNotes(
     Json body = Json::object();
     given::put(body, "notes", notes);
     given::put(body, "internal_notes", internalNotes);
-    const RepositoryRequest request { "PATCH", ApiConstants::activityAction(activityId, u"notes"_s),
+    const DatasourceRequest request { "PATCH", ApiConstants::activityAction(activityId, u"notes"_s),
         body };
     co_await send(request);
 }
 
 QCoro::Task<> CalendarDatasource::deleteActivity(QString activityId)
 {
-    const RepositoryRequest request { "DELETE", ApiConstants::activityById(activityId) };
+    const DatasourceRequest request { "DELETE", ApiConstants::activityById(activityId) };
     co_await send(request);
 }
 
@@ -40,7 +40,7 @@ QCoro::Task<> CalendarDatasource::deleteActivities(QStringList activityIds)
     Json ids = Json::array();
     for (const QString &id : activityIds)
         ids.push_back(id.toStdString());
-    const RepositoryRequest request { "POST", ApiConstants::activityBulkDelete(),
+    const DatasourceRequest request { "POST", ApiConstants::activityBulkDelete(),
         Json { { "ids", ids } } };
     co_await send(request);
 }

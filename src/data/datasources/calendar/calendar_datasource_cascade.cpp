@@ -5,8 +5,8 @@
 
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
+#include "data/datasources/datasource_request.h"
 #include "data/models/calendar/cascade_plan.h"
-#include "data/repositories/repository_request.h"
 
 #include "http/client.h"
 
@@ -33,7 +33,7 @@ Json cascadeBody(const CascadeRequest &request)
 QCoro::Task<CascadePlan> CalendarDatasource::rescheduleCascade(
     QString activityId, CascadeRequest cascade)
 {
-    const RepositoryRequest request { "POST",
+    const DatasourceRequest request { "POST",
         ApiConstants::activityAction(activityId, u"reschedule-cascade"_s), cascadeBody(cascade) };
     const Json body = co_await send(request);
     co_return replyshape::readRecord<CascadePlan>(body);

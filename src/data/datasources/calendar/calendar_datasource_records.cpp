@@ -5,10 +5,10 @@
 
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
+#include "data/datasources/datasource_request.h"
 #include "data/models/calendar/activity_checklist_item.h"
 #include "data/models/calendar/activity_internal_note.h"
 #include "data/models/calendar/activity_photo.h"
-#include "data/repositories/repository_request.h"
 
 #include "http/client.h"
 #include "http/form_data.h"
@@ -49,7 +49,7 @@ ChecklistPhases checklistByPhase(const Json &body)
 
 QCoro::Task<ActivityPhotoGroups> CalendarDatasource::getActivityPhotos(QString activityId)
 {
-    const RepositoryRequest request { "GET",
+    const DatasourceRequest request { "GET",
         ApiConstants::activityAction(activityId, u"photos"_s) };
     const Json body = co_await send(request);
     co_return photosByGroup(body);
@@ -61,7 +61,7 @@ QCoro::Task<ActivityPhoto> CalendarDatasource::uploadActivityPhotoBytes(
     http::FormData form;
     form.addField(u"type"_s, photoType);
     form.addFile(u"photo"_s, http::FormFile::fromBytes(bytes, fileName));
-    const RepositoryRequest request { "POST", ApiConstants::activityAction(activityId, u"photos"_s),
+    const DatasourceRequest request { "POST", ApiConstants::activityAction(activityId, u"photos"_s),
         form };
     const Json body = co_await send(request);
     co_return replyshape::readRecord<ActivityPhoto>(body);
@@ -69,13 +69,13 @@ QCoro::Task<ActivityPhoto> CalendarDatasource::uploadActivityPhotoBytes(
 
 QCoro::Task<> CalendarDatasource::deleteActivityPhoto(QString photoId)
 {
-    const RepositoryRequest request { "DELETE", ApiConstants::activityPhotoById(photoId) };
+    const DatasourceRequest request { "DELETE", ApiConstants::activityPhotoById(photoId) };
     co_await send(request);
 }
 
 QCoro::Task<ChecklistPhases> CalendarDatasource::getActivityChecklist(QString activityId)
 {
-    const RepositoryRequest request { "GET",
+    const DatasourceRequest request { "GET",
         ApiConstants::activityAction(activityId, u"checklist"_s) };
     const Json body = co_await send(request);
     co_return checklistByPhase(body);
@@ -89,7 +89,7 @@ QCoro::Task<ActivityChecklistItem> CalendarDatasource::addChecklistItem(
     fields["is_required"] = false;
     fields["requires_photo"] = false;
     fields["requires_note"] = false;
-    const RepositoryRequest request { "POST",
+    const DatasourceRequest request { "POST",
         ApiConstants::activityAction(activityId, u"checklist/items"_s), fields };
     const Json body = co_await send(request);
     co_return replyshape::readRecord<ActivityChecklistItem>(body);
@@ -101,14 +101,14 @@ QCoro::Task<ActivityChecklistItem> CalendarDatasource::toggleChecklistItemComple
     Json fields = Json::object();
     if (note)
         fields["note"] = *note;
-    const RepositoryRequest request { "POST", ApiConstants::checklistItemToggle(itemId), fields };
+    const DatasourceRequest request { "POST", ApiConstants::checklistItemToggle(itemId), fields };
     const Json body = co_await send(request);
     co_return replyshape::readRecord<ActivityChecklistItem>(body);
 }
 
 QCoro::Task<QList<ActivityInternalNote>> CalendarDatasource::listInternalNotes(QString activityId)
 {
-    const RepositoryRequest request { "GET",
+    const DatasourceRequest request { "GET",
         ApiConstants::activityAction(activityId, u"internal-notes"_s) };
     const Json body = co_await send(request);
     co_return replyshape::readRecordList<ActivityInternalNote>(body);
@@ -122,7 +122,7 @@ QCoro::Task<ActivityInternalNote> CalendarDatasource::createInternalNote(
         form.addField(u"body"_s, *body);
     for (const InternalNoteFile &file : std::as_const(attachments))
         form.addFile(u"attachments[]"_s, http::FormFile::fromBytes(file.bytes, file.filename));
-    const RepositoryRequest request { "POST",
+    const DatasourceRequest request { "POST",
         ApiConstants::activityAction(activityId, u"internal-notes"_s), form };
     const Json reply = co_await send(request);
     co_return replyshape::readRecord<ActivityInternalNote>(reply);
@@ -135,7 +135,7 @@ QCoro::Task<ActivityInternalNote> CalendarDatasource::updateInternalNote(
     form.addField(u"_method"_s, u"PATCH"_s);
     if (body)
         form.addField(u"body"_s, *body);
-    const RepositoryRequest request { "POST",
+    const DatasourceRequest request { "POST",
         ApiConstants::activityInternalNote(activityId, noteId), form };
     const Json reply = co_await send(request);
     co_return replyshape::readRecord<ActivityInternalNote>(reply);
@@ -143,7 +143,7 @@ QCoro::Task<ActivityInternalNote> CalendarDatasource::updateInternalNote(
 
 QCoro::Task<> CalendarDatasource::deleteInternalNote(QString activityId, QString noteId)
 {
-    const RepositoryRequest request { "DELETE",
+    const DatasourceRequest request { "DELETE",
         ApiConstants::activityInternalNote(activityId, noteId) };
     co_await send(request);
 }

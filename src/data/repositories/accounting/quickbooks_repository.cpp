@@ -12,8 +12,12 @@
 
 using Json = nlohmann::ordered_json;
 
+QuickBooksRepository::QuickBooksRepository(std::shared_ptr<QuickBooksDatasource> datasource)
+    : _datasource(std::move(datasource))
+{ }
+
 QuickBooksRepository::QuickBooksRepository(std::shared_ptr<http::Client> client)
-    : _datasource(std::make_shared<QuickBooksDatasource>(std::move(client)))
+    : QuickBooksRepository(std::make_shared<QuickBooksDatasource>(std::move(client)))
 { }
 
 QCoro::Task<std::optional<QuickBooksConnection>> QuickBooksRepository::getConnection()

@@ -47,6 +47,7 @@ class QuickBooksRepository {
 public:
     using Json = nlohmann::ordered_json;
 
+    explicit QuickBooksRepository(std::shared_ptr<QuickBooksDatasource> datasource);
     explicit QuickBooksRepository(std::shared_ptr<http::Client> client);
 
     // Connection and sync runs.

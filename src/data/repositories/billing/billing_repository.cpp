@@ -8,8 +8,12 @@
 
 using Json = nlohmann::ordered_json;
 
+BillingRepository::BillingRepository(std::shared_ptr<BillingDatasource> datasource)
+    : _datasource(std::move(datasource))
+{ }
+
 BillingRepository::BillingRepository(std::shared_ptr<http::Client> client)
-    : _datasource(std::make_shared<BillingDatasource>(std::move(client)))
+    : BillingRepository(std::make_shared<BillingDatasource>(std::move(client)))
 { }
 
 QCoro::Task<QList<Invoice>> BillingRepository::getInvoices(InvoiceFilter filter)

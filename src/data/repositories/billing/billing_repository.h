@@ -33,6 +33,7 @@ class BillingRepository {
 public:
     using Json = nlohmann::ordered_json;
 
+    explicit BillingRepository(std::shared_ptr<BillingDatasource> datasource);
     explicit BillingRepository(std::shared_ptr<http::Client> client);
     virtual ~BillingRepository() = default;
 

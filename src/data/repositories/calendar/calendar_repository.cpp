@@ -13,8 +13,12 @@
 
 using Json = nlohmann::ordered_json;
 
+CalendarRepository::CalendarRepository(std::shared_ptr<CalendarDatasource> datasource)
+    : _datasource(std::move(datasource))
+{ }
+
 CalendarRepository::CalendarRepository(std::shared_ptr<http::Client> client)
-    : _datasource(std::make_shared<CalendarDatasource>(std::move(client)))
+    : CalendarRepository(std::make_shared<CalendarDatasource>(std::move(client)))
 { }
 
 QCoro::Task<Json> CalendarRepository::getCalendar(QString startDate, QString endDate,

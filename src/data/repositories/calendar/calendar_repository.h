@@ -38,6 +38,7 @@ class CalendarRepository {
 public:
     using Json = nlohmann::ordered_json;
 
+    explicit CalendarRepository(std::shared_ptr<CalendarDatasource> datasource);
     explicit CalendarRepository(std::shared_ptr<http::Client> client);
 
     // Dates in the API's date form; empty id lists are not sent.

@@ -2,6 +2,7 @@
 
 #include "core/utils/json_io.h"
 #include "data/datasources/company/settings_datasource.h"
+#include "data/datasources/datasource_request.h"
 #include "data/models/billing/invoice_settings.h"
 #include "data/models/calendar/calendar_settings.h"
 #include "data/models/calendar/company_activity_type.h"
@@ -13,7 +14,6 @@
 #include "data/models/quotes/quote_workflow_settings.h"
 #include "data/repositories/company/settings_reply.h"
 #include "data/repositories/repository_failure.h"
-#include "data/repositories/repository_request.h"
 #include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
@@ -69,8 +69,12 @@ http::Query facilityQuery(const std::optional<QString> &facilityId)
 
 } // namespace
 
+SettingsRepository::SettingsRepository(std::shared_ptr<SettingsDatasource> datasource)
+    : _datasource(std::move(datasource))
+{ }
+
 SettingsRepository::SettingsRepository(std::shared_ptr<http::Client> client)
-    : _datasource(std::make_shared<SettingsDatasource>(std::move(client)))
+    : SettingsRepository(std::make_shared<SettingsDatasource>(std::move(client)))
 { }
 
 QCoro::Task<ActivityColorSettings> SettingsRepository::getActivityColorSettings(QString companyId)

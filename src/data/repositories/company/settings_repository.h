@@ -35,6 +35,7 @@ class SettingsRepository {
 public:
     using Json = nlohmann::ordered_json;
 
+    explicit SettingsRepository(std::shared_ptr<SettingsDatasource> datasource);
     explicit SettingsRepository(std::shared_ptr<http::Client> client);
     virtual ~SettingsRepository() = default;
 

@@ -2,6 +2,7 @@
 
 #include "core/errors/app_exception.h"
 #include "data/datasources/company/settings_datasource.h"
+#include "data/datasources/datasource_request.h"
 #include "data/models/billing/invoice_settings.h"
 #include "data/models/calendar/calendar_settings.h"
 #include "data/models/calendar/company_activity_type.h"
@@ -13,7 +14,6 @@
 #include "data/models/text_key_map_json.h"
 #include "data/repositories/company/settings_reply.h"
 #include "data/repositories/repository_failure.h"
-#include "data/repositories/repository_request.h"
 #include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;

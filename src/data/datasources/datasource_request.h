@@ -16,8 +16,8 @@ namespace http {
 class Client;
 }
 
-// One request of a repository that talks to the HTTP client itself.
-struct RepositoryRequest {
+// One request of a data source, as the HTTP client sends it.
+struct DatasourceRequest {
     QByteArray method;
     QString path;
     http::Body body = {};
@@ -32,8 +32,8 @@ inline IgnoredReply ignoreReply(const nlohmann::ordered_json &)
     return {};
 }
 
-QCoro::Task<http::Response> sendRepositoryRequest(
-    http::Client &client, const RepositoryRequest &request);
+QCoro::Task<http::Response> sendDatasourceRequest(
+    http::Client &client, const DatasourceRequest &request);
 
 // Awaits one request of a data source and reads its reply with `read`. Whatever fails on the
 // way (a path value that is refused, the transport, the reading) goes to `onFailure`, which
@@ -57,12 +57,12 @@ QCoro::Task<Result> awaitAndRead(
 // gives the result that stands in for it. Include from .cpp files only.
 template <typename Result, typename Read, typename OnFailure>
 QCoro::Task<Result> requestAndRead(std::shared_ptr<http::Client> client,
-    std::function<RepositoryRequest()> build, Read read, OnFailure onFailure)
+    std::function<DatasourceRequest()> build, Read read, OnFailure onFailure)
 {
     std::exception_ptr failure;
     try {
-        const RepositoryRequest request = build();
-        const http::Response response = co_await sendRepositoryRequest(*client, request);
+        const DatasourceRequest request = build();
+        const http::Response response = co_await sendDatasourceRequest(*client, request);
         co_return read(response.data);
     } catch (...) {
         failure = std::current_exception();
