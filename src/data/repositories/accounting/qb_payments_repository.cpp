@@ -30,15 +30,22 @@ QbPaymentResult chargeSucceeded(const Json &body)
 
 } // namespace
 
-QbPaymentsRepository::QbPaymentsRepository(std::shared_ptr<http::Client> client)
-    : QbPaymentsRepository(std::move(client), std::make_shared<http::Client>(), 30s,
+QbPaymentsRepository::QbPaymentsRepository(std::shared_ptr<QbPaymentsDatasource> datasource)
+    : QbPaymentsRepository(std::move(datasource), std::make_shared<http::Client>(), 30s,
         OutsideServices::quickBooksPaymentsHost())
 { }
 
 QbPaymentsRepository::QbPaymentsRepository(std::shared_ptr<http::Client> client,
     std::shared_ptr<http::Client> tokenizer, std::chrono::milliseconds tokenizeTimeout,
     QString tokensHost)
-    : _datasource(std::make_shared<QbPaymentsDatasource>(std::move(client)))
+    : QbPaymentsRepository(std::make_shared<QbPaymentsDatasource>(std::move(client)),
+        std::move(tokenizer), tokenizeTimeout, std::move(tokensHost))
+{ }
+
+QbPaymentsRepository::QbPaymentsRepository(std::shared_ptr<QbPaymentsDatasource> datasource,
+    std::shared_ptr<http::Client> tokenizer, std::chrono::milliseconds tokenizeTimeout,
+    QString tokensHost)
+    : _datasource(std::move(datasource))
     , _tokenizer(std::move(tokenizer))
     , _tokenizeTimeout(tokenizeTimeout)
     , _tokensHost(std::move(tokensHost))

@@ -66,9 +66,12 @@ public:
     using Json = nlohmann::ordered_json;
 
     // Cards are tokenised only at the payments host the build settings name.
-    explicit QbPaymentsRepository(std::shared_ptr<http::Client> client);
+    explicit QbPaymentsRepository(std::shared_ptr<QbPaymentsDatasource> datasource);
     // `tokenizer` sends only the tokenisation request; it must carry nothing of the backend.
     // The tokens address the backend names is used only on `tokensHost`.
+    QbPaymentsRepository(std::shared_ptr<QbPaymentsDatasource> datasource,
+        std::shared_ptr<http::Client> tokenizer, std::chrono::milliseconds tokenizeTimeout,
+        QString tokensHost);
     QbPaymentsRepository(std::shared_ptr<http::Client> client,
         std::shared_ptr<http::Client> tokenizer, std::chrono::milliseconds tokenizeTimeout,
         QString tokensHost);

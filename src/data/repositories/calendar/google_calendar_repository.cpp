@@ -20,8 +20,13 @@ const Json &dataOrBody(const Json &body)
 } // namespace
 
 GoogleCalendarRepository::GoogleCalendarRepository(
+    std::shared_ptr<GoogleCalendarDatasource> datasource)
+    : _datasource(std::move(datasource))
+{ }
+
+GoogleCalendarRepository::GoogleCalendarRepository(
     std::shared_ptr<http::Client> client, std::optional<QString> companyId)
-    : _datasource(
+    : GoogleCalendarRepository(
         std::make_shared<GoogleCalendarDatasource>(std::move(client), std::move(companyId)))
 { }
 

@@ -37,6 +37,7 @@ class GoogleCalendarRepository {
 public:
     using Json = nlohmann::ordered_json;
 
+    explicit GoogleCalendarRepository(std::shared_ptr<GoogleCalendarDatasource> datasource);
     GoogleCalendarRepository(
         std::shared_ptr<http::Client> client, std::optional<QString> companyId);
 
