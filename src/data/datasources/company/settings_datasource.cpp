@@ -26,7 +26,17 @@ QCoro::Task<Json> SettingsDatasource::putSection(QString companyId, QString sect
     co_return response.data;
 }
 
-QCoro::Task<Json> SettingsDatasource::postSection(QString companyId, QString section, Json body)
+QCoro::Task<Json> SettingsDatasource::addHoliday(QString companyId, Json body)
+{
+    co_return co_await post(companyId, u"calendar/holidays"_s, std::move(body));
+}
+
+QCoro::Task<Json> SettingsDatasource::dismissChecklistItem(QString companyId, Json body)
+{
+    co_return co_await post(companyId, u"onboarding/dismiss-item"_s, std::move(body));
+}
+
+QCoro::Task<Json> SettingsDatasource::post(QString companyId, QString section, Json body)
 {
     const QString path = ApiConstants::companySettingsSection(companyId, section);
     const http::Response response = co_await _client->post(path, body);

@@ -91,8 +91,7 @@ QCoro::Task<> SettingsRepository::addHoliday(
 {
     auto saving = saveSection<IgnoredReply>(
         [&] {
-            return _datasource->postSection(
-                companyId, u"calendar/holidays"_s, withFacility(holiday.toJson(), facilityId));
+            return _datasource->addHoliday(companyId, withFacility(holiday.toJson(), facilityId));
         },
         ignoreReply, u"Failed to add holiday: "_s);
     co_await std::move(saving);
@@ -190,8 +189,8 @@ QCoro::Task<> SettingsRepository::dismissSetupChecklistItem(QString companyId, Q
 {
     auto saving = saveSection<IgnoredReply>(
         [&] {
-            return _datasource->postSection(companyId, u"onboarding/dismiss-item"_s,
-                Json { { "item_key", itemKey.toStdString() } });
+            return _datasource->dismissChecklistItem(
+                companyId, Json { { "item_key", itemKey.toStdString() } });
         },
         ignoreReply, u"Failed to dismiss setup checklist item: "_s);
     co_await std::move(saving);
