@@ -1433,3 +1433,1018 @@ QString ApiConstants::dailyRouteStopAction(
 {
     return dailyRouteStop(routeId, stopId) + u'/' + action;
 }
+
+QString ApiConstants::emailVerificationStatus()
+{
+    return u"/email/verification-status"_s;
+}
+
+QString ApiConstants::emailVerificationRefresh()
+{
+    return u"/email/refresh"_s;
+}
+
+QString ApiConstants::emailVerificationSend()
+{
+    return u"/email/send-verification"_s;
+}
+
+QString ApiConstants::installSignOffs()
+{
+    return u"/install-sign-offs"_s;
+}
+
+QString ApiConstants::discountPresets()
+{
+    return u"/discount-presets"_s;
+}
+
+QString ApiConstants::invoiceDefaults()
+{
+    return u"/invoices/defaults"_s;
+}
+
+QString ApiConstants::payments()
+{
+    return u"/payments"_s;
+}
+
+QString ApiConstants::invoiceStats()
+{
+    return u"/invoices/stats"_s;
+}
+
+QString ApiConstants::paymentStats()
+{
+    return u"/payments/stats"_s;
+}
+
+QString ApiConstants::qbPaymentsStatus()
+{
+    return u"/quickbooks/payments/status"_s;
+}
+
+QString ApiConstants::qbPaymentsGateways()
+{
+    return u"/quickbooks/payments/gateways"_s;
+}
+
+QString ApiConstants::qbPaymentsCharge()
+{
+    return u"/quickbooks/payments/charge"_s;
+}
+
+QString ApiConstants::qbPaymentsChargeSaved()
+{
+    return u"/quickbooks/payments/charge-saved"_s;
+}
+
+QString ApiConstants::qbPaymentsCardMethod()
+{
+    return u"/quickbooks/payments/methods/card"_s;
+}
+
+QString ApiConstants::qbPaymentsCardMethodDirect()
+{
+    return u"/quickbooks/payments/methods/card-direct"_s;
+}
+
+QString ApiConstants::quickBooksReportsProfitAndLoss()
+{
+    return u"/quickbooks/reports/profit-and-loss"_s;
+}
+
+QString ApiConstants::quickBooksReportsBalanceSheet()
+{
+    return u"/quickbooks/reports/balance-sheet"_s;
+}
+
+QString ApiConstants::quickBooksReportsCashFlow()
+{
+    return u"/quickbooks/reports/cash-flow"_s;
+}
+
+QString ApiConstants::quickBooksReportsFinancialSummary()
+{
+    return u"/quickbooks/reports/financial-summary"_s;
+}
+
+QString ApiConstants::quickBooksAssociateProject()
+{
+    return u"/quickbooks/associate-project"_s;
+}
+
+QString ApiConstants::quickBooksTaxCodes()
+{
+    return u"/quickbooks/tax-codes"_s;
+}
+
+QString ApiConstants::quickBooksImportTaxCodes()
+{
+    return u"/quickbooks/import-tax-codes"_s;
+}
+
+QString ApiConstants::quickBooksMappingsTaxCategories()
+{
+    return u"/quickbooks/mappings/tax-categories"_s;
+}
+
+QString ApiConstants::quickBooksPaymentMethods()
+{
+    return u"/quickbooks/payment-methods"_s;
+}
+
+QString ApiConstants::quickBooksTaxRates()
+{
+    return u"/quickbooks/tax-rates"_s;
+}
+
+QString ApiConstants::quickBooksMappingsCustomers()
+{
+    return u"/quickbooks/mappings/customers"_s;
+}
+
+QString ApiConstants::quickBooksMappingsProducts()
+{
+    return u"/quickbooks/mappings/products"_s;
+}
+
+QString ApiConstants::quickBooksMappingsEstimates()
+{
+    return u"/quickbooks/mappings/estimates"_s;
+}
+
+QString ApiConstants::quickBooksMappingsInvoices()
+{
+    return u"/quickbooks/mappings/invoices"_s;
+}
+
+QString ApiConstants::quickBooksMappingsPayments()
+{
+    return u"/quickbooks/mappings/payments"_s;
+}
+
+QString ApiConstants::quickBooksMappingsPaymentMethods()
+{
+    return u"/quickbooks/mappings/payment-methods"_s;
+}
+
+QString ApiConstants::quickBooksMappingsTaxRates()
+{
+    return u"/quickbooks/mappings/tax-rates"_s;
+}
+
+QString ApiConstants::quickBooksImportCustomer()
+{
+    return u"/quickbooks/import-customer"_s;
+}
+
+QString ApiConstants::quickBooksImportInvoice()
+{
+    return u"/quickbooks/import-invoice"_s;
+}
+
+QString ApiConstants::quickBooksImportPaymentMethods()
+{
+    return u"/quickbooks/import-payment-methods"_s;
+}
+
+QString ApiConstants::quickBooksImportTaxRates()
+{
+    return u"/quickbooks/import-tax-rates"_s;
+}
+
+QString ApiConstants::quickBooksStatus()
+{
+    return u"/quickbooks/status"_s;
+}
+
+QString ApiConstants::quickBooksAuthUrl()
+{
+    return u"/quickbooks/auth-url"_s;
+}
+
+QString ApiConstants::quickBooksDisconnect()
+{
+    return u"/quickbooks/disconnect"_s;
+}
+
+QString ApiConstants::quickBooksSyncSummary()
+{
+    return u"/quickbooks/sync-summary"_s;
+}
+
+QString ApiConstants::quickBooksSyncAll()
+{
+    return u"/quickbooks/sync-all"_s;
+}
+
+QString ApiConstants::quickBooksSyncCustomers()
+{
+    return u"/quickbooks/sync-customers"_s;
+}
+
+QString ApiConstants::quickBooksSyncProducts()
+{
+    return u"/quickbooks/sync-products"_s;
+}
+
+QString ApiConstants::quickBooksImportUpdates()
+{
+    return u"/quickbooks/import-updates"_s;
+}
+
+QString ApiConstants::quickBooksSyncPreview()
+{
+    return u"/quickbooks/sync-preview"_s;
+}
+
+QString ApiConstants::quickBooksSyncExecute()
+{
+    return u"/quickbooks/sync-execute"_s;
+}
+
+QString ApiConstants::quickBooksSettings()
+{
+    return u"/quickbooks/settings"_s;
+}
+
+QString ApiConstants::quickBooksPendingChanges()
+{
+    return u"/quickbooks/pending-changes"_s;
+}
+
+QString ApiConstants::quickBooksPendingChangesApproveAll()
+{
+    return u"/quickbooks/pending-changes/approve-all"_s;
+}
+
+QString ApiConstants::quickBooksExportQueue()
+{
+    return u"/quickbooks/export-queue"_s;
+}
+
+QString ApiConstants::quickBooksBulkExport()
+{
+    return u"/quickbooks/bulk-export"_s;
+}
+
+QString ApiConstants::quickBooksSyncHistory()
+{
+    return u"/quickbooks/sync-history"_s;
+}
+
+QString ApiConstants::addresses()
+{
+    return u"/addresses"_s;
+}
+
+QString ApiConstants::analyticsReports()
+{
+    return u"/analytics/reports"_s;
+}
+
+QString ApiConstants::analyticsSalesTax()
+{
+    return u"/analytics/sales-tax"_s;
+}
+
+QString ApiConstants::dashboardSummary()
+{
+    return u"/dashboard/summary"_s;
+}
+
+QString ApiConstants::activityBulkDelete()
+{
+    return u"/activities/bulk-delete"_s;
+}
+
+QString ApiConstants::activityCalendar()
+{
+    return u"/activities/calendar"_s;
+}
+
+QString ApiConstants::activities()
+{
+    return u"/activities"_s;
+}
+
+QString ApiConstants::activitySchedule()
+{
+    return u"/activities/schedule"_s;
+}
+
+QString ApiConstants::scheduleTemplates()
+{
+    return u"/schedule-templates"_s;
+}
+
+QString ApiConstants::activityBatchReschedule()
+{
+    return u"/activities/batch/reschedule"_s;
+}
+
+QString ApiConstants::calendarImportParse()
+{
+    return u"/imports/calendar/parse"_s;
+}
+
+QString ApiConstants::calendarImportCommit()
+{
+    return u"/imports/calendar/commit"_s;
+}
+
+QString ApiConstants::googleCalendarStatus()
+{
+    return u"/google-calendar/status"_s;
+}
+
+QString ApiConstants::googleCalendarCalendars()
+{
+    return u"/google-calendar/calendars"_s;
+}
+
+QString ApiConstants::googleCalendarEvents()
+{
+    return u"/google-calendar/events"_s;
+}
+
+QString ApiConstants::googleCalendarSyncSettings()
+{
+    return u"/google-calendar/sync-settings"_s;
+}
+
+QString ApiConstants::googleCalendarAuthUrl()
+{
+    return u"/google-calendar/auth-url"_s;
+}
+
+QString ApiConstants::googleCalendarDisconnect()
+{
+    return u"/google-calendar/disconnect"_s;
+}
+
+QString ApiConstants::tasks()
+{
+    return u"/tasks"_s;
+}
+
+QString ApiConstants::requestedTasks()
+{
+    return u"/tasks/requested"_s;
+}
+
+QString ApiConstants::todayTasks()
+{
+    return u"/tasks/today"_s;
+}
+
+QString ApiConstants::taskStats()
+{
+    return u"/tasks/stats"_s;
+}
+
+QString ApiConstants::catalogPrice()
+{
+    return u"/catalog/price"_s;
+}
+
+QString ApiConstants::catalogQuickEstimate()
+{
+    return u"/catalog/quick-estimate"_s;
+}
+
+QString ApiConstants::catalogPriceCompare()
+{
+    return u"/catalog/price-compare"_s;
+}
+
+QString ApiConstants::catalogStarterRates()
+{
+    return u"/catalog/starter/rates"_s;
+}
+
+QString ApiConstants::catalogItemImportRows()
+{
+    return u"/catalog/items/import-rows"_s;
+}
+
+QString ApiConstants::catalogItemPriceListParse()
+{
+    return u"/catalog/items/parse-price-list"_s;
+}
+
+QString ApiConstants::catalogItems()
+{
+    return u"/catalog/items"_s;
+}
+
+QString ApiConstants::catalogLines()
+{
+    return u"/catalog/lines"_s;
+}
+
+QString ApiConstants::catalogManufacturers()
+{
+    return u"/catalog/manufacturers"_s;
+}
+
+QString ApiConstants::catalogLibrary()
+{
+    return u"/catalog/library"_s;
+}
+
+QString ApiConstants::catalogLaborRates()
+{
+    return u"/catalog/labor-rates"_s;
+}
+
+QString ApiConstants::catalogMultipliers()
+{
+    return u"/catalog/multipliers"_s;
+}
+
+QString ApiConstants::catalogLibraryActivate()
+{
+    return u"/catalog/library/activate"_s;
+}
+
+QString ApiConstants::catalogLibraryDeactivate()
+{
+    return u"/catalog/library/deactivate"_s;
+}
+
+QString ApiConstants::catalogStarter()
+{
+    return u"/catalog/starter"_s;
+}
+
+QString ApiConstants::authUser()
+{
+    return u"/auth/user"_s;
+}
+
+QString ApiConstants::authSettings()
+{
+    return u"/auth/settings"_s;
+}
+
+QString ApiConstants::authLogin()
+{
+    return u"/auth/login"_s;
+}
+
+QString ApiConstants::authRegister()
+{
+    return u"/auth/register"_s;
+}
+
+QString ApiConstants::authSocialLogin()
+{
+    return u"/auth/social/login"_s;
+}
+
+QString ApiConstants::authLogout()
+{
+    return u"/auth/logout"_s;
+}
+
+QString ApiConstants::authForgotPassword()
+{
+    return u"/auth/forgot-password"_s;
+}
+
+QString ApiConstants::authResetPassword()
+{
+    return u"/auth/reset-password"_s;
+}
+
+QString ApiConstants::authChangePassword()
+{
+    return u"/auth/change-password"_s;
+}
+
+QString ApiConstants::authProfile()
+{
+    return u"/auth/profile"_s;
+}
+
+QString ApiConstants::authUserType()
+{
+    return u"/auth/user-type"_s;
+}
+
+QString ApiConstants::authRequestDeletion()
+{
+    return u"/auth/request-deletion"_s;
+}
+
+QString ApiConstants::authCancelDeletion()
+{
+    return u"/auth/cancel-deletion"_s;
+}
+
+QString ApiConstants::userPreferencesWeekSchedule()
+{
+    return u"/me/preferences/week-schedule"_s;
+}
+
+QString ApiConstants::userPreferencesKanbanCard()
+{
+    return u"/me/preferences/kanban-card"_s;
+}
+
+QString ApiConstants::userPreferencesProjectTable()
+{
+    return u"/me/preferences/project-table"_s;
+}
+
+QString ApiConstants::userPreferencesWorkspaceTabs()
+{
+    return u"/me/preferences/workspace-tabs"_s;
+}
+
+QString ApiConstants::auditLogs()
+{
+    return u"/audit-logs"_s;
+}
+
+QString ApiConstants::apiTokens()
+{
+    return u"/api-tokens"_s;
+}
+
+QString ApiConstants::apiTokenScopes()
+{
+    return u"/api-tokens/scopes"_s;
+}
+
+QString ApiConstants::webhooks()
+{
+    return u"/webhooks"_s;
+}
+
+QString ApiConstants::webhookEvents()
+{
+    return u"/webhooks/events"_s;
+}
+
+QString ApiConstants::accessRequests()
+{
+    return u"/access-requests"_s;
+}
+
+QString ApiConstants::emailLogs()
+{
+    return u"/email-logs"_s;
+}
+
+QString ApiConstants::emailLogSend()
+{
+    return u"/email-logs/send"_s;
+}
+
+QString ApiConstants::trashSummary()
+{
+    return u"/trash/summary"_s;
+}
+
+QString ApiConstants::smsLogs()
+{
+    return u"/sms-logs"_s;
+}
+
+QString ApiConstants::adminDashboard()
+{
+    return u"/admin/dashboard"_s;
+}
+
+QString ApiConstants::adminLiveFeed()
+{
+    return u"/admin/live-feed"_s;
+}
+
+QString ApiConstants::adminCompanies()
+{
+    return u"/admin/companies"_s;
+}
+
+QString ApiConstants::adminUsers()
+{
+    return u"/admin/users"_s;
+}
+
+QString ApiConstants::visualizerPhotoSessions()
+{
+    return u"/visualizer/photo-sessions"_s;
+}
+
+QString ApiConstants::projectTypes()
+{
+    return u"/project-types"_s;
+}
+
+QString ApiConstants::projectTypeReorder()
+{
+    return u"/project-types/reorder"_s;
+}
+
+QString ApiConstants::projects()
+{
+    return u"/projects"_s;
+}
+
+QString ApiConstants::projectPendingWarnings()
+{
+    return u"/projects/pending-warnings"_s;
+}
+
+QString ApiConstants::reminders()
+{
+    return u"/reminders"_s;
+}
+
+QString ApiConstants::reminderSummary()
+{
+    return u"/reminders/summary"_s;
+}
+
+QString ApiConstants::locationUpdate()
+{
+    return u"/locations/update"_s;
+}
+
+QString ApiConstants::locationStopSharing()
+{
+    return u"/locations/stop-sharing"_s;
+}
+
+QString ApiConstants::teamLocations()
+{
+    return u"/locations/team"_s;
+}
+
+QString ApiConstants::userPendingInvitations()
+{
+    return u"/user/pending-invitations"_s;
+}
+
+QString ApiConstants::userCompanies()
+{
+    return u"/user/companies"_s;
+}
+
+QString ApiConstants::userCurrentCompany()
+{
+    return u"/user/current-company"_s;
+}
+
+QString ApiConstants::designTimeReport()
+{
+    return u"/reports/design-time"_s;
+}
+
+QString ApiConstants::fulfillmentProjects()
+{
+    return u"/fulfillment/projects"_s;
+}
+
+QString ApiConstants::orderStats()
+{
+    return u"/orders/stats"_s;
+}
+
+QString ApiConstants::geocodingAutocomplete()
+{
+    return u"/geocoding/autocomplete"_s;
+}
+
+QString ApiConstants::geocodingPlaceDetails()
+{
+    return u"/geocoding/place-details"_s;
+}
+
+QString ApiConstants::geocodingReverse()
+{
+    return u"/geocoding/reverse"_s;
+}
+
+QString ApiConstants::geocodingGeocode()
+{
+    return u"/geocoding/geocode"_s;
+}
+
+QString ApiConstants::geocodingDirections()
+{
+    return u"/geocoding/directions"_s;
+}
+
+QString ApiConstants::geocodingBusinessSearch()
+{
+    return u"/geocoding/business-search"_s;
+}
+
+QString ApiConstants::clientReviews()
+{
+    return u"/client-reviews"_s;
+}
+
+QString ApiConstants::clientReviewStatistics()
+{
+    return u"/client-reviews/statistics"_s;
+}
+
+QString ApiConstants::clientReviewSettings()
+{
+    return u"/client-reviews/settings"_s;
+}
+
+QString ApiConstants::clientReviewTestInvitation()
+{
+    return u"/client-reviews/send-test-invitation"_s;
+}
+
+QString ApiConstants::globalSearch()
+{
+    return u"/global-search"_s;
+}
+
+QString ApiConstants::companyCamStatus()
+{
+    return u"/companycam/status"_s;
+}
+
+QString ApiConstants::companyCamAuthUrl()
+{
+    return u"/companycam/auth-url"_s;
+}
+
+QString ApiConstants::companyCamConnectToken()
+{
+    return u"/companycam/connect-token"_s;
+}
+
+QString ApiConstants::companyCamDisconnect()
+{
+    return u"/companycam/disconnect"_s;
+}
+
+QString ApiConstants::companyCamProjects()
+{
+    return u"/companycam/projects"_s;
+}
+
+QString ApiConstants::changelogInteractions()
+{
+    return u"/changelog/interactions"_s;
+}
+
+QString ApiConstants::workflowEmailTemplates()
+{
+    return u"/workflow-email-templates"_s;
+}
+
+QString ApiConstants::notifications()
+{
+    return u"/notifications"_s;
+}
+
+QString ApiConstants::notificationsMarkAllRead()
+{
+    return u"/notifications/read-all"_s;
+}
+
+QString ApiConstants::widgetBlocks()
+{
+    return u"/widget-blocks"_s;
+}
+
+QString ApiConstants::supportTickets()
+{
+    return u"/support/tickets"_s;
+}
+
+QString ApiConstants::supportChatSession()
+{
+    return u"/support/chat/session"_s;
+}
+
+QString ApiConstants::supportChatMessages()
+{
+    return u"/support/chat/messages"_s;
+}
+
+QString ApiConstants::supportChatAttachments()
+{
+    return u"/support/chat/attachments"_s;
+}
+
+QString ApiConstants::supportChatHumanStart()
+{
+    return u"/support/chat/human/start"_s;
+}
+
+QString ApiConstants::supportChatHumanEnd()
+{
+    return u"/support/chat/human/end"_s;
+}
+
+QString ApiConstants::conversations()
+{
+    return u"/conversations"_s;
+}
+
+QString ApiConstants::messagesUnreadCount()
+{
+    return u"/messages/unread-count"_s;
+}
+
+QString ApiConstants::groupConversations()
+{
+    return u"/conversations/group"_s;
+}
+
+QString ApiConstants::paymentGateways()
+{
+    return u"/payment-gateways"_s;
+}
+
+QString ApiConstants::commissions()
+{
+    return u"/commissions"_s;
+}
+
+QString ApiConstants::commissionSummary()
+{
+    return u"/commissions/summary"_s;
+}
+
+QString ApiConstants::visualizerSettings()
+{
+    return u"/visualizer/settings"_s;
+}
+
+QString ApiConstants::permissionsCatalog()
+{
+    return u"/permissions/catalog"_s;
+}
+
+QString ApiConstants::companySubdomainCheck()
+{
+    return u"/companies/check-subdomain"_s;
+}
+
+QString ApiConstants::companies()
+{
+    return u"/companies"_s;
+}
+
+QString ApiConstants::facilities()
+{
+    return u"/facilities"_s;
+}
+
+QString ApiConstants::facilityConsolidatedReport()
+{
+    return u"/facilities/consolidated-report"_s;
+}
+
+QString ApiConstants::departments()
+{
+    return u"/departments"_s;
+}
+
+QString ApiConstants::leadSources()
+{
+    return u"/lead-sources"_s;
+}
+
+QString ApiConstants::accounts()
+{
+    return u"/accounts"_s;
+}
+
+QString ApiConstants::accountTypes()
+{
+    return u"/account-types"_s;
+}
+
+QString ApiConstants::accountGroupingSuggestions()
+{
+    return u"/accounts/grouping-suggestions"_s;
+}
+
+QString ApiConstants::accountGroupClients()
+{
+    return u"/accounts/group-clients"_s;
+}
+
+QString ApiConstants::clients()
+{
+    return u"/clients"_s;
+}
+
+QString ApiConstants::clientFilterOptions()
+{
+    return u"/clients/filter-options"_s;
+}
+
+QString ApiConstants::dailyRoutes()
+{
+    return u"/daily-routes"_s;
+}
+
+QString ApiConstants::calendarFeed()
+{
+    return u"/calendar-feed"_s;
+}
+
+QString ApiConstants::activityById(const QString &activityId)
+{
+    return u"/activities/"_s + pathSegment(activityId);
+}
+
+QString ApiConstants::scheduleTemplateById(const QString &templateId)
+{
+    return scheduleTemplates() + u'/' + pathSegment(templateId);
+}
+
+QString ApiConstants::dailyRouteAvailableActivities()
+{
+    return dailyRoutes() + u"/available-activities"_s;
+}
+
+QString ApiConstants::dailyRouteSummary()
+{
+    return dailyRoutes() + u"/summary"_s;
+}
+
+QString ApiConstants::dailyRouteAutoPlan()
+{
+    return dailyRoutes() + u"/auto-plan"_s;
+}
+
+QString ApiConstants::projectSendPaymentLink(const QString &projectId)
+{
+    return u"/projects/"_s + pathSegment(projectId) + u"/send-payment-link"_s;
+}
+
+QString ApiConstants::emailTemplateWrapper(const QString &companyId)
+{
+    return emailTemplateSettings(companyId) + u"/wrapper"_s;
+}
+
+QString ApiConstants::emailTemplatePreview(const QString &companyId)
+{
+    return emailTemplateSettings(companyId) + u"/preview"_s;
+}
+
+QString ApiConstants::emailTemplateReset(const QString &companyId)
+{
+    return emailTemplateSettings(companyId) + u"/reset"_s;
+}
+
+QString ApiConstants::emailTemplateLogoUpload(const QString &companyId)
+{
+    return emailTemplateSettings(companyId) + u"/upload-logo"_s;
+}
+
+QString ApiConstants::emailTemplateLogo(const QString &companyId)
+{
+    return emailTemplateSettings(companyId) + u"/logo"_s;
+}
+
+QString ApiConstants::emailTemplateTest(const QString &companyId)
+{
+    return emailTemplateSettings(companyId) + u"/send-test"_s;
+}
+
+QString ApiConstants::emailTemplateSmtp(const QString &companyId)
+{
+    return emailTemplateSettings(companyId) + u"/smtp"_s;
+}
+
+QString ApiConstants::emailTemplateSmtpTest(const QString &companyId)
+{
+    return emailTemplateSettings(companyId) + u"/smtp/test"_s;
+}
+
+QString ApiConstants::smsTest(const QString &companyId)
+{
+    return smsSettings(companyId) + u"/send-test"_s;
+}
+
+QString ApiConstants::smsSandboxRequestVerification(const QString &companyId)
+{
+    return smsSettings(companyId) + u"/sandbox/request-verification"_s;
+}
+
+QString ApiConstants::smsSandboxConfirmVerification(const QString &companyId)
+{
+    return smsSettings(companyId) + u"/sandbox/confirm-verification"_s;
+}
+
+QString ApiConstants::smsSandboxVerifiedNumbers(const QString &companyId)
+{
+    return smsSettings(companyId) + u"/sandbox/verified-numbers"_s;
+}

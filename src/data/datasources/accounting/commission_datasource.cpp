@@ -19,7 +19,7 @@ QCoro::Task<QList<CommissionPayable>> CommissionDatasource::getCommissions(
             query.append({ u"status"_s, *status });
         query.append({ u"page"_s, u"1"_s });
         query.append({ u"per_page"_s, u"20"_s });
-        auto fetching = _client->get(u"/commissions"_s, query);
+        auto fetching = _client->get(ApiConstants::commissions(), query);
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach<CommissionPayable>(replyshape::dataList(response.data));
     });
@@ -45,7 +45,7 @@ QCoro::Task<CommissionSummary> CommissionDatasource::getSummary(
             query.append({ u"date_from"_s, *dateFrom });
         if (dateTo)
             query.append({ u"date_to"_s, *dateTo });
-        auto fetching = _client->get(u"/commissions/summary"_s, query);
+        auto fetching = _client->get(ApiConstants::commissionSummary(), query);
         const http::Response response = co_await std::move(fetching);
         co_return CommissionSummary::fromJson(replyshape::dataObject(response.data));
     });
@@ -77,7 +77,7 @@ QCoro::Task<CommissionPayable> CommissionDatasource::markPaid(QString id, Json p
 QCoro::Task<CommissionPayable> CommissionDatasource::createManual(Json commission)
 {
     auto call = apiCall([this, &commission]() -> QCoro::Task<CommissionPayable> {
-        auto posting = _client->post(u"/commissions"_s, commission);
+        auto posting = _client->post(ApiConstants::commissions(), commission);
         const http::Response response = co_await std::move(posting);
         co_return CommissionPayable::fromJson(replyshape::dataObject(response.data));
     });

@@ -4,8 +4,6 @@
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -28,7 +26,7 @@ QCoro::Task<std::optional<QString>> AccessRequestDataSource::requestAccess(
         Json body = Json::object();
         if (permission && !permission->isEmpty())
             body["permission"] = *permission;
-        auto posting = _client->post(u"/access-requests"_s, body);
+        auto posting = _client->post(ApiConstants::accessRequests(), body);
         const http::Response response = co_await std::move(posting);
         co_return messageOf(response.data);
     });

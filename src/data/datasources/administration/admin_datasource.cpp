@@ -30,7 +30,7 @@ AdminDataSource::AdminDataSource(std::shared_ptr<ApiClient> client)
 
 QCoro::Task<AdminDataSource::Json> AdminDataSource::getDashboard()
 {
-    auto pending = getDataObject(u"/admin/dashboard"_s);
+    auto pending = getDataObject(ApiConstants::adminDashboard());
     co_return co_await std::move(pending);
 }
 
@@ -56,7 +56,7 @@ QCoro::Task<AdminLiveFeed> AdminDataSource::getLiveFeed(std::optional<QString> a
         http::Query query;
         if (after)
             given::putNonEmpty(query, u"after"_s, *after);
-        auto fetching = _client->get(u"/admin/live-feed"_s, query);
+        auto fetching = _client->get(ApiConstants::adminLiveFeed(), query);
         const http::Response response = co_await std::move(fetching);
         co_return AdminLiveFeed::fromJson(
             replyshape::memberOrEmpty(jsonio::requireObject(response.data, "reply body"), "data"));
@@ -70,7 +70,7 @@ QCoro::Task<AdminDataSource::Json> AdminDataSource::getCompanies(
     http::Query query { { u"page"_s, QString::number(page) } };
     given::putNonEmpty(query, u"search"_s, search);
     given::putNonEmpty(query, u"status"_s, status);
-    auto pending = getPage(u"/admin/companies"_s, query);
+    auto pending = getPage(ApiConstants::adminCompanies(), query);
     co_return co_await std::move(pending);
 }
 
@@ -78,7 +78,7 @@ QCoro::Task<AdminDataSource::Json> AdminDataSource::searchUsers(qint64 page, QSt
 {
     http::Query query { { u"page"_s, QString::number(page) } };
     given::putNonEmpty(query, u"search"_s, search);
-    auto pending = getPage(u"/admin/users"_s, query);
+    auto pending = getPage(ApiConstants::adminUsers(), query);
     co_return co_await std::move(pending);
 }
 

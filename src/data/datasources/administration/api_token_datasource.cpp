@@ -5,8 +5,6 @@
 #include "core/utils/json_io.h"
 #include "data/wire/reply_shapes.h"
 
-using namespace Qt::StringLiterals;
-
 ApiTokenDataSource::ApiTokenDataSource(std::shared_ptr<ApiClient> client)
     : _client(std::move(client))
 { }
@@ -14,7 +12,7 @@ ApiTokenDataSource::ApiTokenDataSource(std::shared_ptr<ApiClient> client)
 QCoro::Task<QList<ApiToken>> ApiTokenDataSource::getTokens()
 {
     auto call = apiCall([&]() -> QCoro::Task<QList<ApiToken>> {
-        auto fetching = _client->get(u"/api-tokens"_s);
+        auto fetching = _client->get(ApiConstants::apiTokens());
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach(replyshape::dataList(response.data), &ApiToken::fromJson);
     });
@@ -24,7 +22,7 @@ QCoro::Task<QList<ApiToken>> ApiTokenDataSource::getTokens()
 QCoro::Task<QList<ApiTokenScope>> ApiTokenDataSource::getScopes()
 {
     auto call = apiCall([&]() -> QCoro::Task<QList<ApiTokenScope>> {
-        auto fetching = _client->get(u"/api-tokens/scopes"_s);
+        auto fetching = _client->get(ApiConstants::apiTokenScopes());
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach(
             replyshape::dataList(response.data), &ApiTokenScope::fromJson);
@@ -42,7 +40,7 @@ QCoro::Task<ApiTokenCreateResult> ApiTokenDataSource::createToken(
             body["permissions"] = jsonio::write(*permissions);
         if (expiresInDays)
             body["expires_in_days"] = *expiresInDays;
-        auto posting = _client->post(u"/api-tokens"_s, body);
+        auto posting = _client->post(ApiConstants::apiTokens(), body);
         const http::Response response = co_await std::move(posting);
         co_return ApiTokenCreateResult::fromJson(replyshape::dataObject(response.data));
     });

@@ -59,7 +59,7 @@ QCoro::Task<AuditPage> AuditLogDataSource::getAuditLogs(AuditLogFilter filter)
 {
     auto call = apiCall([&]() -> QCoro::Task<AuditPage> {
         const http::Query query = auditQuery(filter);
-        auto fetching = _client->get(u"/audit-logs"_s, query);
+        auto fetching = _client->get(ApiConstants::auditLogs(), query);
         const http::Response response = co_await std::move(fetching);
         QList<AuditLog> logs = auditLogsOf(response.data);
         const bool more = hasMorePages(response.data, filter.page, logs.size());

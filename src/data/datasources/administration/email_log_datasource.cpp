@@ -50,7 +50,7 @@ QCoro::Task<QList<EmailLog>> EmailLogDataSource::getEmailLogs(EmailLogFilter fil
 {
     auto call = apiCall([&]() -> QCoro::Task<QList<EmailLog>> {
         const http::Query query = emailLogQuery(filter);
-        auto fetching = _client->get(u"/email-logs"_s, query);
+        auto fetching = _client->get(ApiConstants::emailLogs(), query);
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach(
             replyshape::dataListOrEmpty(response.data), &EmailLog::fromJson);
@@ -62,7 +62,7 @@ QCoro::Task<> EmailLogDataSource::sendCustomEmail(CustomEmail email)
 {
     auto call = apiCall([&]() -> QCoro::Task<> {
         const Json body = customEmailBody(email);
-        auto posting = _client->post(u"/email-logs/send"_s, body);
+        auto posting = _client->post(ApiConstants::emailLogSend(), body);
         co_await std::move(posting);
     });
     co_await std::move(call);

@@ -52,7 +52,7 @@ TrashDatasource::TrashDatasource(std::shared_ptr<ApiClient> client)
 QCoro::Task<QMap<QString, qint64>> TrashDatasource::getSummary()
 {
     auto call = apiCall([this]() -> QCoro::Task<QMap<QString, qint64>> {
-        auto fetching = _client->get(u"/trash/summary"_s);
+        auto fetching = _client->get(ApiConstants::trashSummary());
         const http::Response response = co_await std::move(fetching);
         const Json &counts
             = trashObjectOrEmpty(jsonio::requireObject(response.data, "reply"), "data");

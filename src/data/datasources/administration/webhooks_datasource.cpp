@@ -5,8 +5,6 @@
 #include "core/utils/json_io.h"
 #include "data/wire/reply_shapes.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -29,7 +27,7 @@ WebhooksDataSource::WebhooksDataSource(std::shared_ptr<ApiClient> client)
 QCoro::Task<QList<Webhook>> WebhooksDataSource::getWebhooks()
 {
     auto call = apiCall([&]() -> QCoro::Task<QList<Webhook>> {
-        auto fetching = _client->get(u"/webhooks"_s);
+        auto fetching = _client->get(ApiConstants::webhooks());
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach(replyshape::dataList(response.data), &Webhook::fromJson);
     });
@@ -39,7 +37,7 @@ QCoro::Task<QList<Webhook>> WebhooksDataSource::getWebhooks()
 QCoro::Task<QList<WebhookEvent>> WebhooksDataSource::getAvailableEvents()
 {
     auto call = apiCall([&]() -> QCoro::Task<QList<WebhookEvent>> {
-        auto fetching = _client->get(u"/webhooks/events"_s);
+        auto fetching = _client->get(ApiConstants::webhookEvents());
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach(
             replyshape::dataList(response.data), &WebhookEvent::fromJson);
@@ -52,7 +50,7 @@ QCoro::Task<WebhookCreateResult> WebhooksDataSource::createWebhook(
 {
     auto call = apiCall([&]() -> QCoro::Task<WebhookCreateResult> {
         const Json body = webhookBody(name, url, events);
-        auto posting = _client->post(u"/webhooks"_s, body);
+        auto posting = _client->post(ApiConstants::webhooks(), body);
         const http::Response response = co_await std::move(posting);
         co_return WebhookCreateResult::fromJson(replyshape::dataObject(response.data));
     });

@@ -7,8 +7,6 @@
 #include "data/datasources/secret_failure.h"
 #include "data/wire/reply_shapes.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -36,7 +34,7 @@ PaymentGatewayDatasource::PaymentGatewayDatasource(std::shared_ptr<ApiClient> cl
 QCoro::Task<QList<PaymentGatewayConfig>> PaymentGatewayDatasource::getGateways()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<PaymentGatewayConfig>> {
-        auto fetching = _client->get(u"/payment-gateways"_s);
+        auto fetching = _client->get(ApiConstants::paymentGateways());
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach<PaymentGatewayConfig>(replyshape::dataList(response.data));
     });

@@ -1,10 +1,9 @@
 #include "data/datasources/calendar/calendar_feed_datasource.h"
 
 #include "core/network/api_client.h"
+#include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 #include "data/wire/reply_shapes.h"
-
-using namespace Qt::StringLiterals;
 
 CalendarFeedDataSource::CalendarFeedDataSource(std::shared_ptr<ApiClient> client)
     : _client(std::move(client))
@@ -13,7 +12,7 @@ CalendarFeedDataSource::CalendarFeedDataSource(std::shared_ptr<ApiClient> client
 QCoro::Task<CalendarFeedLink> CalendarFeedDataSource::get()
 {
     auto call = apiCall([this]() -> QCoro::Task<CalendarFeedLink> {
-        auto fetching = _client->get(u"/calendar-feed"_s);
+        auto fetching = _client->get(ApiConstants::calendarFeed());
         const http::Response response = co_await std::move(fetching);
         co_return parse(response.data);
     });
@@ -23,7 +22,7 @@ QCoro::Task<CalendarFeedLink> CalendarFeedDataSource::get()
 QCoro::Task<> CalendarFeedDataSource::revoke()
 {
     auto call = apiCall([this]() -> QCoro::Task<> {
-        auto deleting = _client->deleteRequest(u"/calendar-feed"_s);
+        auto deleting = _client->deleteRequest(ApiConstants::calendarFeed());
         co_await std::move(deleting);
     });
     co_await std::move(call);
@@ -32,7 +31,7 @@ QCoro::Task<> CalendarFeedDataSource::revoke()
 QCoro::Task<CalendarFeedLink> CalendarFeedDataSource::regenerate()
 {
     auto call = apiCall([this]() -> QCoro::Task<CalendarFeedLink> {
-        auto posting = _client->post(u"/calendar-feed"_s);
+        auto posting = _client->post(ApiConstants::calendarFeed());
         const http::Response response = co_await std::move(posting);
         co_return parse(response.data);
     });

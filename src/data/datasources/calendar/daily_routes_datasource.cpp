@@ -10,8 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kDailyRoutesPath = u"/daily-routes"_s;
-
 DailyRoute routeIn(const http::Response &response)
 {
     return DailyRoute::fromJson(replyshape::dataObject(response.data));
@@ -32,7 +30,7 @@ QCoro::Task<QList<DailyRoute>> DailyRoutesDatasource::getRoutes(
             query.append({ u"end_date"_s, *endDate });
         if (assignedTo)
             query.append({ u"assigned_to"_s, QString::number(*assignedTo) });
-        auto fetching = _client->get(kDailyRoutesPath, query);
+        auto fetching = _client->get(ApiConstants::dailyRoutes(), query);
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach<DailyRoute>(replyshape::dataList(response.data));
     });
@@ -55,7 +53,7 @@ QCoro::Task<QList<ScheduledActivity>> DailyRoutesDatasource::getAvailableActivit
         http::Query query { { u"date"_s, date } };
         if (assignedTo)
             query.append({ u"assigned_to"_s, QString::number(*assignedTo) });
-        auto fetching = _client->get(kDailyRoutesPath + u"/available-activities"_s, query);
+        auto fetching = _client->get(ApiConstants::dailyRouteAvailableActivities(), query);
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach<ScheduledActivity>(replyshape::dataList(response.data));
     });
@@ -65,7 +63,7 @@ QCoro::Task<QList<ScheduledActivity>> DailyRoutesDatasource::getAvailableActivit
 QCoro::Task<DailyRouteSummary> DailyRoutesDatasource::getSummary(QString date)
 {
     auto call = apiCall([&]() -> QCoro::Task<DailyRouteSummary> {
-        auto fetching = _client->get(kDailyRoutesPath + u"/summary"_s, { { u"date"_s, date } });
+        auto fetching = _client->get(ApiConstants::dailyRouteSummary(), { { u"date"_s, date } });
         const http::Response response = co_await std::move(fetching);
         co_return DailyRouteSummary::fromJson(replyshape::dataObject(response.data));
     });
@@ -86,7 +84,7 @@ QCoro::Task<DailyRoute> DailyRoutesDatasource::createRoute(NewDailyRoute route)
         }
         body["auto_populate"] = true;
         body["return_to_start"] = true;
-        auto posting = _client->post(kDailyRoutesPath, body);
+        auto posting = _client->post(ApiConstants::dailyRoutes(), body);
         co_return routeIn(co_await std::move(posting));
     });
     co_return co_await std::move(call);
@@ -173,7 +171,7 @@ QCoro::Task<> DailyRoutesDatasource::autoPlanDay(QString date)
 {
     auto call = apiCall([&]() -> QCoro::Task<> {
         auto posting = _client->post(
-            kDailyRoutesPath + u"/auto-plan"_s, Json { { "date", date.toStdString() } });
+            ApiConstants::dailyRouteAutoPlan(), Json { { "date", date.toStdString() } });
         co_await std::move(posting);
     });
     co_await std::move(call);

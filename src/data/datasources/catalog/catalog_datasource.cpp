@@ -92,7 +92,7 @@ CatalogDataSource::CatalogDataSource(std::shared_ptr<ApiClient> client)
 QCoro::Task<QList<CatalogItem>> CatalogDataSource::fetchItems(http::Query query)
 {
     auto call = apiCall([this, &query]() -> QCoro::Task<QList<CatalogItem>> {
-        auto fetching = _client->get(u"/catalog/items"_s, query);
+        auto fetching = _client->get(ApiConstants::catalogItems(), query);
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach(
             replyshape::pageDataListOrItems(response.data), &CatalogItem::fromJson);
@@ -142,7 +142,7 @@ QCoro::Task<QList<CatalogLine>> CatalogDataSource::getLines(bool includeInactive
         http::Query query;
         if (includeInactive)
             query.append({ u"include_inactive"_s, u"1"_s });
-        auto fetching = _client->get(u"/catalog/lines"_s, query);
+        auto fetching = _client->get(ApiConstants::catalogLines(), query);
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach(
             replyshape::pageDataListOrItems(response.data), &CatalogLine::fromJson);
@@ -153,7 +153,7 @@ QCoro::Task<QList<CatalogLine>> CatalogDataSource::getLines(bool includeInactive
 QCoro::Task<QList<Manufacturer>> CatalogDataSource::getManufacturers()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<Manufacturer>> {
-        auto fetching = _client->get(u"/catalog/manufacturers"_s);
+        auto fetching = _client->get(ApiConstants::catalogManufacturers());
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach(
             replyshape::pageDataListOrItems(response.data), &Manufacturer::fromJson);
@@ -164,7 +164,7 @@ QCoro::Task<QList<Manufacturer>> CatalogDataSource::getManufacturers()
 QCoro::Task<QList<LibraryManufacturer>> CatalogDataSource::getLibrary()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<LibraryManufacturer>> {
-        auto fetching = _client->get(u"/catalog/library"_s);
+        auto fetching = _client->get(ApiConstants::catalogLibrary());
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach(
             replyshape::pageDataListOrItems(response.data), &LibraryManufacturer::fromJson);
@@ -175,7 +175,7 @@ QCoro::Task<QList<LibraryManufacturer>> CatalogDataSource::getLibrary()
 QCoro::Task<QList<LaborRate>> CatalogDataSource::getLaborRates()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<LaborRate>> {
-        auto fetching = _client->get(u"/catalog/labor-rates"_s);
+        auto fetching = _client->get(ApiConstants::catalogLaborRates());
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach(
             replyshape::pageDataListOrItems(response.data), &LaborRate::fromJson);
@@ -186,7 +186,7 @@ QCoro::Task<QList<LaborRate>> CatalogDataSource::getLaborRates()
 QCoro::Task<QList<CompanyMultiplier>> CatalogDataSource::getMultipliers()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<CompanyMultiplier>> {
-        auto fetching = _client->get(u"/catalog/multipliers"_s);
+        auto fetching = _client->get(ApiConstants::catalogMultipliers());
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach(
             replyshape::pageDataListOrItems(response.data), &CompanyMultiplier::fromJson);
@@ -208,7 +208,7 @@ QCoro::Task<std::optional<TextKeyMap<std::optional<double>>>>
 CatalogDataSource::typicalStarterRates()
 {
     auto call = apiCall([this]() -> QCoro::Task<std::optional<TextKeyMap<std::optional<double>>>> {
-        auto fetching = _client->get(u"/catalog/starter/rates"_s);
+        auto fetching = _client->get(ApiConstants::catalogStarterRates());
         const http::Response response = co_await std::move(fetching);
         co_return typicalRatesOf(response.data);
     });
@@ -222,8 +222,8 @@ QCoro::Task<void> CatalogDataSource::setLibraryActivation(
         Json body { { "manufacturer_id", manufacturerId } };
         if (lineId)
             body["line_id"] = *lineId;
-        const QString path
-            = activate ? u"/catalog/library/activate"_s : u"/catalog/library/deactivate"_s;
+        const QString path = activate ? ApiConstants::catalogLibraryActivate()
+                                      : ApiConstants::catalogLibraryDeactivate();
         co_await _client->post(path, body);
     });
     co_await std::move(call);
@@ -232,7 +232,7 @@ QCoro::Task<void> CatalogDataSource::setLibraryActivation(
 QCoro::Task<CatalogLine> CatalogDataSource::addStarterCatalog()
 {
     auto call = apiCall([this]() -> QCoro::Task<CatalogLine> {
-        auto posting = _client->post(u"/catalog/starter"_s);
+        auto posting = _client->post(ApiConstants::catalogStarter());
         const http::Response response = co_await std::move(posting);
         co_return CatalogLine::fromJson(replyshape::envelopeDataOrBody(response.data));
     });
@@ -244,7 +244,7 @@ QCoro::Task<CatalogItem> CatalogDataSource::saveItem(std::optional<QString> item
     auto call = apiCall([this, &itemId, &fields]() -> QCoro::Task<CatalogItem> {
         const std::optional<QString> itemPath
             = itemId ? std::optional(ApiConstants::catalogItemById(*itemId)) : std::nullopt;
-        auto pending = createOrUpdate(*_client, u"/catalog/items"_s, itemPath, fields);
+        auto pending = createOrUpdate(*_client, ApiConstants::catalogItems(), itemPath, fields);
         const Json body = co_await std::move(pending);
         co_return CatalogItem::fromJson(replyshape::envelopeDataOrBody(body));
     });
@@ -258,7 +258,8 @@ QCoro::Task<Manufacturer> CatalogDataSource::saveManufacturer(
         const std::optional<QString> itemPath = manufacturerId
             ? std::optional(ApiConstants::catalogManufacturerById(*manufacturerId))
             : std::nullopt;
-        auto pending = createOrUpdate(*_client, u"/catalog/manufacturers"_s, itemPath, fields);
+        auto pending
+            = createOrUpdate(*_client, ApiConstants::catalogManufacturers(), itemPath, fields);
         const Json body = co_await std::move(pending);
         co_return Manufacturer::fromJson(replyshape::envelopeDataOrBody(body));
     });
@@ -270,7 +271,7 @@ QCoro::Task<CatalogLine> CatalogDataSource::saveLine(std::optional<QString> line
     auto call = apiCall([this, &lineId, &fields]() -> QCoro::Task<CatalogLine> {
         const std::optional<QString> itemPath
             = lineId ? std::optional(ApiConstants::catalogLineById(*lineId)) : std::nullopt;
-        auto pending = createOrUpdate(*_client, u"/catalog/lines"_s, itemPath, fields);
+        auto pending = createOrUpdate(*_client, ApiConstants::catalogLines(), itemPath, fields);
         const Json body = co_await std::move(pending);
         co_return CatalogLine::fromJson(replyshape::envelopeDataOrBody(body));
     });
@@ -284,7 +285,8 @@ QCoro::Task<LaborRate> CatalogDataSource::saveLaborRate(
         const std::optional<QString> itemPath = laborRateId
             ? std::optional(ApiConstants::catalogLaborRateById(*laborRateId))
             : std::nullopt;
-        auto pending = createOrUpdate(*_client, u"/catalog/labor-rates"_s, itemPath, fields);
+        auto pending
+            = createOrUpdate(*_client, ApiConstants::catalogLaborRates(), itemPath, fields);
         const Json body = co_await std::move(pending);
         co_return LaborRate::fromJson(replyshape::envelopeDataOrBody(body));
     });
@@ -298,7 +300,7 @@ QCoro::Task<void> CatalogDataSource::saveMultiplier(std::optional<QString> manuf
         const Json body { { "manufacturer_id", nullOr(manufacturerId) },
             { "line_id", nullOr(lineId) }, { "cost_multiplier", costMultiplier },
             { "sell_markup", nullOr(sellMarkup) } };
-        auto putting = _client->put(u"/catalog/multipliers"_s, body);
+        auto putting = _client->put(ApiConstants::catalogMultipliers(), body);
         co_await std::move(putting);
     });
     co_await std::move(call);

@@ -81,7 +81,7 @@ http::FormData priceListForm(const QByteArray &document, const std::optional<QSt
 QCoro::Task<CatalogPricing> CatalogDataSource::price(Json request)
 {
     auto call = apiCall([this, &request]() -> QCoro::Task<CatalogPricing> {
-        auto posting = _client->post(u"/catalog/price"_s, request);
+        auto posting = _client->post(ApiConstants::catalogPrice(), request);
         const http::Response response = co_await std::move(posting);
         co_return CatalogPricing::fromJson(replyshape::envelopeDataOrBody(response.data));
     });
@@ -103,7 +103,7 @@ QCoro::Task<QuickEstimate> CatalogDataSource::quickEstimate(std::optional<double
 {
     auto call = apiCall([&]() -> QCoro::Task<QuickEstimate> {
         const Json body = quickEstimateBody(lineId, baseLinearFeet, wallLinearFeet, tallCount);
-        auto posting = _client->post(u"/catalog/quick-estimate"_s, body);
+        auto posting = _client->post(ApiConstants::catalogQuickEstimate(), body);
         const http::Response response = co_await std::move(posting);
         co_return QuickEstimate::fromJson(replyshape::envelopeDataOrBody(response.data));
     });
@@ -118,7 +118,7 @@ QCoro::Task<QList<LinePriceComparison>> CatalogDataSource::priceCompare(
         body["line_ids"] = jsonTextList(lineIds);
         if (!linesToKeep.isEmpty())
             body["keep_line_ids"] = jsonTextList(linesToKeep);
-        auto posting = _client->post(u"/catalog/price-compare"_s, body);
+        auto posting = _client->post(ApiConstants::catalogPriceCompare(), body);
         const http::Response response = co_await std::move(posting);
         co_return replyshape::readEach(
             replyshape::pageDataListOrItems(response.data), &LinePriceComparison::fromJson);
@@ -130,8 +130,8 @@ QCoro::Task<qint64> CatalogDataSource::priceStarterByRun(std::optional<double> b
     std::optional<QString> lineId, std::optional<double> tall, std::optional<double> wall)
 {
     auto call = apiCall([&]() -> QCoro::Task<qint64> {
-        const QString path
-            = lineId ? ApiConstants::catalogLineRates(*lineId) : u"/catalog/starter/rates"_s;
+        const QString path = lineId ? ApiConstants::catalogLineRates(*lineId)
+                                    : ApiConstants::catalogStarterRates();
         const Json body = starterRunBody(base, wall, tall);
         const http::Response response = co_await _client->post(path, body);
         co_return pricedCountOf(response.data);
@@ -149,7 +149,7 @@ QCoro::Task<Json> CatalogDataSource::importRows(QList<Json> rows, QString lineId
         const http::Query noQuery;
         std::optional<http::RequestOptions> options { http::RequestOptions {} };
         options->receiveTimeout = 180s;
-        auto posting = _client->post(u"/catalog/items/import-rows"_s, body, noQuery, options);
+        auto posting = _client->post(ApiConstants::catalogItemImportRows(), body, noQuery, options);
         const http::Response response = co_await std::move(posting);
         co_return replyshape::dataObject(response.data);
     });
@@ -165,7 +165,8 @@ QCoro::Task<Json> CatalogDataSource::parsePriceList(
         std::optional<http::RequestOptions> options { http::RequestOptions {} };
         options->sendTimeout = 180s;
         options->receiveTimeout = 960s;
-        auto posting = _client->post(u"/catalog/items/parse-price-list"_s, form, noQuery, options);
+        auto posting
+            = _client->post(ApiConstants::catalogItemPriceListParse(), form, noQuery, options);
         const http::Response response = co_await std::move(posting);
         co_return replyshape::dataObject(response.data);
     });

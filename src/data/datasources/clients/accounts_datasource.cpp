@@ -55,7 +55,7 @@ AccountsDataSource::AccountsDataSource(std::shared_ptr<ApiClient> client)
 QCoro::Task<QList<Account>> AccountsDataSource::getAccounts()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<Account>> {
-        const QString path = u"/accounts"_s;
+        const QString path = ApiConstants::accounts();
         const http::Query pairs { { u"all"_s, u"true"_s } };
         const http::Response response = co_await _client->get(path, pairs);
         co_return replyshape::readEach(
@@ -89,7 +89,7 @@ QCoro::Task<QList<Contact>> AccountsDataSource::getAccountContacts(QString accou
 QCoro::Task<QList<AccountTypeItem>> AccountsDataSource::getAccountTypes()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<AccountTypeItem>> {
-        const QString path = u"/account-types"_s;
+        const QString path = ApiConstants::accountTypes();
         const http::Response response = co_await _client->get(path);
         co_return replyshape::readEach(
             replyshape::dataListOrEmpty(response.data), AccountTypeItem::fromJson);
@@ -100,7 +100,7 @@ QCoro::Task<QList<AccountTypeItem>> AccountsDataSource::getAccountTypes()
 QCoro::Task<AccountGroupingResult> AccountsDataSource::getAccountGroupingSuggestions()
 {
     auto call = apiCall([this]() -> QCoro::Task<AccountGroupingResult> {
-        const QString path = u"/accounts/grouping-suggestions"_s;
+        const QString path = ApiConstants::accountGroupingSuggestions();
         const http::Response response = co_await _client->get(path);
         co_return AccountGroupingResult::fromJson(replyshape::dataObject(response.data));
     });
@@ -110,7 +110,7 @@ QCoro::Task<AccountGroupingResult> AccountsDataSource::getAccountGroupingSuggest
 QCoro::Task<Account> AccountsDataSource::createAccount(NewAccount account)
 {
     auto call = apiCall([this, &account]() -> QCoro::Task<Account> {
-        const QString path = u"/accounts"_s;
+        const QString path = ApiConstants::accounts();
         const Json body = crmbody::newAccount(account);
         const http::Response response = co_await _client->post(path, body);
         co_return Account::fromJson(replyshape::namedRecord(response.data, "account"));
@@ -165,7 +165,7 @@ QCoro::Task<Contact> AccountsDataSource::updateAccountContact(
 QCoro::Task<int> AccountsDataSource::groupClientsIntoAccount(ClientGrouping grouping)
 {
     auto call = apiCall([this, &grouping]() -> QCoro::Task<int> {
-        const QString path = u"/accounts/group-clients"_s;
+        const QString path = ApiConstants::accountGroupClients();
         const Json body = clientGroupingBody(grouping);
         const http::Response response = co_await _client->post(path, body);
         co_return linkedClientCount(response.data, int(grouping.clientIds.size()));
@@ -176,7 +176,7 @@ QCoro::Task<int> AccountsDataSource::groupClientsIntoAccount(ClientGrouping grou
 QCoro::Task<AccountTypeItem> AccountsDataSource::createAccountType(QString name)
 {
     auto call = apiCall([this, &name]() -> QCoro::Task<AccountTypeItem> {
-        const QString path = u"/account-types"_s;
+        const QString path = ApiConstants::accountTypes();
         const Json body { { "name", name } };
         const http::Response response = co_await _client->post(path, body);
         co_return AccountTypeItem::fromJson(replyshape::dataObject(response.data));

@@ -84,7 +84,7 @@ ClientsDataSource::ClientsDataSource(std::shared_ptr<ApiClient> client)
 QCoro::Task<QList<Client>> ClientsDataSource::getClients(ClientListQuery query)
 {
     auto call = apiCall([this, &query]() -> QCoro::Task<QList<Client>> {
-        const QString path = u"/clients"_s;
+        const QString path = ApiConstants::clients();
         const http::Query pairs = clientListQuery(query);
         const http::Response response = co_await _client->get(path, pairs);
         co_return replyshape::readEach(
@@ -96,7 +96,7 @@ QCoro::Task<QList<Client>> ClientsDataSource::getClients(ClientListQuery query)
 QCoro::Task<PaginatedClients> ClientsDataSource::getClientsPaginated(ClientPageQuery query)
 {
     auto call = apiCall([this, &query]() -> QCoro::Task<PaginatedClients> {
-        const QString path = u"/clients"_s;
+        const QString path = ApiConstants::clients();
         const http::Query pairs = clientPageQuery(query);
         const http::Response response = co_await _client->get(path, pairs);
         PaginatedClients page;
@@ -145,7 +145,7 @@ QCoro::Task<ClientFilesResponse> ClientsDataSource::getClientFiles(QString clien
 QCoro::Task<ClientFilterOptions> ClientsDataSource::getClientFilterOptions()
 {
     auto call = apiCall([this]() -> QCoro::Task<ClientFilterOptions> {
-        const QString path = u"/clients/filter-options"_s;
+        const QString path = ApiConstants::clientFilterOptions();
         const http::Response response = co_await _client->get(path);
         jsonio::requireObject(response.data, "reply body");
         const Json *data = jsonio::find(response.data, "data");
@@ -159,7 +159,7 @@ QCoro::Task<ClientFilterOptions> ClientsDataSource::getClientFilterOptions()
 QCoro::Task<Client> ClientsDataSource::createClient(NewClient client)
 {
     auto call = apiCall([this, &client]() -> QCoro::Task<Client> {
-        const QString path = u"/clients"_s;
+        const QString path = ApiConstants::clients();
         const Json body = crmbody::newClient(client);
         const http::Response response = co_await _client->post(path, body);
         debugLog(u"createClient response: "_s + QString::fromStdString(response.data.dump()));

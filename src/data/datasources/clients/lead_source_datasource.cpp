@@ -4,13 +4,9 @@
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-const QString kLeadSourcesPath = u"/lead-sources"_s;
 
 // The body's `data` object, which must be there.
 const Json &leadSourceData(const Json &body)
@@ -48,7 +44,7 @@ LeadSourceDataSource::LeadSourceDataSource(std::shared_ptr<ApiClient> client)
 QCoro::Task<QList<LeadSource>> LeadSourceDataSource::getSources()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<LeadSource>> {
-        const http::Response response = co_await _client->get(kLeadSourcesPath);
+        const http::Response response = co_await _client->get(ApiConstants::leadSources());
         jsonio::requireObject(response.data, "reply body");
         co_return jsonio::readRecordList<LeadSource>(response.data, "data");
     });
@@ -63,7 +59,7 @@ QCoro::Task<LeadSource> LeadSourceDataSource::createSource(
         body["name"] = name;
         if (kanbanStageId)
             body["kanban_stage_id"] = *kanbanStageId;
-        const http::Response response = co_await _client->post(kLeadSourcesPath, body);
+        const http::Response response = co_await _client->post(ApiConstants::leadSources(), body);
         co_return LeadSource::fromJson(leadSourceData(response.data));
     });
     co_return co_await std::move(call);

@@ -135,7 +135,7 @@ QCoro::Task<BaseDataSource::Json> CompanyDataSource::fetchPermissionCatalog(
         http::Query query;
         if (companyId)
             query.append({ u"company_id"_s, *companyId });
-        auto fetching = _client->get(u"/permissions/catalog"_s, query);
+        auto fetching = _client->get(ApiConstants::permissionsCatalog(), query);
         const http::Response response = co_await std::move(fetching);
         co_return companyDataObjectOrEmpty(response.data);
     });
@@ -151,7 +151,7 @@ QCoro::Task<SubdomainCheckResult> CompanyDataSource::checkSubdomain(
             body["subdomain"] = *subdomain;
         if (companyName)
             body["company_name"] = *companyName;
-        auto posting = _client->post(u"/companies/check-subdomain"_s, body);
+        auto posting = _client->post(ApiConstants::companySubdomainCheck(), body);
         const http::Response response = co_await std::move(posting);
         if (!response.data.is_object())
             throw AppException(u"Invalid response format"_s);
@@ -164,7 +164,7 @@ QCoro::Task<Company> CompanyDataSource::createCompany(
     Json data, std::optional<CompanyUploadFile> logo)
 {
     auto call = apiCall([&]() -> QCoro::Task<Company> {
-        const QString path = u"/companies"_s;
+        const QString path = ApiConstants::companies();
         if (!logo) {
             const http::Response response = co_await _client->post(path, data);
             co_return parseCompanyResponse(response.data);

@@ -4,8 +4,6 @@
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -76,7 +74,7 @@ DepartmentDatasource::DepartmentDatasource(std::shared_ptr<ApiClient> client)
 QCoro::Task<QList<Department>> DepartmentDatasource::getDepartments()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<Department>> {
-        auto fetching = _client->get(u"/departments"_s);
+        auto fetching = _client->get(ApiConstants::departments());
         const http::Response response = co_await std::move(fetching);
         QList<Department> departments;
         for (const Json &element : departmentDataList(response.data))
@@ -100,7 +98,7 @@ QCoro::Task<Department> DepartmentDatasource::createDepartment(DepartmentInput d
 {
     auto call = apiCall([this, &department]() -> QCoro::Task<Department> {
         const Json body = departmentBody(department, false);
-        auto posting = _client->post(u"/departments"_s, body);
+        auto posting = _client->post(ApiConstants::departments(), body);
         const http::Response response = co_await std::move(posting);
         co_return departmentFromData(response.data);
     });

@@ -19,7 +19,7 @@ QCoro::Task<QList<Facility>> FacilityDataSource::getFacilities(std::optional<boo
         http::Query query;
         if (active)
             query.append({ u"active"_s, *active ? u"true"_s : u"false"_s });
-        auto fetching = _client->get(u"/facilities"_s, query);
+        auto fetching = _client->get(ApiConstants::facilities(), query);
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach(
             replyshape::pageDataListOrItems(response.data), &Facility::fromJson);
@@ -40,7 +40,7 @@ QCoro::Task<Facility> FacilityDataSource::getFacility(QString facilityId)
 QCoro::Task<FacilitiesConsolidatedReport> FacilityDataSource::getConsolidatedReport()
 {
     auto call = apiCall([this]() -> QCoro::Task<FacilitiesConsolidatedReport> {
-        auto fetching = _client->get(u"/facilities/consolidated-report"_s);
+        auto fetching = _client->get(ApiConstants::facilityConsolidatedReport());
         const http::Response response = co_await std::move(fetching);
         co_return FacilitiesConsolidatedReport::fromJson(
             replyshape::foundRecord(response.data, "data"));
@@ -63,7 +63,7 @@ QCoro::Task<Facility> FacilityDataSource::createFacility(CreateFacilityRequest r
 {
     auto call = apiCall([this, &request]() -> QCoro::Task<Facility> {
         const Json body = request.toJson();
-        auto posting = _client->post(u"/facilities"_s, body);
+        auto posting = _client->post(ApiConstants::facilities(), body);
         const http::Response response = co_await std::move(posting);
         co_return Facility::fromJson(replyshape::foundRecord(response.data, "data"));
     });

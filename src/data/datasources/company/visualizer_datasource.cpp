@@ -1,6 +1,7 @@
 #include "data/datasources/company/visualizer_datasource.h"
 
 #include "core/network/api_client.h"
+#include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 
 using namespace Qt::StringLiterals;
@@ -35,7 +36,7 @@ VisualizerDatasource::VisualizerDatasource(std::shared_ptr<ApiClient> client)
 QCoro::Task<Json> VisualizerDatasource::getSettings()
 {
     const std::shared_ptr<ApiClient> client = _client;
-    auto fetching = client->get(u"/visualizer/settings"_s);
+    auto fetching = client->get(ApiConstants::visualizerSettings());
     const http::Response response = co_await std::move(fetching);
     co_return visualizerSettingsOf(response.data, u"Failed to load visualizer settings"_s);
 }
@@ -43,7 +44,7 @@ QCoro::Task<Json> VisualizerDatasource::getSettings()
 QCoro::Task<Json> VisualizerDatasource::updateSettings(Json settings)
 {
     const std::shared_ptr<ApiClient> client = _client;
-    auto putting = client->put(u"/visualizer/settings"_s, settings);
+    auto putting = client->put(ApiConstants::visualizerSettings(), settings);
     const http::Response response = co_await std::move(putting);
     co_return visualizerSettingsOf(response.data, u"Failed to update visualizer settings"_s);
 }

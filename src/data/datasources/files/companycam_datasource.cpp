@@ -40,7 +40,7 @@ CompanyCamDataSource::CompanyCamDataSource(std::shared_ptr<ApiClient> client)
 QCoro::Task<CompanyCamStatus> CompanyCamDataSource::status()
 {
     auto call = apiCall([this]() -> QCoro::Task<CompanyCamStatus> {
-        auto fetching = _client->get(u"/companycam/status"_s);
+        auto fetching = _client->get(ApiConstants::companyCamStatus());
         const http::Response response = co_await std::move(fetching);
         const Json &data = replyshape::dataObject(response.data);
         co_return CompanyCamStatus {
@@ -55,7 +55,7 @@ QCoro::Task<CompanyCamStatus> CompanyCamDataSource::status()
 QCoro::Task<QString> CompanyCamDataSource::authUrl()
 {
     auto call = apiCall([this]() -> QCoro::Task<QString> {
-        auto fetching = _client->get(u"/companycam/auth-url"_s);
+        auto fetching = _client->get(ApiConstants::companyCamAuthUrl());
         const http::Response response = co_await std::move(fetching);
         co_return jsonio::readString(replyshape::dataObject(response.data), "url");
     });
@@ -68,7 +68,7 @@ QCoro::Task<> CompanyCamDataSource::connectWithToken(QString accessToken)
         auto call = apiCall([this, &accessToken]() -> QCoro::Task<> {
             Json body = Json::object();
             body["access_token"] = accessToken;
-            auto posting = _client->post(u"/companycam/connect-token"_s, body);
+            auto posting = _client->post(ApiConstants::companyCamConnectToken(), body);
             co_await std::move(posting);
         });
         co_await std::move(call);
@@ -80,7 +80,7 @@ QCoro::Task<> CompanyCamDataSource::connectWithToken(QString accessToken)
 QCoro::Task<> CompanyCamDataSource::disconnect()
 {
     auto call = apiCall([this]() -> QCoro::Task<> {
-        auto posting = _client->post(u"/companycam/disconnect"_s);
+        auto posting = _client->post(ApiConstants::companyCamDisconnect());
         co_await std::move(posting);
     });
     co_await std::move(call);
@@ -101,7 +101,7 @@ QCoro::Task<QList<CompanyCamProject>> CompanyCamDataSource::searchProjects(QStri
 {
     auto call = apiCall([this, &query]() -> QCoro::Task<QList<CompanyCamProject>> {
         const http::Query parameters { { u"query"_s, query } };
-        auto fetching = _client->get(u"/companycam/projects"_s, parameters);
+        auto fetching = _client->get(ApiConstants::companyCamProjects(), parameters);
         const http::Response response = co_await std::move(fetching);
         QList<CompanyCamProject> projects;
         for (const Json &element : replyshape::dataList(response.data))

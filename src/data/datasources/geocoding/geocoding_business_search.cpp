@@ -1,6 +1,7 @@
 #include "data/datasources/geocoding/geocoding_datasource.h"
 
 #include "core/network/api_client.h"
+#include "core/network/api_constants.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/json_io.h"
 
@@ -28,7 +29,7 @@ QCoro::Task<QList<BusinessCandidate>> GeocodingDataSource::searchBusiness(QStrin
     auto call = apiCall([this, &name]() -> QCoro::Task<QList<BusinessCandidate>> {
         const http::Query query { { u"name"_s, name } };
         debugLog(u"🔍 Business search request: "_s + jsonio::textForm(Json { { "name", name } }));
-        auto fetching = _client->get(u"/geocoding/business-search"_s, query);
+        auto fetching = _client->get(ApiConstants::geocodingBusinessSearch(), query);
         const http::Response response = co_await std::move(fetching);
         co_return businessCandidatesOf(response.data);
     });

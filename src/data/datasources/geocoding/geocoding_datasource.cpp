@@ -2,6 +2,7 @@
 
 #include "core/errors/failure_log.h"
 #include "core/network/api_client.h"
+#include "core/network/api_constants.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/json_io.h"
 
@@ -102,7 +103,7 @@ QCoro::Task<QList<AddressSuggestion>> GeocodingDataSource::getAutocompleteSugges
         const QString token = sessionToken();
         const geocoding::Json shown { { "input", input }, { "session_token", token } };
         debugLog(u"🔍 Autocomplete request: "_s + jsonio::textForm(shown));
-        const QString path = u"/geocoding/autocomplete"_s;
+        const QString path = ApiConstants::geocodingAutocomplete();
         const http::Query query { { u"input"_s, input }, { u"session_token"_s, token } };
         const http::Response response = co_await _client->get(path, query);
         QList<AddressSuggestion> suggestions = geocoding::readSuggestions(response.data);
@@ -115,7 +116,7 @@ QCoro::Task<QList<AddressSuggestion>> GeocodingDataSource::getAutocompleteSugges
 QCoro::Task<std::optional<AddressDetails>> GeocodingDataSource::getPlaceDetails(QString placeId)
 {
     auto call = apiCall([this, &placeId]() -> QCoro::Task<std::optional<AddressDetails>> {
-        const QString path = u"/geocoding/place-details"_s;
+        const QString path = ApiConstants::geocodingPlaceDetails();
         const http::Query query { { u"place_id"_s, placeId },
             { u"session_token"_s, sessionToken() } };
         const http::Response response = co_await _client->get(path, query);
@@ -133,7 +134,7 @@ QCoro::Task<std::optional<AddressDetails>> GeocodingDataSource::reverseGeocode(
 {
     auto call = apiCall([this, latitude,
                             longitude]() -> QCoro::Task<std::optional<AddressDetails>> {
-        const QString path = u"/geocoding/reverse"_s;
+        const QString path = ApiConstants::geocodingReverse();
         const geocoding::Json body { { "latitude", latitude }, { "longitude", longitude } };
         const http::Response response = co_await _client->post(path, body);
         co_return geocoding::readOptionalAddress(geocoding::namedAnswer(response.data, "address"));
@@ -145,7 +146,7 @@ QCoro::Task<std::optional<GeocodingCoordinates>> GeocodingDataSource::geocodeAdd
     QString address)
 {
     auto call = apiCall([this, &address]() -> QCoro::Task<std::optional<GeocodingCoordinates>> {
-        const QString path = u"/geocoding/geocode"_s;
+        const QString path = ApiConstants::geocodingGeocode();
         const geocoding::Json body { { "address", address } };
         const http::Response response = co_await _client->post(path, body);
         const geocoding::Json *coordinates = geocoding::namedAnswer(response.data, "coordinates");
@@ -162,7 +163,7 @@ QCoro::Task<std::optional<RouteDirections>> GeocodingDataSource::getDirections(
 {
     auto call = apiCall([this, originLatitude, originLongitude, destinationLatitude,
                             destinationLongitude]() -> QCoro::Task<std::optional<RouteDirections>> {
-        const QString path = u"/geocoding/directions"_s;
+        const QString path = ApiConstants::geocodingDirections();
         const http::Query query { { u"origin_latitude"_s, jsonio::realText(originLatitude) },
             { u"origin_longitude"_s, jsonio::realText(originLongitude) },
             { u"destination_latitude"_s, jsonio::realText(destinationLatitude) },

@@ -2,6 +2,7 @@
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
+#include "core/network/api_constants.h"
 #include "core/network/auth_interceptor.h"
 #include "core/utils/json_io.h"
 #include "data/wire/reply_shapes.h"
@@ -96,7 +97,7 @@ std::exception_ptr AuthDataSource::mapDioError(const http::Failure &failure) con
 QCoro::Task<AuthUserStatus> AuthDataSource::getCurrentUser()
 {
     auto call = apiCall([this]() -> QCoro::Task<AuthUserStatus> {
-        auto fetching = _client->get(u"/auth/user"_s);
+        auto fetching = _client->get(ApiConstants::authUser());
         const http::Response response = co_await std::move(fetching);
         const Json &reply = replyshape::envelopeDataOrBody(response.data);
         co_return AuthUserStatus {
@@ -112,7 +113,7 @@ QCoro::Task<AuthUserStatus> AuthDataSource::getCurrentUser()
 QCoro::Task<AuthUser> AuthDataSource::getUserOfToken(QString token)
 {
     auto call = apiCall([this, token]() -> QCoro::Task<AuthUser> {
-        auto fetching = _client->get(u"/auth/user"_s, {}, requestWithOwnToken(token));
+        auto fetching = _client->get(ApiConstants::authUser(), {}, requestWithOwnToken(token));
         const http::Response response = co_await std::move(fetching);
         co_return readUser(replyshape::envelopeDataOrBody(response.data));
     });
@@ -122,7 +123,7 @@ QCoro::Task<AuthUser> AuthDataSource::getUserOfToken(QString token)
 QCoro::Task<Json> AuthDataSource::getSettings()
 {
     auto call = apiCall([this]() -> QCoro::Task<Json> {
-        auto fetching = _client->get(u"/auth/settings"_s);
+        auto fetching = _client->get(ApiConstants::authSettings());
         const http::Response response = co_await std::move(fetching);
         const Json *settings
             = jsonio::find(replyshape::envelopeDataOrBody(response.data), "settings");
@@ -136,7 +137,7 @@ QCoro::Task<Json> AuthDataSource::getSettings()
 QCoro::Task<Json> AuthDataSource::updateSettings(Json settings)
 {
     auto call = apiCall([this, &settings]() -> QCoro::Task<Json> {
-        auto putting = _client->put(u"/auth/settings"_s, settings);
+        auto putting = _client->put(ApiConstants::authSettings(), settings);
         const http::Response response = co_await std::move(putting);
         const Json *saved = jsonio::find(replyshape::envelopeDataOrBody(response.data), "settings");
         if (!saved)
@@ -166,7 +167,7 @@ QCoro::Task<AuthResponse> AuthDataSource::loginRequest(QString email, QString pa
         body["email"] = email;
         body["password"] = password;
         body["platform"] = "windows";
-        auto posting = _client->post(u"/auth/login"_s, body);
+        auto posting = _client->post(ApiConstants::authLogin(), body);
         const http::Response response = co_await std::move(posting);
         const Json &reply = replyshape::envelopeDataOrBody(response.data);
         co_return AuthResponse {
@@ -190,7 +191,7 @@ QCoro::Task<AuthResponse> AuthDataSource::registerUser(
         body["password_confirmation"] = passwordConfirmation;
         body["user_type"] = "fabricator";
         appendDeviceSettings(body, detected);
-        auto posting = _client->post(u"/auth/register"_s, body);
+        auto posting = _client->post(ApiConstants::authRegister(), body);
         const http::Response response = co_await std::move(posting);
         co_return AuthResponse::fromJson(replyshape::envelopeDataOrBody(response.data));
     });
@@ -207,7 +208,7 @@ QCoro::Task<SocialAuthResult> AuthDataSource::socialLogin(QString idToken, QStri
         body["nonce"] = nonce;
         body["platform"] = "windows";
         appendDeviceSettings(body, detected);
-        auto posting = _client->post(u"/auth/social/login"_s, body);
+        auto posting = _client->post(ApiConstants::authSocialLogin(), body);
         const http::Response response = co_await std::move(posting);
         const Json &reply = replyshape::envelopeDataOrBody(response.data);
         const QString token = jsonio::readStringOr(reply, "token", QString());
@@ -230,7 +231,7 @@ QCoro::Task<SocialAuthResult> AuthDataSource::socialLogin(QString idToken, QStri
 QCoro::Task<> AuthDataSource::logout()
 {
     try {
-        auto posting = _client->post(u"/auth/logout"_s);
+        auto posting = _client->post(ApiConstants::authLogout());
         co_await std::move(posting);
     } catch (const http::Failure &failure) {
         qDebug().noquote() << u"API logout error (ignored): "_s + failure.message();
@@ -242,7 +243,8 @@ QCoro::Task<> AuthDataSource::logout()
 QCoro::Task<> AuthDataSource::logoutToken(QString token)
 {
     try {
-        auto posting = _client->post(u"/auth/logout"_s, {}, {}, requestWithOwnToken(token));
+        auto posting
+            = _client->post(ApiConstants::authLogout(), {}, {}, requestWithOwnToken(token));
         co_await std::move(posting);
     } catch (const std::exception &failure) {
         qDebug().noquote() << u"Ending another token's session failed (ignored): "_s
@@ -255,7 +257,7 @@ QCoro::Task<> AuthDataSource::forgotPassword(QString email)
     auto call = apiCall([&]() -> QCoro::Task<> {
         Json body = Json::object();
         body["email"] = email;
-        auto posting = _client->post(u"/auth/forgot-password"_s, body);
+        auto posting = _client->post(ApiConstants::authForgotPassword(), body);
         co_await std::move(posting);
     });
     co_await std::move(call);
@@ -270,7 +272,7 @@ QCoro::Task<> AuthDataSource::resetPassword(
         body["token"] = token;
         body["password"] = password;
         body["password_confirmation"] = passwordConfirmation;
-        auto posting = _client->post(u"/auth/reset-password"_s, body);
+        auto posting = _client->post(ApiConstants::authResetPassword(), body);
         co_await std::move(posting);
     });
     co_await std::move(call);
@@ -284,7 +286,7 @@ QCoro::Task<> AuthDataSource::changePassword(
         body["current_password"] = currentPassword;
         body["new_password"] = newPassword;
         body["new_password_confirmation"] = newPasswordConfirmation;
-        auto posting = _client->post(u"/auth/change-password"_s, body);
+        auto posting = _client->post(ApiConstants::authChangePassword(), body);
         co_await std::move(posting);
     });
     co_await std::move(call);
@@ -301,7 +303,7 @@ QCoro::Task<AuthUser> AuthDataSource::updateProfile(
             body["phone"] = *phone;
         if (avatar)
             body["avatar"] = *avatar;
-        auto putting = _client->put(u"/auth/profile"_s, body);
+        auto putting = _client->put(ApiConstants::authProfile(), body);
         const http::Response response = co_await std::move(putting);
         const Json &reply = replyshape::envelopeDataOrBody(response.data);
         const Json *user = jsonio::find(reply, "user");
@@ -315,7 +317,7 @@ QCoro::Task<AuthUser> AuthDataSource::updateUserType(UserType userType)
     auto call = apiCall([&]() -> QCoro::Task<AuthUser> {
         Json body = Json::object();
         body["user_type"] = jsonio::wireName(kUserTypeNames, userType);
-        auto putting = _client->put(u"/auth/user-type"_s, body);
+        auto putting = _client->put(ApiConstants::authUserType(), body);
         const http::Response response = co_await std::move(putting);
         co_return readUser(replyshape::envelopeDataOrBody(response.data));
     });
@@ -327,7 +329,7 @@ QCoro::Task<AuthUser> AuthDataSource::skipUserType()
     auto call = apiCall([this]() -> QCoro::Task<AuthUser> {
         Json body = Json::object();
         body["skip_settings"] = true;
-        auto putting = _client->put(u"/auth/user-type"_s, body);
+        auto putting = _client->put(ApiConstants::authUserType(), body);
         const http::Response response = co_await std::move(putting);
         co_return readUser(replyshape::envelopeDataOrBody(response.data));
     });
@@ -337,7 +339,7 @@ QCoro::Task<AuthUser> AuthDataSource::skipUserType()
 QCoro::Task<Json> AuthDataSource::requestAccountDeletion()
 {
     auto call = apiCall([this]() -> QCoro::Task<Json> {
-        auto posting = _client->post(u"/auth/request-deletion"_s);
+        auto posting = _client->post(ApiConstants::authRequestDeletion());
         const http::Response response = co_await std::move(posting);
         const Json *data
             = response.data.is_object() ? jsonio::find(response.data, "data") : nullptr;
@@ -349,7 +351,7 @@ QCoro::Task<Json> AuthDataSource::requestAccountDeletion()
 QCoro::Task<> AuthDataSource::cancelAccountDeletion()
 {
     auto call = apiCall([this]() -> QCoro::Task<> {
-        auto posting = _client->post(u"/auth/cancel-deletion"_s);
+        auto posting = _client->post(ApiConstants::authCancelDeletion());
         co_await std::move(posting);
     });
     co_await std::move(call);

@@ -2,6 +2,7 @@
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
+#include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 
 using namespace Qt::StringLiterals;
@@ -9,11 +10,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-const QString kWeekSchedulePath = u"/me/preferences/week-schedule"_s;
-const QString kKanbanCardPath = u"/me/preferences/kanban-card"_s;
-const QString kProjectTablePath = u"/me/preferences/project-table"_s;
-const QString kWorkspaceTabsPath = u"/me/preferences/workspace-tabs"_s;
 
 // An envelope's `data` object, or the body itself; the body must be an object.
 const Json &unwrapPreferences(const Json &body)
@@ -62,7 +58,8 @@ std::exception_ptr UserPreferencesDataSource::mapDioError(const http::Failure &f
 QCoro::Task<WeekSchedulePrefs> UserPreferencesDataSource::getWeekSchedule()
 {
     auto call = apiCall([this]() -> QCoro::Task<WeekSchedulePrefs> {
-        const http::Response response = co_await _client->get(kWeekSchedulePath);
+        const http::Response response
+            = co_await _client->get(ApiConstants::userPreferencesWeekSchedule());
         co_return WeekSchedulePrefs::fromJson(unwrapPreferences(response.data));
     });
     co_return co_await std::move(call);
@@ -73,7 +70,8 @@ QCoro::Task<WeekSchedulePrefs> UserPreferencesDataSource::updateWeekSchedule(
 {
     auto call = apiCall([this, &prefs]() -> QCoro::Task<WeekSchedulePrefs> {
         const Json body = prefs.toJson();
-        const http::Response response = co_await _client->put(kWeekSchedulePath, body);
+        const http::Response response
+            = co_await _client->put(ApiConstants::userPreferencesWeekSchedule(), body);
         co_return WeekSchedulePrefs::fromJson(unwrapPreferences(response.data));
     });
     co_return co_await std::move(call);
@@ -82,7 +80,8 @@ QCoro::Task<WeekSchedulePrefs> UserPreferencesDataSource::updateWeekSchedule(
 QCoro::Task<QList<KanbanCardFieldPref>> UserPreferencesDataSource::getKanbanCardFields()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<KanbanCardFieldPref>> {
-        const http::Response response = co_await _client->get(kKanbanCardPath);
+        const http::Response response
+            = co_await _client->get(ApiConstants::userPreferencesKanbanCard());
         co_return preferenceList<KanbanCardFieldPref>(response.data, "fields");
     });
     co_return co_await std::move(call);
@@ -96,7 +95,8 @@ QCoro::Task<QList<KanbanCardFieldPref>> UserPreferencesDataSource::updateKanbanC
         for (const KanbanCardFieldPref &field : std::as_const(fields))
             list.push_back({ { "key", field.key }, { "visible", field.visible } });
         const Json body = { { "fields", list } };
-        const http::Response response = co_await _client->put(kKanbanCardPath, body);
+        const http::Response response
+            = co_await _client->put(ApiConstants::userPreferencesKanbanCard(), body);
         co_return preferenceList<KanbanCardFieldPref>(response.data, "fields");
     });
     co_return co_await std::move(call);
@@ -105,7 +105,8 @@ QCoro::Task<QList<KanbanCardFieldPref>> UserPreferencesDataSource::updateKanbanC
 QCoro::Task<QList<ProjectTableColumnPref>> UserPreferencesDataSource::getProjectTableColumns()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<ProjectTableColumnPref>> {
-        const http::Response response = co_await _client->get(kProjectTablePath);
+        const http::Response response
+            = co_await _client->get(ApiConstants::userPreferencesProjectTable());
         co_return preferenceList<ProjectTableColumnPref>(response.data, "columns");
     });
     co_return co_await std::move(call);
@@ -122,7 +123,8 @@ QCoro::Task<QList<ProjectTableColumnPref>> UserPreferencesDataSource::updateProj
                 { { "key", column.key }, { "visible", column.visible }, { "order", order } });
         }
         const Json body = { { "columns", list } };
-        const http::Response response = co_await _client->put(kProjectTablePath, body);
+        const http::Response response
+            = co_await _client->put(ApiConstants::userPreferencesProjectTable(), body);
         co_return preferenceList<ProjectTableColumnPref>(response.data, "columns");
     });
     co_return co_await std::move(call);
@@ -131,7 +133,8 @@ QCoro::Task<QList<ProjectTableColumnPref>> UserPreferencesDataSource::updateProj
 QCoro::Task<QList<SavedWorkspaceTab>> UserPreferencesDataSource::getWorkspaceTabs()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<SavedWorkspaceTab>> {
-        const http::Response response = co_await _client->get(kWorkspaceTabsPath);
+        const http::Response response
+            = co_await _client->get(ApiConstants::userPreferencesWorkspaceTabs());
         QList<SavedWorkspaceTab> tabs;
         const Json *list = jsonio::find(unwrapPreferences(response.data), "tabs");
         if (!list)
@@ -163,7 +166,7 @@ QCoro::Task<> UserPreferencesDataSource::updateWorkspaceTabs(QList<SavedWorkspac
             list.push_back(entry);
         }
         const Json body = { { "tabs", list } };
-        co_await _client->put(kWorkspaceTabsPath, body);
+        co_await _client->put(ApiConstants::userPreferencesWorkspaceTabs(), body);
     });
     co_await std::move(call);
 }

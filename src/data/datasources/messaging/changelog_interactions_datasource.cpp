@@ -31,7 +31,7 @@ ChangelogInteractionsDataSource::getSummaries(QStringList versions)
         http::Query query;
         for (const QString &version : versions)
             query.append({ u"versions"_s, version });
-        auto fetching = _client->get(u"/changelog/interactions"_s, query);
+        auto fetching = _client->get(ApiConstants::changelogInteractions(), query);
         const http::Response response = co_await std::move(fetching);
         QMap<QString, ChangelogInteractionSummary> summaries;
         for (const auto &[version, summary] : dataMap(response.data).items())

@@ -130,7 +130,7 @@ QCoro::Task<QList<Conversation>> MessageDataSource::getConversations(Conversatio
             query.append({ u"archived"_s, u"1"_s });
         if (filter.projectMessageChannel)
             query.append({ u"project_message_channel"_s, *filter.projectMessageChannel });
-        auto fetching = _client->get(u"/conversations"_s, query);
+        auto fetching = _client->get(ApiConstants::conversations(), query);
         const http::Response response = co_await std::move(fetching);
         QList<Conversation> conversations;
         const Json &list = replyshape::dataList(response.data);
@@ -146,7 +146,7 @@ QCoro::Task<qint64> MessageDataSource::getUnreadCount(std::optional<Conversation
     auto call = apiCall([&]() -> QCoro::Task<qint64> {
         http::Query query;
         addTypeFilter(query, type);
-        auto fetching = _client->get(u"/messages/unread-count"_s, query);
+        auto fetching = _client->get(ApiConstants::messagesUnreadCount(), query);
         const http::Response response = co_await std::move(fetching);
         co_return jsonio::readStrictIntOr(replyshape::dataOrBody(response.data), "count", 0);
     });
@@ -329,7 +329,7 @@ QCoro::Task<Conversation> MessageDataSource::startConversation(QString message,
             body["company_id"] = *otherCompanyId;
         body["message"] = message;
         body["type"] = conversationTypeName(type);
-        auto posting = _client->post(u"/conversations"_s, body);
+        auto posting = _client->post(ApiConstants::conversations(), body);
         const http::Response response = co_await std::move(posting);
         co_return conversationOf(response.data);
     });
@@ -348,7 +348,7 @@ QCoro::Task<Conversation> MessageDataSource::startGroupConversation(
         body["message"] = message;
         if (name)
             body["name"] = *name;
-        auto posting = _client->post(u"/conversations/group"_s, body);
+        auto posting = _client->post(ApiConstants::groupConversations(), body);
         const http::Response response = co_await std::move(posting);
         co_return conversationOf(response.data);
     });

@@ -4,8 +4,6 @@
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -30,7 +28,7 @@ NotificationDataSource::NotificationDataSource(std::shared_ptr<ApiClient> client
 QCoro::Task<QList<AppNotification>> NotificationDataSource::getNotifications()
 {
     auto call = apiCall([&]() -> QCoro::Task<QList<AppNotification>> {
-        auto fetching = _client->get(u"/notifications"_s);
+        auto fetching = _client->get(ApiConstants::notifications());
         const http::Response response = co_await std::move(fetching);
         QList<AppNotification> notifications;
         for (const Json &element : notificationList(response.data))
@@ -52,7 +50,7 @@ QCoro::Task<> NotificationDataSource::markAsRead(QString notificationId)
 QCoro::Task<> NotificationDataSource::markAllAsRead()
 {
     auto call = apiCall([&]() -> QCoro::Task<> {
-        auto putting = _client->put(u"/notifications/read-all"_s);
+        auto putting = _client->put(ApiConstants::notificationsMarkAllRead());
         co_await std::move(putting);
     });
     co_await std::move(call);

@@ -91,7 +91,7 @@ SettingsDataSource::SettingsDataSource(std::shared_ptr<ApiClient> client)
 QCoro::Task<QString> SettingsDataSource::getEmailWrapper(QString companyId)
 {
     auto call = apiCall([this, &companyId]() -> QCoro::Task<QString> {
-        const QString path = ApiConstants::emailTemplateSettings(companyId) + u"/wrapper"_s;
+        const QString path = ApiConstants::emailTemplateWrapper(companyId);
         const http::Response response = co_await _client->get(path);
         co_return settingsHtml(response.data, u"Invalid wrapper response format"_s);
     });
@@ -126,7 +126,7 @@ QCoro::Task<QString> SettingsDataSource::getEmailPreview(
     QString companyId, std::optional<Json> settings)
 {
     auto call = apiCall([this, &companyId, &settings]() -> QCoro::Task<QString> {
-        const QString path = ApiConstants::emailTemplateSettings(companyId) + u"/preview"_s;
+        const QString path = ApiConstants::emailTemplatePreview(companyId);
         http::Body body;
         if (settings)
             body = Json { { "settings", *settings } };
@@ -149,7 +149,7 @@ QCoro::Task<EmailSettings> SettingsDataSource::updateEmailSettings(QString compa
 QCoro::Task<EmailSettings> SettingsDataSource::resetEmailSettings(QString companyId)
 {
     auto call = apiCall([this, &companyId]() -> QCoro::Task<EmailSettings> {
-        const QString path = ApiConstants::emailTemplateSettings(companyId) + u"/reset"_s;
+        const QString path = ApiConstants::emailTemplateReset(companyId);
         const http::Response response = co_await _client->post(path);
         co_return savedEmailSettings(response.data);
     });
@@ -160,7 +160,7 @@ QCoro::Task<QString> SettingsDataSource::uploadEmailLogo(
     QString companyId, QByteArray bytes, QString fileName)
 {
     auto call = apiCall([&]() -> QCoro::Task<QString> {
-        const QString path = ApiConstants::emailTemplateSettings(companyId) + u"/upload-logo"_s;
+        const QString path = ApiConstants::emailTemplateLogoUpload(companyId);
         http::FormData form;
         form.addFile(u"logo"_s, http::FormFile::fromBytes(bytes, fileName));
         const http::Response response = co_await _client->postFormData(path, form);
@@ -176,7 +176,7 @@ QCoro::Task<QString> SettingsDataSource::uploadEmailLogo(
 QCoro::Task<> SettingsDataSource::removeEmailLogo(QString companyId)
 {
     auto call = apiCall([this, &companyId]() -> QCoro::Task<> {
-        const QString path = ApiConstants::emailTemplateSettings(companyId) + u"/logo"_s;
+        const QString path = ApiConstants::emailTemplateLogo(companyId);
         co_await _client->deleteRequest(path);
     });
     co_await std::move(call);
@@ -184,7 +184,7 @@ QCoro::Task<> SettingsDataSource::removeEmailLogo(QString companyId)
 
 QCoro::Task<> SettingsDataSource::sendTestEmail(QString companyId, QString email)
 {
-    const QString path = ApiConstants::emailTemplateSettings(companyId) + u"/send-test"_s;
+    const QString path = ApiConstants::emailTemplateTest(companyId);
     Json body = Json::object();
     body["email"] = email;
     auto pending = sendTest(path, body, u"Failed to send test email"_s);
@@ -194,7 +194,7 @@ QCoro::Task<> SettingsDataSource::sendTestEmail(QString companyId, QString email
 QCoro::Task<SmtpSettings> SettingsDataSource::updateSmtpSettings(QString companyId, Json settings)
 {
     auto call = apiCall([this, &companyId, &settings]() -> QCoro::Task<SmtpSettings> {
-        const QString path = ApiConstants::emailTemplateSettings(companyId) + u"/smtp"_s;
+        const QString path = ApiConstants::emailTemplateSmtp(companyId);
         const http::Response response = co_await _client->put(path, settings);
         const Json &body = jsonio::requireObject(response.data, "reply body");
         const Json *data = jsonio::find(body, "data");
@@ -206,7 +206,7 @@ QCoro::Task<SmtpSettings> SettingsDataSource::updateSmtpSettings(QString company
 QCoro::Task<> SettingsDataSource::testSmtpSettings(QString companyId)
 {
     auto call = apiCall([this, &companyId]() -> QCoro::Task<> {
-        const QString path = ApiConstants::emailTemplateSettings(companyId) + u"/smtp/test"_s;
+        const QString path = ApiConstants::emailTemplateSmtpTest(companyId);
         co_await _client->post(path);
     });
     co_await std::move(call);
@@ -215,7 +215,7 @@ QCoro::Task<> SettingsDataSource::testSmtpSettings(QString companyId)
 QCoro::Task<> SettingsDataSource::deleteSmtpSettings(QString companyId)
 {
     auto call = apiCall([this, &companyId]() -> QCoro::Task<> {
-        const QString path = ApiConstants::emailTemplateSettings(companyId) + u"/smtp"_s;
+        const QString path = ApiConstants::emailTemplateSmtp(companyId);
         co_await _client->deleteRequest(path);
     });
     co_await std::move(call);
@@ -240,7 +240,7 @@ QCoro::Task<BaseDataSource::Json> SettingsDataSource::updateSmsSettings(
 
 QCoro::Task<> SettingsDataSource::sendTestSms(QString companyId, QString phone)
 {
-    const QString path = ApiConstants::smsSettings(companyId) + u"/send-test"_s;
+    const QString path = ApiConstants::smsTest(companyId);
     auto pending = sendTest(path, smsPhoneBody(phone), u"Failed to send test SMS"_s);
     co_await std::move(pending);
 }
@@ -248,8 +248,7 @@ QCoro::Task<> SettingsDataSource::sendTestSms(QString companyId, QString phone)
 QCoro::Task<> SettingsDataSource::requestSandboxVerification(QString companyId, QString phone)
 {
     auto call = apiCall([&]() -> QCoro::Task<> {
-        const QString path
-            = ApiConstants::smsSettings(companyId) + u"/sandbox/request-verification"_s;
+        const QString path = ApiConstants::smsSandboxRequestVerification(companyId);
         const Json body = smsPhoneBody(phone);
         co_await _client->post(path, body);
     });
@@ -260,8 +259,7 @@ QCoro::Task<QStringList> SettingsDataSource::confirmSandboxVerification(
     QString companyId, QString phone, QString code)
 {
     auto call = apiCall([&]() -> QCoro::Task<QStringList> {
-        const QString path
-            = ApiConstants::smsSettings(companyId) + u"/sandbox/confirm-verification"_s;
+        const QString path = ApiConstants::smsSandboxConfirmVerification(companyId);
         Json body = smsPhoneBody(phone);
         body["code"] = code;
         const http::Response response = co_await _client->post(path, body);
@@ -274,7 +272,7 @@ QCoro::Task<QStringList> SettingsDataSource::removeSandboxVerifiedNumber(
     QString companyId, QString phone)
 {
     auto call = apiCall([&]() -> QCoro::Task<QStringList> {
-        const QString path = ApiConstants::smsSettings(companyId) + u"/sandbox/verified-numbers"_s;
+        const QString path = ApiConstants::smsSandboxVerifiedNumbers(companyId);
         const Json body = smsPhoneBody(phone);
         const http::Response response = co_await _client->deleteRequest(path, body);
         co_return sandboxVerifiedNumbers(response.data);

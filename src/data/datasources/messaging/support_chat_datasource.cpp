@@ -57,7 +57,7 @@ QCoro::Task<SupportChatSessionBundle> SupportChatDataSource::getOrCreateSession(
     http::Query query { { u"kind"_s, kind } };
     if (sessionId)
         query.append({ u"session_id"_s, *sessionId });
-    auto pending = getBundle(u"/support/chat/session"_s, query);
+    auto pending = getBundle(ApiConstants::supportChatSession(), query);
     co_return co_await std::move(pending);
 }
 
@@ -68,7 +68,7 @@ QCoro::Task<SupportChatSessionBundle> SupportChatDataSource::pollMessages(
     if (after)
         query.append({ u"after"_s, *after });
     query.append({ u"session_id"_s, sessionId });
-    auto pending = getBundle(u"/support/chat/messages"_s, query);
+    auto pending = getBundle(ApiConstants::supportChatMessages(), query);
     co_return co_await std::move(pending);
 }
 
@@ -95,7 +95,7 @@ QCoro::Task<SupportChatSendResult> SupportChatDataSource::sendMessage(
                 references.push_back(attachmentReference(attachment));
             body["attachments"] = references;
         }
-        auto posting = _client->post(u"/support/chat/messages"_s, body);
+        auto posting = _client->post(ApiConstants::supportChatMessages(), body);
         const http::Response response = co_await std::move(posting);
         const Json &data = replyshape::dataObject(response.data);
         co_return SupportChatSendResult {
@@ -114,7 +114,8 @@ QCoro::Task<SupportChatDataSource::Json> SupportChatDataSource::uploadAttachment
         form.addField(u"kind"_s, kind);
         form.addFile(
             u"file"_s, http::FormFile::fromBytes(bytes, fileName, contentTypeOf(fileName)));
-        auto pending = _client->postFormData(u"/support/chat/attachments"_s, std::move(form));
+        auto pending
+            = _client->postFormData(ApiConstants::supportChatAttachments(), std::move(form));
         const http::Response response = co_await std::move(pending);
         co_return replyshape::dataObject(response.data);
     });
@@ -166,7 +167,7 @@ QCoro::Task<SupportChatSession> SupportChatDataSource::resetSession(QString sess
 QCoro::Task<SupportChatSessionBundle> SupportChatDataSource::startHumanChat()
 {
     auto call = apiCall([&]() -> QCoro::Task<SupportChatSessionBundle> {
-        auto posting = _client->post(u"/support/chat/human/start"_s);
+        auto posting = _client->post(ApiConstants::supportChatHumanStart());
         const http::Response response = co_await std::move(posting);
         co_return bundleOf(response.data);
     });
@@ -176,7 +177,7 @@ QCoro::Task<SupportChatSessionBundle> SupportChatDataSource::startHumanChat()
 QCoro::Task<> SupportChatDataSource::endHumanChat()
 {
     auto call = apiCall([&]() -> QCoro::Task<> {
-        auto posting = _client->post(u"/support/chat/human/end"_s);
+        auto posting = _client->post(ApiConstants::supportChatHumanEnd());
         co_await std::move(posting);
     });
     co_await std::move(call);

@@ -90,7 +90,7 @@ QCoro::Task<TicketListPage> SupportDataSource::getTickets(
         http::Query query { { u"page"_s, QString::number(page) } };
         if (status)
             query.append({ u"status"_s, *status });
-        auto fetching = _client->get(u"/support/tickets"_s, query);
+        auto fetching = _client->get(ApiConstants::supportTickets(), query);
         const http::Response response = co_await std::move(fetching);
         co_return ticketPageOf(response.data);
     });
@@ -111,7 +111,7 @@ QCoro::Task<SupportTicket> SupportDataSource::createTicket(NewTicket ticket)
 {
     auto call = apiCall([&]() -> QCoro::Task<SupportTicket> {
         http::FormData form = ticketForm(ticket);
-        auto pending = _client->postFormData(u"/support/tickets"_s, std::move(form));
+        auto pending = _client->postFormData(ApiConstants::supportTickets(), std::move(form));
         const http::Response response = co_await std::move(pending);
         co_return ticketOf(response.data);
     });

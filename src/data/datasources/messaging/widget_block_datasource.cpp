@@ -4,15 +4,7 @@
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 
-using namespace Qt::StringLiterals;
-
-namespace {
-
 using Json = nlohmann::ordered_json;
-
-const QString kWidgetBlocksPath = u"/widget-blocks"_s;
-
-} // namespace
 
 WidgetBlockDataSource::WidgetBlockDataSource(std::shared_ptr<ApiClient> client)
     : _client(std::move(client))
@@ -21,7 +13,7 @@ WidgetBlockDataSource::WidgetBlockDataSource(std::shared_ptr<ApiClient> client)
 QCoro::Task<BaseDataSource::Json> WidgetBlockDataSource::list()
 {
     auto call = apiCall([this]() -> QCoro::Task<Json> {
-        const http::Response response = co_await _client->get(kWidgetBlocksPath);
+        const http::Response response = co_await _client->get(ApiConstants::widgetBlocks());
         Json blocks = Json::array();
         for (const OpaqueJson &block : jsonio::readObjectList(response.data, "data"))
             blocks.push_back(block.json());
@@ -37,7 +29,7 @@ QCoro::Task<> WidgetBlockDataSource::block(QString email, std::optional<QString>
         body["email"] = email;
         if (reason && !reason->isEmpty())
             body["reason"] = *reason;
-        co_await _client->post(kWidgetBlocksPath, body);
+        co_await _client->post(ApiConstants::widgetBlocks(), body);
     });
     co_await std::move(call);
 }

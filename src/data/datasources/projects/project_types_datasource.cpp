@@ -6,7 +6,6 @@
 #include "data/wire/given.h"
 #include "data/wire/reply_shapes.h"
 
-using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -29,7 +28,7 @@ ProjectTypesDataSource::ProjectTypesDataSource(std::shared_ptr<ApiClient> client
 QCoro::Task<QList<ProjectType>> ProjectTypesDataSource::getProjectTypes()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<ProjectType>> {
-        const QString path = u"/project-types"_s;
+        const QString path = ApiConstants::projectTypes();
         const http::Response response = co_await _client->get(path);
         co_return replyshape::readEach(
             replyshape::dataListOrEmpty(response.data), ProjectType::fromJson);
@@ -40,7 +39,7 @@ QCoro::Task<QList<ProjectType>> ProjectTypesDataSource::getProjectTypes()
 QCoro::Task<ProjectType> ProjectTypesDataSource::createProjectType(ProjectTypeFields type)
 {
     auto call = apiCall([this, &type]() -> QCoro::Task<ProjectType> {
-        const QString path = u"/project-types"_s;
+        const QString path = ApiConstants::projectTypes();
         const Json body = projectTypeBody(type);
         const http::Response response = co_await _client->post(path, body);
         co_return ProjectType::fromJson(replyshape::dataOrBody(response.data));
@@ -63,7 +62,7 @@ QCoro::Task<ProjectType> ProjectTypesDataSource::updateProjectType(
 QCoro::Task<void> ProjectTypesDataSource::reorderProjectTypes(QStringList ids)
 {
     auto call = apiCall([this, &ids]() -> QCoro::Task<void> {
-        const QString path = u"/project-types/reorder"_s;
+        const QString path = ApiConstants::projectTypeReorder();
         const Json body { { "ids", jsonio::write(ids) } };
         co_await _client->post(path, body);
     });

@@ -106,7 +106,7 @@ ProjectsDataSource::ProjectsDataSource(std::shared_ptr<ApiClient> client)
 QCoro::Task<QList<Project>> ProjectsDataSource::getProjects(ProjectListQuery query)
 {
     auto call = apiCall([this, &query]() -> QCoro::Task<QList<Project>> {
-        const QString path = u"/projects"_s;
+        const QString path = ApiConstants::projects();
         const http::Query pairs = projectListQuery(query);
         const http::Response response = co_await _client->get(path, pairs);
         co_return readProjectList(response.data);
@@ -117,7 +117,7 @@ QCoro::Task<QList<Project>> ProjectsDataSource::getProjects(ProjectListQuery que
 QCoro::Task<PaginatedProjects> ProjectsDataSource::getProjectsPaginated(ProjectPageQuery query)
 {
     auto call = apiCall([this, &query]() -> QCoro::Task<PaginatedProjects> {
-        const QString path = u"/projects"_s;
+        const QString path = ApiConstants::projects();
         const http::Query pairs = projectPageQuery(query);
         const http::Response response = co_await _client->get(path, pairs);
         PaginatedProjects page;
@@ -166,7 +166,7 @@ QCoro::Task<QList<ProjectPendingWarning>> ProjectsDataSource::getPendingWarnings
     int limit, int offset)
 {
     auto call = apiCall([this, limit, offset]() -> QCoro::Task<QList<ProjectPendingWarning>> {
-        const QString path = u"/projects/pending-warnings"_s;
+        const QString path = ApiConstants::projectPendingWarnings();
         http::Query pairs { { u"limit"_s, QString::number(limit) } };
         if (offset > 0)
             pairs.append({ u"offset"_s, QString::number(offset) });
@@ -196,7 +196,7 @@ QCoro::Task<QByteArray> ProjectsDataSource::exportJobHeaderPdf(QString id)
 QCoro::Task<Project> ProjectsDataSource::createProject(NewProject project)
 {
     auto call = apiCall([this, &project]() -> QCoro::Task<Project> {
-        const QString path = u"/projects"_s;
+        const QString path = ApiConstants::projects();
         const http::FormData form = crmbody::newProject(project);
         const http::Response response = co_await _client->postFormData(path, form);
         co_return readProject(response.data);

@@ -38,7 +38,7 @@ QCoro::Task<QList<DeadlineReminder>> RemindersDataSource::getReminders(
     std::optional<QString> status, std::optional<QString> type)
 {
     auto call = apiCall([this, &status, &type]() -> QCoro::Task<QList<DeadlineReminder>> {
-        const QString path = u"/reminders"_s;
+        const QString path = ApiConstants::reminders();
         http::Query pairs { { u"page"_s, u"1"_s } };
         if (status)
             pairs.append({ u"status"_s, *status });
@@ -95,7 +95,7 @@ QCoro::Task<void> RemindersDataSource::deleteReminder(QString id)
 QCoro::Task<DailySummary> RemindersDataSource::getDailySummary()
 {
     auto call = apiCall([this]() -> QCoro::Task<DailySummary> {
-        const QString path = u"/reminders/summary"_s;
+        const QString path = ApiConstants::reminderSummary();
         const http::Response response = co_await _client->get(path);
         co_return DailySummary::fromJson(replyshape::dataObjectOrBody(response.data));
     });

@@ -41,7 +41,7 @@ QCoro::Task<QList<VisualizerPhotoSession>> VisualizerSessionsDataSource::getVisu
     QString projectId)
 {
     auto call = apiCall([this, &projectId]() -> QCoro::Task<QList<VisualizerPhotoSession>> {
-        const QString path = u"/visualizer/photo-sessions"_s;
+        const QString path = ApiConstants::visualizerPhotoSessions();
         const http::Query pairs { { u"project_id"_s, projectId } };
         const http::Response response = co_await _client->get(path, pairs);
         co_return readPhotoSessions(response.data);
@@ -53,7 +53,7 @@ QCoro::Task<QString> VisualizerSessionsDataSource::createVisualizerPhotoLink(
     VisualizerPhotoLinkRequest request)
 {
     auto call = apiCall([this, &request]() -> QCoro::Task<QString> {
-        const QString path = u"/visualizer/photo-sessions"_s;
+        const QString path = ApiConstants::visualizerPhotoSessions();
         const Json body = photoLinkBody(request);
         const http::Response response = co_await _client->post(path, body);
         co_return jsonio::readString(replyshape::dataOrBody(response.data), "url");

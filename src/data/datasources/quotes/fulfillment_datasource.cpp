@@ -57,7 +57,7 @@ QCoro::Task<OrderFulfillment> FulfillmentDataSource::get(QString orderId)
 QCoro::Task<QMap<QString, ProjectFulfillment>> FulfillmentDataSource::projectsSummary()
 {
     auto call = apiCall([this]() -> QCoro::Task<QMap<QString, ProjectFulfillment>> {
-        auto fetching = _client->get(u"/fulfillment/projects"_s);
+        auto fetching = _client->get(ApiConstants::fulfillmentProjects());
         const http::Response response = co_await std::move(fetching);
         const Json &body = jsonio::requireObject(response.data, "reply");
         QMap<QString, ProjectFulfillment> projects;

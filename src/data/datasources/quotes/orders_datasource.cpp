@@ -2,7 +2,6 @@
 
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
-#include "core/network/path_ids.h"
 #include "data/wire/given.h"
 #include "data/wire/reply_shapes.h"
 
@@ -116,7 +115,7 @@ QCoro::Task<QList<Order>> OrdersDataSource::getOrders(OrderFilters filters)
             query.append({ u"project_id"_s, *filters.projectId });
         if (filters.clientId)
             query.append({ u"client_id"_s, *filters.clientId });
-        const QString path = u"/orders"_s;
+        const QString path = ApiConstants::orders();
         const http::Response response = co_await _client->get(path, query);
         jsonio::requireObject(response.data, "reply body");
         QList<Order> orders;
@@ -130,7 +129,7 @@ QCoro::Task<QList<Order>> OrdersDataSource::getOrders(OrderFilters filters)
 QCoro::Task<OrdersDataSource::Json> OrdersDataSource::getOrdersStats()
 {
     auto call = apiCall([this]() -> QCoro::Task<Json> {
-        const QString path = u"/orders/stats"_s;
+        const QString path = ApiConstants::orderStats();
         const http::Response response = co_await _client->get(path);
         jsonio::requireObject(response.data, "reply body");
         const Json *stats = jsonio::find(response.data, "data");
@@ -167,7 +166,7 @@ QCoro::Task<OrdersDataSource::Json> OrdersDataSource::sendPaymentLink(
     double amount, std::optional<QString> description, QString projectId)
 {
     auto call = apiCall([this, amount, &description, &projectId]() -> QCoro::Task<Json> {
-        const QString path = u"/projects/"_s + pathSegment(projectId) + u"/send-payment-link"_s;
+        const QString path = ApiConstants::projectSendPaymentLink(projectId);
         Json body { { "amount", amount } };
         given::put(body, "description", description);
         const http::Response response = co_await _client->post(path, body);

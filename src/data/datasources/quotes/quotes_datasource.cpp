@@ -234,7 +234,7 @@ QCoro::Task<QuoteList> QuotesDataSource::getQuotes(QuoteFilters filters)
 {
     auto call = apiCall([this, &filters]() -> QCoro::Task<QuoteList> {
         QuoteList result;
-        const QString path = u"/quotes"_s;
+        const QString path = ApiConstants::quotes();
         for (int page = 1;; ++page) {
             const http::Query query = crmquotes::quotePageQuery(page, filters);
             const auto response = co_await _client->getShared(path, query);
@@ -263,7 +263,7 @@ QCoro::Task<QList<Quote>> QuotesDataSource::getNewestQuotes(int count)
     auto call = apiCall([this, count]() -> QCoro::Task<QList<Quote>> {
         const http::Query query { { u"sort"_s, u"-created_at"_s },
             { u"per_page"_s, QString::number(count) } };
-        const auto response = co_await _client->getShared(u"/quotes"_s, query);
+        const auto response = co_await _client->getShared(ApiConstants::quotes(), query);
         co_return crmquotes::quotesOf(response->data);
     });
     co_return co_await std::move(call);
@@ -296,7 +296,7 @@ QCoro::Task<QList<QuoteApprovalHistory>> QuotesDataSource::getQuoteApprovalHisto
 QCoro::Task<Quote> QuotesDataSource::createQuote(QuoteDraft draft)
 {
     auto call = apiCall([this, &draft]() -> QCoro::Task<Quote> {
-        const QString path = u"/quotes"_s;
+        const QString path = ApiConstants::quotes();
         const Json body = crmquotes::draftBody(draft);
         const http::Response response = co_await _client->post(path, body);
         co_return Quote::fromJson(replyshape::namedRecord(response.data, "quote"));

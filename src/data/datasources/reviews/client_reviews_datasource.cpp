@@ -63,7 +63,7 @@ QCoro::Task<QList<ClientReview>> ClientReviewsDataSource::getReviews(
             query.append({ u"status"_s, *status });
         if (featured.value_or(false))
             query.append({ u"featured"_s, u"true"_s });
-        auto fetching = _client->get(u"/client-reviews"_s, query);
+        auto fetching = _client->get(ApiConstants::clientReviews(), query);
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach<ClientReview>(replyshape::dataList(response.data));
     });
@@ -73,7 +73,7 @@ QCoro::Task<QList<ClientReview>> ClientReviewsDataSource::getReviews(
 QCoro::Task<ClientReviewStatistics> ClientReviewsDataSource::getStatistics()
 {
     auto call = apiCall([this]() -> QCoro::Task<ClientReviewStatistics> {
-        auto fetching = _client->get(u"/client-reviews/statistics"_s);
+        auto fetching = _client->get(ApiConstants::clientReviewStatistics());
         const http::Response response = co_await std::move(fetching);
         co_return ClientReviewStatistics::fromJson(reviewsKeyedObject(response.data, "statistics"));
     });
@@ -83,7 +83,7 @@ QCoro::Task<ClientReviewStatistics> ClientReviewsDataSource::getStatistics()
 QCoro::Task<ReviewSettings> ClientReviewsDataSource::getSettings()
 {
     auto call = apiCall([this]() -> QCoro::Task<ReviewSettings> {
-        auto fetching = _client->get(u"/client-reviews/settings"_s);
+        auto fetching = _client->get(ApiConstants::clientReviewSettings());
         const http::Response response = co_await std::move(fetching);
         co_return ReviewSettings::fromJson(reviewsKeyedObject(response.data, "settings"));
     });
@@ -94,7 +94,7 @@ QCoro::Task<> ClientReviewsDataSource::updateSettings(ReviewSettings settings)
 {
     auto call = apiCall([this, &settings]() -> QCoro::Task<> {
         const Json body = reviewSettingsBody(settings);
-        auto putting = _client->put(u"/client-reviews/settings"_s, body);
+        auto putting = _client->put(ApiConstants::clientReviewSettings(), body);
         co_await std::move(putting);
     });
     co_await std::move(call);
@@ -141,7 +141,7 @@ QCoro::Task<> ClientReviewsDataSource::deleteReview(QString id)
 QCoro::Task<> ClientReviewsDataSource::sendTestInvitation()
 {
     auto call = apiCall([this]() -> QCoro::Task<> {
-        auto posting = _client->post(u"/client-reviews/send-test-invitation"_s);
+        auto posting = _client->post(ApiConstants::clientReviewTestInvitation());
         co_await std::move(posting);
     });
     co_await std::move(call);

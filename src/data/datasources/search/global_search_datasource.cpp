@@ -1,6 +1,7 @@
 #include "data/datasources/search/global_search_datasource.h"
 
 #include "core/network/api_client.h"
+#include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 
 using namespace Qt::StringLiterals;
@@ -38,7 +39,7 @@ GlobalSearchDataSource::GlobalSearchDataSource(std::shared_ptr<ApiClient> client
 QCoro::Task<GlobalSearchResult> GlobalSearchDataSource::globalSearch(QString query, int limit)
 {
     auto call = apiCall([this, &query, limit]() -> QCoro::Task<GlobalSearchResult> {
-        const QString path = u"/global-search"_s;
+        const QString path = ApiConstants::globalSearch();
         const http::Query parameters { { u"q"_s, query }, { u"limit"_s, QString::number(limit) } };
         const http::Response response = co_await _client->get(path, parameters);
         co_return crmsearch::readResult(response.data);

@@ -40,7 +40,7 @@ QCoro::Task<DesignTimeReport> DesignTimeDataSource::report(DesignTimeReportRange
 {
     auto call = apiCall([this, &range]() -> QCoro::Task<DesignTimeReport> {
         const http::Query query = reportQuery(range);
-        auto fetching = _client->get(u"/reports/design-time"_s, query);
+        auto fetching = _client->get(ApiConstants::designTimeReport(), query);
         const http::Response response = co_await std::move(fetching);
         co_return DesignTimeReport::fromJson(replyshape::dataObject(response.data));
     });

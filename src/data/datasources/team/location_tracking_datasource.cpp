@@ -1,6 +1,7 @@
 #include "data/datasources/team/location_tracking_datasource.h"
 
 #include "core/network/api_client.h"
+#include "core/network/api_constants.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/json_io.h"
 
@@ -66,7 +67,7 @@ QCoro::Task<void> LocationTrackingDataSource::updateLocation(DevicePosition posi
 {
     auto call = apiCall([this, &position]() -> QCoro::Task<void> {
         const Json body = positionBody(position);
-        auto posting = _client->post(u"/locations/update"_s, body);
+        auto posting = _client->post(ApiConstants::locationUpdate(), body);
         co_await std::move(posting);
     });
     co_await std::move(call);
@@ -75,7 +76,7 @@ QCoro::Task<void> LocationTrackingDataSource::updateLocation(DevicePosition posi
 QCoro::Task<void> LocationTrackingDataSource::stopSharing()
 {
     auto call = apiCall([this]() -> QCoro::Task<void> {
-        auto posting = _client->post(u"/locations/stop-sharing"_s);
+        auto posting = _client->post(ApiConstants::locationStopSharing());
         co_await std::move(posting);
     });
     co_await std::move(call);
@@ -85,7 +86,7 @@ QCoro::Task<QList<TeamMemberLocation>> LocationTrackingDataSource::getTeamLocati
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<TeamMemberLocation>> {
         // Positions are live: every poll asks the backend, never a read shared moments ago.
-        auto fetching = _client->get(u"/locations/team"_s, {}, http::RequestOptions {});
+        auto fetching = _client->get(ApiConstants::teamLocations(), {}, http::RequestOptions {});
         const http::Response response = co_await std::move(fetching);
         co_return teamLocationsOf(response.data);
     });

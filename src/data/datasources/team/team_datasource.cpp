@@ -209,7 +209,7 @@ QCoro::Task<QList<TeamInvitation>> TeamDataSource::getPendingInvitations(QString
 QCoro::Task<BaseDataSource::Json> TeamDataSource::getMyPendingInvitations()
 {
     auto call = apiCall([this]() -> QCoro::Task<Json> {
-        auto fetching = _client->get(u"/user/pending-invitations"_s);
+        auto fetching = _client->get(ApiConstants::userPendingInvitations());
         const http::Response response = co_await std::move(fetching);
         Json invitations = Json::array();
         if (const Json *list = teamUserList(response.data, "invitations")) {
@@ -224,7 +224,7 @@ QCoro::Task<BaseDataSource::Json> TeamDataSource::getMyPendingInvitations()
 QCoro::Task<QList<UserCompany>> TeamDataSource::getUserCompanies()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<UserCompany>> {
-        auto fetching = _client->get(u"/user/companies"_s);
+        auto fetching = _client->get(ApiConstants::userCompanies());
         const http::Response response = co_await std::move(fetching);
         QList<UserCompany> companies;
         if (const Json *list = teamUserList(response.data, "companies")) {
@@ -253,7 +253,7 @@ QCoro::Task<> TeamDataSource::setCurrentCompany(QString companyId)
     auto call = apiCall([this, &companyId]() -> QCoro::Task<> {
         Json body = Json::object();
         body["company_id"] = companyId;
-        auto posting = _client->post(u"/user/current-company"_s, body);
+        auto posting = _client->post(ApiConstants::userCurrentCompany(), body);
         co_await std::move(posting);
     });
     co_await std::move(call);

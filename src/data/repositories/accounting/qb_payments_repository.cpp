@@ -1,13 +1,12 @@
 #include "data/repositories/accounting/qb_payments_repository.h"
 
 #include "core/config/outside_services.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
+#include "data/datasources/accounting/qb_payments_datasource.h"
 #include "data/models/accounting/qb_payment_token.h"
 #include "data/models/accounting/qb_payments_status.h"
 #include "data/models/billing/payment_gateway_info.h"
 #include "data/repositories/accounting/qb_payment_failure.h"
-#include "data/wire/given.h"
 #include "data/wire/reply_shapes.h"
 
 #include "http/client.h"
@@ -18,35 +17,6 @@ using namespace std::chrono_literals;
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-Json chargeBody(
-    const QString &cardToken, double amount, const ChargeDetails &details, bool saveCard)
-{
-    Json body = Json::object();
-    body["card_token"] = cardToken;
-    body["amount"] = amount;
-    given::put(body, "invoice_id", details.invoiceId);
-    given::put(body, "client_id", details.clientId);
-    given::put(body, "project_id", details.projectId);
-    given::put(body, "description", details.description);
-    body["currency"] = "USD";
-    if (saveCard)
-        body["save_card"] = true;
-    return body;
-}
-
-Json savedChargeBody(const QString &paymentTokenId, double amount, const ChargeDetails &details)
-{
-    Json body = Json::object();
-    body["payment_token_id"] = paymentTokenId;
-    body["amount"] = amount;
-    given::put(body, "invoice_id", details.invoiceId);
-    given::put(body, "client_id", details.clientId);
-    given::put(body, "project_id", details.projectId);
-    given::put(body, "description", details.description);
-    body["currency"] = "USD";
-    return body;
-}
 
 QbPaymentResult chargeSucceeded(const Json &body)
 {
@@ -60,15 +30,22 @@ QbPaymentResult chargeSucceeded(const Json &body)
 
 } // namespace
 
-QbPaymentsRepository::QbPaymentsRepository(std::shared_ptr<http::Client> client)
-    : QbPaymentsRepository(std::move(client), std::make_shared<http::Client>(), 30s,
+QbPaymentsRepository::QbPaymentsRepository(std::shared_ptr<QbPaymentsDatasource> datasource)
+    : QbPaymentsRepository(std::move(datasource), std::make_shared<http::Client>(), 30s,
         OutsideServices::quickBooksPaymentsHost())
 { }
 
 QbPaymentsRepository::QbPaymentsRepository(std::shared_ptr<http::Client> client,
     std::shared_ptr<http::Client> tokenizer, std::chrono::milliseconds tokenizeTimeout,
     QString tokensHost)
-    : _client(std::move(client))
+    : QbPaymentsRepository(std::make_shared<QbPaymentsDatasource>(std::move(client)),
+        std::move(tokenizer), tokenizeTimeout, std::move(tokensHost))
+{ }
+
+QbPaymentsRepository::QbPaymentsRepository(std::shared_ptr<QbPaymentsDatasource> datasource,
+    std::shared_ptr<http::Client> tokenizer, std::chrono::milliseconds tokenizeTimeout,
+    QString tokensHost)
+    : _datasource(std::move(datasource))
     , _tokenizer(std::move(tokenizer))
     , _tokenizeTimeout(tokenizeTimeout)
     , _tokensHost(std::move(tokensHost))
@@ -76,23 +53,17 @@ QbPaymentsRepository::QbPaymentsRepository(std::shared_ptr<http::Client> client,
 
 QCoro::Task<QbPaymentsStatus> QbPaymentsRepository::getPaymentsStatus()
 {
-    auto fetching = _client->get(u"/quickbooks/payments/status"_s);
-    const http::Response response = co_await std::move(fetching);
-    co_return replyshape::readRecord<QbPaymentsStatus>(response.data);
+    co_return co_await _datasource->getPaymentsStatus();
 }
 
 QCoro::Task<QList<PaymentGatewayInfo>> QbPaymentsRepository::getAvailableGateways()
 {
-    auto fetching = _client->get(u"/quickbooks/payments/gateways"_s);
-    const http::Response response = co_await std::move(fetching);
-    co_return replyshape::readEach<PaymentGatewayInfo>(replyshape::dataListOrEmpty(response.data));
+    co_return co_await _datasource->getAvailableGateways();
 }
 
 QCoro::Task<QList<QbPaymentToken>> QbPaymentsRepository::getPaymentMethods(QString clientId)
 {
-    auto fetching = _client->get(ApiConstants::qbPaymentsClientMethods(clientId));
-    const http::Response response = co_await std::move(fetching);
-    co_return replyshape::readEach<QbPaymentToken>(replyshape::dataListOrEmpty(response.data));
+    co_return co_await _datasource->getPaymentMethods(std::move(clientId));
 }
 
 QCoro::Task<QbPaymentResult> QbPaymentsRepository::chargeNewCard(
@@ -109,34 +80,28 @@ QCoro::Task<QbPaymentResult> QbPaymentsRepository::chargeNewCard(
         co_return QbPaymentResult {
             .success = false, .transaction = std::nullopt, .declineMessage = refusal
         };
-    const QString path = u"/quickbooks/payments/charge"_s;
-    Json body = chargeBody(token, amount, details, saveCard);
-    co_return co_await sendCharge(path, std::move(body));
+    co_return co_await sendCharge(
+        _datasource->chargeCard(std::move(token), amount, std::move(details), saveCard));
 }
 
 QCoro::Task<QbPaymentResult> QbPaymentsRepository::chargeWithSavedMethod(
     QString paymentTokenId, double amount, ChargeDetails details)
 {
-    auto pending = sendCharge(
-        u"/quickbooks/payments/charge-saved"_s, savedChargeBody(paymentTokenId, amount, details));
-    co_return co_await std::move(pending);
+    co_return co_await sendCharge(
+        _datasource->chargeSavedMethod(std::move(paymentTokenId), amount, std::move(details)));
 }
 
 QCoro::Task<QbPaymentResult> QbPaymentsRepository::refundCharge(QString chargeId, double amount)
 {
-    const QString path = ApiConstants::qbPaymentsRefund(chargeId);
-    Json body = Json::object();
-    body["amount"] = amount;
-    co_return co_await sendCharge(path, std::move(body));
+    co_return co_await sendCharge(_datasource->refundCharge(std::move(chargeId), amount));
 }
 
-QCoro::Task<QbPaymentResult> QbPaymentsRepository::sendCharge(QString path, Json body)
+QCoro::Task<QbPaymentResult> QbPaymentsRepository::sendCharge(QCoro::Task<Json> charging)
 {
     std::optional<QbPaymentResult> refused;
     Json reply;
     try {
-        const http::Response response = co_await _client->post(path, body);
-        reply = response.data;
+        reply = co_await std::move(charging);
     } catch (const http::Failure &failure) {
         refused = qbpaymentfailure::chargeFailureResult(failure);
     }
@@ -150,13 +115,8 @@ QCoro::Task<QbPaymentResult> QbPaymentsRepository::sendCharge(QString path, Json
 QCoro::Task<QbPaymentToken> QbPaymentsRepository::saveCard(
     QString clientId, bool setAsDefault, QString cardToken)
 {
-    Json body = Json::object();
-    body["client_id"] = clientId;
-    body["card_token"] = cardToken;
-    body["set_as_default"] = setAsDefault;
-    auto posting = _client->post(u"/quickbooks/payments/methods/card"_s, body);
-    const http::Response response = co_await std::move(posting);
-    co_return replyshape::readRecord<QbPaymentToken>(response.data);
+    co_return co_await _datasource->saveCard(
+        std::move(clientId), setAsDefault, std::move(cardToken));
 }
 
 QCoro::Task<QbPaymentToken> QbPaymentsRepository::saveCardDirect(
@@ -176,24 +136,16 @@ QCoro::Task<QbPaymentToken> QbPaymentsRepository::saveCardDirect(
 QCoro::Task<QbPaymentToken> QbPaymentsRepository::saveStripeCard(
     QString clientId, QString stripePaymentMethodId, bool setAsDefault)
 {
-    Json body = Json::object();
-    body["client_id"] = clientId;
-    body["stripe_payment_method_id"] = stripePaymentMethodId;
-    body["gateway"] = "stripe";
-    body["set_as_default"] = setAsDefault;
-    auto posting = _client->post(u"/quickbooks/payments/methods/card-direct"_s, body);
-    const http::Response response = co_await std::move(posting);
-    co_return replyshape::readRecord<QbPaymentToken>(response.data);
+    co_return co_await _datasource->saveStripeCard(
+        std::move(clientId), std::move(stripePaymentMethodId), setAsDefault);
 }
 
 QCoro::Task<> QbPaymentsRepository::setDefaultPaymentMethod(QString paymentTokenId)
 {
-    auto putting = _client->put(ApiConstants::qbPaymentsMethodDefault(paymentTokenId));
-    co_await std::move(putting);
+    co_await _datasource->setDefaultPaymentMethod(std::move(paymentTokenId));
 }
 
 QCoro::Task<> QbPaymentsRepository::deletePaymentMethod(QString paymentTokenId)
 {
-    auto deleting = _client->deleteRequest(ApiConstants::qbPaymentsMethodById(paymentTokenId));
-    co_await std::move(deleting);
+    co_await _datasource->deletePaymentMethod(std::move(paymentTokenId));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/datasources/accounting/qb_payments_requests.h"
 #include "data/models/accounting/qb_payment_transaction.h"
 
 #include <QList>
@@ -19,6 +20,7 @@ namespace http {
 class Client;
 }
 
+class QbPaymentsDatasource;
 struct PaymentGatewayInfo;
 struct QbPaymentToken;
 struct QbPaymentsStatus;
@@ -55,14 +57,6 @@ struct PaymentCard {
     std::optional<QString> billingZip;
 };
 
-// Who and what a charge is for; each value is sent only when given.
-struct ChargeDetails {
-    std::optional<QString> clientId;
-    std::optional<QString> invoiceId;
-    std::optional<QString> projectId;
-    std::optional<QString> description;
-};
-
 // Card payments through QuickBooks Payments and the other gateways the backend offers. A card
 // goes to the payments service's tokenisation endpoint, never to the backend, unless the
 // company saves cards through another gateway. Charges and refunds that fail come back as a
@@ -72,9 +66,12 @@ public:
     using Json = nlohmann::ordered_json;
 
     // Cards are tokenised only at the payments host the build settings name.
-    explicit QbPaymentsRepository(std::shared_ptr<http::Client> client);
+    explicit QbPaymentsRepository(std::shared_ptr<QbPaymentsDatasource> datasource);
     // `tokenizer` sends only the tokenisation request; it must carry nothing of the backend.
     // The tokens address the backend names is used only on `tokensHost`.
+    QbPaymentsRepository(std::shared_ptr<QbPaymentsDatasource> datasource,
+        std::shared_ptr<http::Client> tokenizer, std::chrono::milliseconds tokenizeTimeout,
+        QString tokensHost);
     QbPaymentsRepository(std::shared_ptr<http::Client> client,
         std::shared_ptr<http::Client> tokenizer, std::chrono::milliseconds tokenizeTimeout,
         QString tokensHost);
@@ -104,9 +101,9 @@ public:
 
 private:
     QCoro::Task<QString> usableTokensUrl();
-    QCoro::Task<QbPaymentResult> sendCharge(QString path, Json body);
+    QCoro::Task<QbPaymentResult> sendCharge(QCoro::Task<Json> charging);
 
-    std::shared_ptr<http::Client> _client;
+    std::shared_ptr<QbPaymentsDatasource> _datasource;
     std::shared_ptr<http::Client> _tokenizer;
     std::chrono::milliseconds _tokenizeTimeout;
     QString _tokensHost;

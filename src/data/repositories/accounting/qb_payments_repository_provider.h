@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/providers/dio_provider.h"
+#include "data/datasources/accounting/qb_payments_datasource_provider.h"
 #include "data/repositories/accounting/qb_payments_repository.h"
 
 #include "state/providers.h"
@@ -9,5 +9,5 @@
 
 inline const auto qbPaymentsRepositoryProvider
     = state::provider([](state::Ref &ref) -> std::shared_ptr<QbPaymentsRepository> {
-          return std::make_shared<QbPaymentsRepository>(ref.watch(dioProvider));
+          return std::make_shared<QbPaymentsRepository>(ref.watch(qbPaymentsDatasourceProvider));
       });

@@ -1,279 +1,363 @@
 #include "data/repositories/accounting/quickbooks_repository.h"
 
-#include "core/network/api_constants.h"
-#include "core/network/secret_redaction.h"
-#include "core/utils/debug_log.h"
-#include "core/utils/json_io.h"
-#include "core/utils/lenient_number.h"
+#include "data/datasources/accounting/quickbooks_datasource.h"
+#include "data/models/accounting/qb_reconciliation.h"
 #include "data/models/accounting/quickbooks_connection.h"
+#include "data/models/accounting/quickbooks_document_mappings.h"
 #include "data/models/accounting/quickbooks_pending_change.h"
 #include "data/models/accounting/quickbooks_sync_log.h"
-#include "data/repositories/accounting/quickbooks_lists.h"
-#include "data/wire/reply_shapes.h"
+#include "data/models/accounting/quickbooks_tax_mappings.h"
 
-#include "http/client.h"
-#include "http/failure.h"
+#include <nlohmann/json.hpp>
 
-using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
-namespace {
-
-// Settings keys the backend knows, with the names it knows them by.
-constexpr std::pair<const char *, const char *> kSyncSettingKeys[] {
-    { "auto_sync_enabled", "auto_sync_enabled" },
-    { "auto_sync_interval_minutes", "auto_sync_interval" },
-    { "sync_customers_on_connect", "sync_customers_on_connect" },
-    { "sync_products_on_connect", "sync_products_on_connect" },
-    { "auto_export_orders", "auto_export_invoices" },
-    { "auto_retry_failed", "auto_retry_failed" },
-    { "max_retry_attempts", "max_retry_attempts" },
-};
-
-// A count the backend may send as a number of any kind or as a text; one that spells none is 0.
-qint64 approvalCount(const Json &value, std::string_view key)
-{
-    return jsonio::lenientWhole(value, key, jsonio::numbers::records).value.value_or(0);
-}
-
-Json quickBooksSyncSettingsBody(const Json &settings)
-{
-    Json body = Json::object();
-    if (!settings.is_object())
-        return body;
-    for (const auto &[key, sent] : kSyncSettingKeys) {
-        const auto found = settings.find(key);
-        if (found != settings.end())
-            body[sent] = *found;
-    }
-    return body;
-}
-
-template <typename Table, typename E> QString wireText(const Table &table, E value)
-{
-    return jsonio::writeEnum(table, value).template get<QString>();
-}
-
-http::Query syncHistoryQuery(const SyncHistoryFilter &filter)
-{
-    http::Query query;
-    if (filter.syncType)
-        query.append({ u"sync_type"_s, wireText(kQuickBooksSyncTypeNames, *filter.syncType) });
-    if (filter.direction)
-        query.append(
-            { u"direction"_s, wireText(kQuickBooksSyncDirectionNames, *filter.direction) });
-    if (filter.status)
-        query.append({ u"status"_s, wireText(kQuickBooksSyncStatusNames, *filter.status) });
-    query.append({ u"page"_s, u"1"_s });
-    query.append({ u"per_page"_s, u"20"_s });
-    return query;
-}
-
-void logExportQueueFailure(const std::exception &failure)
-{
-    debugLog(u"🔌 QuickBooks Repository: getExportQueue() - ERROR: "_s
-        + QString::fromUtf8(failure.what()));
-    const auto *transport = dynamic_cast<const http::Failure *>(&failure);
-    if (!transport)
-        return;
-    const auto &reply = transport->response();
-    debugLog(u"🔌 QuickBooks Repository: getExportQueue() - Server error message: "_s
-        + (reply ? QString::fromStdString(withoutSecrets(reply->data).dump()) : u"null"_s));
-    debugLog(u"🔌 QuickBooks Repository: getExportQueue() - Status code: "_s
-        + (reply ? QString::number(reply->statusCode) : u"null"_s));
-}
-
-} // namespace
-
-QuickBooksRepository::QuickBooksRepository(std::shared_ptr<http::Client> client)
-    : _client(std::move(client))
+QuickBooksRepository::QuickBooksRepository(std::shared_ptr<QuickBooksDatasource> datasource)
+    : _datasource(std::move(datasource))
 { }
 
-QCoro::Task<Json> QuickBooksRepository::getData(QString path, http::Query query)
-{
-    const http::Response response = co_await _client->get(path, query);
-    co_return replyshape::requiredDataObject(response.data);
-}
-
-QCoro::Task<Json> QuickBooksRepository::postForData(QString path)
-{
-    const http::Response response = co_await _client->post(path);
-    co_return replyshape::requiredDataObject(response.data);
-}
-
-QCoro::Task<Json> QuickBooksRepository::runSync(QString path)
-{
-    const http::Response response = co_await _client->post(path);
-    co_return replyshape::dataObjectOrEmpty(response.data);
-}
-
-QCoro::Task<QList<Json>> QuickBooksRepository::getObjectList(QString path)
-{
-    const http::Response response = co_await _client->get(path);
-    co_return quickbookslists::objectRows(replyshape::requiredDataList(response.data));
-}
+QuickBooksRepository::QuickBooksRepository(std::shared_ptr<http::Client> client)
+    : QuickBooksRepository(std::make_shared<QuickBooksDatasource>(std::move(client)))
+{ }
 
 QCoro::Task<std::optional<QuickBooksConnection>> QuickBooksRepository::getConnection()
 {
-    auto fetching = _client->get(u"/quickbooks/status"_s);
-    const http::Response response = co_await std::move(fetching);
-    co_return quickbookslists::readConnection(response.data);
+    co_return co_await _datasource->getConnection();
 }
 
 QCoro::Task<QString> QuickBooksRepository::getAuthUrl()
 {
-    const http::Query query { { u"platform"_s, u"web"_s } };
-    auto fetching = _client->get(u"/quickbooks/auth-url"_s, query);
-    const http::Response response = co_await std::move(fetching);
-    co_return jsonio::readString(
-        replyshape::requiredDataObject(response.data), "authorization_url");
+    co_return co_await _datasource->getAuthUrl();
 }
 
 QCoro::Task<> QuickBooksRepository::disconnect()
 {
-    auto posting = _client->post(u"/quickbooks/disconnect"_s);
-    co_await std::move(posting);
+    co_await _datasource->disconnect();
 }
 
 QCoro::Task<Json> QuickBooksRepository::getSyncSummary()
 {
-    auto pending = getData(u"/quickbooks/sync-summary"_s);
-    co_return co_await std::move(pending);
+    co_return co_await _datasource->getSyncSummary();
 }
 
 QCoro::Task<Json> QuickBooksRepository::syncAll()
 {
-    auto pending = runSync(u"/quickbooks/sync-all"_s);
-    co_return co_await std::move(pending);
+    co_return co_await _datasource->syncAll();
 }
 
 QCoro::Task<Json> QuickBooksRepository::syncCustomers()
 {
-    auto pending = runSync(u"/quickbooks/sync-customers"_s);
-    co_return co_await std::move(pending);
+    co_return co_await _datasource->syncCustomers();
 }
 
 QCoro::Task<Json> QuickBooksRepository::syncProducts()
 {
-    auto pending = runSync(u"/quickbooks/sync-products"_s);
-    co_return co_await std::move(pending);
+    co_return co_await _datasource->syncProducts();
 }
 
 QCoro::Task<Json> QuickBooksRepository::importUpdates()
 {
-    auto pending = runSync(u"/quickbooks/import-updates"_s);
-    co_return co_await std::move(pending);
+    co_return co_await _datasource->importUpdates();
 }
 
 QCoro::Task<Json> QuickBooksRepository::syncPreview()
 {
-    auto fetching = _client->get(u"/quickbooks/sync-preview"_s);
-    const http::Response response = co_await std::move(fetching);
-    co_return replyshape::dataObjectOrEmpty(response.data);
+    co_return co_await _datasource->syncPreview();
 }
 
 QCoro::Task<Json> QuickBooksRepository::syncExecute(
     QStringList operations, std::optional<QStringList> orderIds)
 {
-    Json body = Json::object();
-    body["operations"] = jsonio::write(operations);
-    if (orderIds && !orderIds->isEmpty())
-        body["order_ids"] = jsonio::write(*orderIds);
-    auto posting = _client->post(u"/quickbooks/sync-execute"_s, body);
-    const http::Response response = co_await std::move(posting);
-    co_return replyshape::dataObjectOrEmpty(response.data);
+    co_return co_await _datasource->syncExecute(std::move(operations), std::move(orderIds));
 }
 
 QCoro::Task<> QuickBooksRepository::updateSyncSettings(Json settings)
 {
-    auto putting = _client->put(u"/quickbooks/settings"_s, quickBooksSyncSettingsBody(settings));
-    co_await std::move(putting);
+    co_await _datasource->updateSyncSettings(std::move(settings));
 }
 
 QCoro::Task<Json> QuickBooksRepository::syncCustomer(QString clientId)
 {
-    const QString path = ApiConstants::quickBooksCustomerSync(clientId);
-    const http::Response response = co_await _client->put(path);
-    co_return replyshape::requiredDataObject(response.data);
+    co_return co_await _datasource->syncCustomer(std::move(clientId));
 }
 
 QCoro::Task<Json> QuickBooksRepository::syncClient(QString clientId)
 {
-    auto pending = postForData(ApiConstants::clientQuickBooks(clientId, u"sync"_s));
-    co_return co_await std::move(pending);
+    co_return co_await _datasource->syncClient(std::move(clientId));
 }
 
 QCoro::Task<Json> QuickBooksRepository::syncProjectSection(QString projectId, QString entity)
 {
-    const QString path = ApiConstants::projectQuickBooks(projectId, u"sync"_s);
-    Json body = Json::object();
-    body["entity"] = entity;
-    const http::Response response = co_await _client->post(path, body);
-    co_return replyshape::requiredDataObject(response.data);
+    co_return co_await _datasource->syncProjectSection(std::move(projectId), std::move(entity));
 }
 
 QCoro::Task<QList<QuickBooksPendingChange>> QuickBooksRepository::getPendingChanges()
 {
-    auto pending2 = getData(u"/quickbooks/pending-changes"_s);
-    const Json data = co_await std::move(pending2);
-    co_return jsonio::readRecordList<QuickBooksPendingChange>(data, "pending_changes");
+    co_return co_await _datasource->getPendingChanges();
 }
 
 QCoro::Task<> QuickBooksRepository::approvePendingChange(QString changeId)
 {
-    auto posting = _client->post(ApiConstants::quickBooksPendingChange(changeId, u"approve"_s));
-    co_await std::move(posting);
+    co_await _datasource->approvePendingChange(std::move(changeId));
 }
 
 QCoro::Task<> QuickBooksRepository::rejectPendingChange(QString changeId)
 {
-    auto posting = _client->post(ApiConstants::quickBooksPendingChange(changeId, u"reject"_s));
-    co_await std::move(posting);
+    co_await _datasource->rejectPendingChange(std::move(changeId));
 }
 
 QCoro::Task<PendingChangesApproval> QuickBooksRepository::approveAllPendingChanges()
 {
-    auto pending2 = runSync(u"/quickbooks/pending-changes/approve-all"_s);
-    const Json data = co_await std::move(pending2);
-    co_return PendingChangesApproval { .applied
-        = approvalCount(data.value("applied", Json()), "applied"),
-        .failed = approvalCount(data.value("failed", Json()), "failed") };
+    co_return co_await _datasource->approveAllPendingChanges();
 }
 
 QCoro::Task<QList<Json>> QuickBooksRepository::getExportQueue()
 {
-    debugLog(u"🔌 QuickBooks Repository: getExportQueue() - requesting /quickbooks/export-queue"_s);
-    std::exception_ptr failure;
-    try {
-        auto fetching = _client->get(u"/quickbooks/export-queue"_s);
-        const http::Response response = co_await std::move(fetching);
-        debugLog(u"🔌 QuickBooks Repository: getExportQueue() - response: "_s
-            + QString::fromStdString(withoutSecrets(response.data).dump()));
-        co_return quickbookslists::objectRows(replyshape::requiredDataList(response.data));
-    } catch (const std::exception &thrown) {
-        logExportQueueFailure(thrown);
-        failure = std::current_exception();
-    }
-    std::rethrow_exception(failure);
+    co_return co_await _datasource->getExportQueue();
 }
 
 QCoro::Task<> QuickBooksRepository::retryExport(QString entryId)
 {
-    auto posting = _client->post(ApiConstants::quickBooksRetryExport(entryId));
-    co_await std::move(posting);
+    co_await _datasource->retryExport(std::move(entryId));
 }
 
 QCoro::Task<> QuickBooksRepository::bulkExportOrders(QStringList orderIds)
 {
-    Json body = Json::object();
-    body["order_ids"] = jsonio::write(orderIds);
-    auto posting = _client->post(u"/quickbooks/bulk-export"_s, body);
-    co_await std::move(posting);
+    co_await _datasource->bulkExportOrders(std::move(orderIds));
 }
 
 QCoro::Task<QList<QuickBooksSyncLog>> QuickBooksRepository::getSyncHistory(SyncHistoryFilter filter)
 {
-    auto fetching = _client->get(u"/quickbooks/sync-history"_s, syncHistoryQuery(filter));
-    const http::Response response = co_await std::move(fetching);
-    co_return replyshape::readEach<QuickBooksSyncLog>(quickbookslists::historyRows(response.data));
+    co_return co_await _datasource->getSyncHistory(std::move(filter));
+}
+
+QCoro::Task<QList<QuickBooksPaymentMethod>> QuickBooksRepository::getQuickBooksPaymentMethods()
+{
+    co_return co_await _datasource->getQuickBooksPaymentMethods();
+}
+
+QCoro::Task<QList<QuickBooksTaxRate>> QuickBooksRepository::getQuickBooksTaxRates()
+{
+    co_return co_await _datasource->getQuickBooksTaxRates();
+}
+
+QCoro::Task<QList<Json>> QuickBooksRepository::getCustomerMappings()
+{
+    co_return co_await _datasource->getCustomerMappings();
+}
+
+QCoro::Task<QList<Json>> QuickBooksRepository::getProductMappings()
+{
+    co_return co_await _datasource->getProductMappings();
+}
+
+QCoro::Task<> QuickBooksRepository::createCustomerMapping(
+    QString clientId, QString quickBooksCustomerId)
+{
+    co_await _datasource->createCustomerMapping(
+        std::move(clientId), std::move(quickBooksCustomerId));
+}
+
+QCoro::Task<> QuickBooksRepository::deleteCustomerMapping(QString mappingId)
+{
+    co_await _datasource->deleteCustomerMapping(std::move(mappingId));
+}
+
+QCoro::Task<> QuickBooksRepository::deleteCustomerMappingByQbId(QString quickBooksCustomerId)
+{
+    co_await _datasource->deleteCustomerMappingByQbId(std::move(quickBooksCustomerId));
+}
+
+QCoro::Task<> QuickBooksRepository::deleteProductMapping(QString mappingId)
+{
+    co_await _datasource->deleteProductMapping(std::move(mappingId));
+}
+
+QCoro::Task<QList<QuickBooksEstimateMapping>> QuickBooksRepository::getEstimateMappings()
+{
+    co_return co_await _datasource->getEstimateMappings();
+}
+
+QCoro::Task<QuickBooksEstimateMapping> QuickBooksRepository::createEstimateMapping(
+    QString quoteId, QString quickBooksEstimateId)
+{
+    co_return co_await _datasource->createEstimateMapping(
+        std::move(quoteId), std::move(quickBooksEstimateId));
+}
+
+QCoro::Task<QList<QuickBooksInvoiceMapping>> QuickBooksRepository::getInvoiceMappings()
+{
+    co_return co_await _datasource->getInvoiceMappings();
+}
+
+QCoro::Task<QuickBooksInvoiceMapping> QuickBooksRepository::createInvoiceMapping(
+    QString orderId, QString quickBooksInvoiceId)
+{
+    co_return co_await _datasource->createInvoiceMapping(
+        std::move(orderId), std::move(quickBooksInvoiceId));
+}
+
+QCoro::Task<QList<QuickBooksPaymentMapping>> QuickBooksRepository::getPaymentMappings()
+{
+    co_return co_await _datasource->getPaymentMappings();
+}
+
+QCoro::Task<QuickBooksPaymentMapping> QuickBooksRepository::createPaymentMapping(
+    QString paymentId, QString quickBooksPaymentId, QuickBooksPaymentLink link)
+{
+    co_return co_await _datasource->createPaymentMapping(
+        std::move(paymentId), std::move(quickBooksPaymentId), std::move(link));
+}
+
+QCoro::Task<QList<QuickBooksPaymentMethodMapping>> QuickBooksRepository::getPaymentMethodMappings()
+{
+    co_return co_await _datasource->getPaymentMethodMappings();
+}
+
+QCoro::Task<QuickBooksPaymentMethodMapping> QuickBooksRepository::linkPaymentMethod(
+    QString paymentMethodId, QString quickBooksPaymentMethodId)
+{
+    co_return co_await _datasource->linkPaymentMethod(
+        std::move(paymentMethodId), std::move(quickBooksPaymentMethodId));
+}
+
+QCoro::Task<> QuickBooksRepository::unlinkPaymentMethod(QString mappingId)
+{
+    co_await _datasource->unlinkPaymentMethod(std::move(mappingId));
+}
+
+QCoro::Task<QList<QuickBooksTaxRateMapping>> QuickBooksRepository::getTaxRateMappings()
+{
+    co_return co_await _datasource->getTaxRateMappings();
+}
+
+QCoro::Task<QuickBooksTaxRateMapping> QuickBooksRepository::linkTaxRate(
+    QString taxRateId, QString quickBooksTaxRateId)
+{
+    co_return co_await _datasource->linkTaxRate(
+        std::move(taxRateId), std::move(quickBooksTaxRateId));
+}
+
+QCoro::Task<> QuickBooksRepository::unlinkTaxRate(QString mappingId)
+{
+    co_await _datasource->unlinkTaxRate(std::move(mappingId));
+}
+
+QCoro::Task<QList<Json>> QuickBooksRepository::candidateQuickBooksPayments(QString paymentId)
+{
+    co_return co_await _datasource->candidateQuickBooksPayments(std::move(paymentId));
+}
+
+QCoro::Task<QList<Json>> QuickBooksRepository::candidateQuickBooksPaymentsForInstallment(
+    QString installmentId)
+{
+    co_return co_await _datasource->candidateQuickBooksPaymentsForInstallment(
+        std::move(installmentId));
+}
+
+QCoro::Task<> QuickBooksRepository::linkInstallmentQuickBooksPayment(
+    QString installmentId, QString quickBooksPaymentId, QuickBooksPaymentLink link)
+{
+    co_await _datasource->linkInstallmentQuickBooksPayment(
+        std::move(installmentId), std::move(quickBooksPaymentId), std::move(link));
+}
+
+QCoro::Task<Json> QuickBooksRepository::browseData(QString entity, int limit,
+    std::optional<QString> search, int offset, std::optional<QString> status)
+{
+    co_return co_await _datasource->browseData(
+        std::move(entity), limit, std::move(search), offset, std::move(status));
+}
+
+QCoro::Task<Json> QuickBooksRepository::importSingleCustomer(QuickBooksCustomerImport customer)
+{
+    co_return co_await _datasource->importSingleCustomer(std::move(customer));
+}
+
+QCoro::Task<Json> QuickBooksRepository::importInvoiceAsOrder(QuickBooksInvoiceImport invoice)
+{
+    co_return co_await _datasource->importInvoiceAsOrder(std::move(invoice));
+}
+
+QCoro::Task<Json> QuickBooksRepository::importClientHistory(QString clientId)
+{
+    co_return co_await _datasource->importClientHistory(std::move(clientId));
+}
+
+QCoro::Task<Json> QuickBooksRepository::importPaymentMethods()
+{
+    co_return co_await _datasource->importPaymentMethods();
+}
+
+QCoro::Task<Json> QuickBooksRepository::importTaxRates()
+{
+    co_return co_await _datasource->importTaxRates();
+}
+
+QCoro::Task<Json> QuickBooksRepository::getReportProfitAndLoss(QString startDate, QString endDate)
+{
+    co_return co_await _datasource->getReportProfitAndLoss(
+        std::move(startDate), std::move(endDate));
+}
+
+QCoro::Task<Json> QuickBooksRepository::getReportBalanceSheet(QString startDate, QString endDate)
+{
+    co_return co_await _datasource->getReportBalanceSheet(std::move(startDate), std::move(endDate));
+}
+
+QCoro::Task<Json> QuickBooksRepository::getReportCashFlow(QString startDate, QString endDate)
+{
+    co_return co_await _datasource->getReportCashFlow(std::move(startDate), std::move(endDate));
+}
+
+QCoro::Task<Json> QuickBooksRepository::getFinancialSummary(QString startDate, QString endDate)
+{
+    co_return co_await _datasource->getFinancialSummary(std::move(startDate), std::move(endDate));
+}
+
+QCoro::Task<QbReconciliation> QuickBooksRepository::getProjectReconciliation(
+    QString projectId, bool refresh)
+{
+    co_return co_await _datasource->getProjectReconciliation(std::move(projectId), refresh);
+}
+
+QCoro::Task<QbCustomerDocs> QuickBooksRepository::getProjectQuickBooksCustomerDocuments(
+    QString projectId)
+{
+    co_return co_await _datasource->getProjectQuickBooksCustomerDocuments(std::move(projectId));
+}
+
+QCoro::Task<> QuickBooksRepository::importProjectDocument(
+    QString projectId, QString entity, QString quickBooksId)
+{
+    co_await _datasource->importProjectDocument(
+        std::move(projectId), std::move(entity), std::move(quickBooksId));
+}
+
+QCoro::Task<> QuickBooksRepository::associateDocumentToProject(
+    QString entityId, QString entityType, QString projectId)
+{
+    co_await _datasource->associateDocumentToProject(
+        std::move(entityId), std::move(entityType), std::move(projectId));
+}
+
+QCoro::Task<QList<QuickBooksTaxCode>> QuickBooksRepository::getTaxCodes()
+{
+    co_return co_await _datasource->getTaxCodes();
+}
+
+QCoro::Task<QList<QuickBooksTaxCode>> QuickBooksRepository::importTaxCodes()
+{
+    co_return co_await _datasource->importTaxCodes();
+}
+
+QCoro::Task<QList<QuickBooksTaxCategoryMapping>> QuickBooksRepository::getTaxCategoryMappings()
+{
+    co_return co_await _datasource->getTaxCategoryMappings();
+}
+
+QCoro::Task<QList<QuickBooksTaxCategoryMapping>> QuickBooksRepository::updateAllTaxCategoryMappings(
+    TaxCategoryCodes mappings)
+{
+    co_return co_await _datasource->updateAllTaxCategoryMappings(std::move(mappings));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/datasources/accounting/quickbooks_requests.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <QList>
@@ -18,6 +20,7 @@ namespace http {
 class Client;
 }
 
+class QuickBooksDatasource;
 enum class QuickBooksSyncDirection;
 enum class QuickBooksSyncStatus;
 enum class QuickBooksSyncType;
@@ -36,56 +39,6 @@ struct QuickBooksTaxCode;
 struct QuickBooksTaxRate;
 struct QuickBooksTaxRateMapping;
 
-// What approving every pending change came to.
-struct PendingChangesApproval {
-    qint64 applied = 0;
-    qint64 failed = 0;
-};
-
-// Which sync runs the history lists; each filter is sent only when given.
-struct SyncHistoryFilter {
-    std::optional<QuickBooksSyncType> syncType;
-    std::optional<QuickBooksSyncDirection> direction;
-    std::optional<QuickBooksSyncStatus> status;
-};
-
-// The QuickBooks payment a payment or an instalment is linked to; the details are sent only
-// when given.
-struct QuickBooksPaymentLink {
-    std::optional<double> amount;
-    std::optional<QString> docNumber;
-    std::optional<QString> paymentDate;
-    std::optional<QString> paymentMethod;
-};
-
-// A QuickBooks customer to import as a client; the optional values are sent only when given.
-struct QuickBooksCustomerImport {
-    QString quickBooksCustomerId;
-    QString name;
-    std::optional<QString> email;
-    std::optional<QString> phone;
-    std::optional<QString> cell;
-    std::optional<QString> city;
-    std::optional<QString> state;
-    std::optional<QString> address;
-};
-
-// A QuickBooks invoice to import as an order; the optional values are sent only when given.
-struct QuickBooksInvoiceImport {
-    QString quickBooksInvoiceId;
-    QString customerName;
-    double totalAmount = 0;
-    std::optional<QString> docNumber;
-    std::optional<double> balance;
-    std::optional<QString> txnDate;
-    std::optional<QString> dueDate;
-    // Objects passed on as they are.
-    std::optional<nlohmann::ordered_json> lineItems;
-};
-
-// A tax category and the QuickBooks tax code it takes; no code clears the category's code.
-using TaxCategoryCodes = std::vector<std::pair<QString, std::optional<QString>>>;
-
 // The backend's QuickBooks Online integration: the connection, sync runs and their history, the
 // links between records on both sides, imports, reports, reconciliation and tax codes. Nothing
 // is caught or translated: failures of the HTTP client and type failures of replies of the
@@ -94,6 +47,7 @@ class QuickBooksRepository {
 public:
     using Json = nlohmann::ordered_json;
 
+    explicit QuickBooksRepository(std::shared_ptr<QuickBooksDatasource> datasource);
     explicit QuickBooksRepository(std::shared_ptr<http::Client> client);
 
     // Connection and sync runs.
@@ -192,10 +146,5 @@ public:
         TaxCategoryCodes mappings);
 
 private:
-    QCoro::Task<Json> getData(QString path, QList<QPair<QString, QString>> query = {});
-    QCoro::Task<Json> postForData(QString path);
-    QCoro::Task<Json> runSync(QString path);
-    QCoro::Task<QList<Json>> getObjectList(QString path);
-
-    std::shared_ptr<http::Client> _client;
+    std::shared_ptr<QuickBooksDatasource> _datasource;
 };

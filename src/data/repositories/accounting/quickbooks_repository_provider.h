@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/providers/dio_provider.h"
+#include "data/datasources/accounting/quickbooks_datasource_provider.h"
 #include "data/repositories/accounting/quickbooks_repository.h"
 
 #include "state/providers.h"
@@ -9,5 +9,5 @@
 
 inline const auto quickBooksRepositoryProvider
     = state::provider([](state::Ref &ref) -> std::shared_ptr<QuickBooksRepository> {
-          return std::make_shared<QuickBooksRepository>(ref.watch(dioProvider));
+          return std::make_shared<QuickBooksRepository>(ref.watch(quickBooksDatasourceProvider));
       });

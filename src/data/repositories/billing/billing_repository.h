@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/datasources/billing/billing_requests.h"
 #include "data/models/billing/payment.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -21,55 +22,9 @@ namespace http {
 class Client;
 }
 
+class BillingDatasource;
 struct Installment;
 struct Invoice;
-
-/// The order already has an invoice: the order screens open that one instead of failing.
-class InvoiceAlreadyExistsException : public std::exception {
-public:
-    InvoiceAlreadyExistsException(std::shared_ptr<const Invoice> invoice, QString error);
-
-    [[nodiscard]] const Invoice &invoice() const { return *_invoice; }
-    [[nodiscard]] const QString &error() const { return _error; }
-    [[nodiscard]] const char *what() const noexcept override { return _what.c_str(); }
-
-private:
-    std::shared_ptr<const Invoice> _invoice;
-    QString _error;
-    std::string _what;
-};
-
-/// Filters of the invoice list; each is sent only when given.
-struct InvoiceFilter {
-    std::optional<QString> projectId;
-    std::optional<QString> clientId;
-    std::optional<QString> search;
-    // "overdue", "outstanding" and "unpaid" ask for those sets, anything else is a status.
-    std::optional<QString> status;
-};
-
-/// What an invoice is sent with; the extra entries come last and win over the others.
-struct InvoiceSending {
-    QStringList copyRecipients;
-    std::optional<QString> customMessage;
-    QString recipientEmail;
-};
-
-/// A PDF shared with an invoice's e-mail.
-struct SharedInvoicePdf {
-    QString fileName;
-    std::optional<QString> label;
-    QByteArray bytes;
-    bool replace = false;
-};
-
-/// What sending an instalment's invoice says; each is sent only when given.
-struct InstallmentSending {
-    std::optional<QString> customMessage;
-    std::optional<QString> email;
-    bool sendSms = false;
-    std::optional<QString> smsMessage;
-};
 
 /// Invoices, payments, the instalments of payment plans and billing statistics on the backend.
 /// A failed request arrives as its typed `AppException`; a reply of the wrong shape as an
@@ -78,6 +33,7 @@ class BillingRepository {
 public:
     using Json = nlohmann::ordered_json;
 
+    explicit BillingRepository(std::shared_ptr<BillingDatasource> datasource);
     explicit BillingRepository(std::shared_ptr<http::Client> client);
     virtual ~BillingRepository() = default;
 
@@ -102,15 +58,7 @@ public:
     QCoro::Task<Json> getInvoiceDefaults(std::optional<QString> projectId = std::nullopt);
 
     // Payments
-    struct PaymentFilter {
-        std::optional<QString> clientId;
-        std::optional<QString> projectId;
-        std::optional<QString> status;
-    };
-    struct GatewaySync {
-        Payment payment;
-        bool refundDetected = false;
-    };
+    using PaymentFilter = BillingPaymentFilter;
     QCoro::Task<QList<Payment>> getPayments(int pageSize, PaymentFilter filter = {});
     QCoro::Task<Payment> getPayment(QString paymentId);
     QCoro::Task<QList<Payment>> getInvoicePayments(QString invoiceId);
@@ -137,5 +85,5 @@ public:
     QCoro::Task<Json> getPaymentStats();
 
 private:
-    std::shared_ptr<http::Client> _client;
+    std::shared_ptr<BillingDatasource> _datasource;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/providers/dio_provider.h"
+#include "data/datasources/billing/billing_datasource_provider.h"
 #include "data/repositories/billing/billing_repository.h"
 
 #include "state/providers.h"
@@ -9,6 +9,6 @@
 
 inline const auto billingRepositoryProvider = state::provider(
     [](state::Ref &ref) -> std::shared_ptr<BillingRepository> {
-        return std::make_shared<BillingRepository>(ref.read(dioProvider));
+        return std::make_shared<BillingRepository>(ref.read(billingDatasourceProvider));
     },
     state::Lifetime::KeepAlive);

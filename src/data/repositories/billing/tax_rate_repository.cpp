@@ -1,115 +1,40 @@
 #include "data/repositories/billing/tax_rate_repository.h"
 
-#include "core/network/api_client.h"
-#include "core/network/api_constants.h"
-#include "core/utils/json_io.h"
+#include "data/datasources/billing/tax_rate_datasource.h"
 #include "data/models/billing/tax_rate.h"
-#include "data/wire/reply_shapes.h"
 
-using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
-
-namespace {
-
-QList<TaxRate> readTaxRateList(const Json &body)
-{
-    return replyshape::readEach<TaxRate>(replyshape::dataListOrEmpty(body));
-}
-
-Json newTaxRateBody(const NewTaxRate &rate)
-{
-    Json body = Json::object();
-    body["name"] = rate.name;
-    body["tax_percentage"] = rate.taxPercentage;
-    body["state"] = jsonio::write(rate.state);
-    if (rate.description)
-        body["description"] = *rate.description;
-    body["is_active"] = rate.isActive;
-    return body;
-}
-
-Json taxRateChangesBody(const TaxRateChanges &changes)
-{
-    Json body = Json::object();
-    if (changes.name)
-        body["name"] = *changes.name;
-    if (changes.taxPercentage)
-        body["tax_percentage"] = *changes.taxPercentage;
-    if (changes.state)
-        body["state"] = *changes.state;
-    else if (changes.clearState)
-        body["state"] = nullptr;
-    if (changes.description)
-        body["description"] = *changes.description;
-    if (changes.isActive)
-        body["is_active"] = *changes.isActive;
-    return body;
-}
-
-} // namespace
-
-StateBaseOffer StateBaseOffer::fromJson(const Json &json, QString companyId)
-{
-    jsonio::requireObject(json, "the state base offer");
-    jsonio::readString(json, "state");
-    const std::optional<double> percentage = jsonio::readOptionalDouble(json, "tax_percentage");
-    if (!percentage)
-        jsonio::failMissing("tax_percentage");
-    return {
-        .companyId = std::move(companyId),
-        .stateName = jsonio::readString(json, "state_name"),
-        .taxPercentage = *percentage,
-        .taxRateId = jsonio::readOptionalIdText(json, "tax_rate_id"),
-    };
-}
-
-TaxRateRepository::TaxRateRepository(std::shared_ptr<ApiClient> client)
-    : _client(std::move(client))
+TaxRateRepository::TaxRateRepository(std::shared_ptr<TaxRateDatasource> datasource)
+    : _datasource(std::move(datasource))
 { }
 
 QCoro::Task<QList<TaxRate>> TaxRateRepository::getTaxRates(QString companyId)
 {
-    const QString path = ApiConstants::companyTaxRates(companyId);
-    const http::Response response = co_await _client->get(path);
-    co_return readTaxRateList(response.data);
+    co_return co_await _datasource->getTaxRates(std::move(companyId));
 }
 
 QCoro::Task<TaxRate> TaxRateRepository::createTaxRate(QString companyId, NewTaxRate rate)
 {
-    const QString path = ApiConstants::companyTaxRates(companyId);
-    const Json body = newTaxRateBody(rate);
-    const http::Response response = co_await _client->post(path, body);
-    co_return replyshape::readRecord<TaxRate>(response.data);
+    co_return co_await _datasource->createTaxRate(std::move(companyId), std::move(rate));
 }
 
 QCoro::Task<TaxRate> TaxRateRepository::updateTaxRate(
     QString companyId, QString taxRateId, TaxRateChanges changes)
 {
-    const QString path = ApiConstants::companyTaxRateById(companyId, taxRateId);
-    const Json body = taxRateChangesBody(changes);
-    const http::Response response = co_await _client->put(path, body);
-    co_return replyshape::readRecord<TaxRate>(response.data);
+    co_return co_await _datasource->updateTaxRate(
+        std::move(companyId), std::move(taxRateId), std::move(changes));
 }
 
 QCoro::Task<> TaxRateRepository::deleteTaxRate(QString companyId, QString taxRateId)
 {
-    const QString path = ApiConstants::companyTaxRateById(companyId, taxRateId);
-    co_await _client->deleteRequest(path);
+    co_await _datasource->deleteTaxRate(std::move(companyId), std::move(taxRateId));
 }
 
 QCoro::Task<std::optional<StateBaseOffer>> TaxRateRepository::getStateBaseOffer(QString companyId)
 {
-    const QString path = ApiConstants::companyTaxRatesStateBase(companyId);
-    const http::Response response = co_await _client->get(path);
-    const Json *data = jsonio::find(jsonio::requireObject(response.data, "the reply"), "data");
-    if (!data || !data->is_object())
-        co_return std::nullopt;
-    co_return StateBaseOffer::fromJson(*data, companyId);
+    co_return co_await _datasource->getStateBaseOffer(std::move(companyId));
 }
 
 QCoro::Task<TaxRate> TaxRateRepository::applyStateBase(QString companyId)
 {
-    const QString path = ApiConstants::companyTaxRatesStateBase(companyId);
-    const http::Response response = co_await _client->post(path);
-    co_return replyshape::readRecord<TaxRate>(response.data);
+    co_return co_await _datasource->applyStateBase(std::move(companyId));
 }

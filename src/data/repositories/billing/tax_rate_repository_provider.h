@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/providers/dio_provider.h"
+#include "data/datasources/billing/tax_rate_datasource_provider.h"
 #include "data/models/billing/tax_rate.h"
 #include "data/repositories/billing/tax_rate_repository.h"
 
@@ -9,7 +9,7 @@
 #include <memory>
 
 inline const auto taxRateRepositoryProvider = state::provider([](state::Ref &ref) {
-    return std::make_shared<TaxRateRepository>(ref.watch(apiClientProvider));
+    return std::make_shared<TaxRateRepository>(ref.watch(taxRateDatasourceProvider));
 });
 
 /// The tax rates of one company, which forms, selectors and totals watch.

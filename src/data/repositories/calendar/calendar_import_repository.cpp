@@ -1,54 +1,24 @@
 #include "data/repositories/calendar/calendar_import_repository.h"
 
-#include "core/errors/app_exception.h"
-#include "data/wire/reply_shapes.h"
-
-#include "http/client.h"
+#include "data/datasources/calendar/calendar_import_datasource.h"
 
 #include <nlohmann/json.hpp>
 
-#include <chrono>
-
-using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
-namespace {
-
-// The reply's `data` when the reply is an object holding an object there.
-const Json *dataObjectIn(const Json &body)
-{
-    const Json *data = body.is_object() ? replyshape::data(body) : nullptr;
-    return data && data->is_object() ? data : nullptr;
-}
-
-} // namespace
-
-CalendarImportRepository::CalendarImportRepository(std::shared_ptr<http::Client> client)
-    : _client(std::move(client))
+CalendarImportRepository::CalendarImportRepository(
+    std::shared_ptr<CalendarImportDatasource> datasource)
+    : _datasource(std::move(datasource))
 { }
 
 QCoro::Task<Json> CalendarImportRepository::parse(
     QByteArray bytes, QString fileName, QString mediaType)
 {
-    http::FormData form;
-    form.addFile(u"file"_s, http::FormFile::fromBytes(bytes, fileName, mediaType.toUtf8()));
-    http::RequestOptions options;
-    options.method = "POST";
-    options.path = u"/imports/calendar/parse"_s;
-    options.body = std::move(form);
-    // Reading a page of appointments takes the backend a while.
-    options.sendTimeout = std::chrono::seconds(60);
-    options.receiveTimeout = std::chrono::seconds(120);
-    const http::Response response = co_await _client->request(std::move(options));
-    const Json *data = dataObjectIn(response.data);
-    if (!data)
-        throw AppException(u"Empty response from AI"_s);
-    co_return *data;
+    co_return co_await _datasource->parse(
+        std::move(bytes), std::move(fileName), std::move(mediaType));
 }
 
 QCoro::Task<Json> CalendarImportRepository::commit(Json body)
 {
-    const http::Response response = co_await _client->post(u"/imports/calendar/commit"_s, body);
-    const Json *data = dataObjectIn(response.data);
-    co_return data ? *data : Json::object();
+    co_return co_await _datasource->commit(std::move(body));
 }

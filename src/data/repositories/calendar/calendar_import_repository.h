@@ -9,9 +9,7 @@
 
 #include <memory>
 
-namespace http {
-class Client;
-}
+class CalendarImportDatasource;
 
 // Appointments read from another scheduler's screenshots or PDF prints, and their import as
 // activities. Transport and HTTP failures reach the caller as the client reports them.
@@ -19,7 +17,7 @@ class CalendarImportRepository {
 public:
     using Json = nlohmann::ordered_json;
 
-    explicit CalendarImportRepository(std::shared_ptr<http::Client> client);
+    explicit CalendarImportRepository(std::shared_ptr<CalendarImportDatasource> datasource);
 
     // The backend's reading of one file: the reply's `data` object; a reply without one fails
     // with "Empty response from AI".
@@ -28,5 +26,5 @@ public:
     QCoro::Task<Json> commit(Json body);
 
 private:
-    std::shared_ptr<http::Client> _client;
+    std::shared_ptr<CalendarImportDatasource> _datasource;
 };

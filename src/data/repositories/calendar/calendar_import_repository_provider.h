@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/providers/dio_provider.h"
+#include "data/datasources/calendar/calendar_import_datasource_provider.h"
 #include "data/repositories/calendar/calendar_import_repository.h"
 
 #include "state/providers.h"
@@ -9,6 +9,7 @@
 
 inline const auto calendarImportRepositoryProvider = state::provider(
     [](state::Ref &ref) -> std::shared_ptr<CalendarImportRepository> {
-        return std::make_shared<CalendarImportRepository>(ref.watch(dioProvider));
+        return std::make_shared<CalendarImportRepository>(
+            ref.watch(calendarImportDatasourceProvider));
     },
     state::Lifetime::KeepAlive);

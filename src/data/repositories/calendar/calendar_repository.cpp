@@ -1,246 +1,219 @@
 #include "data/repositories/calendar/calendar_repository.h"
 
-#include "core/network/api_constants.h"
-#include "core/network/path_ids.h"
-#include "core/utils/json_io.h"
+#include "data/datasources/calendar/calendar_datasource.h"
+#include "data/models/calendar/activity_checklist_item.h"
+#include "data/models/calendar/activity_internal_note.h"
 #include "data/models/calendar/activity_photo.h"
+#include "data/models/calendar/cascade_plan.h"
 #include "data/models/calendar/schedule_template.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "data/models/quotes/order.h"
-#include "data/repositories/repository_request.h"
-#include "data/wire/given.h"
-#include "data/wire/reply_shapes.h"
 
-#include "http/client.h"
+#include <nlohmann/json.hpp>
 
-using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
-namespace {
-
-void appendIds(http::Query &query, const QString &name, const std::optional<QStringList> &ids)
-{
-    if (ids && !ids->isEmpty())
-        query.append({ name, ids->join(u',') });
-}
-
-http::Query activityListQuery(const ActivityListFilter &filter)
-{
-    http::Query query;
-    given::put(query, u"type"_s, filter.type);
-    given::put(query, u"assigned_to"_s, filter.assignedTo);
-    appendIds(query, u"salesperson_id"_s, filter.salespersonIds);
-    given::put(query, u"project_id"_s, filter.projectId);
-    given::put(query, u"client_id"_s, filter.clientId);
-    given::put(query, u"account_id"_s, filter.accountId);
-    given::put(query, u"q"_s, filter.q);
-    if (filter.perPage)
-        query.append({ u"per_page"_s, QString::number(*filter.perPage) });
-    query.append({ u"paginate"_s, filter.paginate ? u"true"_s : u"false"_s });
-    return query;
-}
-
-Json coordinates(std::optional<double> latitude, std::optional<double> longitude)
-{
-    Json body = Json::object();
-    if (latitude)
-        body["latitude"] = *latitude;
-    if (longitude)
-        body["longitude"] = *longitude;
-    return body;
-}
-
-// A field action: POST below the activity, answered with the updated activity.
-RepositoryRequest activityPost(const QString &activityId, const QString &action, http::Body body)
-{
-    return { "POST", ApiConstants::activityAction(activityId, action), std::move(body) };
-}
-
-Json scheduleTemplateBody(const QString &name, const QList<ScheduleTemplateItem> &items)
-{
-    Json body = Json::object();
-    body["name"] = name.toStdString();
-    Json list = Json::array();
-    for (const ScheduleTemplateItem &item : items)
-        list.push_back(scheduleTemplateItemPayload(item));
-    body["items"] = std::move(list);
-    return body;
-}
-
-} // namespace
-
-CalendarRepository::CalendarRepository(std::shared_ptr<http::Client> client)
-    : _client(std::move(client))
+CalendarRepository::CalendarRepository(std::shared_ptr<CalendarDatasource> datasource)
+    : _datasource(std::move(datasource))
 { }
 
-QCoro::Task<Json> CalendarRepository::send(RepositoryRequest request)
-{
-    // Handed on, not copied: a calendar reply can hold thousands of activities.
-    http::Response response = co_await sendRepositoryRequest(*_client, request);
-    co_return std::move(response.data);
-}
+CalendarRepository::CalendarRepository(std::shared_ptr<http::Client> client)
+    : CalendarRepository(std::make_shared<CalendarDatasource>(std::move(client)))
+{ }
 
 QCoro::Task<Json> CalendarRepository::getCalendar(QString startDate, QString endDate,
     std::optional<QStringList> assignedTo, std::optional<QStringList> salespersonIds)
 {
-    http::Query query { { u"start_date"_s, startDate }, { u"end_date"_s, endDate } };
-    appendIds(query, u"assigned_to"_s, assignedTo);
-    appendIds(query, u"salesperson_id"_s, salespersonIds);
-    const RepositoryRequest request { "GET", u"/activities/calendar"_s, {}, query };
-    Json body = co_await send(request);
-    replyshape::bodyObject(body);
-    co_return body;
+    co_return co_await _datasource->getCalendar(
+        std::move(startDate), std::move(endDate), std::move(assignedTo), std::move(salespersonIds));
 }
 
 QCoro::Task<QList<ScheduledActivity>> CalendarRepository::getActivities(ActivityListFilter filter)
 {
-    const RepositoryRequest request { "GET", u"/activities"_s, {}, activityListQuery(filter) };
-    const Json body = co_await send(request);
-    co_return replyshape::readEach<ScheduledActivity>(replyshape::pageDataList(body));
+    co_return co_await _datasource->getActivities(std::move(filter));
 }
 
 QCoro::Task<Json> CalendarRepository::getSchedule(QString startDate, QString endDate)
 {
-    const RepositoryRequest request { "GET", u"/activities/schedule"_s, {},
-        { { u"start_date"_s, startDate }, { u"end_date"_s, endDate } } };
-    Json body = co_await send(request);
-    replyshape::bodyObject(body);
-    co_return body;
+    co_return co_await _datasource->getSchedule(std::move(startDate), std::move(endDate));
+}
+
+QCoro::Task<ScheduledActivity> CalendarRepository::getActivity(QString activityId)
+{
+    co_return co_await _datasource->getActivity(std::move(activityId));
 }
 
 QCoro::Task<QList<ProjectActivityPhotoGroup>> CalendarRepository::getProjectActivityPhotos(
     QString projectId)
 {
-    const RepositoryRequest request { "GET", ApiConstants::projectActivityPhotos(projectId) };
-    const Json body = co_await send(request);
-    co_return replyshape::readEach<ProjectActivityPhotoGroup>(replyshape::dataListOrEmpty(body));
+    co_return co_await _datasource->getProjectActivityPhotos(std::move(projectId));
 }
 
 QCoro::Task<Order> CalendarRepository::getOrder(QString orderId)
 {
-    const RepositoryRequest request { "GET", ApiConstants::orderById(orderId) };
-    const Json body = co_await send(request);
-    co_return replyshape::readRecord<Order>(body);
+    co_return co_await _datasource->getOrder(std::move(orderId));
 }
 
 QCoro::Task<ScheduledActivity> CalendarRepository::createActivity(Json fields)
 {
-    const RepositoryRequest request { "POST", u"/activities"_s, fields };
-    const Json body = co_await send(request);
-    co_return replyshape::readRecord<ScheduledActivity>(body);
+    co_return co_await _datasource->createActivity(std::move(fields));
 }
 
 QCoro::Task<QList<ScheduleTemplate>> CalendarRepository::getScheduleTemplates()
 {
-    const RepositoryRequest request { "GET", u"/schedule-templates"_s, {},
-        { { u"per_page"_s, u"100"_s } } };
-    const Json body = co_await send(request);
-    co_return replyshape::readEach<ScheduleTemplate>(replyshape::pageDataList(body));
+    co_return co_await _datasource->getScheduleTemplates();
 }
 
 QCoro::Task<> CalendarRepository::createScheduleTemplate(
     QString name, QList<ScheduleTemplateItem> items)
 {
-    const RepositoryRequest request { "POST", u"/schedule-templates"_s,
-        scheduleTemplateBody(name, items) };
-    co_await send(request);
+    co_await _datasource->createScheduleTemplate(std::move(name), std::move(items));
 }
 
 QCoro::Task<> CalendarRepository::updateScheduleTemplate(
     QString templateId, QString name, QList<ScheduleTemplateItem> items)
 {
-    const RepositoryRequest request { "PATCH", u"/schedule-templates/"_s + pathSegment(templateId),
-        scheduleTemplateBody(name, items) };
-    co_await send(request);
+    co_await _datasource->updateScheduleTemplate(
+        std::move(templateId), std::move(name), std::move(items));
 }
 
 QCoro::Task<> CalendarRepository::batchReschedule(Json updates)
 {
-    Json body = Json::object();
-    body["updates"] = std::move(updates);
-    const RepositoryRequest request { "PATCH", u"/activities/batch/reschedule"_s, body };
-    co_await send(request);
-}
-
-QCoro::Task<ScheduledActivity> CalendarRepository::getActivity(QString activityId)
-{
-    const RepositoryRequest request { "GET", u"/activities/"_s + pathSegment(activityId) };
-    const Json body = co_await send(request);
-    co_return replyshape::readRecord<ScheduledActivity>(body);
-}
-
-QCoro::Task<ScheduledActivity> CalendarRepository::rescheduleActivity(
-    QString activityId, ActivityReschedule reschedule)
-{
-    Json fields { { "scheduled_date", reschedule.newDate.toStdString() } };
-    if (reschedule.clearTime)
-        fields["scheduled_time"] = nullptr;
-    else if (reschedule.newTime)
-        fields["scheduled_time"] = reschedule.newTime->toStdString();
-    if (!reschedule.changeReason.isEmpty())
-        fields["change_reason"] = reschedule.changeReason.toStdString();
-    if (reschedule.force)
-        fields["force_schedule"] = true;
-    const RepositoryRequest request = activityPost(activityId, u"reschedule"_s, fields);
-    const Json body = co_await send(request);
-    co_return replyshape::readRecord<ScheduledActivity>(body);
-}
-
-QCoro::Task<ScheduledActivity> CalendarRepository::updateActivity(QString activityId, Json changes)
-{
-    const RepositoryRequest request { "PUT", u"/activities/"_s + pathSegment(activityId), changes };
-    const Json body = co_await send(request);
-    co_return replyshape::readRecord<ScheduledActivity>(body);
+    co_await _datasource->batchReschedule(std::move(updates));
 }
 
 QCoro::Task<ScheduledActivity> CalendarRepository::startTravel(QString activityId)
 {
-    const RepositoryRequest request = activityPost(activityId, u"travel"_s, {});
-    const Json body = co_await send(request);
-    co_return replyshape::readRecord<ScheduledActivity>(body);
+    co_return co_await _datasource->startTravel(std::move(activityId));
 }
 
 QCoro::Task<ScheduledActivity> CalendarRepository::checkIn(
     QString activityId, std::optional<double> latitude, std::optional<double> longitude)
 {
-    const RepositoryRequest request
-        = activityPost(activityId, u"check-in"_s, coordinates(latitude, longitude));
-    const Json body = co_await send(request);
-    co_return replyshape::readRecord<ScheduledActivity>(body);
+    co_return co_await _datasource->checkIn(
+        std::move(activityId), std::move(latitude), std::move(longitude));
 }
 
 QCoro::Task<ScheduledActivity> CalendarRepository::checkOut(QString activityId,
     std::optional<double> latitude, std::optional<double> longitude, bool skipSignOff)
 {
-    Json fields = coordinates(latitude, longitude);
-    if (skipSignOff)
-        fields["skip_sign_off"] = true;
-    const RepositoryRequest request = activityPost(activityId, u"check-out"_s, fields);
-    const Json body = co_await send(request);
-    co_return replyshape::readRecord<ScheduledActivity>(body);
+    co_return co_await _datasource->checkOut(
+        std::move(activityId), std::move(latitude), std::move(longitude), skipSignOff);
 }
 
 QCoro::Task<ScheduledActivity> CalendarRepository::pauseActivity(QString activityId)
 {
-    const RepositoryRequest request = activityPost(activityId, u"pause"_s, {});
-    const Json body = co_await send(request);
-    co_return replyshape::readRecord<ScheduledActivity>(body);
+    co_return co_await _datasource->pauseActivity(std::move(activityId));
 }
 
 QCoro::Task<ScheduledActivity> CalendarRepository::resumeActivity(QString activityId)
 {
-    const RepositoryRequest request = activityPost(activityId, u"resume"_s, {});
-    const Json body = co_await send(request);
-    co_return replyshape::readRecord<ScheduledActivity>(body);
+    co_return co_await _datasource->resumeActivity(std::move(activityId));
 }
 
 QCoro::Task<ScheduledActivity> CalendarRepository::saveSignature(
     QString activityId, QString customerName, QString signature)
 {
-    Json fields = Json::object();
-    fields["signature"] = signature;
-    fields["customer_name"] = customerName;
-    const RepositoryRequest request = activityPost(activityId, u"signature"_s, fields);
-    const Json body = co_await send(request);
-    co_return replyshape::readRecord<ScheduledActivity>(body);
+    co_return co_await _datasource->saveSignature(
+        std::move(activityId), std::move(customerName), std::move(signature));
+}
+
+QCoro::Task<ScheduledActivity> CalendarRepository::rescheduleActivity(
+    QString activityId, ActivityReschedule reschedule)
+{
+    co_return co_await _datasource->rescheduleActivity(
+        std::move(activityId), std::move(reschedule));
+}
+
+QCoro::Task<ScheduledActivity> CalendarRepository::updateActivity(QString activityId, Json changes)
+{
+    co_return co_await _datasource->updateActivity(std::move(activityId), std::move(changes));
+}
+
+QCoro::Task<CascadePlan> CalendarRepository::rescheduleCascade(
+    QString activityId, CascadeRequest cascade)
+{
+    co_return co_await _datasource->rescheduleCascade(std::move(activityId), std::move(cascade));
+}
+
+QCoro::Task<> CalendarRepository::postActivityAction(QString activityId, QString action, Json body)
+{
+    co_await _datasource->postActivityAction(
+        std::move(activityId), std::move(action), std::move(body));
+}
+
+QCoro::Task<> CalendarRepository::updateActivityNotes(
+    QString activityId, std::optional<QString> notes, std::optional<QString> internalNotes)
+{
+    co_await _datasource->updateActivityNotes(
+        std::move(activityId), std::move(notes), std::move(internalNotes));
+}
+
+QCoro::Task<> CalendarRepository::deleteActivity(QString activityId)
+{
+    co_await _datasource->deleteActivity(std::move(activityId));
+}
+
+QCoro::Task<> CalendarRepository::deleteActivities(QStringList activityIds)
+{
+    co_await _datasource->deleteActivities(std::move(activityIds));
+}
+
+QCoro::Task<ActivityPhotoGroups> CalendarRepository::getActivityPhotos(QString activityId)
+{
+    co_return co_await _datasource->getActivityPhotos(std::move(activityId));
+}
+
+QCoro::Task<ActivityPhoto> CalendarRepository::uploadActivityPhotoBytes(
+    QString activityId, QByteArray bytes, QString fileName, QString photoType)
+{
+    co_return co_await _datasource->uploadActivityPhotoBytes(
+        std::move(activityId), std::move(bytes), std::move(fileName), std::move(photoType));
+}
+
+QCoro::Task<> CalendarRepository::deleteActivityPhoto(QString photoId)
+{
+    co_await _datasource->deleteActivityPhoto(std::move(photoId));
+}
+
+QCoro::Task<ChecklistPhases> CalendarRepository::getActivityChecklist(QString activityId)
+{
+    co_return co_await _datasource->getActivityChecklist(std::move(activityId));
+}
+
+QCoro::Task<ActivityChecklistItem> CalendarRepository::addChecklistItem(
+    QString activityId, QString title)
+{
+    co_return co_await _datasource->addChecklistItem(std::move(activityId), std::move(title));
+}
+
+QCoro::Task<ActivityChecklistItem> CalendarRepository::toggleChecklistItemCompletion(
+    QString itemId, std::optional<QString> note)
+{
+    co_return co_await _datasource->toggleChecklistItemCompletion(
+        std::move(itemId), std::move(note));
+}
+
+QCoro::Task<QList<ActivityInternalNote>> CalendarRepository::listInternalNotes(QString activityId)
+{
+    co_return co_await _datasource->listInternalNotes(std::move(activityId));
+}
+
+QCoro::Task<ActivityInternalNote> CalendarRepository::createInternalNote(
+    QString activityId, QList<InternalNoteFile> attachments, std::optional<QString> body)
+{
+    co_return co_await _datasource->createInternalNote(
+        std::move(activityId), std::move(attachments), std::move(body));
+}
+
+QCoro::Task<ActivityInternalNote> CalendarRepository::updateInternalNote(
+    QString activityId, QString noteId, std::optional<QString> body)
+{
+    co_return co_await _datasource->updateInternalNote(
+        std::move(activityId), std::move(noteId), std::move(body));
+}
+
+QCoro::Task<> CalendarRepository::deleteInternalNote(QString activityId, QString noteId)
+{
+    co_await _datasource->deleteInternalNote(std::move(activityId), std::move(noteId));
 }

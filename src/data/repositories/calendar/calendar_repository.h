@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/datasources/calendar/calendar_requests.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <QByteArray>
@@ -17,58 +19,16 @@ namespace http {
 class Client;
 }
 
+class CalendarDatasource;
 struct ActivityChecklistItem;
 struct ActivityInternalNote;
 struct ActivityPhoto;
 struct CascadePlan;
 struct Order;
 struct ProjectActivityPhotoGroup;
-struct RepositoryRequest;
 struct ScheduledActivity;
 struct ScheduleTemplate;
 struct ScheduleTemplateItem;
-
-// Which activities a list asks for; each value is sent only when given.
-struct ActivityListFilter {
-    std::optional<QString> type;
-    std::optional<QString> assignedTo;
-    std::optional<QStringList> salespersonIds;
-    std::optional<QString> projectId;
-    std::optional<QString> clientId;
-    std::optional<QString> accountId;
-    std::optional<QString> q;
-    std::optional<int> perPage;
-    bool paginate = false;
-};
-
-// A file attached to an internal note, held in memory until it is sent.
-struct InternalNoteFile {
-    QByteArray bytes;
-    QString filename;
-};
-
-// Groups in the order the backend sent them.
-using ActivityPhotoGroups = QList<std::pair<QString, QList<ActivityPhoto>>>;
-using ChecklistPhases = QList<std::pair<QString, QList<ActivityChecklistItem>>>;
-
-// Where a cascade reschedule moves the activity, and which confirmed followers go along.
-struct CascadeRequest {
-    QString newDate; // yyyy-MM-dd
-    std::optional<QString> newTime;
-    QString mode;
-    bool dryRun = true;
-    QStringList includeConfirmedIds;
-};
-
-// Where a reschedule moves an activity. A time left out keeps the current one; `clearTime`
-// makes the activity untimed; `force` books it despite the calendar's warnings.
-struct ActivityReschedule {
-    QString newDate; // yyyy-MM-dd
-    std::optional<QString> newTime;
-    bool clearTime = false;
-    QString changeReason;
-    bool force = false;
-};
 
 // Scheduled activities on the backend: the calendar, the field workflow of a crew on site, photos,
 // checklist, internal notes and the week schedule. Failures reach the caller as they happened:
@@ -78,6 +38,7 @@ class CalendarRepository {
 public:
     using Json = nlohmann::ordered_json;
 
+    explicit CalendarRepository(std::shared_ptr<CalendarDatasource> datasource);
     explicit CalendarRepository(std::shared_ptr<http::Client> client);
 
     // Dates in the API's date form; empty id lists are not sent.
@@ -138,8 +99,5 @@ public:
     QCoro::Task<> deleteInternalNote(QString activityId, QString noteId);
 
 private:
-    // The reply's body.
-    QCoro::Task<Json> send(RepositoryRequest request);
-
-    std::shared_ptr<http::Client> _client;
+    std::shared_ptr<CalendarDatasource> _datasource;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/providers/dio_provider.h"
+#include "data/datasources/calendar/calendar_datasource_provider.h"
 #include "data/repositories/calendar/calendar_repository.h"
 
 #include "state/providers.h"
@@ -9,6 +9,6 @@
 
 inline const auto calendarRepositoryProvider = state::provider(
     [](state::Ref &ref) -> std::shared_ptr<CalendarRepository> {
-        return std::make_shared<CalendarRepository>(ref.watch(dioProvider));
+        return std::make_shared<CalendarRepository>(ref.watch(calendarDatasourceProvider));
     },
     state::Lifetime::KeepAlive);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/datasources/calendar/google_calendar_requests.h"
 #include "data/models/calendar/google_calendar_account.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -17,9 +18,9 @@ namespace http {
 class Client;
 }
 
+class GoogleCalendarDatasource;
 struct GoogleCalendarAccountCalendars;
 struct GoogleCalendarEvent;
-struct RepositoryRequest;
 
 // The company's connection to Google Calendar: its accounts, and whether any is connected.
 struct GoogleCalendarStatus {
@@ -29,16 +30,6 @@ struct GoogleCalendarStatus {
     bool operator==(const GoogleCalendarStatus &) const = default;
 };
 
-// How an account pushes activities to Google; each value is sent only when given.
-struct GoogleSyncSettings {
-    std::optional<QString> syncScope;
-    std::optional<QString> eventVisibility;
-    std::optional<bool> visibleToTeam;
-    std::optional<QList<qint64>> visibleToUserIds;
-    // Without a list, sends the list as null so that every member sees the events again.
-    bool clearVisibleToUserIds = false;
-};
-
 // The company's Google Calendar integration on the backend. Every request names the company
 // when one is set. Failures reach the caller as they happened: the HTTP client's own, or the
 // type failure of a reply of the wrong shape.
@@ -46,6 +37,7 @@ class GoogleCalendarRepository {
 public:
     using Json = nlohmann::ordered_json;
 
+    explicit GoogleCalendarRepository(std::shared_ptr<GoogleCalendarDatasource> datasource);
     GoogleCalendarRepository(
         std::shared_ptr<http::Client> client, std::optional<QString> companyId);
 
@@ -64,10 +56,5 @@ public:
         std::optional<QString> accountId = std::nullopt, bool removeEvents = false);
 
 private:
-    QCoro::Task<Json> send(RepositoryRequest request);
-    QCoro::Task<Json> getWithCompany(QString path, QList<QPair<QString, QString>> query);
-    void addCompany(Json &body) const;
-
-    std::shared_ptr<http::Client> _client;
-    std::optional<QString> _companyId;
+    std::shared_ptr<GoogleCalendarDatasource> _datasource;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/providers/dio_provider.h"
+#include "data/datasources/calendar/google_calendar_datasource_provider.h"
 #include "data/repositories/calendar/google_calendar_repository.h"
 
 #include "state/providers.h"
@@ -12,6 +12,7 @@
 inline const auto googleCalendarRepositoryProvider = state::providerFamily<std::optional<QString>>(
     [](state::Ref &ref,
         std::optional<QString> companyId) -> std::shared_ptr<GoogleCalendarRepository> {
-        return std::make_shared<GoogleCalendarRepository>(ref.watch(dioProvider), companyId);
+        return std::make_shared<GoogleCalendarRepository>(
+            ref.watch(googleCalendarDatasourceProvider(companyId)));
     },
     state::Lifetime::KeepAlive);

@@ -1,163 +1,100 @@
 #include "data/repositories/calendar/task_repository.h"
 
-#include "core/network/api_constants.h"
-#include "core/utils/json_io.h"
+#include "data/datasources/calendar/task_datasource.h"
 #include "data/models/calendar/task.h"
 #include "data/models/calendar/task_comment.h"
-#include "data/wire/reply_shapes.h"
-
-#include "http/client.h"
 #include "http/form_data.h"
 
-using namespace Qt::StringLiterals;
+#include <nlohmann/json.hpp>
+
 using Json = nlohmann::ordered_json;
 
-namespace {
-
-http::Query taskListQuery(const QString &status, const TaskListFilter &filter)
-{
-    http::Query query { { u"page"_s, u"1"_s }, { u"per_page"_s, QString::number(filter.perPage) },
-        { u"status"_s, status } };
-    if (filter.projectId)
-        query.append({ u"project_id"_s, *filter.projectId });
-    if (filter.createdByMe)
-        query.append({ u"created_by_me"_s, u"true"_s });
-    if (filter.all)
-        query.append({ u"all"_s, u"true"_s });
-    if (filter.followUps)
-        query.append({ u"follow_ups"_s, u"true"_s });
-    return query;
-}
-
-QList<Task> readTaskList(const Json &body)
-{
-    return replyshape::readEach<Task>(replyshape::pageDataList(body));
-}
-
-Json statusChange(const QString &status)
-{
-    Json change = Json::object();
-    change["status"] = status.toStdString();
-    return change;
-}
-
-} // namespace
+TaskRepository::TaskRepository(std::shared_ptr<TaskDatasource> datasource)
+    : _datasource(std::move(datasource))
+{ }
 
 TaskRepository::TaskRepository(std::shared_ptr<http::Client> client)
-    : _client(std::move(client))
+    : TaskRepository(std::make_shared<TaskDatasource>(std::move(client)))
 { }
 
 QCoro::Task<QList<Task>> TaskRepository::getTasks(QString status, TaskListFilter filter)
 {
-    auto fetching = _client->get(u"/tasks"_s, taskListQuery(status, filter));
-    const http::Response response = co_await std::move(fetching);
-    co_return readTaskList(response.data);
+    co_return co_await _datasource->getTasks(std::move(status), std::move(filter));
 }
 
 QCoro::Task<QList<Task>> TaskRepository::getRequestedTasks()
 {
-    auto fetching = _client->get(u"/tasks/requested"_s);
-    const http::Response response = co_await std::move(fetching);
-    co_return replyshape::readRecordList<Task>(response.data);
+    co_return co_await _datasource->getRequestedTasks();
 }
 
 QCoro::Task<QList<Task>> TaskRepository::getTodayTasks()
 {
-    auto fetching = _client->get(u"/tasks/today"_s);
-    const http::Response response = co_await std::move(fetching);
-    co_return replyshape::readRecordList<Task>(response.data);
+    co_return co_await _datasource->getTodayTasks();
 }
 
 QCoro::Task<TaskStats> TaskRepository::getStats()
 {
-    auto fetching = _client->get(u"/tasks/stats"_s);
-    const http::Response response = co_await std::move(fetching);
-    co_return replyshape::readRecord<TaskStats>(response.data);
+    co_return co_await _datasource->getStats();
 }
 
 QCoro::Task<Task> TaskRepository::getTask(QString taskId)
 {
-    auto fetching = _client->get(ApiConstants::taskById(taskId));
-    const http::Response response = co_await std::move(fetching);
-    co_return replyshape::readRecord<Task>(response.data);
+    co_return co_await _datasource->getTask(std::move(taskId));
 }
 
 QCoro::Task<Task> TaskRepository::createTask(Json fields)
 {
-    auto posting = _client->post(u"/tasks"_s, fields);
-    const http::Response response = co_await std::move(posting);
-    co_return replyshape::readRecord<Task>(response.data);
+    co_return co_await _datasource->createTask(std::move(fields));
 }
 
 QCoro::Task<Task> TaskRepository::updateTask(QString taskId, Json changes)
 {
-    auto patching = _client->patch(ApiConstants::taskById(taskId), changes);
-    const http::Response response = co_await std::move(patching);
-    co_return replyshape::readRecord<Task>(response.data);
+    co_return co_await _datasource->updateTask(std::move(taskId), std::move(changes));
 }
 
 QCoro::Task<Task> TaskRepository::completeTask(QString taskId)
 {
-    auto pending = updateTask(taskId, statusChange(u"completed"_s));
-    co_return co_await std::move(pending);
+    co_return co_await _datasource->completeTask(std::move(taskId));
 }
 
 QCoro::Task<Task> TaskRepository::reopenTask(QString taskId)
 {
-    auto pending2 = updateTask(taskId, statusChange(u"pending"_s));
-    co_return co_await std::move(pending2);
+    co_return co_await _datasource->reopenTask(std::move(taskId));
 }
 
 QCoro::Task<Task> TaskRepository::dismissTask(QString taskId)
 {
-    auto pending = updateTask(taskId, statusChange(u"dismissed"_s));
-    co_return co_await std::move(pending);
+    co_return co_await _datasource->dismissTask(std::move(taskId));
 }
 
 QCoro::Task<Task> TaskRepository::snoozeTask(QString taskId, DateTime until)
 {
-    Json change = statusChange(u"snoozed"_s);
-    change["snoozed_until"] = until.toIsoDate().toStdString();
-    co_return co_await updateTask(taskId, change);
+    co_return co_await _datasource->snoozeTask(std::move(taskId), std::move(until));
 }
 
 QCoro::Task<> TaskRepository::deleteTask(QString taskId)
 {
-    auto deleting = _client->deleteRequest(ApiConstants::taskById(taskId));
-    co_await std::move(deleting);
+    co_await _datasource->deleteTask(std::move(taskId));
 }
 
 QCoro::Task<Task> TaskRepository::uploadPhotos(QString taskId, QList<http::FormFile> photos)
 {
-    http::FormData form;
-    for (const http::FormFile &photo : std::as_const(photos))
-        form.addFile(u"photos[]"_s, photo);
-    auto posting = _client->post(ApiConstants::taskAction(taskId, u"photos"_s), form);
-    const http::Response response = co_await std::move(posting);
-    co_return replyshape::readRecord<Task>(response.data);
+    co_return co_await _datasource->uploadPhotos(std::move(taskId), std::move(photos));
 }
 
 QCoro::Task<QList<TaskComment>> TaskRepository::getComments(QString taskId)
 {
-    auto fetching = _client->get(ApiConstants::taskAction(taskId, u"comments"_s));
-    const http::Response response = co_await std::move(fetching);
-    co_return replyshape::readRecordList<TaskComment>(response.data);
+    co_return co_await _datasource->getComments(std::move(taskId));
 }
 
 QCoro::Task<TaskComment> TaskRepository::addComment(
     QString taskId, QString body, std::optional<QStringList> mentionedUserIds)
 {
-    Json comment = Json::object();
-    comment["body"] = body.toStdString();
-    if (mentionedUserIds && !mentionedUserIds->isEmpty())
-        comment["mentioned_user_ids"] = jsonio::write(*mentionedUserIds);
-    auto posting = _client->post(ApiConstants::taskAction(taskId, u"comments"_s), comment);
-    const http::Response response = co_await std::move(posting);
-    co_return replyshape::readRecord<TaskComment>(response.data);
+    co_return co_await _datasource->addComment(
+        std::move(taskId), std::move(body), std::move(mentionedUserIds));
 }
 
 QCoro::Task<> TaskRepository::deleteComment(QString taskId, QString commentId)
 {
-    auto deleting = _client->deleteRequest(ApiConstants::taskComment(taskId, commentId));
-    co_await std::move(deleting);
+    co_await _datasource->deleteComment(std::move(taskId), std::move(commentId));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/utils/date_time.h"
+#include "data/datasources/calendar/task_requests.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -18,18 +19,10 @@ class Client;
 struct FormFile;
 } // namespace http
 
+class TaskDatasource;
 struct Task;
 struct TaskComment;
 struct TaskStats;
-
-/// Which tasks a list asks for; the flags are sent only when set.
-struct TaskListFilter {
-    std::optional<QString> projectId;
-    bool createdByMe = false;
-    bool all = false;
-    bool followUps = false;
-    int perPage = 20;
-};
 
 /// The company's tasks, their comments and photos on the backend. Failures reach the caller
 /// as they happened: the HTTP client's own, or the type failure of a reply of the wrong shape.
@@ -37,6 +30,8 @@ class TaskRepository {
 public:
     using Json = nlohmann::ordered_json;
 
+    explicit TaskRepository(std::shared_ptr<TaskDatasource> datasource);
+    /// Over its own data source on `client`.
     explicit TaskRepository(std::shared_ptr<http::Client> client);
     virtual ~TaskRepository() = default;
 
@@ -60,5 +55,5 @@ public:
     QCoro::Task<> deleteComment(QString taskId, QString commentId);
 
 private:
-    std::shared_ptr<http::Client> _client;
+    std::shared_ptr<TaskDatasource> _datasource;
 };

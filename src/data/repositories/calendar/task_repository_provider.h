@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/providers/dio_provider.h"
+#include "data/datasources/calendar/task_datasource_provider.h"
 #include "data/repositories/calendar/task_repository.h"
 
 #include "state/providers.h"
@@ -9,6 +9,6 @@
 
 inline const auto taskRepositoryProvider = state::provider(
     [](state::Ref &ref) -> std::shared_ptr<TaskRepository> {
-        return std::make_shared<TaskRepository>(ref.watch(dioProvider));
+        return std::make_shared<TaskRepository>(ref.watch(taskDatasourceProvider));
     },
     state::Lifetime::KeepAlive);

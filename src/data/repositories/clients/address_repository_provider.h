@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/providers/dio_provider.h"
+#include "data/datasources/clients/address_datasource_provider.h"
 #include "data/models/clients/address.h"
 #include "data/repositories/clients/address_repository.h"
 
@@ -12,7 +12,7 @@
 #include <memory>
 
 inline const auto addressRepositoryProvider = state::provider([](state::Ref &ref) {
-    return std::make_shared<AddressRepository>(ref.watch(apiClientProvider));
+    return std::make_shared<AddressRepository>(ref.watch(addressDatasourceProvider));
 });
 
 /// The addresses of one client.

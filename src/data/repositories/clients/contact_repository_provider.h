@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/providers/dio_provider.h"
+#include "data/datasources/clients/contact_datasource_provider.h"
 #include "data/repositories/clients/contact_repository.h"
 
 #include "state/providers.h"
@@ -8,5 +8,5 @@
 #include <memory>
 
 inline const auto contactRepositoryProvider = state::provider([](state::Ref &ref) {
-    return std::make_shared<ContactRepository>(ref.watch(apiClientProvider));
+    return std::make_shared<ContactRepository>(ref.watch(contactDatasourceProvider));
 });

@@ -1,7 +1,8 @@
 #include "data/repositories/company/settings_repository.h"
 
-#include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
+#include "data/datasources/company/settings_datasource.h"
+#include "data/datasources/datasource_request.h"
 #include "data/models/billing/invoice_settings.h"
 #include "data/models/calendar/calendar_settings.h"
 #include "data/models/calendar/company_activity_type.h"
@@ -13,10 +14,7 @@
 #include "data/models/quotes/quote_workflow_settings.h"
 #include "data/repositories/company/settings_reply.h"
 #include "data/repositories/repository_failure.h"
-#include "data/repositories/repository_request.h"
 #include "data/wire/reply_shapes.h"
-
-#include "http/client.h"
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -25,16 +23,11 @@ namespace {
 
 // Reads one section; a section the company never saved reads as `whenNotFound` when it has one.
 template <typename Result, typename Read>
-QCoro::Task<Result> fetchSection(std::shared_ptr<http::Client> client, QString companyId,
+QCoro::Task<Result> fetchSection(std::shared_ptr<SettingsDatasource> datasource, QString companyId,
     QString section, http::Query query, Read read, QString prefix,
     std::optional<Result> whenNotFound = std::nullopt)
 {
-    return requestAndRead<Result>(
-        std::move(client),
-        [=] {
-            return RepositoryRequest { "GET",
-                ApiConstants::companySettingsSection(companyId, section), {}, query };
-        },
+    return awaitAndRead<Result>([=] { return datasource->getSection(companyId, section, query); },
         read,
         [=](const std::exception_ptr &failure) -> Result {
             if (whenNotFound && repositoryfailure::replyStatus(failure) == 404)
@@ -76,85 +69,90 @@ http::Query facilityQuery(const std::optional<QString> &facilityId)
 
 } // namespace
 
+SettingsRepository::SettingsRepository(std::shared_ptr<SettingsDatasource> datasource)
+    : _datasource(std::move(datasource))
+{ }
+
 SettingsRepository::SettingsRepository(std::shared_ptr<http::Client> client)
-    : _client(std::move(client))
+    : SettingsRepository(std::make_shared<SettingsDatasource>(std::move(client)))
 { }
 
 QCoro::Task<ActivityColorSettings> SettingsRepository::getActivityColorSettings(QString companyId)
 {
-    return fetchSection<ActivityColorSettings>(_client, companyId, u"activity-colors"_s, {},
+    return fetchSection<ActivityColorSettings>(_datasource, companyId, u"activity-colors"_s, {},
         readActivityColors, u"Failed to load activity color settings: "_s,
         ActivityColorSettings {});
 }
 
 QCoro::Task<TextKeyMap<KanbanFieldStyle>> SettingsRepository::getKanbanCardStyles(QString companyId)
 {
-    return fetchSection<TextKeyMap<KanbanFieldStyle>>(_client, companyId, u"kanban-card-styles"_s,
-        {}, settingsreply::readCardFieldStyles, u"Failed to load kanban card styles: "_s);
+    return fetchSection<TextKeyMap<KanbanFieldStyle>>(_datasource, companyId,
+        u"kanban-card-styles"_s, {}, settingsreply::readCardFieldStyles,
+        u"Failed to load kanban card styles: "_s);
 }
 
 QCoro::Task<CalendarSettings> SettingsRepository::getCalendarSettings(
     QString companyId, std::optional<QString> facilityId)
 {
-    return fetchSection<CalendarSettings>(_client, companyId, u"calendar"_s,
+    return fetchSection<CalendarSettings>(_datasource, companyId, u"calendar"_s,
         facilityQuery(facilityId), replyshape::readRecord<CalendarSettings>,
         u"Failed to load calendar settings: "_s);
 }
 
 QCoro::Task<JobWorkflowSettings> SettingsRepository::getJobWorkflowSettings(QString companyId)
 {
-    return fetchSection<JobWorkflowSettings>(_client, companyId, u"job-workflow"_s, {},
+    return fetchSection<JobWorkflowSettings>(_datasource, companyId, u"job-workflow"_s, {},
         readJobWorkflow, u"Failed to load job workflow settings: "_s);
 }
 
 QCoro::Task<ShopSettings> SettingsRepository::getShopSettings(QString companyId)
 {
-    return fetchSection<ShopSettings>(_client, companyId, u"shop"_s, {},
+    return fetchSection<ShopSettings>(_datasource, companyId, u"shop"_s, {},
         replyshape::readRecord<ShopSettings>, u"Failed to load shop settings: "_s);
 }
 
 QCoro::Task<QuotePdfSettings> SettingsRepository::getQuotePdfSettings(QString companyId)
 {
-    return fetchSection<QuotePdfSettings>(_client, companyId, u"quote-pdf"_s, {},
+    return fetchSection<QuotePdfSettings>(_datasource, companyId, u"quote-pdf"_s, {},
         replyshape::readRecord<QuotePdfSettings>, u"Failed to load quote PDF settings: "_s,
         QuotePdfSettings::fromJson(Json::object()));
 }
 
 QCoro::Task<QuoteWorkflowSettings> SettingsRepository::getQuoteWorkflowSettings(QString companyId)
 {
-    return fetchSection<QuoteWorkflowSettings>(_client, companyId, u"quote-workflow"_s, {},
+    return fetchSection<QuoteWorkflowSettings>(_datasource, companyId, u"quote-workflow"_s, {},
         replyshape::readRecord<QuoteWorkflowSettings>, u"Failed to get quote workflow settings: "_s,
         QuoteWorkflowSettings::fromJson(Json::object()));
 }
 
 QCoro::Task<CrmWorkflowSettings> SettingsRepository::getCrmWorkflowSettings(QString companyId)
 {
-    return fetchSection<CrmWorkflowSettings>(_client, companyId, u"crm-workflow"_s, {},
+    return fetchSection<CrmWorkflowSettings>(_datasource, companyId, u"crm-workflow"_s, {},
         replyshape::readRecord<CrmWorkflowSettings>, u"Failed to load CRM workflow settings: "_s,
         CrmWorkflowSettings::builtInDefaults());
 }
 
 QCoro::Task<InvoiceSettings> SettingsRepository::getInvoiceSettings(QString companyId)
 {
-    return fetchSection<InvoiceSettings>(_client, companyId, u"invoice"_s, {},
+    return fetchSection<InvoiceSettings>(_datasource, companyId, u"invoice"_s, {},
         replyshape::readRecord<InvoiceSettings>, u"Failed to load invoice settings: "_s,
         InvoiceSettings::fromJson(Json::object()));
 }
 
 QCoro::Task<Json> SettingsRepository::getNotificationSettings(QString companyId)
 {
-    return fetchSection<Json>(_client, companyId, u"notifications"_s, {},
+    return fetchSection<Json>(_datasource, companyId, u"notifications"_s, {},
         replyshape::dataObjectOrEmpty, u"Failed to load notification settings: "_s);
 }
 
 QCoro::Task<Json> SettingsRepository::getOnboardingSettings(QString companyId)
 {
-    return fetchSection<Json>(_client, companyId, u"onboarding"_s, {},
+    return fetchSection<Json>(_datasource, companyId, u"onboarding"_s, {},
         replyshape::dataObjectOrEmpty, u"Failed to load onboarding settings: "_s);
 }
 
 QCoro::Task<Json> SettingsRepository::getQuoteWidgetSettings(QString companyId)
 {
-    return fetchSection<Json>(_client, companyId, u"quote-widget"_s, {},
+    return fetchSection<Json>(_datasource, companyId, u"quote-widget"_s, {},
         replyshape::dataObjectOrEmpty, u"Failed to load quote widget settings: "_s, Json::object());
 }

@@ -16,6 +16,7 @@ namespace http {
 class Client;
 }
 
+class SettingsDatasource;
 struct ActivityColorSettings;
 struct CalendarSettings;
 struct CrmWorkflowSettings;
@@ -34,6 +35,7 @@ class SettingsRepository {
 public:
     using Json = nlohmann::ordered_json;
 
+    explicit SettingsRepository(std::shared_ptr<SettingsDatasource> datasource);
     explicit SettingsRepository(std::shared_ptr<http::Client> client);
     virtual ~SettingsRepository() = default;
 
@@ -79,5 +81,5 @@ public:
     virtual QCoro::Task<> saveFeatureInterests(QString companyId, QStringList interests);
 
 private:
-    std::shared_ptr<http::Client> _client;
+    std::shared_ptr<SettingsDatasource> _datasource;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/providers/dio_provider.h"
+#include "data/datasources/company/settings_datasource_provider.h"
 #include "data/repositories/company/settings_repository.h"
 
 #include "state/providers.h"
@@ -9,6 +9,6 @@
 
 inline const auto settingsRepositoryProvider = state::provider(
     [](state::Ref &ref) -> std::shared_ptr<SettingsRepository> {
-        return std::make_shared<SettingsRepository>(ref.watch(dioProvider));
+        return std::make_shared<SettingsRepository>(ref.watch(settingsDatasourceProvider));
     },
     state::Lifetime::AutoDispose);

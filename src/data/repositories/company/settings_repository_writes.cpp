@@ -1,7 +1,8 @@
 #include "data/repositories/company/settings_repository.h"
 
 #include "core/errors/app_exception.h"
-#include "core/network/api_constants.h"
+#include "data/datasources/company/settings_datasource.h"
+#include "data/datasources/datasource_request.h"
 #include "data/models/billing/invoice_settings.h"
 #include "data/models/calendar/calendar_settings.h"
 #include "data/models/calendar/company_activity_type.h"
@@ -13,10 +14,7 @@
 #include "data/models/text_key_map_json.h"
 #include "data/repositories/company/settings_reply.h"
 #include "data/repositories/repository_failure.h"
-#include "data/repositories/repository_request.h"
 #include "data/wire/reply_shapes.h"
-
-#include "http/client.h"
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -28,12 +26,11 @@ enum class RefusalText { None, FieldMessages, BodyMessage };
 
 // Sends one save; `read` turns the reply into the result.
 template <typename Result, typename Read>
-QCoro::Task<Result> saveSection(std::shared_ptr<http::Client> client,
-    std::function<RepositoryRequest()> build, Read read, QString prefix,
+QCoro::Task<Result> saveSection(std::function<QCoro::Task<Json>()> send, Read read, QString prefix,
     RefusalText refusal = RefusalText::None)
 {
-    return requestAndRead<Result>(std::move(client), std::move(build), read,
-        [=](const std::exception_ptr &failure) -> Result {
+    return awaitAndRead<Result>(
+        std::move(send), read, [=](const std::exception_ptr &failure) -> Result {
             std::optional<QString> refused;
             if (refusal == RefusalText::FieldMessages)
                 refused = repositoryfailure::fieldMessages(failure);
@@ -43,11 +40,6 @@ QCoro::Task<Result> saveSection(std::shared_ptr<http::Client> client,
                 throw AppException(*refused);
             repositoryfailure::rethrowWithPrefix(failure, prefix);
         });
-}
-
-QString sectionPath(const QString &companyId, const QString &section)
-{
-    return ApiConstants::companySettingsSection(companyId, section);
 }
 
 Json withFacility(Json body, const std::optional<QString> &facilityId)
@@ -63,11 +55,7 @@ QCoro::Task<ActivityColorSettings> SettingsRepository::updateActivityColorSettin
     QString companyId, ActivityColorSettings settings)
 {
     auto saving = saveSection<IgnoredReply>(
-        _client,
-        [&] {
-            return RepositoryRequest { "PUT", sectionPath(companyId, u"activity-colors"_s),
-                settings.toJson() };
-        },
+        [&] { return _datasource->putSection(companyId, u"activity-colors"_s, settings.toJson()); },
         ignoreReply, u"Failed to update activity color settings: "_s, RefusalText::BodyMessage);
     co_await std::move(saving);
     co_return settings;
@@ -77,10 +65,9 @@ QCoro::Task<TextKeyMap<KanbanFieldStyle>> SettingsRepository::updateKanbanCardSt
     QString companyId, TextKeyMap<KanbanFieldStyle> styles)
 {
     auto saving = saveSection<TextKeyMap<KanbanFieldStyle>>(
-        _client,
         [&] {
-            return RepositoryRequest { "PUT", sectionPath(companyId, u"kanban-card-styles"_s),
-                Json { { "styles", styles.toJson() } } };
+            return _datasource->putSection(
+                companyId, u"kanban-card-styles"_s, Json { { "styles", styles.toJson() } });
         },
         settingsreply::readCardFieldStyles, u"Failed to update kanban card styles: "_s,
         RefusalText::BodyMessage);
@@ -91,10 +78,9 @@ QCoro::Task<CalendarSettings> SettingsRepository::updateCalendarSettings(
     QString companyId, CalendarSettings settings, std::optional<QString> facilityId)
 {
     auto saving = saveSection<CalendarSettings>(
-        _client,
         [&] {
-            return RepositoryRequest { "PUT", sectionPath(companyId, u"calendar"_s),
-                withFacility(settings.toJson(), facilityId) };
+            return _datasource->putSection(
+                companyId, u"calendar"_s, withFacility(settings.toJson(), facilityId));
         },
         replyshape::readRecord<CalendarSettings>, u"Failed to update calendar settings: "_s);
     co_return co_await std::move(saving);
@@ -104,10 +90,8 @@ QCoro::Task<> SettingsRepository::addHoliday(
     QString companyId, Holiday holiday, std::optional<QString> facilityId)
 {
     auto saving = saveSection<IgnoredReply>(
-        _client,
         [&] {
-            return RepositoryRequest { "POST", sectionPath(companyId, u"calendar/holidays"_s),
-                withFacility(holiday.toJson(), facilityId) };
+            return _datasource->addHoliday(companyId, withFacility(holiday.toJson(), facilityId));
         },
         ignoreReply, u"Failed to add holiday: "_s);
     co_await std::move(saving);
@@ -117,15 +101,8 @@ QCoro::Task<> SettingsRepository::removeHoliday(
     QString companyId, QString date, std::optional<QString> facilityId)
 {
     auto saving = saveSection<IgnoredReply>(
-        _client,
-        [&] {
-            http::Query query;
-            if (facilityId)
-                query.append({ u"facility_id"_s, *facilityId });
-            return RepositoryRequest { "DELETE",
-                ApiConstants::companySettingsHoliday(companyId, date), {}, query };
-        },
-        ignoreReply, u"Failed to remove holiday: "_s);
+        [&] { return _datasource->deleteHoliday(companyId, date, facilityId); }, ignoreReply,
+        u"Failed to remove holiday: "_s);
     co_await std::move(saving);
 }
 
@@ -133,11 +110,7 @@ QCoro::Task<JobWorkflowSettings> SettingsRepository::updateJobWorkflowSettings(
     QString companyId, JobWorkflowSettings settings)
 {
     auto saving = saveSection<IgnoredReply>(
-        _client,
-        [&] {
-            return RepositoryRequest { "PUT", sectionPath(companyId, u"job-workflow"_s),
-                settings.toJson() };
-        },
+        [&] { return _datasource->putSection(companyId, u"job-workflow"_s, settings.toJson()); },
         ignoreReply, u"Failed to update job workflow settings: "_s);
     co_await std::move(saving);
     co_return settings;
@@ -147,11 +120,7 @@ QCoro::Task<QuotePdfSettings> SettingsRepository::updateQuotePdfSettings(
     QString companyId, QuotePdfSettings settings)
 {
     auto saving = saveSection<QuotePdfSettings>(
-        _client,
-        [&] {
-            return RepositoryRequest { "PUT", sectionPath(companyId, u"quote-pdf"_s),
-                settings.toJson() };
-        },
+        [&] { return _datasource->putSection(companyId, u"quote-pdf"_s, settings.toJson()); },
         replyshape::readRecord<QuotePdfSettings>, u"Failed to update quote PDF settings: "_s,
         RefusalText::FieldMessages);
     co_return co_await std::move(saving);
@@ -161,11 +130,7 @@ QCoro::Task<> SettingsRepository::updateQuoteWorkflowSettings(
     QString companyId, QuoteWorkflowSettings settings)
 {
     auto saving = saveSection<IgnoredReply>(
-        _client,
-        [&] {
-            return RepositoryRequest { "PUT", sectionPath(companyId, u"quote-workflow"_s),
-                settings.toJson() };
-        },
+        [&] { return _datasource->putSection(companyId, u"quote-workflow"_s, settings.toJson()); },
         ignoreReply, u"Failed to update quote workflow settings: "_s);
     co_await std::move(saving);
 }
@@ -174,11 +139,7 @@ QCoro::Task<> SettingsRepository::updateCrmWorkflowSettings(
     QString companyId, CrmWorkflowSettings settings)
 {
     auto saving = saveSection<IgnoredReply>(
-        _client,
-        [&] {
-            return RepositoryRequest { "PUT", sectionPath(companyId, u"crm-workflow"_s),
-                settings.toJson() };
-        },
+        [&] { return _datasource->putSection(companyId, u"crm-workflow"_s, settings.toJson()); },
         ignoreReply, u"Failed to update CRM workflow settings: "_s);
     co_await std::move(saving);
 }
@@ -187,11 +148,7 @@ QCoro::Task<InvoiceSettings> SettingsRepository::updateInvoiceSettings(
     QString companyId, InvoiceSettings settings)
 {
     auto saving = saveSection<InvoiceSettings>(
-        _client,
-        [&] {
-            return RepositoryRequest { "PUT", sectionPath(companyId, u"invoice"_s),
-                settings.toJson() };
-        },
+        [&] { return _datasource->putSection(companyId, u"invoice"_s, settings.toJson()); },
         replyshape::readRecord<InvoiceSettings>, u"Failed to update invoice settings: "_s);
     co_return co_await std::move(saving);
 }
@@ -199,11 +156,8 @@ QCoro::Task<InvoiceSettings> SettingsRepository::updateInvoiceSettings(
 QCoro::Task<> SettingsRepository::updateCompanyNotificationDefaults(QString companyId, Json body)
 {
     auto saving = saveSection<IgnoredReply>(
-        _client,
-        [&] {
-            return RepositoryRequest { "PUT", sectionPath(companyId, u"notifications"_s), body };
-        },
-        ignoreReply, u"Failed to update company notification settings: "_s);
+        [&] { return _datasource->putSection(companyId, u"notifications"_s, body); }, ignoreReply,
+        u"Failed to update company notification settings: "_s);
     co_await std::move(saving);
 }
 
@@ -211,14 +165,13 @@ QCoro::Task<> SettingsRepository::updatePaymentReceivedNotification(
     QString companyId, bool enabled, QStringList recipients)
 {
     auto saving = saveSection<IgnoredReply>(
-        _client,
         [&] {
             Json addresses = Json::array();
             for (const QString &recipient : std::as_const(recipients))
                 addresses.push_back(recipient.toStdString());
             const Json entry { { "enabled", enabled }, { "recipients", addresses } };
-            return RepositoryRequest { "PUT", sectionPath(companyId, u"notifications"_s),
-                Json { { "payment_received", entry } } };
+            return _datasource->putSection(
+                companyId, u"notifications"_s, Json { { "payment_received", entry } });
         },
         ignoreReply, u"Failed to update payment notification settings: "_s);
     co_await std::move(saving);
@@ -227,10 +180,7 @@ QCoro::Task<> SettingsRepository::updatePaymentReceivedNotification(
 QCoro::Task<Json> SettingsRepository::updateQuoteWidgetSettings(QString companyId, Json body)
 {
     auto saving = saveSection<Json>(
-        _client,
-        [&] {
-            return RepositoryRequest { "PUT", sectionPath(companyId, u"quote-widget"_s), body };
-        },
+        [&] { return _datasource->putSection(companyId, u"quote-widget"_s, body); },
         replyshape::dataObjectOrEmpty, u"Failed to update quote widget settings: "_s);
     co_return co_await std::move(saving);
 }
@@ -238,10 +188,9 @@ QCoro::Task<Json> SettingsRepository::updateQuoteWidgetSettings(QString companyI
 QCoro::Task<> SettingsRepository::dismissSetupChecklistItem(QString companyId, QString itemKey)
 {
     auto saving = saveSection<IgnoredReply>(
-        _client,
         [&] {
-            return RepositoryRequest { "POST", sectionPath(companyId, u"onboarding/dismiss-item"_s),
-                Json { { "item_key", itemKey.toStdString() } } };
+            return _datasource->dismissChecklistItem(
+                companyId, Json { { "item_key", itemKey.toStdString() } });
         },
         ignoreReply, u"Failed to dismiss setup checklist item: "_s);
     co_await std::move(saving);
@@ -250,10 +199,9 @@ QCoro::Task<> SettingsRepository::dismissSetupChecklistItem(QString companyId, Q
 QCoro::Task<> SettingsRepository::dismissSetupChecklist(QString companyId)
 {
     auto saving = saveSection<IgnoredReply>(
-        _client,
         [&] {
-            return RepositoryRequest { "PUT", sectionPath(companyId, u"onboarding"_s),
-                Json { { "setup_checklist_dismissed", true } } };
+            return _datasource->putSection(
+                companyId, u"onboarding"_s, Json { { "setup_checklist_dismissed", true } });
         },
         ignoreReply, u"Failed to dismiss setup checklist: "_s);
     co_await std::move(saving);
@@ -262,13 +210,12 @@ QCoro::Task<> SettingsRepository::dismissSetupChecklist(QString companyId)
 QCoro::Task<> SettingsRepository::saveFeatureInterests(QString companyId, QStringList interests)
 {
     auto saving = saveSection<IgnoredReply>(
-        _client,
         [&] {
             Json keys = Json::array();
             for (const QString &key : std::as_const(interests))
                 keys.push_back(key.toStdString());
-            return RepositoryRequest { "PUT", sectionPath(companyId, u"onboarding"_s),
-                Json { { "feature_interests", keys } } };
+            return _datasource->putSection(
+                companyId, u"onboarding"_s, Json { { "feature_interests", keys } });
         },
         ignoreReply, u"Failed to save feature interests: "_s);
     co_await std::move(saving);

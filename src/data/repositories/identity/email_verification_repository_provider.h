@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/providers/dio_provider.h"
+#include "data/datasources/identity/email_verification_datasource_provider.h"
 #include "data/repositories/identity/email_verification_repository.h"
 
 #include "state/providers.h"
@@ -9,6 +9,7 @@
 
 inline const auto emailVerificationRepositoryProvider = state::provider(
     [](state::Ref &ref) {
-        return std::make_shared<EmailVerificationRepository>(ref.watch(apiClientProvider));
+        return std::make_shared<EmailVerificationRepository>(
+            ref.watch(emailVerificationDatasourceProvider));
     },
     state::Lifetime::KeepAlive);

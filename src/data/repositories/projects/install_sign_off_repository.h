@@ -1,35 +1,22 @@
 #pragma once
 
+#include "data/datasources/projects/install_sign_off_requests.h"
+
 #include <QList>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
 
 #include <memory>
-#include <optional>
 
-namespace http {
-class Client;
-}
-
+class InstallSignOffDatasource;
 struct InstallSignOff;
-
-/// The client's decision on a finished installation, as the sign-off sheet collects it.
-struct InstallSignature {
-    // "accepted" or "rejected".
-    QString acceptanceType;
-    QString name;
-    std::optional<QString> rejectionReason;
-    bool satisfactionConfirmed = false;
-    // As the signature pad delivers it.
-    QString signature;
-};
 
 /// The installation sign-offs of activities and projects. Failures reach the caller as the HTTP
 /// client raised them; only a missing sign-off of an activity reads as none.
 class InstallSignOffRepository {
 public:
-    explicit InstallSignOffRepository(std::shared_ptr<http::Client> client);
+    explicit InstallSignOffRepository(std::shared_ptr<InstallSignOffDatasource> datasource);
 
     QCoro::Task<std::optional<InstallSignOff>> getForActivity(QString activityId);
     /// A new, unsigned sign-off for the activity.
@@ -39,5 +26,5 @@ public:
     QCoro::Task<QList<InstallSignOff>> listByProject(QString projectId);
 
 private:
-    std::shared_ptr<http::Client> _client;
+    std::shared_ptr<InstallSignOffDatasource> _datasource;
 };

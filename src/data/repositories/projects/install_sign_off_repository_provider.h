@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/providers/dio_provider.h"
+#include "data/datasources/projects/install_sign_off_datasource_provider.h"
 #include "data/models/projects/install_sign_off.h"
 #include "data/repositories/projects/install_sign_off_repository.h"
 
@@ -11,7 +11,8 @@
 
 inline const auto installSignOffRepositoryProvider = state::provider(
     [](state::Ref &ref) {
-        return std::make_shared<InstallSignOffRepository>(ref.watch(dioProvider));
+        return std::make_shared<InstallSignOffRepository>(
+            ref.watch(installSignOffDatasourceProvider));
     },
     state::Lifetime::KeepAlive);
 

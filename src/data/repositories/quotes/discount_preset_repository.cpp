@@ -1,70 +1,30 @@
 #include "data/repositories/quotes/discount_preset_repository.h"
 
-#include "core/network/api_client.h"
-#include "core/network/api_constants.h"
-#include "core/utils/json_io.h"
+#include "data/datasources/quotes/discount_preset_datasource.h"
 #include "data/models/quotes/discount_preset.h"
-#include "data/wire/given.h"
-#include "data/wire/reply_shapes.h"
 
-using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
-
-namespace {
-
-Json newPresetBody(const NewDiscountPreset &preset)
-{
-    Json body = Json::object();
-    body["name"] = preset.name;
-    body["type"] = preset.type;
-    body["value"] = preset.value;
-    given::put(body, "color", preset.color);
-    body["is_active"] = preset.isActive;
-    return body;
-}
-
-Json presetChangesBody(const DiscountPresetChanges &changes)
-{
-    Json body = Json::object();
-    given::put(body, "name", changes.name);
-    given::put(body, "type", changes.type);
-    given::put(body, "value", changes.value);
-    given::put(body, "color", changes.color);
-    given::put(body, "is_active", changes.isActive);
-    return body;
-}
-
-} // namespace
-
-DiscountPresetRepository::DiscountPresetRepository(std::shared_ptr<ApiClient> client)
-    : _client(std::move(client))
+DiscountPresetRepository::DiscountPresetRepository(
+    std::shared_ptr<DiscountPresetDatasource> datasource)
+    : _datasource(std::move(datasource))
 { }
 
 QCoro::Task<QList<DiscountPreset>> DiscountPresetRepository::getDiscountPresets()
 {
-    auto fetching = _client->get(u"/discount-presets"_s);
-    const http::Response response = co_await std::move(fetching);
-    co_return replyshape::readEach<DiscountPreset>(replyshape::dataListOrEmpty(response.data));
+    co_return co_await _datasource->getDiscountPresets();
 }
 
 QCoro::Task<DiscountPreset> DiscountPresetRepository::createDiscountPreset(NewDiscountPreset preset)
 {
-    auto posting = _client->post(u"/discount-presets"_s, newPresetBody(preset));
-    const http::Response response = co_await std::move(posting);
-    co_return replyshape::readRecord<DiscountPreset>(response.data);
+    co_return co_await _datasource->createDiscountPreset(std::move(preset));
 }
 
 QCoro::Task<DiscountPreset> DiscountPresetRepository::updateDiscountPreset(
     QString presetId, DiscountPresetChanges changes)
 {
-    auto putting
-        = _client->put(ApiConstants::discountPresetById(presetId), presetChangesBody(changes));
-    const http::Response response = co_await std::move(putting);
-    co_return replyshape::readRecord<DiscountPreset>(response.data);
+    co_return co_await _datasource->updateDiscountPreset(std::move(presetId), std::move(changes));
 }
 
 QCoro::Task<> DiscountPresetRepository::deleteDiscountPreset(QString presetId)
 {
-    auto deleting = _client->deleteRequest(ApiConstants::discountPresetById(presetId));
-    co_await std::move(deleting);
+    co_await _datasource->deleteDiscountPreset(std::move(presetId));
 }

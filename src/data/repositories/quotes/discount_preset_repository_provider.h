@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/providers/dio_provider.h"
+#include "data/datasources/quotes/discount_preset_datasource_provider.h"
 #include "data/repositories/quotes/discount_preset_repository.h"
 
 #include "state/providers.h"
@@ -8,5 +8,5 @@
 #include <memory>
 
 inline const auto discountPresetRepositoryProvider = state::provider([](state::Ref &ref) {
-    return std::make_shared<DiscountPresetRepository>(ref.watch(apiClientProvider));
+    return std::make_shared<DiscountPresetRepository>(ref.watch(discountPresetDatasourceProvider));
 });

@@ -1,50 +1,25 @@
 #include "data/repositories/reports/analytics_repository.h"
 
-#include "core/network/api_client.h"
+#include "data/datasources/reports/analytics_datasource.h"
 #include "data/models/reports/analytics_reports.h"
 #include "data/models/reports/dashboard_summary.h"
 #include "data/models/reports/sales_tax_report.h"
-#include "data/wire/reply_shapes.h"
 
-using namespace Qt::StringLiterals;
-
-namespace {
-
-http::Query periodQuery(const ReportPeriod &period)
-{
-    http::Query query { { u"period"_s, period.period } };
-    if (period.start)
-        query.append({ u"start_date"_s, period.start->toIso8601() });
-    if (period.end)
-        query.append({ u"end_date"_s, period.end->toIso8601() });
-    return query;
-}
-
-} // namespace
-
-AnalyticsRepository::AnalyticsRepository(std::shared_ptr<ApiClient> client)
-    : _client(std::move(client))
+AnalyticsRepository::AnalyticsRepository(std::shared_ptr<AnalyticsDatasource> datasource)
+    : _datasource(std::move(datasource))
 { }
 
 QCoro::Task<AnalyticsReports> AnalyticsRepository::getReports(ReportPeriod period)
 {
-    const http::Query query = periodQuery(period);
-    auto fetching = _client->get(u"/analytics/reports"_s, query);
-    const http::Response response = co_await std::move(fetching);
-    co_return AnalyticsReports::fromJson(replyshape::dataObjectOrEmpty(response.data));
+    co_return co_await _datasource->getReports(std::move(period));
 }
 
 QCoro::Task<SalesTaxReport> AnalyticsRepository::getSalesTaxReport(ReportPeriod period)
 {
-    const http::Query query = periodQuery(period);
-    auto fetching = _client->get(u"/analytics/sales-tax"_s, query);
-    const http::Response response = co_await std::move(fetching);
-    co_return SalesTaxReport::fromJson(replyshape::dataObjectOrEmpty(response.data));
+    co_return co_await _datasource->getSalesTaxReport(std::move(period));
 }
 
 QCoro::Task<DashboardSummary> AnalyticsRepository::getDashboardSummary()
 {
-    auto fetching = _client->get(u"/dashboard/summary"_s);
-    const http::Response response = co_await std::move(fetching);
-    co_return DashboardSummary::fromJson(replyshape::dataObject(response.data));
+    co_return co_await _datasource->getDashboardSummary();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/providers/dio_provider.h"
+#include "data/datasources/reports/analytics_datasource_provider.h"
 #include "data/repositories/reports/analytics_repository.h"
 
 #include "state/providers.h"
@@ -9,6 +9,6 @@
 
 inline const auto analyticsRepositoryProvider = state::provider(
     [](state::Ref &ref) {
-        return std::make_shared<AnalyticsRepository>(ref.watch(apiClientProvider));
+        return std::make_shared<AnalyticsRepository>(ref.watch(analyticsDatasourceProvider));
     },
     state::Lifetime::KeepAlive);

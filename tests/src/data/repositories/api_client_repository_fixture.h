@@ -51,8 +51,9 @@ template <typename Repository> void PrintTo(const ReplyCase<Repository> &c, std:
     *out << c.name;
 }
 
-/// A repository over the shared client and a scripted server.
-template <typename Repository> class ApiClientRepositoryTest : public nettest::SharedClientTest {
+/// A repository over its data source on the shared client and a scripted server.
+template <typename Repository, typename Datasource>
+class ApiClientRepositoryTest : public nettest::SharedClientTest {
 protected:
     ApiClientRepositoryTest() { client->addInterceptor(sent); }
 
@@ -96,11 +97,12 @@ protected:
     }
 
     std::shared_ptr<dstest::SentUriRecorder> sent = std::make_shared<dstest::SentUriRecorder>();
-    Repository repository { std::make_shared<ApiClient>(client, context) };
+    Repository repository { std::make_shared<Datasource>(
+        std::make_shared<ApiClient>(client, context)) };
 };
 
-template <typename Repository, typename Case>
-class RepositoryCaseTest : public ApiClientRepositoryTest<Repository>,
+template <typename Repository, typename Datasource, typename Case>
+class RepositoryCaseTest : public ApiClientRepositoryTest<Repository, Datasource>,
                            public testing::WithParamInterface<Case> { };
 
 inline const auto kCaseName = [](const auto &info) { return std::string(info.param.name); };

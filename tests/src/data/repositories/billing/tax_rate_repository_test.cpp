@@ -2,6 +2,7 @@
 
 #include "core/network/api_client.h"
 #include "core/utils/json_failures.h"
+#include "data/datasources/billing/tax_rate_datasource.h"
 #include "data/models/billing/tax_rate.h"
 #include "data/repositories/billing/tax_rate_repository_provider.h"
 
@@ -32,7 +33,8 @@ protected:
     }
 
     std::shared_ptr<dstest::SentUriRecorder> recorder = std::make_shared<dstest::SentUriRecorder>();
-    TaxRateRepository repository { std::make_shared<ApiClient>(client, context) };
+    TaxRateRepository repository { std::make_shared<TaxRateDatasource>(
+        std::make_shared<ApiClient>(client, context)) };
 };
 
 struct RequestShape {
@@ -319,7 +321,8 @@ TEST_F(TaxRateRepositoryTest, CompanyTaxRatesLoadPerCompany)
     answer("GET", u"/companies/c1/tax-rates"_s, 200, { { "data", { kRate } } });
     answer("GET", u"/companies/c2/tax-rates"_s, 200, { { "data", { kRate, kRate } } });
     container.overrideWithValue(taxRateRepositoryProvider,
-        std::make_shared<TaxRateRepository>(std::make_shared<ApiClient>(client, context)));
+        std::make_shared<TaxRateRepository>(
+            std::make_shared<TaxRateDatasource>(std::make_shared<ApiClient>(client, context))));
     const auto subscriptionA
         = container.listen(companyTaxRatesProvider(u"c1"_s), [](auto, auto) {});
     const auto subscriptionA2

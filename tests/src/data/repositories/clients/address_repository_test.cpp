@@ -1,5 +1,6 @@
 #include "data/repositories/clients/address_repository.h"
 
+#include "data/datasources/clients/address_datasource.h"
 #include "data/models/clients/address.h"
 
 #include "../api_client_repository_fixture.h"
@@ -45,7 +46,8 @@ AddressFields everyField()
         .accessInstructions = u"Code 12"_s };
 }
 
-class AddressRequests : public RepositoryCaseTest<AddressRepository, Request> { };
+class AddressRequests : public RepositoryCaseTest<AddressRepository, AddressDatasource, Request> {
+};
 
 TEST_P(AddressRequests, SendTheirMethodPathAndBody)
 {
@@ -106,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Operations, AddressRequests,
             [](AddressRepository &r) { awaitTask(r.setPrimaryAddress(u"ad1"_s)); } }),
     kCaseName);
 
-class AddressReplies : public RepositoryCaseTest<AddressRepository, Reply> { };
+class AddressReplies : public RepositoryCaseTest<AddressRepository, AddressDatasource, Reply> { };
 
 TEST_P(AddressReplies, ReadAsEmptyOrFailWithTheTypeFailure)
 {
@@ -144,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, AddressReplies,
             { { "data", { kAddress } } }, setBilling, JsonFailureKind::Type }),
     kCaseName);
 
-class AddressTest : public ApiClientRepositoryTest<AddressRepository> { };
+class AddressTest : public ApiClientRepositoryTest<AddressRepository, AddressDatasource> { };
 
 TEST_F(AddressTest, ATransportFailureReachesTheCallerAsTheClientsOwn)
 {

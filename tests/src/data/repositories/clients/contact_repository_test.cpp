@@ -1,5 +1,6 @@
 #include "data/repositories/clients/contact_repository.h"
 
+#include "data/datasources/clients/contact_datasource.h"
 #include "data/models/clients/contact.h"
 
 #include "../api_client_repository_fixture.h"
@@ -35,7 +36,8 @@ ContactFields everyField()
         .notes = QString() };
 }
 
-class ContactRequests : public RepositoryCaseTest<ContactRepository, Request> { };
+class ContactRequests : public RepositoryCaseTest<ContactRepository, ContactDatasource, Request> {
+};
 
 TEST_P(ContactRequests, SendTheirMethodPathAndBody)
 {
@@ -76,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Operations, ContactRequests,
             } }),
     kCaseName);
 
-class ContactReplies : public RepositoryCaseTest<ContactRepository, Reply> { };
+class ContactReplies : public RepositoryCaseTest<ContactRepository, ContactDatasource, Reply> { };
 
 TEST_P(ContactReplies, ReadAsEmptyOrFailWithTheTypeFailure)
 {
@@ -117,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ContactReplies,
             { { "data", "k1" } }, setPrimary, JsonFailureKind::Type }),
     kCaseName);
 
-class ContactTest : public ApiClientRepositoryTest<ContactRepository> { };
+class ContactTest : public ApiClientRepositoryTest<ContactRepository, ContactDatasource> { };
 
 TEST_F(ContactTest, ATransportFailureReachesTheCallerAsTheClientsOwn)
 {

@@ -5,6 +5,7 @@
 #include "core/network/token_invalidation_manager.h"
 #include "core/utils/json_failures.h"
 #include "core/utils/locale_detector.h"
+#include "data/datasources/identity/email_verification_datasource.h"
 #include "data/repositories/identity/email_verification_repository.h"
 #include "src/core/network/network_fixture.h"
 
@@ -128,7 +129,7 @@ TEST_F(StoredSession, ADeletionDateIsRequired)
 
 TEST_F(StoredSession, VerificationRepliesAreReadWhole)
 {
-    EmailVerificationRepository verification(api);
+    EmailVerificationRepository verification(std::make_shared<EmailVerificationDatasource>(api));
     server.script("GET", u"/api/v1/email/verification-status"_s,
         ScriptedReply::json(200, Json::parse(R"({"success":true,"email":"a@b.c"})")));
     EXPECT_EQ(awaitTask(verification.getStatus()),

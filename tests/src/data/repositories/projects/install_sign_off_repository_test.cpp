@@ -1,6 +1,7 @@
 #include "data/repositories/projects/install_sign_off_repository.h"
 
 #include "core/utils/json_failures.h"
+#include "data/datasources/projects/install_sign_off_datasource.h"
 #include "data/models/projects/install_sign_off.h"
 
 #include "../../../core/network/network_fixture.h"
@@ -29,7 +30,7 @@ protected:
     }
 
     std::shared_ptr<dstest::SentUriRecorder> recorder = std::make_shared<dstest::SentUriRecorder>();
-    InstallSignOffRepository repository { client };
+    InstallSignOffRepository repository { std::make_shared<InstallSignOffDatasource>(client) };
 };
 
 struct RequestShape {

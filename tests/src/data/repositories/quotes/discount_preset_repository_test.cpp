@@ -1,5 +1,6 @@
 #include "data/repositories/quotes/discount_preset_repository.h"
 
+#include "data/datasources/quotes/discount_preset_datasource.h"
 #include "data/models/quotes/discount_preset.h"
 
 #include "../api_client_repository_fixture.h"
@@ -23,7 +24,8 @@ const Json kPreset = Json::parse(
     R"({"id":"d1","company_id":"co1","name":"Spring","type":"percentage","value":10})");
 const Json kOne { { "data", kPreset } };
 
-class PresetRequests : public RepositoryCaseTest<DiscountPresetRepository, Request> { };
+class PresetRequests
+    : public RepositoryCaseTest<DiscountPresetRepository, DiscountPresetDatasource, Request> { };
 
 TEST_P(PresetRequests, SendTheirMethodPathAndBody)
 {
@@ -74,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Operations, PresetRequests,
             [](DiscountPresetRepository &r) { awaitTask(r.deleteDiscountPreset(u"d1"_s)); } }),
     kCaseName);
 
-class PresetReplies : public RepositoryCaseTest<DiscountPresetRepository, Reply> { };
+class PresetReplies
+    : public RepositoryCaseTest<DiscountPresetRepository, DiscountPresetDatasource, Reply> { };
 
 TEST_P(PresetReplies, ReadAsEmptyOrFailWithTheTypeFailure)
 {
@@ -103,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PresetReplies,
             switchOff, JsonFailureKind::Missing }),
     kCaseName);
 
-class PresetTest : public ApiClientRepositoryTest<DiscountPresetRepository> { };
+class PresetTest
+    : public ApiClientRepositoryTest<DiscountPresetRepository, DiscountPresetDatasource> { };
 
 TEST_F(PresetTest, ATransportFailureReachesTheCallerAsTheClientsOwn)
 {

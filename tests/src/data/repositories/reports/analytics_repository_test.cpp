@@ -2,6 +2,7 @@
 
 #include "core/network/api_client.h"
 #include "core/utils/json_failures.h"
+#include "data/datasources/reports/analytics_datasource.h"
 #include "data/models/reports/analytics_reports.h"
 #include "data/models/reports/sales_tax_report.h"
 
@@ -26,7 +27,8 @@ protected:
         return server.requests().first().query.toString(QUrl::FullyDecoded);
     }
 
-    AnalyticsRepository repository { std::make_shared<ApiClient>(client, context) };
+    AnalyticsRepository repository { std::make_shared<AnalyticsDatasource>(
+        std::make_shared<ApiClient>(client, context)) };
 };
 
 struct PeriodCase {

@@ -1,11 +1,11 @@
-#include "data/repositories/billing/billing_repository.h"
+#include "data/datasources/billing/billing_datasource.h"
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
 #include "core/utils/lenient_number.h"
+#include "data/datasources/billing/billing_call.h"
 #include "data/models/billing/invoice.h"
-#include "data/repositories/billing/billing_call.h"
 #include "data/wire/reply_shapes.h"
 
 #include "http/client.h"
@@ -112,18 +112,18 @@ InvoiceAlreadyExistsException::InvoiceAlreadyExistsException(
     , _what(_error.toStdString())
 { }
 
-BillingRepository::BillingRepository(std::shared_ptr<http::Client> client)
+BillingDatasource::BillingDatasource(std::shared_ptr<http::Client> client)
     : _client(std::move(client))
 { }
 
-QCoro::Task<QList<Invoice>> BillingRepository::getInvoices(InvoiceFilter filter)
+QCoro::Task<QList<Invoice>> BillingDatasource::getInvoices(InvoiceFilter filter)
 {
     QList<Invoice> invoices;
     for (int page = 1; page <= kMaxInvoicePages; ++page) {
         auto call = billingCall<InvoicePage>(
             _client,
             [&] {
-                return RepositoryRequest { "GET", u"/invoices"_s, {},
+                return DatasourceRequest { "GET", ApiConstants::invoices(), {},
                     invoiceListQuery(filter, page) };
             },
             readInvoicePage, u"Failed to load invoices: "_s);
@@ -135,14 +135,14 @@ QCoro::Task<QList<Invoice>> BillingRepository::getInvoices(InvoiceFilter filter)
     co_return invoices;
 }
 
-QCoro::Task<QList<Invoice>> BillingRepository::getFirstDueInvoices(InvoiceFilter filter, int count)
+QCoro::Task<QList<Invoice>> BillingDatasource::getFirstDueInvoices(InvoiceFilter filter, int count)
 {
     auto call = billingCall<InvoicePage>(
         _client,
         [&] {
             http::Query query = invoiceListQuery(filter, 1, count);
             query.append({ u"sort"_s, u"due_date"_s });
-            return RepositoryRequest { "GET", u"/invoices"_s, {}, std::move(query) };
+            return DatasourceRequest { "GET", ApiConstants::invoices(), {}, std::move(query) };
         },
         readInvoicePage, u"Failed to load invoices: "_s);
     QList<Invoice> invoices = (co_await std::move(call)).invoices;
@@ -152,36 +152,36 @@ QCoro::Task<QList<Invoice>> BillingRepository::getFirstDueInvoices(InvoiceFilter
     co_return invoices.mid(0, count);
 }
 
-QCoro::Task<Invoice> BillingRepository::getInvoice(QString invoiceId)
+QCoro::Task<Invoice> BillingDatasource::getInvoice(QString invoiceId)
 {
     auto call = billingCall<Invoice>(
         _client,
         [&] {
-            return RepositoryRequest { "GET", ApiConstants::invoiceById(invoiceId) };
+            return DatasourceRequest { "GET", ApiConstants::invoiceById(invoiceId) };
         },
         replyshape::readRecord<Invoice>, u"Failed to load invoice: "_s);
     co_return co_await std::move(call);
 }
 
-QCoro::Task<Invoice> BillingRepository::createInvoice(Json body)
+QCoro::Task<Invoice> BillingDatasource::createInvoice(Json body)
 {
     auto call = billingCall<Invoice>(
         _client,
         [&] {
-            return RepositoryRequest { "POST", u"/invoices"_s, body };
+            return DatasourceRequest { "POST", ApiConstants::invoices(), body };
         },
         replyshape::readRecord<Invoice>, u"Failed to create invoice: "_s);
     co_return co_await std::move(call);
 }
 
-QCoro::Task<Invoice> BillingRepository::createInvoiceFromOrder(QString orderId, bool depositFirst)
+QCoro::Task<Invoice> BillingDatasource::createInvoiceFromOrder(QString orderId, bool depositFirst)
 {
     const QString prefix = u"Failed to create invoice from order: "_s;
     auto call = requestAndRead<Invoice>(
         _client,
         [&] {
             const Json body { { "mode", depositFirst ? "deposit_first" : "full" } };
-            return RepositoryRequest { "POST", ApiConstants::invoiceFromOrder(orderId), body };
+            return DatasourceRequest { "POST", ApiConstants::invoiceFromOrder(orderId), body };
         },
         replyshape::readRecord<Invoice>,
         [&](const std::exception_ptr &failure) -> Invoice {
@@ -192,44 +192,44 @@ QCoro::Task<Invoice> BillingRepository::createInvoiceFromOrder(QString orderId, 
     co_return co_await std::move(call);
 }
 
-QCoro::Task<Invoice> BillingRepository::updateInvoice(QString invoiceId, Json body)
+QCoro::Task<Invoice> BillingDatasource::updateInvoice(QString invoiceId, Json body)
 {
     auto call = billingCall<Invoice>(
         _client,
         [&] {
-            return RepositoryRequest { "PUT", ApiConstants::invoiceById(invoiceId), body };
+            return DatasourceRequest { "PUT", ApiConstants::invoiceById(invoiceId), body };
         },
         replyshape::readRecord<Invoice>, u"Failed to update invoice: "_s);
     co_return co_await std::move(call);
 }
 
-QCoro::Task<Invoice> BillingRepository::sendInvoice(
+QCoro::Task<Invoice> BillingDatasource::sendInvoice(
     QString invoiceId, InvoiceSending sending, Json extra)
 {
     auto call = billingCall<Invoice>(
         _client,
         [&] {
-            return RepositoryRequest { "POST", ApiConstants::invoiceAction(invoiceId, u"send"_s),
+            return DatasourceRequest { "POST", ApiConstants::invoiceAction(invoiceId, u"send"_s),
                 sendingBody(sending, extra) };
         },
         replyshape::readRecord<Invoice>, u"Failed to send invoice: "_s);
     co_return co_await std::move(call);
 }
 
-QCoro::Task<Invoice> BillingRepository::resendInvoice(
+QCoro::Task<Invoice> BillingDatasource::resendInvoice(
     QString invoiceId, InvoiceSending sending, Json extra)
 {
     auto call = billingCall<Invoice>(
         _client,
         [&] {
-            return RepositoryRequest { "POST", ApiConstants::invoiceAction(invoiceId, u"resend"_s),
+            return DatasourceRequest { "POST", ApiConstants::invoiceAction(invoiceId, u"resend"_s),
                 sendingBody(sending, extra) };
         },
         replyshape::readRecord<Invoice>, u"Failed to resend invoice: "_s);
     co_return co_await std::move(call);
 }
 
-QCoro::Task<> BillingRepository::shareInvoicePdf(QString invoiceId, SharedInvoicePdf pdf)
+QCoro::Task<> BillingDatasource::shareInvoicePdf(QString invoiceId, SharedInvoicePdf pdf)
 {
     auto call = billingCall<IgnoredReply>(
         _client,
@@ -239,13 +239,13 @@ QCoro::Task<> BillingRepository::shareInvoicePdf(QString invoiceId, SharedInvoic
             if (pdf.label && !pdf.label->isEmpty())
                 form.addField(u"label"_s, *pdf.label);
             form.addField(u"replace"_s, pdf.replace ? u"1"_s : u"0"_s);
-            return RepositoryRequest { "POST", ApiConstants::invoiceSharePdf(invoiceId), form };
+            return DatasourceRequest { "POST", ApiConstants::invoiceSharePdf(invoiceId), form };
         },
         ignoreReply, u"Failed to share invoice PDF: "_s);
     co_await std::move(call);
 }
 
-QCoro::Task<Json> BillingRepository::invoiceEmailPreview(QString invoiceId, QString customMessage)
+QCoro::Task<Json> BillingDatasource::invoiceEmailPreview(QString invoiceId, QString customMessage)
 {
     auto call = billingCall<Json>(
         _client,
@@ -254,19 +254,19 @@ QCoro::Task<Json> BillingRepository::invoiceEmailPreview(QString invoiceId, QStr
             Json body = Json::object();
             if (!message.isEmpty())
                 body["custom_message"] = message.toStdString();
-            return RepositoryRequest { "POST",
+            return DatasourceRequest { "POST",
                 ApiConstants::invoiceAction(invoiceId, u"email-preview"_s), body };
         },
         replyshape::dataOrBody, u"Failed to load email preview: "_s);
     co_return co_await std::move(call);
 }
 
-QCoro::Task<QString> BillingRepository::getPaymentLink(QString invoiceId)
+QCoro::Task<QString> BillingDatasource::getPaymentLink(QString invoiceId)
 {
     auto call = billingCall<QString>(
         _client,
         [&] {
-            return RepositoryRequest { "POST",
+            return DatasourceRequest { "POST",
                 ApiConstants::invoiceAction(invoiceId, u"payment-link"_s) };
         },
         [](const Json &body) {
@@ -276,54 +276,54 @@ QCoro::Task<QString> BillingRepository::getPaymentLink(QString invoiceId)
     co_return co_await std::move(call);
 }
 
-QCoro::Task<Invoice> BillingRepository::activateInvoice(QString invoiceId)
+QCoro::Task<Invoice> BillingDatasource::activateInvoice(QString invoiceId)
 {
     auto call = billingCall<Invoice>(
         _client,
         [&] {
-            return RepositoryRequest { "POST",
+            return DatasourceRequest { "POST",
                 ApiConstants::invoiceAction(invoiceId, u"activate"_s) };
         },
         replyshape::readRecord<Invoice>, u"Failed to activate invoice: "_s);
     co_return co_await std::move(call);
 }
 
-QCoro::Task<> BillingRepository::deleteInvoice(QString invoiceId)
+QCoro::Task<> BillingDatasource::deleteInvoice(QString invoiceId)
 {
     auto call = billingCall<IgnoredReply>(
         _client,
         [&] {
-            return RepositoryRequest { "DELETE", ApiConstants::invoiceById(invoiceId) };
+            return DatasourceRequest { "DELETE", ApiConstants::invoiceById(invoiceId) };
         },
         ignoreReply, u"Failed to delete invoice: "_s);
     co_await std::move(call);
 }
 
-QCoro::Task<Invoice> BillingRepository::exportInvoiceToQuickBooks(QString invoiceId)
+QCoro::Task<Invoice> BillingDatasource::exportInvoiceToQuickBooks(QString invoiceId)
 {
     auto call = billingCall<Invoice>(
         _client,
         [&] {
-            return RepositoryRequest { "POST",
+            return DatasourceRequest { "POST",
                 ApiConstants::invoiceAction(invoiceId, u"export-quickbooks"_s) };
         },
         replyshape::readRecord<Invoice>, u"Failed to sync invoice to QuickBooks: "_s);
     co_return co_await std::move(call);
 }
 
-QCoro::Task<Invoice> BillingRepository::pullInvoiceQuickBooksPayments(QString invoiceId)
+QCoro::Task<Invoice> BillingDatasource::pullInvoiceQuickBooksPayments(QString invoiceId)
 {
     auto call = billingCall<Invoice>(
         _client,
         [&] {
-            return RepositoryRequest { "POST",
+            return DatasourceRequest { "POST",
                 ApiConstants::invoiceAction(invoiceId, u"pull-quickbooks-payments"_s) };
         },
         replyshape::readRecord<Invoice>, u"Failed to pull payments from QuickBooks: "_s);
     co_return co_await std::move(call);
 }
 
-QCoro::Task<Json> BillingRepository::getInvoiceDefaults(std::optional<QString> projectId)
+QCoro::Task<Json> BillingDatasource::getInvoiceDefaults(std::optional<QString> projectId)
 {
     auto call = requestAndRead<Json>(
         _client,
@@ -331,7 +331,7 @@ QCoro::Task<Json> BillingRepository::getInvoiceDefaults(std::optional<QString> p
             http::Query query;
             if (projectId)
                 query.append({ u"project_id"_s, *projectId });
-            return RepositoryRequest { "GET", u"/invoices/defaults"_s, {}, query };
+            return DatasourceRequest { "GET", ApiConstants::invoiceDefaults(), {}, query };
         },
         [](const Json &body) { return replyshape::requiredDataObject(body); },
         [](const std::exception_ptr &) { return Json::object(); });

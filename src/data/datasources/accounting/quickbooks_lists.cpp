@@ -1,5 +1,5 @@
 
-#include "data/repositories/accounting/quickbooks_lists.h"
+#include "data/datasources/accounting/quickbooks_lists.h"
 #include "core/network/secret_redaction.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/json_io.h"

@@ -1,9 +1,9 @@
-#include "data/repositories/billing/billing_repository.h"
+#include "data/datasources/billing/billing_datasource.h"
 
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
+#include "data/datasources/billing/billing_call.h"
 #include "data/models/billing/payment_plan.h"
-#include "data/repositories/billing/billing_call.h"
 #include "data/wire/given.h"
 #include "data/wire/reply_shapes.h"
 
@@ -32,7 +32,7 @@ Payment readRefundedPayment(const Json &body)
     return jsonio::readRecord<Payment>(replyshape::requiredDataObject(body), "payment");
 }
 
-BillingRepository::GatewaySync readGatewaySync(const Json &body)
+GatewaySync readGatewaySync(const Json &body)
 {
     const Json &data = replyshape::requiredDataObject(body);
     const Json *refund = jsonio::find(data, "refund_detected");
@@ -42,7 +42,7 @@ BillingRepository::GatewaySync readGatewaySync(const Json &body)
 
 } // namespace
 
-QCoro::Task<QList<Payment>> BillingRepository::getPayments(int pageSize, PaymentFilter filter)
+QCoro::Task<QList<Payment>> BillingDatasource::getPayments(int pageSize, PaymentFilter filter)
 {
     auto call = billingCall<QList<Payment>>(
         _client,
@@ -53,58 +53,58 @@ QCoro::Task<QList<Payment>> BillingRepository::getPayments(int pageSize, Payment
             given::put(query, u"status"_s, filter.status);
             query.append({ u"page"_s, u"1"_s });
             query.append({ u"per_page"_s, QString::number(pageSize) });
-            return RepositoryRequest { "GET", u"/payments"_s, {}, query };
+            return DatasourceRequest { "GET", ApiConstants::payments(), {}, query };
         },
         readPaymentPage, u"Failed to load payments: "_s);
     co_return co_await std::move(call);
 }
 
-QCoro::Task<Payment> BillingRepository::getPayment(QString paymentId)
+QCoro::Task<Payment> BillingDatasource::getPayment(QString paymentId)
 {
     auto call = billingCall<Payment>(
         _client,
         [&] {
-            return RepositoryRequest { "GET", ApiConstants::paymentById(paymentId) };
+            return DatasourceRequest { "GET", ApiConstants::paymentById(paymentId) };
         },
         replyshape::readRecord<Payment>, u"Failed to load payment: "_s);
     co_return co_await std::move(call);
 }
 
-QCoro::Task<QList<Payment>> BillingRepository::getInvoicePayments(QString invoiceId)
+QCoro::Task<QList<Payment>> BillingDatasource::getInvoicePayments(QString invoiceId)
 {
     auto call = billingCall<QList<Payment>>(
         _client,
         [&] {
-            return RepositoryRequest { "GET",
+            return DatasourceRequest { "GET",
                 ApiConstants::invoiceAction(invoiceId, u"payments"_s) };
         },
         readInvoicePayments, u"Failed to load invoice payments: "_s);
     co_return co_await std::move(call);
 }
 
-QCoro::Task<Payment> BillingRepository::createPayment(Json body)
+QCoro::Task<Payment> BillingDatasource::createPayment(Json body)
 {
     auto call = billingCall<Payment>(
         _client,
         [&] {
-            return RepositoryRequest { "POST", u"/payments"_s, body };
+            return DatasourceRequest { "POST", ApiConstants::payments(), body };
         },
         replyshape::readRecord<Payment>, u"Failed to create payment: "_s);
     co_return co_await std::move(call);
 }
 
-QCoro::Task<Payment> BillingRepository::updatePayment(QString paymentId, Json body)
+QCoro::Task<Payment> BillingDatasource::updatePayment(QString paymentId, Json body)
 {
     auto call = billingCall<Payment>(
         _client,
         [&] {
-            return RepositoryRequest { "PUT", ApiConstants::paymentById(paymentId), body };
+            return DatasourceRequest { "PUT", ApiConstants::paymentById(paymentId), body };
         },
         replyshape::readRecord<Payment>, u"Failed to update payment: "_s);
     co_return co_await std::move(call);
 }
 
-QCoro::Task<> BillingRepository::deletePayment(QString paymentId, bool deleteInQuickBooks)
+QCoro::Task<> BillingDatasource::deletePayment(QString paymentId, bool deleteInQuickBooks)
 {
     auto call = billingCall<IgnoredReply>(
         _client,
@@ -112,62 +112,61 @@ QCoro::Task<> BillingRepository::deletePayment(QString paymentId, bool deleteInQ
             http::Query query;
             if (deleteInQuickBooks)
                 query.append({ u"delete_in_quickbooks"_s, u"1"_s });
-            return RepositoryRequest { "DELETE", ApiConstants::paymentById(paymentId), {}, query };
+            return DatasourceRequest { "DELETE", ApiConstants::paymentById(paymentId), {}, query };
         },
         ignoreReply, u"Failed to delete payment: "_s);
     co_await std::move(call);
 }
 
-QCoro::Task<Payment> BillingRepository::refundPayment(QString paymentId, double amount)
+QCoro::Task<Payment> BillingDatasource::refundPayment(QString paymentId, double amount)
 {
     auto call = billingCall<Payment>(
         _client,
         [&] {
-            return RepositoryRequest { "POST", ApiConstants::paymentAction(paymentId, u"refund"_s),
+            return DatasourceRequest { "POST", ApiConstants::paymentAction(paymentId, u"refund"_s),
                 Json { { "amount", amount } } };
         },
         readRefundedPayment, u"Failed to refund payment: "_s);
     co_return co_await std::move(call);
 }
 
-QCoro::Task<> BillingRepository::exportPaymentToQuickBooks(QString paymentId)
+QCoro::Task<> BillingDatasource::exportPaymentToQuickBooks(QString paymentId)
 {
     auto call = billingCall<IgnoredReply>(
         _client,
         [&] {
-            return RepositoryRequest { "POST",
+            return DatasourceRequest { "POST",
                 ApiConstants::paymentAction(paymentId, u"export-quickbooks"_s) };
         },
         ignoreReply, u"Failed to export payment to QuickBooks: "_s);
     co_await std::move(call);
 }
 
-QCoro::Task<BillingRepository::GatewaySync> BillingRepository::syncPaymentGatewayStatus(
-    QString paymentId)
+QCoro::Task<GatewaySync> BillingDatasource::syncPaymentGatewayStatus(QString paymentId)
 {
     auto call = billingCall<GatewaySync>(
         _client,
         [&] {
-            return RepositoryRequest { "POST",
+            return DatasourceRequest { "POST",
                 ApiConstants::paymentAction(paymentId, u"sync-gateway-status"_s) };
         },
         readGatewaySync, u"Failed to sync payment gateway status: "_s);
     co_return co_await std::move(call);
 }
 
-QCoro::Task<> BillingRepository::saveInstallments(QString planId, Json installments)
+QCoro::Task<> BillingDatasource::saveInstallments(QString planId, Json installments)
 {
     auto call = billingCall<IgnoredReply>(
         _client,
         [&] {
-            return RepositoryRequest { "PUT", ApiConstants::paymentPlanInstallments(planId),
+            return DatasourceRequest { "PUT", ApiConstants::paymentPlanInstallments(planId),
                 Json { { "installments", installments } } };
         },
         ignoreReply, u"Failed to save installments: "_s);
     co_await std::move(call);
 }
 
-QCoro::Task<Installment> BillingRepository::updateInstallment(
+QCoro::Task<Installment> BillingDatasource::updateInstallment(
     QString installmentId, std::optional<double> amount, std::optional<QString> dueDate)
 {
     auto call = billingCall<Installment>(
@@ -178,29 +177,29 @@ QCoro::Task<Installment> BillingRepository::updateInstallment(
                 body["amount"] = *amount;
             if (dueDate)
                 body["due_date"] = dueDate->toStdString();
-            return RepositoryRequest { "PUT", ApiConstants::installmentById(installmentId), body };
+            return DatasourceRequest { "PUT", ApiConstants::installmentById(installmentId), body };
         },
         replyshape::readRecord<Installment>, u"Failed to update installment: "_s);
     co_return co_await std::move(call);
 }
 
-QCoro::Task<> BillingRepository::deleteInstallment(QString installmentId)
+QCoro::Task<> BillingDatasource::deleteInstallment(QString installmentId)
 {
     auto call = billingCall<IgnoredReply>(
         _client,
         [&] {
-            return RepositoryRequest { "DELETE", ApiConstants::installmentById(installmentId) };
+            return DatasourceRequest { "DELETE", ApiConstants::installmentById(installmentId) };
         },
         ignoreReply, u"Failed to delete installment: "_s);
     co_await std::move(call);
 }
 
-QCoro::Task<> BillingRepository::splitInstallment(QString installmentId, Json installments)
+QCoro::Task<> BillingDatasource::splitInstallment(QString installmentId, Json installments)
 {
     auto call = billingCall<IgnoredReply>(
         _client,
         [&] {
-            return RepositoryRequest { "POST",
+            return DatasourceRequest { "POST",
                 ApiConstants::installmentAction(installmentId, u"split"_s),
                 Json { { "installments", installments } } };
         },
@@ -208,13 +207,13 @@ QCoro::Task<> BillingRepository::splitInstallment(QString installmentId, Json in
     co_await std::move(call);
 }
 
-QCoro::Task<Installment> BillingRepository::linkInstallmentPayment(
+QCoro::Task<Installment> BillingDatasource::linkInstallmentPayment(
     QString installmentId, QString paymentId)
 {
     auto call = billingCall<Installment>(
         _client,
         [&] {
-            return RepositoryRequest { "POST",
+            return DatasourceRequest { "POST",
                 ApiConstants::installmentAction(installmentId, u"link-payment"_s),
                 Json { { "payment_id", paymentId.toStdString() } } };
         },
@@ -222,19 +221,19 @@ QCoro::Task<Installment> BillingRepository::linkInstallmentPayment(
     co_return co_await std::move(call);
 }
 
-QCoro::Task<Installment> BillingRepository::unlinkInstallmentPayment(QString installmentId)
+QCoro::Task<Installment> BillingDatasource::unlinkInstallmentPayment(QString installmentId)
 {
     auto call = billingCall<Installment>(
         _client,
         [&] {
-            return RepositoryRequest { "DELETE",
+            return DatasourceRequest { "DELETE",
                 ApiConstants::installmentAction(installmentId, u"link-payment"_s) };
         },
         replyshape::readRecord<Installment>, u"Failed to unlink installment payment: "_s);
     co_return co_await std::move(call);
 }
 
-QCoro::Task<Json> BillingRepository::sendInstallmentInvoice(
+QCoro::Task<Json> BillingDatasource::sendInstallmentInvoice(
     QString installmentId, InstallmentSending sending)
 {
     auto call = billingCall<Json>(
@@ -249,7 +248,7 @@ QCoro::Task<Json> BillingRepository::sendInstallmentInvoice(
                 body["send_sms"] = true;
             if (sending.smsMessage)
                 body["sms_message"] = sending.smsMessage->toStdString();
-            RepositoryRequest request { "POST",
+            DatasourceRequest request { "POST",
                 ApiConstants::installmentAction(installmentId, u"send"_s) };
             if (!body.empty())
                 request.body = body;
@@ -259,7 +258,7 @@ QCoro::Task<Json> BillingRepository::sendInstallmentInvoice(
     co_return co_await std::move(call);
 }
 
-QCoro::Task<Json> BillingRepository::getInvoiceStats(
+QCoro::Task<Json> BillingDatasource::getInvoiceStats(
     std::optional<QDate> from, std::optional<QDate> to, std::optional<QString> salesperson)
 {
     auto call = billingCall<Json>(
@@ -271,19 +270,19 @@ QCoro::Task<Json> BillingRepository::getInvoiceStats(
             if (to)
                 query.append({ u"date_to"_s, to->toString(Qt::ISODate) });
             given::put(query, u"salesperson"_s, salesperson);
-            return RepositoryRequest { "GET", u"/invoices/stats"_s, {}, query };
+            return DatasourceRequest { "GET", ApiConstants::invoiceStats(), {}, query };
         },
         [](const Json &body) { return replyshape::requiredDataObject(body); },
         u"Failed to load invoice stats: "_s);
     co_return co_await std::move(call);
 }
 
-QCoro::Task<Json> BillingRepository::getPaymentStats()
+QCoro::Task<Json> BillingDatasource::getPaymentStats()
 {
     auto call = billingCall<Json>(
         _client,
         [&] {
-            return RepositoryRequest { "GET", u"/payments/stats"_s };
+            return DatasourceRequest { "GET", ApiConstants::paymentStats() };
         },
         [](const Json &body) { return replyshape::requiredDataObject(body); },
         u"Failed to load payment stats: "_s);

@@ -1,14 +1,14 @@
 // Photos, checklist items and internal notes of an activity.
 
-#include "data/repositories/calendar/calendar_repository.h"
+#include "data/datasources/calendar/calendar_datasource.h"
 #include "data/wire/reply_shapes.h"
 
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
+#include "data/datasources/datasource_request.h"
 #include "data/models/calendar/activity_checklist_item.h"
 #include "data/models/calendar/activity_internal_note.h"
 #include "data/models/calendar/activity_photo.h"
-#include "data/repositories/repository_request.h"
 
 #include "http/client.h"
 #include "http/form_data.h"
@@ -47,41 +47,41 @@ ChecklistPhases checklistByPhase(const Json &body)
 
 } // namespace
 
-QCoro::Task<ActivityPhotoGroups> CalendarRepository::getActivityPhotos(QString activityId)
+QCoro::Task<ActivityPhotoGroups> CalendarDatasource::getActivityPhotos(QString activityId)
 {
-    const RepositoryRequest request { "GET",
+    const DatasourceRequest request { "GET",
         ApiConstants::activityAction(activityId, u"photos"_s) };
     const Json body = co_await send(request);
     co_return photosByGroup(body);
 }
 
-QCoro::Task<ActivityPhoto> CalendarRepository::uploadActivityPhotoBytes(
+QCoro::Task<ActivityPhoto> CalendarDatasource::uploadActivityPhotoBytes(
     QString activityId, QByteArray bytes, QString fileName, QString photoType)
 {
     http::FormData form;
     form.addField(u"type"_s, photoType);
     form.addFile(u"photo"_s, http::FormFile::fromBytes(bytes, fileName));
-    const RepositoryRequest request { "POST", ApiConstants::activityAction(activityId, u"photos"_s),
+    const DatasourceRequest request { "POST", ApiConstants::activityAction(activityId, u"photos"_s),
         form };
     const Json body = co_await send(request);
     co_return replyshape::readRecord<ActivityPhoto>(body);
 }
 
-QCoro::Task<> CalendarRepository::deleteActivityPhoto(QString photoId)
+QCoro::Task<> CalendarDatasource::deleteActivityPhoto(QString photoId)
 {
-    const RepositoryRequest request { "DELETE", ApiConstants::activityPhotoById(photoId) };
+    const DatasourceRequest request { "DELETE", ApiConstants::activityPhotoById(photoId) };
     co_await send(request);
 }
 
-QCoro::Task<ChecklistPhases> CalendarRepository::getActivityChecklist(QString activityId)
+QCoro::Task<ChecklistPhases> CalendarDatasource::getActivityChecklist(QString activityId)
 {
-    const RepositoryRequest request { "GET",
+    const DatasourceRequest request { "GET",
         ApiConstants::activityAction(activityId, u"checklist"_s) };
     const Json body = co_await send(request);
     co_return checklistByPhase(body);
 }
 
-QCoro::Task<ActivityChecklistItem> CalendarRepository::addChecklistItem(
+QCoro::Task<ActivityChecklistItem> CalendarDatasource::addChecklistItem(
     QString activityId, QString title)
 {
     Json fields = Json::object();
@@ -89,32 +89,32 @@ QCoro::Task<ActivityChecklistItem> CalendarRepository::addChecklistItem(
     fields["is_required"] = false;
     fields["requires_photo"] = false;
     fields["requires_note"] = false;
-    const RepositoryRequest request { "POST",
+    const DatasourceRequest request { "POST",
         ApiConstants::activityAction(activityId, u"checklist/items"_s), fields };
     const Json body = co_await send(request);
     co_return replyshape::readRecord<ActivityChecklistItem>(body);
 }
 
-QCoro::Task<ActivityChecklistItem> CalendarRepository::toggleChecklistItemCompletion(
+QCoro::Task<ActivityChecklistItem> CalendarDatasource::toggleChecklistItemCompletion(
     QString itemId, std::optional<QString> note)
 {
     Json fields = Json::object();
     if (note)
         fields["note"] = *note;
-    const RepositoryRequest request { "POST", ApiConstants::checklistItemToggle(itemId), fields };
+    const DatasourceRequest request { "POST", ApiConstants::checklistItemToggle(itemId), fields };
     const Json body = co_await send(request);
     co_return replyshape::readRecord<ActivityChecklistItem>(body);
 }
 
-QCoro::Task<QList<ActivityInternalNote>> CalendarRepository::listInternalNotes(QString activityId)
+QCoro::Task<QList<ActivityInternalNote>> CalendarDatasource::listInternalNotes(QString activityId)
 {
-    const RepositoryRequest request { "GET",
+    const DatasourceRequest request { "GET",
         ApiConstants::activityAction(activityId, u"internal-notes"_s) };
     const Json body = co_await send(request);
     co_return replyshape::readRecordList<ActivityInternalNote>(body);
 }
 
-QCoro::Task<ActivityInternalNote> CalendarRepository::createInternalNote(
+QCoro::Task<ActivityInternalNote> CalendarDatasource::createInternalNote(
     QString activityId, QList<InternalNoteFile> attachments, std::optional<QString> body)
 {
     http::FormData form;
@@ -122,28 +122,28 @@ QCoro::Task<ActivityInternalNote> CalendarRepository::createInternalNote(
         form.addField(u"body"_s, *body);
     for (const InternalNoteFile &file : std::as_const(attachments))
         form.addFile(u"attachments[]"_s, http::FormFile::fromBytes(file.bytes, file.filename));
-    const RepositoryRequest request { "POST",
+    const DatasourceRequest request { "POST",
         ApiConstants::activityAction(activityId, u"internal-notes"_s), form };
     const Json reply = co_await send(request);
     co_return replyshape::readRecord<ActivityInternalNote>(reply);
 }
 
-QCoro::Task<ActivityInternalNote> CalendarRepository::updateInternalNote(
+QCoro::Task<ActivityInternalNote> CalendarDatasource::updateInternalNote(
     QString activityId, QString noteId, std::optional<QString> body)
 {
     http::FormData form;
     form.addField(u"_method"_s, u"PATCH"_s);
     if (body)
         form.addField(u"body"_s, *body);
-    const RepositoryRequest request { "POST",
+    const DatasourceRequest request { "POST",
         ApiConstants::activityInternalNote(activityId, noteId), form };
     const Json reply = co_await send(request);
     co_return replyshape::readRecord<ActivityInternalNote>(reply);
 }
 
-QCoro::Task<> CalendarRepository::deleteInternalNote(QString activityId, QString noteId)
+QCoro::Task<> CalendarDatasource::deleteInternalNote(QString activityId, QString noteId)
 {
-    const RepositoryRequest request { "DELETE",
+    const DatasourceRequest request { "DELETE",
         ApiConstants::activityInternalNote(activityId, noteId) };
     co_await send(request);
 }

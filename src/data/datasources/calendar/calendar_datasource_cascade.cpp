@@ -1,12 +1,12 @@
 // The cascade reschedule: a dry run shows which followers move, the second request moves them.
 
-#include "data/repositories/calendar/calendar_repository.h"
+#include "data/datasources/calendar/calendar_datasource.h"
 #include "data/wire/reply_shapes.h"
 
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
+#include "data/datasources/datasource_request.h"
 #include "data/models/calendar/cascade_plan.h"
-#include "data/repositories/repository_request.h"
 
 #include "http/client.h"
 
@@ -30,10 +30,10 @@ Json cascadeBody(const CascadeRequest &request)
 
 } // namespace
 
-QCoro::Task<CascadePlan> CalendarRepository::rescheduleCascade(
+QCoro::Task<CascadePlan> CalendarDatasource::rescheduleCascade(
     QString activityId, CascadeRequest cascade)
 {
-    const RepositoryRequest request { "POST",
+    const DatasourceRequest request { "POST",
         ApiConstants::activityAction(activityId, u"reschedule-cascade"_s), cascadeBody(cascade) };
     const Json body = co_await send(request);
     co_return replyshape::readRecord<CascadePlan>(body);

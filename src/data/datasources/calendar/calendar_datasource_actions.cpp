@@ -1,10 +1,9 @@
 // The life-cycle steps of an activity whose replies the caller does not read.
 
-#include "data/repositories/calendar/calendar_repository.h"
+#include "data/datasources/calendar/calendar_datasource.h"
 
 #include "core/network/api_constants.h"
-#include "core/network/path_ids.h"
-#include "data/repositories/repository_request.h"
+#include "data/datasources/datasource_request.h"
 #include "data/wire/given.h"
 
 #include <nlohmann/json.hpp>
@@ -12,36 +11,36 @@
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
-QCoro::Task<> CalendarRepository::postActivityAction(QString activityId, QString action, Json body)
+QCoro::Task<> CalendarDatasource::postActivityAction(QString activityId, QString action, Json body)
 {
-    const RepositoryRequest request { "POST", ApiConstants::activityAction(activityId, action),
+    const DatasourceRequest request { "POST", ApiConstants::activityAction(activityId, action),
         body.is_null() ? http::Body {} : http::Body(body) };
     co_await send(request);
 }
 
-QCoro::Task<> CalendarRepository::updateActivityNotes(
+QCoro::Task<> CalendarDatasource::updateActivityNotes(
     QString activityId, std::optional<QString> notes, std::optional<QString> internalNotes)
 {
     Json body = Json::object();
     given::put(body, "notes", notes);
     given::put(body, "internal_notes", internalNotes);
-    const RepositoryRequest request { "PATCH", ApiConstants::activityAction(activityId, u"notes"_s),
+    const DatasourceRequest request { "PATCH", ApiConstants::activityAction(activityId, u"notes"_s),
         body };
     co_await send(request);
 }
 
-QCoro::Task<> CalendarRepository::deleteActivity(QString activityId)
+QCoro::Task<> CalendarDatasource::deleteActivity(QString activityId)
 {
-    const RepositoryRequest request { "DELETE", u"/activities/"_s + pathSegment(activityId) };
+    const DatasourceRequest request { "DELETE", ApiConstants::activityById(activityId) };
     co_await send(request);
 }
 
-QCoro::Task<> CalendarRepository::deleteActivities(QStringList activityIds)
+QCoro::Task<> CalendarDatasource::deleteActivities(QStringList activityIds)
 {
     Json ids = Json::array();
     for (const QString &id : activityIds)
         ids.push_back(id.toStdString());
-    const RepositoryRequest request { "POST", u"/activities/bulk-delete"_s,
+    const DatasourceRequest request { "POST", ApiConstants::activityBulkDelete(),
         Json { { "ids", ids } } };
     co_await send(request);
 }

@@ -1,10 +1,10 @@
-#include "data/repositories/accounting/quickbooks_repository.h"
+#include "data/datasources/accounting/quickbooks_datasource.h"
 
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
+#include "data/datasources/accounting/quickbooks_lists.h"
 #include "data/models/accounting/qb_reconciliation.h"
 #include "data/models/accounting/quickbooks_tax_mappings.h"
-#include "data/repositories/accounting/quickbooks_lists.h"
 
 #include "http/client.h"
 
@@ -34,34 +34,36 @@ Json taxCategoryMappingsBody(const TaxCategoryCodes &mappings)
 
 } // namespace
 
-QCoro::Task<Json> QuickBooksRepository::getReportProfitAndLoss(QString startDate, QString endDate)
+QCoro::Task<Json> QuickBooksDatasource::getReportProfitAndLoss(QString startDate, QString endDate)
 {
     http::Query query = reportRange(startDate, endDate);
     query.append({ u"summarize_by"_s, u"Month"_s });
-    auto pending = getData(u"/quickbooks/reports/profit-and-loss"_s, query);
+    auto pending = getData(ApiConstants::quickBooksReportsProfitAndLoss(), query);
     co_return co_await std::move(pending);
 }
 
-QCoro::Task<Json> QuickBooksRepository::getReportBalanceSheet(QString startDate, QString endDate)
-{
-    auto pending = getData(u"/quickbooks/reports/balance-sheet"_s, reportRange(startDate, endDate));
-    co_return co_await std::move(pending);
-}
-
-QCoro::Task<Json> QuickBooksRepository::getReportCashFlow(QString startDate, QString endDate)
-{
-    auto pending = getData(u"/quickbooks/reports/cash-flow"_s, reportRange(startDate, endDate));
-    co_return co_await std::move(pending);
-}
-
-QCoro::Task<Json> QuickBooksRepository::getFinancialSummary(QString startDate, QString endDate)
+QCoro::Task<Json> QuickBooksDatasource::getReportBalanceSheet(QString startDate, QString endDate)
 {
     auto pending
-        = getData(u"/quickbooks/reports/financial-summary"_s, reportRange(startDate, endDate));
+        = getData(ApiConstants::quickBooksReportsBalanceSheet(), reportRange(startDate, endDate));
     co_return co_await std::move(pending);
 }
 
-QCoro::Task<QbReconciliation> QuickBooksRepository::getProjectReconciliation(
+QCoro::Task<Json> QuickBooksDatasource::getReportCashFlow(QString startDate, QString endDate)
+{
+    auto pending
+        = getData(ApiConstants::quickBooksReportsCashFlow(), reportRange(startDate, endDate));
+    co_return co_await std::move(pending);
+}
+
+QCoro::Task<Json> QuickBooksDatasource::getFinancialSummary(QString startDate, QString endDate)
+{
+    auto pending = getData(
+        ApiConstants::quickBooksReportsFinancialSummary(), reportRange(startDate, endDate));
+    co_return co_await std::move(pending);
+}
+
+QCoro::Task<QbReconciliation> QuickBooksDatasource::getProjectReconciliation(
     QString projectId, bool refresh)
 {
     const QString path = ApiConstants::projectQuickBooks(projectId, u"reconciliation"_s);
@@ -72,7 +74,7 @@ QCoro::Task<QbReconciliation> QuickBooksRepository::getProjectReconciliation(
     co_return QbReconciliation::fromJson(data);
 }
 
-QCoro::Task<QbCustomerDocs> QuickBooksRepository::getProjectQuickBooksCustomerDocuments(
+QCoro::Task<QbCustomerDocs> QuickBooksDatasource::getProjectQuickBooksCustomerDocuments(
     QString projectId)
 {
     const QString path = ApiConstants::projectQuickBooks(projectId, u"customer-documents"_s);
@@ -80,7 +82,7 @@ QCoro::Task<QbCustomerDocs> QuickBooksRepository::getProjectQuickBooksCustomerDo
     co_return QbCustomerDocs::fromJson(data);
 }
 
-QCoro::Task<> QuickBooksRepository::importProjectDocument(
+QCoro::Task<> QuickBooksDatasource::importProjectDocument(
     QString projectId, QString entity, QString quickBooksId)
 {
     const QString path = ApiConstants::projectQuickBooks(projectId, u"import"_s);
@@ -90,45 +92,45 @@ QCoro::Task<> QuickBooksRepository::importProjectDocument(
     co_await _client->post(path, body);
 }
 
-QCoro::Task<> QuickBooksRepository::associateDocumentToProject(
+QCoro::Task<> QuickBooksDatasource::associateDocumentToProject(
     QString entityId, QString entityType, QString projectId)
 {
     Json body = Json::object();
     body["entity_type"] = entityType;
     body["entity_id"] = entityId;
     body["project_id"] = projectId;
-    auto posting = _client->post(u"/quickbooks/associate-project"_s, body);
+    auto posting = _client->post(ApiConstants::quickBooksAssociateProject(), body);
     co_await std::move(posting);
 }
 
-QCoro::Task<QList<QuickBooksTaxCode>> QuickBooksRepository::getTaxCodes()
+QCoro::Task<QList<QuickBooksTaxCode>> QuickBooksDatasource::getTaxCodes()
 {
-    auto fetching = _client->get(u"/quickbooks/tax-codes"_s);
+    auto fetching = _client->get(ApiConstants::quickBooksTaxCodes());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readEach<QuickBooksTaxCode>(quickbookslists::taxCodeList(response.data));
 }
 
-QCoro::Task<QList<QuickBooksTaxCode>> QuickBooksRepository::importTaxCodes()
+QCoro::Task<QList<QuickBooksTaxCode>> QuickBooksDatasource::importTaxCodes()
 {
-    auto posting = _client->post(u"/quickbooks/import-tax-codes"_s);
+    auto posting = _client->post(ApiConstants::quickBooksImportTaxCodes());
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readEach<QuickBooksTaxCode>(
         quickbookslists::importedTaxCodeList(response.data));
 }
 
-QCoro::Task<QList<QuickBooksTaxCategoryMapping>> QuickBooksRepository::getTaxCategoryMappings()
+QCoro::Task<QList<QuickBooksTaxCategoryMapping>> QuickBooksDatasource::getTaxCategoryMappings()
 {
-    auto fetching = _client->get(u"/quickbooks/mappings/tax-categories"_s);
+    auto fetching = _client->get(ApiConstants::quickBooksMappingsTaxCategories());
     const http::Response response = co_await std::move(fetching);
     const Json rows = quickbookslists::taxCategoryList(response.data);
     co_return replyshape::readEach<QuickBooksTaxCategoryMapping>(rows);
 }
 
-QCoro::Task<QList<QuickBooksTaxCategoryMapping>> QuickBooksRepository::updateAllTaxCategoryMappings(
+QCoro::Task<QList<QuickBooksTaxCategoryMapping>> QuickBooksDatasource::updateAllTaxCategoryMappings(
     TaxCategoryCodes mappings)
 {
-    auto putting
-        = _client->put(u"/quickbooks/mappings/tax-categories"_s, taxCategoryMappingsBody(mappings));
+    auto putting = _client->put(
+        ApiConstants::quickBooksMappingsTaxCategories(), taxCategoryMappingsBody(mappings));
     const http::Response response = co_await std::move(putting);
     co_return replyshape::readEach<QuickBooksTaxCategoryMapping>(
         quickbookslists::updatedTaxCategoryList(response.data));

@@ -1,10 +1,10 @@
-#include "data/repositories/accounting/quickbooks_repository.h"
+#include "data/datasources/accounting/quickbooks_datasource.h"
 
 #include "core/network/api_constants.h"
 #include "core/utils/json_io.h"
+#include "data/datasources/accounting/quickbooks_lists.h"
 #include "data/models/accounting/quickbooks_document_mappings.h"
 #include "data/models/accounting/quickbooks_tax_mappings.h"
-#include "data/repositories/accounting/quickbooks_lists.h"
 #include "data/wire/given.h"
 #include "data/wire/reply_shapes.h"
 
@@ -72,165 +72,165 @@ http::Query browseQuery(int limit, int offset, const std::optional<QString> &sea
 
 } // namespace
 
-QCoro::Task<QList<QuickBooksPaymentMethod>> QuickBooksRepository::getQuickBooksPaymentMethods()
+QCoro::Task<QList<QuickBooksPaymentMethod>> QuickBooksDatasource::getQuickBooksPaymentMethods()
 {
-    auto fetching = _client->get(u"/quickbooks/payment-methods"_s);
+    auto fetching = _client->get(ApiConstants::quickBooksPaymentMethods());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readRecordList<QuickBooksPaymentMethod>(response.data);
 }
 
-QCoro::Task<QList<QuickBooksTaxRate>> QuickBooksRepository::getQuickBooksTaxRates()
+QCoro::Task<QList<QuickBooksTaxRate>> QuickBooksDatasource::getQuickBooksTaxRates()
 {
-    auto fetching = _client->get(u"/quickbooks/tax-rates"_s);
+    auto fetching = _client->get(ApiConstants::quickBooksTaxRates());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readRecordList<QuickBooksTaxRate>(response.data);
 }
 
-QCoro::Task<QList<Json>> QuickBooksRepository::getCustomerMappings()
+QCoro::Task<QList<Json>> QuickBooksDatasource::getCustomerMappings()
 {
-    auto pending = getObjectList(u"/quickbooks/mappings/customers"_s);
+    auto pending = getObjectList(ApiConstants::quickBooksMappingsCustomers());
     co_return co_await std::move(pending);
 }
 
-QCoro::Task<QList<Json>> QuickBooksRepository::getProductMappings()
+QCoro::Task<QList<Json>> QuickBooksDatasource::getProductMappings()
 {
-    auto pending = getObjectList(u"/quickbooks/mappings/products"_s);
+    auto pending = getObjectList(ApiConstants::quickBooksMappingsProducts());
     co_return co_await std::move(pending);
 }
 
-QCoro::Task<> QuickBooksRepository::createCustomerMapping(
+QCoro::Task<> QuickBooksDatasource::createCustomerMapping(
     QString clientId, QString quickBooksCustomerId)
 {
-    auto posting = _client->post(u"/quickbooks/mappings/customers"_s,
+    auto posting = _client->post(ApiConstants::quickBooksMappingsCustomers(),
         idPair("client_id", clientId, "quickbooks_customer_id", quickBooksCustomerId));
     co_await std::move(posting);
 }
 
-QCoro::Task<> QuickBooksRepository::deleteCustomerMapping(QString mappingId)
+QCoro::Task<> QuickBooksDatasource::deleteCustomerMapping(QString mappingId)
 {
     auto deleting
         = _client->deleteRequest(ApiConstants::quickBooksMappingById(u"customers"_s, mappingId));
     co_await std::move(deleting);
 }
 
-QCoro::Task<> QuickBooksRepository::deleteCustomerMappingByQbId(QString quickBooksCustomerId)
+QCoro::Task<> QuickBooksDatasource::deleteCustomerMappingByQbId(QString quickBooksCustomerId)
 {
     auto deleting = _client->deleteRequest(
         ApiConstants::quickBooksMappingById(u"customers/by-qb-id"_s, quickBooksCustomerId));
     co_await std::move(deleting);
 }
 
-QCoro::Task<> QuickBooksRepository::deleteProductMapping(QString mappingId)
+QCoro::Task<> QuickBooksDatasource::deleteProductMapping(QString mappingId)
 {
     auto deleting
         = _client->deleteRequest(ApiConstants::quickBooksMappingById(u"products"_s, mappingId));
     co_await std::move(deleting);
 }
 
-QCoro::Task<QList<QuickBooksEstimateMapping>> QuickBooksRepository::getEstimateMappings()
+QCoro::Task<QList<QuickBooksEstimateMapping>> QuickBooksDatasource::getEstimateMappings()
 {
-    auto fetching = _client->get(u"/quickbooks/mappings/estimates"_s);
+    auto fetching = _client->get(ApiConstants::quickBooksMappingsEstimates());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readRecordList<QuickBooksEstimateMapping>(response.data);
 }
 
-QCoro::Task<QuickBooksEstimateMapping> QuickBooksRepository::createEstimateMapping(
+QCoro::Task<QuickBooksEstimateMapping> QuickBooksDatasource::createEstimateMapping(
     QString quoteId, QString quickBooksEstimateId)
 {
-    auto posting = _client->post(u"/quickbooks/mappings/estimates"_s,
+    auto posting = _client->post(ApiConstants::quickBooksMappingsEstimates(),
         idPair("quote_id", quoteId, "quickbooks_estimate_id", quickBooksEstimateId));
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readRecord<QuickBooksEstimateMapping>(response.data);
 }
 
-QCoro::Task<QList<QuickBooksInvoiceMapping>> QuickBooksRepository::getInvoiceMappings()
+QCoro::Task<QList<QuickBooksInvoiceMapping>> QuickBooksDatasource::getInvoiceMappings()
 {
-    auto fetching = _client->get(u"/quickbooks/mappings/invoices"_s);
+    auto fetching = _client->get(ApiConstants::quickBooksMappingsInvoices());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readRecordList<QuickBooksInvoiceMapping>(response.data);
 }
 
-QCoro::Task<QuickBooksInvoiceMapping> QuickBooksRepository::createInvoiceMapping(
+QCoro::Task<QuickBooksInvoiceMapping> QuickBooksDatasource::createInvoiceMapping(
     QString orderId, QString quickBooksInvoiceId)
 {
-    auto posting = _client->post(u"/quickbooks/mappings/invoices"_s,
+    auto posting = _client->post(ApiConstants::quickBooksMappingsInvoices(),
         idPair("order_id", orderId, "quickbooks_invoice_id", quickBooksInvoiceId));
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readRecord<QuickBooksInvoiceMapping>(response.data);
 }
 
-QCoro::Task<QList<QuickBooksPaymentMapping>> QuickBooksRepository::getPaymentMappings()
+QCoro::Task<QList<QuickBooksPaymentMapping>> QuickBooksDatasource::getPaymentMappings()
 {
-    auto fetching = _client->get(u"/quickbooks/mappings/payments"_s);
+    auto fetching = _client->get(ApiConstants::quickBooksMappingsPayments());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readRecordList<QuickBooksPaymentMapping>(response.data);
 }
 
-QCoro::Task<QuickBooksPaymentMapping> QuickBooksRepository::createPaymentMapping(
+QCoro::Task<QuickBooksPaymentMapping> QuickBooksDatasource::createPaymentMapping(
     QString paymentId, QString quickBooksPaymentId, QuickBooksPaymentLink link)
 {
     Json body = idPair("payment_id", paymentId, "quickbooks_payment_id", quickBooksPaymentId);
     putPaymentLink(body, link);
-    auto posting = _client->post(u"/quickbooks/mappings/payments"_s, body);
+    auto posting = _client->post(ApiConstants::quickBooksMappingsPayments(), body);
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readRecord<QuickBooksPaymentMapping>(response.data);
 }
 
-QCoro::Task<QList<QuickBooksPaymentMethodMapping>> QuickBooksRepository::getPaymentMethodMappings()
+QCoro::Task<QList<QuickBooksPaymentMethodMapping>> QuickBooksDatasource::getPaymentMethodMappings()
 {
-    auto fetching = _client->get(u"/quickbooks/mappings/payment-methods"_s);
+    auto fetching = _client->get(ApiConstants::quickBooksMappingsPaymentMethods());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readRecordList<QuickBooksPaymentMethodMapping>(response.data);
 }
 
-QCoro::Task<QuickBooksPaymentMethodMapping> QuickBooksRepository::linkPaymentMethod(
+QCoro::Task<QuickBooksPaymentMethodMapping> QuickBooksDatasource::linkPaymentMethod(
     QString paymentMethodId, QString quickBooksPaymentMethodId)
 {
-    auto posting = _client->post(u"/quickbooks/mappings/payment-methods"_s,
+    auto posting = _client->post(ApiConstants::quickBooksMappingsPaymentMethods(),
         idPair("payment_method_id", paymentMethodId, "quickbooks_payment_method_id",
             quickBooksPaymentMethodId));
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readRecord<QuickBooksPaymentMethodMapping>(response.data);
 }
 
-QCoro::Task<> QuickBooksRepository::unlinkPaymentMethod(QString mappingId)
+QCoro::Task<> QuickBooksDatasource::unlinkPaymentMethod(QString mappingId)
 {
     auto deleting = _client->deleteRequest(
         ApiConstants::quickBooksMappingById(u"payment-methods"_s, mappingId));
     co_await std::move(deleting);
 }
 
-QCoro::Task<QList<QuickBooksTaxRateMapping>> QuickBooksRepository::getTaxRateMappings()
+QCoro::Task<QList<QuickBooksTaxRateMapping>> QuickBooksDatasource::getTaxRateMappings()
 {
-    auto fetching = _client->get(u"/quickbooks/mappings/tax-rates"_s);
+    auto fetching = _client->get(ApiConstants::quickBooksMappingsTaxRates());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readRecordList<QuickBooksTaxRateMapping>(response.data);
 }
 
-QCoro::Task<QuickBooksTaxRateMapping> QuickBooksRepository::linkTaxRate(
+QCoro::Task<QuickBooksTaxRateMapping> QuickBooksDatasource::linkTaxRate(
     QString taxRateId, QString quickBooksTaxRateId)
 {
-    auto posting = _client->post(u"/quickbooks/mappings/tax-rates"_s,
+    auto posting = _client->post(ApiConstants::quickBooksMappingsTaxRates(),
         idPair("tax_rate_id", taxRateId, "quickbooks_tax_rate_id", quickBooksTaxRateId));
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readRecord<QuickBooksTaxRateMapping>(response.data);
 }
 
-QCoro::Task<> QuickBooksRepository::unlinkTaxRate(QString mappingId)
+QCoro::Task<> QuickBooksDatasource::unlinkTaxRate(QString mappingId)
 {
     auto deleting
         = _client->deleteRequest(ApiConstants::quickBooksMappingById(u"tax-rates"_s, mappingId));
     co_await std::move(deleting);
 }
 
-QCoro::Task<QList<Json>> QuickBooksRepository::candidateQuickBooksPayments(QString paymentId)
+QCoro::Task<QList<Json>> QuickBooksDatasource::candidateQuickBooksPayments(QString paymentId)
 {
     const QString path = ApiConstants::paymentAction(paymentId, u"quickbooks/candidate-payments"_s);
     const http::Response response = co_await _client->get(path);
     co_return quickbookslists::objectRows(replyshape::dataListOrEmpty(response.data));
 }
 
-QCoro::Task<QList<Json>> QuickBooksRepository::candidateQuickBooksPaymentsForInstallment(
+QCoro::Task<QList<Json>> QuickBooksDatasource::candidateQuickBooksPaymentsForInstallment(
     QString installmentId)
 {
     const QString path
@@ -239,7 +239,7 @@ QCoro::Task<QList<Json>> QuickBooksRepository::candidateQuickBooksPaymentsForIns
     co_return quickbookslists::objectRows(replyshape::dataListOrEmpty(response.data));
 }
 
-QCoro::Task<> QuickBooksRepository::linkInstallmentQuickBooksPayment(
+QCoro::Task<> QuickBooksDatasource::linkInstallmentQuickBooksPayment(
     QString installmentId, QString quickBooksPaymentId, QuickBooksPaymentLink link)
 {
     const QString path = ApiConstants::installmentAction(installmentId, u"quickbooks/link"_s);
@@ -249,7 +249,7 @@ QCoro::Task<> QuickBooksRepository::linkInstallmentQuickBooksPayment(
     co_await _client->post(path, body);
 }
 
-QCoro::Task<Json> QuickBooksRepository::browseData(QString entity, int limit,
+QCoro::Task<Json> QuickBooksDatasource::browseData(QString entity, int limit,
     std::optional<QString> search, int offset, std::optional<QString> status)
 {
     const QString path = ApiConstants::quickBooksBrowse(entity);
@@ -258,21 +258,23 @@ QCoro::Task<Json> QuickBooksRepository::browseData(QString entity, int limit,
     co_return replyshape::dataObjectOrEmpty(response.data);
 }
 
-QCoro::Task<Json> QuickBooksRepository::importSingleCustomer(QuickBooksCustomerImport customer)
+QCoro::Task<Json> QuickBooksDatasource::importSingleCustomer(QuickBooksCustomerImport customer)
 {
-    auto posting = _client->post(u"/quickbooks/import-customer"_s, customerImportBody(customer));
+    auto posting
+        = _client->post(ApiConstants::quickBooksImportCustomer(), customerImportBody(customer));
     const http::Response response = co_await std::move(posting);
     co_return replyshape::requiredDataObject(response.data);
 }
 
-QCoro::Task<Json> QuickBooksRepository::importInvoiceAsOrder(QuickBooksInvoiceImport invoice)
+QCoro::Task<Json> QuickBooksDatasource::importInvoiceAsOrder(QuickBooksInvoiceImport invoice)
 {
-    auto posting = _client->post(u"/quickbooks/import-invoice"_s, invoiceImportBody(invoice));
+    auto posting
+        = _client->post(ApiConstants::quickBooksImportInvoice(), invoiceImportBody(invoice));
     const http::Response response = co_await std::move(posting);
     co_return replyshape::requiredDataObject(response.data);
 }
 
-QCoro::Task<Json> QuickBooksRepository::importClientHistory(QString clientId)
+QCoro::Task<Json> QuickBooksDatasource::importClientHistory(QString clientId)
 {
     const QString path = ApiConstants::clientQuickBooks(clientId, u"import-history"_s);
     const http::Response response = co_await _client->post(path);
@@ -281,14 +283,14 @@ QCoro::Task<Json> QuickBooksRepository::importClientHistory(QString clientId)
     co_return jsonio::requireObject(response.data, "the reply");
 }
 
-QCoro::Task<Json> QuickBooksRepository::importPaymentMethods()
+QCoro::Task<Json> QuickBooksDatasource::importPaymentMethods()
 {
-    auto pending = postForData(u"/quickbooks/import-payment-methods"_s);
+    auto pending = postForData(ApiConstants::quickBooksImportPaymentMethods());
     co_return co_await std::move(pending);
 }
 
-QCoro::Task<Json> QuickBooksRepository::importTaxRates()
+QCoro::Task<Json> QuickBooksDatasource::importTaxRates()
 {
-    auto pending = postForData(u"/quickbooks/import-tax-rates"_s);
+    auto pending = postForData(ApiConstants::quickBooksImportTaxRates());
     co_return co_await std::move(pending);
 }

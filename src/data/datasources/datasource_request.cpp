@@ -1,9 +1,9 @@
-#include "data/repositories/repository_request.h"
+#include "data/datasources/datasource_request.h"
 
 #include "http/client.h"
 
-QCoro::Task<http::Response> sendRepositoryRequest(
-    http::Client &client, const RepositoryRequest &request)
+QCoro::Task<http::Response> sendDatasourceRequest(
+    http::Client &client, const DatasourceRequest &request)
 {
     if (request.method == "GET")
         co_return co_await client.get(request.path, request.query);

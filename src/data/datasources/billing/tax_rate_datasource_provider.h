@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/providers/dio_provider.h"
+#include "data/datasources/billing/tax_rate_datasource.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto taxRateDatasourceProvider = state::provider(
+    [](state::Ref &ref) {
+        return std::make_shared<TaxRateDatasource>(ref.watch(apiClientProvider));
+    },
+    state::Lifetime::KeepAlive);

@@ -1,0 +1,246 @@
+#include "data/datasources/calendar/calendar_datasource.h"
+
+#include "core/network/api_constants.h"
+#include "core/utils/json_io.h"
+#include "data/datasources/datasource_request.h"
+#include "data/models/calendar/activity_photo.h"
+#include "data/models/calendar/schedule_template.h"
+#include "data/models/calendar/scheduled_activity.h"
+#include "data/models/quotes/order.h"
+#include "data/wire/given.h"
+#include "data/wire/reply_shapes.h"
+
+#include "http/client.h"
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+void appendIds(http::Query &query, const QString &name, const std::optional<QStringList> &ids)
+{
+    if (ids && !ids->isEmpty())
+        query.append({ name, ids->join(u',') });
+}
+
+http::Query activityListQuery(const ActivityListFilter &filter)
+{
+    http::Query query;
+    given::put(query, u"type"_s, filter.type);
+    given::put(query, u"assigned_to"_s, filter.assignedTo);
+    appendIds(query, u"salesperson_id"_s, filter.salespersonIds);
+    given::put(query, u"project_id"_s, filter.projectId);
+    given::put(query, u"client_id"_s, filter.clientId);
+    given::put(query, u"account_id"_s, filter.accountId);
+    given::put(query, u"q"_s, filter.q);
+    if (filter.perPage)
+        query.append({ u"per_page"_s, QString::number(*filter.perPage) });
+    query.append({ u"paginate"_s, filter.paginate ? u"true"_s : u"false"_s });
+    return query;
+}
+
+Json coordinates(std::optional<double> latitude, std::optional<double> longitude)
+{
+    Json body = Json::object();
+    if (latitude)
+        body["latitude"] = *latitude;
+    if (longitude)
+        body["longitude"] = *longitude;
+    return body;
+}
+
+// A field action: POST below the activity, answered with the updated activity.
+DatasourceRequest activityPost(const QString &activityId, const QString &action, http::Body body)
+{
+    return { "POST", ApiConstants::activityAction(activityId, action), std::move(body) };
+}
+
+Json scheduleTemplateBody(const QString &name, const QList<ScheduleTemplateItem> &items)
+{
+    Json body = Json::object();
+    body["name"] = name.toStdString();
+    Json list = Json::array();
+    for (const ScheduleTemplateItem &item : items)
+        list.push_back(scheduleTemplateItemPayload(item));
+    body["items"] = std::move(list);
+    return body;
+}
+
+} // namespace
+
+CalendarDatasource::CalendarDatasource(std::shared_ptr<http::Client> client)
+    : _client(std::move(client))
+{ }
+
+QCoro::Task<Json> CalendarDatasource::send(DatasourceRequest request)
+{
+    // Handed on, not copied: a calendar reply can hold thousands of activities.
+    http::Response response = co_await sendDatasourceRequest(*_client, request);
+    co_return std::move(response.data);
+}
+
+QCoro::Task<Json> CalendarDatasource::getCalendar(QString startDate, QString endDate,
+    std::optional<QStringList> assignedTo, std::optional<QStringList> salespersonIds)
+{
+    http::Query query { { u"start_date"_s, startDate }, { u"end_date"_s, endDate } };
+    appendIds(query, u"assigned_to"_s, assignedTo);
+    appendIds(query, u"salesperson_id"_s, salespersonIds);
+    const DatasourceRequest request { "GET", ApiConstants::activityCalendar(), {}, query };
+    Json body = co_await send(request);
+    replyshape::bodyObject(body);
+    co_return body;
+}
+
+QCoro::Task<QList<ScheduledActivity>> CalendarDatasource::getActivities(ActivityListFilter filter)
+{
+    const DatasourceRequest request { "GET", ApiConstants::activities(), {},
+        activityListQuery(filter) };
+    const Json body = co_await send(request);
+    co_return replyshape::readEach<ScheduledActivity>(replyshape::pageDataList(body));
+}
+
+QCoro::Task<Json> CalendarDatasource::getSchedule(QString startDate, QString endDate)
+{
+    const DatasourceRequest request { "GET", ApiConstants::activitySchedule(), {},
+        { { u"start_date"_s, startDate }, { u"end_date"_s, endDate } } };
+    Json body = co_await send(request);
+    replyshape::bodyObject(body);
+    co_return body;
+}
+
+QCoro::Task<QList<ProjectActivityPhotoGroup>> CalendarDatasource::getProjectActivityPhotos(
+    QString projectId)
+{
+    const DatasourceRequest request { "GET", ApiConstants::projectActivityPhotos(projectId) };
+    const Json body = co_await send(request);
+    co_return replyshape::readEach<ProjectActivityPhotoGroup>(replyshape::dataListOrEmpty(body));
+}
+
+QCoro::Task<Order> CalendarDatasource::getOrder(QString orderId)
+{
+    const DatasourceRequest request { "GET", ApiConstants::orderById(orderId) };
+    const Json body = co_await send(request);
+    co_return replyshape::readRecord<Order>(body);
+}
+
+QCoro::Task<ScheduledActivity> CalendarDatasource::createActivity(Json fields)
+{
+    const DatasourceRequest request { "POST", ApiConstants::activities(), fields };
+    const Json body = co_await send(request);
+    co_return replyshape::readRecord<ScheduledActivity>(body);
+}
+
+QCoro::Task<QList<ScheduleTemplate>> CalendarDatasource::getScheduleTemplates()
+{
+    const DatasourceRequest request { "GET", ApiConstants::scheduleTemplates(), {},
+        { { u"per_page"_s, u"100"_s } } };
+    const Json body = co_await send(request);
+    co_return replyshape::readEach<ScheduleTemplate>(replyshape::pageDataList(body));
+}
+
+QCoro::Task<> CalendarDatasource::createScheduleTemplate(
+    QString name, QList<ScheduleTemplateItem> items)
+{
+    const DatasourceRequest request { "POST", ApiConstants::scheduleTemplates(),
+        scheduleTemplateBody(name, items) };
+    co_await send(request);
+}
+
+QCoro::Task<> CalendarDatasource::updateScheduleTemplate(
+    QString templateId, QString name, QList<ScheduleTemplateItem> items)
+{
+    const DatasourceRequest request { "PATCH", ApiConstants::scheduleTemplateById(templateId),
+        scheduleTemplateBody(name, items) };
+    co_await send(request);
+}
+
+QCoro::Task<> CalendarDatasource::batchReschedule(Json updates)
+{
+    Json body = Json::object();
+    body["updates"] = std::move(updates);
+    const DatasourceRequest request { "PATCH", ApiConstants::activityBatchReschedule(), body };
+    co_await send(request);
+}
+
+QCoro::Task<ScheduledActivity> CalendarDatasource::getActivity(QString activityId)
+{
+    const DatasourceRequest request { "GET", ApiConstants::activityById(activityId) };
+    const Json body = co_await send(request);
+    co_return replyshape::readRecord<ScheduledActivity>(body);
+}
+
+QCoro::Task<ScheduledActivity> CalendarDatasource::rescheduleActivity(
+    QString activityId, ActivityReschedule reschedule)
+{
+    Json fields { { "scheduled_date", reschedule.newDate.toStdString() } };
+    if (reschedule.clearTime)
+        fields["scheduled_time"] = nullptr;
+    else if (reschedule.newTime)
+        fields["scheduled_time"] = reschedule.newTime->toStdString();
+    if (!reschedule.changeReason.isEmpty())
+        fields["change_reason"] = reschedule.changeReason.toStdString();
+    if (reschedule.force)
+        fields["force_schedule"] = true;
+    const DatasourceRequest request = activityPost(activityId, u"reschedule"_s, fields);
+    const Json body = co_await send(request);
+    co_return replyshape::readRecord<ScheduledActivity>(body);
+}
+
+QCoro::Task<ScheduledActivity> CalendarDatasource::updateActivity(QString activityId, Json changes)
+{
+    const DatasourceRequest request { "PUT", ApiConstants::activityById(activityId), changes };
+    const Json body = co_await send(request);
+    co_return replyshape::readRecord<ScheduledActivity>(body);
+}
+
+QCoro::Task<ScheduledActivity> CalendarDatasource::startTravel(QString activityId)
+{
+    const DatasourceRequest request = activityPost(activityId, u"travel"_s, {});
+    const Json body = co_await send(request);
+    co_return replyshape::readRecord<ScheduledActivity>(body);
+}
+
+QCoro::Task<ScheduledActivity> CalendarDatasource::checkIn(
+    QString activityId, std::optional<double> latitude, std::optional<double> longitude)
+{
+    const DatasourceRequest request
+        = activityPost(activityId, u"check-in"_s, coordinates(latitude, longitude));
+    const Json body = co_await send(request);
+    co_return replyshape::readRecord<ScheduledActivity>(body);
+}
+
+QCoro::Task<ScheduledActivity> CalendarDatasource::checkOut(QString activityId,
+    std::optional<double> latitude, std::optional<double> longitude, bool skipSignOff)
+{
+    Json fields = coordinates(latitude, longitude);
+    if (skipSignOff)
+        fields["skip_sign_off"] = true;
+    const DatasourceRequest request = activityPost(activityId, u"check-out"_s, fields);
+    const Json body = co_await send(request);
+    co_return replyshape::readRecord<ScheduledActivity>(body);
+}
+
+QCoro::Task<ScheduledActivity> CalendarDatasource::pauseActivity(QString activityId)
+{
+    const DatasourceRequest request = activityPost(activityId, u"pause"_s, {});
+    const Json body = co_await send(request);
+    co_return replyshape::readRecord<ScheduledActivity>(body);
+}
+
+QCoro::Task<ScheduledActivity> CalendarDatasource::resumeActivity(QString activityId)
+{
+    const DatasourceRequest request = activityPost(activityId, u"resume"_s, {});
+    const Json body = co_await send(request);
+    co_return replyshape::readRecord<ScheduledActivity>(body);
+}
+
+QCoro::Task<ScheduledActivity> CalendarDatasource::saveSignature(
+    QString activityId, QString customerName, QString signature)
+{
+    Json fields = Json::object();
+    fields["signature"] = signature;
+    fields["customer_name"] = customerName;
+    const DatasourceRequest request = activityPost(activityId, u"signature"_s, fields);
+    const Json body = co_await send(request);
+    co_return replyshape::readRecord<ScheduledActivity>(body);
+}

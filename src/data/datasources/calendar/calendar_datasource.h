@@ -1,0 +1,105 @@
+#pragma once
+
+#include "data/datasources/calendar/calendar_requests.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace http {
+class Client;
+}
+
+struct ActivityChecklistItem;
+struct ActivityInternalNote;
+struct ActivityPhoto;
+struct CascadePlan;
+struct Order;
+struct ProjectActivityPhotoGroup;
+struct DatasourceRequest;
+struct ScheduledActivity;
+struct ScheduleTemplate;
+struct ScheduleTemplateItem;
+
+// Scheduled activities on the backend: the calendar, the field workflow of a crew on site, photos,
+// checklist, internal notes and the week schedule. Failures reach the caller as they happened:
+// the HTTP client's own (a 422 carries the schedule warnings of its body), or the type failure of
+// a reply of the wrong shape.
+class CalendarDatasource {
+public:
+    using Json = nlohmann::ordered_json;
+
+    explicit CalendarDatasource(std::shared_ptr<http::Client> client);
+
+    // Dates in the API's date form; empty id lists are not sent.
+    QCoro::Task<Json> getCalendar(QString startDate, QString endDate,
+        std::optional<QStringList> assignedTo = std::nullopt,
+        std::optional<QStringList> salespersonIds = std::nullopt);
+    QCoro::Task<QList<ScheduledActivity>> getActivities(ActivityListFilter filter = {});
+    QCoro::Task<Json> getSchedule(QString startDate, QString endDate);
+    QCoro::Task<ScheduledActivity> getActivity(QString activityId);
+    QCoro::Task<QList<ProjectActivityPhotoGroup>> getProjectActivityPhotos(QString projectId);
+    QCoro::Task<Order> getOrder(QString orderId);
+
+    QCoro::Task<ScheduledActivity> createActivity(Json fields);
+    QCoro::Task<QList<ScheduleTemplate>> getScheduleTemplates();
+    // A new template, or the new name and items of an existing one.
+    QCoro::Task<> createScheduleTemplate(QString name, QList<ScheduleTemplateItem> items);
+    QCoro::Task<> updateScheduleTemplate(
+        QString templateId, QString name, QList<ScheduleTemplateItem> items);
+    // One update object per moved activity, sent as they are.
+    QCoro::Task<> batchReschedule(Json updates);
+    QCoro::Task<ScheduledActivity> startTravel(QString activityId);
+    QCoro::Task<ScheduledActivity> checkIn(
+        QString activityId, std::optional<double> latitude, std::optional<double> longitude);
+    QCoro::Task<ScheduledActivity> checkOut(QString activityId, std::optional<double> latitude,
+        std::optional<double> longitude, bool skipSignOff = false);
+    QCoro::Task<ScheduledActivity> pauseActivity(QString activityId);
+    QCoro::Task<ScheduledActivity> resumeActivity(QString activityId);
+    // `signature` is the image as the signature pad encodes it.
+    QCoro::Task<ScheduledActivity> saveSignature(
+        QString activityId, QString customerName, QString signature);
+    QCoro::Task<ScheduledActivity> rescheduleActivity(
+        QString activityId, ActivityReschedule reschedule);
+    // The changed fields only; a 422 carries the calendar's warnings.
+    QCoro::Task<ScheduledActivity> updateActivity(QString activityId, Json changes);
+    QCoro::Task<CascadePlan> rescheduleCascade(QString activityId, CascadeRequest cascade);
+    // A life-cycle step without a record in the reply that the caller reads (start, undo-start,
+    // complete, reopen, confirm, unconfirm, cancel).
+    QCoro::Task<> postActivityAction(QString activityId, QString action, Json body);
+    // `notes` and `internal_notes`, each only when given.
+    QCoro::Task<> updateActivityNotes(
+        QString activityId, std::optional<QString> notes, std::optional<QString> internalNotes);
+    QCoro::Task<> deleteActivity(QString activityId);
+    QCoro::Task<> deleteActivities(QStringList activityIds);
+
+    QCoro::Task<ActivityPhotoGroups> getActivityPhotos(QString activityId);
+    QCoro::Task<ActivityPhoto> uploadActivityPhotoBytes(
+        QString activityId, QByteArray bytes, QString fileName, QString photoType);
+    QCoro::Task<> deleteActivityPhoto(QString photoId);
+    QCoro::Task<ChecklistPhases> getActivityChecklist(QString activityId);
+    QCoro::Task<ActivityChecklistItem> addChecklistItem(QString activityId, QString title);
+    QCoro::Task<ActivityChecklistItem> toggleChecklistItemCompletion(
+        QString itemId, std::optional<QString> note = std::nullopt);
+    QCoro::Task<QList<ActivityInternalNote>> listInternalNotes(QString activityId);
+    QCoro::Task<ActivityInternalNote> createInternalNote(QString activityId,
+        QList<InternalNoteFile> attachments = {}, std::optional<QString> body = std::nullopt);
+    QCoro::Task<ActivityInternalNote> updateInternalNote(
+        QString activityId, QString noteId, std::optional<QString> body);
+    QCoro::Task<> deleteInternalNote(QString activityId, QString noteId);
+
+private:
+    // The reply's body.
+    QCoro::Task<Json> send(DatasourceRequest request);
+
+    std::shared_ptr<http::Client> _client;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+
+struct ActivityChecklistItem;
+struct ActivityPhoto;
+
+// Which activities a list asks for; each value is sent only when given.
+struct ActivityListFilter {
+    std::optional<QString> type;
+    std::optional<QString> assignedTo;
+    std::optional<QStringList> salespersonIds;
+    std::optional<QString> projectId;
+    std::optional<QString> clientId;
+    std::optional<QString> accountId;
+    std::optional<QString> q;
+    std::optional<int> perPage;
+    bool paginate = false;
+};
+
+// A file attached to an internal note, held in memory until it is sent.
+struct InternalNoteFile {
+    QByteArray bytes;
+    QString filename;
+};
+
+// Groups in the order the backend sent them.
+using ActivityPhotoGroups = QList<std::pair<QString, QList<ActivityPhoto>>>;
+using ChecklistPhases = QList<std::pair<QString, QList<ActivityChecklistItem>>>;
+
+// Where a cascade reschedule moves the activity, and which confirmed followers go along.
+struct CascadeRequest {
+    QString newDate; // yyyy-MM-dd
+    std::optional<QString> newTime;
+    QString mode;
+    bool dryRun = true;
+    QStringList includeConfirmedIds;
+};
+
+// Where a reschedule moves an activity. A time left out keeps the current one; `clearTime`
+// makes the activity untimed; `force` books it despite the calendar's warnings.
+struct ActivityReschedule {
+    QString newDate; // yyyy-MM-dd
+    std::optional<QString> newTime;
+    bool clearTime = false;
+    QString changeReason;
+    bool force = false;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "http/request_options.h"
+#include "http/response.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+namespace http {
+class Client;
+}
+
+// One request of a data source, as the HTTP client sends it.
+struct DatasourceRequest {
+    QByteArray method;
+    QString path;
+    http::Body body = {};
+    http::Query query = {};
+};
+
+// What a request whose reply is not read gives.
+struct IgnoredReply { };
+
+inline IgnoredReply ignoreReply(const nlohmann::ordered_json &)
+{
+    return {};
+}
+
+QCoro::Task<http::Response> sendDatasourceRequest(
+    http::Client &client, const DatasourceRequest &request);
+
+// Awaits one request of a data source and reads its reply with `read`. Whatever fails on the
+// way (a path value that is refused, the transport, the reading) goes to `onFailure`, which
+// throws or gives the result that stands in for it. Include from .cpp files only.
+template <typename Result, typename Read, typename OnFailure>
+QCoro::Task<Result> awaitAndRead(
+    std::function<QCoro::Task<nlohmann::ordered_json>()> send, Read read, OnFailure onFailure)
+{
+    std::exception_ptr failure;
+    try {
+        const nlohmann::ordered_json body = co_await send();
+        co_return read(body);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    co_return onFailure(failure);
+}
+
+// Builds and sends one request and reads its reply with `read`. Whatever fails on the way (a
+// path value that is refused, the transport, the reading) goes to `onFailure`, which throws or
+// gives the result that stands in for it. Include from .cpp files only.
+template <typename Result, typename Read, typename OnFailure>
+QCoro::Task<Result> requestAndRead(std::shared_ptr<http::Client> client,
+    std::function<DatasourceRequest()> build, Read read, OnFailure onFailure)
+{
+    std::exception_ptr failure;
+    try {
+        const DatasourceRequest request = build();
+        const http::Response response = co_await sendDatasourceRequest(*client, request);
+        co_return read(response.data);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    co_return onFailure(failure);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/providers/dio_provider.h"
+#include "data/datasources/identity/email_verification_datasource.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto emailVerificationDatasourceProvider = state::provider(
+    [](state::Ref &ref) {
+        return std::make_shared<EmailVerificationDatasource>(ref.watch(apiClientProvider));
+    },
+    state::Lifetime::KeepAlive);

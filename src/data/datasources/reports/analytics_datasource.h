@@ -1,0 +1,30 @@
+#pragma once
+
+#include "data/datasources/reports/analytics_requests.h"
+
+#include <QList>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+
+class ApiClient;
+struct AnalyticsReports;
+struct DashboardSummary;
+struct SalesTaxReport;
+
+/// The reports screen's figures, its sales-tax report and the dashboard's summary of the month. The
+/// HTTP client's failures and the type failures of replies of the wrong shape reach the caller
+/// unchanged.
+class AnalyticsDatasource {
+public:
+    explicit AnalyticsDatasource(std::shared_ptr<ApiClient> client);
+
+    QCoro::Task<AnalyticsReports> getReports(ReportPeriod period);
+    QCoro::Task<SalesTaxReport> getSalesTaxReport(ReportPeriod period);
+    QCoro::Task<DashboardSummary> getDashboardSummary();
+
+private:
+    std::shared_ptr<ApiClient> _client;
+};

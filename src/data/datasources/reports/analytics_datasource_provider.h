@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/providers/dio_provider.h"
+#include "data/datasources/reports/analytics_datasource.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto analyticsDatasourceProvider = state::provider(
+    [](state::Ref &ref) {
+        return std::make_shared<AnalyticsDatasource>(ref.watch(apiClientProvider));
+    },
+    state::Lifetime::KeepAlive);

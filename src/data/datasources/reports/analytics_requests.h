@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/utils/date_time.h"
+
+#include <QString>
+
+#include <optional>
+
+/// The period of a report: "today", "week", ..., "all", or "custom" with a start and an end.
+struct ReportPeriod {
+    QString period;
+    std::optional<DateTime> start;
+    std::optional<DateTime> end;
+};

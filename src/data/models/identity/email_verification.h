@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/utils/date_time.h"
+
+#include <QString>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <optional>
+
+struct EmailVerificationStatus {
+    QString email;
+    bool emailVerified = false;
+    std::optional<DateTime> emailVerifiedAt;
+
+    static EmailVerificationStatus fromJson(const nlohmann::ordered_json &json);
+    bool operator==(const EmailVerificationStatus &) const = default;
+};
+
+struct SendVerificationResult {
+    QString message;
+    bool alreadyVerified = false;
+
+    static SendVerificationResult fromJson(const nlohmann::ordered_json &json);
+    bool operator==(const SendVerificationResult &) const = default;
+};
