@@ -40,10 +40,16 @@ TEST_F(QuoteDetailScreens, ADiscountIsOneWriteAfterWhichEachReaderReloadsOnce)
     value->lineEdit()->selectAll();
     QTest::keyClicks(value->lineEdit(), u"12.5"_s);
     const qsizetype before = log->sent.size();
+    // The client answers a read made within half a second of the same one from memory; the
+    // clock moves past that with each new quote, so that a second read reaches the log.
+    auto forgetting = container.listen(quoteDetailProvider(quoteId),
+        [this](const auto &, const auto &) { clock->moveAhead(1000); });
     click(u"quoteDiscountSave"_s);
     ASSERT_TRUE(testsupport::waitUntil([this] { return notice() == u"Discount updated"_s; }));
+    // A read asked for by then has gone out once the quote is no longer loading.
     container.settle();
-    testsupport::awaitTask(state::readersSettled(container, shownResources));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return !container.read(quoteDetailProvider(quoteId)).isLoading(); }));
 
     const QList<testsupport::SentRequestLog::Sent> after = log->sent.mid(before);
     const QString quotePath = u"/api/v1/quotes/"_s + quoteId;
