@@ -280,6 +280,7 @@ void QuotesListScreen::clearFilters()
 
 void QuotesListScreen::reload()
 {
+    // The refresh of the failed list's retry and of a refused delete.
     _scope.invalidate(quotesProvider);
 }
 

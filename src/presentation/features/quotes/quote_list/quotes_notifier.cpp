@@ -40,6 +40,7 @@ void QuotesNotifier::setFilters(QuotesFilter filter, std::optional<QString> proj
 {
     _filter = std::move(filter);
     _projectId = std::move(projectId);
+    // Kept: a new filter is a new query, of which no change notice tells.
     if (mounted())
         ref().container().invalidate(quotesProvider);
 }

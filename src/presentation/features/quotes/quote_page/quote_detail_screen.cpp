@@ -755,5 +755,6 @@ void QuoteDetailScreen::afterPaymentTerms(std::function<QCoro::Task<void>(Quote)
 
 void QuoteDetailScreen::reload()
 {
+    // The refresh of the failed quote's retry, of a refused change and of a page come back to.
     _scope.invalidate(quoteDetailProvider(_args.id));
 }

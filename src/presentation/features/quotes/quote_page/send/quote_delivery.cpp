@@ -11,6 +11,8 @@ using namespace Qt::StringLiterals;
 
 QCoro::Task<QuotePdfSettings> readSendingPdfSettings(state::Scope &scope, bool fresh)
 {
+    // Kept: a document about to go out reads the company's settings anew; they may have been
+    // changed in another session, of which this one hears no notice.
     if (fresh)
         scope.invalidate(quotePdfSettingsProvider);
     try {
