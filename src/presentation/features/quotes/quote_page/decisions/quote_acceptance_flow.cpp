@@ -15,6 +15,7 @@
 #include "l10n/texts/quote_approval_sending_lines.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/kanban_stages_provider.h"
 #include "presentation/common/projects/stage_move/move_stage_dialog.h"
@@ -35,6 +36,7 @@
 
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopeGuard>
 
 #include <nlohmann/json.hpp>
 
@@ -288,20 +290,15 @@ QCoro::Task<void> cancelQuoteAcceptanceFromPage(QWidget *page, state::Scope &sco
         co_return;
     const QString trimmed = reason->trimmed();
     const auto closeOverlay = showLoadingOverlay(page);
-    std::exception_ptr failure;
-    try {
-        co_await scope.notifier(quotesProvider)
-            ->cancelQuoteAcceptance(
-                quoteId, trimmed.isEmpty() ? std::nullopt : std::optional(trimmed));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    closeOverlay();
-    if (!alive)
-        co_return;
-    if (failure) {
-        SnackBarHelper::showError(page, friendlyErrorMessage(failure));
-        co_return;
-    }
-    SnackBarHelper::showSuccess(page, texts::acceptanceCancelledSuccessfully(l10n));
+    const auto quotes = scope.notifier(quotesProvider);
+    runAction(page,
+        [quotes, quoteId, closeOverlay,
+            given
+            = trimmed.isEmpty() ? std::nullopt : std::optional(trimmed)]() -> QCoro::Task<void> {
+            const auto closing = qScopeGuard(closeOverlay);
+            co_await quotes->cancelQuoteAcceptance(quoteId, given);
+        },
+        { .done = [alive, l10n] {
+            SnackBarHelper::showSuccess(alive, texts::acceptanceCancelledSuccessfully(l10n));
+        } });
 }

@@ -9,6 +9,7 @@
 #include "l10n/texts/contracts_projects_quote_page.h"
 #include "l10n/texts/quote_approval_sending_lines.h"
 #include "presentation/common/company/current_company_id_provider.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
@@ -21,30 +22,33 @@
 #include "state/container.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-/// Tells the outcome while the page is shown: the API's own message, or `prefix` and the
-/// friendly one. A decision that went through reloaded the quote and its history already.
-void settleDecision(QPointer<QWidget> page, state::Scope &scope, const QString &quoteId,
-    const std::exception_ptr &failure, const QString &success, const QString &prefix)
+/// Runs the decision under the loading overlay and tells how it went while the page is shown.
+/// A decision that went through reloaded the quote and its history already.
+void runDecision(QWidget *page, state::Scope &scope, QString quoteId,
+    std::function<QCoro::Task<void>()> decide, QString success)
 {
-    if (failure) {
-        // Kept: a refused decision sends no change notice, and the refusal mostly means the
-        // quote moved on elsewhere (decided by someone else); the page shows where it stands.
-        scope.invalidate(quoteDetailProvider(quoteId));
-        scope.invalidate(quoteApprovalHistoryProvider(quoteId));
-    }
-    if (!page)
-        return;
-    if (!failure)
-        SnackBarHelper::showSuccess(page, success);
-    else if (prefix.isEmpty())
-        SnackBarHelper::showApiError(page, failure);
-    else
-        SnackBarHelper::showError(page, prefix + u": "_s + friendlyErrorMessage(failure));
+    const auto closeOverlay = showLoadingOverlay(page);
+    const QPointer<QWidget> alive(page);
+    runAction(page,
+        [decide = std::move(decide), closeOverlay]() -> QCoro::Task<void> {
+            const auto closing = qScopeGuard(closeOverlay);
+            co_await decide();
+        },
+        { .done = [alive, success] { SnackBarHelper::showSuccess(alive, success); },
+            .failed =
+                [&scope, quoteId](const std::exception_ptr &) {
+                    // Kept: a refused decision sends no change notice, and the refusal mostly
+                    // means the quote moved on elsewhere (decided by someone else); the page
+                    // shows where it stands.
+                    scope.invalidate(quoteDetailProvider(quoteId));
+                    scope.invalidate(quoteApprovalHistoryProvider(quoteId));
+                } });
 }
 
 std::optional<QString> givenComment(const QString &text)
@@ -101,16 +105,14 @@ QCoro::Task<void> submitQuoteFromPage(QWidget *page, state::Scope &scope, QStrin
         = co_await QuoteApprovalRequestDialog::ask(page, scope, quoteId, approvers);
     if (!alive || !request)
         co_return;
-    const auto closeOverlay = showLoadingOverlay(page);
-    std::exception_ptr failure;
-    try {
-        co_await scope.notifier(quotesProvider)
-            ->submitForApproval(quoteId, request->approverId, givenComment(request->comment));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    closeOverlay();
-    settleDecision(alive, scope, quoteId, failure, texts::quoteSubmittedForApproval(l10n), {});
+    const auto quotes = scope.notifier(quotesProvider);
+    runDecision(
+        page, scope, quoteId,
+        [quotes, quoteId, approverId = request->approverId,
+            comment = givenComment(request->comment)]() -> QCoro::Task<void> {
+            co_await quotes->submitForApproval(quoteId, approverId, comment);
+        },
+        texts::quoteSubmittedForApproval(l10n));
 }
 
 QCoro::Task<void> approveQuoteFromPage(QWidget *page, state::Scope &scope, QString quoteId)
@@ -120,16 +122,13 @@ QCoro::Task<void> approveQuoteFromPage(QWidget *page, state::Scope &scope, QStri
     const std::optional<QString> comment = co_await askApproveComment(page);
     if (!alive || !comment)
         co_return;
-    const auto closeOverlay = showLoadingOverlay(page);
-    std::exception_ptr failure;
-    try {
-        co_await scope.notifier(quotesProvider)->approveQuote(quoteId, givenComment(*comment));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    closeOverlay();
-    settleDecision(alive, scope, quoteId, failure, texts::quoteApproved(l10n),
-        texts::errorApprovingQuote(l10n));
+    const auto quotes = scope.notifier(quotesProvider);
+    runDecision(
+        page, scope, quoteId,
+        [quotes, quoteId, given = givenComment(*comment)]() -> QCoro::Task<void> {
+            co_await quotes->approveQuote(quoteId, given);
+        },
+        texts::quoteApproved(l10n));
 }
 
 QCoro::Task<void> rejectQuoteFromPage(QWidget *page, state::Scope &scope, QString quoteId)
@@ -139,13 +138,11 @@ QCoro::Task<void> rejectQuoteFromPage(QWidget *page, state::Scope &scope, QStrin
     const std::optional<QString> reason = co_await askRejectionReason(page);
     if (!alive || !reason)
         co_return;
-    const auto closeOverlay = showLoadingOverlay(page);
-    std::exception_ptr failure;
-    try {
-        co_await scope.notifier(quotesProvider)->rejectQuote(quoteId, *reason);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    closeOverlay();
-    settleDecision(alive, scope, quoteId, failure, texts::quoteRejected(l10n), {});
+    const auto quotes = scope.notifier(quotesProvider);
+    runDecision(
+        page, scope, quoteId,
+        [quotes, quoteId, given = *reason]() -> QCoro::Task<void> {
+            co_await quotes->rejectQuote(quoteId, given);
+        },
+        texts::quoteRejected(l10n));
 }
