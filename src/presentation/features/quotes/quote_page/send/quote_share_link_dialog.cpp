@@ -16,6 +16,7 @@
 #include "l10n/texts/order_screens_quote_link.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/quotes/share_link_actions.h"
 #include "presentation/common/session/signed_in_company_provider.h"
@@ -312,24 +313,23 @@ void QuoteShareLinkDialog::generate()
     const QuoteShareLinkType type = _state.type;
     state::Scope *scope = &_scope;
     const QPointer<QWidget> page = _page;
-    runForOwner(this, [self = QPointer(this), scope, page, request, type]() -> QCoro::Task<void> {
-        std::optional<QString> link;
-        std::exception_ptr failure;
-        try {
-            link = co_await fetchQuoteShareLink(*scope, page, request, type);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!self)
-            co_return;
-        self->stopPhrases();
-        if (link)
-            self->_state.storeLink(type, *link);
-        if (failure && self->isVisible())
-            SnackBarHelper::showError(self, friendlyErrorMessage(failure));
-        self->_loading = false;
-        self->render();
-    });
+    const QPointer self(this);
+    runAction<QString>(
+        this,
+        [scope, page, request, type]() -> QCoro::Task<QString> {
+            co_return co_await fetchQuoteShareLink(*scope, page, request, type);
+        },
+        [self, type](QString link) {
+            self->stopPhrases();
+            self->_state.storeLink(type, link);
+            self->_loading = false;
+            self->render();
+        },
+        [self](const std::exception_ptr &) {
+            self->stopPhrases();
+            self->_loading = false;
+            self->render();
+        });
 }
 
 void QuoteShareLinkDialog::copyLink()
