@@ -1,11 +1,8 @@
 #include "presentation/common/quotes/pricing_settings_provider.h"
 
 #include "core/errors/failure_log.h"
-#include "core/network/api_client.h"
-#include "core/network/api_constants.h"
-#include "core/providers/dio_provider.h"
 #include "core/utils/provider_registry.h"
-#include "data/wire/reply_shapes.h"
+#include "data/datasources/quotes/pricing_settings_datasource_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"
 
 #include <QDebug>
@@ -23,15 +20,14 @@ const ProviderRegistration kPricingSettingsRegistration(
 
 QCoro::Task<std::optional<PricingSettings>> PricingSettingsNotifier::build()
 {
+    // Kept: no reads(...). The settings change only through this holder's own write, whose
+    // answer it publishes; the company notice that write sends would read them a second time.
     const std::optional<QString> companyId = watch(currentCompanyIdProvider);
-    const auto client = watch(apiClientProvider);
+    const auto source = watch(pricingSettingsDataSourceProvider);
     if (!companyId)
         co_return std::nullopt;
     try {
-        const QString path = ApiConstants::companyPricingSettings(*companyId);
-        const http::Query query;
-        const http::Response response = co_await client->get(path, query);
-        co_return PricingSettings::fromJson(replyshape::dataObject(response.data));
+        co_return co_await source->get(*companyId);
     } catch (...) {
         qDebug().noquote() << u"Error fetching pricing settings: "_s
                 + describeFailure(std::current_exception());
@@ -45,12 +41,8 @@ QCoro::Task<bool> PricingSettingsNotifier::updateSettings(nlohmann::ordered_json
         const std::optional<QString> companyId = read(currentCompanyIdProvider);
         if (!companyId)
             co_return false;
-        const auto client = read(apiClientProvider);
-        const QString path = ApiConstants::companyPricingSettings(*companyId);
-        const http::Body body = std::move(changes);
-        const http::Query query;
-        const http::Response response = co_await client->put(path, body, query);
-        setData(PricingSettings::fromJson(replyshape::dataObject(response.data)));
+        const auto source = read(pricingSettingsDataSourceProvider);
+        setData(co_await source->update(*companyId, std::move(changes)));
         co_return true;
     } catch (...) {
         qDebug().noquote() << u"Error updating pricing settings: "_s

@@ -44,6 +44,7 @@ QCoro::Task<Quote> loadQuoteDetail(state::Ref &ref, QString quoteId)
 
 QCoro::Task<QList<QuoteApprovalHistory>> loadQuoteApprovalHistory(state::Ref &ref, QString quoteId)
 {
+    ref.reads({ backendresource::quotes });
     const auto repository = ref.watch(crmRepositoryProvider);
     co_return co_await repository->getQuoteApprovalHistory(quoteId);
 }

@@ -43,6 +43,8 @@ QCoro::Task<QuotePdfSettings> companyPdfSettings(state::Scope &scope, bool refre
 {
     QuotePdfSettings settings;
     try {
+        // Kept: a document about to go out reads the company's settings anew; they may have
+        // been changed in another session, of which this one hears no notice.
         if (refresh)
             scope.invalidate(quotePdfSettingsProvider);
         settings = co_await readProviderFuture(scope, quotePdfSettingsProvider);

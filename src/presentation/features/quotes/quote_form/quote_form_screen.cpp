@@ -28,6 +28,7 @@
 #include "presentation/common/company/company_details_provider.h"
 #include "presentation/common/company/company_tax_l10n.h"
 #include "presentation/common/company/current_company_id_provider.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
@@ -175,8 +176,7 @@ void QuoteFormScreen::buildPage()
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(centred);
 
-    auto *bar = new SaveButtonBar(
-        [this] { runForOwner(this, [this] { return submit(); }); }, false, texts::save(l10n));
+    auto *bar = new SaveButtonBar([this] { submit(); }, false, texts::save(l10n));
     bar->setObjectName(u"quoteFormSaveBar"_s);
     _saveBar = bar;
     _save = bar->button();
@@ -193,8 +193,7 @@ void QuoteFormScreen::buildPage()
     pageColumn->addWidget(_totalsBar);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new FormShortcutsWrapper(
-        page, { .onSave = [this] { runForOwner(this, [this] { return submit(); }); } }));
+    layout->addWidget(new FormShortcutsWrapper(page, { .onSave = [this] { submit(); } }));
     rebuildLines();
     refreshTotals();
 }
@@ -855,45 +854,45 @@ bool QuoteFormScreen::validate()
     return valid && !clientMissing && termsValid;
 }
 
-QCoro::Task<> QuoteFormScreen::submit()
+void QuoteFormScreen::submit()
 {
     if (_submitting)
-        co_return;
+        return;
     const AppLocalizations l10n = pageTexts(this);
     if (!validate())
-        co_return;
+        return;
     if (!canSaveQuote(_state)) {
         SnackBarHelper::showWarning(this, texts::pleaseSelectClientOrProject(l10n));
-        co_return;
+        return;
     }
     _submitting = true;
     _saveBar->setSaving(true);
-    QPointer self(this);
-    try {
-        const auto quotes = _scope.notifier(quotesProvider);
-        QString savedId;
-        if (_quote) {
-            const QuoteChanges changes = quoteChangesOf(_state);
-            const Quote saved = co_await quotes->updateQuote(_quote->id, changes);
-            savedId = saved.id;
-        } else {
-            const QuoteDraft draft = quoteDraftOf(_state);
+    const auto quotes = _scope.notifier(quotesProvider);
+    std::function<QCoro::Task<QString>()> save;
+    if (_quote) {
+        save = [quotes, id = _quote->id,
+                   changes = quoteChangesOf(_state)]() -> QCoro::Task<QString> {
+            const Quote saved = co_await quotes->updateQuote(id, changes);
+            co_return saved.id;
+        };
+    } else {
+        save = [quotes, draft = quoteDraftOf(_state)]() -> QCoro::Task<QString> {
             const Quote saved = co_await quotes->createQuote(draft);
-            savedId = saved.id;
-        }
-        if (!self)
-            co_return;
-        _saved = true;
-        SnackBarHelper::showSuccess(
-            window(), _quote ? texts::quoteUpdated(l10n) : texts::quoteCreated(l10n));
-        if (router::Router *router = routerOf(this); router && router->canPop())
-            router->pop(savedId);
-    } catch (...) {
-        const std::exception_ptr failure = std::current_exception();
-        if (!self)
-            co_return;
-        _submitting = false;
-        _saveBar->setSaving(false);
-        SnackBarHelper::showError(this, friendlyErrorMessage(failure));
+            co_return saved.id;
+        };
     }
+    runAction<QString>(
+        this, std::move(save),
+        [this, l10n, edited = _quote.has_value()](QString savedId) {
+            _saved = true;
+            SnackBarHelper::showSuccess(
+                window(), edited ? texts::quoteUpdated(l10n) : texts::quoteCreated(l10n));
+            if (router::Router *router = routerOf(this); router && router->canPop())
+                router->pop(savedId);
+        },
+        [this](const std::exception_ptr &) {
+            // The form keeps what was typed, for another try.
+            _submitting = false;
+            _saveBar->setSaving(false);
+        });
 }

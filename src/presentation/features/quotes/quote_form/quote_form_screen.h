@@ -82,7 +82,7 @@ private:
     QCoro::Task<> loadExpiryDefault();
     QCoro::Task<> loadDefaultTaxRate(QString companyId);
     QCoro::Task<> loadCompanyTaxes();
-    QCoro::Task<> submit();
+    void submit();
     bool validate();
 
     state::Scope &_scope;

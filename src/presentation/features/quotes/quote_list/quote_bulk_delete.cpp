@@ -1,6 +1,5 @@
 #include "presentation/features/quotes/quote_list/quote_bulk_delete.h"
 
-#include "core/errors/app_exception.h"
 #include "core/errors/error_messages.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -16,15 +15,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 /// One deletion; a failure is thrown on to the runner, which counts it.
-QCoro::Task<bool> deleteOneQuote(
-    std::shared_ptr<QuotesNotifier> quotes, QString id, QString fallback)
+QCoro::Task<bool> deleteOneQuote(std::shared_ptr<QuotesNotifier> quotes, QString id)
 {
-    const ApiActionResult result = co_await quotes->deleteQuote(id);
-    if (result.success)
-        co_return true;
-    if (result.error)
-        std::rethrow_exception(result.error);
-    throw AppException(fallback);
+    co_await quotes->deleteQuote(id);
+    co_return true;
 }
 
 } // namespace
@@ -47,11 +41,10 @@ QCoro::Task<std::optional<BulkDeleteResult>> deleteQuotesInBulk(
 {
     const auto quotes = container.notifier(quotesProvider);
     const AppLocalizations l10n = screen ? pageTexts(screen) : AppLocalizations(u"en"_s);
-    const QString fallback = texts::failedToDeleteQuote(l10n);
     // The work is built before the co_await: a closure made inside a co_await's expression is
     // destroyed twice by this compiler, and its captured pointers with it.
     const std::function<QCoro::Task<bool>(QString)> remove
-        = [quotes, fallback](QString id) { return deleteOneQuote(quotes, id, fallback); };
+        = [quotes](QString id) { return deleteOneQuote(quotes, id); };
     const std::function<QString(const QString &)> describe
         = [](const QString &id) { return u"quote "_s + id; };
     auto run = runBulkDeleteWithProgress<QString>(

@@ -14,6 +14,7 @@
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/quote_list_and_editor.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/board_views/project_routes_navigation.h"
 #include "presentation/common/projects/project_selection_bar.h"
@@ -279,6 +280,7 @@ void QuotesListScreen::clearFilters()
 
 void QuotesListScreen::reload()
 {
+    // The refresh of the failed list's retry and of a refused delete.
     _scope.invalidate(quotesProvider);
 }
 
@@ -504,19 +506,16 @@ void QuotesListScreen::deleteQuote(const Quote &quote)
 {
     const auto quotes = _scope.notifier(quotesProvider);
     QPointer self(this);
-    runForOwner(this, [self, quotes, id = quote.id]() -> QCoro::Task<> {
-        const ApiActionResult result = co_await quotes->deleteQuote(id);
-        if (!self)
-            co_return;
-        const AppLocalizations l10n = pageTexts(self);
-        if (result.success) {
-            SnackBarHelper::showSuccess(self, texts::quoteDeleted(l10n));
-            co_return;
-        }
-        SnackBarHelper::showActionFailure(self, result.error, texts::errorOccurred(l10n));
-        // Kept: a refused delete announces no change, yet the list must show the backend again.
-        self->reload();
-    });
+    runAction(this,
+        [quotes, id = quote.id]() -> QCoro::Task<void> { co_await quotes->deleteQuote(id); },
+        { .done
+            = [self] { SnackBarHelper::showSuccess(self, texts::quoteDeleted(pageTexts(self))); },
+            .failed =
+                [self](const std::exception_ptr &) {
+                    // Kept: a refused delete announces no change, yet the list must show the
+                    // backend again.
+                    self->reload();
+                } });
 }
 
 void QuotesListScreen::bulkAction(const QString &value)

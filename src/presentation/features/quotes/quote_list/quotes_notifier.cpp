@@ -40,6 +40,7 @@ void QuotesNotifier::setFilters(QuotesFilter filter, std::optional<QString> proj
 {
     _filter = std::move(filter);
     _projectId = std::move(projectId);
+    // Kept: a new filter is a new query, of which no change notice tells.
     if (mounted())
         ref().container().invalidate(quotesProvider);
 }
@@ -71,7 +72,7 @@ QCoro::Task<Quote> QuotesNotifier::updateQuote(QString quoteId, QuoteChanges cha
     }
 }
 
-QCoro::Task<ApiActionResult> QuotesNotifier::deleteQuote(QString quoteId)
+QCoro::Task<> QuotesNotifier::deleteQuote(QString quoteId)
 {
     const state::AsyncValue<QList<Quote>> previous = state();
     if (previous.hasValue())
@@ -79,12 +80,11 @@ QCoro::Task<ApiActionResult> QuotesNotifier::deleteQuote(QString quoteId)
     try {
         const auto repository = read(crmRepositoryProvider);
         co_await repository->deleteQuote(quoteId);
-        co_return ApiActionResult::ok();
     } catch (...) {
-        const std::exception_ptr failure = std::current_exception();
-        qDebug().noquote() << u"Error deleting quote: "_s + describeFailure(failure);
+        qDebug().noquote() << u"Error deleting quote: "_s
+                + describeFailure(std::current_exception());
         if (mounted())
             setState(previous);
-        co_return ApiActionResult::failed(failure);
+        throw;
     }
 }

@@ -4,7 +4,6 @@
 #include "data/datasources/quotes/quote_acceptance_requests.h"
 #include "data/datasources/quotes/quote_requests.h"
 #include "data/models/quotes/quote.h"
-#include "presentation/common/projects/api_result.h"
 #include "presentation/features/quotes/quote_list/quotes_filter.h"
 
 #include "state/state.h"
@@ -36,8 +35,9 @@ public:
 
     QCoro::Task<Quote> createQuote(QuoteDraft draft);
     QCoro::Task<Quote> updateQuote(QString quoteId, QuoteChanges changes);
-    /// Removes the quote at once; the list comes back when the backend refuses.
-    QCoro::Task<ApiActionResult> deleteQuote(QString quoteId);
+    /// Removes the quote at once; the list comes back when the backend refuses, and the
+    /// refusal is thrown.
+    QCoro::Task<> deleteQuote(QString quoteId);
 
     QCoro::Task<Quote> sendQuote(QString quoteId, QuoteSending sending);
     /// The link of the shared PDF.
@@ -58,6 +58,8 @@ public:
     /// The link through which the client sends photos.
     QCoro::Task<QString> createVisualizerPhotoLink(VisualizerPhotoLinkRequest request);
     QCoro::Task<QList<nlohmann::ordered_json>> getQuoteRawLineItems(QString quoteId);
+    /// Stops the quote's automatic follow-ups, or lets them go on.
+    QCoro::Task<> setFollowUpsStopped(QString quoteId, bool stopped);
 
 private:
     std::optional<QString> _projectId;

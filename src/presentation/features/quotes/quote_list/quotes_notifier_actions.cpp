@@ -156,3 +156,9 @@ QCoro::Task<QList<nlohmann::ordered_json>> QuotesNotifier::getQuoteRawLineItems(
     const auto repository = read(crmRepositoryProvider);
     co_return co_await repository->getQuoteRawLineItems(quoteId);
 }
+
+QCoro::Task<> QuotesNotifier::setFollowUpsStopped(QString quoteId, bool stopped)
+{
+    const auto repository = read(crmRepositoryProvider);
+    co_await repository->setQuoteFollowUpsStopped(quoteId, stopped);
+}

@@ -10,7 +10,6 @@
 #include "core/utils/icu_text.h"
 #include "data/models/quotes/quote.h"
 #include "data/models/quotes/quote_deposit_rules.h"
-#include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
@@ -27,6 +26,7 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/company/company_tax_l10n.h"
 #include "presentation/common/company/company_timezone_provider.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/navigation/embedded_navigation.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
@@ -48,29 +48,29 @@
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/quotes/quote_list/quotes_notifier.h"
+#include "presentation/features/quotes/quote_page/activity/quote_history_card.h"
+#include "presentation/features/quotes/quote_page/decisions/quote_acceptance_flow.h"
+#include "presentation/features/quotes/quote_page/decisions/quote_approval_flows.h"
+#include "presentation/features/quotes/quote_page/discount/quote_discount_flow.h"
+#include "presentation/features/quotes/quote_page/lines/quote_line_items_card.h"
+#include "presentation/features/quotes/quote_page/lines/quote_totals_card.h"
+#include "presentation/features/quotes/quote_page/lines/quote_unpriced_banner.h"
 #include "presentation/features/quotes/quote_page/orders/order_creation_flow.h"
-#include "presentation/features/quotes/quote_page/quick_payment_terms_prompt.h"
-#include "presentation/features/quotes/quote_page/quote_acceptance_flow.h"
 #include "presentation/features/quotes/quote_page/quote_action_panel.h"
-#include "presentation/features/quotes/quote_page/quote_approval_flows.h"
 #include "presentation/features/quotes/quote_page/quote_bill_to_card.h"
 #include "presentation/features/quotes/quote_page/quote_client_card.h"
 #include "presentation/features/quotes/quote_page/quote_client_map.h"
-#include "presentation/features/quotes/quote_page/quote_discount_flow.h"
-#include "presentation/features/quotes/quote_page/quote_email_flow.h"
 #include "presentation/features/quotes/quote_page/quote_header_card.h"
-#include "presentation/features/quotes/quote_page/quote_history_card.h"
-#include "presentation/features/quotes/quote_page/quote_line_items_card.h"
 #include "presentation/features/quotes/quote_page/quote_page_column.h"
 #include "presentation/features/quotes/quote_page/quote_related_cards.h"
-#include "presentation/features/quotes/quote_page/quote_send_bar.h"
-#include "presentation/features/quotes/quote_page/quote_send_flow.h"
-#include "presentation/features/quotes/quote_page/quote_share_link_dialog.h"
-#include "presentation/features/quotes/quote_page/quote_totals_card.h"
-#include "presentation/features/quotes/quote_page/quote_unpriced_banner.h"
+#include "presentation/features/quotes/quote_page/send/quote_email_flow.h"
+#include "presentation/features/quotes/quote_page/send/quote_send_bar.h"
+#include "presentation/features/quotes/quote_page/send/quote_send_flow.h"
+#include "presentation/features/quotes/quote_page/send/quote_share_link_dialog.h"
 #include "presentation/features/quotes/quote_page/terms/company_terms_flow.h"
 #include "presentation/features/quotes/quote_page/terms/payment_terms_card.h"
 #include "presentation/features/quotes/quote_page/terms/payment_terms_texts.h"
+#include "presentation/features/quotes/quote_page/terms/quick_payment_terms_prompt.h"
 #include "presentation/features/quotes/quote_page/terms/terms_editor_flow.h"
 
 #include "plugins/names.h"
@@ -355,9 +355,8 @@ QWidget *QuoteDetailScreen::headerBlock(const Quote &quote)
                 },
             .pickValidUntil = [this] { pickValidUntil(); },
             .setFollowUpsStopped
-            = [scope = &_scope, id = quote.id](bool stopped) -> QCoro::Task<void> {
-                co_await scope->read(crmRepositoryProvider)->setQuoteFollowUpsStopped(id, stopped);
-            },
+            = [quotes = _scope.notifier(quotesProvider), id = quote.id](
+                  bool stopped) { return quotes->setFollowUpsStopped(id, stopped); },
             .quickBooksAssociation = association });
 }
 
@@ -631,25 +630,19 @@ void QuoteDetailScreen::setShowPriceDetails(bool show)
     const std::optional<Quote> quote = loadedQuote();
     if (!quote)
         return;
-    runForOwner(this, [self = QPointer(this), quote = *quote, show]() -> QCoro::Task<void> {
-        QuoteChanges changes;
-        changes.projectId = quote.projectId;
-        changes.showPriceDetails = show;
-        std::exception_ptr failure;
-        try {
-            co_await self->_scope.notifier(quotesProvider)->updateQuote(quote.id, changes);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!self)
-            co_return;
-        if (failure) {
-            SnackBarHelper::showError(
-                self, texts::errorSaving(pageTexts(self), friendlyErrorMessage(failure)));
-        }
-        // Reloading also puts the switch back when the change was refused.
-        self->reload();
-    });
+    QuoteChanges changes;
+    changes.projectId = quote->projectId;
+    changes.showPriceDetails = show;
+    const auto quotes = _scope.notifier(quotesProvider);
+    runAction(this,
+        [quotes, id = quote->id, changes]() -> QCoro::Task<void> {
+            co_await quotes->updateQuote(id, changes);
+        },
+        { .failed = [self = QPointer(this)](const std::exception_ptr &) {
+            // Kept: a refused change sends no notice; reading the quote again puts the
+            // switch back.
+            self->reload();
+        } });
 }
 
 void QuoteDetailScreen::pickValidUntil()
@@ -671,57 +664,39 @@ void QuoteDetailScreen::pickValidUntil()
     const QDate chosen = picker.selectedDate();
     if (quote->validUntil && quote->validUntil->toQDateTime().toLocalTime().date() == chosen)
         return;
-    runForOwner(this, [self = QPointer(this), quote = *quote, chosen]() -> QCoro::Task<void> {
-        QuoteChanges changes;
-        changes.projectId = quote.projectId;
-        changes.validUntil = DateTime::parse(chosen.toString(Qt::ISODate));
-        std::exception_ptr failure;
-        try {
-            co_await self->_scope.notifier(quotesProvider)->updateQuote(quote.id, changes);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!self)
-            co_return;
-        if (failure) {
-            SnackBarHelper::showApiError(self, failure);
-            co_return;
-        }
-        self->reload();
-        SnackBarHelper::showSuccess(self, texts::changesSavedSuccess(pageTexts(self)));
-    });
+    QuoteChanges changes;
+    changes.projectId = quote->projectId;
+    changes.validUntil = DateTime::parse(chosen.toString(Qt::ISODate));
+    const auto quotes = _scope.notifier(quotesProvider);
+    runAction(this,
+        [quotes, id = quote->id, changes]() -> QCoro::Task<void> {
+            co_await quotes->updateQuote(id, changes);
+        },
+        { .done = [self = QPointer(this)] {
+            SnackBarHelper::showSuccess(self, texts::changesSavedSuccess(pageTexts(self)));
+        } });
 }
 
 void QuoteDetailScreen::deleteQuote()
 {
     const AppLocalizations l10n = pageTexts(this);
-    const std::optional<Quote> quote = loadedQuote();
-    const std::optional<QString> projectId
-        = quote && !quote->projectId.isEmpty() ? std::optional(quote->projectId) : std::nullopt;
     ConfirmationDialogOptions options = ConfirmationDialog::deleteOptions(this);
     options.details = texts::deleteQuoteExplanation(l10n);
     if (ConfirmationDialog::show(
             this, texts::deleteQuote(l10n), texts::confirmDeleteQuote(l10n), options)
         != true)
         return;
-    runForOwner(this, [self = QPointer(this), projectId]() -> QCoro::Task<void> {
-        const ApiActionResult result
-            = co_await self->_scope.notifier(quotesProvider)->deleteQuote(self->_args.id);
-        if (!self)
-            co_return;
-        if (!result.success) {
-            SnackBarHelper::showActionFailure(
-                self, result.error, texts::errorOccurred(pageTexts(self)));
-            co_return;
-        }
-        if (projectId)
-            self->_scope.invalidate(projectDetailsBundleProvider(*projectId));
-        SnackBarHelper::showSuccess(self->window(), texts::quoteDeleted(pageTexts(self)));
-        // Leaving closes this page: nothing may follow.
-        if (router::Router *router = routerOf(self))
-            popAfterEmbeddedAction(
-                self, *router, locationOf(routeids::quotes), self->_args.embedded);
-    });
+    const auto quotes = _scope.notifier(quotesProvider);
+    runAction(this,
+        [quotes, id = _args.id]() -> QCoro::Task<void> { co_await quotes->deleteQuote(id); },
+        { .done = [self = QPointer(this)] {
+            // The delete's notice reloads the project's bundle as well.
+            SnackBarHelper::showSuccess(self->window(), texts::quoteDeleted(pageTexts(self)));
+            // Leaving closes this page: nothing may follow.
+            if (router::Router *router = routerOf(self))
+                popAfterEmbeddedAction(
+                    self, *router, locationOf(routeids::quotes), self->_args.embedded);
+        } });
 }
 
 void QuoteDetailScreen::sendToClient()
@@ -780,5 +755,6 @@ void QuoteDetailScreen::afterPaymentTerms(std::function<QCoro::Task<void>(Quote)
 
 void QuoteDetailScreen::reload()
 {
+    // The refresh of the failed quote's retry, of a refused change and of a page come back to.
     _scope.invalidate(quoteDetailProvider(_args.id));
 }

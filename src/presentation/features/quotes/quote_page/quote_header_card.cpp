@@ -15,9 +15,9 @@
 #include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/common/widgets/theme_text.h"
-#include "presentation/features/quotes/quote_page/quote_acceptance.h"
+#include "presentation/features/quotes/quote_page/activity/quote_view_tracker.h"
+#include "presentation/features/quotes/quote_page/decisions/quote_acceptance.h"
 #include "presentation/features/quotes/quote_page/quote_rounded_box.h"
-#include "presentation/features/quotes/quote_page/quote_view_tracker.h"
 
 #include "ui/theme.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/features/quotes/quote_page/quote_follow_up_row.h"
+#include "presentation/features/quotes/quote_page/activity/quote_follow_up_row.h"
 
 #include "ui/card.h"
 

@@ -7,8 +7,6 @@
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "data/datasources/quotes/quote_requests.h"
-#include "data/repositories/projects/crm_repository.h"
-#include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
@@ -16,12 +14,14 @@
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/quote_approval_sending_lines.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/quotes/quote_status_badge.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/quotes/quote_list/quotes_notifier.h"
 #include "presentation/features/quotes/quote_versions/quote_version_rules.h"
 
 #include "router/router.h"
@@ -164,22 +164,13 @@ void QuoteVersionCard::rename()
         return;
     QuoteChanges changes;
     changes.name = typed->trimmed();
-    const auto repository = _scope.read(crmRepositoryProvider);
-    state::Scope *scope = &_scope;
-    const QuotesListKey key { .projectId = _projectId };
-    runForOwner(this, [self, repository, scope, key, id = _version.id, changes]() -> QCoro::Task<> {
-        try {
-            co_await repository->updateQuote(id, changes);
-        } catch (...) {
-            const std::exception_ptr failure = std::current_exception();
-            if (self)
-                SnackBarHelper::showApiError(self, failure);
-            co_return;
-        }
-        const QString saved = self ? texts::saved(pageTexts(self)) : QString();
-        QWidget *window = self ? self->window() : nullptr;
-        scope->invalidate(quotesListProvider(key));
-        if (window)
-            SnackBarHelper::showSuccess(window, saved);
-    });
+    const auto quotes = _scope.notifier(quotesProvider);
+    // The window tells how it went: the card itself is built anew when the versions reload.
+    const QPointer<QWidget> shown = window();
+    runAction(shown,
+        [quotes, id = _version.id, changes]() -> QCoro::Task<void> {
+            co_await quotes->updateQuote(id, changes);
+        },
+        { .done
+            = [shown] { SnackBarHelper::showSuccess(shown, texts::saved(pageTexts(shown))); } });
 }

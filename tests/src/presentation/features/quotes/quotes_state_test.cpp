@@ -68,17 +68,14 @@ TEST_F(QuotesState, TwoQuickFilterChangesShowOnlyTheLast)
         (QStringList { u"getQuotes "_s, u"getQuotes draft"_s, u"getQuotes sent"_s }));
 }
 
-TEST_F(QuotesState, FailedDeleteReturnsTheErrorAndRestoresTheQuoteInPlace)
+TEST_F(QuotesState, FailedDeleteThrowsTheErrorAndRestoresTheQuoteInPlace)
 {
     source->script(
         "getQuotes", { answer(quotes({ quote(u"a"_s, 3), quote(u"b"_s, 2), quote(u"c"_s, 1) })) });
     source->script("deleteQuote", { failure(u"in use"_s) });
     loadList();
     const auto notifier = container.notifier(quotesProvider);
-    const ApiActionResult result = testsupport::awaitTask(notifier->deleteQuote(u"b"_s));
-    EXPECT_FALSE(result.success);
-    ASSERT_TRUE(result.error);
-    EXPECT_THROW(std::rethrow_exception(result.error), AppException);
+    EXPECT_THROW(testsupport::awaitTask(notifier->deleteQuote(u"b"_s)), AppException);
     EXPECT_EQ(shownIds(), (QStringList { u"a"_s, u"b"_s, u"c"_s }));
 }
 
@@ -88,7 +85,7 @@ TEST_F(QuotesState, DeleteReloadsEveryShownQuoteList)
     loadList();
     const qsizetype before = source->count(u"getQuotes"_s);
     const auto notifier = container.notifier(quotesProvider);
-    EXPECT_TRUE(testsupport::awaitTask(notifier->deleteQuote(u"a"_s)).success);
+    testsupport::awaitTask(notifier->deleteQuote(u"a"_s));
     container.settle();
     EXPECT_TRUE(testsupport::waitUntil([&] { return source->count(u"getQuotes"_s) == before + 2; }))
         << "the project's quotes and the quotes screen's list";

@@ -33,7 +33,7 @@ QString contractLocation(const QString &contractId)
 
 /// Sends the contract, or again; tells the user how it went.
 QCoro::Task<bool> sendForOrder(
-    QPointer<QWidget> page, state::Scope &scope, QString contractId, QString projectId, bool again)
+    QPointer<QWidget> page, state::Scope &scope, QString contractId, bool again)
 {
     const auto contracts = scope.notifier(contractProvider);
     const ApiActionResult result = again
@@ -46,9 +46,8 @@ QCoro::Task<bool> sendForOrder(
             page, result.error, texts::errorOccurred(pageTexts(page)));
         co_return false;
     }
+    // The send's notice reloads the project's contracts.
     SnackBarHelper::showSuccess(page, texts::contractSent(pageTexts(page)));
-    if (!again)
-        scope.invalidate(projectContractListProvider(projectId));
     co_return true;
 }
 
@@ -109,7 +108,7 @@ QCoro::Task<bool> createContractForOrder(QPointer<QWidget> page, state::Scope &s
         SnackBarHelper::showDataFailure(page, created.error, texts::errorOccurred(pageTexts(page)));
         co_return false;
     }
-    co_return co_await sendForOrder(page, scope, created.data->id, quote.projectId, false);
+    co_return co_await sendForOrder(page, scope, created.data->id, false);
 }
 
 } // namespace
@@ -149,14 +148,13 @@ QCoro::Task<ContractOutcome> checkContractForOrder(
         co_return ContractOutcome {};
     }
     if (found.pending && answer == u"resend") {
-        co_await sendForOrder(alive, scope, contracts.at(*found.pending).id, quote.projectId, true);
+        co_await sendForOrder(alive, scope, contracts.at(*found.pending).id, true);
         co_return ContractOutcome {};
     }
     if (!found.pending && answer == u"create") {
         bool sent = false;
         if (found.draft) {
-            sent = co_await sendForOrder(
-                alive, scope, contracts.at(*found.draft).id, quote.projectId, false);
+            sent = co_await sendForOrder(alive, scope, contracts.at(*found.draft).id, false);
         } else {
             sent = co_await createContractForOrder(alive, scope, quote);
         }

@@ -90,9 +90,9 @@ QString orderFailureText(const AppLocalizations &l10n, const CreateOrderResult &
 void orderMade(QWidget *page, state::Scope &scope, const Quote &quote, const Order &order,
     const OpenLocation &open)
 {
+    // Kept: an order's notice reaches the readers of orders and projects (the project's bundle
+    // among them); the quote it was made from shows the order too.
     scope.invalidate(quoteDetailProvider(quote.id));
-    if (!quote.projectId.isEmpty())
-        scope.invalidate(projectDetailsBundleProvider(quote.projectId));
     SnackBarHelper::showSuccess(page, texts::orderCreatedSuccess(pageTexts(page)));
     open(locationOf(routeids::orderDetail, { { u"id", order.id } }));
 }
@@ -168,6 +168,7 @@ QCoro::Task<void> createOrderFromQuotePage(
             co_return;
         retry.creditLimitOverride = true;
     } else if (result.existingOrderId) {
+        // Kept: the refusal sends no notice, and the quote shows the order it already has.
         scope.invalidate(quoteDetailProvider(quote.id));
         const QString location
             = locationOf(routeids::orderDetail, { { u"id", *result.existingOrderId } });

@@ -1,15 +1,14 @@
 #include "presentation/features/quotes/quote_page/terms/company_terms_flow.h"
 
-#include "core/errors/error_messages.h"
 #include "data/datasources/quotes/quote_requests.h"
 #include "data/models/quotes/quote.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/quotes/pricing_settings_provider.h"
-#include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/features/quotes/quote_list/quotes_notifier.h"
 #include "presentation/features/quotes/quote_page/terms/default_terms_dialog.h"
 #include "presentation/features/quotes/quote_page/terms/payment_terms_texts.h"
@@ -44,21 +43,19 @@ QCoro::Task<void> applyCompanyDefaultTerms(
     }
     setApplying(true);
     const QuoteChanges changes = companyDefaultTermsChanges(*settings, quote);
-    std::exception_ptr failure;
-    try {
-        co_await scope.notifier(quotesProvider)->updateQuote(quote.id, changes);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
-        co_return;
-    setApplying(false);
-    if (failure) {
-        SnackBarHelper::showError(page, friendlyErrorMessage(failure));
-        co_return;
-    }
-    scope.invalidate(quoteDetailProvider(quote.id));
-    SnackBarHelper::showSuccess(page, texts::defaultPaymentTermsApplied(pageTexts(page)));
+    const std::shared_ptr<QuotesNotifier> quotes = scope.notifier(quotesProvider);
+    runAction(page,
+        [quotes, id = quote.id, changes]() -> QCoro::Task<void> {
+            co_await quotes->updateQuote(id, changes);
+        },
+        { .done =
+                [alive, setApplying] {
+                    setApplying(false);
+                    SnackBarHelper::showSuccess(
+                        alive, texts::defaultPaymentTermsApplied(pageTexts(alive)));
+                },
+            .failed = [setApplying](const std::exception_ptr &) { setApplying(false); } });
+    co_return;
 }
 
 QCoro::Task<void> editCompanyDefaultTerms(QWidget *page, state::Scope &scope)

@@ -1,7 +1,5 @@
 #include "presentation/features/quotes/quote_page/terms/terms_editor_flow.h"
 
-#include "core/errors/error_messages.h"
-#include "core/tasks/run_for_owner.h"
 #include "core/utils/provider_future.h"
 #include "data/datasources/quotes/quote_requests.h"
 #include "data/models/billing/invoice_settings.h"
@@ -11,8 +9,8 @@
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/settings/company_settings_holders.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/features/quotes/quote_list/quotes_notifier.h"
@@ -42,33 +40,32 @@ QCoro::Task<QString> companyInvoicingText(state::Scope &scope, AppLocalizations 
     co_return texts::invoicingDefaultSingle(l10n);
 }
 
-/// Saves the dialog's terms; the dialog closes only once the quote took them.
-QCoro::Task<void> saveEditedTerms(
+/// Saves the dialog's terms; the dialog closes only once the quote took them, and stays with
+/// what was typed, for another try, when the save failed.
+void saveEditedTerms(
     QPointer<QuoteTermsEditorDialog> dialog, QWidget *page, state::Scope &scope, Quote quote)
 {
-    const QPointer<QWidget> alive(page);
     const QuoteChanges changes
         = termsEditorChanges(dialog->draft(), quote, DateTime::currentLocal());
+    const std::shared_ptr<QuotesNotifier> quotes = scope.notifier(quotesProvider);
     dialog->setSaving(true);
-    std::exception_ptr failure;
-    try {
-        co_await scope.notifier(quotesProvider)->updateQuote(quote.id, changes);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
-        co_return;
-    if (failure) {
-        // The dialog stays with what was typed, for another try.
-        if (dialog)
-            dialog->setSaving(false);
-        SnackBarHelper::showError(page, friendlyErrorMessage(failure));
-        co_return;
-    }
-    if (dialog)
-        dialog->accept();
-    scope.invalidate(quoteDetailProvider(quote.id));
-    SnackBarHelper::showSuccess(page, texts::paymentTermsUpdated(pageTexts(page)));
+    const QPointer<QWidget> alive(page);
+    runAction(page,
+        [quotes, id = quote.id, changes]() -> QCoro::Task<void> {
+            co_await quotes->updateQuote(id, changes);
+        },
+        { .done =
+                [dialog, alive] {
+                    if (dialog)
+                        dialog->accept();
+                    SnackBarHelper::showSuccess(
+                        alive, texts::paymentTermsUpdated(pageTexts(alive)));
+                },
+            .failed =
+                [dialog](const std::exception_ptr &) {
+                    if (dialog)
+                        dialog->setSaving(false);
+                } });
 }
 
 } // namespace
@@ -88,12 +85,8 @@ QCoro::Task<void> editQuotePaymentTerms(
     TermsEditorDraft draft = TermsEditorDraft::of(quote, terms);
     QPointer<QuoteTermsEditorDialog> dialog = new QuoteTermsEditorDialog(std::move(draft),
         { .texts = terms, .total = quote.total, .companyInvoicing = invoicing }, page->window());
-    QObject::connect(
-        dialog, &QuoteTermsEditorDialog::saveRequested, dialog, [dialog, page, &scope, quote] {
-            runForOwner(page, [dialog, page, &scope, quote] {
-                return saveEditedTerms(dialog, page, scope, quote);
-            });
-        });
+    QObject::connect(dialog, &QuoteTermsEditorDialog::saveRequested, dialog,
+        [dialog, page, &scope, quote] { saveEditedTerms(dialog, page, scope, quote); });
     dialog->open();
     auto closed = DialogClosed(dialog.data());
     co_await std::move(closed);

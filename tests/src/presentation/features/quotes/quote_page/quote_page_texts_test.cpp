@@ -1,8 +1,8 @@
 #include "data/models/quotes/quote.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/quotes/quote_totals.h"
-#include "presentation/features/quotes/quote_page/quote_acceptance.h"
-#include "presentation/features/quotes/quote_page/quote_line_texts.h"
+#include "presentation/features/quotes/quote_page/decisions/quote_acceptance.h"
+#include "presentation/features/quotes/quote_page/lines/quote_line_texts.h"
 #include "presentation/features/quotes/quote_page/quote_page_layout.h"
 
 #include <gtest/gtest.h>

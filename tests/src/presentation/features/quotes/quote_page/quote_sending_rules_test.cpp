@@ -3,12 +3,12 @@
 #include "data/models/quotes/quote_line_item.h"
 #include "data/models/team/team_member.h"
 #include "l10n/app_localizations.h"
-#include "presentation/features/quotes/quote_page/quick_payment_terms.h"
-#include "presentation/features/quotes/quote_page/quote_approval_flows.h"
+#include "presentation/features/quotes/quote_page/decisions/quote_approval_flows.h"
+#include "presentation/features/quotes/quote_page/decisions/quote_supersede_terms.h"
+#include "presentation/features/quotes/quote_page/lines/quote_unpriced_banner.h"
 #include "presentation/features/quotes/quote_page/quote_bill_to_card.h"
 #include "presentation/features/quotes/quote_page/quote_cents.h"
-#include "presentation/features/quotes/quote_page/quote_supersede_terms.h"
-#include "presentation/features/quotes/quote_page/quote_unpriced_banner.h"
+#include "presentation/features/quotes/quote_page/terms/quick_payment_terms.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,60 @@
+#include "presentation/features/quotes/quote_page/decisions/quote_supersede_terms.h"
+
+#include "core/utils/number_text.h"
+#include "data/models/quotes/quote.h"
+#include "presentation/features/quotes/quote_page/quote_cents.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace {
+
+std::optional<double> paymentNumber(const nlohmann::ordered_json &existing, const char *key)
+{
+    const auto found = existing.find(key);
+    if (found == existing.end())
+        return std::nullopt;
+    return numbertext::lenientReal(*found);
+}
+
+} // namespace
+
+double SupersedePayment::overpayment() const
+{
+    return overpaid() ? roundToCents(*netPaid - *newTotal) : 0;
+}
+
+double SupersedePayment::remaining() const
+{
+    if (!hasAmounts())
+        return 0;
+    return std::clamp(roundToCents(*newTotal - *netPaid), 0.0, std::max(0.0, *newTotal));
+}
+
+SupersedePayment supersedePaymentFrom(const std::optional<nlohmann::ordered_json> &existing)
+{
+    if (!existing || !existing->is_object())
+        return {};
+    SupersedePayment payment;
+    payment.netPaid = paymentNumber(*existing, "net_paid");
+    payment.newTotal = paymentNumber(*existing, "new_total");
+    const auto currency = existing->find("currency");
+    if (currency != existing->end() && currency->is_string())
+        payment.currency = QString::fromStdString(currency->get<std::string>());
+    return payment;
+}
+
+std::optional<Quote> acceptedQuoteReplacedBy(const Quote &quote, const QList<Quote> &quotes)
+{
+    static const QList<QuoteStatus> kReplacing { QuoteStatus::Draft, QuoteStatus::Sent,
+        QuoteStatus::Superseded };
+    if (!kReplacing.contains(quote.status))
+        return std::nullopt;
+    for (const Quote &other : quotes) {
+        if (other.id != quote.id && other.projectId == quote.projectId
+            && other.status == QuoteStatus::Accepted)
+            return other;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,107 @@
+#include "presentation/features/quotes/quote_page/send/quote_email_flow.h"
+
+#include "core/utils/debug_log.h"
+#include "core/utils/provider_future.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/company/document_templates_provider.h"
+#include "presentation/common/email/communication_logs_provider.h"
+#include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/features/quotes/quote_list/quotes_notifier.h"
+#include "presentation/features/quotes/quote_page/send/quote_delivery.h"
+#include "presentation/features/quotes/quote_page/send/quote_email_dialog.h"
+#include "presentation/features/quotes/quote_page/send/quote_email_preview_reply.h"
+#include "presentation/features/quotes/quote_page/send/quote_send_confirmations.h"
+#include "presentation/features/quotes/quote_page/send/quote_sending_step.h"
+
+#include "state/container.h"
+
+#include <QPointer>
+
+#include <nlohmann/json.hpp>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// The company's quote templates; none when they cannot be read.
+QCoro::Task<QList<DocumentTemplate>> emailTemplates(state::Scope &scope)
+{
+    try {
+        co_return co_await readProviderFuture(
+            scope, documentTemplatesProvider(DocumentTemplateType::Quote));
+    } catch (const std::exception &error) {
+        debugLog(u"No quote templates for the e-mail: "_s + QString::fromUtf8(error.what()));
+    }
+    co_return QList<DocumentTemplate> {};
+}
+
+/// The client's contacts on file, from one preview of the e-mail; none when it fails.
+QCoro::Task<QList<RecipientContact>> emailContacts(state::Scope &scope, QString quoteId)
+{
+    QuoteEmailPreviewRequest request;
+    request.type = u"send_to_client"_s;
+    try {
+        const nlohmann::ordered_json reply
+            = co_await scope.notifier(quotesProvider)->quoteEmailPreview(quoteId, request);
+        co_return recipientContactsFrom(&quoteEmailPreviewBody(reply));
+    } catch (const std::exception &error) {
+        debugLog(u"No contacts on file for the e-mail: "_s + QString::fromUtf8(error.what()));
+    }
+    co_return QList<RecipientContact> {};
+}
+
+/// The document built anew, with the company's settings read again; none when it fails.
+QCoro::Task<std::optional<QuoteAttachedPdf>> freshEmailPdf(
+    state::Scope &scope, AppLocalizations l10n, Quote quote, PdfExportChoices choices)
+{
+    try {
+        const QuotePdfBuildResult built
+            = co_await buildQuoteEmailPdf(scope, std::move(l10n), quote, choices, true);
+        co_return QuoteAttachedPdf { built.bytes, built.fileName, choices.pricingMode };
+    } catch (const std::exception &error) {
+        debugLog(u"Could not build the quote's PDF: "_s + QString::fromUtf8(error.what()));
+    }
+    co_return std::nullopt;
+}
+
+} // namespace
+
+QCoro::Task<void> sendQuoteByEmail(QWidget *page, state::Scope &scope, Quote quote)
+{
+    const QPointer<QWidget> alive(page);
+    QuoteEmailSetup setup;
+    setup.settings = co_await readSendingPdfSettings(scope, true);
+    setup.templates = co_await emailTemplates(scope);
+    setup.contacts = co_await emailContacts(scope, quote.id);
+    setup.quote = quote;
+    if (!alive)
+        co_return;
+    QPointer<QuoteEmailDialog> dialog
+        = new QuoteEmailDialog(scope, std::move(setup), page->window());
+    dialog->open();
+    auto closing = DialogClosed(dialog.data());
+    co_await std::move(closing);
+    if (!dialog)
+        co_return;
+    const bool send = dialog->result() == QuoteEmailDialog::Send;
+    const QuoteSending sending = dialog->sending();
+    const bool attach = dialog->attachesPdf();
+    const PdfExportChoices choices = dialog->choices();
+    dialog->deleteLater();
+    if (!send || !alive)
+        co_return;
+    QuoteAttachedPdfBuild buildPdf;
+    if (attach)
+        buildPdf = [&scope, l10n = pageTexts(page), quote, choices] {
+            return freshEmailPdf(scope, l10n, quote, choices);
+        };
+    if (!co_await sendQuoteFromPage(page, scope, quote.id, sending, std::move(buildPdf)))
+        co_return;
+    // Kept: the send is heard by the readers of quotes and projects; the e-mail it logs is
+    // not, and the project's log shows it.
+    if (!quote.projectId.isEmpty())
+        scope.invalidate(projectEmailLogsProvider(quote.projectId));
+    showQuoteSentConfirmation(page, scope, texts::quoteSentSuccessfully(pageTexts(page)));
+}

@@ -1,0 +1,112 @@
+#include "presentation/features/quotes/quote_page/send/quote_recipient_fields.h"
+
+#include "core/utils/email_rule.h"
+#include "data/models/quotes/quote.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/common_actions.h"
+#include "presentation/common/email/email_cc_field.h"
+#include "presentation/common/widgets/layout_clearing.h"
+
+#include "ui/text_field.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+QuoteRecipientFields::QuoteRecipientFields(state::Scope &scope, const Quote &quote, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    const std::optional<Client> &client = quote.project ? quote.project->client : std::nullopt;
+    // The same word in every language.
+    _recipient = new ui::TextField(u"Email"_s);
+    _recipient->setObjectName(u"sendQuoteRecipient"_s);
+    _recipient->setPrefixIcon(u"email"_s);
+    _recipient->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+    _recipient->setText(client && client->email ? *client->email : QString());
+    connect(_recipient, &ui::TextField::textChanged, this, [this](const QString &text) {
+        const AppLocalizations l10n = pageTexts(this);
+        const QString trimmed = text.trimmed();
+        _recipient->setErrorText(trimmed.isEmpty() ? texts::pleaseEnterEmail(l10n)
+                : isEmailAddress(trimmed)          ? QString()
+                                                   : texts::pleaseEnterValidEmail(l10n));
+    });
+    column->addWidget(_recipient);
+    _ccHolder = new QWidget(this);
+    _ccBox = new QVBoxLayout(_ccHolder);
+    _ccBox->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(_ccHolder);
+    refresh();
+}
+
+void QuoteRecipientFields::setContacts(QList<RecipientContact> contacts)
+{
+    _contacts = std::move(contacts);
+    refresh();
+}
+
+QString QuoteRecipientFields::recipient() const
+{
+    return _recipient->text().trimmed();
+}
+
+bool QuoteRecipientFields::validate()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const QString to = recipient();
+    if (to.isEmpty() || !isEmailAddress(to)) {
+        _recipient->setErrorText(
+            to.isEmpty() ? texts::pleaseEnterEmail(l10n) : texts::pleaseEnterValidEmail(l10n));
+        _recipient->lineEdit()->setFocus();
+        return false;
+    }
+    const bool copiesValid
+        = std::ranges::all_of(_cc, [](const QString &cc) { return isEmailAddress(cc.trimmed()); });
+    if (!copiesValid) {
+        _recipient->setErrorText(texts::pleaseEnterValidEmail(l10n));
+        return false;
+    }
+    return true;
+}
+
+void QuoteRecipientFields::refresh()
+{
+    deleteLayoutItems(_ccBox);
+    const QPointer<QuoteRecipientFields> self(this);
+    _ccBox->addWidget(new EmailCcField(
+        _scope, _cc,
+        [self](const QStringList &cc) {
+            if (!self)
+                return;
+            self->_cc = cc;
+            QMetaObject::invokeMethod(self, &QuoteRecipientFields::refresh, Qt::QueuedConnection);
+        },
+        _ccHolder));
+    if (_contacts.isEmpty())
+        return;
+    _ccBox->addWidget(new ContactPickList(
+        _contacts, _recipient->text(), _cc,
+        [self](const QString &email) {
+            if (!self)
+                return;
+            self->_recipient->setText(email);
+            self->_cc.removeIf([&email](const QString &cc) {
+                return cc.compare(email, Qt::CaseInsensitive) == 0;
+            });
+            QMetaObject::invokeMethod(self, &QuoteRecipientFields::refresh, Qt::QueuedConnection);
+        },
+        [self](const QString &email) {
+            if (!self)
+                return;
+            self->_cc.append(email);
+            QMetaObject::invokeMethod(self, &QuoteRecipientFields::refresh, Qt::QueuedConnection);
+        },
+        _ccHolder));
+}

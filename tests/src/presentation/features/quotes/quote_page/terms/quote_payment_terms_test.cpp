@@ -1,0 +1,177 @@
+#include "../quote_page_fixture.h"
+
+#include "ui/segmented_button.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quotedetailscreentest {
+
+/// The terms card and its dialogs on the page of the fixture's draft (total 1890, no terms).
+class QuotePaymentTerms : public QuoteDetailScreens {
+protected:
+    QString pricingPath()
+    {
+        return u"/companies/"_s + container.read(authProvider).user->company->id
+            + u"/pricing/settings"_s;
+    }
+
+    Json pricing()
+    {
+        return testsupport::awaitTask(
+            container.read(apiClientProvider)->get(pricingPath(), {}, http::RequestOptions {}))
+            .data["data"];
+    }
+
+    void chooseSegment(const QString &name, int index)
+    {
+        ui::SegmentedButton *segments = nullptr;
+        ASSERT_TRUE(
+            testsupport::waitUntil([&] { return segments = shown<ui::SegmentedButton>(name); }));
+        QTest::mouseClick(segments, Qt::LeftButton, {}, segments->itemRect(index).center());
+    }
+};
+
+TEST_F(QuotePaymentTerms, ADraftTakesTheCompanyDefaultsOnceByItself)
+{
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(pricingPath(),
+                Json { { "default_payment_type", "custom" }, { "default_deposit_required", true },
+                    { "default_deposit_percentage", 30 }, { "default_payment_auto_apply", true },
+                    { "default_payment_description", "30% on approval\n\nRest on delivery" } }));
+    openQuote();
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return shown<QLabel>(u"quoteTermsKind"_s) != nullptr; }));
+    const Json quote = fetchQuote();
+    EXPECT_EQ(quote["payment_terms"], "custom");
+    EXPECT_EQ(quote["deposit_percentage"], 30);
+    // 30 % of the total of 1890, to the cent.
+    EXPECT_EQ(quote["deposit_amount"], 567);
+    EXPECT_EQ(shown<QLabel>(u"quoteTermsKind"_s)->text(), u"Custom"_s);
+    EXPECT_EQ(shownTexts(u"quoteTermsBreakdownLine"_s),
+        (QStringList { u"30% on approval"_s, u"Rest on delivery"_s }));
+    renderSettled(u"quote-terms-card"_s);
+}
+
+// Only a draft takes the defaults by itself: a quote past it that has no terms keeps asking
+// for them, as it cannot be sent again or ordered without.
+TEST_F(QuotePaymentTerms, AnAcceptedQuoteWithoutTermsAsksForThem)
+{
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->put(pricingPath(),
+                                   Json { { "default_payment_type", "cash" },
+                                       { "default_payment_auto_apply", true } }));
+    post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
+    openQuote();
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        auto *missing = shown<QLabel>(u"quoteTermsMissing"_s);
+        return missing && missing->text() == u"Define payment terms before sending"_s;
+    }));
+    EXPECT_FALSE(shown<QWidget>(u"quoteTermsApplying"_s));
+    const Json quote = fetchQuote();
+    EXPECT_EQ(quote["status"], "accepted");
+    EXPECT_TRUE(quote.value("payment_terms", Json()).is_null()) << quote["payment_terms"].dump();
+}
+
+TEST_F(QuotePaymentTerms, TheEditorSavesInstalmentsThatShareTheBalance)
+{
+    openQuote();
+    click(u"quoteTermsAdd"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"quoteTermsEditor"_s); }));
+    chooseSegment(u"quoteTermsEditorKind"_s, 2);
+    click(u"quoteTermsEditorAdd"_s);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return shown<QWidget>(u"quoteTermsEditorInstalment1"_s) != nullptr; }));
+    renderDialog(u"quoteTermsEditor"_s, u"quote-terms-editor"_s);
+    click(u"quoteTermsEditorSave"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !shown<QWidget>(u"quoteTermsEditor"_s); }));
+    const Json quote = fetchQuote();
+    EXPECT_EQ(quote["payment_terms"], "installments");
+    EXPECT_EQ(quote["installments_count"], 2);
+    // Half of 1890 is the deposit; the other 945 in two parts, the odd cent on the last.
+    EXPECT_EQ(quote["deposit_amount"], 945);
+    ASSERT_EQ(quote["installments_schedule"].size(), 2u);
+    EXPECT_EQ(quote["installments_schedule"][0]["amount"], 472.5);
+    EXPECT_EQ(quote["installments_schedule"][1]["amount"], 472.5);
+    const QString description
+        = QString::fromStdString(quote["payment_terms_description"].get<std::string>());
+    EXPECT_TRUE(description.startsWith(u"Deposit Amount: $945.00\nInstallment 1: $472.50 ("_s))
+        << description.toStdString();
+}
+
+TEST_F(QuotePaymentTerms, ARefusedSaveKeepsTheEditorWithItsValues)
+{
+    openQuote();
+    click(u"quoteTermsAdd"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"quoteTermsEditor"_s); }));
+    chooseSegment(u"quoteTermsEditorKind"_s, 2);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return shown<QWidget>(u"quoteTermsEditorInstalment0"_s) != nullptr; }));
+    // The quote is gone meanwhile, so the backend refuses the terms.
+    testsupport::awaitTask(
+        container.read(apiClientProvider)->deleteRequest(u"/quotes/"_s + quoteId));
+    click(u"quoteTermsEditorSave"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        auto *save = shown<QAbstractButton>(u"quoteTermsEditorSave"_s);
+        return save && save->isEnabled() && notice().size() > 0;
+    }));
+    EXPECT_TRUE(shown<QWidget>(u"quoteTermsEditor"_s));
+    EXPECT_TRUE(shown<QWidget>(u"quoteTermsEditorInstalment0"_s));
+}
+
+TEST_F(QuotePaymentTerms, TheCompanyDefaultsAreSetFromTheCard)
+{
+    openQuote();
+    click(u"quoteTermsConfigure"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"defaultTermsDialog"_s); }));
+    EXPECT_FALSE(shown<QWidget>(u"defaultTermsSave"_s)->isEnabled());
+    chooseSegment(u"defaultTermsKind"_s, 0);
+    click(u"defaultTermsPresetFormal"_s);
+    renderDialog(u"defaultTermsDialog"_s, u"quote-default-terms"_s);
+    click(u"defaultTermsSave"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return pricing().contains("deposit_workflow_mode"); }));
+    const Json settings = pricing();
+    EXPECT_EQ(settings["default_payment_type"], "cash");
+    EXPECT_EQ(settings["deposit_workflow_mode"], "strict");
+    EXPECT_EQ(settings["prompt_contract_before_order"], true);
+    EXPECT_EQ(settings["default_deposit_percentage"], nullptr);
+}
+
+// The card, the editor, the company's defaults and the order's confirmation, read in the other
+// two languages, light and dark.
+TEST_F(QuotePaymentTerms, ReadInEachLanguage)
+{
+    post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
+    for (const char *language : { "pt_BR", "es" }) {
+        delete window;
+        window = nullptr;
+        const QString suffix = QString::fromLatin1(language);
+        openQuote(1280, 720, QLocale(suffix));
+        renderSettled(u"quote-terms-card-"_s + suffix);
+        click(u"quoteTermsAdd"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"quoteTermsEditor"_s); }));
+        renderDialog(u"quoteTermsEditor"_s, u"quote-terms-editor-"_s + suffix);
+        click(u"quoteTermsEditorCancel"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return !shown<QWidget>(u"quoteTermsEditor"_s); }));
+        click(u"quoteTermsConfigure"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"defaultTermsDialog"_s); }));
+        chooseSegment(u"defaultTermsKind"_s, 1);
+        renderDialog(u"defaultTermsDialog"_s, u"quote-default-terms-"_s + suffix);
+        click(u"defaultTermsCancel"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return !shown<QWidget>(u"defaultTermsDialog"_s); }));
+        clickCard(u"quoteAction_createOrder"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"createOrderDialog"_s); }));
+        renderDialog(u"createOrderDialog"_s, u"quote-create-order-"_s + suffix);
+        click(u"createOrderCancel"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return !shown<QWidget>(u"createOrderDialog"_s); }));
+    }
+}
+
+} // namespace quotedetailscreentest
