@@ -1433,3 +1433,8 @@ QString ApiConstants::dailyRouteStopAction(
 {
     return dailyRouteStop(routeId, stopId) + u'/' + action;
 }
+
+QString ApiConstants::paymentMethods()
+{
+    return u"/payment-methods"_s;
+}

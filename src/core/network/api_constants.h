@@ -344,4 +344,5 @@ public:
     static QString trashList(const QString &type);
     static QString trashDeleters(const QString &type);
     static QString trashRestore(const QString &type, const QString &itemId);
+    static QString paymentMethods();
 };
