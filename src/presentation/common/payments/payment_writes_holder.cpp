@@ -14,6 +14,9 @@
 
 #include <cmath>
 
+// Kept: no reads(...): the holder's state is nothing read, so no change notice has anything
+// to rebuild; what its writes change reloads through the notices they send.
+
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 

@@ -3,6 +3,9 @@
 #include "data/repositories/accounting/quickbooks_repository.h"
 #include "data/repositories/accounting/quickbooks_repository_provider.h"
 
+// Kept: no reads(...): the holder's state is nothing read, so no change notice has anything
+// to rebuild; what its writes change reloads through the notices they send.
+
 QCoro::Task<> QuickBooksWritesHolder::importProjectDocument(
     QString projectId, QString entity, QString quickBooksId)
 {

@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+// Kept: no reads(...): the holder's state is nothing read, so no change notice has anything
+// to rebuild; what its writes change reloads through the notices they send.
+
 QCoro::Task<> TaskWritesHolder::createTask(nlohmann::ordered_json fields)
 {
     const auto tasks = read(taskRepositoryProvider);
