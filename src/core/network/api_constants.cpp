@@ -2448,3 +2448,8 @@ QString ApiConstants::smsSandboxVerifiedNumbers(const QString &companyId)
 {
     return smsSettings(companyId) + u"/sandbox/verified-numbers"_s;
 }
+
+QString ApiConstants::paymentMethods()
+{
+    return u"/payment-methods"_s;
+}

@@ -353,6 +353,7 @@ public:
     static QString discountPresets();
     static QString invoiceDefaults();
     static QString payments();
+    static QString paymentMethods();
     static QString invoiceStats();
     static QString paymentStats();
     static QString qbPaymentsStatus();

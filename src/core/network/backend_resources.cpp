@@ -89,6 +89,12 @@ const std::vector<PathResources> &table()
         { { u"email-logs"_s }, { res::emailLogs } },
         { { u"checklist-items"_s }, { res::activities } },
         { { u"install-sign-offs"_s }, { res::activities } },
+        { { u"payment-methods"_s }, { res::companyPaymentMethods } },
+        { { u"payment-gateways"_s }, { res::paymentGateways } },
+        // Testing a gateway's credentials stores nothing.
+        { { u"payment-gateways"_s, u"*"_s, u"test"_s }, {} },
+        { { u"quickbooks"_s, u"disconnect"_s }, { res::quickBooksConnection } },
+        { { u"quickbooks"_s, u"settings"_s }, { res::quickBooksConnection } },
     };
     return rows;
 }

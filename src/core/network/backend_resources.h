@@ -48,6 +48,11 @@ inline const QString layouts = QStringLiteral("layouts");
 inline const QString designTime = QStringLiteral("design-time");
 // The log of the e-mails sent, written by custom sends and resends.
 inline const QString emailLogs = QStringLiteral("email-logs");
+// The company's own payment methods (cash, check, card...), not a client's saved cards.
+inline const QString companyPaymentMethods = QStringLiteral("company-payment-methods");
+inline const QString paymentGateways = QStringLiteral("payment-gateways");
+// Whether the company is connected to QuickBooks, and how.
+inline const QString quickBooksConnection = QStringLiteral("quickbooks-connection");
 
 } // namespace backendresource
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/models/accounting/quickbooks_payment_link.h"
+
 #include <nlohmann/json.hpp>
 
 #include <QList>
@@ -25,15 +27,6 @@ struct SyncHistoryFilter {
     std::optional<QuickBooksSyncType> syncType;
     std::optional<QuickBooksSyncDirection> direction;
     std::optional<QuickBooksSyncStatus> status;
-};
-
-// The QuickBooks payment a payment or an instalment is linked to; the details are sent only
-// when given.
-struct QuickBooksPaymentLink {
-    std::optional<double> amount;
-    std::optional<QString> docNumber;
-    std::optional<QString> paymentDate;
-    std::optional<QString> paymentMethod;
 };
 
 // A QuickBooks customer to import as a client; the optional values are sent only when given.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/utils/date_time.h"
+#include "data/models/quotes/manual_deposit.h"
 #include "data/models/quotes/quote.h"
 
 #include <QByteArray>
@@ -167,18 +168,6 @@ struct QuotePdfShare {
     std::optional<DateTime> validUntil; // sent as its calendar date
 
     bool operator==(const QuotePdfShare &) const = default;
-};
-
-/// A deposit paid outside the payment gateways.
-struct ManualDeposit {
-    double amount = 0;
-    QString paymentMethod;
-    DateTime paymentDate; // sent as its calendar date
-    bool exportToQuickBooks = false;
-    std::optional<QString> referenceNumber;
-    std::optional<QString> notes;
-
-    bool operator==(const ManualDeposit &) const = default;
 };
 
 /// The terms of the order made from an accepted quote.

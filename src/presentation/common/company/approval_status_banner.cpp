@@ -6,8 +6,6 @@
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/repositories/company/company_repository.h"
-#include "data/repositories/company/company_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activity_types_back_office.h"
@@ -15,6 +13,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/company_profile_team_approval.h"
 #include "l10n/texts/company_roles_schedules.h"
+#include "presentation/common/company/company_approval_holder.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/colors/alert_colors.h"
@@ -276,15 +275,11 @@ QCoro::Task<> ApprovalStatusBanner::resubmitForApproval(QString companyId)
 {
     QPointer<ApprovalStatusBanner> self(this);
     SnackBarHelper::showInfo(this, texts::resubmitting(pageTexts(this)), kProgressDuration);
-    const auto repository = _scope.read(companyRepositoryProvider);
-    const auto session = _scope.notifier(authProvider);
+    const auto approval = _scope.notifier(companyApprovalProvider);
     std::exception_ptr failure;
     try {
-        const Company company = co_await repository->resubmitForApproval(companyId);
-        session->updateCompanyFromModel(company);
-        // The session keeps the membership's review status through that copy; only a reload
-        // brings the status the resubmission set.
-        co_await session->refreshUserSilently();
+        auto resubmitting = approval->resubmitForApproval(companyId);
+        co_await std::move(resubmitting);
     } catch (...) {
         failure = std::current_exception();
     }

@@ -24,3 +24,15 @@ void runAction(QWidget *owner, std::function<QCoro::Task<void>()> work, ActionRe
                 failed(failure);
         });
 }
+
+QCoro::Task<bool> awaitAction(QWidget *owner, QCoro::Task<void> work)
+{
+    QPointer<QWidget> page(owner);
+    try {
+        co_await std::move(work);
+    } catch (...) {
+        SnackBarHelper::showApiError(page, std::current_exception());
+        co_return false;
+    }
+    co_return true;
+}

@@ -44,3 +44,24 @@ void runAction(QWidget *owner, std::function<QCoro::Task<Result>()> work,
                             },
             .failed = std::move(failed) });
 }
+
+/// The same for a write that a longer flow goes on from (a picker that closes its sheet once
+/// the link is made): awaits `work` and answers whether it went through. A failure is shown in
+/// the one failure text, unless `owner` is gone.
+QCoro::Task<bool> awaitAction(QWidget *owner, QCoro::Task<void> work);
+
+/// As above, for a step whose result the flow needs; empty when it failed.
+template <typename Result>
+QCoro::Task<std::optional<Result>> awaitAction(QWidget *owner, QCoro::Task<Result> work)
+{
+    std::optional<Result> result;
+    auto keeping
+        = [](QCoro::Task<Result> running, std::optional<Result> *into) -> QCoro::Task<void> {
+        into->emplace(co_await std::move(running));
+    }(std::move(work), &result);
+    auto awaited = awaitAction(owner, std::move(keeping));
+    if (!co_await std::move(awaited))
+        co_return std::nullopt;
+    std::optional<Result> kept = std::move(result);
+    co_return kept;
+}

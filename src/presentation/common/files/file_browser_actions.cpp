@@ -1,11 +1,8 @@
 #include "presentation/common/files/file_browser_actions.h"
 
-#include "core/tasks/run_for_owner.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/file_download_helper.h"
-#include "data/repositories/projects/crm_repository.h"
-#include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
@@ -13,11 +10,13 @@
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/files/document_details_dialog.h"
 #include "presentation/common/files/file_opening.h"
 #include "presentation/common/files/folder_picker_dialog.h"
 #include "presentation/common/files/open_outside.h"
+#include "presentation/common/files/project_file_writes_holder.h"
 #include "presentation/common/files/project_files_section.h"
 #include "presentation/common/files/stored_file_fetch.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
@@ -102,22 +101,17 @@ bool FileBrowserActions::showsPortal() const
 void FileBrowserActions::send(
     std::function<QCoro::Task<>()> request, QString success, std::function<void()> after)
 {
-    runForOwner(
-        this,
-        [self = QPointer(this), request = std::move(request), success = std::move(success),
-            after = std::move(after)]() -> QCoro::Task<> {
-            co_await request();
+    if (!_section)
+        return;
+    runAction(_section, std::move(request),
+        { .done = [self = QPointer(this), success = std::move(success), after = std::move(after)] {
             if (!self || !self->_section)
-                co_return;
+                return;
             if (after)
                 after();
             if (!success.isEmpty())
                 SnackBarHelper::showSuccess(self->_section, success);
-        },
-        [self = QPointer(this)](const std::exception_ptr &failure) {
-            if (self && self->_section)
-                SnackBarHelper::showApiError(self->_section, failure);
-        });
+        } });
 }
 
 void FileBrowserActions::showFileOptions(const ProjectFile &file)
@@ -204,12 +198,12 @@ void FileBrowserActions::createFolder()
             .confirmLabel = texts::create(l10n) });
     if (!name || name->isEmpty() || !_section)
         return;
-    const auto repository = _scope.read(crmRepositoryProvider);
+    const auto writes = _scope.notifier(projectFileWritesProvider);
     const FileOwner owner = _section->owner().key();
     const std::optional<QString> parent = _section->path().currentFolderId;
     send(
-        [repository, owner, name = *name, parent]() -> QCoro::Task<> {
-            co_await repository->createProjectFolder(owner, name, parent);
+        [writes, owner, name = *name, parent]() -> QCoro::Task<> {
+            co_await writes->createProjectFolder(owner, name, parent);
         },
         texts::folderCreated(l10n));
 }
@@ -226,12 +220,12 @@ void FileBrowserActions::renameFile(const ProjectFile &file)
             .confirmLabel = texts::save(l10n) });
     if (!name || name->isEmpty() || *name == file.name || !_section)
         return;
-    const auto repository = _scope.read(crmRepositoryProvider);
+    const auto writes = _scope.notifier(projectFileWritesProvider);
     const FileOwner owner = _section->owner().key();
     // Built before the request: GCC destroys a braced temporary of a co_await twice.
     const ProjectFileUpdate update { .fileId = file.id, .name = *name };
-    send([repository, owner, update]() -> QCoro::Task<> {
-        co_await repository->updateProjectFile(owner, update);
+    send([writes, owner, update]() -> QCoro::Task<> {
+        co_await writes->updateProjectFile(owner, update);
     });
 }
 
@@ -248,13 +242,13 @@ void FileBrowserActions::editFileNotes(const ProjectFile &file)
             .multiline = true });
     if (!notes || !_section)
         return;
-    const auto repository = _scope.read(crmRepositoryProvider);
+    const auto writes = _scope.notifier(projectFileWritesProvider);
     const FileOwner owner = _section->owner().key();
     ProjectFileUpdate update { .fileId = file.id };
     update.notesChange = notes->isEmpty() ? FileNotesChange::Clear : FileNotesChange::Set;
     update.notes = *notes;
-    send([repository, owner, update]() -> QCoro::Task<> {
-        co_await repository->updateProjectFile(owner, update);
+    send([writes, owner, update]() -> QCoro::Task<> {
+        co_await writes->updateProjectFile(owner, update);
     });
 }
 
@@ -271,13 +265,13 @@ void FileBrowserActions::moveFile(const ProjectFile &file)
         SnackBarHelper::showWarning(_section, texts::cannotMoveToSameFolder(l10n));
         return;
     }
-    const auto repository = _scope.read(crmRepositoryProvider);
+    const auto writes = _scope.notifier(projectFileWritesProvider);
     const FileOwner owner = _section->owner().key();
     const ProjectFileUpdate update {
         .fileId = file.id, .folderId = folderOfChoice(*choice), .setFolderId = true
     };
-    send([repository, owner,
-             update]() -> QCoro::Task<> { co_await repository->updateProjectFile(owner, update); },
+    send([writes, owner,
+             update]() -> QCoro::Task<> { co_await writes->updateProjectFile(owner, update); },
         texts::fileMoved(l10n));
 }
 
@@ -286,11 +280,11 @@ void FileBrowserActions::setFileClientVisibility(const ProjectFile &file, bool v
     if (!_section)
         return;
     const AppLocalizations l10n = AppLocalizations::of(_section);
-    const auto repository = _scope.read(crmRepositoryProvider);
+    const auto writes = _scope.notifier(projectFileWritesProvider);
     const FileOwner owner = _section->owner().key();
     const ProjectFileUpdate update { .fileId = file.id, .clientVisible = visible };
-    send([repository, owner,
-             update]() -> QCoro::Task<> { co_await repository->updateProjectFile(owner, update); },
+    send([writes, owner,
+             update]() -> QCoro::Task<> { co_await writes->updateProjectFile(owner, update); },
         visible ? texts::sharedInClientPortal(l10n) : texts::hiddenFromClientPortal(l10n));
 }
 
@@ -301,7 +295,7 @@ void FileBrowserActions::editFileDetails(const ProjectFile &file)
     const std::optional<DocumentDetails> details = DocumentDetailsDialog::ask(_section, file);
     if (!details || !_section)
         return;
-    const auto repository = _scope.read(crmRepositoryProvider);
+    const auto writes = _scope.notifier(projectFileWritesProvider);
     const FileOwner owner = _section->owner().key();
     ProjectFileUpdate update { .fileId = file.id };
     update.category = details->category;
@@ -309,8 +303,8 @@ void FileBrowserActions::editFileDetails(const ProjectFile &file)
     if (details->expiresOn)
         update.expiresAt = DateTime::parse(details->expiresOn->toString(Qt::ISODate));
     update.setExpiresAt = true;
-    send([repository, owner, update]() -> QCoro::Task<> {
-        co_await repository->updateProjectFile(owner, update);
+    send([writes, owner, update]() -> QCoro::Task<> {
+        co_await writes->updateProjectFile(owner, update);
     });
 }
 
@@ -330,12 +324,10 @@ void FileBrowserActions::deleteFile(const ProjectFile &file)
         texts::deleteFile(l10n), texts::deleteFileConfirmation(l10n, displayNameOf(file)));
     if (confirmed != true || !_section)
         return;
-    const auto repository = _scope.read(crmRepositoryProvider);
+    const auto writes = _scope.notifier(projectFileWritesProvider);
     const FileOwner owner = _section->owner().key();
-    send(
-        [repository, owner, id = file.id]() -> QCoro::Task<> {
-            co_await repository->deleteProjectFile(owner, id);
-        },
+    send([writes, owner,
+             id = file.id]() -> QCoro::Task<> { co_await writes->deleteProjectFile(owner, id); },
         texts::fileDeleted(l10n));
 }
 
@@ -362,11 +354,11 @@ void FileBrowserActions::renameFolder(const ProjectFolder &folder)
             .confirmLabel = texts::save(l10n) });
     if (!name || name->isEmpty() || *name == folder.name || !_section)
         return;
-    const auto repository = _scope.read(crmRepositoryProvider);
+    const auto writes = _scope.notifier(projectFileWritesProvider);
     const FileOwner owner = _section->owner().key();
     const ProjectFolderUpdate update { .folderId = folder.id, .name = *name };
-    send([repository, owner, update]() -> QCoro::Task<> {
-        co_await repository->updateProjectFolder(owner, update);
+    send([writes, owner, update]() -> QCoro::Task<> {
+        co_await writes->updateProjectFolder(owner, update);
     });
 }
 
@@ -379,16 +371,14 @@ void FileBrowserActions::moveFolder(const ProjectFolder &folder)
     if (!choice || !_section || sameFolder(folder.parentId, *choice))
         return;
     const AppLocalizations l10n = AppLocalizations::of(_section);
-    const auto repository = _scope.read(crmRepositoryProvider);
+    const auto writes = _scope.notifier(projectFileWritesProvider);
     const FileOwner owner = _section->owner().key();
     const ProjectFolderUpdate update {
         .folderId = folder.id, .parentId = folderOfChoice(*choice), .setParentId = true
     };
     const bool onPath = _section->path().ids.contains(folder.id);
-    send(
-        [repository, owner, update]() -> QCoro::Task<> {
-            co_await repository->updateProjectFolder(owner, update);
-        },
+    send([writes, owner,
+             update]() -> QCoro::Task<> { co_await writes->updateProjectFolder(owner, update); },
         texts::folderMoved(l10n),
         [this, onPath] {
             if (onPath)
@@ -401,13 +391,11 @@ void FileBrowserActions::setFolderClientVisibility(const ProjectFolder &folder, 
     if (!_section)
         return;
     const AppLocalizations l10n = AppLocalizations::of(_section);
-    const auto repository = _scope.read(crmRepositoryProvider);
+    const auto writes = _scope.notifier(projectFileWritesProvider);
     const FileOwner owner = _section->owner().key();
     const ProjectFolderUpdate update { .folderId = folder.id, .clientVisible = visible };
-    send(
-        [repository, owner, update]() -> QCoro::Task<> {
-            co_await repository->updateProjectFolder(owner, update);
-        },
+    send([writes, owner,
+             update]() -> QCoro::Task<> { co_await writes->updateProjectFolder(owner, update); },
         visible ? texts::sharedInClientPortal(l10n) : texts::hiddenFromClientPortal(l10n));
 }
 
@@ -420,12 +408,12 @@ void FileBrowserActions::deleteFolder(const ProjectFolder &folder)
         _section, texts::deleteFolder(l10n), texts::deleteFolderConfirmation(l10n, folder.name));
     if (confirmed != true || !_section)
         return;
-    const auto repository = _scope.read(crmRepositoryProvider);
+    const auto writes = _scope.notifier(projectFileWritesProvider);
     const FileOwner owner = _section->owner().key();
     const bool onScreen = _section->path().currentFolderId == folder.id;
     send(
-        [repository, owner, id = folder.id]() -> QCoro::Task<> {
-            co_await repository->deleteProjectFolder(owner, id);
+        [writes, owner, id = folder.id]() -> QCoro::Task<> {
+            co_await writes->deleteProjectFolder(owner, id);
         },
         texts::folderDeleted(l10n),
         [this, onScreen] {

@@ -2,8 +2,6 @@
 
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/repositories/projects/crm_repository.h"
-#include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -19,6 +17,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/files/chosen_upload_files.h"
 #include "presentation/common/files/file_picker_rules.h"
+#include "presentation/common/files/project_file_writes_holder.h"
 #include "presentation/common/files/project_files_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/widgets/check_row.h"
@@ -376,15 +375,15 @@ void ProjectFilePickerDialog::pickAndUpload()
         setUploading(false);
         return;
     }
-    const auto repository = _scope.read(crmRepositoryProvider);
+    const auto writes = _scope.notifier(projectFileWritesProvider);
     const FileOwner owner = ownerKey();
     const qsizetype sent = files.size();
     runForOwner(
         this,
-        [self = QPointer(this), repository, files = std::move(files), owner, folderId = _folderId,
+        [self = QPointer(this), writes, files = std::move(files), owner, folderId = _folderId,
             sent]() -> QCoro::Task<> {
             const QList<ProjectFile> uploaded
-                = co_await repository->uploadProjectFiles(files, owner, folderId);
+                = co_await writes->uploadProjectFiles(files, owner, folderId);
             if (!self)
                 co_return;
             for (const ProjectFile &file : uploaded)

@@ -1,8 +1,6 @@
 #include "presentation/common/files/project_files_section.h"
 
 #include "core/tasks/run_for_owner.h"
-#include "data/repositories/projects/crm_repository.h"
-#include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
@@ -18,6 +16,7 @@
 #include "presentation/common/files/file_browser_actions.h"
 #include "presentation/common/files/file_browser_tiles.h"
 #include "presentation/common/files/file_opening.h"
+#include "presentation/common/files/project_file_writes_holder.h"
 #include "presentation/common/files/project_files_provider.h"
 #include "presentation/common/settings/company_settings_holders.h"
 #include "presentation/common/widgets/batched_build.h"
@@ -707,16 +706,16 @@ void ProjectFilesSection::uploadFileBytes(QList<FileToUpload> files)
     if (files.isEmpty() || _uploading)
         return;
     setUploading(true);
-    const auto repository = _scope.read(crmRepositoryProvider);
+    const auto writes = _scope.notifier(projectFileWritesProvider);
     const FileOwner destination = owner().key();
     const std::optional<QString> folderId = _path.currentFolderId;
     const qsizetype sent = files.size();
     runForOwner(
         this,
-        [self = QPointer(this), repository, files = std::move(files), destination, folderId,
+        [self = QPointer(this), writes, files = std::move(files), destination, folderId,
             sent]() -> QCoro::Task<> {
             const QList<ProjectFile> accepted
-                = co_await repository->uploadProjectFiles(files, destination, folderId);
+                = co_await writes->uploadProjectFiles(files, destination, folderId);
             if (!self)
                 co_return;
             reportUploadResult(self, sent, accepted.size());

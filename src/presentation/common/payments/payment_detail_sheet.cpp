@@ -7,8 +7,6 @@
 #include "core/theme/app_colors.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "data/repositories/billing/billing_repository.h"
-#include "data/repositories/billing/billing_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/commissions_invoice_documents.h"
@@ -17,6 +15,7 @@
 #include "l10n/texts/contracts_projects_quote_page.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/order_screens_quote_link.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/delete_payment_dialog.h"
 #include "presentation/common/payments/edit_payment_dialog.h"
@@ -24,6 +23,7 @@
 #include "presentation/common/payments/payment_sheet_actions.h"
 #include "presentation/common/payments/payment_sheet_parts.h"
 #include "presentation/common/payments/payment_status_look.h"
+#include "presentation/common/payments/payment_writes_holder.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/payments/record_manual_deposit_dialog.h"
 #include "presentation/common/payments/refund_payment_flow.h"
@@ -336,19 +336,17 @@ QCoro::Task<void> PaymentDetailSheet::edit()
     const std::optional<nlohmann::ordered_json> body = co_await std::move(asking);
     if (!self || !body)
         co_return;
-    const auto billing = _scope.read(billingRepositoryProvider);
-    try {
-        auto updating = billing->updatePayment(_payment.id, *body);
-        co_await std::move(updating);
-    } catch (...) {
-        if (self)
-            SnackBarHelper::showApiError(self, std::current_exception());
-        co_return;
-    }
-    if (!self)
-        co_return;
-    SnackBarHelper::showSuccess(parentWidget(), texts::paymentUpdated(AppLocalizations::of(this)));
-    accept();
+    const auto writes = _scope.notifier(paymentWritesProvider);
+    runAction(this,
+        [writes, paymentId = _payment.id, body = *body]() -> QCoro::Task<void> {
+            auto updating = writes->updatePayment(paymentId, body);
+            co_await std::move(updating);
+        },
+        { .done = [this] {
+            SnackBarHelper::showSuccess(
+                parentWidget(), texts::paymentUpdated(AppLocalizations::of(this)));
+            accept();
+        } });
 }
 
 QCoro::Task<void> PaymentDetailSheet::remove()
@@ -358,19 +356,16 @@ QCoro::Task<void> PaymentDetailSheet::remove()
         this, _money.format(_payment.amount), _payment.quickbooksPaymentId);
     if (!self || !alsoInQuickBooks)
         co_return;
-    const auto billing = _scope.read(billingRepositoryProvider);
-    try {
-        auto deleting = billing->deletePayment(_payment.id, *alsoInQuickBooks);
-        co_await std::move(deleting);
-    } catch (...) {
-        if (self)
-            SnackBarHelper::showApiError(self, std::current_exception());
-        co_return;
-    }
-    if (!self)
-        co_return;
-    SnackBarHelper::showSuccess(parentWidget(), texts::paymentDeleted(AppLocalizations::of(this)));
-    accept();
+    const auto writes = _scope.notifier(paymentWritesProvider);
+    runAction(this,
+        [writes, paymentId = _payment.id, alsoInQuickBooks = *alsoInQuickBooks] {
+            return writes->deletePayment(paymentId, alsoInQuickBooks);
+        },
+        { .done = [this] {
+            SnackBarHelper::showSuccess(
+                parentWidget(), texts::paymentDeleted(AppLocalizations::of(this)));
+            accept();
+        } });
 }
 
 QCoro::Task<void> showPaymentDetailSheet(QWidget *context, state::Scope &scope, Payment payment,

@@ -2,12 +2,13 @@
 
 #include "core/utils/icu_text.h"
 #include "data/models/accounting/quickbooks_document_mappings.h"
-#include "data/repositories/accounting/quickbooks_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/invoices_payments_plans.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/payment_choice_dialog.h"
+#include "presentation/common/payments/payment_writes_holder.h"
 
 #include "state/container.h"
 
@@ -94,17 +95,11 @@ QCoro::Task<bool> pickAndLinkQbPayment(
     QWidget *contextWidget, LoadCandidates loadCandidates, LinkCandidate link)
 {
     QPointer<QWidget> context(contextWidget);
-    QList<Json> candidates;
-    try {
-        auto loading = loadCandidates();
-        candidates = co_await std::move(loading);
-    } catch (...) {
-        if (context)
-            SnackBarHelper::showApiError(context, std::current_exception());
+    auto loading = awaitAction(context, loadCandidates());
+    const std::optional<QList<Json>> loaded = co_await std::move(loading);
+    if (!loaded || !context)
         co_return false;
-    }
-    if (!context)
-        co_return false;
+    const QList<Json> &candidates = *loaded;
     const AppLocalizations l10n = AppLocalizations::of(context);
     if (candidates.isEmpty()) {
         SnackBarHelper::showInfo(context, texts::noUnlinkedQuickbooksPayments(l10n));
@@ -119,14 +114,9 @@ QCoro::Task<bool> pickAndLinkQbPayment(
         texts::selectQuickbooksPaymentHint(l10n), choices);
     if (!chosen || !context)
         co_return false;
-    try {
-        auto linking = link(candidates.at(*chosen));
-        co_await std::move(linking);
-    } catch (...) {
-        if (context)
-            SnackBarHelper::showApiError(context, std::current_exception());
+    auto linking = awaitAction(context, link(candidates.at(*chosen)));
+    if (!co_await std::move(linking))
         co_return false;
-    }
     if (context)
         SnackBarHelper::showSuccess(context, texts::paymentLinkedToQuickbooks(l10n));
     co_return true;
@@ -134,16 +124,13 @@ QCoro::Task<bool> pickAndLinkQbPayment(
 
 QCoro::Task<bool> showLinkQbPaymentPicker(QWidget *context, state::Scope &scope, QString paymentId)
 {
-    const auto repository = scope.read(quickBooksRepositoryProvider);
+    const auto writes = scope.notifier(paymentWritesProvider);
     auto picking = pickAndLinkQbPayment(
-        context,
-        [repository, paymentId]() { return repository->candidateQuickBooksPayments(paymentId); },
-        [repository, paymentId](Json candidate) -> QCoro::Task<void> {
+        context, [writes, paymentId]() { return writes->quickBooksCandidates(paymentId); },
+        [writes, paymentId](Json candidate) {
             const QString quickBooksId
                 = textOf(candidate, "quickbooks_payment_id").value_or(QString());
-            const QuickBooksPaymentLink values = qbCandidateLink(candidate);
-            auto mapping = repository->createPaymentMapping(paymentId, quickBooksId, values);
-            co_await std::move(mapping);
+            return writes->linkToQuickBooks(paymentId, quickBooksId, qbCandidateLink(candidate));
         });
     co_return co_await std::move(picking);
 }
@@ -151,19 +138,17 @@ QCoro::Task<bool> showLinkQbPaymentPicker(QWidget *context, state::Scope &scope,
 QCoro::Task<bool> showLinkQbInstallmentPaymentPicker(
     QWidget *context, state::Scope &scope, QString installmentId)
 {
-    const auto repository = scope.read(quickBooksRepositoryProvider);
+    const auto writes = scope.notifier(paymentWritesProvider);
     auto picking = pickAndLinkQbPayment(
         context,
-        [repository, installmentId]() {
-            return repository->candidateQuickBooksPaymentsForInstallment(installmentId);
+        [writes, installmentId]() {
+            return writes->quickBooksInstallmentCandidates(installmentId);
         },
-        [repository, installmentId](Json candidate) -> QCoro::Task<void> {
+        [writes, installmentId](Json candidate) {
             const QString quickBooksId
                 = textOf(candidate, "quickbooks_payment_id").value_or(QString());
-            const QuickBooksPaymentLink values = qbCandidateLink(candidate);
-            auto linking
-                = repository->linkInstallmentQuickBooksPayment(installmentId, quickBooksId, values);
-            co_await std::move(linking);
+            return writes->linkInstallmentToQuickBooks(
+                installmentId, quickBooksId, qbCandidateLink(candidate));
         });
     co_return co_await std::move(picking);
 }

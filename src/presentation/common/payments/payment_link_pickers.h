@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/models/accounting/quickbooks_payment_link.h"
 #include "data/models/billing/payment.h"
-#include "data/repositories/accounting/quickbooks_repository.h"
 
 #include <QList>
 #include <QString>

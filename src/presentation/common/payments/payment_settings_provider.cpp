@@ -1,10 +1,8 @@
 #include "presentation/common/payments/payment_settings_provider.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/network/backend_resources.h"
 #include "data/datasources/billing/payment_gateway_datasource_provider.h"
 #include "data/wire/reply_shapes.h"
-
-#include "http/client.h"
 
 #include <algorithm>
 
@@ -48,17 +46,19 @@ std::optional<CardFeeDefault> cardFeeDefaultOf(const QList<PaymentGatewayConfig>
 
 QCoro::Task<QList<PaymentGatewayConfig>> loadPaymentGateways(state::Ref &ref)
 {
+    ref.reads({ backendresource::paymentGateways });
     const auto datasource = ref.watch(paymentGatewayDatasourceProvider);
-    co_return co_await datasource->getGateways();
+    auto fetching = datasource->getGateways();
+    co_return co_await std::move(fetching);
 }
 
 QCoro::Task<QList<PaymentMethod>> loadPaymentMethods(state::Ref &ref)
 {
+    ref.reads({ backendresource::companyPaymentMethods });
     ref.watch(paymentGatewaysProvider);
-    const auto client = ref.read(dioProvider);
-    auto fetching = client->get(u"/payment-methods"_s);
-    const http::Response response = co_await std::move(fetching);
-    QList<PaymentMethod> methods = replyshape::readRecordList<PaymentMethod>(response.data);
+    const auto datasource = ref.read(paymentGatewayDatasourceProvider);
+    auto fetching = datasource->getPaymentMethods();
+    QList<PaymentMethod> methods = co_await std::move(fetching);
     std::stable_sort(methods.begin(), methods.end(),
         [](const PaymentMethod &a, const PaymentMethod &b) { return a.sequence < b.sequence; });
     co_return methods;

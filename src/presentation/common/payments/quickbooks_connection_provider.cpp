@@ -1,6 +1,7 @@
 #include "presentation/common/payments/quickbooks_connection_provider.h"
 
 #include "core/errors/failure_log.h"
+#include "core/network/backend_resources.h"
 #include "data/repositories/accounting/quickbooks_repository.h"
 #include "data/repositories/accounting/quickbooks_repository_provider.h"
 
@@ -8,9 +9,11 @@ using namespace Qt::StringLiterals;
 
 QCoro::Task<std::optional<QuickBooksConnection>> loadQuickBooksConnection(state::Ref &ref)
 {
+    ref.reads({ backendresource::quickBooksConnection });
     const auto repository = ref.watch(quickBooksRepositoryProvider);
     try {
-        co_return co_await repository->getConnection();
+        auto fetching = repository->getConnection();
+        co_return co_await std::move(fetching);
     } catch (...) {
         logIgnoredFailure(u"QuickBooks connection status"_s, std::current_exception());
     }

@@ -1,18 +1,15 @@
 #include "presentation/common/payments/record_manual_deposit_dialog.h"
 
-#include "core/errors/error_messages.h"
-#include "core/tasks/run_for_owner.h"
 #include "core/utils/date_format_context.h"
 #include "core/utils/optional_text.h"
-#include "data/repositories/projects/crm_repository.h"
-#include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/project_types.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
-#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/payments/display_currency.h"
+#include "presentation/common/payments/payment_writes_holder.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/awaited_dialog.h"
@@ -247,23 +244,17 @@ void RecordManualDepositDialog::submit()
     if (!body)
         return;
     setSubmitting(true);
-    const auto repository = _scope.read(crmRepositoryProvider);
-    QPointer<RecordManualDepositDialog> self(this);
-    runForOwner(
-        this,
-        [self, repository, quoteId = _request.quoteId, body = *body]() -> QCoro::Task<void> {
-            co_await repository->recordManualQuoteDeposit(quoteId, body);
-            if (!self)
-                co_return;
-            self->_submitting = false;
-            self->done(QDialog::Accepted);
+    const auto writes = _scope.notifier(paymentWritesProvider);
+    runAction(this,
+        [writes, quoteId = _request.quoteId, body = *body] {
+            return writes->recordManualDeposit(quoteId, body);
         },
-        [self](std::exception_ptr failure) {
-            if (!self)
-                return;
-            self->setSubmitting(false);
-            SnackBarHelper::showError(self, friendlyErrorMessage(failure));
-        });
+        { .done =
+                [this] {
+                    _submitting = false;
+                    done(QDialog::Accepted);
+                },
+            .failed = [this](std::exception_ptr) { setSubmitting(false); } });
 }
 
 void RecordManualDepositDialog::done(int result)

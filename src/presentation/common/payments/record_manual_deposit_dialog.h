@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/datasources/quotes/quote_requests.h"
+#include "data/models/quotes/manual_deposit.h"
 #include "l10n/app_localizations.h"
 
 #include "ui/dialog.h"

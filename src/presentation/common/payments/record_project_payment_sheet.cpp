@@ -1,19 +1,17 @@
 #include "presentation/common/payments/record_project_payment_sheet.h"
 
-#include "core/errors/error_messages.h"
-#include "core/tasks/run_for_owner.h"
-#include "data/repositories/billing/billing_repository.h"
-#include "data/repositories/billing/billing_repository_provider.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/display_currency.h"
 #include "presentation/common/payments/payment_method_selector_field.h"
 #include "presentation/common/payments/payment_sheet_parts.h"
+#include "presentation/common/payments/payment_writes_holder.h"
 #include "presentation/common/payments/project_payment_request.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/awaited_dialog.h"
@@ -151,25 +149,20 @@ void RecordProjectPaymentSheet::submit()
         .referenceNumber = _reference->text(),
         .description = _description->text(),
         .notes = _notes->text() };
-    const auto repository = _scope.read(billingRepositoryProvider);
-    QPointer<RecordProjectPaymentSheet> self(this);
-    runForOwner(
-        this,
-        [self, repository, body = projectPaymentBody(entry)]() -> QCoro::Task<void> {
-            co_await repository->createPayment(body);
-            if (!self)
-                co_return;
-            self->setBusy(false);
-            SnackBarHelper::showSuccess(
-                self->parentWidget(), texts::paymentRecordedSuccessfully(self->_l10n));
-            self->done(QDialog::Accepted);
+    const auto writes = _scope.notifier(paymentWritesProvider);
+    runAction(this,
+        [writes, body = projectPaymentBody(entry)]() -> QCoro::Task<void> {
+            auto recording = writes->createPayment(body);
+            co_await std::move(recording);
         },
-        [self](std::exception_ptr failure) {
-            if (!self)
-                return;
-            self->setBusy(false);
-            SnackBarHelper::showError(self, friendlyErrorMessage(failure));
-        });
+        { .done =
+                [this] {
+                    setBusy(false);
+                    SnackBarHelper::showSuccess(
+                        parentWidget(), texts::paymentRecordedSuccessfully(_l10n));
+                    done(QDialog::Accepted);
+                },
+            .failed = [this](std::exception_ptr) { setBusy(false); } });
 }
 
 void RecordProjectPaymentSheet::done(int result)

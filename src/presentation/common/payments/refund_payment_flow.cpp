@@ -2,16 +2,13 @@
 
 #include "core/errors/failure_log.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/debug_log.h"
-#include "data/repositories/accounting/qb_payments_repository.h"
-#include "data/repositories/accounting/qb_payments_repository_provider.h"
-#include "data/repositories/billing/billing_repository.h"
-#include "data/repositories/billing/billing_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/payment_dialogs.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/display_currency.h"
+#include "presentation/common/payments/payment_writes_holder.h"
 #include "presentation/common/payments/refund_payment_dialog.h"
 #include "presentation/common/payments/refund_rules.h"
 #include "presentation/common/settings/user_settings_provider.h"
@@ -21,7 +18,6 @@
 
 #include <QPointer>
 
-#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -30,30 +26,20 @@ namespace {
 
 // One refund's recording, kept for the offers to record it again.
 struct RefundRecording {
-    std::shared_ptr<BillingRepository> billing;
+    std::shared_ptr<PaymentWritesHolder> writes;
     Payment payment;
     double amount = 0;
     bool attempted = false;
     bool running = false;
 };
 
-qint64 cents(double amount)
-{
-    return std::llround(amount * 100);
-}
-
-// A later attempt first asks whether an earlier one was recorded after all (its answer may have
-// been lost on the way back), so that the refund is never recorded twice.
 QCoro::Task<void> recordRefund(std::shared_ptr<RefundRecording> recording)
 {
-    if (recording->attempted) {
-        const Payment now = co_await recording->billing->getPayment(recording->payment.id);
-        if (cents(now.refundedAmount)
-            >= cents(recording->payment.refundedAmount + recording->amount))
-            co_return;
-    }
+    const bool checkFirst = recording->attempted;
     recording->attempted = true;
-    co_await recording->billing->refundPayment(recording->payment.id, recording->amount);
+    auto recordingRefund
+        = recording->writes->recordRefund(recording->payment, recording->amount, checkFirst);
+    co_await std::move(recordingRefund);
 }
 
 void offerRecordingAgain(QPointer<QWidget> context, std::shared_ptr<RefundRecording> recording);
@@ -123,7 +109,7 @@ QCoro::Task<bool> recordAfterQuickBooks(
 
 // The QuickBooks Payments refund of the charge; true when the money went back.
 QCoro::Task<bool> refundQuickBooksCharge(QPointer<QWidget> context,
-    std::shared_ptr<QbPaymentsRepository> quickBooks, Payment payment, double amount)
+    std::shared_ptr<PaymentWritesHolder> writes, Payment payment, double amount)
 {
     const QString chargeId = payment.transactionId.value_or(QString()).trimmed();
     if (chargeId.isEmpty()) {
@@ -131,20 +117,14 @@ QCoro::Task<bool> refundQuickBooksCharge(QPointer<QWidget> context,
             context, u"QuickBooks refund unavailable: missing charge ID on this payment."_s);
         co_return false;
     }
-    debugLog(u"QB Payments: Refunding charge "_s + chargeId);
-    QbPaymentResult result;
-    try {
-        result = co_await quickBooks->refundCharge(chargeId, amount);
-    } catch (...) {
-        debugLog(u"QB Payments: Error refunding"_s);
-        if (context)
-            SnackBarHelper::showApiError(context, std::current_exception());
+    auto refunding = awaitAction(context, writes->refundQuickBooksCharge(chargeId, amount));
+    const std::optional<ChargeRefund> result = co_await std::move(refunding);
+    if (!result)
         co_return false;
-    }
-    if (!result.success && context)
+    if (!result->refunded && context)
         SnackBarHelper::showError(
-            context, result.declineMessage.value_or(u"QuickBooks refund failed."_s));
-    co_return result.success;
+            context, result->refusal.value_or(u"QuickBooks refund failed."_s));
+    co_return result->refunded;
 }
 
 } // namespace
@@ -157,9 +137,8 @@ QCoro::Task<std::optional<bool>> showRefundPaymentDialog(
         co_return std::nullopt;
     const DisplayCurrency currency
         = displayCurrencyOf(scope.read(userSettingsProvider).valueOrNull());
-    const auto quickBooks = scope.read(qbPaymentsRepositoryProvider);
     auto recording = std::make_shared<RefundRecording>();
-    recording->billing = scope.read(billingRepositoryProvider);
+    recording->writes = scope.notifier(paymentWritesProvider);
     recording->payment = payment;
 
     auto asking = askRefundAmount(context, payment, currency);
@@ -170,20 +149,15 @@ QCoro::Task<std::optional<bool>> showRefundPaymentDialog(
 
     const RefundRoute route = refundRouteOf(payment);
     if (route == RefundRoute::quickBooksCharge) {
-        auto charge = refundQuickBooksCharge(context, quickBooks, payment, *amount);
+        auto charge = refundQuickBooksCharge(context, recording->writes, payment, *amount);
         if (!co_await std::move(charge))
             co_return false;
         auto recorded = recordAfterQuickBooks(context, recording);
         co_return co_await std::move(recorded);
     }
-    try {
-        auto task = recordRefund(recording);
-        co_await std::move(task);
-    } catch (...) {
-        if (context)
-            SnackBarHelper::showApiError(context, std::current_exception());
+    auto recordingRefund = awaitAction(context, recordRefund(recording));
+    if (!co_await std::move(recordingRefund))
         co_return false;
-    }
     if (context) {
         const AppLocalizations l10n = AppLocalizations::of(context);
         SnackBarHelper::showSuccess(context,

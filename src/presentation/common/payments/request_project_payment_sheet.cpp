@@ -1,21 +1,20 @@
 #include "presentation/common/payments/request_project_payment_sheet.h"
 
-#include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
 #include "core/route_ids/placeholder_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/optional_text.h"
-#include "data/repositories/projects/crm_repository.h"
-#include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/project_payment_sheets.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/card_fee_notice.h"
 #include "presentation/common/payments/display_currency.h"
 #include "presentation/common/payments/payment_link_result_dialog.h"
 #include "presentation/common/payments/payment_sheet_parts.h"
+#include "presentation/common/payments/payment_writes_holder.h"
 #include "presentation/common/payments/project_payment_request.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -153,24 +152,17 @@ void RequestProjectPaymentSheet::sendPaymentLink()
     if (!amount)
         return;
     setBusy(true);
-    QPointer<RequestProjectPaymentSheet> self(this);
-    runForOwner(
-        this, [this, amount = *amount] { return runPaymentLink(amount); },
-        [self](std::exception_ptr failure) {
-            if (!self)
-                return;
-            self->setBusy(false);
-            SnackBarHelper::showError(self, friendlyErrorMessage(failure));
-        });
+    runAction(this, [this, amount = *amount] { return runPaymentLink(amount); },
+        { .failed = [this](std::exception_ptr) { setBusy(false); } });
 }
 
 QCoro::Task<void> RequestProjectPaymentSheet::runPaymentLink(double amount)
 {
     QPointer<RequestProjectPaymentSheet> self(this);
-    const auto repository = _scope.read(crmRepositoryProvider);
+    const auto writes = _scope.notifier(paymentWritesProvider);
     const std::optional<QString> description = trimmedOrNone(_description->text());
     const QString projectId = _target.projectId;
-    auto sending = repository->sendPaymentLink(description, projectId, amount);
+    auto sending = writes->sendPaymentLink(description, projectId, amount);
     const nlohmann::ordered_json reply = co_await std::move(sending);
     if (!self)
         co_return;

@@ -3,9 +3,6 @@
 #include "core/navigation/pop_or_go.h"
 #include "core/route_ids/route_id.h"
 #include "core/route_ids/workspace_route_ids.h"
-#include "core/tasks/run_for_owner.h"
-#include "data/datasources/administration/access_request_datasource.h"
-#include "data/datasources/administration/access_request_datasource_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
@@ -13,7 +10,9 @@
 #include "l10n/texts/network_and_sign_in.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/permissions/access_request_holder.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/status/app_loader.h"
 
@@ -147,26 +146,16 @@ void AccessDeniedWall::requestAccess()
     if (_requesting)
         return;
     setRequesting(true);
-    const auto dataSource = _scope.read(accessRequestDataSourceProvider);
-    runForOwner(
-        this, [self = QPointer(this), dataSource, permission = _permission]() -> QCoro::Task<> {
-            std::exception_ptr failure;
-            std::optional<QString> message;
-            try {
-                message = co_await dataSource->requestAccess(permission);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            if (!self)
-                co_return;
-            if (failure)
-                SnackBarHelper::showApiError(self, failure);
-            else
-                SnackBarHelper::showSuccess(self,
-                    message && !message->isEmpty() ? *message
-                                                   : texts::accessRequestSent(pageTexts(self)));
-            self->setRequesting(false);
-        });
+    const auto requests = _scope.notifier(accessRequestProvider);
+    runAction<std::optional<QString>>(
+        this, [requests, permission = _permission] { return requests->requestAccess(permission); },
+        [this](std::optional<QString> message) {
+            SnackBarHelper::showSuccess(this,
+                message && !message->isEmpty() ? *message
+                                               : texts::accessRequestSent(pageTexts(this)));
+            setRequesting(false);
+        },
+        [this](std::exception_ptr) { setRequesting(false); });
 }
 
 // The silent reload keeps the user signed in when the network fails; the failure is told.
@@ -176,19 +165,9 @@ void AccessDeniedWall::checkPermissions()
         return;
     setChecking(true);
     const auto session = _scope.notifier(authProvider);
-    runForOwner(this, [self = QPointer(this), session]() -> QCoro::Task<> {
-        std::exception_ptr failure;
-        try {
-            co_await session->reloadUser();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!self)
-            co_return;
-        if (failure)
-            SnackBarHelper::showApiError(self, failure);
-        self->setChecking(false);
-    });
+    runAction(this, [session] { return session->reloadUser(); },
+        { .done = [this] { setChecking(false); },
+            .failed = [this](std::exception_ptr) { setChecking(false); } });
 }
 
 void AccessDeniedWall::goBack()

@@ -1,12 +1,12 @@
 #include "presentation/common/quickbooks/quickbooks_check_badge.h"
 
 #include "core/tasks/run_for_owner.h"
-#include "data/repositories/billing/billing_repository.h"
-#include "data/repositories/billing/billing_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/payments/payment_writes_holder.h"
 #include "presentation/common/quickbooks/project_reconciliation_provider.h"
 #include "presentation/common/quickbooks/quickbooks_check_rules.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -94,20 +94,15 @@ QCoro::Task<void> QbCheckBadge::runApplyCredit()
     if (!self || confirmed != true || _applying)
         co_return;
     setApplying(true);
-    const auto billing = _scope.read(billingRepositoryProvider);
-    const QString paymentId = _row.localId;
-    try {
-        auto exporting = billing->exportPaymentToQuickBooks(paymentId);
-        co_await std::move(exporting);
-    } catch (...) {
-        if (!self)
-            co_return;
-        SnackBarHelper::showApiError(self, std::current_exception());
+    const auto writes = _scope.notifier(paymentWritesProvider);
+    auto exporting = awaitAction(this, writes->exportToQuickBooks(_row.localId));
+    const bool exported = co_await std::move(exporting);
+    if (!self)
+        co_return;
+    if (!exported) {
         setApplying(false);
         co_return;
     }
-    if (!self)
-        co_return;
     SnackBarHelper::showSuccess(this, texts::qbRecCreditApplied(l10n));
     // The check's own outcome, a failure included, becomes the reconciliation's state.
     const auto check = _scope.notifier(projectQuickBooksReconciliationProvider(_projectId));

@@ -2,13 +2,12 @@
 
 #include "core/errors/failure_log.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/repositories/accounting/quickbooks_repository.h"
-#include "data/repositories/accounting/quickbooks_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/quickbooks/quickbooks_customer_documents_provider.h"
 #include "presentation/common/quickbooks/quickbooks_document_import.h"
 #include "presentation/common/quickbooks/quickbooks_document_row.h"
 #include "presentation/common/session/signed_in_right.h"
@@ -16,6 +15,7 @@
 #include "presentation/common/widgets/theme_text.h"
 
 #include "state/container.h"
+#include "state/widgets.h"
 #include "ui/button.h"
 #include "ui/circular_progress.h"
 #include "ui/theme.h"
@@ -54,35 +54,22 @@ QbCustomerDocsDialog::QbCustomerDocsDialog(
     auto *close = addAction(texts::close(l10n), ActionRole::Secondary);
     close->setObjectName(u"qbCustomerDocsClose"_s);
     connect(close, &ui::Button::clicked, this, &QDialog::accept);
-    load();
+    watchDocuments();
 }
 
-void QbCustomerDocsDialog::load()
+void QbCustomerDocsDialog::watchDocuments()
 {
-    _loading = true;
-    render();
-    runForOwner(this, [this] { return runLoad(); });
-}
-
-QCoro::Task<void> QbCustomerDocsDialog::runLoad()
-{
-    QPointer<QbCustomerDocsDialog> self(this);
-    const int load = ++_loads;
-    const auto repository = _scope.read(quickBooksRepositoryProvider);
-    const QString projectId = _projectId;
-    std::optional<QbCustomerDocs> documents;
-    try {
-        auto loading = repository->getProjectQuickBooksCustomerDocuments(projectId);
-        documents = co_await std::move(loading);
-    } catch (...) {
-        logIgnoredFailure(
-            u"Loading the customer's QuickBooks documents"_s, std::current_exception());
-    }
-    if (!self || load != _loads)
-        co_return;
-    _documents = std::move(documents);
-    _loading = false;
-    render();
+    state::keepUntilDestroyed(this,
+        state::watch(_scope, quickBooksCustomerDocumentsProvider(_projectId), this,
+            [this](const state::AsyncValue<QbCustomerDocs> &documents) {
+                if (documents.hasError())
+                    logIgnoredFailure(
+                        u"Loading the customer's QuickBooks documents"_s, documents.error());
+                // A reload keeps the rows shown until the new ones come.
+                _loading = documents.isLoading() && !documents.hasValue() && !documents.hasError();
+                _documents = documents.hasError() ? std::nullopt : documents.valueOrNull();
+                render();
+            }));
 }
 
 void QbCustomerDocsDialog::showNote(const QString &text)
@@ -149,14 +136,12 @@ void QbCustomerDocsDialog::importRow(const QbOnlyRow &row)
     QPointer<QbCustomerDocsDialog> self(this);
     runForOwner(this, [this, self, row]() -> QCoro::Task<void> {
         auto importing = importQbDocument(self.data(), _scope, _projectId, row);
-        const bool imported = co_await std::move(importing);
+        co_await std::move(importing);
         if (!self)
             co_return;
+        // An import's change notice reads the documents again.
         _importing.remove(row.quickbooksId);
-        if (imported)
-            load();
-        else
-            render();
+        render();
     });
 }
 

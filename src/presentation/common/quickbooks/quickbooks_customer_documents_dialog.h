@@ -18,7 +18,7 @@ using Scope = Container;
 } // namespace state
 
 /// Every QuickBooks document of the project's customer, each with its way to QuickBooks and its
-/// import; loaded when it opens and again after each import.
+/// import; read when it opens and again after each import.
 class QbCustomerDocsDialog : public ui::Dialog {
     Q_OBJECT
 public:
@@ -30,8 +30,7 @@ public:
     [[nodiscard]] bool isLoading() const { return _loading; }
 
 private:
-    void load();
-    QCoro::Task<void> runLoad();
+    void watchDocuments();
     void render();
     void showNote(const QString &text);
 
@@ -41,8 +40,7 @@ private:
     QVBoxLayout *_content;
     std::optional<QbCustomerDocs> _documents;
     QSet<QString> _importing;
-    bool _loading = false;
-    int _loads = 0; // only the latest load is shown
+    bool _loading = true;
 };
 
 /// Opens the dialog over `context` and waits until it closes.

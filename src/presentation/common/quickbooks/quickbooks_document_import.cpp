@@ -1,11 +1,10 @@
 #include "presentation/common/quickbooks/quickbooks_document_import.h"
 
 #include "core/errors/failure_log.h"
-#include "data/repositories/accounting/quickbooks_repository.h"
-#include "data/repositories/accounting/quickbooks_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/quickbooks/quickbooks_writes_holder.h"
 
 #include "state/container.h"
 
@@ -14,11 +13,11 @@ using namespace Qt::StringLiterals;
 QCoro::Task<bool> importQbDocument(
     QPointer<QWidget> view, state::Scope &scope, QString projectId, QbOnlyRow row)
 {
-    const auto repository = scope.read(quickBooksRepositoryProvider);
+    const auto writes = scope.notifier(quickBooksWritesProvider);
     const QString entity = row.importEntity();
     const QString quickBooksId = row.quickbooksId;
     try {
-        auto importing = repository->importProjectDocument(projectId, entity, quickBooksId);
+        auto importing = writes->importProjectDocument(projectId, entity, quickBooksId);
         co_await std::move(importing);
     } catch (...) {
         logIgnoredFailure(u"Importing a QuickBooks document"_s, std::current_exception());

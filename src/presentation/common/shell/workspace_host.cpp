@@ -5,9 +5,8 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/router/app_router.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/datasources/identity/user_preferences_datasource.h"
-#include "data/datasources/identity/user_preferences_datasource_provider.h"
 #include "l10n/app_localizations.h"
+#include "presentation/common/shell/saved_workspace_tabs_holder.h"
 #include "presentation/common/shell/workspace_tab_scope.h"
 #include "presentation/common/shell/workspace_tab_strip.h"
 #include "presentation/common/shell/workspace_tabs_provider.h"
@@ -33,11 +32,8 @@ router::Router *mainRouterOf(state::Scope &scope, const QWidget *mainPage)
 
 WorkspaceTabsSaver::Send sendThrough(state::Scope &scope)
 {
-    std::shared_ptr<UserPreferencesDataSource> source
-        = scope.read(userPreferencesDataSourceProvider);
-    return [source](QList<SavedWorkspaceTab> tabs) {
-        return source->updateWorkspaceTabs(std::move(tabs));
-    };
+    const auto saved = scope.notifier(savedWorkspaceTabsProvider);
+    return [saved](QList<SavedWorkspaceTab> tabs) { return saved->save(std::move(tabs)); };
 }
 
 } // namespace
@@ -186,10 +182,9 @@ QCoro::Task<> WorkspaceHost::hydrate()
 {
     QPointer<WorkspaceHost> self(this);
     const quint64 session = _session;
-    const std::shared_ptr<UserPreferencesDataSource> source
-        = _scope.read(userPreferencesDataSourceProvider);
+    const auto savedTabs = _scope.notifier(savedWorkspaceTabsProvider);
     try {
-        QCoro::Task<QList<SavedWorkspaceTab>> fetch = source->getWorkspaceTabs();
+        QCoro::Task<QList<SavedWorkspaceTab>> fetch = savedTabs->load();
         const QList<SavedWorkspaceTab> saved = co_await std::move(fetch);
         if (!self || _session != session)
             co_return;

@@ -9,7 +9,6 @@
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/app_clock.h"
-#include "data/repositories/calendar/task_repository_provider.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
@@ -17,11 +16,13 @@
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/project_client_sections.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/tasks/create_task_dialog.h"
 #include "presentation/common/tasks/my_task_rows.h"
 #include "presentation/common/tasks/task_action_sheet.h"
 #include "presentation/common/tasks/task_lists_provider.h"
+#include "presentation/common/tasks/task_writes_holder.h"
 #include "presentation/common/widgets/icon_view.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
@@ -286,29 +287,25 @@ void MyTasksCard::render(const state::AsyncValue<QList<Task>> &tasks)
 void MyTasksCard::complete(const Task &task)
 {
     // The quick button says nothing either way; the lists reload after the write.
-    const auto repository = _scope.read(taskRepositoryProvider);
-    runForOwner(this, [repository, id = task.id]() -> QCoro::Task<void> {
-        co_await repository->completeTask(id);
-    });
+    const auto writes = _scope.notifier(taskWritesProvider);
+    runForOwner(this, [writes, id = task.id] { return writes->completeTask(id); });
 }
 
 void MyTasksCard::createTask()
 {
     QPointer<MyTasksCard> self(this);
     state::Scope *scope = &_scope;
-    runForOwner(
-        this,
-        [self, scope]() -> QCoro::Task<void> {
-            const auto result = co_await showCreateTaskDialog(self, *scope);
-            if (!result || !self)
-                co_return;
-            const auto repository = scope->read(taskRepositoryProvider);
-            co_await repository->createTask(createTaskFields(*result));
-            if (self)
-                SnackBarHelper::showSuccess(self, texts::taskCreated(self->_l10n));
-        },
-        [self](std::exception_ptr failure) {
-            if (self)
-                SnackBarHelper::showError(self, friendlyErrorMessage(failure));
-        });
+    runForOwner(this, [self, scope]() -> QCoro::Task<void> {
+        auto asking = showCreateTaskDialog(self, *scope);
+        const auto result = co_await std::move(asking);
+        if (!result || !self)
+            co_return;
+        const auto writes = scope->notifier(taskWritesProvider);
+        runAction(self,
+            [writes, fields = createTaskFields(*result)] { return writes->createTask(fields); },
+            { .done = [self] {
+                if (self)
+                    SnackBarHelper::showSuccess(self, texts::taskCreated(self->_l10n));
+            } });
+    });
 }

@@ -1,6 +1,5 @@
 #include "presentation/common/tasks/task_action_sheet.h"
 
-#include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/providers/shared_state_providers.h"
@@ -10,7 +9,6 @@
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/app_clock.h"
-#include "data/repositories/calendar/task_repository_provider.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "l10n/texts/common_actions.h"
@@ -19,6 +17,7 @@
 #include "l10n/texts/pipeline_contract_dashboard_quickbooks_texts.h"
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/tasks/edit_task_dialog.h"
 #include "presentation/common/tasks/task_discussion_sheet.h"
@@ -26,6 +25,7 @@
 #include "presentation/common/tasks/task_photo_strip.h"
 #include "presentation/common/tasks/task_priority_bar.h"
 #include "presentation/common/tasks/task_sheet_meta.h"
+#include "presentation/common/tasks/task_writes_holder.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/theme_text.h"
@@ -134,21 +134,14 @@ QWidget *sheetHeader(const Task &task, TaskSheetKind kind, state::Scope &scope,
 
 // A change sent for the task; its success message shows while the context is still shown.
 void sendChange(QWidget *context, state::Scope &scope, QString success,
-    std::function<QCoro::Task<void>(std::shared_ptr<TaskRepository>)> change)
+    std::function<QCoro::Task<void>(std::shared_ptr<TaskWritesHolder>)> change)
 {
     const QPointer<QWidget> shown(context);
-    const auto repository = scope.read(taskRepositoryProvider);
-    runForOwner(
-        context,
-        [shown, repository, success, change]() -> QCoro::Task<void> {
-            co_await change(repository);
-            if (shown)
-                SnackBarHelper::showSuccess(shown, success);
-        },
-        [shown](std::exception_ptr failure) {
-            if (shown)
-                SnackBarHelper::showError(shown, friendlyErrorMessage(failure));
-        });
+    const auto writes = scope.notifier(taskWritesProvider);
+    runAction(context, [writes, change] { return change(writes); }, { .done = [shown, success] {
+        if (shown)
+            SnackBarHelper::showSuccess(shown, success);
+    } });
 }
 
 void openLocation(QWidget *context, const QString &location)
@@ -167,8 +160,8 @@ void snooze(QWidget *context, state::Scope &scope, const Task &task, const AppLo
         return;
     const QDateTime until(picker.selectedDate(), QTime(0, 0));
     sendChange(context, scope, texts::taskUpdated(l10n),
-        [id = task.id, until](std::shared_ptr<TaskRepository> repository) -> QCoro::Task<void> {
-            co_await repository->snoozeTask(
+        [id = task.id, until](std::shared_ptr<TaskWritesHolder> writes) {
+            return writes->snoozeTask(
                 id, DateTime::fromMicrosecondsSinceEpoch(until.toMSecsSinceEpoch() * 1000, false));
         });
 }
@@ -182,8 +175,9 @@ void edit(QWidget *context, state::Scope &scope, const Task &task, const AppLoca
         if (!changes || !shown)
             co_return;
         sendChange(shown, *scopeOf, texts::taskUpdated(l10n),
-            [id = task.id, changes = *changes](std::shared_ptr<TaskRepository> repository)
-                -> QCoro::Task<void> { co_await repository->updateTask(id, changes); });
+            [id = task.id, changes = *changes](std::shared_ptr<TaskWritesHolder> writes) {
+                return writes->updateTask(id, changes);
+            });
     });
 }
 
@@ -194,9 +188,8 @@ void remove(QWidget *context, state::Scope &scope, const Task &task, const AppLo
         != true)
         return;
     sendChange(context, scope, texts::taskDeleted(l10n),
-        [id = task.id](std::shared_ptr<TaskRepository> repository) -> QCoro::Task<void> {
-            co_await repository->deleteTask(id);
-        });
+        [id = task.id](
+            std::shared_ptr<TaskWritesHolder> writes) { return writes->deleteTask(id); });
 }
 
 } // namespace
@@ -222,21 +215,18 @@ void runTaskAction(QWidget *context, state::Scope &scope, const Task &task, Task
         return;
     case TaskActionEntry::Reopen:
         sendChange(context, scope, texts::taskReopened(l10n),
-            [id = task.id](std::shared_ptr<TaskRepository> repository) -> QCoro::Task<void> {
-                co_await repository->reopenTask(id);
-            });
+            [id = task.id](
+                std::shared_ptr<TaskWritesHolder> writes) { return writes->reopenTask(id); });
         return;
     case TaskActionEntry::Complete:
         sendChange(context, scope, texts::taskCompleted(l10n),
-            [id = task.id](std::shared_ptr<TaskRepository> repository) -> QCoro::Task<void> {
-                co_await repository->completeTask(id);
-            });
+            [id = task.id](
+                std::shared_ptr<TaskWritesHolder> writes) { return writes->completeTask(id); });
         return;
     case TaskActionEntry::Dismiss:
         sendChange(context, scope, texts::taskUpdated(l10n),
-            [id = task.id](std::shared_ptr<TaskRepository> repository) -> QCoro::Task<void> {
-                co_await repository->dismissTask(id);
-            });
+            [id = task.id](
+                std::shared_ptr<TaskWritesHolder> writes) { return writes->dismissTask(id); });
         return;
     case TaskActionEntry::Snooze:
         snooze(context, scope, task, l10n);

@@ -1,19 +1,19 @@
 #include "presentation/common/tasks/task_discussion_sheet.h"
 
-#include "core/errors/error_messages.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/argb.h"
 #include "core/utils/app_clock.h"
-#include "data/repositories/calendar/task_repository_provider.h"
 #include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/chat/chat_input.h"
 #include "presentation/common/company/current_company_id_provider.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/signed_in_user_provider.h"
 #include "presentation/common/tasks/task_comment_bubble.h"
 #include "presentation/common/tasks/task_priority_bar.h"
+#include "presentation/common/tasks/task_writes_holder.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -115,12 +115,13 @@ QWidget *TaskDiscussionSheet::buildHeader()
 
 void TaskDiscussionSheet::loadComments()
 {
-    const auto repository = _scope.read(taskRepositoryProvider);
+    const auto writes = _scope.notifier(taskWritesProvider);
     QPointer<TaskDiscussionSheet> self(this);
     runForOwner(
         this,
-        [self, repository, id = _task.id]() -> QCoro::Task<void> {
-            const QList<TaskComment> comments = co_await repository->getComments(id);
+        [self, writes, id = _task.id]() -> QCoro::Task<void> {
+            auto loading = writes->comments(id);
+            const QList<TaskComment> comments = co_await std::move(loading);
             if (!self)
                 co_return;
             self->_comments = comments;
@@ -196,25 +197,21 @@ void TaskDiscussionSheet::sendComment(
     if (_sending || text.trimmed().isEmpty())
         return;
     _sending = true;
-    const auto repository = _scope.read(taskRepositoryProvider);
-    QPointer<TaskDiscussionSheet> self(this);
-    runForOwner(
+    const auto writes = _scope.notifier(taskWritesProvider);
+    runAction<TaskComment>(
         this,
-        [self, repository, id = _task.id, text, mentionedIds]() -> QCoro::Task<void> {
-            const TaskComment comment = co_await repository->addComment(id, text, mentionedIds);
-            if (!self)
-                co_return;
-            self->_sending = false;
-            self->_comments.append(comment);
-            self->render();
+        [writes, id = _task.id, text, mentionedIds] {
+            return writes->addComment(id, text, mentionedIds);
         },
-        [self, text, mentionedIds](std::exception_ptr failure) {
-            if (!self)
-                return;
-            self->_sending = false;
+        [this](TaskComment comment) {
+            _sending = false;
+            _comments.append(std::move(comment));
+            render();
+        },
+        [this, text, mentionedIds](std::exception_ptr) {
+            _sending = false;
             // What the user wrote is not lost: it goes back into the field.
-            self->_input->restore(text, mentionedIds);
-            SnackBarHelper::showError(self, friendlyErrorMessage(failure));
+            _input->restore(text, mentionedIds);
         });
 }
 
@@ -224,23 +221,15 @@ void TaskDiscussionSheet::deleteComment(const QString &commentId)
             this, texts::deleteComment(_l10n), texts::confirmDeleteComment(_l10n))
         != true)
         return;
-    const auto repository = _scope.read(taskRepositoryProvider);
-    QPointer<TaskDiscussionSheet> self(this);
-    runForOwner(
-        this,
-        [self, repository, id = _task.id, commentId]() -> QCoro::Task<void> {
-            co_await repository->deleteComment(id, commentId);
-            if (!self)
-                co_return;
-            self->_comments.removeIf(
+    const auto writes = _scope.notifier(taskWritesProvider);
+    runAction(this,
+        [writes, id = _task.id, commentId] { return writes->deleteComment(id, commentId); },
+        { .done = [this, commentId] {
+            _comments.removeIf(
                 [&commentId](const TaskComment &comment) { return comment.id == commentId; });
-            self->render();
-            SnackBarHelper::showSuccess(self, texts::commentDeleted(self->_l10n));
-        },
-        [self](std::exception_ptr failure) {
-            if (self)
-                SnackBarHelper::showError(self, friendlyErrorMessage(failure));
-        });
+            render();
+            SnackBarHelper::showSuccess(this, texts::commentDeleted(_l10n));
+        } });
 }
 
 void showTaskDiscussionSheet(QWidget *context, state::Scope &scope, const Task &task)

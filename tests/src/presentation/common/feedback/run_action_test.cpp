@@ -115,4 +115,45 @@ TEST_F(RunAction, AResultReachesThePage)
     EXPECT_EQ(*created, u"quote-7"_s);
 }
 
+struct AwaitCase {
+    const char *name;
+    bool fails;
+    bool pageGone;
+    bool wentThrough;
+    bool failureShown;
+};
+
+class AwaitAction : public RunAction, public testing::WithParamInterface<AwaitCase> { };
+
+// A flow that goes on after its write (a picker that closes its sheet) hears whether the write
+// went through; the failure text shows while the page is there to show it, and only once.
+TEST_P(AwaitAction, AnswersWhetherTheWriteWentThrough)
+{
+    const AwaitCase &c = GetParam();
+    auto running = awaitAction(page, request(c.fails));
+    if (c.pageGone)
+        delete page;
+    EXPECT_EQ(testsupport::awaitTask(std::move(running)), c.wentThrough);
+    EXPECT_EQ(shownMessages(),
+        c.failureShown ? QStringList { u"The quote is locked"_s } : QStringList {});
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, AwaitAction,
+    testing::Values(AwaitCase { "done", false, false, true, false },
+        AwaitCase { "failed", true, false, false, true },
+        AwaitCase { "failedAfterThePageWent", true, true, false, false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+QCoro::Task<QString> createdQuote(bool fails)
+{
+    co_await request(fails);
+    co_return u"quote-7"_s;
+}
+
+TEST_F(RunAction, AnAwaitedResultIsKeptOnlyWhenTheWriteWentThrough)
+{
+    EXPECT_EQ(testsupport::awaitTask(awaitAction(page, createdQuote(false))), u"quote-7"_s);
+    EXPECT_EQ(testsupport::awaitTask(awaitAction(page, createdQuote(true))), std::nullopt);
+}
+
 } // namespace runactiontest

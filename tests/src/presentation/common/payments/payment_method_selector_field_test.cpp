@@ -217,10 +217,13 @@ TEST_F(Selector, SheetGroupsOnlineAndManualOnlyWhenBothExistAndAPickReachesTheOw
     answer("GET", u"/payment-methods"_s,
         Json::array(
             { methodJson("1", "Cash", 1, true), methodJson("3", "Card", 0, true, "Stripe") }));
-    container.invalidate(paymentMethodsListProvider);
+    // Connecting a gateway brings its card method; the write's notice reloads the methods.
+    answer("PUT", u"/payment-gateways/stripe"_s, Json::object());
+    ASSERT_EQ(send({ .method = "PUT", .path = u"/payment-gateways/stripe"_s }), 200);
     ASSERT_TRUE(testsupport::waitUntil([&] {
         const auto list = container.read(activePaymentMethodsProvider);
-        return list.hasValue() && list.value().size() == 2 && !list.isLoading();
+        return list.hasValue() && list.value().size() == 2 && !list.isLoading()
+            && list.value().first().id == u"3"_s;
     }));
     testsupport::runQueuedWork();
     f->openPicker();

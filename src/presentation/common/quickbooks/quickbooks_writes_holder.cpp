@@ -1,0 +1,16 @@
+#include "presentation/common/quickbooks/quickbooks_writes_holder.h"
+
+#include "data/repositories/accounting/quickbooks_repository.h"
+#include "data/repositories/accounting/quickbooks_repository_provider.h"
+
+// Kept: no reads(...): the holder's state is nothing read, so no change notice has anything
+// to rebuild; what its writes change reloads through the notices they send.
+
+QCoro::Task<> QuickBooksWritesHolder::importProjectDocument(
+    QString projectId, QString entity, QString quickBooksId)
+{
+    const auto quickBooks = read(quickBooksRepositoryProvider);
+    auto importing = quickBooks->importProjectDocument(
+        std::move(projectId), std::move(entity), std::move(quickBooksId));
+    co_await std::move(importing);
+}
