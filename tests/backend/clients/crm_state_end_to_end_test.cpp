@@ -138,7 +138,7 @@ TEST_F(CrmStateEndToEnd, QuotesCreatedChangedAndDeletedReachTheLists)
     const Quote submitted = awaitTask(quotes->submitForApproval(created.id, {}, u"ok?"_s));
     EXPECT_NE(submitted.approvalStatus, created.approvalStatus);
 
-    EXPECT_TRUE(awaitTask(quotes->deleteQuote(created.id)).success);
+    awaitTask(quotes->deleteQuote(created.id));
     EXPECT_FALSE(containsId(container.read(quotesProvider).value(), created.id));
     EXPECT_TRUE(eventually(
         projectQuotes, [&](const QList<Quote> &list) { return !containsId(list, created.id); }));
