@@ -259,6 +259,8 @@ QCoro::Task<std::optional<bool>> showInstallSignOffFormSheet(QWidget *context,
                     } catch (...) {
                         failure = std::current_exception();
                     }
+                    // Kept: the sign-off holder names no backend resource, so no change notice
+                    // reloads it.
                     if (!failure)
                         scope.invalidate(activityInstallSignOffProvider(activityId));
                     if (!sheet)

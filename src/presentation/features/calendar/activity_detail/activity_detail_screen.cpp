@@ -105,6 +105,7 @@ ActivityDetailScreen::~ActivityDetailScreen() = default;
 
 void ActivityDetailScreen::reloadAll()
 {
+    // Kept: a visit, not a write, asks for these again; no change notice covers it.
     _scope.invalidate(activityDetailProvider(_id));
     _scope.invalidate(activityChecklistProvider(_id));
     _scope.invalidate(activityPhotosProvider(_id));

@@ -214,6 +214,7 @@ QCoro::Task<> GoogleCalendarSelector::save()
         if (!self)
             co_return;
     }
+    // Kept: the Google holders name no backend resource, so no change notice reloads them.
     _scope.invalidate(googleCalendarsProvider);
     _scope.invalidate(googleCalendarEventsProvider);
     _saving = false;

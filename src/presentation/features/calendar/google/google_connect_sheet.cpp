@@ -64,6 +64,7 @@ QCoro::Task<> disconnectGoogle(QPointer<QWidget> view, state::Container &scope)
             SnackBarHelper::showApiError(view, std::current_exception());
         co_return;
     }
+    // Kept: the Google holders name no backend resource, so no change notice reloads them.
     scope.invalidate(googleCalendarStatusProvider);
     scope.invalidate(googleCalendarEventsProvider);
     if (view)
