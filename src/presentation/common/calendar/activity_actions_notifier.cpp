@@ -28,6 +28,7 @@ QByteArray fileBytes(const QString &path)
 
 } // namespace
 
+// Kept: the holder only writes; it keeps nothing the backend sends, so its build reads nothing.
 QCoro::Task<> ActivityActionsNotifier::run(QString logName, RepositoryWork work)
 {
     try {
