@@ -68,6 +68,7 @@ private:
         QString logName, QString activityId, QString action, nlohmann::ordered_json body);
 };
 
-/// Gone once nobody holds it: a caller keeps the notifier (`scope.notifier(...)`) in its work
-/// until the write has ended.
-inline const auto activityActionsProvider = state::notifierProvider<ActivityActionsNotifier>();
+/// Kept for the session: a flow holds the notifier across several writes (a repair's photos,
+/// then its note), which a holder disposed after the first could not send.
+inline const auto activityActionsProvider
+    = state::notifierProvider<ActivityActionsNotifier>(state::Lifetime::KeepAlive);

@@ -8,6 +8,7 @@
 #include "ui/text_area.h"
 
 #include "support/sent_request_log.h"
+#include "support/wait.h"
 #include "support/when_shown.h"
 
 #include <QAction>
@@ -31,6 +32,8 @@ protected:
         open(u"/calendar/activity/"_s + activity, QLocale(QLocale::English), QSize(900, 1200));
         ASSERT_NE(waitForChild<QWidget>(u"activityScheduleCard"_s), nullptr);
         testsupport::awaitTask(state::readersSettled(container, { backendresource::activities }));
+        // The title bar is built again for each value; the one replaced goes on the next turn.
+        testsupport::runQueuedWork();
     }
 
     // Chooses "Cancel" in the page's menu and confirms the dialog with a reason.
