@@ -7,6 +7,7 @@
 #include "../../../core/network/network_fixture.h"
 
 #include "support/log_capture.h"
+#include "support/wait.h"
 
 #include <QTemporaryDir>
 
@@ -171,6 +172,18 @@ TEST_F(ActivityCalls, APhotoGoesAsItsFileUnderItsNameAndAnUnreadableOneFails)
     EXPECT_TRUE(
         failureOf([&](auto &s) { return s.uploadActivityPhoto(u"7"_s, gone, u"after"_s); }));
     EXPECT_TRUE(server.requests().isEmpty());
+}
+
+// A flow keeps the holder across its writes (a repair's photos, then its note), with the event
+// loop turning in between; each write still goes out.
+TEST_F(ActivityCalls, AHolderKeptAcrossTurnsSendsEachWrite)
+{
+    const auto actions = container.notifier(activityActionsProvider);
+    testsupport::awaitTask(actions->startActivity(u"7"_s));
+    testsupport::runQueuedWork();
+    testsupport::awaitTask(actions->confirmActivity(u"7"_s));
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(server.requests().at(1).path, u"/api/v1/activities/7/confirm"_s);
 }
 
 TEST_F(ActivityCalls, ANoteOfAttachmentsOnlySendsNoBody)
