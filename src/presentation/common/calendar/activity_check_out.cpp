@@ -8,7 +8,7 @@
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "l10n/texts/support_reviews_reports.h"
-#include "presentation/common/calendar/activity_actions.h"
+#include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_photo_picker_provider.h"
 #include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/calendar/completion_signature.h"
@@ -124,11 +124,12 @@ QCoro::Task<> pickAndUploadCheckoutPhoto(
     if (!file || !view)
         co_return;
     const QString afterType = u"after"_s;
-    const ApiActionResult result
-        = co_await uploadActivityPhotoX(scope, activityId, *file, afterType);
-    if (view && !result.success)
-        SnackBarHelper::showActionFailure(
-            view, result.error, texts::uploadFailed(AppLocalizations::of(view)));
+    const auto actions = scope.notifier(activityActionsProvider);
+    try {
+        co_await actions->uploadActivityPhoto(activityId, *file, afterType);
+    } catch (...) {
+        SnackBarHelper::showApiError(view, std::current_exception());
+    }
 }
 
 QCoro::Task<> runActivityCheckOut(QWidget *page, state::Container &scope,
@@ -143,15 +144,17 @@ QCoro::Task<> runActivityCheckOut(QWidget *page, state::Container &scope,
         = co_await ensureInstallSignOff(activityId, view, isInstall, scope);
     if (!signedOff || !view)
         co_return;
-    const ApiActionResult result
-        = co_await checkOut(scope, activity.id, latitude, longitude, !*signedOff);
+    // The signature offer follows the check-out, so the write is awaited here.
+    const auto actions = scope.notifier(activityActionsProvider);
+    try {
+        co_await actions->checkOut(activity.id, latitude, longitude, !*signedOff);
+    } catch (...) {
+        SnackBarHelper::showApiError(view, std::current_exception());
+        co_return;
+    }
     if (!view)
         co_return;
     const AppLocalizations l10n = AppLocalizations::of(view);
-    if (!result.success) {
-        SnackBarHelper::showActionFailure(view, result.error, texts::errorCheckOut(l10n));
-        co_return;
-    }
     SnackBarHelper::showSuccess(view, texts::checkOutSuccess(l10n));
     // The signature the refreshed activity holds now, when it has come back already.
     const auto held = scope.read(activityDetailProvider(activity.id));

@@ -2,7 +2,7 @@
 
 #include "data/models/calendar/scheduled_activity.h"
 #include "l10n/app_localizations.h"
-#include "presentation/common/calendar/activity_actions.h"
+#include "presentation/common/calendar/completion_extras.h"
 
 #include "ui/dialog.h"
 

@@ -8,7 +8,7 @@
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
-#include "presentation/common/calendar/activity_actions.h"
+#include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_completion_dialog.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/calendar/completion_signature.h"
@@ -126,14 +126,15 @@ QCoro::Task<std::optional<bool>> runActivityCompletionFlow(
             co_return std::nullopt;
         extras = *answer;
     }
-    const ApiActionResult result
-        = co_await completeActivity(scope, activity.id, skipSignOff, extras);
-    if (!view)
-        co_return result.success;
-    if (result.success)
+    // The caller hears the outcome, so the write is awaited here rather than run on its own.
+    const auto actions = scope.notifier(activityActionsProvider);
+    try {
+        co_await actions->completeActivity(activity.id, skipSignOff, extras);
+    } catch (...) {
+        SnackBarHelper::showApiError(view, std::current_exception());
+        co_return false;
+    }
+    if (view)
         SnackBarHelper::showSuccess(view, texts::activityCompletedSuccess(l10n));
-    else
-        SnackBarHelper::showActionFailure(
-            view, result.error, texts::errorCompletingActivityMsg(l10n));
-    co_return result.success;
+    co_return true;
 }

@@ -3,7 +3,7 @@
 #include "core/utils/provider_future.h"
 #include "data/models/calendar/calendar_settings.h"
 #include "data/models/calendar/scheduled_activity.h"
-#include "presentation/common/calendar/activity_actions.h"
+#include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/calendar/customer_signature_card.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
@@ -55,12 +55,11 @@ QCoro::Task<bool> collectCompletionSignature(
         args.defaultCustomerName = activity.project->client->name;
     const QString activityId = activity.id;
     // A save that fails is reported by the card, which keeps the drawing for another try.
-    args.onSave = [&scope, activityId, sheet](
-                      QString dataUrl, QString name) -> QCoro::Task<ApiActionResult> {
-        const ApiActionResult result = co_await saveSignature(scope, activityId, name, dataUrl);
-        if (result.success && sheet)
+    args.onSave = [&scope, activityId, sheet](QString dataUrl, QString name) -> QCoro::Task<> {
+        const auto actions = scope.notifier(activityActionsProvider);
+        co_await actions->saveSignature(activityId, name, dataUrl);
+        if (sheet)
             sheet->done(kSignatureSaved);
-        co_return result;
     };
     column->addWidget(new CustomerSignatureCard(std::move(args)));
     auto outcome = std::make_shared<int>(0);

@@ -203,13 +203,18 @@ QCoro::Task<> CustomerSignatureCard::save()
     QPointer<CustomerSignatureCard> self(this);
     _save->setEnabled(false);
     const QString dataUrl = signatureDataUrl(png);
-    const ApiActionResult result = co_await _args.onSave(dataUrl, name);
+    // The card words its own failure ("Error saving: ..."), so it hears the save itself.
+    std::exception_ptr failure;
+    try {
+        co_await _args.onSave(dataUrl, name);
+    } catch (...) {
+        failure = std::current_exception();
+    }
     if (!self)
         co_return;
     _save->setEnabled(true);
-    if (!result.success) {
-        SnackBarHelper::showError(
-            this, texts::errorSaving(l10n, friendlyErrorMessage(result.error)));
+    if (failure) {
+        SnackBarHelper::showError(this, texts::errorSaving(l10n, friendlyErrorMessage(failure)));
         co_return;
     }
     _args.signature = dataUrl;

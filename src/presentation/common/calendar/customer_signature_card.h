@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/errors/api_action_result.h"
-
 #include <QDateTime>
 #include <QString>
 #include <QWidget>
@@ -19,12 +17,12 @@ class TextField;
 } // namespace ui
 
 // The customer's signature: shows one already given, or collects a new one with the signer's
-// name on our own pad and hands it to the host as a PNG data URL. A save the host reports as
-// failed keeps the drawing and says why.
+// name on our own pad and hands it to the host as a PNG data URL. A save that throws keeps the
+// drawing and says why.
 class CustomerSignatureCard : public QWidget {
     Q_OBJECT
 public:
-    using Save = std::function<QCoro::Task<ApiActionResult>(QString dataUrl, QString name)>;
+    using Save = std::function<QCoro::Task<>(QString dataUrl, QString name)>;
 
     struct Args {
         std::optional<QString> signature;

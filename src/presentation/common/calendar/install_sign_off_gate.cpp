@@ -83,6 +83,8 @@ QCoro::Task<std::optional<bool>> runInstallSignOffStep(
         if (!view)
             co_return std::nullopt;
     }
+    // Kept: the activity's sign-off holder names no backend resource, so no change notice
+    // reloads it.
     const std::function<void()> onSigned
         = [&scope, activityId] { scope.invalidate(activityInstallSignOffProvider(activityId)); };
     const InstallSignOff toSign = *signOff;

@@ -157,10 +157,10 @@ QCoro::Task<std::optional<bool>> showInstallSignOffFormSheet(QWidget *context,
     signature.canCollect = true;
     signature.captureOnOpen = true;
     signature.defaultCustomerName = signOffClientName(signOff);
-    signature.onSave = [form](QString dataUrl, QString name) -> QCoro::Task<ApiActionResult> {
+    signature.onSave = [form](QString dataUrl, QString name) -> QCoro::Task<> {
         form->signature = dataUrl;
         form->signerName = name;
-        co_return ApiActionResult::ok();
+        co_return;
     };
     column->addWidget(new CustomerSignatureCard(signature));
 
@@ -259,6 +259,8 @@ QCoro::Task<std::optional<bool>> showInstallSignOffFormSheet(QWidget *context,
                     } catch (...) {
                         failure = std::current_exception();
                     }
+                    // Kept: the sign-off holder names no backend resource, so no change notice
+                    // reloads it.
                     if (!failure)
                         scope.invalidate(activityInstallSignOffProvider(activityId));
                     if (!sheet)

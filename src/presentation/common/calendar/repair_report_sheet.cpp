@@ -6,7 +6,7 @@
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/common_actions.h"
-#include "presentation/common/calendar/activity_actions.h"
+#include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_photo_picker_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
@@ -30,7 +30,6 @@
 #include <QVBoxLayout>
 
 #include <memory>
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -47,14 +46,6 @@ struct RepairForm {
     bool saving = false;
 };
 
-// The action's own failure when it carries one, else one worded by `fallback`.
-[[noreturn]] void throwActionFailure(const ApiActionResult &result, const char *fallback)
-{
-    if (result.error)
-        std::rethrow_exception(result.error);
-    throw std::runtime_error(fallback);
-}
-
 // Uploads what is not yet sent, then writes the note; throws at the first failure.
 QCoro::Task<> saveRepair(
     state::Container &scope, QString activityId, std::shared_ptr<RepairForm> form, QString noteText)
@@ -63,21 +54,16 @@ QCoro::Task<> saveRepair(
     const QString afterType = u"after"_s;
     const QList<InternalNoteFile> noAttachments;
     const QStringList photos = form->photos;
+    const auto actions = scope.notifier(activityActionsProvider);
     for (const QString &photo : photos) {
         if (form->sent.contains(photo))
             continue;
-        const ApiActionResult uploaded
-            = co_await uploadActivityPhotoX(scope, activityId, photo, afterType);
-        if (!uploaded.success)
-            throwActionFailure(uploaded, "upload failed");
+        co_await actions->uploadActivityPhoto(activityId, photo, afterType);
         form->sent.insert(photo);
     }
     if (noteText.isEmpty())
         co_return;
-    const ApiActionResult written
-        = co_await createInternalNote(scope, activityId, noteText, noAttachments);
-    if (!written.success)
-        throwActionFailure(written, "notes update failed");
+    co_await actions->createInternalNote(activityId, noteText, noAttachments);
 }
 
 } // namespace

@@ -202,8 +202,8 @@ void BestDayRouteView::render()
     column->addWidget(header());
     const auto route = _scope.read(bestDayRouteProvider(params()));
     if (route.hasError() && !route.isLoading()) {
-        auto *error = new ErrorState({ QString(), friendlyErrorMessage(route.error()),
-            [this] { _scope.invalidate(bestDayRouteProvider(params())); } });
+        auto *error = new ErrorState({ .message = friendlyErrorMessage(route.error()),
+            .onRetry = [this] { _scope.invalidate(bestDayRouteProvider(params())); } });
         error->setObjectName(u"bestRouteError"_s);
         column->addWidget(error, 1);
     } else if (!route.hasValue()) {

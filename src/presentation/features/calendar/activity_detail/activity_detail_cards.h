@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/errors/api_action_result.h"
 #include "data/repositories/calendar/calendar_repository.h"
 #include "l10n/app_localizations.h"
 
@@ -42,7 +41,7 @@ struct ActivityCardContext {
     std::function<QWidget *()> makeConfirmationRequest;
     // The contacts card carried at the header's end (the rows layout has no card of its own).
     QWidget *headerContacts = nullptr;
-    std::function<QCoro::Task<ApiActionResult>(QString dataUrl, QString name)> onSaveSignature;
+    std::function<QCoro::Task<>(QString dataUrl, QString name)> onSaveSignature;
 };
 
 // Each card, or null when the activity has nothing for it.

@@ -10,10 +10,11 @@
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/quote_page_project_form.h"
-#include "presentation/common/calendar/activity_actions.h"
+#include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_map_links.h"
 #include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/calendar/customer_signature_card.h"
+#include "presentation/common/calendar/run_activity_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/maps/outside_link.h"
 #include "presentation/common/widgets/cards/section_card.h"
@@ -59,19 +60,11 @@ QWidget *stacked(const QList<ActivityCard> &cards, const QHash<ActivityCard, QWi
     return holder;
 }
 
-// Ticks or unticks an item; a refusal is said while the page is shown.
-QCoro::Task<> toggleActivityChecklistItem(
-    QPointer<QWidget> view, state::Container &scope, QString itemId, std::optional<QString> note)
+// Holds the activity actions until the signature is saved; throws when it is not.
+QCoro::Task<> saveActivitySignature(std::shared_ptr<ActivityActionsNotifier> actions,
+    QString activityId, QString name, QString dataUrl)
 {
-    const ApiActionResult result = co_await toggleChecklistItem(scope, itemId, note);
-    if (view && !result.success)
-        SnackBarHelper::showActionFailure(
-            view, result.error, texts::errorUpdatingActivity(AppLocalizations::of(view)));
-}
-
-QCoro::Task<> addActivityChecklistItem(state::Container &scope, QString activityId, QString title)
-{
-    co_await addChecklistItem(scope, activityId, title);
+    co_await actions->saveSignature(activityId, name, dataUrl);
 }
 
 } // namespace
@@ -138,14 +131,17 @@ QWidget *ActivityDetailContent::checklistCard(const ChecklistPhases &phases)
         state::Container *scope = &_scope;
         const QString activityId = _activity.id;
         auto *card = new ActivityChecklistCard(
-            [self, scope](QString itemId, std::optional<QString> note) {
-                return toggleActivityChecklistItem(
-                    QPointer<QWidget>(self.data()), *scope, itemId, note);
+            [self, scope](QString itemId, std::optional<QString> note) -> QCoro::Task<> {
+                runActivityAction(self, *scope, [itemId, note](ActivityActionsNotifier &actions) {
+                    return actions.toggleChecklistItem(itemId, note);
+                });
+                co_return;
             },
             [self, scope, activityId](QString title) {
-                runForOwner(self, [scope, activityId, title] {
-                    return addActivityChecklistItem(*scope, activityId, title);
-                });
+                runActivityAction(
+                    self, *scope, [activityId, title](ActivityActionsNotifier &actions) {
+                        return actions.addChecklistItem(activityId, title);
+                    });
             });
         _checklistCard = new SectionCard(SectionCardOptions { .child = card });
         _checklistCard->setObjectName(u"activityChecklistCard"_s);
@@ -206,23 +202,23 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
                 co_await toggleActivityConfirmation(self, *scope, activity.id);
                 co_return;
             }
-            const ApiActionResult result = co_await confirmActivity(*scope, activity.id);
-            if (self && !result.success)
-                SnackBarHelper::showActionFailure(
-                    self, result.error, texts::errorUpdatingActivity(AppLocalizations::of(self)));
+            runActivityAction(self, *scope, [id = activity.id](ActivityActionsNotifier &actions) {
+                return actions.confirmActivity(id);
+            });
         });
     };
 
     const QString activityId = _activity.id;
     if (_activity.status != ScheduledActivityStatus::Cancelled) {
         context.onAddPhoto = [self, scope, activityId](QString photoType) {
-            runForOwner(self, [self, scope, activityId, photoType] {
+            runAction(self, [self, scope, activityId, photoType] {
                 return pickAndUploadActivityPhoto(self, *scope, activityId, photoType);
             });
         };
     }
     context.onSaveSignature = [scope, activityId](QString dataUrl, QString name) {
-        return saveSignature(*scope, activityId, name, dataUrl);
+        return saveActivitySignature(
+            scope->notifier(activityActionsProvider), activityId, name, dataUrl);
     };
 
     QHash<ActivityCard, QWidget *> built;

@@ -11,10 +11,11 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
-#include "presentation/common/calendar/activity_actions.h"
+#include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_completion_flow.h"
 #include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/calendar/activity_updates.h"
+#include "presentation/common/calendar/run_activity_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/status/app_loader.h"
@@ -91,8 +92,8 @@ ActivityDetailScreen::ActivityDetailScreen(
     setObjectName(u"activityDetailScreen"_s);
     _activity = state::watch(
         scope, activityDetailProvider(_id), this, [this](const auto &) { render(); });
-    // Each visit fetches the activity, its checklist and photos again; the kept values show
-    // until then.
+    // Kept: each visit fetches the activity, its checklist and photos again, which no change
+    // notice covers; the kept values show until then.
     QPointer<ActivityDetailScreen> self(this);
     QTimer::singleShot(0, this, [self] {
         if (self)
@@ -104,6 +105,7 @@ ActivityDetailScreen::~ActivityDetailScreen() = default;
 
 void ActivityDetailScreen::reloadAll()
 {
+    // Kept: a visit, not a write, asks for these again; no change notice covers it.
     _scope.invalidate(activityDetailProvider(_id));
     _scope.invalidate(activityChecklistProvider(_id));
     _scope.invalidate(activityPhotosProvider(_id));
@@ -274,17 +276,17 @@ void ActivityDetailScreen::dispatch(const QString &value, const ScheduledActivit
     });
 }
 
+void ActivityDetailScreen::runWrite(
+    std::function<QCoro::Task<>(ActivityActionsNotifier &)> write, std::function<void()> done)
+{
+    runActivityAction(this, _scope, std::move(write), { .done = std::move(done) });
+}
+
 QCoro::Task<> ActivityDetailScreen::startNow()
 {
-    QPointer<ActivityDetailScreen> self(this);
-    const ApiActionResult result = co_await startActivity(_scope, _id);
-    if (!self)
-        co_return;
-    const AppLocalizations l10n = pageTexts(this);
-    if (result.success)
-        SnackBarHelper::showSuccess(this, texts::activityStarted(l10n));
-    else
-        SnackBarHelper::showActionFailure(this, result.error, texts::errorStartingActivity(l10n));
+    runWrite([id = _id](ActivityActionsNotifier &actions) { return actions.startActivity(id); },
+        [this] { SnackBarHelper::showSuccess(this, texts::activityStarted(pageTexts(this))); });
+    co_return;
 }
 
 QCoro::Task<> ActivityDetailScreen::undoStart()
@@ -296,14 +298,8 @@ QCoro::Task<> ActivityDetailScreen::undoStart()
         confirmOptions(texts::undoActivityStart(l10n), u"undo"_s));
     if (confirmed != true || !self)
         co_return;
-    const ApiActionResult result = co_await undoActivityStart(_scope, _id);
-    if (!self)
-        co_return;
-    if (result.success)
-        SnackBarHelper::showSuccess(this, texts::activityStartUndone(l10n));
-    else
-        SnackBarHelper::showActionFailure(
-            this, result.error, l10n.isPortuguese() ? u"Erro"_s : u"Error"_s);
+    runWrite([id = _id](ActivityActionsNotifier &actions) { return actions.undoActivityStart(id); },
+        [this] { SnackBarHelper::showSuccess(this, texts::activityStartUndone(pageTexts(this))); });
 }
 
 QCoro::Task<> ActivityDetailScreen::complete(ScheduledActivity activity)
@@ -320,13 +316,8 @@ QCoro::Task<> ActivityDetailScreen::reopen()
         confirmOptions(texts::reopenActivity(l10n), u"refresh"_s));
     if (confirmed != true || !self)
         co_return;
-    const ApiActionResult result = co_await reopenActivity(_scope, _id);
-    if (!self)
-        co_return;
-    if (result.success)
-        SnackBarHelper::showSuccess(this, texts::activityReopened(l10n));
-    else
-        SnackBarHelper::showActionFailure(this, result.error, texts::errorReopeningActivity(l10n));
+    runWrite([id = _id](ActivityActionsNotifier &actions) { return actions.reopenActivity(id); },
+        [this] { SnackBarHelper::showSuccess(this, texts::activityReopened(pageTexts(this))); });
 }
 
 QCoro::Task<> ActivityDetailScreen::cancel()
@@ -336,16 +327,9 @@ QCoro::Task<> ActivityDetailScreen::cancel()
     if (!reason || !self)
         co_return;
     const std::optional<QString> given = reason->isEmpty() ? std::nullopt : reason;
-    const ApiActionResult result = co_await cancelActivity(_scope, _id, given);
-    if (!self)
-        co_return;
-    const AppLocalizations l10n = pageTexts(this);
-    if (!result.success) {
-        SnackBarHelper::showActionFailure(this, result.error, texts::errorCancellingActivity(l10n));
-        co_return;
-    }
-    SnackBarHelper::showSuccess(this, texts::activityCancelled(l10n));
-    _scope.invalidate(activityDetailProvider(_id));
+    runWrite([id = _id, given](
+                 ActivityActionsNotifier &actions) { return actions.cancelActivity(id, given); },
+        [this] { SnackBarHelper::showSuccess(this, texts::activityCancelled(pageTexts(this))); });
 }
 
 QCoro::Task<> ActivityDetailScreen::remove()
@@ -357,21 +341,17 @@ QCoro::Task<> ActivityDetailScreen::remove()
             texts::confirmDeleteActivity(l10n), ConfirmationDialog::softDeleteOptions(this));
     if (confirmed != true || !self)
         co_return;
-    const ApiActionResult result = co_await deleteActivity(_scope, _id);
-    if (!self)
-        co_return;
-    if (!result.success) {
-        SnackBarHelper::showActionFailure(this, result.error, texts::errorDeletingActivity(l10n));
-        co_return;
-    }
-    SnackBarHelper::showSuccess(this, texts::activityDeleted(l10n));
-    router::Router *router = routerOf(this);
-    if (!router)
-        co_return;
-    if (router->canPop())
-        router->pop();
-    else
-        router->go(routeids::calendar.path.toString());
+    runWrite([id = _id](ActivityActionsNotifier &actions) { return actions.deleteActivity(id); },
+        [this] {
+            SnackBarHelper::showSuccess(this, texts::activityDeleted(pageTexts(this)));
+            router::Router *router = routerOf(this);
+            if (!router)
+                return;
+            if (router->canPop())
+                router->pop();
+            else
+                router->go(routeids::calendar.path.toString());
+        });
 }
 
 QCoro::Task<> ActivityDetailScreen::edit()
@@ -381,9 +361,8 @@ QCoro::Task<> ActivityDetailScreen::edit()
     if (!router)
         co_return;
     const QString location = locationOf(routeids::calendarActivityEdit, { { u"id", _id } });
-    const QVariant saved = co_await router->push(location);
-    if (self && saved.toBool())
-        _scope.invalidate(activityDetailProvider(_id));
+    // The edit's change notice reloads the activity.
+    co_await router->push(location);
 }
 
 QCoro::Task<> ActivityDetailScreen::linkProject(ScheduledActivity activity)
@@ -406,7 +385,6 @@ QCoro::Task<> ActivityDetailScreen::linkProject(ScheduledActivity activity)
         co_return;
     }
     SnackBarHelper::showSuccess(this, texts::activityUpdated(l10n));
-    _scope.invalidate(activityDetailProvider(_id));
 }
 
 QCoro::Task<> ActivityDetailScreen::reschedule(ScheduledActivity activity)

@@ -6,12 +6,15 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 #include <qcoro/qcorotask.h>
 
 class QStackedLayout;
 namespace state {
 class Container;
 }
+class ActivityActionsNotifier;
 class QPoint;
 struct ScheduledActivity;
 
@@ -36,6 +39,9 @@ private:
     void dispatch(const QString &value, const ScheduledActivity &activity);
     void reloadAll();
 
+    // Runs one change to this activity; `done` runs once it went through, while the page lives.
+    void runWrite(
+        std::function<QCoro::Task<>(ActivityActionsNotifier &)> write, std::function<void()> done);
     QCoro::Task<> startNow();
     QCoro::Task<> undoStart();
     QCoro::Task<> complete(ScheduledActivity activity);

@@ -5,8 +5,9 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_actions.h"
-#include "presentation/common/calendar/activity_actions.h"
+#include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_providers.h"
+#include "presentation/common/calendar/run_activity_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/theme_text.h"
@@ -115,17 +116,17 @@ QCoro::Task<> ActivityInternalNotesCard::add()
     const QString body = _field->text().trimmed();
     if (body.isEmpty())
         co_return;
-    QPointer<ActivityInternalNotesCard> self(this);
     _add->setEnabled(false);
-    const ApiActionResult result = co_await createInternalNote(_scope, _activityId, body);
-    if (!self)
-        co_return;
-    _add->setEnabled(true);
-    if (result.success)
-        _field->setText(QString());
-    else
-        SnackBarHelper::showActionFailure(
-            this, result.error, texts::errorOccurred(pageTexts(this)));
+    runActivityAction(this, _scope,
+        [id = _activityId, body](
+            ActivityActionsNotifier &actions) { return actions.createInternalNote(id, body); },
+        { .done =
+                [this] {
+                    _add->setEnabled(true);
+                    _field->setText(QString());
+                },
+            .failed = [this](std::exception_ptr) { _add->setEnabled(true); } });
+    co_return;
 }
 
 QCoro::Task<> ActivityInternalNotesCard::remove(QString noteId)
@@ -137,7 +138,7 @@ QCoro::Task<> ActivityInternalNotesCard::remove(QString noteId)
             texts::deleteNoteMessage(l10n), ConfirmationDialog::deleteOptions(this));
     if (confirmed != true || !self)
         co_return;
-    const ApiActionResult result = co_await deleteInternalNote(_scope, _activityId, noteId);
-    if (self && !result.success)
-        SnackBarHelper::showActionFailure(this, result.error, texts::errorOccurred(l10n));
+    runActivityAction(this, _scope, [id = _activityId, noteId](ActivityActionsNotifier &actions) {
+        return actions.deleteInternalNote(id, noteId);
+    });
 }

@@ -3,7 +3,7 @@
 #include "core/errors/error_messages.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/invoices_payments_plans.h"
-#include "presentation/common/calendar/activity_actions.h"
+#include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_photo_picker_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 
@@ -33,9 +33,6 @@ QCoro::Task<> pickAndUploadActivityPhoto(
     }
     if (!file || !view)
         co_return;
-    const ApiActionResult result
-        = co_await uploadActivityPhotoX(scope, activityId, *file, photoType);
-    if (view && !result.success)
-        SnackBarHelper::showActionFailure(
-            view, result.error, texts::uploadFailed(AppLocalizations::of(view)));
+    const auto actions = scope.notifier(activityActionsProvider);
+    co_await actions->uploadActivityPhoto(activityId, *file, photoType);
 }

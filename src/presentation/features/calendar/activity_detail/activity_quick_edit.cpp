@@ -6,8 +6,8 @@
 #include "l10n/texts/activity_workload_catalog_quote.h"
 #include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/common_actions.h"
-#include "presentation/common/calendar/activity_actions.h"
-#include "presentation/common/calendar/activity_providers.h"
+#include "presentation/common/calendar/activity_actions_notifier.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/features/calendar/widgets/calendar_activity_reschedule.h"
 
@@ -67,7 +67,6 @@ QCoro::Task<> quickPickActivityTime(
         = activity.scheduledDate ? pickedDayOf(*activity.scheduledDate) : QDate::currentDate();
     const std::optional<QString> newTime = time;
     co_await applyCalendarActivityReschedule(view, scope, activity, day, newTime);
-    scope.invalidate(activityDetailProvider(activity.id));
 }
 
 QCoro::Task<> quickPickActivityDate(
@@ -90,22 +89,18 @@ QCoro::Task<> quickPickActivityDate(
     const std::optional<QString> newTime = activity.scheduledTime;
     co_await applyCalendarActivityReschedule(
         view, scope, activity, *picked, newTime, !activity.scheduledTime);
-    scope.invalidate(activityDetailProvider(activity.id));
 }
 
 QCoro::Task<> toggleActivityConfirmation(
     QWidget *context, state::Container &scope, QString activityId)
 {
-    QPointer<QWidget> view = context;
-    const ApiActionResult result = co_await unconfirmActivity(scope, activityId);
-    if (!view)
-        co_return;
-    const AppLocalizations l10n = AppLocalizations::of(view);
-    if (!result.success) {
-        SnackBarHelper::showActionFailure(
-            view, result.error, texts::errorCompletingActivityMsg(l10n));
-        co_return;
-    }
-    SnackBarHelper::showSuccess(view, texts::activityUnconfirmedSuccess(l10n));
-    scope.invalidate(activityDetailProvider(activityId));
+    runAction(context,
+        [actions = scope.notifier(activityActionsProvider), activityId]() -> QCoro::Task<> {
+            co_await actions->unconfirmActivity(activityId);
+        },
+        { .done = [context] {
+            SnackBarHelper::showSuccess(
+                context, texts::activityUnconfirmedSuccess(AppLocalizations::of(context)));
+        } });
+    co_return;
 }

@@ -20,7 +20,7 @@ class Container;
 [[nodiscard]] std::pair<QDate, QDate> quickPickDateRange(QDate initial, QDate today);
 
 // Moves the activity to another start time on its day (today without one), through the
-// calendar's reschedule step; the activity is fetched again whatever the outcome.
+// calendar's reschedule step; its change notice reloads the activity.
 QCoro::Task<> quickPickActivityTime(
     QWidget *context, state::Container &scope, ScheduledActivity activity);
 // Moves the activity to another day at its time.

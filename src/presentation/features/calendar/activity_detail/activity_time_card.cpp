@@ -3,15 +3,15 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/services/position_source.h"
 #include "core/services/position_source_provider.h"
-#include "core/tasks/run_for_owner.h"
 #include "core/utils/app_clock.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
-#include "presentation/common/calendar/activity_actions.h"
+#include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_check_out.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/timers/activity_timer_text.h"
 
@@ -40,16 +40,6 @@ bool tracksFieldSteps(const ScheduledActivity &activity)
         || activity.status == Status::Confirmed || activity.checkedInAt.has_value();
 }
 
-// Shows the outcome of one field step while its card is on screen.
-void report(
-    QWidget *card, const ApiActionResult &result, const QString &done, const QString &fallback)
-{
-    if (result.success)
-        SnackBarHelper::showSuccess(card, done);
-    else
-        SnackBarHelper::showActionFailure(card, result.error, fallback);
-}
-
 } // namespace
 
 ActivityTimeCard::ActivityTimeCard(
@@ -72,29 +62,36 @@ ActivityTimeCard::ActivityTimeCard(
         status->setText(texts::workingTime(l10n));
     } else if (onSite && _activity.pausedAt) {
         status->setText(texts::jobPaused(l10n));
-        addStep(texts::quoteFollowUpsResume(l10n), u"play_arrow"_s, u"fieldResume"_s,
-            [this] { return resumeNow(); });
+        addStep(
+            texts::quoteFollowUpsResume(l10n), u"play_arrow"_s, u"fieldResume"_s,
+            [this] { return resumeNow(); }, texts::jobResumed(l10n));
         addStep(texts::doCheckout(l10n), u"logout"_s, u"fieldCheckOut"_s,
             [this] { return checkOutNow(); });
     } else if (onSite) {
         status->setText(texts::workingTime(l10n));
-        addStep(texts::pauseJob(l10n), u"pause"_s, u"fieldPause"_s, [this] { return pauseNow(); });
+        addStep(
+            texts::pauseJob(l10n), u"pause"_s, u"fieldPause"_s, [this] { return pauseNow(); },
+            texts::jobPaused(l10n));
         addStep(texts::doCheckout(l10n), u"logout"_s, u"fieldCheckOut"_s,
             [this] { return checkOutNow(); });
     } else if (_activity.travelStartedAt) {
         status->setText(texts::inTransit(l10n));
-        addStep(texts::arrivedHere(l10n), u"place"_s, u"fieldCheckIn"_s,
-            [this] { return checkInNow(); });
+        addStep(
+            texts::arrivedHere(l10n), u"place"_s, u"fieldCheckIn"_s,
+            [this] { return checkInNow(); }, texts::checkInSuccess(l10n));
     } else if (_activity.crewTravels()) {
         status->setText(texts::notStarted(l10n));
-        addStep(texts::startTravel(l10n), u"directions_car"_s, u"fieldStartTravel"_s,
-            [this] { return startTravelNow(); });
-        addStep(texts::alreadyAtLocation(l10n), u"place"_s, u"fieldCheckIn"_s,
-            [this] { return checkInNow(); });
+        addStep(
+            texts::startTravel(l10n), u"directions_car"_s, u"fieldStartTravel"_s,
+            [this] { return startTravelNow(); }, texts::travelStarted(l10n));
+        addStep(
+            texts::alreadyAtLocation(l10n), u"place"_s, u"fieldCheckIn"_s,
+            [this] { return checkInNow(); }, texts::checkInSuccess(l10n));
     } else {
         status->setText(texts::readyToStartJob(l10n));
-        addStep(texts::startWork(l10n), u"play_arrow"_s, u"fieldCheckIn"_s,
-            [this] { return checkInNow(); });
+        addStep(
+            texts::startWork(l10n), u"play_arrow"_s, u"fieldCheckIn"_s,
+            [this] { return checkInNow(); }, texts::checkInSuccess(l10n));
     }
     if (_activity.checkedInAt) {
         _clock = new QLabel;
@@ -112,19 +109,27 @@ ActivityTimeCard::ActivityTimeCard(
 }
 
 void ActivityTimeCard::addStep(const QString &label, const QString &icon, const QString &name,
-    std::function<QCoro::Task<>()> step)
+    std::function<QCoro::Task<>()> step, QString done)
 {
     auto *button = new ui::Button(label, ui::Button::Variant::Tonal);
     button->setObjectName(name);
     button->setIconName(icon);
-    connect(button, &ui::Button::clicked, this, [this, button, step] {
+    connect(button, &ui::Button::clicked, this, [this, button, step, done] {
         button->setEnabled(false);
         QPointer<ui::Button> pressed(button);
-        runForOwner(this, [step, pressed]() -> QCoro::Task<> {
-            co_await step();
-            if (pressed)
-                pressed->setEnabled(true);
-        });
+        runAction(this, step,
+            { .done =
+                    [this, pressed, done] {
+                        if (pressed)
+                            pressed->setEnabled(true);
+                        if (!done.isEmpty())
+                            SnackBarHelper::showSuccess(this, done);
+                    },
+                .failed =
+                    [pressed](std::exception_ptr) {
+                        if (pressed)
+                            pressed->setEnabled(true);
+                    } });
     });
     layout()->addWidget(button);
 }
@@ -137,17 +142,12 @@ void ActivityTimeCard::tick()
 
 QCoro::Task<> ActivityTimeCard::startTravelNow()
 {
-    QPointer<ActivityTimeCard> self(this);
-    const ApiActionResult result = co_await startTravel(_scope, _activity.id);
-    if (self) {
-        const AppLocalizations l10n = pageTexts(this);
-        report(this, result, texts::travelStarted(l10n), texts::errorStartingTravel(l10n));
-    }
+    const auto actions = _scope.notifier(activityActionsProvider);
+    co_await actions->startTravel(_activity.id);
 }
 
 QCoro::Task<> ActivityTimeCard::checkInNow()
 {
-    QPointer<ActivityTimeCard> self(this);
     state::Container &scope = _scope;
     const QString id = _activity.id;
     const std::optional<PositionFix> position = co_await bestEffortPosition();
@@ -155,31 +155,20 @@ QCoro::Task<> ActivityTimeCard::checkInNow()
         = position ? std::optional(position->latitude) : std::nullopt;
     const std::optional<double> longitude
         = position ? std::optional(position->longitude) : std::nullopt;
-    const ApiActionResult result = co_await checkIn(scope, id, latitude, longitude);
-    if (self) {
-        const AppLocalizations l10n = pageTexts(this);
-        report(this, result, texts::checkInSuccess(l10n), texts::errorCheckIn(l10n));
-    }
+    const auto actions = scope.notifier(activityActionsProvider);
+    co_await actions->checkIn(id, latitude, longitude);
 }
 
 QCoro::Task<> ActivityTimeCard::pauseNow()
 {
-    QPointer<ActivityTimeCard> self(this);
-    const ApiActionResult result = co_await pauseActivity(_scope, _activity.id);
-    if (self) {
-        const AppLocalizations l10n = pageTexts(this);
-        report(this, result, texts::jobPaused(l10n), texts::errorPausing(l10n));
-    }
+    const auto actions = _scope.notifier(activityActionsProvider);
+    co_await actions->pauseActivity(_activity.id);
 }
 
 QCoro::Task<> ActivityTimeCard::resumeNow()
 {
-    QPointer<ActivityTimeCard> self(this);
-    const ApiActionResult result = co_await resumeActivity(_scope, _activity.id);
-    if (self) {
-        const AppLocalizations l10n = pageTexts(this);
-        report(this, result, texts::jobResumed(l10n), texts::errorResuming(l10n));
-    }
+    const auto actions = _scope.notifier(activityActionsProvider);
+    co_await actions->resumeActivity(_activity.id);
 }
 
 QCoro::Task<> ActivityTimeCard::checkOutNow()

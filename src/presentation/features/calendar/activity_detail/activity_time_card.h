@@ -25,8 +25,10 @@ public:
         state::Container &scope, ScheduledActivity activity, QWidget *parent = nullptr);
 
 private:
+    // A button that runs `step`, a write that throws on failure, and shows `done` once it went
+    // through (nothing when empty: the step reports for itself).
     void addStep(const QString &label, const QString &icon, const QString &name,
-        std::function<QCoro::Task<>()> step);
+        std::function<QCoro::Task<>()> step, QString done = {});
     void tick();
     QCoro::Task<> startTravelNow();
     QCoro::Task<> checkInNow();

@@ -1,13 +1,13 @@
 #include "presentation/features/calendar/google/google_calendar_selector.h"
 
 #include "core/errors/error_messages.h"
-#include "core/tasks/run_for_owner.h"
-#include "data/repositories/calendar/google_calendar_repository.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_actions.h"
+#include "presentation/common/calendar/google_calendar_actions_notifier.h"
 #include "presentation/common/calendar/google_calendar_providers.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/check_row.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
@@ -86,8 +86,7 @@ GoogleCalendarSelector::GoogleCalendarSelector(state::Container &scope, QWidget 
         ->setObjectName(u"googleSelectorCancel"_s);
     ui::Button *saveButton = addAction(texts::save(l10n), ActionRole::Primary);
     saveButton->setObjectName(u"googleSelectorSave"_s);
-    connect(saveButton, &QAbstractButton::clicked, this,
-        [this] { runForOwner(this, [this] { return save(); }); });
+    connect(saveButton, &QAbstractButton::clicked, this, [this] { save(); });
     _calendars
         = state::watch(_scope, googleCalendarsProvider, this, [this](const auto &) { render(); });
 }
@@ -186,38 +185,31 @@ QWidget *GoogleCalendarSelector::calendarRow(const GoogleCalendar &calendar)
     return row;
 }
 
-QCoro::Task<> GoogleCalendarSelector::save()
+void GoogleCalendarSelector::save()
 {
     if (_saving)
-        co_return;
+        return;
     _saving = true;
-    QPointer<GoogleCalendarSelector> self = this;
     const auto accounts = _scope.read(googleCalendarsProvider);
-    const auto repository = _scope.read(googleCalendarRepositoryProvider(
-        _scope.read(googlecalendarproviders::currentCompanyIdProvider)));
-    const QList<GoogleCalendarAccountCalendars> list
-        = accounts.hasValue() ? accounts.value() : QList<GoogleCalendarAccountCalendars> {};
-    for (const GoogleCalendarAccountCalendars &account : list) {
-        QStringList chosen;
+    QList<std::pair<QString, QStringList>> chosen;
+    for (const GoogleCalendarAccountCalendars &account :
+        accounts.hasValue() ? accounts.value() : QList<GoogleCalendarAccountCalendars> {}) {
+        QStringList shown;
         for (const GoogleCalendar &calendar : account.calendars)
             if (_selection.contains(calendar.id))
-                chosen.append(calendar.id);
-        try {
-            co_await repository->updateSelectedCalendars(account.accountId, chosen);
-        } catch (...) {
-            if (self) {
-                _saving = false;
-                SnackBarHelper::showApiError(this, std::current_exception());
-            }
-            co_return;
-        }
-        if (!self)
-            co_return;
+                shown.append(calendar.id);
+        chosen.append({ account.accountId, shown });
     }
-    _scope.invalidate(googleCalendarsProvider);
-    _scope.invalidate(googleCalendarEventsProvider);
-    _saving = false;
-    accept();
+    runAction(this,
+        [actions = _scope.notifier(googleCalendarActionsProvider), chosen]() -> QCoro::Task<> {
+            co_await actions->selectCalendars(chosen);
+        },
+        { .done =
+                [this] {
+                    _saving = false;
+                    accept();
+                },
+            .failed = [this](std::exception_ptr) { _saving = false; } });
 }
 
 void showGoogleCalendarSelector(QWidget *context, state::Container &scope)

@@ -31,7 +31,7 @@ protected:
 private:
     void render();
     QWidget *calendarRow(const GoogleCalendar &calendar);
-    QCoro::Task<> save();
+    void save();
 
     state::Container &_scope;
     QSet<QString> _selection;

@@ -1,14 +1,14 @@
 #include "presentation/features/calendar/google/google_connect_sheet.h"
 
-#include "core/tasks/run_for_owner.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "data/repositories/calendar/google_calendar_repository.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/calendar_quick_view.h"
+#include "presentation/common/calendar/google_calendar_actions_notifier.h"
 #include "presentation/common/calendar/google_calendar_providers.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/files/open_outside.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
@@ -37,38 +37,25 @@ namespace {
 
 constexpr qreal kConnectedPillOpacity = 0.15;
 
-std::shared_ptr<GoogleCalendarRepository> googleRepository(state::Container &scope)
+// Opens Google's sign-in outside; throws when its address cannot be had or opened.
+QCoro::Task<> connectGoogle(state::Container &scope)
 {
-    return scope.read(googleCalendarRepositoryProvider(
-        scope.read(googlecalendarproviders::currentCompanyIdProvider)));
+    const auto actions = scope.notifier(googleCalendarActionsProvider);
+    const QString address = co_await actions->signInAddress();
+    if (!isGoogleLinkSafe(address) || !openOutside(scope, address))
+        throw std::runtime_error("the sign-in address could not be opened");
 }
 
-QCoro::Task<> connectGoogle(QPointer<QWidget> view, state::Container &scope)
+void disconnectGoogle(QWidget *view, state::Container &scope)
 {
-    try {
-        const QString address = co_await googleRepository(scope)->getAuthUrl();
-        if (!isGoogleLinkSafe(address) || !openOutside(scope, address))
-            throw std::runtime_error("the sign-in address could not be opened");
-    } catch (...) {
-        if (view)
-            SnackBarHelper::showApiError(view, std::current_exception());
-    }
-}
-
-QCoro::Task<> disconnectGoogle(QPointer<QWidget> view, state::Container &scope)
-{
-    try {
-        co_await googleRepository(scope)->disconnect();
-    } catch (...) {
-        if (view)
-            SnackBarHelper::showApiError(view, std::current_exception());
-        co_return;
-    }
-    scope.invalidate(googleCalendarStatusProvider);
-    scope.invalidate(googleCalendarEventsProvider);
-    if (view)
-        SnackBarHelper::showSuccess(
-            view, texts::googleCalendarDisconnected(AppLocalizations::of(view)));
+    runAction(view,
+        [actions = scope.notifier(googleCalendarActionsProvider)]() -> QCoro::Task<> {
+            co_await actions->disconnect();
+        },
+        { .done = [view] {
+            SnackBarHelper::showSuccess(
+                view, texts::googleCalendarDisconnected(AppLocalizations::of(view)));
+        } });
 }
 
 QWidget *titleRow(const AppLocalizations &l10n, bool connected)
@@ -134,7 +121,7 @@ void showGoogleConnectSheet(
         disconnect->setDestructive(true);
         QObject::connect(disconnect, &QAbstractButton::clicked, sheet, closeThen([view, &scope] {
             if (view)
-                runForOwner(view, [view, &scope] { return disconnectGoogle(view, scope); });
+                disconnectGoogle(view, scope);
         }));
         column->addWidget(disconnect);
     } else {
@@ -147,7 +134,7 @@ void showGoogleConnectSheet(
         link->setIconName(u"link"_s);
         QObject::connect(link, &QAbstractButton::clicked, sheet, closeThen([view, &scope] {
             if (view)
-                runForOwner(view, [view, &scope] { return connectGoogle(view, scope); });
+                runAction(view, [&scope] { return connectGoogle(scope); });
         }));
         column->addWidget(link);
     }

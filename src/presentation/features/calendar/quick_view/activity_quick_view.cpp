@@ -20,10 +20,11 @@
 #include "l10n/texts/preferences_profile.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/quote_page_project_form.h"
-#include "presentation/common/calendar/activity_actions.h"
+#include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_completion_flow.h"
 #include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/calendar/calendar_date_text.h"
+#include "presentation/common/calendar/run_activity_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/html/note_text.h"
 #include "presentation/common/projects/project_code_badge.h"
@@ -392,27 +393,20 @@ QCoro::Task<> ActivityQuickViewSheet::runStateAction(int action)
     QPointer<QWidget> opener = _opener;
     const QString id = _activity.id;
     switch (QuickStateAction(action)) {
-    case QuickStateAction::Confirm: {
-        const ApiActionResult result = co_await confirmActivity(_scope, id);
-        if (!self)
-            co_return;
-        const AppLocalizations l10n = pageTexts(this);
-        SnackBarHelper::show(opener ? opener.data() : this,
-            result.success ? texts::activityConfirmedSuccess(l10n) : texts::errorOccurred(l10n));
-        if (result.success)
-            emit closeRequested();
+    case QuickStateAction::Confirm:
+        runActivityAction(this, _scope,
+            [id](ActivityActionsNotifier &actions) { return actions.confirmActivity(id); },
+            { .done = [this, opener] {
+                SnackBarHelper::show(opener ? opener.data() : this,
+                    texts::activityConfirmedSuccess(pageTexts(this)));
+                emit closeRequested();
+            } });
         break;
-    }
-    case QuickStateAction::Unconfirm: {
-        const ApiActionResult result = co_await unconfirmActivity(_scope, id);
-        if (!self)
-            co_return;
-        if (!result.success)
-            SnackBarHelper::show(this, texts::errorOccurred(pageTexts(this)));
-        else
-            emit closeRequested();
+    case QuickStateAction::Unconfirm:
+        runActivityAction(this, _scope,
+            [id](ActivityActionsNotifier &actions) { return actions.unconfirmActivity(id); },
+            { .done = [this] { emit closeRequested(); } });
         break;
-    }
     case QuickStateAction::Complete: {
         const std::optional<bool> done
             = co_await runActivityCompletionFlow(_activity, this, _scope);
@@ -437,14 +431,13 @@ QCoro::Task<> ActivityQuickViewSheet::reopenFromQuickView()
         this, texts::reopenActivity(l10n), texts::confirmReopenActivity(l10n), options);
     if (confirmed != true || !self)
         co_return;
-    const ApiActionResult result = co_await reopenActivity(_scope, _activity.id);
-    if (!self)
-        co_return;
-    QWidget *notice = _opener ? _opener.data() : this;
-    SnackBarHelper::show(notice,
-        result.success ? texts::activityReopened(l10n) : texts::errorReopeningActivity(l10n));
-    if (result.success)
-        emit closeRequested();
+    runActivityAction(this, _scope,
+        [id = _activity.id](
+            ActivityActionsNotifier &actions) { return actions.reopenActivity(id); },
+        { .done = [this, l10n] {
+            SnackBarHelper::show(_opener ? _opener.data() : this, texts::activityReopened(l10n));
+            emit closeRequested();
+        } });
 }
 
 QCoro::Task<> ActivityQuickViewSheet::cancelFromQuickView()
@@ -454,15 +447,14 @@ QCoro::Task<> ActivityQuickViewSheet::cancelFromQuickView()
     if (!reason || !self)
         co_return;
     const std::optional<QString> sent = reason->isEmpty() ? std::nullopt : reason;
-    const ApiActionResult result = co_await cancelActivity(_scope, _activity.id, sent);
-    if (!self)
-        co_return;
-    const AppLocalizations l10n = pageTexts(this);
-    QWidget *notice = _opener ? _opener.data() : this;
-    SnackBarHelper::show(notice,
-        result.success ? texts::activityCancelled(l10n) : texts::errorCancellingActivity(l10n));
-    if (result.success)
-        emit closeRequested();
+    runActivityAction(this, _scope,
+        [id = _activity.id, sent](
+            ActivityActionsNotifier &actions) { return actions.cancelActivity(id, sent); },
+        { .done = [this] {
+            SnackBarHelper::show(
+                _opener ? _opener.data() : this, texts::activityCancelled(pageTexts(this)));
+            emit closeRequested();
+        } });
 }
 
 void ActivityQuickViewSheet::openActivityPage()

@@ -19,11 +19,12 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/quote_page_project_form.h"
-#include "presentation/common/calendar/activity_actions.h"
+#include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_completion_flow.h"
 #include "presentation/common/calendar/activity_updates.h"
 #include "presentation/common/calendar/forms/cascade_reschedule_flow.h"
 #include "presentation/common/calendar/forms/reschedule_reason_dialog.h"
+#include "presentation/common/calendar/run_activity_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
@@ -359,16 +360,15 @@ private:
             if (!sheet || !screen || !reason)
                 co_return;
             sheet->close();
-            const ApiActionResult result = co_await cancelActivity(
-                scope, id, reason->isEmpty() ? std::nullopt : std::optional(*reason));
-            if (!screen)
-                co_return;
-            const AppLocalizations words = pageTexts(screen);
-            if (result.success)
-                SnackBarHelper::showSuccess(screen, texts::activityCancelled(words));
-            else
-                SnackBarHelper::showActionFailure(
-                    screen, result.error, texts::errorCancellingActivity(words));
+            const std::optional<QString> given
+                = reason->isEmpty() ? std::nullopt : std::optional(*reason);
+            runActivityAction(screen, scope,
+                [id, given](
+                    ActivityActionsNotifier &actions) { return actions.cancelActivity(id, given); },
+                { .done = [screen] {
+                    SnackBarHelper::showSuccess(
+                        screen, texts::activityCancelled(pageTexts(screen)));
+                } });
         });
     }
 
@@ -383,17 +383,11 @@ private:
         state::Container &scope = _scope;
         const QString id = _activity.id;
         close();
-        runForOwner(screen, [screen, &scope, id]() -> QCoro::Task<> {
-            const ApiActionResult result = co_await deleteActivity(scope, id);
-            if (!screen)
-                co_return;
-            const AppLocalizations words = pageTexts(screen);
-            if (result.success)
-                SnackBarHelper::showSuccess(screen, texts::activityDeleted(words));
-            else
-                SnackBarHelper::showActionFailure(
-                    screen, result.error, texts::errorDeletingActivity(words));
-        });
+        runActivityAction(screen, scope,
+            [id](ActivityActionsNotifier &actions) { return actions.deleteActivity(id); },
+            { .done = [screen] {
+                SnackBarHelper::showSuccess(screen, texts::activityDeleted(pageTexts(screen)));
+            } });
     }
 
     QWidget *_screen;

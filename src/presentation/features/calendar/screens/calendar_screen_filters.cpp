@@ -57,7 +57,6 @@ void CalendarScreen::buildFilterBar(QVBoxLayout *layout)
             filters.personIds.clear();
             filters.personNames.clear();
         });
-        _scope.invalidate(calendarDataProvider);
         persistOnlyMine();
     });
     connect(_filterBar, &CalendarFilterBar::salespersonCleared, this, [this] {
@@ -65,7 +64,6 @@ void CalendarScreen::buildFilterBar(QVBoxLayout *layout)
             filters.salespersonIds.clear();
             filters.salespersonNames.clear();
         });
-        _scope.invalidate(calendarDataProvider);
     });
     connect(_filterBar, &CalendarFilterBar::allTypesChosen, this,
         [this] { mutateFilters([](CalendarFilters &filters) { filters.typeKeys.clear(); }); });
@@ -158,7 +156,6 @@ void CalendarScreen::openPeopleSheet(bool person)
             });
             if (person)
                 persistOnlyMine();
-            _scope.invalidate(calendarDataProvider);
         });
     sheet->open();
 }
@@ -187,7 +184,6 @@ bool CalendarScreen::applyOnlyMine()
             filters.personIds = { me };
             filters.personNames = { { me, name } };
         });
-        _scope.invalidate(calendarDataProvider);
     }
     return true;
 }
@@ -205,7 +201,6 @@ void CalendarScreen::toggleOnlyMine()
             filters.personNames = { { me, name } };
         }
     });
-    _scope.invalidate(calendarDataProvider);
     persistOnlyMine();
 }
 

@@ -4,8 +4,9 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_actions.h"
-#include "presentation/common/calendar/activity_actions.h"
+#include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_completion_flow.h"
+#include "presentation/common/calendar/run_activity_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 
@@ -78,10 +79,10 @@ QCoro::Task<> confirmFromChip(QWidget *context, state::Container &scope, Schedul
         co_await runActivityCompletionFlow(activity, view, scope);
         co_return;
     }
-    const ApiActionResult result = co_await confirmActivity(scope, activity.id);
-    if (!view)
-        co_return;
-    const AppLocalizations l10n = AppLocalizations::of(view);
-    SnackBarHelper::show(
-        view, result.success ? texts::activityConfirmedSuccess(l10n) : texts::errorOccurred(l10n));
+    runActivityAction(view, scope,
+        [id = activity.id](
+            ActivityActionsNotifier &actions) { return actions.confirmActivity(id); },
+        { .done = [view] {
+            SnackBarHelper::show(view, texts::activityConfirmedSuccess(AppLocalizations::of(view)));
+        } });
 }

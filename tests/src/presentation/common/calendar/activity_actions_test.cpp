@@ -1,4 +1,4 @@
-#include "presentation/common/calendar/activity_actions.h"
+#include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_updates.h"
 
 #include "core/providers/dio_provider.h"
@@ -7,6 +7,7 @@
 #include "../../../core/network/network_fixture.h"
 
 #include "support/log_capture.h"
+#include "support/wait.h"
 
 #include <QTemporaryDir>
 
@@ -37,6 +38,19 @@ protected:
         return testsupport::awaitTask(std::move(task));
     }
 
+    // The failure the write ended with; none when it went through.
+    std::exception_ptr failureOf(
+        const std::function<QCoro::Task<>(ActivityActionsNotifier &)> &write)
+    {
+        const auto actions = container.notifier(activityActionsProvider);
+        try {
+            testsupport::awaitTask(write(*actions));
+        } catch (...) {
+            return std::current_exception();
+        }
+        return nullptr;
+    }
+
     const testsupport::RecordedRequest &only()
     {
         EXPECT_EQ(server.requests().size(), 1);
@@ -44,7 +58,7 @@ protected:
     }
 };
 
-using Call = std::function<QCoro::Task<ApiActionResult>(state::Container &)>;
+using Call = std::function<QCoro::Task<>(ActivityActionsNotifier &)>;
 
 struct ActionCase {
     const char *name;
@@ -59,8 +73,7 @@ class ActivityAction : public ActivityCalls, public testing::WithParamInterface<
 TEST_P(ActivityAction, SendsItsOneRequest)
 {
     const ActionCase &c = GetParam();
-    const ApiActionResult result = run(c.call(container));
-    EXPECT_TRUE(result.success);
+    EXPECT_FALSE(failureOf(c.call));
     const auto &request = only();
     EXPECT_EQ(request.method, c.method);
     EXPECT_EQ(request.path, u"/api/v1"_s + c.path);
@@ -73,67 +86,65 @@ TEST_P(ActivityAction, SendsItsOneRequest)
 const Json kEmpty = Json::object();
 
 INSTANTIATE_TEST_SUITE_P(Calls, ActivityAction,
-    testing::Values(ActionCase { "start", [](auto &s) { return startActivity(s, u"7"_s); }, "POST",
+    testing::Values(ActionCase { "start", [](auto &s) { return s.startActivity(u"7"_s); }, "POST",
                         u"/activities/7/start"_s, std::nullopt },
-        ActionCase { "undoStart", [](auto &s) { return undoActivityStart(s, u"7"_s); }, "POST",
+        ActionCase { "undoStart", [](auto &s) { return s.undoActivityStart(u"7"_s); }, "POST",
             u"/activities/7/undo-start"_s, std::nullopt },
         ActionCase { "checkInWithoutPosition",
-            [](auto &s) { return checkIn(s, u"7"_s, std::nullopt, std::nullopt); }, "POST",
+            [](auto &s) { return s.checkIn(u"7"_s, std::nullopt, std::nullopt); }, "POST",
             u"/activities/7/check-in"_s, kEmpty },
-        ActionCase { "checkInAt", [](auto &s) { return checkIn(s, u"7"_s, -23.5, -46.25); }, "POST",
+        ActionCase { "checkInAt", [](auto &s) { return s.checkIn(u"7"_s, -23.5, -46.25); }, "POST",
             u"/activities/7/check-in"_s, Json { { "latitude", -23.5 }, { "longitude", -46.25 } } },
         ActionCase { "checkOutSkippingSignOff",
-            [](auto &s) { return checkOut(s, u"7"_s, std::nullopt, std::nullopt, true); }, "POST",
+            [](auto &s) { return s.checkOut(u"7"_s, std::nullopt, std::nullopt, true); }, "POST",
             u"/activities/7/check-out"_s, Json { { "skip_sign_off", true } } },
-        ActionCase { "completePlain", [](auto &s) { return completeActivity(s, u"7"_s, false); },
+        ActionCase { "completePlain", [](auto &s) { return s.completeActivity(u"7"_s, false); },
             "POST", u"/activities/7/complete"_s, Json { { "force", true } } },
         ActionCase { "completeWithTaskAndStage",
             [](auto &s) {
-                return completeActivity(s, u"7"_s, true, { u"41"_s, u"installed"_s });
+                return s.completeActivity(u"7"_s, true, { u"41"_s, u"installed"_s });
             },
             "POST", u"/activities/7/complete"_s,
             Json { { "force", true }, { "skip_sign_off", true }, { "follow_up_task_id", "41" },
                 { "project_stage", "installed" } } },
         ActionCase { "cancelWithoutReason",
-            [](auto &s) { return cancelActivity(s, u"7"_s, std::nullopt); }, "POST",
+            [](auto &s) { return s.cancelActivity(u"7"_s, std::nullopt); }, "POST",
             u"/activities/7/cancel"_s, kEmpty },
         ActionCase { "cancelWithReason",
-            [](auto &s) { return cancelActivity(s, u"7"_s, u"Client away"_s); }, "POST",
+            [](auto &s) { return s.cancelActivity(u"7"_s, u"Client away"_s); }, "POST",
             u"/activities/7/cancel"_s, Json { { "reason", "Client away" } } },
-        ActionCase { "confirm", [](auto &s) { return confirmActivity(s, u"7"_s); }, "POST",
+        ActionCase { "confirm", [](auto &s) { return s.confirmActivity(u"7"_s); }, "POST",
             u"/activities/7/confirm"_s, std::nullopt },
-        ActionCase { "deleteOne", [](auto &s) { return deleteActivity(s, u"7"_s); }, "DELETE",
+        ActionCase { "deleteOne", [](auto &s) { return s.deleteActivity(u"7"_s); }, "DELETE",
             u"/activities/7"_s, std::nullopt },
         ActionCase { "deleteSeveral",
             [](auto &s) {
-                return deleteActivities(s, { u"7"_s, u"8"_s });
+                return s.deleteActivities({ u"7"_s, u"8"_s });
             },
             "POST", u"/activities/bulk-delete"_s, Json { { "ids", { "7", "8" } } } },
         ActionCase { "signature",
             [](auto &s) {
-                return saveSignature(s, u"7"_s, u"Rita"_s, u"data:image/png;base64,AAAA"_s);
+                return s.saveSignature(u"7"_s, u"Rita"_s, u"data:image/png;base64,AAAA"_s);
             },
             "POST", u"/activities/7/signature"_s,
             Json { { "signature", "data:image/png;base64,AAAA" }, { "customer_name", "Rita" } } },
-        ActionCase { "addItem", [](auto &s) { return addChecklistItem(s, u"7"_s, u"Level"_s); },
+        ActionCase { "addItem", [](auto &s) { return s.addChecklistItem(u"7"_s, u"Level"_s); },
             "POST", u"/activities/7/checklist/items"_s,
             Json { { "title", "Level" }, { "is_required", false }, { "requires_photo", false },
                 { "requires_note", false } } },
         ActionCase { "toggleWithoutNote",
-            [](auto &s) { return toggleChecklistItem(s, u"9"_s, std::nullopt); }, "POST",
+            [](auto &s) { return s.toggleChecklistItem(u"9"_s, std::nullopt); }, "POST",
             u"/checklist-items/9/toggle"_s, kEmpty },
-        ActionCase { "deletePhoto", [](auto &s) { return deleteActivityPhoto(s, u"3"_s); },
-            "DELETE", u"/activity-photos/3"_s, std::nullopt }),
+        ActionCase { "deletePhoto", [](auto &s) { return s.deleteActivityPhoto(u"3"_s); }, "DELETE",
+            u"/activity-photos/3"_s, std::nullopt }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(ActivityCalls, ARefusedActionAnswersItsFailureAndLogsItsName)
+TEST_F(ActivityCalls, ARefusedActionThrowsItsFailureAndLogsItsName)
 {
     server.script("POST", u"/api/v1/activities/7/start"_s,
         ScriptedReply::json(422, { { "message", "The activity has already started." } }));
     const testsupport::LogCapture log;
-    const ApiActionResult result = run(startActivity(container, u"7"_s));
-    EXPECT_FALSE(result.success);
-    EXPECT_TRUE(result.error);
+    EXPECT_TRUE(failureOf([](auto &s) { return s.startActivity(u"7"_s); }));
     const QStringList lines = testsupport::LogCapture::lines();
     EXPECT_TRUE(std::any_of(lines.cbegin(), lines.cend(), [](const QString &line) {
         return line.startsWith(u"startActivity error: "_s);
@@ -148,7 +159,8 @@ TEST_F(ActivityCalls, APhotoGoesAsItsFileUnderItsNameAndAnUnreadableOneFails)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("jpeg bytes");
     file.close();
-    EXPECT_TRUE(run(uploadActivityPhotoX(container, u"7"_s, path, u"after"_s)).success);
+    EXPECT_FALSE(
+        failureOf([&](auto &s) { return s.uploadActivityPhoto(u"7"_s, path, u"after"_s); }));
     const auto &request = only();
     ASSERT_NE(request.part(u"photo"_s), nullptr);
     EXPECT_EQ(request.part(u"photo"_s)->data, "jpeg bytes");
@@ -156,17 +168,29 @@ TEST_F(ActivityCalls, APhotoGoesAsItsFileUnderItsNameAndAnUnreadableOneFails)
     EXPECT_EQ(request.part(u"type"_s)->data, "after");
 
     server.clearRequests();
-    const ApiActionResult missing
-        = run(uploadActivityPhotoX(container, u"7"_s, folder.filePath(u"gone.jpg"_s), u"after"_s));
-    EXPECT_FALSE(missing.success);
+    const QString gone = folder.filePath(u"gone.jpg"_s);
+    EXPECT_TRUE(
+        failureOf([&](auto &s) { return s.uploadActivityPhoto(u"7"_s, gone, u"after"_s); }));
     EXPECT_TRUE(server.requests().isEmpty());
+}
+
+// A flow keeps the holder across its writes (a repair's photos, then its note), with the event
+// loop turning in between; each write still goes out.
+TEST_F(ActivityCalls, AHolderKeptAcrossTurnsSendsEachWrite)
+{
+    const auto actions = container.notifier(activityActionsProvider);
+    testsupport::awaitTask(actions->startActivity(u"7"_s));
+    testsupport::runQueuedWork();
+    testsupport::awaitTask(actions->confirmActivity(u"7"_s));
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(server.requests().at(1).path, u"/api/v1/activities/7/confirm"_s);
 }
 
 TEST_F(ActivityCalls, ANoteOfAttachmentsOnlySendsNoBody)
 {
-    EXPECT_TRUE(
-        run(createInternalNote(container, u"7"_s, std::nullopt, { { "bytes", u"a.txt"_s } }))
-            .success);
+    EXPECT_FALSE(failureOf([](auto &s) {
+        return s.createInternalNote(u"7"_s, std::nullopt, { { "bytes", u"a.txt"_s } });
+    }));
     const auto &request = only();
     EXPECT_EQ(request.part(u"body"_s), nullptr);
     ASSERT_NE(request.part(u"attachments[]"_s), nullptr);

@@ -2,7 +2,13 @@
 
 #include "presentation/common/calendar/calendar_filter_chip.h"
 
+#include "core/network/backend_resources.h"
+#include "core/providers/dio_provider.h"
+
+#include "state/readers.h"
 #include "ui/checkbox.h"
+
+#include "support/sent_request_log.h"
 
 namespace calendarscreentest {
 
@@ -88,6 +94,28 @@ TEST_F(CalendarFiltersTest, OnlyMineFollowsTheChipAndComesBackOnTheNextVisit)
     openCalendar();
     EXPECT_TRUE(
         testsupport::waitUntil([&] { return screen->filters().personIds == QStringList { me }; }));
+}
+
+// A filter is a new question for the backend, asked once: the filter reads no more than opening
+// the calendar did, with no second round of every page for the filter change itself.
+TEST_F(CalendarFiltersTest, AFilterChangeReadsTheCalendarNoMoreThanOpeningIt)
+{
+    signIn();
+    const auto log = testsupport::SentRequestLog::attachTo(*container.read(dioProvider));
+    const auto calendarReads = [&log] {
+        return std::count_if(log->sent.cbegin(), log->sent.cend(), [](const auto &sent) {
+            return sent.method == "GET" && sent.encodedPath == u"/api/v1/activities/calendar"_s;
+        });
+    };
+    openCalendar();
+    testsupport::awaitTask(state::readersSettled(container, { backendresource::activities }));
+    const auto opened = calendarReads();
+    ASSERT_GT(opened, 0);
+    log->sent.clear();
+    QTest::mouseClick(chip(u"calendarOnlyMine"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !screen->filters().personIds.isEmpty(); }));
+    testsupport::awaitTask(state::readersSettled(container, { backendresource::activities }));
+    EXPECT_LE(calendarReads(), opened);
 }
 
 } // namespace calendarscreentest

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "data/repositories/calendar/calendar_repository.h"
+#include "presentation/common/calendar/completion_extras.h"
+
+#include "state/state.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <nlohmann/json.hpp>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <optional>
+
+/// The activity actions carry no data: their state never changes.
+struct ActivityActionsIdle {
+    bool operator==(const ActivityActionsIdle &) const = default;
+};
+
+/// Every change to an activity from its page, the calendar or the field work. Each sends one
+/// request; a failure is logged under the operation's name and reaches the caller. The write's
+/// change notice then reloads what shows the activity, the running-activities poll included.
+class ActivityActionsNotifier final : public state::Notifier<ActivityActionsIdle> {
+public:
+    ActivityActionsIdle build() override { return {}; }
+
+    QCoro::Task<> startActivity(QString activityId);
+    QCoro::Task<> undoActivityStart(QString activityId);
+    QCoro::Task<> startTravel(QString activityId);
+    QCoro::Task<> checkIn(
+        QString activityId, std::optional<double> latitude, std::optional<double> longitude);
+    QCoro::Task<> pauseActivity(QString activityId);
+    QCoro::Task<> resumeActivity(QString activityId);
+    QCoro::Task<> checkOut(QString activityId, std::optional<double> latitude,
+        std::optional<double> longitude, bool skipSignOff);
+    QCoro::Task<> completeActivity(
+        QString activityId, bool skipSignOff, CompletionExtras extras = {});
+    QCoro::Task<> reopenActivity(QString activityId);
+    QCoro::Task<> confirmActivity(QString activityId);
+    QCoro::Task<> unconfirmActivity(QString activityId);
+    QCoro::Task<> cancelActivity(QString activityId, std::optional<QString> reason);
+    QCoro::Task<> deleteActivity(QString activityId);
+    QCoro::Task<> deleteActivities(QStringList activityIds);
+
+    /// `signature` is the drawn image as a PNG data URL.
+    QCoro::Task<> saveSignature(QString activityId, QString signerName, QString signature);
+    /// Sends the picked file under its own name; a file that cannot be read fails the upload.
+    QCoro::Task<> uploadActivityPhoto(QString activityId, QString filePath, QString photoType);
+    QCoro::Task<> deleteActivityPhoto(QString photoId);
+    QCoro::Task<> addChecklistItem(QString activityId, QString title);
+    QCoro::Task<> toggleChecklistItem(QString itemId, std::optional<QString> note);
+
+    QCoro::Task<> createInternalNote(
+        QString activityId, std::optional<QString> body, QList<InternalNoteFile> attachments = {});
+    QCoro::Task<> updateInternalNote(
+        QString activityId, QString noteId, std::optional<QString> body);
+    QCoro::Task<> deleteInternalNote(QString activityId, QString noteId);
+
+private:
+    using RepositoryWork = std::function<QCoro::Task<>(CalendarRepository &)>;
+
+    QCoro::Task<> run(QString logName, RepositoryWork work);
+    QCoro::Task<> post(
+        QString logName, QString activityId, QString action, nlohmann::ordered_json body);
+};
+
+/// Kept for the session: a flow holds the notifier across several writes (a repair's photos,
+/// then its note), which a holder disposed after the first could not send.
+inline const auto activityActionsProvider
+    = state::notifierProvider<ActivityActionsNotifier>(state::Lifetime::KeepAlive);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "presentation/common/feedback/run_action.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+
+class ActivityActionsNotifier;
+class QWidget;
+namespace state {
+class Container;
+}
+
+/// One change to an activity started from `owner`, through `runAction`: `write` gets the
+/// activity actions, kept until the write has ended; a failure shows the one failure text.
+void runActivityAction(QWidget *owner, state::Container &scope,
+    std::function<QCoro::Task<>(ActivityActionsNotifier &)> write, ActionReplies replies = {});

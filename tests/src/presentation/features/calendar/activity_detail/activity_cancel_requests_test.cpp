@@ -1,0 +1,84 @@
+#include "core/network/backend_resources.h"
+#include "core/providers/dio_provider.h"
+
+#include "../screens/calendar_screen_fixture.h"
+
+#include "state/readers.h"
+#include "ui/popup_menu.h"
+#include "ui/text_area.h"
+
+#include "support/sent_request_log.h"
+#include "support/wait.h"
+#include "support/when_shown.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+
+namespace activitycancelrequeststest {
+
+using namespace Qt::StringLiterals;
+
+class ActivityCancelRequestsTest : public calendarscreentest::CalendarScreenTest {
+protected:
+    void SetUp() override
+    {
+        signIn();
+        activity = addActivity(0, u"09:00"_s);
+    }
+
+    // Opens the activity's page and waits until every reader it shows has its value.
+    void openPage()
+    {
+        open(u"/calendar/activity/"_s + activity, QLocale(QLocale::English), QSize(900, 1200));
+        ASSERT_NE(waitForChild<QWidget>(u"activityScheduleCard"_s), nullptr);
+        testsupport::awaitTask(state::readersSettled(container, { backendresource::activities }));
+        // The title bar is built again for each value; the one replaced goes on the next turn.
+        testsupport::runQueuedWork();
+    }
+
+    // Chooses "Cancel" in the page's menu and confirms the dialog with a reason.
+    void cancelFromTheMenu()
+    {
+        testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+            for (QAction *action : menu->actions()) {
+                if (action->data().toString() == u"cancel")
+                    menu->setActiveAction(action);
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        auto *menuButton = waitForChild<QAbstractButton>(u"activityMenu"_s);
+        ASSERT_NE(menuButton, nullptr);
+        QTest::mouseClick(menuButton, Qt::LeftButton);
+        auto *reason = waitForChild<ui::TextArea>(u"cancellationReason"_s);
+        ASSERT_NE(reason, nullptr);
+        reason->textEdit()->setPlainText(u"Client away"_s);
+        auto *confirm = waitForChild<QAbstractButton>(u"cancellationConfirm"_s);
+        ASSERT_NE(confirm, nullptr);
+        QTest::mouseClick(confirm, Qt::LeftButton);
+    }
+
+    QString activity;
+};
+
+TEST_F(ActivityCancelRequestsTest, ACancelSendsOneWriteAndEachShownReaderLoadsOnceAgain)
+{
+    openPage();
+    const auto log = testsupport::SentRequestLog::attachTo(*container.read(dioProvider));
+    cancelFromTheMenu();
+    ASSERT_NE(waitForChild<QWidget>(u"activityCancellationReason"_s), nullptr);
+    testsupport::awaitTask(state::readersSettled(container, { backendresource::activities }));
+
+    QStringList writes;
+    QStringList reads;
+    for (const auto &sent : log->sent) {
+        const QString line = QString::fromLatin1(sent.method) + u' ' + sent.encodedPath;
+        (sent.method == "GET" ? reads : writes).append(line);
+    }
+    EXPECT_EQ(writes, QStringList { u"POST /api/v1/activities/"_s + activity + u"/cancel"_s });
+    EXPECT_TRUE(reads.contains(u"GET /api/v1/activities/"_s + activity))
+        << reads.join(u'\n').toStdString();
+    EXPECT_EQ(reads.size(), QSet<QString>(reads.begin(), reads.end()).size())
+        << reads.join(u'\n').toStdString();
+}
+
+} // namespace activitycancelrequeststest
