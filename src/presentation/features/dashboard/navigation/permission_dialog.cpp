@@ -1,14 +1,13 @@
 #include "presentation/features/dashboard/navigation/permission_dialog.h"
 
-#include "core/tasks/run_for_owner.h"
-#include "data/datasources/administration/access_request_datasource.h"
-#include "data/datasources/administration/access_request_datasource_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/notifications/access_request_manager.h"
 #include "presentation/common/widgets/status/app_loader.h"
 
 #include "presentation/common/widgets/theme_text.h"
@@ -71,29 +70,21 @@ void PermissionDialog::requestAccess()
         return;
     _phase = Phase::sending;
     showPhase();
-    const auto dataSource = _scope.read(accessRequestDataSourceProvider);
-    QPointer<PermissionDialog> self(this);
+    const auto requests = _scope.notifier(accessRequestManagerProvider);
     const QPointer<QWidget> context = parentWidget();
-    runForOwner(
-        this,
-        [self, context, dataSource, key = _permissionKey]() -> QCoro::Task<void> {
-            const std::optional<QString> permission = key;
-            const std::optional<QString> message = co_await dataSource->requestAccess(permission);
-            if (!self)
-                co_return;
-            self->_phase = Phase::sent;
-            self->showPhase();
-            const QString text = message.value_or(texts::accessRequestSent(pageTexts(self)));
-            self->accept();
+    runAction<std::optional<QString>>(
+        this, [requests, key = _permissionKey] { return requests->request(key); },
+        [this, context](std::optional<QString> message) {
+            _phase = Phase::sent;
+            showPhase();
+            const QString text = message.value_or(texts::accessRequestSent(pageTexts(this)));
+            accept();
             if (context)
                 SnackBarHelper::showSuccess(context, text);
         },
-        [self](std::exception_ptr failure) {
-            if (!self)
-                return;
-            SnackBarHelper::showApiError(self, failure);
-            self->_phase = Phase::idle;
-            self->showPhase();
+        [this](std::exception_ptr) {
+            _phase = Phase::idle;
+            showPhase();
         });
 }
 
