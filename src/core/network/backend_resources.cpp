@@ -89,6 +89,8 @@ const std::vector<PathResources> &table()
         { { u"email-logs"_s }, { res::emailLogs } },
         { { u"checklist-items"_s }, { res::activities } },
         { { u"install-sign-offs"_s }, { res::activities } },
+        { { u"catalog"_s }, { res::catalog } },
+        { { u"webhooks"_s }, { res::webhooks } },
     };
     return rows;
 }

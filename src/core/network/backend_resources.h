@@ -48,6 +48,10 @@ inline const QString layouts = QStringLiteral("layouts");
 inline const QString designTime = QStringLiteral("design-time");
 // The log of the e-mails sent, written by custom sends and resends.
 inline const QString emailLogs = QStringLiteral("email-logs");
+// The company's catalog: its lines, items, manufacturers and rates.
+inline const QString catalog = QStringLiteral("catalog");
+// The company's outgoing webhooks.
+inline const QString webhooks = QStringLiteral("webhooks");
 
 } // namespace backendresource
 

@@ -1,16 +1,12 @@
 #include "presentation/features/dashboard/pending/dashboard_pending_actions.h"
 
-#include "core/errors/error_messages.h"
 #include "core/providers/shared_state_providers.h"
-#include "core/tasks/run_for_owner.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "data/repositories/projects/crm_repository.h"
-#include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
-#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/projects/board_views/project_routes_navigation.h"
 #include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/common/session/signed_in_right.h"
@@ -18,6 +14,7 @@
 #include "presentation/features/dashboard/parts/dashboard_navigation.h"
 #include "presentation/features/dashboard/parts/dashboard_section.h"
 #include "presentation/features/dashboard/parts/dashboard_section_bodies.h"
+#include "presentation/features/dashboard/pending/pending_pages_holder.h"
 #include "presentation/features/dashboard/pending/pending_project_tile.h"
 
 #include "state/widgets.h"
@@ -27,7 +24,6 @@
 
 #include <QEvent>
 #include <QGridLayout>
-#include <QPointer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -150,34 +146,30 @@ QWidget *DashboardPendingActions::buildMoreControl()
     more->setObjectName(u"pendingLoadMore"_s);
     connect(more, &ui::Button::clicked, this, [this] {
         const int offset = int(shownRecords().size());
-        runForOwner(this, [this, offset] { return loadMore(offset); });
+        loadMore(offset);
     });
     return more;
 }
 
-QCoro::Task<> DashboardPendingActions::loadMore(int offset)
+void DashboardPendingActions::loadMore(int offset)
 {
-    const QPointer<DashboardPendingActions> self(this);
     _loadingMore = true;
     render();
-    const auto repository = _scope.read(crmRepositoryProvider);
-    std::exception_ptr failure;
-    QList<ProjectPendingWarning> page;
-    try {
-        page = co_await repository->getPendingWarnings(kPendingPageAsked, offset);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    if (failure) {
-        SnackBarHelper::showError(self, friendlyErrorMessage(failure));
-    } else {
-        self->_further.append(page.mid(0, kPendingPageShown));
-        self->_hasMore = page.size() > kPendingPageShown;
-    }
-    self->_loadingMore = false;
-    self->render();
+    const auto pages = _scope.notifier(pendingPagesHolderProvider);
+    runAction(this, std::function<QCoro::Task<QList<ProjectPendingWarning>>()>([pages, offset] {
+        return pages->page(kPendingPageAsked, offset);
+    }),
+        std::function<void(QList<ProjectPendingWarning>)>(
+            [this](QList<ProjectPendingWarning> page) {
+                _further.append(page.mid(0, kPendingPageShown));
+                _hasMore = page.size() > kPendingPageShown;
+                _loadingMore = false;
+                render();
+            }),
+        [this](std::exception_ptr) {
+            _loadingMore = false;
+            render();
+        });
 }
 
 void DashboardPendingActions::resizeEvent(QResizeEvent *event)

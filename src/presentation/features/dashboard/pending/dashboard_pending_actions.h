@@ -41,7 +41,7 @@ private:
     [[nodiscard]] bool offersMore() const;
     QWidget *buildTiles(const QList<ProjectPendingWarning> &records);
     QWidget *buildMoreControl();
-    QCoro::Task<> loadMore(int offset);
+    void loadMore(int offset);
 
     state::Scope &_scope;
     DashboardSection *_section;

@@ -48,6 +48,7 @@ void PipelineProjectsList::render()
         column->addWidget(new AppLoader(40), 0, Qt::AlignCenter);
         setContent(box);
     } else if (page.hasError() && !page.isLoading()) {
+        // Its retry asks for the pages again.
         setContent(new ProjectLoadError(
             [scope = &_scope] { scope->invalidate(paginatedProjectsListProvider); }));
     } else if (page.hasValue()) {

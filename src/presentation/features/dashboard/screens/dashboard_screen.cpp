@@ -204,12 +204,13 @@ void DashboardScreen::refresh()
 {
     // The figures do not wait for the pipeline: a slow or unreachable backend must not keep
     // the old figures on show.
-    _scope.invalidate(dashboardSummaryProvider);
-    _scope.invalidate(recentQuotesProvider);
-    _scope.invalidate(overdueInvoicesProvider);
-    _scope.invalidate(recentPaymentsProvider);
-    _scope.invalidate(todayTasksProvider);
-    _scope.invalidate(requestedTasksProvider);
+    const auto refreshed = [this](const auto &provider) { _scope.invalidate(provider); };
+    refreshed(dashboardSummaryProvider);
+    refreshed(recentQuotesProvider);
+    refreshed(overdueInvoicesProvider);
+    refreshed(recentPaymentsProvider);
+    refreshed(todayTasksProvider);
+    refreshed(requestedTasksProvider);
     if (!signedInMay(_scope, u"projects.view"_s))
         return;
     runForOwner(this, [scope = &_scope]() -> QCoro::Task<void> {

@@ -1,11 +1,7 @@
 #include "presentation/features/dashboard/setup/onboarding_checklist_card.h"
 
-#include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/demo_account.h"
-#include "data/repositories/billing/tax_rate_repository_provider.h"
-#include "data/repositories/company/settings_repository.h"
-#include "data/repositories/company/settings_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -17,7 +13,7 @@
 #include "presentation/common/clients/client_lists_provider.h"
 #include "presentation/common/company/company_details_provider.h"
 #include "presentation/common/company/facilities_list_provider.h"
-#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/payments/payment_settings_provider.h"
 #include "presentation/common/projects/first_kitchen.h"
 #include "presentation/common/session/auth_provider.h"
@@ -29,7 +25,8 @@
 #include "presentation/features/dashboard/parts/dashboard_navigation.h"
 #include "presentation/features/dashboard/providers/onboarding_settings_provider.h"
 #include "presentation/features/dashboard/providers/quickbooks_connection_provider.h"
-#include "presentation/features/dashboard/providers/setup_sources.h"
+#include "presentation/features/dashboard/providers/setup_sources_provider.h"
+#include "presentation/features/dashboard/setup/setup_checklist_manager.h"
 #include "presentation/features/dashboard/setup/setup_step_tile.h"
 
 #include "state/widgets.h"
@@ -123,7 +120,7 @@ std::optional<SetupFacts> OnboardingChecklistCard::readFacts(const QString &comp
     const auto company = _scope.read(companyDetailsProvider(companyId));
     const auto facilities = _scope.read(facilitiesListProvider(false));
     const auto team = _scope.read(teamMembersProvider(companyId));
-    const auto taxRates = _scope.read(companyTaxRatesProvider(companyId));
+    const auto taxRates = _scope.read(setupTaxRatesProvider(companyId));
     if (isLoadingFirst(company) || isLoadingFirst(facilities) || isLoadingFirst(team)
         || isLoadingFirst(taxRates) || !company.hasValue())
         return std::nullopt;
@@ -244,7 +241,6 @@ void OnboardingChecklistCard::openStep(const SetupStep &step)
     } else if (step.key == kFirstQuoteStep) {
         const QString project
             = _scope.read(onboardingSettingsProvider).valueOr({}).kitchenLayoutProjectId;
-        _quoteOpened = true;
         openFromDashboard(
             this, firstQuoteRoute(project.isEmpty() ? std::nullopt : std::optional(project)));
     } else {
@@ -260,10 +256,8 @@ QCoro::Task<> OnboardingChecklistCard::openFirstKitchenStep()
     _openingKitchen = true;
     // It shows its own failure and never passes one on.
     co_await openFirstKitchen(this, _scope);
-    if (!self)
-        co_return;
-    self->_openingKitchen = false;
-    self->_scope.invalidate(onboardingSettingsProvider);
+    if (self)
+        self->_openingKitchen = false;
 }
 
 QCoro::Task<> OnboardingChecklistCard::skipStep(QString key)
@@ -281,23 +275,14 @@ QCoro::Task<> OnboardingChecklistCard::skipStep(QString key)
     render();
     if (!companyId)
         co_return;
-    const auto repository = _scope.read(settingsRepositoryProvider);
-    std::exception_ptr failure;
-    try {
-        co_await repository->dismissSetupChecklistItem(*companyId, key);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    if (failure) {
-        // The step is not skipped on the backend: it comes back, with the reason.
-        self->_skipped.remove(key);
-        self->render();
-        SnackBarHelper::showError(self, friendlyErrorMessage(failure));
-        co_return;
-    }
-    self->_scope.invalidate(onboardingSettingsProvider);
+    const auto checklist = _scope.notifier(setupChecklistManagerProvider);
+    runAction(this,
+        [checklist, companyId = *companyId, key] { return checklist->skipStep(companyId, key); },
+        { .failed = [this, key](std::exception_ptr) {
+            // The step is not skipped on the backend: it comes back, with the reason.
+            _skipped.remove(key);
+            render();
+        } });
 }
 
 QCoro::Task<> OnboardingChecklistCard::hideList()
@@ -315,33 +300,13 @@ QCoro::Task<> OnboardingChecklistCard::hideList()
         co_return;
     _dismissing = true;
     render();
-    const auto repository = _scope.read(settingsRepositoryProvider);
-    std::exception_ptr failure;
-    try {
-        co_await repository->dismissSetupChecklist(*companyId);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    self->_dismissing = false;
-    if (failure) {
-        self->render();
-        SnackBarHelper::showError(self, friendlyErrorMessage(failure));
-        co_return;
-    }
-    self->_scope.invalidate(onboardingSettingsProvider);
-    self->render();
-}
-
-void OnboardingChecklistCard::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    // Back from the quote form: the backend may count the first quote now.
-    if (_quoteOpened) {
-        _quoteOpened = false;
-        _scope.invalidate(onboardingSettingsProvider);
-    }
+    const auto checklist = _scope.notifier(setupChecklistManagerProvider);
+    const auto ended = [this] {
+        _dismissing = false;
+        render();
+    };
+    runAction(this, [checklist, companyId = *companyId] { return checklist->hideList(companyId); },
+        { .done = ended, .failed = [ended](std::exception_ptr) { ended(); } });
 }
 
 void OnboardingChecklistCard::changeEvent(QEvent *event)

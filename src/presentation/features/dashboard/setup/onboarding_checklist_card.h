@@ -35,7 +35,6 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     [[nodiscard]] std::optional<QString> shownCompanyId() const;
@@ -57,7 +56,6 @@ private:
     bool _dismissing = false;
     bool _expanded = false;
     bool _openingKitchen = false;
-    bool _quoteOpened = false;
     std::vector<state::Subscription> _session;
     std::vector<state::Subscription> _sources;
 };
