@@ -2,8 +2,8 @@
 
 #include "presentation/common/shell/app_scaffold.h"
 #include "presentation/common/shell/workspace_host.h"
-#include "presentation/features/dashboard/widgets/dashboard_drawer.h"
-#include "presentation/features/dashboard/widgets/dashboard_sidebar.h"
+#include "presentation/features/dashboard/navigation/dashboard_drawer.h"
+#include "presentation/features/dashboard/navigation/dashboard_sidebar.h"
 
 router::ShellBuilder workspaceScaffold(state::Container &container)
 {

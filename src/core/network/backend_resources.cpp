@@ -95,6 +95,8 @@ const std::vector<PathResources> &table()
         { { u"payment-gateways"_s, u"*"_s, u"test"_s }, {} },
         { { u"quickbooks"_s, u"disconnect"_s }, { res::quickBooksConnection } },
         { { u"quickbooks"_s, u"settings"_s }, { res::quickBooksConnection } },
+        { { u"catalog"_s }, { res::catalog } },
+        { { u"webhooks"_s }, { res::webhooks } },
     };
     return rows;
 }

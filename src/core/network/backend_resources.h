@@ -53,6 +53,10 @@ inline const QString companyPaymentMethods = QStringLiteral("company-payment-met
 inline const QString paymentGateways = QStringLiteral("payment-gateways");
 // Whether the company is connected to QuickBooks, and how.
 inline const QString quickBooksConnection = QStringLiteral("quickbooks-connection");
+// The company's catalog: its lines, items, manufacturers and rates.
+inline const QString catalog = QStringLiteral("catalog");
+// The company's outgoing webhooks.
+inline const QString webhooks = QStringLiteral("webhooks");
 
 } // namespace backendresource
 

@@ -117,6 +117,8 @@ QCoro::Task<> InAppNotificationNotifier::checkForNewNotifications()
         _seenIds.insert(notification.id);
         if (shouldShowBanner(notification.type)) {
             showNotification({ notification });
+            // Kept: the backend adds notifications of its own accord, which no change notice
+            // announces; the list takes the one the poll found.
             invalidate(notificationsProvider);
             break;
         }

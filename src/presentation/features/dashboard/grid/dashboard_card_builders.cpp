@@ -1,14 +1,14 @@
 #include "presentation/features/dashboard/grid/dashboard_card_builders.h"
 
-#include "presentation/features/dashboard/widgets/dashboard_deadline_projects.h"
-#include "presentation/features/dashboard/widgets/dashboard_kpi_cards.h"
-#include "presentation/features/dashboard/widgets/dashboard_my_tasks.h"
-#include "presentation/features/dashboard/widgets/dashboard_overdue_invoices.h"
-#include "presentation/features/dashboard/widgets/dashboard_pending_actions.h"
-#include "presentation/features/dashboard/widgets/dashboard_recent_payments.h"
-#include "presentation/features/dashboard/widgets/dashboard_recent_quotes.h"
-#include "presentation/features/dashboard/widgets/dashboard_today_agenda.h"
-#include "presentation/features/dashboard/widgets/pipeline_preview.h"
+#include "presentation/features/dashboard/agenda/dashboard_today_agenda.h"
+#include "presentation/features/dashboard/deadlines/dashboard_deadline_projects.h"
+#include "presentation/features/dashboard/kpi/dashboard_kpi_cards.h"
+#include "presentation/features/dashboard/pending/dashboard_pending_actions.h"
+#include "presentation/features/dashboard/pipeline/pipeline_preview.h"
+#include "presentation/features/dashboard/recent_lists/dashboard_overdue_invoices.h"
+#include "presentation/features/dashboard/recent_lists/dashboard_recent_payments.h"
+#include "presentation/features/dashboard/recent_lists/dashboard_recent_quotes.h"
+#include "presentation/features/dashboard/tasks/dashboard_my_tasks.h"
 
 DashboardCardBuilders dashboardCardBuilders()
 {

@@ -1,18 +1,16 @@
 #include "presentation/features/dashboard/reminders/reminder_form_dialog.h"
 
-#include "core/errors/error_messages.h"
-#include "core/tasks/run_for_owner.h"
 #include "core/utils/icu_text.h"
-#include "data/repositories/projects/crm_repository.h"
-#include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/fields/picker_opening_field.h"
 #include "presentation/common/widgets/theme_text.h"
+#include "presentation/features/dashboard/reminders/reminders_manager.h"
 
 #include "state/container.h"
 #include "ui/button.h"
@@ -211,27 +209,17 @@ void ReminderFormDialog::save()
         return;
     }
     setSaving(true);
-    const auto repository = _scope.read(crmRepositoryProvider);
-    QPointer<ReminderFormDialog> self(this);
-    runForOwner(
-        this,
-        [self, repository, change = *change]() -> QCoro::Task<void> {
-            co_await repository->updateReminder(change);
-            if (!self)
-                co_return;
-            self->setSaving(false);
-            QWidget *shown = self->parentWidget();
-            const QString message = texts::reminderUpdated(self->_l10n);
-            self->done(QDialog::Accepted);
-            SnackBarHelper::showSuccess(shown, message);
-        },
-        [self](std::exception_ptr failure) {
-            if (!self)
-                return;
-            self->setSaving(false);
-            SnackBarHelper::showError(
-                self, texts::errorWithDetails(self->_l10n, friendlyErrorMessage(failure)));
-        });
+    const auto reminders = _scope.notifier(remindersManagerProvider);
+    runAction(this, [reminders, change = *change] { return reminders->update(change); },
+        { .done =
+                [this] {
+                    setSaving(false);
+                    QWidget *shown = parentWidget();
+                    const QString message = texts::reminderUpdated(_l10n);
+                    done(QDialog::Accepted);
+                    SnackBarHelper::showSuccess(shown, message);
+                },
+            .failed = [this](std::exception_ptr) { setSaving(false); } });
 }
 
 void ReminderFormDialog::setSaving(bool saving)

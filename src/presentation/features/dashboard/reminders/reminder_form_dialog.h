@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/datasources/projects/project_requests.h"
 #include "data/models/projects/deadline_reminder.h"
 #include "l10n/app_localizations.h"
 
@@ -13,6 +12,7 @@
 
 #include <optional>
 
+struct ReminderUpdate;
 namespace state {
 class Container;
 using Scope = Container;

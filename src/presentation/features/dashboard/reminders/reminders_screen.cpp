@@ -1,17 +1,15 @@
 #include "presentation/features/dashboard/reminders/reminders_screen.h"
 
-#include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/repositories/projects/crm_repository.h"
-#include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/quickbooks_accounting.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -19,6 +17,7 @@
 #include "presentation/features/dashboard/reminders/reminder_display.h"
 #include "presentation/features/dashboard/reminders/reminder_filter_sheet.h"
 #include "presentation/features/dashboard/reminders/reminder_form_dialog.h"
+#include "presentation/features/dashboard/reminders/reminders_manager.h"
 #include "presentation/features/dashboard/reminders/reminders_provider.h"
 #include "presentation/features/dashboard/reminders/reminders_tab.h"
 
@@ -154,21 +153,13 @@ void RemindersScreen::reschedule(const DeadlineReminder &reminder)
     if (picker.exec() != QDialog::Accepted)
         return;
     const QDateTime day(picker.selectedDate(), QTime(0, 0));
-    const auto repository = _scope.read(crmRepositoryProvider);
-    QPointer<RemindersScreen> self(this);
-    runForOwner(
-        this,
-        [self, repository, id = reminder.id, day]() -> QCoro::Task<void> {
-            co_await repository->rescheduleReminder(
-                id, DateTime::fromMicrosecondsSinceEpoch(day.toMSecsSinceEpoch() * 1000, false));
-            if (self)
-                SnackBarHelper::showSuccess(self, texts::reminderRescheduled(self->_l10n));
-        },
-        [self](std::exception_ptr failure) {
-            if (self)
-                SnackBarHelper::showError(
-                    self, texts::errorWithDetails(self->_l10n, friendlyErrorMessage(failure)));
-        });
+    const DateTime remindDate
+        = DateTime::fromMicrosecondsSinceEpoch(day.toMSecsSinceEpoch() * 1000, false);
+    const auto reminders = _scope.notifier(remindersManagerProvider);
+    ::runAction(this,
+        [reminders, id = reminder.id, remindDate] { return reminders->reschedule(id, remindDate); },
+        { .done
+            = [this] { SnackBarHelper::showSuccess(this, texts::reminderRescheduled(_l10n)); } });
 }
 
 void RemindersScreen::confirmAndSend(const DeadlineReminder &reminder, ReminderAction action)
@@ -186,25 +177,14 @@ void RemindersScreen::confirmAndSend(const DeadlineReminder &reminder, ReminderA
             options)
         != true)
         return;
-    const auto repository = _scope.read(crmRepositoryProvider);
-    QPointer<RemindersScreen> self(this);
-    runForOwner(
-        this,
-        [self, repository, id = reminder.id, cancelling]() -> QCoro::Task<void> {
-            if (cancelling)
-                co_await repository->cancelReminder(id);
-            else
-                co_await repository->deleteReminder(id);
-            if (!self)
-                co_return;
-            if (cancelling)
-                SnackBarHelper::showWarning(self, texts::reminderCancelled(self->_l10n));
-            else
-                SnackBarHelper::showSuccess(self, texts::reminderDeleted(self->_l10n));
-        },
-        [self](std::exception_ptr failure) {
-            if (self)
-                SnackBarHelper::showError(
-                    self, texts::errorWithDetails(self->_l10n, friendlyErrorMessage(failure)));
-        });
+    const auto reminders = _scope.notifier(remindersManagerProvider);
+    if (cancelling) {
+        ::runAction(this, [reminders, id = reminder.id] { return reminders->cancel(id); },
+            { .done
+                = [this] { SnackBarHelper::showWarning(this, texts::reminderCancelled(_l10n)); } });
+    } else {
+        ::runAction(this, [reminders, id = reminder.id] { return reminders->remove(id); },
+            { .done
+                = [this] { SnackBarHelper::showSuccess(this, texts::reminderDeleted(_l10n)); } });
+    }
 }

@@ -21,19 +21,19 @@
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/features/dashboard/grid/dashboard_card_grid.h"
+#include "presentation/features/dashboard/hero/dashboard_actions.h"
+#include "presentation/features/dashboard/hero/dashboard_hero.h"
+#include "presentation/features/dashboard/navigation/dashboard_fab.h"
+#include "presentation/features/dashboard/notices/assigned_activities_banner.h"
+#include "presentation/features/dashboard/notices/demo_account_notice.h"
+#include "presentation/features/dashboard/notices/holiday_banner.h"
+#include "presentation/features/dashboard/parts/dashboard_navigation.h"
 #include "presentation/features/dashboard/providers/dashboard_edit_mode_provider.h"
 #include "presentation/features/dashboard/providers/dashboard_summary_provider.h"
 #include "presentation/features/dashboard/providers/overdue_invoices_provider.h"
 #include "presentation/features/dashboard/providers/recent_payments_provider.h"
 #include "presentation/features/dashboard/providers/recent_quotes_provider.h"
-#include "presentation/features/dashboard/widgets/assigned_activities_banner.h"
-#include "presentation/features/dashboard/widgets/dashboard_actions.h"
-#include "presentation/features/dashboard/widgets/dashboard_fab.h"
-#include "presentation/features/dashboard/widgets/dashboard_hero.h"
-#include "presentation/features/dashboard/widgets/dashboard_navigation.h"
-#include "presentation/features/dashboard/widgets/demo_account_notice.h"
-#include "presentation/features/dashboard/widgets/holiday_banner.h"
-#include "presentation/features/dashboard/widgets/onboarding_checklist_card.h"
+#include "presentation/features/dashboard/setup/onboarding_checklist_card.h"
 
 #include "state/widgets.h"
 #include "ui/button.h"
@@ -204,12 +204,13 @@ void DashboardScreen::refresh()
 {
     // The figures do not wait for the pipeline: a slow or unreachable backend must not keep
     // the old figures on show.
-    _scope.invalidate(dashboardSummaryProvider);
-    _scope.invalidate(recentQuotesProvider);
-    _scope.invalidate(overdueInvoicesProvider);
-    _scope.invalidate(recentPaymentsProvider);
-    _scope.invalidate(todayTasksProvider);
-    _scope.invalidate(requestedTasksProvider);
+    const auto refreshed = [this](const auto &provider) { _scope.invalidate(provider); };
+    refreshed(dashboardSummaryProvider);
+    refreshed(recentQuotesProvider);
+    refreshed(overdueInvoicesProvider);
+    refreshed(recentPaymentsProvider);
+    refreshed(todayTasksProvider);
+    refreshed(requestedTasksProvider);
     if (!signedInMay(_scope, u"projects.view"_s))
         return;
     runForOwner(this, [scope = &_scope]() -> QCoro::Task<void> {

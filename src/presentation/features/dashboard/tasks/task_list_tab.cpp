@@ -1,18 +1,16 @@
 #include "presentation/features/dashboard/tasks/task_list_tab.h"
 
-#include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/route_ids/workspace_route_ids.h"
-#include "core/tasks/run_for_owner.h"
 #include "core/utils/app_clock.h"
-#include "data/repositories/calendar/task_repository_provider.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/dashboard_tasks_import_report.h"
 #include "l10n/texts/invoices_payments_plans.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/tasks/task_action_sheet.h"
 #include "presentation/common/tasks/task_display.h"
@@ -21,6 +19,7 @@
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/dashboard/tasks/full_task_tile.h"
+#include "presentation/features/dashboard/tasks/tasks_page_manager.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -30,7 +29,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <QPointer>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -166,19 +164,10 @@ void TaskListTab::changeDueDate(const Task &task)
     picker.setRange(std::min(due.value_or(today), today), today.addDays(kDueDaysAhead));
     if (picker.exec() != QDialog::Accepted || picker.selectedDate() == due)
         return;
-    const auto repository = _scope.read(taskRepositoryProvider);
-    QPointer<TaskListTab> self(this);
-    nlohmann::ordered_json change
+    const nlohmann::ordered_json change
         = { { "due_date", taskWireDate(picker.selectedDate()).toStdString() } };
-    runForOwner(
-        this,
-        [self, repository, id = task.id, change]() -> QCoro::Task<void> {
-            co_await repository->updateTask(id, change);
-            if (self)
-                SnackBarHelper::showSuccess(self, texts::taskUpdated(self->_l10n));
-        },
-        [self](std::exception_ptr failure) {
-            if (self)
-                SnackBarHelper::showError(self, friendlyErrorMessage(failure));
-        });
+    const auto tasks = _scope.notifier(tasksPageManagerProvider);
+    runAction<Task>(
+        this, [tasks, id = task.id, change] { return tasks->change(id, change); },
+        [this](const Task &) { SnackBarHelper::showSuccess(this, texts::taskUpdated(_l10n)); });
 }

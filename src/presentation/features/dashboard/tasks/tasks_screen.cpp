@@ -1,16 +1,16 @@
 #include "presentation/features/dashboard/tasks/tasks_screen.h"
 
-#include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
 #include "data/models/calendar/task.h"
-#include "data/repositories/calendar/task_repository_provider.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/tasks/create_task_dialog.h"
 #include "presentation/common/tasks/task_discussion_sheet.h"
 #include "presentation/common/widgets/tables/tabbed_list_card.h"
 #include "presentation/features/dashboard/tasks/task_list_tab.h"
+#include "presentation/features/dashboard/tasks/tasks_page_manager.h"
 
 #include "state/container.h"
 #include "ui/icon_button.h"
@@ -80,36 +80,25 @@ void TasksScreen::createTask()
 {
     QPointer<TasksScreen> self(this);
     state::Scope *scope = &_scope;
-    runForOwner(
-        this,
-        [self, scope]() -> QCoro::Task<void> {
-            const auto fields = co_await showCreateTaskDialogStandalone(self, *scope);
-            if (!fields || !self)
-                co_return;
-            const auto repository = scope->read(taskRepositoryProvider);
-            co_await repository->createTask(*fields);
-            if (self)
-                SnackBarHelper::showSuccess(self, texts::taskCreated(self->_l10n));
-        },
-        [self](std::exception_ptr failure) {
-            if (self)
-                SnackBarHelper::showError(self, friendlyErrorMessage(failure));
-        });
+    runForOwner(this, [self, scope]() -> QCoro::Task<void> {
+        const auto fields = co_await showCreateTaskDialogStandalone(self, *scope);
+        if (fields && self)
+            self->sendNewTask(*fields);
+    });
+}
+
+void TasksScreen::sendNewTask(const nlohmann::ordered_json &fields)
+{
+    const auto tasks = _scope.notifier(tasksPageManagerProvider);
+    runAction<Task>(
+        this, [tasks, fields] { return tasks->create(fields); },
+        [this](const Task &) { SnackBarHelper::showSuccess(this, texts::taskCreated(_l10n)); });
 }
 
 void TasksScreen::openDiscussion(const QString &taskId)
 {
-    QPointer<TasksScreen> self(this);
-    const auto repository = _scope.read(taskRepositoryProvider);
-    runForOwner(
-        this,
-        [self, repository, taskId]() -> QCoro::Task<void> {
-            const Task task = co_await repository->getTask(taskId);
-            if (self)
-                showTaskDiscussionSheet(self, self->_scope, task);
-        },
-        [self](std::exception_ptr failure) {
-            if (self)
-                SnackBarHelper::showError(self, friendlyErrorMessage(failure));
-        });
+    const auto tasks = _scope.notifier(tasksPageManagerProvider);
+    runAction<Task>(
+        this, [tasks, taskId] { return tasks->task(taskId); },
+        [this](const Task &task) { showTaskDiscussionSheet(this, _scope, task); });
 }

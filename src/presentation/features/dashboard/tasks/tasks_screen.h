@@ -5,6 +5,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <optional>
 
 class QStackedWidget;
@@ -29,6 +31,7 @@ public:
 private:
     QWidget *buildHeader();
     void createTask();
+    void sendNewTask(const nlohmann::ordered_json &fields);
     void openDiscussion(const QString &taskId);
 
     state::Scope &_scope;

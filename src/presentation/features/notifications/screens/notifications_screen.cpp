@@ -146,7 +146,8 @@ NotificationsScreen::NotificationsScreen(state::Scope &scope, QWidget *parent)
         [this](const state::AsyncValue<QList<AppNotification>> &notifications) {
             render(notifications);
         });
-    // Each opening shows the backend's list as it is now.
+    // Kept: the backend adds notifications of its own accord, which no change notice announces;
+    // each opening shows its list as it is now.
     QTimer::singleShot(0, this, [this] { _scope.invalidate(notificationsProvider); });
 }
 

@@ -7,7 +7,7 @@
 #include "data/repositories/company/settings_repository_provider.h"
 #include "presentation/common/shell/dashboard_preferences_provider.h"
 #include "presentation/common/tasks/my_tasks_card.h"
-#include "presentation/features/dashboard/widgets/dashboard_kpi_cards.h"
+#include "presentation/features/dashboard/kpi/dashboard_kpi_cards.h"
 
 #include "../auth/screens/auth_screen_fixture.h"
 

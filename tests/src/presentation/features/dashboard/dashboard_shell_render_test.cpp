@@ -4,8 +4,8 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/tv_colors.h"
 #include "l10n/app_localizations.h"
+#include "presentation/features/dashboard/navigation/dashboard_sidebar.h"
 #include "presentation/features/dashboard/providers/sidebar_counters_provider.h"
-#include "presentation/features/dashboard/widgets/dashboard_sidebar.h"
 
 #include "shell_fixture.h"
 

@@ -1,11 +1,11 @@
 #include "presentation/common/shell/dashboard_preferences_provider.h"
 #include "presentation/common/shell/shell_navigation_bar.h"
 #include "presentation/common/shell/workspace_tab_scope.h"
-#include "presentation/features/dashboard/widgets/dashboard_drawer.h"
-#include "presentation/features/dashboard/widgets/dashboard_sidebar.h"
-#include "presentation/features/dashboard/widgets/permission_dialog.h"
-#include "presentation/features/dashboard/widgets/sidebar_chrome.h"
-#include "presentation/features/dashboard/widgets/sidebar_menu_tile.h"
+#include "presentation/features/dashboard/navigation/dashboard_drawer.h"
+#include "presentation/features/dashboard/navigation/dashboard_sidebar.h"
+#include "presentation/features/dashboard/navigation/permission_dialog.h"
+#include "presentation/features/dashboard/navigation/sidebar_chrome.h"
+#include "presentation/features/dashboard/navigation/sidebar_menu_tile.h"
 
 #include "shell_fixture.h"
 

@@ -1,9 +1,9 @@
 #include "presentation/common/company/facility_scope_switcher.h"
 #include "presentation/common/shell/workspace_host.h"
 #include "presentation/common/shell/workspace_tab_scope.h"
-#include "presentation/features/dashboard/widgets/dashboard_drawer.h"
-#include "presentation/features/dashboard/widgets/dashboard_sidebar.h"
-#include "presentation/features/dashboard/widgets/sidebar_menu_tile.h"
+#include "presentation/features/dashboard/navigation/dashboard_drawer.h"
+#include "presentation/features/dashboard/navigation/dashboard_sidebar.h"
+#include "presentation/features/dashboard/navigation/sidebar_menu_tile.h"
 
 #include "shell_fixture.h"
 

@@ -105,6 +105,24 @@ TEST_F(RemindersScreenTest, AReminderIsRescheduledThenCancelled)
     EXPECT_EQ(visibleCard()->findChild<QWidget *>(u"reminderMenu"_s), nullptr);
 }
 
+TEST_F(RemindersScreenTest, ARefusedRescheduleIsToldAndLeavesTheReminderAsItWas)
+{
+    openAllTab();
+    ReminderCard *card = visibleCard();
+    ASSERT_NE(card, nullptr);
+    const DeadlineReminder before = card->reminder();
+    backend.reset(); // every request fails from here on
+    whenShown<ui::DatePicker>([](ui::DatePicker *picker) {
+        picker->calendar()->setSelectedDate(QDate::currentDate().addDays(4));
+        QTest::mouseClick(picker->findChild<QAbstractButton *>(u"pickerConfirm"_s), Qt::LeftButton);
+    });
+    find<RemindersScreen>("remindersScreen")->runAction(before, ReminderAction::Reschedule);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !notice().isEmpty(); }));
+    EXPECT_NE(notice(), u"Reminder rescheduled"_s);
+    ASSERT_NE(visibleCard(), nullptr);
+    EXPECT_EQ(visibleCard()->reminder(), before);
+}
+
 TEST_F(RemindersScreenTest, TheTypeFilterSendsTheStoredValue)
 {
     openAllTab();

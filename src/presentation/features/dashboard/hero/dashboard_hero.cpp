@@ -1,0 +1,140 @@
+#include "presentation/features/dashboard/hero/dashboard_hero.h"
+
+#include "core/constants/app_constants.h"
+#include "core/navigation/router_of.h"
+#include "core/providers/shared_state_providers.h"
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/utils/app_clock.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/project_files_checklist_phases_reminders.h"
+#include "presentation/common/session/session_user_provider.h"
+#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/features/dashboard/hero/hero_briefing.h"
+#include "presentation/features/dashboard/hero/hero_greeting.h"
+
+#include "router/router.h"
+#include "state/widgets.h"
+#include "ui/theme.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kHeroAvatarRadius = 24;
+
+} // namespace
+
+DashboardHero::DashboardHero(state::Scope &scope, QWidget *parent)
+    : QWidget(parent)
+    , _scope(scope)
+    , _avatarSlot(new QWidget(this))
+    , _greeting(new QLabel(this))
+    , _title(new QLabel(this))
+    , _titleRow(new QHBoxLayout)
+    , _column(new QVBoxLayout(this))
+    , _actionsSlot(new QHBoxLayout)
+    , _briefing(new HeroBriefing(scope, this))
+{
+    setObjectName(u"dashboardHero"_s);
+    const ui::Theme &theme = ui::theme();
+    _column->setContentsMargins(theme.spacing.lg, theme.spacing.md, theme.spacing.lg, 0);
+    _column->setSpacing(theme.spacing.md);
+    auto *head = new QHBoxLayout;
+    head->setSpacing(theme.spacing.md);
+    auto *avatarLayout = new QVBoxLayout(_avatarSlot);
+    avatarLayout->setContentsMargins({});
+    _avatarSlot->setCursor(Qt::PointingHandCursor);
+    _avatarSlot->installEventFilter(this);
+    head->addWidget(_avatarSlot, 0, Qt::AlignVCenter);
+    auto *lines = new QVBoxLayout;
+    lines->setSpacing(0);
+    _greeting->setObjectName(u"heroGreeting"_s);
+    _greeting->setTextFormat(Qt::PlainText);
+    lines->addWidget(_greeting);
+    QFont headline = theme.font(theme.text.headlineSmall);
+    headline.setWeight(QFont::Black);
+    _title->setFont(headline);
+    _title->setObjectName(u"heroTitle"_s);
+    _title->setTextFormat(Qt::PlainText);
+    _title->setWordWrap(true);
+    _titleRow->setSpacing(theme.spacing.lg);
+    _titleRow->addWidget(_title);
+    _titleRow->addStretch(1);
+    lines->addLayout(_titleRow);
+    head->addLayout(lines, 1);
+    _actionsSlot->setContentsMargins({});
+    head->addLayout(_actionsSlot);
+    _column->addLayout(head);
+    placeBriefing();
+
+    _watched.push_back(
+        state::watch(_scope, sessionUserProvider, this, [this](const auto &) { render(); }));
+}
+
+void DashboardHero::showActions(QWidget *actions)
+{
+    _actionsSlot->addWidget(actions);
+    actions->show();
+}
+
+void DashboardHero::render()
+{
+    const std::optional<AuthUser> user = _scope.read(sessionUserProvider);
+    setVisible(user.has_value());
+    if (!user)
+        return;
+    const AppLocalizations l10n = pageTexts(this);
+    const int hour = _scope.read(appClockProvider)->now().time().hour();
+    _greeting->setText(heroGreeting(hour, l10n) + u", "_s + firstNameOf(user->name));
+    _title->setText(user->company ? user->company->name : texts::dashboard(l10n));
+    delete _avatarSlot->layout()->takeAt(0);
+    qDeleteAll(_avatarSlot->findChildren<UserAvatar *>(Qt::FindDirectChildrenOnly));
+    _avatarSlot->layout()->addWidget(new UserAvatar({ .avatarUrl = user->avatar.value_or(QString()),
+        .name = user->name,
+        .radius = kHeroAvatarRadius }));
+}
+
+void DashboardHero::placeBriefing()
+{
+    const bool beside = window() && AppBreakpoints::isDesktopLarge(window()->width());
+    if (_briefingPlaced && *_briefingPlaced == beside)
+        return;
+    _briefingPlaced = beside;
+    _titleRow->removeWidget(_briefing);
+    _column->removeWidget(_briefing);
+    if (beside)
+        _titleRow->insertWidget(1, _briefing, 1, Qt::AlignVCenter);
+    else
+        _column->addWidget(_briefing);
+}
+
+bool DashboardHero::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _avatarSlot && event->type() == QEvent::MouseButtonRelease) {
+        // The settings take the dashboard's place rather than stacking on it.
+        if (router::Router *router = routerOf(this))
+            router->go(locationOf(routeids::settings));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DashboardHero::resizeEvent(QResizeEvent *event)
+{
+    placeBriefing();
+    QWidget::resizeEvent(event);
+}
+
+void DashboardHero::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        render();
+    QWidget::changeEvent(event);
+}

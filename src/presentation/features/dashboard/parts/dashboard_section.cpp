@@ -1,0 +1,140 @@
+#include "presentation/features/dashboard/parts/dashboard_section.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/dashboard_tasks_import_report.h"
+#include "l10n/texts/project_client_sections.h"
+#include "presentation/common/shell/dashboard_preferences_provider.h"
+#include "presentation/features/dashboard/parts/dashboard_card_surface.h"
+
+#include "state/widgets.h"
+#include "ui/button.h"
+#include "ui/icon_button.h"
+#include "ui/icons.h"
+#include "ui/theme.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kSectionIconSize = 18;
+
+} // namespace
+
+DashboardSection::DashboardSection(
+    state::Scope &scope, DashboardCardId card, DashboardSectionOptions options, QWidget *parent)
+    : QFrame(parent)
+    , _scope(scope)
+    , _card(card)
+    , _options(std::move(options))
+    , _title(new QLabel(this))
+    , _chevron(new ui::IconButton(u"keyboard_arrow_up"_s, ui::IconButton::Variant::Standard, this))
+    , _bodyFrame(new QWidget(this))
+{
+    setObjectName(u"dashboardSection_"_s + dashboardCardName(card));
+    const ui::Theme &theme = ui::theme();
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(
+        theme.spacing.md, theme.spacing.sm, theme.spacing.sm, theme.spacing.md);
+    column->setSpacing(theme.spacing.xs);
+
+    auto *header = new QHBoxLayout;
+    header->setSpacing(6);
+    auto *icon = new QLabel(this);
+    icon->setPixmap(ui::icon(_options.icon, _options.iconColor, kSectionIconSize)
+                        .pixmap(kSectionIconSize, kSectionIconSize));
+    header->addWidget(icon);
+    QFont bold = theme.font(theme.text.titleSmall);
+    bold.setBold(true);
+    _title->setFont(bold);
+    _title->setObjectName(u"dashboardSectionTitle"_s);
+    header->addWidget(_title, 1);
+    if (_options.onAdd) {
+        _add = new ui::IconButton(_options.addIcon, ui::IconButton::Variant::Standard, this);
+        _add->setObjectName(u"dashboardSectionAdd"_s);
+        _add->setContentColor(theme.colors.primary);
+        connect(_add, &ui::IconButton::clicked, this, [this] { _options.onAdd(); });
+        header->addWidget(_add);
+    }
+    if (_options.onViewAll) {
+        _viewAll = new ui::Button(QString(), ui::Button::Variant::Text, this);
+        _viewAll->setObjectName(u"dashboardSectionViewAll"_s);
+        connect(_viewAll, &ui::Button::clicked, this, [this] { _options.onViewAll(); });
+        header->addWidget(_viewAll);
+    }
+    _chevron->setObjectName(u"dashboardSectionChevron"_s);
+    connect(_chevron, &ui::IconButton::clicked, this,
+        [this] { _scope.notifier(dashboardPreferencesProvider)->toggleCollapsed(_card); });
+    header->addWidget(_chevron);
+    column->addLayout(header);
+
+    auto *bodyColumn = new QVBoxLayout(_bodyFrame);
+    bodyColumn->setContentsMargins(theme.spacing.xs, theme.spacing.xs, theme.spacing.xs, 0);
+    column->addWidget(_bodyFrame);
+
+    localize();
+    _preferences = state::watch(
+        _scope, dashboardPreferencesProvider, this, [this](const DashboardPreferences &prefs) {
+            applyFolded(prefs.collapsedCards.contains(_card));
+        });
+}
+
+void DashboardSection::setTitle(const QString &title)
+{
+    _title->setText(title);
+}
+
+void DashboardSection::setBody(QWidget *body)
+{
+    if (_body == body)
+        return;
+    // The old body leaves at once; it is deleted later, as it may be running the click that
+    // replaced it.
+    if (_body) {
+        _body->hide();
+        _body->deleteLater();
+    }
+    _body = body;
+    if (_body)
+        _bodyFrame->layout()->addWidget(_body);
+}
+
+void DashboardSection::applyFolded(bool folded)
+{
+    _folded = folded;
+    _bodyFrame->setVisible(!folded);
+    _chevron->setIconName(folded ? u"keyboard_arrow_down"_s : u"keyboard_arrow_up"_s);
+    if (_add)
+        _add->setVisible(!folded);
+    if (_viewAll)
+        _viewAll->setVisible(!folded);
+    localize();
+}
+
+void DashboardSection::localize()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    _chevron->setToolTip(_folded ? texts::expand(l10n) : texts::collapse(l10n));
+    if (_add)
+        _add->setToolTip(_options.addTooltip);
+    if (_viewAll)
+        _viewAll->setText(
+            _options.viewAllLabel.isEmpty() ? texts::viewAllFemale(l10n) : _options.viewAllLabel);
+}
+
+void DashboardSection::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        localize();
+    QFrame::changeEvent(event);
+}
+
+void DashboardSection::paintEvent(QPaintEvent *)
+{
+    paintDashboardCardSurface(this);
+}

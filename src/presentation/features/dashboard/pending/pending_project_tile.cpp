@@ -1,0 +1,177 @@
+#include "presentation/features/dashboard/pending/pending_project_tile.h"
+
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+#include "core/theme/hex_color.h"
+#include "core/utils/app_clock.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "presentation/common/widgets/fields/selector_row_parts.h"
+#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/pill_label.h"
+#include "presentation/common/widgets/press_and_hold.h"
+#include "presentation/features/dashboard/pending/pending_details.h"
+
+#include "ui/theme.h"
+
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kPendingHoverGap = 6;
+constexpr int kPendingBarHeight = 36;
+
+QWidget *stageBar(const QColor &color)
+{
+    QWidget *bar = rowPill(QString(), color, color, ui::theme().text.labelSmall, 2);
+    bar->setObjectName(u"pendingStageBar"_s);
+    bar->setFixedSize(4, kPendingBarHeight);
+    return bar;
+}
+
+// The number of open requirements on a warning sign.
+QWidget *requirementsBadge(int count)
+{
+    const ui::Theme &theme = ui::theme();
+    auto *badge = new QWidget;
+    auto *row = new QHBoxLayout(badge);
+    row->setContentsMargins({});
+    row->setSpacing(2);
+    row->addWidget(new IconView(u"warning"_s, 18, argb(fixedcolors::kAmber600)));
+    ui::TextStyle style = theme.text.labelSmall.withWeight(700);
+    style.size = 10;
+    // Dark figures: white on amber cannot be read.
+    auto *number = new PillLabel(
+        [] { return argb(fixedcolors::kAmber700); }, [] { return argb(fixedcolors::kGrey900); });
+    number->setFont(theme.font(style));
+    number->setText(QString::number(count));
+    number->setObjectName(u"pendingRequirementCount"_s);
+    row->addWidget(number, 0, Qt::AlignVCenter);
+    return badge;
+}
+
+} // namespace
+
+QColor PendingProjectTile::stageColor(const std::optional<QString> &text)
+{
+    return text ? colorFromHex(*text) : argb(fixedcolors::kGrey500);
+}
+
+PendingProjectTile::PendingProjectTile(ProjectPendingWarning record,
+    std::shared_ptr<const AppClock> clock, std::function<void()> onOpen, QWidget *parent)
+    : QWidget(parent)
+    , _record(std::move(record))
+    , _clock(std::move(clock))
+    , _onOpen(std::move(onOpen))
+{
+    setObjectName(u"pendingProjectTile_"_s + _record.projectId);
+    setCursor(Qt::PointingHandCursor);
+    auto *press = new PressAndHold(this);
+    connect(press, &PressAndHold::tapped, this, [this] {
+        hideHoverDetails();
+        _onOpen();
+    });
+    connect(press, &PressAndHold::held, this, [this] {
+        hideHoverDetails();
+        showDetailsPanel();
+    });
+    const ui::Theme &theme = ui::theme();
+    const QColor color = stageColor(_record.stageColor);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, theme.spacing.xs, 0, theme.spacing.xs);
+    row->setSpacing(theme.spacing.sm);
+    row->addWidget(stageBar(color));
+    auto *lines = new QVBoxLayout;
+    lines->setSpacing(0);
+    QLabel *name = rowText(
+        _record.projectName, theme.text.bodyMedium.withWeight(700), theme.colors.onSurface);
+    name->setObjectName(u"pendingProjectName"_s);
+    lines->addWidget(name);
+    if (_record.clientName && !_record.clientName->isEmpty())
+        lines->addWidget(
+            rowText(*_record.clientName, theme.text.bodySmall, theme.colors.onSurfaceVariant));
+    row->addLayout(lines, 1);
+    if (_record.stageName && !_record.stageName->isEmpty()) {
+        QWidget *stage = rowTag(
+            QString(), *_record.stageName, color, theme.text.labelSmall.withWeight(700), 0.15, 10);
+        stage->setObjectName(u"pendingStageChip"_s);
+        row->addWidget(stage);
+    }
+    row->addWidget(requirementsBadge(int(_record.warnings.size())));
+}
+
+PendingProjectTile::~PendingProjectTile()
+{
+    hideHoverDetails();
+}
+
+QWidget *PendingProjectTile::detailsSurface(QWidget *parent) const
+{
+    return new PendingDetailsCard(_record, pageTexts(this), _clock->now(), parent);
+}
+
+void PendingProjectTile::showHoverDetails()
+{
+    if (_hover)
+        return;
+    // A window of its own under the tile's lower left corner, which the pointer passes through.
+    auto *overlay = new QWidget(this, Qt::ToolTip | Qt::FramelessWindowHint);
+    overlay->setObjectName(u"pendingHoverDetails"_s);
+    overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+    overlay->setAttribute(Qt::WA_ShowWithoutActivating);
+    overlay->setAttribute(Qt::WA_TranslucentBackground);
+    auto *layout = new QVBoxLayout(overlay);
+    layout->setContentsMargins({});
+    layout->addWidget(detailsSurface(overlay));
+    overlay->adjustSize();
+    overlay->move(mapToGlobal(QPoint(0, height() + kPendingHoverGap)));
+    overlay->show();
+    _hover = overlay;
+}
+
+void PendingProjectTile::hideHoverDetails()
+{
+    if (!_hover)
+        return;
+    _hover->hide();
+    _hover->deleteLater();
+    _hover = nullptr;
+}
+
+void PendingProjectTile::showDetailsPanel()
+{
+    auto *panel = new QWidget(this, Qt::Popup | Qt::FramelessWindowHint);
+    panel->setObjectName(u"pendingDetailsPanel"_s);
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    panel->setAttribute(Qt::WA_TranslucentBackground);
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins({});
+    layout->addWidget(detailsSurface(panel));
+    panel->adjustSize();
+    const QWidget *page = window();
+    panel->move(page->mapToGlobal(page->rect().center()) - panel->rect().center());
+    panel->show();
+}
+
+void PendingProjectTile::enterEvent(QEnterEvent *event)
+{
+    showHoverDetails();
+    QWidget::enterEvent(event);
+}
+
+void PendingProjectTile::leaveEvent(QEvent *event)
+{
+    hideHoverDetails();
+    QWidget::leaveEvent(event);
+}
+
+void PendingProjectTile::hideEvent(QHideEvent *event)
+{
+    hideHoverDetails();
+    QWidget::hideEvent(event);
+}

@@ -1,0 +1,47 @@
+#include "presentation/features/dashboard/pipeline/project_load_error.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/clients_quotes_billing_tasks.h"
+#include "l10n/texts/common_actions.h"
+#include "presentation/common/widgets/theme_text.h"
+
+#include "ui/button.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+ProjectLoadError::ProjectLoadError(std::function<void()> onRetry, QWidget *parent)
+    : QWidget(parent)
+    , _message(new QLabel(this))
+    , _retry(new ui::Button(QString(), ui::Button::Variant::Text, this))
+{
+    setObjectName(u"projectLoadError"_s);
+    _retry->setObjectName(u"projects-try-again"_s);
+    _message->setAlignment(Qt::AlignCenter);
+    _message->setWordWrap(true);
+    keepMutedText(_message);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 24, 16, 24);
+    layout->addWidget(_message);
+    layout->addWidget(_retry, 0, Qt::AlignHCenter);
+    connect(_retry, &QAbstractButton::clicked, this, [onRetry = std::move(onRetry)] { onRetry(); });
+    localize();
+}
+
+void ProjectLoadError::localize()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    _message->setText(texts::errorLoadingProjects(l10n));
+    _retry->setText(texts::tryAgain(l10n));
+}
+
+void ProjectLoadError::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        localize();
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/network/backend_resources.h"
+#include "data/datasources/administration/webhooks_datasource_provider.h"
+#include "data/datasources/catalog/catalog_datasource_provider.h"
+#include "data/models/catalog/catalog.h"
+#include "data/repositories/billing/tax_rate_repository_provider.h"
+
+#include "state/providers.h"
+
+#include <QList>
+
+#include <qcoro/qcorotask.h>
+
+/// Every catalog line of the company, the inactive ones too: the setup checklist looks for the
+/// company's own price list among them.
+inline const auto allCatalogLinesProvider
+    = state::futureProvider([](state::Ref &ref) -> QCoro::Task<QList<CatalogLine>> {
+          ref.reads({ backendresource::catalog });
+          const auto catalog = ref.watch(catalogDataSourceProvider);
+          co_return co_await catalog->getLines(true);
+      });
+
+/// How many webhooks the company has set up.
+inline const auto companyWebhookCountProvider
+    = state::futureProvider([](state::Ref &ref) -> QCoro::Task<qsizetype> {
+          ref.reads({ backendresource::webhooks });
+          const auto webhooks = ref.watch(webhooksDataSourceProvider);
+          const auto found = co_await webhooks->getWebhooks();
+          co_return found.size();
+      });
+
+/// The company's tax rates, by which the checklist knows whether taxes are set up; the same
+/// holder the forms watch.
+inline const auto &setupTaxRatesProvider = companyTaxRatesProvider;
