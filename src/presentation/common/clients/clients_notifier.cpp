@@ -40,7 +40,7 @@ QCoro::Task<QList<Client>> ClientsNotifier::build()
     co_return co_await repository->getClients(everyClient);
 }
 
-QCoro::Task<Client> ClientsNotifier::createClient(NewClient client)
+QCoro::Task<Client> ClientWritesNotifier::createClient(NewClient client)
 {
     try {
         const auto repository = read(crmRepositoryProvider);
@@ -53,7 +53,7 @@ QCoro::Task<Client> ClientsNotifier::createClient(NewClient client)
     }
 }
 
-QCoro::Task<Client> ClientsNotifier::updateClient(ClientUpdate update)
+QCoro::Task<Client> ClientWritesNotifier::updateClient(ClientUpdate update)
 {
     try {
         const auto repository = read(crmRepositoryProvider);

@@ -27,6 +27,7 @@
 #include "presentation/common/clients/client_place.h"
 #include "presentation/common/clients/clients_notifier.h"
 #include "presentation/common/email/email_log_section.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/display_currency.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
@@ -334,22 +335,16 @@ QString ClientDetailScreen::revenueText(const Client &client) const
 void ClientDetailScreen::editAvatar(const Client &client)
 {
     const QPointer<ClientDetailScreen> self(this);
-    const auto notifier = _scope.notifier(clientsProvider);
+    const auto notifier = _scope.notifier(clientWritesProvider);
     openClientAvatarPicker(this, _scope, client.name, client.avatarUrl.value_or(QString()),
         [self, notifier, client](const std::optional<QString> &url) {
             ClientUpdate update = clientPartialUpdate(client);
             update.fields.avatarUrl = url;
             update.clearAvatar = !url;
-            runForOwner(
-                self,
-                [notifier, update]() -> QCoro::Task<> {
-                    auto saving = notifier->updateClient(update);
-                    co_await std::move(saving);
-                },
-                [self](std::exception_ptr failure) {
-                    if (self)
-                        SnackBarHelper::showError(self, friendlyErrorMessage(failure));
-                });
+            runAction(self, [notifier, update]() -> QCoro::Task<void> {
+                auto saving = notifier->updateClient(update);
+                co_await std::move(saving);
+            });
         });
 }
 
