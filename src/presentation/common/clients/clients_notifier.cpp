@@ -66,6 +66,57 @@ QCoro::Task<Client> ClientWritesNotifier::updateClient(ClientUpdate update)
     }
 }
 
+QCoro::Task<void> ClientWritesNotifier::setPoRequired(QString clientId, bool poRequired)
+{
+    const auto repository = read(crmRepositoryProvider);
+    co_await repository->togglePoRequired(std::move(clientId), poRequired);
+    co_await readersSettled(backendresource::clients);
+}
+
+QCoro::Task<void> ClientWritesNotifier::setCreditLimit(
+    QString clientId, std::optional<QString> notes, double limit)
+{
+    const auto repository = read(crmRepositoryProvider);
+    co_await repository->setCreditLimit(std::move(clientId), std::move(notes), limit);
+    co_await readersSettled(backendresource::clients);
+}
+
+QCoro::Task<void> ClientWritesNotifier::removeCreditLimit(QString clientId)
+{
+    const auto repository = read(crmRepositoryProvider);
+    co_await repository->removeCreditLimit(std::move(clientId));
+    co_await readersSettled(backendresource::clients);
+}
+
+QCoro::Task<void> ClientWritesNotifier::lockClient(QString clientId, std::optional<QString> reason)
+{
+    const auto repository = read(crmRepositoryProvider);
+    co_await repository->lockClient(std::move(clientId), std::move(reason));
+    co_await readersSettled(backendresource::clients);
+}
+
+QCoro::Task<void> ClientWritesNotifier::unlockClient(QString clientId)
+{
+    const auto repository = read(crmRepositoryProvider);
+    co_await repository->unlockClient(std::move(clientId));
+    co_await readersSettled(backendresource::clients);
+}
+
+QCoro::Task<void> ClientWritesNotifier::deactivateClient(
+    QString clientId, std::optional<QString> reason)
+{
+    const auto repository = read(crmRepositoryProvider);
+    co_await repository->deactivateClient(std::move(clientId), std::move(reason));
+    co_await readersSettled(backendresource::clients);
+}
+
+QCoro::Task<void> ClientWritesNotifier::reactivateClient(QString clientId)
+{
+    const auto repository = read(crmRepositoryProvider);
+    co_await repository->reactivateClient(std::move(clientId));
+    co_await readersSettled(backendresource::clients);
+}
+
 QCoro::Task<bool> ClientsNotifier::deleteClient(QString clientId, bool detachProjects)
 {
     const state::AsyncValue<QList<Client>> previous = state();

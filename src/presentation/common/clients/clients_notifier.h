@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 #include <qcoro/qcorotask.h>
 
 /// Every client of the signed-in company, with the delete that takes one out of it at once.
@@ -32,6 +34,14 @@ public:
 
     QCoro::Task<Client> createClient(NewClient client);
     QCoro::Task<Client> updateClient(ClientUpdate update);
+    QCoro::Task<void> setPoRequired(QString clientId, bool poRequired);
+    QCoro::Task<void> setCreditLimit(QString clientId, std::optional<QString> notes, double limit);
+    QCoro::Task<void> removeCreditLimit(QString clientId);
+    QCoro::Task<void> lockClient(QString clientId, std::optional<QString> reason);
+    QCoro::Task<void> unlockClient(QString clientId);
+    QCoro::Task<void> deactivateClient(QString clientId, std::optional<QString> reason);
+    QCoro::Task<void> reactivateClient(QString clientId);
 };
 
-inline const auto clientWritesProvider = state::notifierProvider<ClientWritesNotifier>();
+inline const auto clientWritesProvider
+    = state::notifierProvider<ClientWritesNotifier>(state::Lifetime::KeepAlive);

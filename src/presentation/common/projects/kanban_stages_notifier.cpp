@@ -1,5 +1,6 @@
 #include "presentation/common/projects/kanban_stages_notifier.h"
 
+#include "core/network/backend_resources.h"
 #include "data/datasources/projects/kanban_stages_datasource_provider.h"
 #include "presentation/common/projects/kanban_stages_provider.h"
 
@@ -58,6 +59,7 @@ Json newStageBody(const NewKanbanStage &stage)
 
 QCoro::Task<QList<KanbanStage>> KanbanStagesNotifier::build()
 {
+    reads({ backendresource::kanbanStages });
     co_return co_await watchFuture(kanbanStagesListProvider);
 }
 
