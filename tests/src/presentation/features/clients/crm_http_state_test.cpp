@@ -206,7 +206,7 @@ TEST_F(CrmHttpState, ARefusedProjectDeleteIsRolledBack)
     auto deleting = container.notifier(projectsProvider)->deleteProject(u"2"_s);
     container.settle();
     EXPECT_EQ(container.read(projectsProvider).value().size(), 2) << "removed at once";
-    EXPECT_FALSE(testsupport::awaitTask(std::move(deleting)));
+    EXPECT_ANY_THROW(testsupport::awaitTask(std::move(deleting)));
     EXPECT_EQ(container.read(projectsProvider), before);
 }
 
