@@ -117,7 +117,7 @@ QCoro::Task<void> ClientWritesNotifier::reactivateClient(QString clientId)
     co_await readersSettled(backendresource::clients);
 }
 
-QCoro::Task<bool> ClientsNotifier::deleteClient(QString clientId, bool detachProjects)
+QCoro::Task<void> ClientsNotifier::deleteClient(QString clientId, bool detachProjects)
 {
     const state::AsyncValue<QList<Client>> previous = state();
     if (previous.hasValue())
@@ -125,11 +125,10 @@ QCoro::Task<bool> ClientsNotifier::deleteClient(QString clientId, bool detachPro
     try {
         const auto repository = read(crmRepositoryProvider);
         co_await repository->deleteClient(clientId, detachProjects);
-        co_return true;
     } catch (...) {
         logClientFailure(u"deleting client"_s, std::current_exception());
         if (mounted())
             setState(previous);
-        co_return false;
+        throw;
     }
 }

@@ -17,9 +17,9 @@ class ClientsNotifier final : public state::AsyncNotifier<QList<Client>> {
 public:
     QCoro::Task<QList<Client>> build() override;
 
-    /// Removes the client at once; the list comes back and the answer is false when the
+    /// Removes the client at once; the list comes back and the refusal is thrown when the
     /// backend refuses. `detachProjects` keeps the client's projects, unlinked.
-    QCoro::Task<bool> deleteClient(QString clientId, bool detachProjects);
+    QCoro::Task<void> deleteClient(QString clientId, bool detachProjects);
 };
 
 inline const auto clientsProvider

@@ -603,19 +603,18 @@ QCoro::Task<> ClientDetailScreen::removeClient(Client client)
     }
     if (!self)
         co_return;
-    router::Router *router = routerOf(this);
+    const QPointer<router::Router> router = routerOf(this);
     const auto notifier = _scope.notifier(clientsProvider);
-    auto deleting = notifier->deleteClient(client.id, detach);
-    const bool deleted = co_await std::move(deleting);
-    if (!self)
-        co_return;
-    if (!deleted) {
-        SnackBarHelper::showError(this, texts::failedToDeleteClients(l10n));
-        co_return;
-    }
-    SnackBarHelper::showSuccess(window(), texts::clientDeleted(l10n));
-    if (router)
-        router->go(locationOf(routeids::clients));
+    const QString id = client.id;
+    runAction(this,
+        [notifier, id, detach]() -> QCoro::Task<void> {
+            co_await notifier->deleteClient(id, detach);
+        },
+        { .done = [this, router, l10n] {
+            SnackBarHelper::showSuccess(window(), texts::clientDeleted(l10n));
+            if (router)
+                router->go(locationOf(routeids::clients));
+        } });
 }
 
 void ClientDetailScreen::openNewProject()
