@@ -457,6 +457,36 @@ QString ApiConstants::projectTypeById(const QString &projectTypeId)
     return u"/project-types/"_s + pathSegment(projectTypeId);
 }
 
+QString ApiConstants::kanbanStages()
+{
+    return u"/kanban-stages"_s;
+}
+
+QString ApiConstants::kanbanStagesReorder()
+{
+    return u"/kanban-stages/reorder"_s;
+}
+
+QString ApiConstants::kanbanStagesResetDefaults()
+{
+    return u"/kanban-stages/reset-defaults"_s;
+}
+
+QString ApiConstants::kanbanStagesTrashed()
+{
+    return u"/kanban-stages/trashed"_s;
+}
+
+QString ApiConstants::kanbanAutoActionTypes()
+{
+    return u"/kanban-stages/auto-action-types"_s;
+}
+
+QString ApiConstants::kanbanWorkflowEmailTemplates()
+{
+    return u"/kanban-stages/workflow-email-templates"_s;
+}
+
 QString ApiConstants::kanbanStageById(const QString &stageId)
 {
     return u"/kanban-stages/"_s + pathSegment(stageId);
@@ -1401,6 +1431,16 @@ QString ApiConstants::companyPricingSettings(const QString &companyId)
 QString ApiConstants::projectContracts(const QString &projectId)
 {
     return u"/projects/"_s + pathSegment(projectId) + u"/contracts"_s;
+}
+
+QString ApiConstants::contracts()
+{
+    return u"/contracts"_s;
+}
+
+QString ApiConstants::contractTemplates()
+{
+    return u"/kanban-stages/contract-templates"_s;
 }
 
 QString ApiConstants::contractById(const QString &contractId)

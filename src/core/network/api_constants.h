@@ -110,6 +110,8 @@ public:
     static QString projectDetailsBundle(const QString &projectId);
     static QString projectAuditLogs(const QString &projectId);
     static QString projectContracts(const QString &projectId);
+    static QString contracts();
+    static QString contractTemplates();
     static QString contractById(const QString &contractId);
     /// `action` is "send" or "resend".
     static QString contractAction(const QString &contractId, const QString &action);
@@ -120,6 +122,12 @@ public:
     static QString projectGenerateCode(const QString &projectId);
     static QString projectJobHeaderPdf(const QString &projectId);
     static QString projectTypeById(const QString &projectTypeId);
+    static QString kanbanStages();
+    static QString kanbanStagesReorder();
+    static QString kanbanStagesResetDefaults();
+    static QString kanbanStagesTrashed();
+    static QString kanbanAutoActionTypes();
+    static QString kanbanWorkflowEmailTemplates();
     static QString kanbanStageById(const QString &stageId);
     static QString kanbanStageRestore(const QString &stageId);
     static QString kanbanStageNotificationPreview(const QString &stageId);

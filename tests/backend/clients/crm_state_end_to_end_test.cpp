@@ -52,7 +52,7 @@ protected:
     {
         NewClient client;
         client.fields.name = name;
-        return awaitTask(container.notifier(clientsProvider)->createClient(client));
+        return awaitTask(container.notifier(clientWritesProvider)->createClient(client));
     }
 
     std::vector<state::Subscription> kept;
@@ -65,6 +65,8 @@ template <typename T> bool containsId(const QList<T> &records, const QString &id
 
 TEST_F(CrmStateEndToEnd, ProjectsCreatedChangedMovedAndDeletedReachEveryList)
 {
+    // A client write brings the lists that are shown up to date: the client list is one here.
+    settled(clientsProvider);
     settled(projectsProvider);
     settled(allProjectsProvider);
     const Client ana = newClient(u"Ana Souza"_s);
@@ -101,7 +103,7 @@ TEST_F(CrmStateEndToEnd, ProjectsCreatedChangedMovedAndDeletedReachEveryList)
         });
     }));
 
-    EXPECT_TRUE(awaitTask(projects->deleteProject(created.id)));
+    EXPECT_NO_THROW(awaitTask(projects->deleteProject(created.id)));
     EXPECT_FALSE(containsId(container.read(projectsProvider).value(), created.id));
     EXPECT_FALSE(containsId(container.read(allProjectsProvider).value(), created.id));
     EXPECT_TRUE(eventually(
@@ -170,11 +172,11 @@ TEST_F(CrmStateEndToEnd, ClientsAndAccountsFollowTheirChanges)
     ClientUpdate update;
     update.id = ana.id;
     update.fields.name = u"Ana Lima"_s;
-    awaitTask(container.notifier(clientsProvider)->updateClient(update));
+    awaitTask(container.notifier(clientWritesProvider)->updateClient(update));
     EXPECT_TRUE(std::any_of(container.read(clientsProvider).value().cbegin(),
         container.read(clientsProvider).value().cend(),
         [&](const Client &c) { return c.id == ana.id && c.name == u"Ana Lima"_s; }));
-    EXPECT_TRUE(awaitTask(container.notifier(clientsProvider)->deleteClient(ana.id, false)));
+    EXPECT_NO_THROW(awaitTask(container.notifier(clientsProvider)->deleteClient(ana.id, false)));
     EXPECT_FALSE(containsId(container.read(clientsProvider).value(), ana.id));
 
     NewAccount account;

@@ -45,7 +45,7 @@ protected:
     {
         NewClient client;
         client.fields.name = name;
-        return awaitTask(container.notifier(clientsProvider)->createClient(client));
+        return awaitTask(container.notifier(clientWritesProvider)->createClient(client));
     }
     void newProject(const QString &clientId, const QString &title)
     {

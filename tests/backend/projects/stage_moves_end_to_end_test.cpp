@@ -178,8 +178,8 @@ TEST_F(StageMovesEndToEnd, ADisallowedMoveIsRefusedByTheClientAndAFullStageByThe
     send("PATCH", u"/projects/"_s + other + u"/stage"_s, Json { { "stage", "design" } });
     // Written again through the client, which then forgets the reads it remembered.
     kept.push_back(container.listen(kanbanStagesProvider, [](const auto &, const auto &) {}));
-    ASSERT_TRUE(awaitTask(container.notifier(kanbanStagesProvider)
-                              ->updateStageTransitions(stageId("lead"), std::nullopt)));
+    ASSERT_NO_THROW(awaitTask(container.notifier(kanbanStagesProvider)
+                                  ->updateStageTransitions(stageId("lead"), std::nullopt)));
     awaitTask(invalidateProjectsKanbanCache(container, true));
     std::tie(card, design) = loaded(held, u"design"_s);
     awaitTask(helper().moveKanbanProject(card, design));

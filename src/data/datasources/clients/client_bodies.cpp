@@ -152,7 +152,16 @@ Json clientUpdate(const ClientUpdate &update)
     // The record's own key: the picture is read back from `avatar_url`.
     putOrClear(body, "avatar_url", fields.avatarUrl, update.clearAvatar);
     putClientCommission(body, fields);
-    return body;
+    if (!update.opened)
+        return body;
+    const Json before = clientUpdate(*update.opened);
+    Json changed = Json::object();
+    for (const auto &[key, value] : body.items()) {
+        const auto was = before.find(key);
+        if (was == before.end() || *was != value)
+            changed[key] = value;
+    }
+    return changed;
 }
 
 Json newAccount(const NewAccount &account)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 // Which clients the client list asks for. A search always asks for one page, even with `all`.
@@ -103,6 +104,9 @@ struct ClientUpdate {
     bool clearPricingTier = false;
     // Sends the locale even when none is given, so that the backend forgets it.
     bool sendLocale = false;
+    // The form as it was opened: when given, only the members whose value differs from it are
+    // sent, so that a save never overwrites what somebody else changed meanwhile.
+    std::shared_ptr<const ClientUpdate> opened;
 
     bool operator==(const ClientUpdate &) const = default;
 };

@@ -1,5 +1,6 @@
 #include "presentation/common/clients/client_lists_provider.h"
 
+#include "core/network/backend_resources.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 #include "presentation/common/clients/clients_notifier.h"
 #include "presentation/common/company/current_company_id_provider.h"
@@ -31,6 +32,7 @@ std::size_t qHash(const AccountClientsKey &key, std::size_t seed)
 
 QCoro::Task<QList<Client>> loadClientsList(state::Ref &ref, ClientsListKey key)
 {
+    ref.reads({ backendresource::clients });
     const auto repository = ref.watch(crmRepositoryProvider);
     ClientListQuery query;
     query.all = key.all;
@@ -40,6 +42,7 @@ QCoro::Task<QList<Client>> loadClientsList(state::Ref &ref, ClientsListKey key)
 
 QCoro::Task<QList<Client>> loadClientsSearch(state::Ref &ref, ClientsSearchKey key)
 {
+    ref.reads({ backendresource::clients });
     ref.watch(clientsProvider);
     const auto repository = ref.watch(crmRepositoryProvider);
     ClientListQuery query;
@@ -51,6 +54,7 @@ QCoro::Task<QList<Client>> loadClientsSearch(state::Ref &ref, ClientsSearchKey k
 
 QCoro::Task<QList<Client>> loadAccountClients(state::Ref &ref, AccountClientsKey key)
 {
+    ref.reads({ backendresource::clients });
     ref.watch(clientsProvider);
     const auto repository = ref.watch(crmRepositoryProvider);
     ClientListQuery query;
@@ -63,6 +67,7 @@ QCoro::Task<QList<Client>> loadAccountClients(state::Ref &ref, AccountClientsKey
 
 QCoro::Task<ClientFilterOptions> loadClientFilterOptions(state::Ref &ref)
 {
+    ref.reads({ backendresource::clients });
     ref.watch(currentCompanyIdProvider);
     const auto repository = ref.watch(crmRepositoryProvider);
     co_return co_await repository->getClientFilterOptions();

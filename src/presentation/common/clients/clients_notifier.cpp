@@ -40,7 +40,7 @@ QCoro::Task<QList<Client>> ClientsNotifier::build()
     co_return co_await repository->getClients(everyClient);
 }
 
-QCoro::Task<Client> ClientsNotifier::createClient(NewClient client)
+QCoro::Task<Client> ClientWritesNotifier::createClient(NewClient client)
 {
     try {
         const auto repository = read(crmRepositoryProvider);
@@ -53,7 +53,7 @@ QCoro::Task<Client> ClientsNotifier::createClient(NewClient client)
     }
 }
 
-QCoro::Task<Client> ClientsNotifier::updateClient(ClientUpdate update)
+QCoro::Task<Client> ClientWritesNotifier::updateClient(ClientUpdate update)
 {
     try {
         const auto repository = read(crmRepositoryProvider);
@@ -66,7 +66,58 @@ QCoro::Task<Client> ClientsNotifier::updateClient(ClientUpdate update)
     }
 }
 
-QCoro::Task<bool> ClientsNotifier::deleteClient(QString clientId, bool detachProjects)
+QCoro::Task<void> ClientWritesNotifier::setPoRequired(QString clientId, bool poRequired)
+{
+    const auto repository = read(crmRepositoryProvider);
+    co_await repository->togglePoRequired(std::move(clientId), poRequired);
+    co_await readersSettled(backendresource::clients);
+}
+
+QCoro::Task<void> ClientWritesNotifier::setCreditLimit(
+    QString clientId, std::optional<QString> notes, double limit)
+{
+    const auto repository = read(crmRepositoryProvider);
+    co_await repository->setCreditLimit(std::move(clientId), std::move(notes), limit);
+    co_await readersSettled(backendresource::clients);
+}
+
+QCoro::Task<void> ClientWritesNotifier::removeCreditLimit(QString clientId)
+{
+    const auto repository = read(crmRepositoryProvider);
+    co_await repository->removeCreditLimit(std::move(clientId));
+    co_await readersSettled(backendresource::clients);
+}
+
+QCoro::Task<void> ClientWritesNotifier::lockClient(QString clientId, std::optional<QString> reason)
+{
+    const auto repository = read(crmRepositoryProvider);
+    co_await repository->lockClient(std::move(clientId), std::move(reason));
+    co_await readersSettled(backendresource::clients);
+}
+
+QCoro::Task<void> ClientWritesNotifier::unlockClient(QString clientId)
+{
+    const auto repository = read(crmRepositoryProvider);
+    co_await repository->unlockClient(std::move(clientId));
+    co_await readersSettled(backendresource::clients);
+}
+
+QCoro::Task<void> ClientWritesNotifier::deactivateClient(
+    QString clientId, std::optional<QString> reason)
+{
+    const auto repository = read(crmRepositoryProvider);
+    co_await repository->deactivateClient(std::move(clientId), std::move(reason));
+    co_await readersSettled(backendresource::clients);
+}
+
+QCoro::Task<void> ClientWritesNotifier::reactivateClient(QString clientId)
+{
+    const auto repository = read(crmRepositoryProvider);
+    co_await repository->reactivateClient(std::move(clientId));
+    co_await readersSettled(backendresource::clients);
+}
+
+QCoro::Task<void> ClientsNotifier::deleteClient(QString clientId, bool detachProjects)
 {
     const state::AsyncValue<QList<Client>> previous = state();
     if (previous.hasValue())
@@ -74,11 +125,10 @@ QCoro::Task<bool> ClientsNotifier::deleteClient(QString clientId, bool detachPro
     try {
         const auto repository = read(crmRepositoryProvider);
         co_await repository->deleteClient(clientId, detachProjects);
-        co_return true;
     } catch (...) {
         logClientFailure(u"deleting client"_s, std::current_exception());
         if (mounted())
             setState(previous);
-        co_return false;
+        throw;
     }
 }

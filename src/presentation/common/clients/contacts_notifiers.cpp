@@ -53,30 +53,28 @@ QCoro::Task<Contact> ClientContactsCrudNotifier::updateContact(
     }
 }
 
-QCoro::Task<bool> ClientContactsCrudNotifier::deleteContact(QString contactId)
+QCoro::Task<void> ClientContactsCrudNotifier::deleteContact(QString contactId)
 {
     try {
         const auto repository = read(contactRepositoryProvider);
         co_await repository->deleteContact(_clientId, contactId);
     } catch (...) {
         logContactFailure(u"deleting client contact"_s, std::current_exception());
-        co_return false;
+        throw;
     }
     co_await readersSettled(backendresource::contacts);
-    co_return true;
 }
 
-QCoro::Task<bool> ClientContactsCrudNotifier::setPrimary(QString contactId)
+QCoro::Task<void> ClientContactsCrudNotifier::setPrimary(QString contactId)
 {
     try {
         const auto repository = read(contactRepositoryProvider);
         co_await repository->setPrimaryContact(_clientId, contactId);
     } catch (...) {
         logContactFailure(u"setting primary contact"_s, std::current_exception());
-        co_return false;
+        throw;
     }
     co_await readersSettled(backendresource::contacts);
-    co_return true;
 }
 
 QCoro::Task<QList<Contact>> AccountContactsNotifier::build()
@@ -115,15 +113,14 @@ QCoro::Task<Contact> AccountContactsNotifier::updateContact(
     }
 }
 
-QCoro::Task<bool> AccountContactsNotifier::deleteContact(QString contactId)
+QCoro::Task<void> AccountContactsNotifier::deleteContact(QString contactId)
 {
     try {
         const auto repository = read(crmRepositoryProvider);
         co_await repository->deleteAccountContact(_accountId, contactId);
     } catch (...) {
         logContactFailure(u"deleting account contact"_s, std::current_exception());
-        co_return false;
+        throw;
     }
     co_await readersSettled(backendresource::contacts);
-    co_return true;
 }

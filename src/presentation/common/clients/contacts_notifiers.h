@@ -21,9 +21,10 @@ public:
     QCoro::Task<QList<Contact>> build() override;
     QCoro::Task<Contact> createContact(ContactFields contact);
     QCoro::Task<Contact> updateContact(QString contactId, ContactFields contact);
-    /// True once the backend deleted it, even when the reload that follows fails.
-    QCoro::Task<bool> deleteContact(QString contactId);
-    QCoro::Task<bool> setPrimary(QString contactId);
+    /// Ends once the backend deleted it, even when the reload that follows fails; throws
+    /// `AppException` when the backend refused.
+    QCoro::Task<void> deleteContact(QString contactId);
+    QCoro::Task<void> setPrimary(QString contactId);
 
 private:
     QString _clientId;
@@ -39,7 +40,7 @@ public:
     QCoro::Task<QList<Contact>> build() override;
     QCoro::Task<Contact> createContact(AccountContactFields contact);
     QCoro::Task<Contact> updateContact(QString contactId, AccountContactFields contact);
-    QCoro::Task<bool> deleteContact(QString contactId);
+    QCoro::Task<void> deleteContact(QString contactId);
 
 private:
     QString _accountId;

@@ -321,7 +321,7 @@ QCoro::Task<> QuickClientCreateDialog::create()
     fields.latitude = _latitude;
     fields.longitude = _longitude;
     fields.formattedAddress = _formattedAddress;
-    const auto notifier = _scope.notifier(clientsProvider);
+    const auto notifier = _scope.notifier(clientWritesProvider);
     std::optional<Client> created;
     std::exception_ptr failure;
     try {

@@ -2,7 +2,6 @@
 
 #include "data/models/projects/contract.h"
 #include "data/models/projects/contract_template_option.h"
-#include "presentation/common/projects/api_result.h"
 
 #include "state/state.h"
 
@@ -21,20 +20,17 @@ QCoro::Task<QList<ContractTemplateOption>> loadContractTemplateOptions(state::Re
 /// The PDF the client signed, as the backend keeps it.
 QCoro::Task<QByteArray> loadSignedContractPdf(state::Container &container, QString contractId);
 
-/// The contract actions. They never throw: a failure comes back inside the result.
+/// The contract actions. Each throws `AppException` when it fails; the change notice of one that
+/// went through reloads the lists and the contract.
 class ContractNotifier final : public state::Notifier<bool> {
 public:
     bool build() override { return true; }
 
-    /// Generates a contract of the template for the project, then reloads the project's list.
-    QCoro::Task<ApiDataResult<Contract>> createContract(QString templateId, QString projectId);
-    QCoro::Task<ApiActionResult> sendContract(QString contractId, std::optional<QString> email);
-    QCoro::Task<ApiActionResult> resendContract(QString contractId, std::optional<QString> email);
-    QCoro::Task<ApiActionResult> deleteContract(QString contractId);
-
-private:
-    QCoro::Task<ApiActionResult> sendAction(
-        QString contractId, QString action, std::optional<QString> email);
+    /// Generates a contract of the template for the project.
+    QCoro::Task<Contract> createContract(QString templateId, QString projectId);
+    QCoro::Task<void> sendContract(QString contractId, std::optional<QString> email);
+    QCoro::Task<void> resendContract(QString contractId, std::optional<QString> email);
+    QCoro::Task<void> deleteContract(QString contractId);
 };
 
 inline const auto projectContractListProvider

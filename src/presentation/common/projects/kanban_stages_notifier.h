@@ -39,27 +39,25 @@ struct KanbanStageChanges {
     bool clearStageRole = false;
 };
 
-/// Mirrors the company's stage list and carries every write to the stages. Writes never raise a
-/// request failure: they report it, and a success makes the list load again.
+/// Mirrors the company's stage list and carries every write to the stages. A write throws
+/// `AppException` when the backend refuses it or cannot be reached (a refused delete carries the
+/// backend's own message); the change notice of a write that went through reloads the list.
 class KanbanStagesNotifier final : public state::AsyncNotifier<QList<KanbanStage>> {
 public:
     QCoro::Task<QList<KanbanStage>> build() override;
 
-    QCoro::Task<bool> reorderStages(QStringList stageIds);
-    /// The new stage, or nothing when the backend refused it.
-    QCoro::Task<std::optional<KanbanStage>> createStage(NewKanbanStage stage);
-    QCoro::Task<bool> updateStage(QString stageId, KanbanStageChanges changes);
+    QCoro::Task<void> reorderStages(QStringList stageIds);
+    QCoro::Task<KanbanStage> createStage(NewKanbanStage stage);
+    QCoro::Task<void> updateStage(QString stageId, KanbanStageChanges changes);
     /// No list allows every move; an empty list allows none.
-    QCoro::Task<bool> updateStageTransitions(
+    QCoro::Task<void> updateStageTransitions(
         QString stageId, std::optional<QStringList> allowedStageIds);
     /// The action objects are sent as they stand.
-    QCoro::Task<bool> updateStageAutoActions(QString stageId, QList<OpaqueJson> actions);
-    /// Nothing on success, else why the delete failed (the backend's own message when it gave
-    /// one).
-    QCoro::Task<std::optional<QString>> deleteStage(QString stageId);
-    QCoro::Task<bool> restoreStage(QString stageId);
-    QCoro::Task<bool> resetToDefaults();
+    QCoro::Task<void> updateStageAutoActions(QString stageId, QList<OpaqueJson> actions);
+    QCoro::Task<void> deleteStage(QString stageId);
+    QCoro::Task<void> restoreStage(QString stageId);
+    QCoro::Task<void> resetToDefaults();
 
 private:
-    QCoro::Task<bool> patchStage(QString stageId, nlohmann::ordered_json body);
+    QCoro::Task<void> patchStage(QString stageId, nlohmann::ordered_json body);
 };

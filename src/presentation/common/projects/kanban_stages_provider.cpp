@@ -1,12 +1,8 @@
 #include "presentation/common/projects/kanban_stages_provider.h"
 
-#include "core/network/api_client.h"
 #include "core/network/backend_resources.h"
-#include "core/providers/dio_provider.h"
 #include "core/utils/provider_registry.h"
-#include "data/wire/reply_shapes.h"
-
-#include <nlohmann/json.hpp>
+#include "data/datasources/projects/kanban_stages_datasource_provider.h"
 
 #include <algorithm>
 
@@ -19,18 +15,8 @@ const ProviderRegistration kKanbanStagesListRegistration(
 const ProviderRegistration kKanbanStagesRegistration(
     u"kanbanStagesProvider"_s, kanbanStagesProvider);
 
-QCoro::Task<nlohmann::ordered_json> fetchStagesReply(state::Ref &ref, QString path)
+QList<KanbanStage> sortedStages(QList<KanbanStage> stages)
 {
-    const auto client = ref.watch(apiClientProvider);
-    const http::Query query;
-    const http::Response response = co_await client->get(path, query);
-    co_return response.data;
-}
-
-QList<KanbanStage> sortedStages(const nlohmann::ordered_json &body)
-{
-    QList<KanbanStage> stages
-        = replyshape::readEach(replyshape::dataList(body), KanbanStage::fromJson);
     std::stable_sort(stages.begin(), stages.end(),
         [](const KanbanStage &a, const KanbanStage &b) { return a.sortOrder < b.sortOrder; });
     return stages;
@@ -41,33 +27,25 @@ QList<KanbanStage> sortedStages(const nlohmann::ordered_json &body)
 QCoro::Task<QList<KanbanStage>> loadKanbanStagesList(state::Ref &ref)
 {
     ref.reads({ backendresource::kanbanStages });
-    const QString path = u"/kanban-stages"_s;
-    const nlohmann::ordered_json body = co_await fetchStagesReply(ref, path);
-    co_return sortedStages(body);
+    const auto source = ref.watch(kanbanStagesDataSourceProvider);
+    co_return sortedStages(co_await source->getStages());
 }
 
 QCoro::Task<QList<KanbanStage>> loadTrashedKanbanStages(state::Ref &ref)
 {
     ref.reads({ backendresource::kanbanStageTrash });
-    const QString path = u"/kanban-stages/trashed"_s;
-    const nlohmann::ordered_json body = co_await fetchStagesReply(ref, path);
-    co_return sortedStages(body);
+    const auto source = ref.watch(kanbanStagesDataSourceProvider);
+    co_return sortedStages(co_await source->getTrashedStages());
 }
 
 QCoro::Task<QList<AutoActionType>> loadAutoActionTypes(state::Ref &ref)
 {
-    const QString path = u"/kanban-stages/auto-action-types"_s;
-    const nlohmann::ordered_json body = co_await fetchStagesReply(ref, path);
-    QList<AutoActionType> types;
-    for (const auto &[key, value] : replyshape::dataObject(body).items())
-        types.append(AutoActionType::fromEntry(QString::fromStdString(key), value));
-    co_return types;
+    const auto source = ref.watch(kanbanStagesDataSourceProvider);
+    co_return co_await source->getAutoActionTypes();
 }
 
 QCoro::Task<QList<WorkflowEmailTemplateOption>> loadWorkflowEmailTemplates(state::Ref &ref)
 {
-    const QString path = u"/kanban-stages/workflow-email-templates"_s;
-    const nlohmann::ordered_json body = co_await fetchStagesReply(ref, path);
-    co_return replyshape::readEach(
-        replyshape::dataList(body), WorkflowEmailTemplateOption::fromJson);
+    const auto source = ref.watch(kanbanStagesDataSourceProvider);
+    co_return co_await source->getWorkflowEmailTemplates();
 }

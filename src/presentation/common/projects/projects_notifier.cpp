@@ -130,7 +130,7 @@ QCoro::Task<Project> ProjectsNotifier::patchProjectCode(QString projectId, QStri
     }
 }
 
-QCoro::Task<bool> ProjectsNotifier::deleteProject(QString projectId)
+QCoro::Task<void> ProjectsNotifier::deleteProject(QString projectId)
 {
     const state::AsyncValue<QList<Project>> previous = state();
     const auto repository = read(crmRepositoryProvider);
@@ -140,11 +140,10 @@ QCoro::Task<bool> ProjectsNotifier::deleteProject(QString projectId)
         co_await repository->deleteProject(projectId);
         if (mounted())
             co_await showProjectsAfterWrite(ref().container(), true);
-        co_return true;
     } catch (...) {
         logProjectFailure(u"deleting project"_s, std::current_exception());
         if (mounted())
             setState(previous);
-        co_return false;
+        throw;
     }
 }

@@ -33,6 +33,6 @@ public:
     QCoro::Task<Project> generateProjectCode(QString projectId);
     QCoro::Task<Project> patchProjectCode(QString projectId, QString code);
     /// Removes the project from the list at once and puts the list back when the backend
-    /// refuses; false then.
-    QCoro::Task<bool> deleteProject(QString projectId);
+    /// refuses, then throws.
+    QCoro::Task<void> deleteProject(QString projectId);
 };

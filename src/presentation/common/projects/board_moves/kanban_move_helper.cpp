@@ -318,7 +318,7 @@ QCoro::Task<> reorder(Context context, KanbanStageRef stage, int oldIndex, int n
     }
 }
 
-QCoro::Task<bool> remove(Context context, Project card)
+QCoro::Task<void> remove(Context context, Project card)
 {
     state::Container &container = *context.container;
     const auto optimistic = container.notifier(optimisticKanbanProvider);
@@ -326,19 +326,16 @@ QCoro::Task<bool> remove(Context context, Project card)
     optimistic->removeProject(card.id, serverGrouping(container));
     try {
         const auto projects = container.notifier(projectsProvider);
-        const bool deleted = co_await projects->deleteProject(card.id);
-        // The projects state logs the reason; the user is told which project stayed.
-        if (!deleted)
-            throw std::runtime_error(
-                texts::errorDeleting(localizationsOf(context.host), card.name()).toStdString());
+        co_await projects->deleteProject(card.id);
     } catch (...) {
         container.notifier(optimisticKanbanProvider)->restoreProjectsByStage(snapshot);
         invalidateData(context);
-        throw;
+        // The projects state logs the reason; the user is told which project stayed.
+        throw std::runtime_error(
+            texts::errorDeleting(localizationsOf(context.host), card.name()).toStdString());
     }
     container.notifier(optimisticKanbanProvider)->markSynced(card.id);
     syncInBackground(context);
-    co_return true;
 }
 
 } // namespace
@@ -361,7 +358,7 @@ QCoro::Task<> KanbanMoveHelper::reorderKanbanProject(
     return kanbanmove::reorder(_context, std::move(stage), oldIndex, newIndex);
 }
 
-QCoro::Task<bool> KanbanMoveHelper::deleteKanbanProject(Project card) const
+QCoro::Task<void> KanbanMoveHelper::deleteKanbanProject(Project card) const
 {
     return kanbanmove::remove(_context, std::move(card));
 }

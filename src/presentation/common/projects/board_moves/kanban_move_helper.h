@@ -52,7 +52,7 @@ public:
     /// fails.
     QCoro::Task<> reorderKanbanProject(KanbanStageRef stage, int oldIndex, int newIndex) const;
     /// True when deleted; a refusal or failure reaches the caller, the board put back.
-    QCoro::Task<bool> deleteKanbanProject(Project card) const;
+    QCoro::Task<void> deleteKanbanProject(Project card) const;
     /// Starts fetching the board's projects and stages again and returns at once.
     void invalidateKanbanData() const;
 

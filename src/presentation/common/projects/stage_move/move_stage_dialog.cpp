@@ -1,5 +1,6 @@
 #include "presentation/common/projects/stage_move/move_stage_dialog.h"
 
+#include "core/errors/app_exception.h"
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
@@ -554,7 +555,13 @@ void MoveStageDialog::startMove()
                 DateTime::currentLocal());
             const QString stageId = self->_request.stage.id;
             auto notifier = self->_scope.notifier(kanbanStagesProvider);
-            const bool saved = co_await notifier->updateStageAutoActions(stageId, actions);
+            bool saved = true;
+            try {
+                co_await notifier->updateStageAutoActions(stageId, actions);
+            } catch (const AppException &) {
+                // The move stops with the dialog's own text, in place of the general one.
+                saved = false;
+            }
             if (!self)
                 co_return;
             const AppLocalizations l10n = AppLocalizations::of(self->parentWidget());

@@ -9,6 +9,7 @@
 #include "l10n/texts/support_reviews_reports.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/common/clients/contacts_notifiers.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -154,14 +155,9 @@ QWidget *AccountContactsSection::rowOf(const Contact &contact)
 
 void AccountContactsSection::openDialog(std::optional<Contact> contact)
 {
-    const QPointer<AccountContactsSection> self(this);
+    // The notifier's write settles the contacts it changed; nothing else to reload here.
     ClientContactFormDialog::open(
-        this, _scope, _accountId, std::move(contact),
-        [self] {
-            if (self)
-                self->_scope.invalidate(accountContactsProvider(self->_accountId));
-        },
-        ContactOwner::account);
+        this, _scope, _accountId, std::move(contact), {}, ContactOwner::account);
 }
 
 void AccountContactsSection::confirmDelete(const Contact &contact)
@@ -173,14 +169,9 @@ void AccountContactsSection::confirmDelete(const Contact &contact)
     if (confirmed != true || !self)
         return;
     const auto contacts = _scope.notifier(accountContactsProvider(_accountId));
-    runForOwner(this, [self, contacts, id = contact.id]() -> QCoro::Task<> {
-        const bool deleted = co_await contacts->deleteContact(id);
-        if (!self)
-            co_return;
-        const AppLocalizations shown = pageTexts(self);
-        if (deleted)
-            SnackBarHelper::showSuccess(self, texts::contactDeleted(shown));
-        else
-            SnackBarHelper::showError(self, texts::errorGeneric(shown));
-    });
+    const QString id = contact.id;
+    runAction(this, [contacts, id]() -> QCoro::Task<void> { co_await contacts->deleteContact(id); },
+        { .done = [this] {
+            SnackBarHelper::showSuccess(this, texts::contactDeleted(pageTexts(this)));
+        } });
 }

@@ -274,6 +274,7 @@ ClientFormScreen::ClientFormScreen(state::Scope &scope, Args args, QWidget *pare
     _commissionCard = buildCommissionCard();
     _notesCard = buildNotesCard();
     fill(_values);
+    _opened = formValues();
     connectAids();
 
     auto *scroll = new QScrollArea;
@@ -987,12 +988,13 @@ QCoro::Task<> ClientFormScreen::save()
     QPointer<ClientFormScreen> self(this);
     setSaving(true);
     const ClientFormValues values = formValues();
-    const auto notifier = _scope.notifier(clientsProvider);
+    const auto notifier = _scope.notifier(clientWritesProvider);
     std::optional<Client> created;
     std::exception_ptr failure;
     try {
         if (_client) {
-            auto updating = notifier->updateClient(clientUpdateRequest(_client->id, values));
+            auto updating
+                = notifier->updateClient(clientUpdateRequest(_client->id, values, _opened));
             co_await std::move(updating);
         } else {
             auto creating = notifier->createClient(clientCreateRequest(values));

@@ -107,6 +107,8 @@ private:
     std::optional<Client> _client;
     Args _args;
     ClientFormValues _values;
+    // What the form showed once filled: an edit sends only what differs from it.
+    ClientFormValues _opened;
     bool _saving = false;
     bool _mayDiscount = false;
     double _maxDiscount = 100;

@@ -185,3 +185,11 @@ ClientUpdate clientUpdateRequest(const QString &clientId, const ClientFormValues
     update.clearDealerTypeCustom = !update.dealerTypeCustom;
     return update;
 }
+
+ClientUpdate clientUpdateRequest(
+    const QString &clientId, const ClientFormValues &values, const ClientFormValues &opened)
+{
+    ClientUpdate update = clientUpdateRequest(clientId, values);
+    update.opened = std::make_shared<const ClientUpdate>(clientUpdateRequest(clientId, opened));
+    return update;
+}

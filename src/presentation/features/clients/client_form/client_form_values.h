@@ -67,3 +67,6 @@ QString discountProblem(const QString &text, double maximum, const QString &rang
 
 NewClient clientCreateRequest(const ClientFormValues &values);
 ClientUpdate clientUpdateRequest(const QString &clientId, const ClientFormValues &values);
+/// The same, carrying only what differs from `opened`, the form's values when it was opened.
+ClientUpdate clientUpdateRequest(
+    const QString &clientId, const ClientFormValues &values, const ClientFormValues &opened);

@@ -16,6 +16,7 @@
 #include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/common/clients/clients_notifier.h"
 #include "presentation/common/email/email_action_sheet.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/session/signed_in_right.h"
@@ -205,10 +206,15 @@ void ClientRowActions::confirmDelete()
                 co_return;
             detach = *choice == ClientDeleteChoice::detachProjects;
         }
-        auto deleting = scope->notifier(clientsProvider)->deleteClient(client.id, detach);
-        const bool deleted = co_await std::move(deleting);
-        if (deleted && view)
-            SnackBarHelper::showSuccess(view, texts::clientDeleted(pageTexts(view)));
+        const auto clients = scope->notifier(clientsProvider);
+        const QString id = client.id;
+        runAction(view,
+            [clients, id, detach]() -> QCoro::Task<void> {
+                co_await clients->deleteClient(id, detach);
+            },
+            { .done = [view] {
+                SnackBarHelper::showSuccess(view, texts::clientDeleted(pageTexts(view)));
+            } });
     });
 }
 

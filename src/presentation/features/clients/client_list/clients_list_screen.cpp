@@ -23,6 +23,7 @@
 #include "presentation/common/clients/client_avatar_picker.h"
 #include "presentation/common/clients/client_lists_provider.h"
 #include "presentation/common/clients/clients_notifier.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/session/signed_in_right.h"
@@ -709,23 +710,12 @@ void ClientsListScreen::editAvatar(const Client &client)
             update.fields.name = client.name;
             update.fields.avatarUrl = url;
             update.clearAvatar = !url;
-            const auto clients = self->_scope.notifier(clientsProvider);
-            const auto list = self->_scope.notifier(paginatedClientsProvider);
-            runForOwner(
-                self,
-                [self, clients, list, update]() -> QCoro::Task<> {
-                    auto saving = clients->updateClient(update);
-                    co_await std::move(saving);
-                    if (!self)
-                        co_return;
-                    self->_scope.invalidate(clientsProvider);
-                    auto reloading = list->refresh();
-                    co_await std::move(reloading);
-                },
-                [self](std::exception_ptr failure) {
-                    if (self)
-                        SnackBarHelper::showError(self, friendlyErrorMessage(failure));
-                });
+            const auto clients = self->_scope.notifier(clientWritesProvider);
+            // The change notice reloads the list, once.
+            runAction(self, [clients, update]() -> QCoro::Task<void> {
+                auto saving = clients->updateClient(update);
+                co_await std::move(saving);
+            });
         });
 }
 

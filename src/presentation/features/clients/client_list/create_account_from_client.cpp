@@ -38,7 +38,7 @@ QCoro::Task<> createAccountFromClient(QWidget *view, state::Scope &scope, Client
     const Account account = saved.value<Account>();
     ClientUpdate update = clientPartialUpdate(client);
     update.fields.accountId = account.id;
-    const auto notifier = scope.notifier(clientsProvider);
+    const auto notifier = scope.notifier(clientWritesProvider);
     try {
         auto linking = notifier->updateClient(update);
         co_await std::move(linking);

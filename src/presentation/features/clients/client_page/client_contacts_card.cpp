@@ -20,6 +20,7 @@
 #include "presentation/common/clients/client_lookups_provider.h"
 #include "presentation/common/clients/contacts_notifiers.h"
 #include "presentation/common/email/email_action_sheet.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -238,20 +239,12 @@ void ClientContactsCard::showContactForm(std::optional<Contact> contact)
 
 void ClientContactsCard::setPrimaryContact(const Contact &contact)
 {
-    QPointer<ClientContactsCard> self(this);
     const auto notifier = _scope.notifier(clientContactsCrudProvider(_client.id));
     const QString id = contact.id;
-    runForOwner(this, [self, notifier, id]() -> QCoro::Task<> {
-        auto setting = notifier->setPrimary(id);
-        const bool done = co_await std::move(setting);
-        if (!self)
-            co_return;
-        const AppLocalizations l10n = pageTexts(self);
-        if (done)
-            SnackBarHelper::showSuccess(self, texts::contactUpdated(l10n));
-        else
-            SnackBarHelper::showError(self, texts::clientPageError(l10n));
-    });
+    runAction(this, [notifier, id]() -> QCoro::Task<void> { co_await notifier->setPrimary(id); },
+        { .done = [this] {
+            SnackBarHelper::showSuccess(this, texts::contactUpdated(pageTexts(this)));
+        } });
 }
 
 void ClientContactsCard::confirmDeleteContact(const Contact &contact)
@@ -265,17 +258,10 @@ void ClientContactsCard::confirmDeleteContact(const Contact &contact)
         return;
     const auto notifier = _scope.notifier(clientContactsCrudProvider(_client.id));
     const QString id = contact.id;
-    runForOwner(this, [self, notifier, id]() -> QCoro::Task<> {
-        auto deleting = notifier->deleteContact(id);
-        const bool done = co_await std::move(deleting);
-        if (!self)
-            co_return;
-        const AppLocalizations l10n = pageTexts(self);
-        if (done)
-            SnackBarHelper::showSuccess(self, texts::contactDeleted(l10n));
-        else
-            SnackBarHelper::showError(self, texts::clientPageError(l10n));
-    });
+    runAction(this, [notifier, id]() -> QCoro::Task<void> { co_await notifier->deleteContact(id); },
+        { .done = [this] {
+            SnackBarHelper::showSuccess(this, texts::contactDeleted(pageTexts(this)));
+        } });
 }
 
 void ClientContactsCard::launchPhone(const QString &number)

@@ -8,8 +8,6 @@
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/currency_formatter.h"
-#include "data/repositories/projects/crm_repository.h"
-#include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/client_screens.h"
@@ -27,6 +25,7 @@
 #include "presentation/common/clients/client_place.h"
 #include "presentation/common/clients/clients_notifier.h"
 #include "presentation/common/email/email_log_section.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/display_currency.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
@@ -334,22 +333,16 @@ QString ClientDetailScreen::revenueText(const Client &client) const
 void ClientDetailScreen::editAvatar(const Client &client)
 {
     const QPointer<ClientDetailScreen> self(this);
-    const auto notifier = _scope.notifier(clientsProvider);
+    const auto notifier = _scope.notifier(clientWritesProvider);
     openClientAvatarPicker(this, _scope, client.name, client.avatarUrl.value_or(QString()),
         [self, notifier, client](const std::optional<QString> &url) {
             ClientUpdate update = clientPartialUpdate(client);
             update.fields.avatarUrl = url;
             update.clearAvatar = !url;
-            runForOwner(
-                self,
-                [notifier, update]() -> QCoro::Task<> {
-                    auto saving = notifier->updateClient(update);
-                    co_await std::move(saving);
-                },
-                [self](std::exception_ptr failure) {
-                    if (self)
-                        SnackBarHelper::showError(self, friendlyErrorMessage(failure));
-                });
+            runAction(self, [notifier, update]() -> QCoro::Task<void> {
+                auto saving = notifier->updateClient(update);
+                co_await std::move(saving);
+            });
         });
 }
 
@@ -434,9 +427,6 @@ ClientReasonQuestion statusQuestion(const AppLocalizations &l10n, bool lock)
 
 void ClientDetailScreen::chooseMenuEntry(const QString &value, const Client &client)
 {
-    const AppLocalizations l10n = pageTexts(this);
-    const auto repository = _scope.read(crmRepositoryProvider);
-    const QString id = _id;
     if (value == u"edit") {
         if (router::Router *router = routerOf(this))
             pushPage(*router, locationOf(routeids::clientEdit, { { u"id", _id } }));
@@ -473,12 +463,12 @@ QWidget *ClientDetailScreen::buildPoRequirement(const Client &client)
     std::function<void(bool)> onChanged;
     if (_mayEdit) {
         onChanged = [this](bool on) {
-            const auto repository = _scope.read(crmRepositoryProvider);
+            const auto clients = _scope.notifier(clientWritesProvider);
             const QString id = _id;
             const AppLocalizations l10n = pageTexts(this);
             run(
-                [repository, id, on]() -> QCoro::Task<> {
-                    auto changing = repository->togglePoRequired(id, on);
+                [clients, id, on]() -> QCoro::Task<> {
+                    auto changing = clients->setPoRequired(id, on);
                     co_await std::move(changing);
                 },
                 on ? texts::poRequiredEnabled(l10n) : texts::poRequiredDisabled(l10n));
@@ -489,10 +479,10 @@ QWidget *ClientDetailScreen::buildPoRequirement(const Client &client)
 
 void ClientDetailScreen::removeCreditLimit()
 {
-    const auto repository = _scope.read(crmRepositoryProvider);
+    const auto clients = _scope.notifier(clientWritesProvider);
     const QString id = _id;
     const QPointer<ClientDetailScreen> self(this);
-    runForOwner(this, [this, self, repository, id]() -> QCoro::Task<> {
+    runForOwner(this, [this, self, clients, id]() -> QCoro::Task<> {
         const AppLocalizations l10n = pageTexts(this);
         auto asking = ConfirmationDialog::ask(this, texts::removeCreditLimit(l10n),
             texts::confirmRemoveCreditLimit(l10n),
@@ -501,8 +491,8 @@ void ClientDetailScreen::removeCreditLimit()
         if (!self || confirmed != true)
             co_return;
         run(
-            [repository, id]() -> QCoro::Task<> {
-                auto removing = repository->removeCreditLimit(id);
+            [clients, id]() -> QCoro::Task<> {
+                auto removing = clients->removeCreditLimit(id);
                 co_await std::move(removing);
             },
             texts::creditLimitRemoved(l10n));
@@ -511,52 +501,42 @@ void ClientDetailScreen::removeCreditLimit()
 
 void ClientDetailScreen::run(std::function<QCoro::Task<>()> action, const QString &success)
 {
-    QPointer<ClientDetailScreen> self(this);
-    runForOwner(
-        this,
-        [this, self, action, success]() -> QCoro::Task<> {
-            auto work = action();
-            co_await std::move(work);
-            if (!self)
-                co_return;
-            reload();
-            if (!success.isEmpty())
-                SnackBarHelper::showSuccess(this, success);
-        },
-        [this](std::exception_ptr failure) { SnackBarHelper::showApiError(this, failure); });
+    // The write's change notice shows the client again.
+    runAction(this, std::move(action), { .done = [this, success] {
+        if (!success.isEmpty())
+            SnackBarHelper::showSuccess(this, success);
+    } });
 }
 
 void ClientDetailScreen::editCreditLimit(const Client &client)
 {
-    const auto repository = _scope.read(crmRepositoryProvider);
+    const auto clients = _scope.notifier(clientWritesProvider);
     const QString id = _id;
     const DisplayCurrency currency
         = displayCurrencyOf(_scope.read(userSettingsProvider).valueOrNull());
     const QPointer<ClientDetailScreen> self(this);
-    runForOwner(this, [this, self, repository, id, client, currency]() -> QCoro::Task<> {
-        auto asking = askClientCreditLimit(this, client, currency,
-            [repository, id](ClientCreditLimitEntry entry) -> QCoro::Task<> {
-                auto setting = repository->setCreditLimit(id, entry.notes, entry.amount);
+    runForOwner(this, [this, self, clients, id, client, currency]() -> QCoro::Task<> {
+        auto asking = askClientCreditLimit(
+            this, client, currency, [clients, id](ClientCreditLimitEntry entry) -> QCoro::Task<> {
+                auto setting = clients->setCreditLimit(id, entry.notes, entry.amount);
                 co_await std::move(setting);
             });
         const bool saved = co_await std::move(asking);
         if (!self || !saved)
             co_return;
-        reload();
         SnackBarHelper::showSuccess(this, texts::creditLimitUpdated(pageTexts(this)));
     });
 }
 
 void ClientDetailScreen::changeStatus(const QString &value)
 {
-    const auto repository = _scope.read(crmRepositoryProvider);
+    const auto clients = _scope.notifier(clientWritesProvider);
     const QString id = _id;
     const QPointer<ClientDetailScreen> self(this);
-    runForOwner(this, [this, self, repository, id, value]() -> QCoro::Task<> {
+    runForOwner(this, [this, self, clients, id, value]() -> QCoro::Task<> {
         const AppLocalizations l10n = pageTexts(this);
         const bool lock = value == u"lock";
         const bool unlock = value == u"unlock";
-        const bool activeFlag = !lock && !unlock;
         std::optional<QString> reason;
         if (lock || value == u"deactivate") {
             auto asking = askClientReason(this, statusQuestion(l10n, lock));
@@ -580,35 +560,23 @@ void ClientDetailScreen::changeStatus(const QString &value)
             : value == u"deactivate" ? texts::clientDeactivatedSuccess(l10n)
                                      : texts::clientReactivatedSuccess(l10n);
         run(
-            [self, repository, id, value, reason, activeFlag]() -> QCoro::Task<> {
+            [clients, id, value, reason]() -> QCoro::Task<> {
                 if (value == u"lock") {
-                    auto changing = repository->lockClient(id, reason);
+                    auto changing = clients->lockClient(id, reason);
                     co_await std::move(changing);
                 } else if (value == u"unlock") {
-                    auto changing = repository->unlockClient(id);
+                    auto changing = clients->unlockClient(id);
                     co_await std::move(changing);
                 } else if (value == u"deactivate") {
-                    auto changing = repository->deactivateClient(id, reason);
+                    auto changing = clients->deactivateClient(id, reason);
                     co_await std::move(changing);
                 } else {
-                    auto changing = repository->reactivateClient(id);
+                    auto changing = clients->reactivateClient(id);
                     co_await std::move(changing);
                 }
-                if (self)
-                    self->refreshClientLists(activeFlag);
             },
             success);
     });
-}
-
-void ClientDetailScreen::refreshClientLists(bool activeFlag)
-{
-    _scope.invalidate(clientsProvider);
-    // Client pickers offer active clients only.
-    if (activeFlag)
-        _scope.invalidate(clientsListProvider);
-    const auto list = _scope.notifier(paginatedClientsProvider);
-    runForOwner(this, [list] { return list->refresh(); });
 }
 
 void ClientDetailScreen::deleteClient(const Client &client)
@@ -635,19 +603,18 @@ QCoro::Task<> ClientDetailScreen::removeClient(Client client)
     }
     if (!self)
         co_return;
-    router::Router *router = routerOf(this);
+    const QPointer<router::Router> router = routerOf(this);
     const auto notifier = _scope.notifier(clientsProvider);
-    auto deleting = notifier->deleteClient(client.id, detach);
-    const bool deleted = co_await std::move(deleting);
-    if (!self)
-        co_return;
-    if (!deleted) {
-        SnackBarHelper::showError(this, texts::failedToDeleteClients(l10n));
-        co_return;
-    }
-    SnackBarHelper::showSuccess(window(), texts::clientDeleted(l10n));
-    if (router)
-        router->go(locationOf(routeids::clients));
+    const QString id = client.id;
+    runAction(this,
+        [notifier, id, detach]() -> QCoro::Task<void> {
+            co_await notifier->deleteClient(id, detach);
+        },
+        { .done = [this, router, l10n] {
+            SnackBarHelper::showSuccess(window(), texts::clientDeleted(l10n));
+            if (router)
+                router->go(locationOf(routeids::clients));
+        } });
 }
 
 void ClientDetailScreen::openNewProject()

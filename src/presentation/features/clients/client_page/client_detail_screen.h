@@ -65,7 +65,6 @@ private:
     void changeStatus(const QString &value);
     /// The lists that show the client, after its status changed; the active flag also changes
     /// who the client pickers offer.
-    void refreshClientLists(bool activeFlag);
     QWidget *buildBanners(const Client &client);
     QWidget *buildCredit(const Client &client);
     QWidget *buildPoRequirement(const Client &client);

@@ -11,6 +11,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/project_client_sections.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/projects/projects_provider.h"
@@ -133,15 +134,10 @@ void ClientProjectsSection::showDeleteProjectDialog(const Project &project)
         || !self)
         return;
     const auto notifier = _scope.notifier(projectsProvider);
-    state::Scope *scope = &_scope;
-    const QString clientId = _clientId;
     const QString id = project.id;
-    runForOwner(this, [self, notifier, scope, clientId, id]() -> QCoro::Task<> {
-        auto deleting = notifier->deleteProject(id);
-        const bool deleted = co_await std::move(deleting);
-        if (!deleted || !self)
-            co_return;
-        SnackBarHelper::showSuccess(self, texts::projectDeleted(pageTexts(self)));
-        scope->invalidate(projectsListProvider(ProjectsListKey { .clientId = clientId }));
-    });
+    // The delete's change notice reloads the client's projects.
+    runAction(this, [notifier, id]() -> QCoro::Task<void> { co_await notifier->deleteProject(id); },
+        { .done = [this] {
+            SnackBarHelper::showSuccess(this, texts::projectDeleted(pageTexts(this)));
+        } });
 }

@@ -18,6 +18,7 @@
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/quickbooks_accounting.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/projects/board_views/project_routes_navigation.h"
@@ -383,18 +384,13 @@ void ProjectsListScreen::confirmTrash(const Project &project, QWidget *tile)
     if (confirmed != true || !alive)
         return;
     const auto projects = _scope.notifier(projectsProvider);
-    const QPointer<ProjectsListScreen> self(this);
+    const QString id = project.id;
     // The delete's change notice reloads the shown list; the delete waits for it.
-    runForOwner(this, [self, projects, alive, id = project.id, title]() -> QCoro::Task<> {
-        const bool deleted = co_await projects->deleteProject(id);
-        if (!self || !alive)
-            co_return;
-        const AppLocalizations l10n = pageTexts(self);
-        if (deleted)
-            SnackBarHelper::showSuccess(self, texts::movedToTrash(l10n, title));
-        else
-            SnackBarHelper::showError(self, texts::errorDeleting(l10n, title));
-    });
+    runAction(this, [projects, id]() -> QCoro::Task<void> { co_await projects->deleteProject(id); },
+        { .done = [this, alive, title] {
+            if (alive)
+                SnackBarHelper::showSuccess(this, texts::movedToTrash(pageTexts(this), title));
+        } });
 }
 
 void ProjectsListScreen::createProject()

@@ -15,6 +15,7 @@
 #include "l10n/texts/network_and_sign_in.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/html/html_preview_widget.h"
 #include "presentation/common/projects/contract_provider.h"
@@ -356,20 +357,20 @@ void ContractDetailScreen::send(const Contract &contract, bool again)
         if (!email || !self)
             co_return;
         const auto contracts = _scope.notifier(contractProvider);
-        ApiActionResult result;
-        if (again)
-            result = co_await contracts->resendContract(contract.id, *email);
-        else
-            result = co_await contracts->sendContract(contract.id, *email);
-        if (!self)
-            co_return;
-        if (!result.success) {
-            SnackBarHelper::showActionFailure(this, result.error, texts::errorOccurred(l10n));
-            co_return;
-        }
-        SnackBarHelper::showSuccess(
-            this, again ? texts::contractResent(l10n) : texts::contractSent(l10n));
-        _scope.invalidate(contractByIdProvider(_contractId));
+        const QString contractId = contract.id;
+        const QString recipient = *email;
+        runAction(this,
+            [contracts, contractId, recipient, again]() -> QCoro::Task<void> {
+                if (again)
+                    co_await contracts->resendContract(contractId, recipient);
+                else
+                    co_await contracts->sendContract(contractId, recipient);
+            },
+            { .done = [this, again] {
+                const AppLocalizations words = pageTexts(this);
+                SnackBarHelper::showSuccess(
+                    this, again ? texts::contractResent(words) : texts::contractSent(words));
+            } });
     });
 }
 
@@ -384,16 +385,15 @@ void ContractDetailScreen::remove(const Contract &contract)
         if (confirmed != true || !self)
             co_return;
         const auto contracts = _scope.notifier(contractProvider);
-        const ApiActionResult result = co_await contracts->deleteContract(contract.id);
-        if (!self)
-            co_return;
-        if (!result.success) {
-            SnackBarHelper::showActionFailure(this, result.error, texts::errorOccurred(l10n));
-            co_return;
-        }
-        _scope.invalidate(clientContractListProvider(contract.clientId));
-        _scope.invalidate(projectContractListProvider(contract.projectId));
-        SnackBarHelper::showSuccess(this, texts::contractDeleted(l10n));
-        popOrGo(this, locationOf(routeids::projectDetail, { { u"id", contract.projectId } }));
+        const QString contractId = contract.id;
+        const QString projectId = contract.projectId;
+        runAction(this,
+            [contracts, contractId]() -> QCoro::Task<void> {
+                co_await contracts->deleteContract(contractId);
+            },
+            { .done = [this, projectId] {
+                SnackBarHelper::showSuccess(this, texts::contractDeleted(pageTexts(this)));
+                popOrGo(this, locationOf(routeids::projectDetail, { { u"id", projectId } }));
+            } });
     });
 }

@@ -19,6 +19,7 @@
 #include "presentation/common/clients/clients_notifier.h"
 #include "presentation/common/clients/quick_client_create_dialog.h"
 #include "presentation/common/company/facilities_list_provider.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/common/projects/projects_notifier.h"
@@ -474,13 +475,14 @@ QCoro::Task<> ProjectFormScreen::afterNextStep(QString step)
     QPointer<ProjectFormScreen> self(this);
     if (step == u"discard") {
         const QString id = _created->id;
-        auto deleting = _scope.notifier(projectsProvider)->deleteProject(id);
-        const bool deleted = co_await std::move(deleting);
-        if (!self || !deleted)
-            co_return;
-        _created.reset();
-        SnackBarHelper::showSuccess(
-            window(), texts::projectDeletedCorrectAndRetry(pageTexts(this)));
+        const auto projects = _scope.notifier(projectsProvider);
+        runAction(this,
+            [projects, id]() -> QCoro::Task<void> { co_await projects->deleteProject(id); },
+            { .done = [this] {
+                _created.reset();
+                SnackBarHelper::showSuccess(
+                    window(), texts::projectDeletedCorrectAndRetry(pageTexts(this)));
+            } });
         co_return;
     }
     auto refreshing = refreshBoard();

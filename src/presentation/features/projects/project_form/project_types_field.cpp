@@ -9,6 +9,7 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/project_form.h"
 #include "l10n/texts/quickbooks_accounting.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
@@ -381,8 +382,9 @@ QCoro::Task<> ProjectTypesField::reorder()
     for (int index = 0; index < rows->count(); ++index)
         ids.append(rows->item(index)->data(Qt::UserRole).toString());
     dialog->deleteLater();
-    auto saving = _scope.notifier(projectTypesProvider)->reorderProjectTypes(ids);
-    const bool saved = co_await std::move(saving);
-    if (self && saved)
-        SnackBarHelper::showSuccess(this, texts::changesSavedSuccess(_l10n));
+    const auto notifier = _scope.notifier(projectTypesProvider);
+    runAction(this,
+        [notifier, ids]() -> QCoro::Task<void> { co_await notifier->reorderProjectTypes(ids); },
+        { .done
+            = [this] { SnackBarHelper::showSuccess(this, texts::changesSavedSuccess(_l10n)); } });
 }

@@ -6,6 +6,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/contract_provider.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
@@ -95,14 +96,12 @@ QCoro::Task<void> showCreateProjectContractDialog(
     if (!chosen || !view)
         co_return;
     const auto contracts = scope.notifier(contractProvider);
-    const ApiDataResult<Contract> created
-        = co_await contracts->createContract(chosen->id, projectId);
-    if (!view)
-        co_return;
-    if (!created.isSuccess()) {
-        SnackBarHelper::showDataFailure(view, created.error, texts::errorOccurred(l10n));
-        co_return;
-    }
-    SnackBarHelper::showSuccess(view, texts::contractCreated(l10n));
-    scope.invalidate(projectContractListProvider(projectId));
+    const QString templateId = chosen->id;
+    runAction(view,
+        [contracts, templateId, projectId]() -> QCoro::Task<void> {
+            co_await contracts->createContract(templateId, projectId);
+        },
+        { .done = [view] {
+            SnackBarHelper::showSuccess(view, texts::contractCreated(pageTexts(view)));
+        } });
 }

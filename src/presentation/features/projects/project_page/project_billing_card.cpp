@@ -1,5 +1,6 @@
 #include "presentation/features/projects/project_page/project_billing_card.h"
 
+#include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
@@ -31,6 +32,7 @@
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
+#include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/projects/project_page/project_billing_sync.h"
 #include "presentation/features/projects/project_page/project_estimates_list.h"
@@ -153,6 +155,30 @@ BillingDocuments ProjectBillingCard::documents() const
         .payments = _scope.read(projectPaymentsProvider(_args.projectId)).valueOr({}) };
 }
 
+std::exception_ptr ProjectBillingCard::billingReadFailure() const
+{
+    const auto failed = [](const auto &read) -> std::exception_ptr {
+        return read.hasError() && !read.isLoading() ? read.error() : nullptr;
+    };
+    const QString &id = _args.projectId;
+    // The project's own read is the page's: it shows that failure itself.
+    for (std::exception_ptr failure : { failed(_scope.read(projectOrdersProvider(id))),
+             failed(_scope.read(projectInvoicesProvider(id))),
+             failed(_scope.read(projectPaymentsProvider(id))) }) {
+        if (failure)
+            return failure;
+    }
+    return nullptr;
+}
+
+bool ProjectBillingCard::billingListsRead() const
+{
+    const QString &id = _args.projectId;
+    return _scope.read(projectOrdersProvider(id)).hasValue()
+        && _scope.read(projectInvoicesProvider(id)).hasValue()
+        && _scope.read(projectPaymentsProvider(id)).hasValue();
+}
+
 QString ProjectBillingCard::money(double amount) const
 {
     if (!_scope.read(financialVisibilityProvider))
@@ -175,13 +201,23 @@ void ProjectBillingCard::render()
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    if (!docs.payments.isEmpty() || !docs.invoices.isEmpty() || !docs.orders.isEmpty())
+    // A list that could not be read is no list: totals and steps would claim nothing was paid.
+    const std::exception_ptr failure = billingReadFailure();
+    if (failure) {
+        auto *error = new ErrorState({ .message = friendlyErrorMessage(failure),
+            .onRetry = [this] { reloadBilling(); },
+            .compact = true });
+        error->setObjectName(u"billingLoadError"_s);
+        column->addWidget(error);
+    } else if (billingListsRead()
+        && (!docs.payments.isEmpty() || !docs.invoices.isEmpty() || !docs.orders.isEmpty())) {
         column->addWidget(totalsBox(docs));
+    }
     const auto check = _scope.read(projectQuickBooksReconciliationProvider(_args.projectId));
     _reconciliation = check.valueOrNull();
     column->addWidget(new QbCheckSummary(
         check.valueOrNull(), [this] { checkQuickBooks(); }, check.isLoading()));
-    const QList<BillingNode> roots = buildBillingChain(docs);
+    const QList<BillingNode> roots = failure ? QList<BillingNode> {} : buildBillingChain(docs);
     const bool allRoots = _showAll.contains(kAllRoots.toString());
     const int shown = allRoots ? int(roots.size()) : std::min(kShownRoots, int(roots.size()));
     for (int index = 0; index < shown; ++index) {
@@ -558,6 +594,8 @@ void ProjectBillingCard::checkQuickBooks()
 
 void ProjectBillingCard::reloadBilling()
 {
+    // Kept: besides the retry of a failed read, this follows a deposit, which is written through
+    // its quote, whose notice names neither the payments nor the invoices and orders.
     _scope.invalidate(projectPaymentsProvider(_args.projectId));
     _scope.invalidate(projectInvoicesProvider(_args.projectId));
     _scope.invalidate(projectOrdersProvider(_args.projectId));

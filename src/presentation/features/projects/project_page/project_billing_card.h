@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <exception>
 #include <vector>
 
 class QVBoxLayout;
@@ -38,6 +39,10 @@ public:
 private:
     void render();
     [[nodiscard]] BillingDocuments documents() const;
+    /// The failure of the first billing read that failed, none while every one holds a value.
+    [[nodiscard]] std::exception_ptr billingReadFailure() const;
+    /// Whether every billing list arrived: totals of a list still on its way would read zero.
+    [[nodiscard]] bool billingListsRead() const;
     QWidget *totalsBox(const BillingDocuments &documents);
     void addRows(QVBoxLayout *layout, const BillingNode &node, const BillingDocuments &documents,
         int depth, bool collapsedByDefault);

@@ -15,6 +15,7 @@
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/pipeline_project_page.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/project_children_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
@@ -66,13 +67,13 @@ QCoro::Task<> ProjectPageActions::removeProject()
         co_return;
     QPointer<QWidget> page = _page;
     const auto notifier = _scope.notifier(projectsProvider);
-    auto deleting = notifier->deleteProject(_projectId);
-    const bool deleted = co_await std::move(deleting);
-    if (!deleted || !page)
-        co_return;
-    QWidget *window = page->window();
-    popOrGo(page, locationOf(routeids::projects));
-    SnackBarHelper::showSuccess(window, texts::projectDeleted(l10n));
+    const QString id = _projectId;
+    runAction(page, [notifier, id]() -> QCoro::Task<void> { co_await notifier->deleteProject(id); },
+        { .done = [page, l10n] {
+            QWidget *window = page->window();
+            popOrGo(page, locationOf(routeids::projects));
+            SnackBarHelper::showSuccess(window, texts::projectDeleted(l10n));
+        } });
 }
 
 void ProjectPageActions::addNote()

@@ -70,15 +70,14 @@ QCoro::Task<> ProjectTypesNotifier::deleteProjectType(QString id)
     }
 }
 
-QCoro::Task<bool> ProjectTypesNotifier::reorderProjectTypes(QStringList ids)
+QCoro::Task<void> ProjectTypesNotifier::reorderProjectTypes(QStringList ids)
 {
     try {
         const auto repository = read(crmRepositoryProvider);
         co_await repository->reorderProjectTypes(std::move(ids));
         co_await readersSettled(backendresource::projectTypes);
-        co_return true;
     } catch (...) {
         logProjectTypeFailure(u"reordering project types"_s, std::current_exception());
-        co_return false;
+        throw;
     }
 }

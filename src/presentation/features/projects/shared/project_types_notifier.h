@@ -22,8 +22,8 @@ public:
     QCoro::Task<ProjectType> updateProjectType(QString id, QString name,
         std::optional<QString> color = {}, std::optional<QString> icon = {});
     QCoro::Task<> deleteProjectType(QString id);
-    /// False when the backend refuses the order; the list then stays as it was.
-    QCoro::Task<bool> reorderProjectTypes(QStringList ids);
+    /// Throws when the backend refuses the order; the list then stays as it was.
+    QCoro::Task<void> reorderProjectTypes(QStringList ids);
 };
 
 inline const auto projectTypesProvider

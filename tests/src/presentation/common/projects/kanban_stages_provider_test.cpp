@@ -1,5 +1,6 @@
 #include "../../../core/network/network_fixture.h"
 
+#include "core/errors/app_exception.h"
 #include "presentation/common/projects/kanban_stages_provider.h"
 
 #include "support/case_call.h"
@@ -222,23 +223,32 @@ TEST_P(StageWrites, SendTheirRequestAndReloadOnlyAfterSuccess)
     EXPECT_EQ(readsOf(u"/api/v1/kanban-stages"_s), 0);
 }
 
-bool succeeded(bool result)
-{
-    return result;
-}
-bool succeeded(const std::optional<KanbanStage> &created)
-{
-    return created.has_value();
-}
-
+// Whether the write went through; a refusal reaches the caller as an `AppException`.
 template <typename T> bool ran(QCoro::Task<T> task)
 {
-    return succeeded(testsupport::awaitTask(std::move(task)));
+    try {
+        testsupport::awaitTask(std::move(task));
+    } catch (const AppException &) {
+        return false;
+    }
+    return true;
 }
 
 bool deleted(KanbanStagesNotifier &n)
 {
-    return !testsupport::awaitTask(n.deleteStage(u"7"_s)).has_value();
+    return ran(n.deleteStage(u"7"_s));
+}
+
+// The text a refused write carries to the user.
+QString refusal(QCoro::Task<void> task)
+{
+    try {
+        testsupport::awaitTask(std::move(task));
+    } catch (const AppException &failure) {
+        return failure.message();
+    }
+    ADD_FAILURE() << "the write went through";
+    return {};
 }
 
 const QString kStagePath = u"/api/v1/kanban-stages/7"_s;
@@ -325,12 +335,10 @@ TEST_F(KanbanStagesState, ARefusedDeleteGivesTheBackendsOwnMessage)
         "GET", u"/api/v1/kanban-stages"_s, ScriptedReply::json(200, dataReply(Json::array())));
     settled(kanbanStagesProvider);
     const auto notifier = container.notifier(kanbanStagesProvider);
-    EXPECT_EQ(testsupport::awaitTask(notifier->deleteStage(u"7"_s)),
-        std::optional(u"This stage still holds 2 project(s)."_s));
-    const auto other = testsupport::awaitTask(notifier->deleteStage(u"8"_s));
-    ASSERT_TRUE(other.has_value());
-    EXPECT_FALSE(other->isEmpty());
-    EXPECT_NE(*other, u"gateway down"_s);
+    EXPECT_EQ(refusal(notifier->deleteStage(u"7"_s)), u"This stage still holds 2 project(s)."_s);
+    const QString other = refusal(notifier->deleteStage(u"8"_s));
+    EXPECT_FALSE(other.isEmpty());
+    EXPECT_NE(other, u"gateway down"_s);
 }
 
 TEST_F(KanbanStagesState, ACreatedStageThatCannotBeReadReachesTheCaller)

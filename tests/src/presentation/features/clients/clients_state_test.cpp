@@ -103,8 +103,12 @@ TEST_P(OptimisticClientDelete, RemovesAtOnceAndRestoresOnRefusal)
         container.settle();
     }
     const auto before = container.read(clientsProvider);
-    const bool deleted
-        = testsupport::awaitTask(container.notifier(clientsProvider)->deleteClient(u"a"_s, true));
+    bool deleted = true;
+    try {
+        testsupport::awaitTask(container.notifier(clientsProvider)->deleteClient(u"a"_s, true));
+    } catch (const std::exception &) {
+        deleted = false;
+    }
     EXPECT_EQ(deleted, GetParam().succeeds);
     EXPECT_TRUE(source->calls.contains(u"deleteClient a detach"_s));
     const auto after = container.read(clientsProvider);

@@ -59,7 +59,7 @@ TEST_F(CrmHttpState, SendingWithoutAnAddressSendsAnEmptyObject)
     server.script("POST", u"/api/v1/contracts/9/send"_s, ScriptedReply::json(200, Json::object()));
     const auto contracts = container.notifier(contractProvider);
     for (const std::optional<QString> &email : { std::optional<QString>(), std::optional(u""_s) })
-        EXPECT_TRUE(testsupport::awaitTask(contracts->sendContract(u"9"_s, email)).success);
+        EXPECT_NO_THROW(testsupport::awaitTask(contracts->sendContract(u"9"_s, email)));
     ASSERT_EQ(server.requests().size(), 2);
     EXPECT_EQ(server.requests().at(0).json(), Json::object());
     EXPECT_EQ(server.requests().at(1).json(), Json::object());
@@ -72,10 +72,8 @@ TEST_F(CrmHttpState, ContractCreatedButUnreadableIsAFailureAndLeavesTheList)
     server.script("POST", u"/api/v1/contracts"_s,
         ScriptedReply::json(201, Json { { "data", Json::array() } }));
     settled(projectContractListProvider(u"3"_s));
-    const auto result = testsupport::awaitTask(
-        container.notifier(contractProvider)->createContract(u"t1"_s, u"3"_s));
-    EXPECT_FALSE(result.isSuccess());
-    EXPECT_TRUE(result.error);
+    EXPECT_ANY_THROW(testsupport::awaitTask(
+        container.notifier(contractProvider)->createContract(u"t1"_s, u"3"_s)));
     container.settle();
     testsupport::runQueuedWork();
     EXPECT_EQ(requestsTo(u"/api/v1/projects/3/contracts"_s), 1);
@@ -88,9 +86,10 @@ TEST_F(CrmHttpState, CreatedContractReloadsTheProjectsList)
     server.script("POST", u"/api/v1/contracts"_s,
         ScriptedReply::json(201, Json { { "data", contractJson() } }));
     settled(projectContractListProvider(u"3"_s));
-    const auto result = testsupport::awaitTask(
-        container.notifier(contractProvider)->createContract(u"t1"_s, u"3"_s));
-    ASSERT_TRUE(result.isSuccess());
+    EXPECT_EQ(testsupport::awaitTask(
+                  container.notifier(contractProvider)->createContract(u"t1"_s, u"3"_s))
+                  .id,
+        u"9"_s);
     EXPECT_EQ(server.requests().back().json(),
         (Json { { "contract_template_id", "t1" }, { "project_id", "3" } }));
     EXPECT_TRUE(
@@ -183,9 +182,9 @@ TEST_F(CrmHttpState, ContactChangeSucceedsEvenWhenTheReloadFails)
     const auto member = clientContactsCrudProvider(u"c1"_s);
     ASSERT_TRUE(settled(member).hasValue());
     const auto contacts = container.notifier(member);
-    EXPECT_TRUE(testsupport::awaitTask(contacts->deleteContact(u"k1"_s)));
+    EXPECT_NO_THROW(testsupport::awaitTask(contacts->deleteContact(u"k1"_s)));
     EXPECT_TRUE(container.read(member).hasError());
-    EXPECT_FALSE(testsupport::awaitTask(contacts->setPrimary(u"k1"_s)));
+    EXPECT_ANY_THROW(testsupport::awaitTask(contacts->setPrimary(u"k1"_s)));
 }
 
 Json projectsReply(std::initializer_list<const char *> ids)
@@ -207,7 +206,7 @@ TEST_F(CrmHttpState, ARefusedProjectDeleteIsRolledBack)
     auto deleting = container.notifier(projectsProvider)->deleteProject(u"2"_s);
     container.settle();
     EXPECT_EQ(container.read(projectsProvider).value().size(), 2) << "removed at once";
-    EXPECT_FALSE(testsupport::awaitTask(std::move(deleting)));
+    EXPECT_ANY_THROW(testsupport::awaitTask(std::move(deleting)));
     EXPECT_EQ(container.read(projectsProvider), before);
 }
 

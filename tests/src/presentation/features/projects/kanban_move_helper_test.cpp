@@ -408,7 +408,7 @@ TEST_F(KanbanMoves, ARefusedDeletePutsEveryCardBackAndReachesTheCaller)
     EXPECT_EQ(shownColumn(u"design"_s), (QStringList { u"p"_s, u"p"_s, u"q"_s }));
 
     source->script("deleteProject", { answer(true) });
-    EXPECT_TRUE(testsupport::awaitTask(helper().deleteKanbanProject(upper)));
+    EXPECT_NO_THROW(testsupport::awaitTask(helper().deleteKanbanProject(upper)));
 }
 
 } // namespace crmstatetest

@@ -57,7 +57,7 @@ TEST_F(ProjectsState, FailedDeleteShowsTheListExactlyAsBefore)
     auto deleting = notifier->deleteProject(u"b"_s);
     container.settle();
     EXPECT_EQ(shownIds(), (QStringList { u"a"_s, u"c"_s }));
-    EXPECT_FALSE(testsupport::awaitTask(std::move(deleting)));
+    EXPECT_ANY_THROW(testsupport::awaitTask(std::move(deleting)));
     EXPECT_EQ(shownIds(), (QStringList { u"a"_s, u"b"_s, u"c"_s }));
 }
 
@@ -74,7 +74,7 @@ TEST_F(ProjectsState, DeleteReloadsTheShownListsWithoutLookingUpTheProject)
     const qsizetype boardLoads = source->count(u"getProjectsPaginated"_s);
 
     const auto notifier = container.notifier(projectsProvider);
-    EXPECT_TRUE(testsupport::awaitTask(notifier->deleteProject(u"p9"_s)));
+    EXPECT_NO_THROW(testsupport::awaitTask(notifier->deleteProject(u"p9"_s)));
     EXPECT_TRUE(source->calls.contains(u"deleteProject p9"_s));
     EXPECT_EQ(source->count(u"getProjectsPaginated"_s), boardLoads + 1)
         << "the board fetched again before the delete answered";

@@ -1,5 +1,6 @@
 #include "presentation/features/quotes/quote_page/orders/contract_rule_flow.h"
 
+#include "core/errors/app_exception.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/utils/provider_future.h"
 #include "data/models/quotes/quote.h"
@@ -36,14 +37,19 @@ QCoro::Task<bool> sendForOrder(
     QPointer<QWidget> page, state::Scope &scope, QString contractId, bool again)
 {
     const auto contracts = scope.notifier(contractProvider);
-    const ApiActionResult result = again
-        ? co_await contracts->resendContract(contractId, std::nullopt)
-        : co_await contracts->sendContract(contractId, std::nullopt);
+    std::exception_ptr failure;
+    try {
+        if (again)
+            co_await contracts->resendContract(contractId, std::nullopt);
+        else
+            co_await contracts->sendContract(contractId, std::nullopt);
+    } catch (const AppException &) {
+        failure = std::current_exception();
+    }
     if (!page)
-        co_return result.success;
-    if (!result.success) {
-        SnackBarHelper::showActionFailure(
-            page, result.error, texts::errorOccurred(pageTexts(page)));
+        co_return !failure;
+    if (failure) {
+        SnackBarHelper::showActionFailure(page, failure, texts::errorOccurred(pageTexts(page)));
         co_return false;
     }
     // The send's notice reloads the project's contracts.
@@ -100,15 +106,21 @@ QCoro::Task<bool> createContractForOrder(QPointer<QWidget> page, state::Scope &s
         = co_await pickContractTemplate(page, templates);
     if (!chosen || !page)
         co_return false;
-    const ApiDataResult<Contract> created
-        = co_await scope.notifier(contractProvider)->createContract(chosen->id, quote.projectId);
+    std::optional<Contract> created;
+    std::exception_ptr failure;
+    try {
+        created = co_await scope.notifier(contractProvider)
+                      ->createContract(chosen->id, quote.projectId);
+    } catch (const AppException &) {
+        failure = std::current_exception();
+    }
     if (!page)
         co_return false;
-    if (!created.data) {
-        SnackBarHelper::showDataFailure(page, created.error, texts::errorOccurred(pageTexts(page)));
+    if (!created) {
+        SnackBarHelper::showDataFailure(page, failure, texts::errorOccurred(pageTexts(page)));
         co_return false;
     }
-    co_return co_await sendForOrder(page, scope, created.data->id, false);
+    co_return co_await sendForOrder(page, scope, created->id, false);
 }
 
 } // namespace

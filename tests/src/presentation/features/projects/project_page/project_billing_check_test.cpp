@@ -27,11 +27,40 @@ namespace projectbillingchecktest {
 
 using paymentfixture::Json;
 
+// Invoice 4 of project 9, of which 300 of 500 are paid.
+Json paidInvoice()
+{
+    Invoice invoice;
+    invoice.id = u"4"_s;
+    invoice.projectId = u"9"_s;
+    invoice.total = 500;
+    invoice.status = InvoiceStatus::Sent;
+    invoice.totalPaid = 300;
+    invoice.balanceDueRaw = 200;
+    return Json::array({ invoice.toJson() });
+}
+
+// Payment 4, which paid the 300 of invoice 4.
+Json itsPayment()
+{
+    Payment payment;
+    payment.id = u"4"_s;
+    payment.invoiceId = u"4"_s;
+    payment.projectId = u"9"_s;
+    payment.amount = 300;
+    payment.status = PaymentStatus::Completed;
+    payment.paymentMethod = u"Cash"_s;
+    payment.paymentDate = payment.createdAt = payment.updatedAt
+        = *DateTime::parse(u"2026-03-01T10:00:00Z");
+    return Json::array({ payment.toJson() });
+}
+
 // The billing card of project 9, whose invoice 4 was paid by payment 4, over a scripted server
-// whose check differs on the invoice alone.
+// whose check differs on the invoice alone. A fixture whose payments are first refused scripts
+// that before the list that follows.
 class BillingCheck : public paymentfixture::PaymentViewTest {
 protected:
-    BillingCheck()
+    explicit BillingCheck(bool paymentsRefusedFirst = false)
     {
         container.overrideWith(signedInCompanyProvider, [](state::Ref &) {
             AuthCompany company;
@@ -40,24 +69,10 @@ protected:
             return std::optional(company);
         });
         answer("GET", u"/quickbooks/status"_s, Json { { "connected", false } });
-        Invoice invoice;
-        invoice.id = u"4"_s;
-        invoice.projectId = u"9"_s;
-        invoice.total = 500;
-        invoice.status = InvoiceStatus::Sent;
-        invoice.totalPaid = 300;
-        invoice.balanceDueRaw = 200;
-        answer("GET", u"/invoices"_s, Json::array({ invoice.toJson() }));
-        Payment payment;
-        payment.id = u"4"_s;
-        payment.invoiceId = u"4"_s;
-        payment.projectId = u"9"_s;
-        payment.amount = 300;
-        payment.status = PaymentStatus::Completed;
-        payment.paymentMethod = u"Cash"_s;
-        payment.paymentDate = payment.createdAt = payment.updatedAt
-            = *DateTime::parse(u"2026-03-01T10:00:00Z");
-        answer("GET", u"/payments"_s, Json::array({ payment.toJson() }));
+        answer("GET", u"/invoices"_s, paidInvoice());
+        if (paymentsRefusedFirst)
+            refuse("GET", u"/payments"_s, 500, "Payments are down");
+        answer("GET", u"/payments"_s, itsPayment());
         answer("GET", u"/orders"_s, Json::array());
     }
 
@@ -175,6 +190,37 @@ TEST_F(BillingCheck, SyncIsOfferedOnlyWithTheRightToManageQuickBooks)
     openCard();
     ASSERT_TRUE(testsupport::waitUntil([&] { return shown<QWidget>(u"billingRow_payment:4"_s); }));
     EXPECT_FALSE(shown<QWidget>(u"billingSyncQuickBooks"_s));
+}
+
+class BillingWithRefusedPayments : public BillingCheck {
+protected:
+    BillingWithRefusedPayments()
+        : BillingCheck(true)
+    { }
+};
+
+// A payments list that could not be read once showed as no payment at all ("Total Paid $0.00"):
+// the card shows the failure with a retry instead, and the retry brings the paid amount.
+TEST_F(BillingWithRefusedPayments, AFailedPaymentsReadShowsAnErrorWithRetryNeverAZero)
+{
+    answerCheck(Json { { "connected", false } });
+    openCard();
+    QWidget *error = nullptr;
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return (error = shown<QWidget>(u"billingLoadError"_s)); }));
+    EXPECT_FALSE(shown<QLabel>(u"billingPaid"_s));
+    EXPECT_FALSE(shown<QWidget>(u"billingRow_invoice:4"_s));
+
+    QAbstractButton *retry = nullptr;
+    for (auto *button : error->findChildren<QAbstractButton *>())
+        if (button->isVisible())
+            retry = button;
+    ASSERT_NE(retry, nullptr);
+    QTest::mouseClick(retry, Qt::LeftButton);
+    QLabel *paid = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return (paid = shown<QLabel>(u"billingPaid"_s)); }));
+    EXPECT_EQ(paid->text(), u"$300.00"_s);
+    EXPECT_FALSE(shown<QWidget>(u"billingLoadError"_s));
 }
 
 } // namespace projectbillingchecktest

@@ -1,0 +1,121 @@
+#include "data/datasources/projects/kanban_stages_datasource.h"
+
+#include "core/network/api_client.h"
+#include "core/network/api_constants.h"
+#include "data/models/messaging/workflow_email_template_option.h"
+#include "data/models/projects/auto_action_type.h"
+#include "data/models/projects/kanban_stage.h"
+#include "data/wire/reply_shapes.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace Qt::StringLiterals;
+
+KanbanStagesDataSource::KanbanStagesDataSource(std::shared_ptr<ApiClient> client)
+    : _client(std::move(client))
+{ }
+
+QCoro::Task<QList<KanbanStage>> KanbanStagesDataSource::getStages()
+{
+    auto call = apiCall([this]() -> QCoro::Task<QList<KanbanStage>> {
+        const QString path = ApiConstants::kanbanStages();
+        const http::Response response = co_await _client->get(path);
+        co_return replyshape::readEach(replyshape::dataList(response.data), KanbanStage::fromJson);
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<QList<KanbanStage>> KanbanStagesDataSource::getTrashedStages()
+{
+    auto call = apiCall([this]() -> QCoro::Task<QList<KanbanStage>> {
+        const QString path = ApiConstants::kanbanStagesTrashed();
+        const http::Response response = co_await _client->get(path);
+        co_return replyshape::readEach(replyshape::dataList(response.data), KanbanStage::fromJson);
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<QList<AutoActionType>> KanbanStagesDataSource::getAutoActionTypes()
+{
+    auto call = apiCall([this]() -> QCoro::Task<QList<AutoActionType>> {
+        const QString path = ApiConstants::kanbanAutoActionTypes();
+        const http::Response response = co_await _client->get(path);
+        QList<AutoActionType> types;
+        for (const auto &[key, value] : replyshape::dataObject(response.data).items())
+            types.append(AutoActionType::fromEntry(QString::fromStdString(key), value));
+        co_return types;
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<QList<WorkflowEmailTemplateOption>> KanbanStagesDataSource::getWorkflowEmailTemplates()
+{
+    auto call = apiCall([this]() -> QCoro::Task<QList<WorkflowEmailTemplateOption>> {
+        const QString path = ApiConstants::kanbanWorkflowEmailTemplates();
+        const http::Response response = co_await _client->get(path);
+        co_return replyshape::readEach(
+            replyshape::dataList(response.data), WorkflowEmailTemplateOption::fromJson);
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<KanbanStage> KanbanStagesDataSource::createStage(Json body)
+{
+    auto call = apiCall([this, &body]() -> QCoro::Task<KanbanStage> {
+        const QString path = ApiConstants::kanbanStages();
+        const http::Body request = body;
+        const http::Response response = co_await _client->post(path, request);
+        co_return KanbanStage::fromJson(replyshape::dataObject(response.data));
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<void> KanbanStagesDataSource::updateStage(QString stageId, Json body)
+{
+    auto call = apiCall([this, &stageId, &body]() -> QCoro::Task<void> {
+        const QString path = ApiConstants::kanbanStageById(stageId);
+        const http::Body request = body;
+        co_await _client->patch(path, request);
+    });
+    co_await std::move(call);
+}
+
+QCoro::Task<void> KanbanStagesDataSource::reorderStages(QStringList stageIds)
+{
+    auto call = apiCall([this, &stageIds]() -> QCoro::Task<void> {
+        Json ids = Json::array();
+        for (const QString &id : stageIds)
+            ids.push_back(id);
+        const QString path = ApiConstants::kanbanStagesReorder();
+        const http::Body request = Json { { "stage_ids", std::move(ids) } };
+        co_await _client->post(path, request);
+    });
+    co_await std::move(call);
+}
+
+QCoro::Task<void> KanbanStagesDataSource::deleteStage(QString stageId)
+{
+    auto call = apiCall([this, &stageId]() -> QCoro::Task<void> {
+        const QString path = ApiConstants::kanbanStageById(stageId);
+        co_await _client->deleteRequest(path);
+    });
+    co_await std::move(call);
+}
+
+QCoro::Task<void> KanbanStagesDataSource::restoreStage(QString stageId)
+{
+    auto call = apiCall([this, &stageId]() -> QCoro::Task<void> {
+        const QString path = ApiConstants::kanbanStageRestore(stageId);
+        co_await _client->post(path);
+    });
+    co_await std::move(call);
+}
+
+QCoro::Task<void> KanbanStagesDataSource::resetToDefaults()
+{
+    auto call = apiCall([this]() -> QCoro::Task<void> {
+        const QString path = ApiConstants::kanbanStagesResetDefaults();
+        co_await _client->post(path);
+    });
+    co_await std::move(call);
+}
