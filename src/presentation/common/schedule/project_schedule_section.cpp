@@ -16,11 +16,12 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
-#include "presentation/common/calendar/activity_actions.h"
+#include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/calendar/activity_quick_view_hook.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/projects/project_phases_provider.h"
@@ -515,27 +516,22 @@ QCoro::Task<> ProjectScheduleSection::completeSelected()
     setBusy(true);
     state::Scope &scope = _scope;
     const QString projectId = _projectId;
-    ApiActionResult failure = ApiActionResult::ok();
-    for (const ScheduledActivity &activity : open) {
-        auto completing = completeActivity(scope, activity.id, true);
-        ApiActionResult result = co_await std::move(completing);
-        if (!result.success) {
-            failure = std::move(result);
-            break;
-        }
-    }
+    // Stops at the first refused step; the steps before it stay done.
+    auto completing = [](auto actions, QList<ScheduledActivity> open) -> QCoro::Task<> {
+        for (const ScheduledActivity &activity : open)
+            co_await actions->completeActivity(activity.id, true);
+    }(scope.notifier(activityActionsProvider), open);
+    const bool completed = co_await awaitAction(this, std::move(completing));
     scope.invalidate(projectScheduledActivitiesProvider(projectId));
     scope.invalidate(projectDetailProvider(projectId));
     scope.invalidate(projectDetailsBundleProvider(projectId));
     if (!self)
         co_return;
     _busy = false;
-    if (failure.success) {
+    if (completed) {
         _selectionMode = false;
         _selectedIds.clear();
         SnackBarHelper::showSuccess(this, texts::activitiesCompleted(l10n, count));
-    } else {
-        SnackBarHelper::showActionFailure(this, failure.error, texts::errorOccurred(l10n));
     }
     render();
 }
@@ -554,17 +550,15 @@ QCoro::Task<> ProjectScheduleSection::deleteSelected()
     if (!self || confirmed != true)
         co_return;
     setBusy(true);
-    auto deleting = deleteActivities(_scope, _selectedIds);
-    const ApiActionResult result = co_await std::move(deleting);
+    const auto actions = _scope.notifier(activityActionsProvider);
+    const bool deleted = co_await awaitAction(this, actions->deleteActivities(_selectedIds));
     if (!self)
         co_return;
     _busy = false;
-    if (result.success) {
+    if (deleted) {
         _selectionMode = false;
         _selectedIds.clear();
         SnackBarHelper::showSuccess(this, texts::activitiesDeleted(l10n, count));
-    } else {
-        SnackBarHelper::showActionFailure(this, result.error, texts::errorOccurred(l10n));
     }
     render();
 }
