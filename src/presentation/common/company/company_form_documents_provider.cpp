@@ -1,43 +1,32 @@
 #include "presentation/common/company/company_form_documents_provider.h"
 
-#include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/network/backend_resources.h"
-#include "core/providers/dio_provider.h"
-#include "data/wire/reply_shapes.h"
-
-#include <nlohmann/json.hpp>
-
-using namespace Qt::StringLiterals;
-
-namespace { } // namespace
+#include "data/datasources/company/company_form_document_datasource_provider.h"
 
 QCoro::Task<QList<CompanyFormDocument>> loadCompanyFormDocuments(state::Ref &ref)
 {
     ref.reads({ backendresource::companyForms });
-    const auto client = ref.watch(apiClientProvider);
-    const http::Response response = co_await client->get(ApiConstants::companyFormDocuments());
-    co_return replyshape::readEach<CompanyFormDocument>(replyshape::dataListOrEmpty(response.data));
+    const auto source = ref.watch(companyFormDocumentDataSourceProvider);
+    co_return co_await source->getFormDocuments();
 }
 
-CompanyFormDocumentsActions::CompanyFormDocumentsActions(std::shared_ptr<ApiClient> client)
-    : _client(std::move(client))
+CompanyFormDocumentsActions::CompanyFormDocumentsActions(
+    std::shared_ptr<CompanyFormDocumentDataSource> source)
+    : _source(std::move(source))
 { }
 
 QCoro::Task<> CompanyFormDocumentsActions::upload(QByteArray bytes, QString fileName)
 {
-    http::FormData form;
-    form.addFile(u"file"_s,
-        http::FormFile::fromBytes(std::move(bytes), fileName, QByteArray("application/pdf")));
-    co_await _client->postFormData(ApiConstants::companyFormDocuments(), std::move(form));
+    co_await _source->uploadFormDocument(std::move(bytes), std::move(fileName));
 }
 
 QCoro::Task<> CompanyFormDocumentsActions::remove(QString id)
 {
-    co_await _client->deleteRequest(ApiConstants::companyFormDocument(id));
+    co_await _source->deleteFormDocument(std::move(id));
 }
 
 std::shared_ptr<CompanyFormDocumentsActions> buildCompanyFormDocumentsActions(state::Ref &ref)
 {
-    return std::make_shared<CompanyFormDocumentsActions>(ref.watch(apiClientProvider));
+    return std::make_shared<CompanyFormDocumentsActions>(
+        ref.watch(companyFormDocumentDataSourceProvider));
 }

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-class ApiClient;
+class CompanyFormDocumentDataSource;
 
 QCoro::Task<QList<CompanyFormDocument>> loadCompanyFormDocuments(state::Ref &ref);
 
@@ -23,13 +23,13 @@ inline const auto companyFormDocumentsProvider = state::futureProvider(loadCompa
 /// Adds and removes the company's forms; failures reach the caller.
 class CompanyFormDocumentsActions {
 public:
-    explicit CompanyFormDocumentsActions(std::shared_ptr<ApiClient> client);
+    explicit CompanyFormDocumentsActions(std::shared_ptr<CompanyFormDocumentDataSource> source);
 
     QCoro::Task<> upload(QByteArray bytes, QString fileName);
     QCoro::Task<> remove(QString id);
 
 private:
-    std::shared_ptr<ApiClient> _client;
+    std::shared_ptr<CompanyFormDocumentDataSource> _source;
 };
 
 std::shared_ptr<CompanyFormDocumentsActions> buildCompanyFormDocumentsActions(state::Ref &ref);

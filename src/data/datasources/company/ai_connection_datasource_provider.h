@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/providers/dio_provider.h"
+#include "data/datasources/company/ai_connection_datasource.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto aiConnectionDataSourceProvider = state::provider(
+    [](state::Ref &ref) {
+        return std::make_shared<AiConnectionDataSource>(ref.watch(apiClientProvider));
+    },
+    state::Lifetime::KeepAlive);
