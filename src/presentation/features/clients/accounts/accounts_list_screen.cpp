@@ -1,6 +1,5 @@
 #include "presentation/features/clients/accounts/accounts_list_screen.h"
 
-#include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/providers/shared_state_providers.h"
@@ -26,41 +25,35 @@
 #include "presentation/common/widgets/cards/responsive_card_grid.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/search_filter_panel.h"
-#include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/page/filter_chips.h"
+#include "presentation/common/widgets/page/holder_area.h"
+#include "presentation/common/widgets/page/list_page_body.h"
+#include "presentation/common/widgets/page/list_page_header.h"
 #include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/status/info_banner.h"
-#include "presentation/common/widgets/tables/bulk_action_bar.h"
-#include "presentation/common/widgets/tables/bulk_action_menu.h"
 #include "presentation/features/clients/accounts/account_bulk_delete.h"
 #include "presentation/features/clients/accounts/account_card.h"
 #include "presentation/features/clients/accounts/account_menu.h"
 #include "presentation/features/clients/accounts/account_types_notifier.h"
 #include "presentation/features/clients/accounts/accounts_table_view.h"
+#include "presentation/features/clients/shared/list_selection.h"
 
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/chip.h"
+#include "ui/box_layouts.h"
 #include "ui/floating_action_button.h"
-#include "ui/flow_layout.h"
 #include "ui/icon_button.h"
 #include "ui/theme.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QStackedLayout>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kAccountsLoaderSize = 40;
-constexpr int kAccountsFabMargin = 16;
 constexpr int kAccountsListBottomRoom = 80;
 
 QStringList accountIdsOf(const QList<Account> &accounts)
@@ -71,14 +64,6 @@ QStringList accountIdsOf(const QList<Account> &accounts)
     return ids;
 }
 
-ui::IconButton *headerIcon(const QString &icon, const QString &name, const QString &tip)
-{
-    auto *button = new ui::IconButton(icon);
-    button->setObjectName(name);
-    button->setToolTip(tip);
-    return button;
-}
-
 } // namespace
 
 AccountsListScreen::AccountsListScreen(state::Scope &scope, QWidget *parent)
@@ -87,55 +72,36 @@ AccountsListScreen::AccountsListScreen(state::Scope &scope, QWidget *parent)
 {
     setObjectName(u"accountsListScreen"_s);
     const AppLocalizations l10n = pageTexts(parent);
+    const ui::Theme &theme = ui::theme();
     auto *page = new QWidget;
-    auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(buildHeader());
     InfoBanner::Options banner;
     banner.message = texts::accountsDescription(l10n);
     banner.dismissId = u"accounts_description"_s;
     auto *info = new InfoBanner(banner, &scope.read(preferencesSourceProvider)->open());
     info->setObjectName(u"accountsInfoBanner"_s);
-    auto *bannerRow = new QHBoxLayout;
-    bannerRow->setContentsMargins(16, 0, 16, 8);
-    bannerRow->addWidget(info);
-    column->addLayout(bannerRow);
-    column->addWidget(buildSearchPanel());
-
-    _content = new QStackedLayout;
-    _loader = new AppLoader(kAccountsLoaderSize);
-    _error = new ErrorState({});
-    _error->setObjectName(u"accountsListError"_s);
-    _empty = new EmptyState({ .icon = u"business"_s,
+    auto *bannerRow = new QWidget;
+    ui::row(bannerRow, 0, { info }, { theme.spacing.lg, 0, theme.spacing.lg, theme.spacing.sm });
+    _area = new HolderArea(u"accountsList"_s);
+    _area->setEmpty({ .icon = u"business"_s,
         .title = texts::noAccountsYet(l10n),
         .message = texts::addYourFirstAccount(l10n),
         .actionLabel = texts::newAccount(l10n),
         .onAction = [this] { createAccount(); } });
-    _empty->setObjectName(u"accountsListEmpty"_s);
-    _noneFound = new QLabel(texts::noAccountsFound(l10n));
-    _noneFound->setObjectName(u"accountsNoneFound"_s);
-    _noneFound->setAlignment(Qt::AlignCenter);
-    _listPage = new QWidget;
-    _listLayout = new QVBoxLayout(_listPage);
-    _listLayout->setContentsMargins(0, 0, 0, 0);
-    _listLayout->setSpacing(0);
-    for (QWidget *shown : QList<QWidget *> { _loader, _error, _empty, _noneFound, _listPage })
-        _content->addWidget(shown);
-    column->addLayout(_content, 1);
+    ui::column(page, 0, { buildHeader(), bannerRow, _header->search(), _area })
+        ->setStretchFactor(_area, 1);
 
     auto *shortcuts = new ListShortcutsWrapper(page,
         { .onNewItem = [this] { createAccount(); },
-            .onSearch = [this] { toggleSearch(false); },
+            // The shortcut keeps what was typed; the header's toggle drops it.
+            .onSearch = [this] { _header->setSearchOpen(!_header->searchOpen(), false); },
             .onFilters = {},
             .onRefresh = [this] { refresh(); } });
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(shortcuts);
+    ui::column(this, 0, { shortcuts });
 
-    _fab = new ui::FloatingActionButton(u"add"_s, texts::newAccount(l10n), this);
-    _fab->setObjectName(u"accountsNewAccount"_s);
-    connect(_fab, &ui::FloatingActionButton::clicked, this, &AccountsListScreen::createAccount);
+    _fab
+        = new FloatingPageButton(*this, u"add"_s, texts::newAccount(l10n), u"accountsNewAccount"_s);
+    connect(_fab->button(), &ui::FloatingActionButton::clicked, this,
+        &AccountsListScreen::createAccount);
 
     _accounts = state::watch(scope, accountsProvider, this, [this](const auto &) { render(); });
     render();
@@ -151,63 +117,36 @@ QList<Account> AccountsListScreen::shownAccounts() const
 QWidget *AccountsListScreen::buildHeader()
 {
     const AppLocalizations l10n = pageTexts(parentWidget());
-    auto *header = new QWidget;
-    header->setObjectName(u"accountsHeader"_s);
-    auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(16, 8, 8, 8);
-    if (QWidget *menu = AppScaffold::mobileMenuButton(this))
-        row->addWidget(menu);
-    auto *title = new QLabel(texts::accounts(l10n));
-    title->setFont(ui::theme().font(ui::theme().text.titleLarge));
-    row->addWidget(title, 1);
-
-    ui::IconButton *group = headerIcon(
+    _header = new ListPageHeader(u"accounts"_s, texts::accounts(l10n));
+    _header->setLeading(AppScaffold::mobileMenuButton(this));
+    ui::IconButton *group = _header->addAction(
         u"merge_type"_s, u"accountsGroupContacts"_s, texts::groupImportedContacts(l10n));
     connect(group, &ui::IconButton::clicked, this, &AccountsListScreen::groupContacts);
-    _viewMode = headerIcon(u"grid_view"_s, u"accountsViewMode"_s, texts::gridView(l10n));
+    _viewMode = _header->addAction(u"grid_view"_s, u"accountsViewMode"_s, texts::gridView(l10n));
     connect(_viewMode, &ui::IconButton::clicked, this, [this] {
         _scope.notifier(screenViewPreferencesProvider)
             ->toggleListMode(ListViewScreen::accounts, _mode);
     });
-    _searchToggle = headerIcon(u"search"_s, u"accountsSearchToggle"_s, texts::searchAccounts(l10n));
-    connect(_searchToggle, &ui::IconButton::clicked, this, [this] { toggleSearch(true); });
-    ui::IconButton *reload = headerIcon(u"refresh"_s, u"accountsRefresh"_s, texts::refresh(l10n));
-    connect(reload, &ui::IconButton::clicked, this, &AccountsListScreen::refresh);
-    _related = new RelatedSettingsMenuButton(_scope, RelatedSettingsScreen::accounts);
-    _plainActions = { group, _viewMode, _searchToggle, reload };
-
-    _selectAll = new ui::Button(texts::selectAll(l10n), ui::Button::Variant::Text);
-    _selectAll->setObjectName(u"accountsSelectAllAction"_s);
-    _selectAll->setIconName(u"select_all"_s);
-    connect(_selectAll, &ui::Button::clicked, this, &AccountsListScreen::selectAllShown);
-    _closeSelection = headerIcon(u"close"_s, u"accountsCloseSelection"_s, texts::close(l10n));
-    connect(_closeSelection, &ui::IconButton::clicked, this, [this] {
-        _selection.close();
-        render();
-    });
-    for (QWidget *action : _plainActions)
-        row->addWidget(action);
-    row->addWidget(_related);
-    row->addWidget(_selectAll);
-    row->addWidget(_closeSelection);
-    return header;
-}
-
-QWidget *AccountsListScreen::buildSearchPanel()
-{
-    const AppLocalizations l10n = pageTexts(parentWidget());
-    _chips = new QWidget;
-    _chips->setObjectName(u"accountsFilterChips"_s);
-    new ui::FlowLayout(_chips, 6);
-    _panel = new SearchFilterPanel(l10n,
+    _chips = new FilterChips(u"accounts"_s);
+    SearchFilterPanel *panel = _header->addSearch(l10n, texts::searchAccounts(l10n),
         { .hintText = texts::searchAccounts(l10n), .extraFilters = _chips, .autofocus = true });
-    _panel->setObjectName(u"accountsSearchPanel"_s);
-    _panel->hide();
-    connect(_panel, &SearchFilterPanel::changed, this, [this](const QString &text) {
+    connect(panel, &SearchFilterPanel::changed, this, [this](const QString &text) {
         _filter.search = text;
         render();
     });
-    return _panel;
+    connect(_header, &ListPageHeader::searchToggled, this, &AccountsListScreen::searchToggled);
+    ui::IconButton *reload
+        = _header->addAction(u"refresh"_s, u"accountsRefresh"_s, texts::refresh(l10n));
+    connect(reload, &ui::IconButton::clicked, this, &AccountsListScreen::refresh);
+    _related = new RelatedSettingsMenuButton(_scope, RelatedSettingsScreen::accounts);
+    _header->addWidget(_related);
+    addSelectionActions(
+        *_header, l10n, u"accounts"_s, [this] { selectAllShown(); },
+        [this] {
+            _selection.close();
+            render();
+        });
+    return _header;
 }
 
 void AccountsListScreen::showEvent(QShowEvent *event)
@@ -222,36 +161,14 @@ void AccountsListScreen::showEvent(QShowEvent *event)
     });
 }
 
-void AccountsListScreen::resizeEvent(QResizeEvent *event)
+void AccountsListScreen::searchToggled(bool open)
 {
-    QWidget::resizeEvent(event);
-    placeFab();
-}
-
-void AccountsListScreen::placeFab()
-{
-    const QSize size = _fab->sizeHint();
-    _fab->setGeometry(width() - size.width() - kAccountsFabMargin,
-        height() - size.height() - kAccountsFabMargin, size.width(), size.height());
-    _fab->raise();
-}
-
-void AccountsListScreen::toggleSearch(bool clearOnClose)
-{
-    _panelOpen = !_panelOpen;
-    if (_panelOpen) {
-        _types = state::watch(
-            _scope, accountTypesProvider, this, [this](const auto &) { renderChips(); });
-    } else {
-        _types = {};
-        if (clearOnClose) {
-            _panel->searchBox()->clear();
-            _filter.search.clear();
-        }
-    }
+    // Closed by its toggle, the search forgets its text; closed by the shortcut, it keeps it.
+    _filter.search = _header->search()->searchBox()->text();
+    _types = open
+        ? state::watch(_scope, accountTypesProvider, this, [this](const auto &) { renderChips(); })
+        : state::Subscription();
     render();
-    if (_panelOpen)
-        _panel->searchBox()->setFocus();
 }
 
 void AccountsListScreen::setTypeFilter(const QString &slug)
@@ -268,119 +185,85 @@ void AccountsListScreen::setStatusFilter(const QString &status)
 
 void AccountsListScreen::renderChips()
 {
-    auto *flow = static_cast<ui::FlowLayout *>(_chips->layout());
-    while (QLayoutItem *item = flow->takeAt(0)) {
-        item->widget()->deleteLater();
-        delete item;
-    }
+    _chips->clear();
     const AppLocalizations l10n = pageTexts(this);
-    flow->addWidget(SearchFilterPanel::groupIcon(u"business"_s));
+    _chips->addGroup(u"business"_s);
     for (const AccountTypeItem &type : _scope.read(accountTypesProvider).valueOr({})) {
         if (!type.isActive)
             continue;
         const QString label = type.isBuiltin ? accountTypeLabel(l10n, type.slug) : type.name;
-        ui::Chip *chip = SearchFilterPanel::filterChip(label, _filter.type == type.slug);
-        chip->setObjectName(u"accountTypeChip_"_s + type.slug);
-        connect(chip, &ui::Chip::clicked, this, [this, slug = type.slug] { setTypeFilter(slug); });
-        flow->addWidget(chip);
+        _chips->addChip(u"accountTypeChip_"_s + type.slug, label, _filter.type == type.slug,
+            [this, slug = type.slug] { setTypeFilter(slug); });
     }
-    flow->addWidget(SearchFilterPanel::groupIcon(u"toggle_on"_s));
+    _chips->addGroup(u"toggle_on"_s);
     const QList<std::pair<QString, QString>> statuses { { u"active"_s, texts::active(l10n) },
         { u"inactive"_s, texts::inactive(l10n) } };
     for (const auto &[value, label] : statuses) {
         const QString &status = value; // clang before 16 cannot capture a structured binding
-        ui::Chip *chip = SearchFilterPanel::filterChip(label, _filter.status == status);
-        chip->setObjectName(u"accountStatusChip_"_s + status);
-        connect(chip, &ui::Chip::clicked, this, [this, status] { setStatusFilter(status); });
-        flow->addWidget(chip);
+        _chips->addChip(u"accountStatusChip_"_s + status, label, _filter.status == status,
+            [this, status] { setStatusFilter(status); });
     }
     if (_filter.hasFilters()) {
-        auto *clear = new ui::Chip(texts::clearAll(l10n), ui::Chip::Kind::Action);
-        clear->setObjectName(u"accountsClearFilters"_s);
-        clear->setIconName(u"clear"_s);
-        connect(clear, &ui::Chip::clicked, this, [this] {
+        _chips->addClearAll(texts::clearAll(l10n), [this] {
             _filter.type.reset();
             _filter.status.reset();
             render();
         });
-        flow->addWidget(clear);
     }
-    _panel->setHasActiveFilters(_filter.hasFilters());
+    _header->search()->setHasActiveFilters(_filter.hasFilters());
 }
 
 void AccountsListScreen::renderHeader()
 {
     const AppLocalizations l10n = pageTexts(this);
     const bool selecting = _selection.selectionMode;
-    for (QWidget *action : _plainActions)
-        action->setVisible(!selecting);
+    _header->setSelecting(selecting);
     _related->setVisible(!selecting && !_related->offered().isEmpty());
-    _selectAll->setVisible(selecting);
-    _closeSelection->setVisible(selecting);
-    const bool table = _mode == ListViewMode::table;
-    _viewMode->setIconName(table ? u"grid_view"_s : u"table_rows"_s);
-    _viewMode->setToolTip(table ? texts::gridView(l10n) : texts::tableView(l10n));
-    _searchToggle->setIconName(_panelOpen ? u"close"_s : u"search"_s);
+    ListPageHeader::showViewMode(
+        _viewMode, _mode == ListViewMode::table, texts::gridView(l10n), texts::tableView(l10n));
 }
 
 void AccountsListScreen::render()
 {
     renderHeader();
-    _panel->setVisible(_panelOpen);
-    if (_panelOpen)
+    if (_header->searchOpen())
         renderChips();
     const state::AsyncValue<QList<Account>> state = _scope.read(accountsProvider);
     const bool loaded = state.hasValue() && !state.isLoading() && !state.hasError();
-    const QList<Account> all = state.valueOr({});
-    _fab->setVisible(!_selection.selectionMode && !(loaded && all.isEmpty()));
-    placeFab();
-    if (state.isLoading() || (!state.hasValue() && !state.hasError())) {
-        _content->setCurrentWidget(_loader);
-        return;
-    }
-    if (state.hasError()) {
-        _error->setOptions(
-            { .message = friendlyErrorMessage(state.error()), .onRetry = [this] { refresh(); } });
-        _content->setCurrentWidget(_error);
-        return;
-    }
-    if (all.isEmpty()) {
-        _content->setCurrentWidget(_empty);
-        return;
-    }
-    const QList<Account> shown = filterAccounts(all, _filter);
-    if (shown.isEmpty()) {
-        _content->setCurrentWidget(_noneFound);
-        return;
-    }
-    renderList(shown);
-    _content->setCurrentWidget(_listPage);
+    _fab->button()->setVisible(!_selection.selectionMode && !(loaded && state.value().isEmpty()));
+    // A change of this side (the selection, a filter) while the list reloads shows the
+    // accounts kept until the new ones come.
+    const bool keptShown = state.isLoading() && state.hasValue() && !state.hasError()
+        && _area->shown() == HolderArea::Shown::content;
+    _area->show<QList<Account>>(
+        keptShown ? state::AsyncValue<QList<Account>>::data(state.value()) : state,
+        [this] { refresh(); }, [](const QList<Account> &all) { return all.isEmpty(); },
+        [this](const QList<Account> &all) { return buildList(filterAccounts(all, _filter)); });
+    _fab->place();
 }
 
-void AccountsListScreen::renderList(const QList<Account> &shown)
+QWidget *AccountsListScreen::buildList(const QList<Account> &shown)
 {
-    if (_list) {
-        _listLayout->removeWidget(_list);
-        // A click on the list may be what asked for this render: the old list goes afterwards.
-        _list->hide();
-        _list->deleteLater();
+    if (shown.isEmpty()) {
+        auto *noneFound = new QLabel(texts::noAccountsFound(pageTexts(this)));
+        noneFound->setObjectName(u"accountsNoneFound"_s);
+        noneFound->setAlignment(Qt::AlignCenter);
+        return noneFound;
     }
-    auto *list = new QWidget;
-    auto *column = new QVBoxLayout(list);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(_mode == ListViewMode::table ? buildTable(shown) : buildCards(shown), 1);
-    if (_selection.selectionMode && !_selection.ids.isEmpty())
-        column->addWidget(buildBulkBar());
-    _list = list;
-    _listLayout->addWidget(_list);
+    auto *body = new ListPageBody(u"accounts"_s);
+    body->show(_mode == ListViewMode::table ? RowsShownAs::table : RowsShownAs::cards,
+        { .cards = [this, shown] { return buildCards(shown); },
+            .table = [this, shown] { return buildTable(shown); } },
+        _selection.selectionMode && !_selection.ids.isEmpty() ? buildBulkBar() : nullptr);
+    return body;
 }
 
 QWidget *AccountsListScreen::buildCards(const QList<Account> &shown)
 {
     ResponsiveCardGridOptions options;
     options.itemCount = int(shown.size());
-    options.padding = QMargins(16, 16, 16, kAccountsListBottomRoom);
+    const int gap = ui::theme().spacing.lg;
+    options.padding = QMargins(gap, gap, gap, kAccountsListBottomRoom);
     options.itemBuilder = [this, shown](int index) -> QWidget * {
         const Account &account = shown.at(index);
         auto *card = new AccountCard(
@@ -415,42 +298,24 @@ QWidget *AccountsListScreen::buildTable(const QList<Account> &shown)
         _selection.setChecked(id, checked);
         render();
     });
-    connect(table, &AccountsTableView::allChecked, this,
-        [this, shown](bool checked) { setAllChecked(shown, checked); });
+    connect(table, &AccountsTableView::allChecked, this, [this, shown](bool checked) {
+        checkAllShown(_selection, accountIdsOf(shown), checked);
+        render();
+    });
     return table;
 }
 
 QWidget *AccountsListScreen::buildBulkBar()
 {
     const AppLocalizations l10n = pageTexts(this);
-    auto *menu = new BulkActionMenu(texts::bulkActions(l10n),
+    return selectionBulkBar(l10n, u"accounts"_s,
         { { u"delete"_s, texts::deleteSelected(l10n), u"delete"_s, true } },
-        [this](const QString &value) { bulkAction(value); });
-    menu->setObjectName(u"accountsBulkMenu"_s);
-    auto *bar = new BulkActionBar(texts::itemsSelected(l10n, int(_selection.ids.size())), { menu });
-    bar->setObjectName(u"accountsBulkBar"_s);
-    return bar;
+        int(_selection.ids.size()), [this](const QString &value) { bulkAction(value); });
 }
 
 void AccountsListScreen::selectAllShown()
 {
-    const QStringList shown = accountIdsOf(shownAccounts());
-    if (_selection.ids.size() == shown.size())
-        _selection.deselectAll();
-    else
-        _selection.selectAll(shown);
-    render();
-}
-
-void AccountsListScreen::setAllChecked(const QList<Account> &shown, bool checked)
-{
-    for (const Account &account : shown) {
-        if (checked && !_selection.contains(account.id))
-            _selection.ids.append(account.id);
-        if (!checked)
-            _selection.ids.removeAll(account.id);
-    }
-    _selection.selectionMode = checked;
+    toggleAllShown(_selection, accountIdsOf(shownAccounts()));
     render();
 }
 

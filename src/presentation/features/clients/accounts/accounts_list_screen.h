@@ -10,20 +10,16 @@
 #include <QList>
 #include <QWidget>
 
-class AppLoader;
-class ErrorState;
-class QLabel;
-class QStackedLayout;
-class QVBoxLayout;
+class FilterChips;
+class FloatingPageButton;
+class HolderArea;
+class ListPageHeader;
 class RelatedSettingsMenuButton;
-class SearchFilterPanel;
 namespace state {
 class Container;
 using Scope = Container;
 } // namespace state
 namespace ui {
-class Button;
-class FloatingActionButton;
 class IconButton;
 } // namespace ui
 
@@ -44,25 +40,22 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QWidget *buildHeader();
-    QWidget *buildSearchPanel();
     void render();
     void renderHeader();
     void renderChips();
-    void renderList(const QList<Account> &shown);
+    /// The list of the accounts the filter lets through, or the words that none does.
+    QWidget *buildList(const QList<Account> &shown);
     QWidget *buildCards(const QList<Account> &shown);
     QWidget *buildTable(const QList<Account> &shown);
     QWidget *buildBulkBar();
-    void placeFab();
 
-    void toggleSearch(bool clearOnClose);
+    void searchToggled(bool open);
     void setTypeFilter(const QString &slug);
     void setStatusFilter(const QString &status);
     void selectAllShown();
-    void setAllChecked(const QList<Account> &shown, bool checked);
     void refresh();
 
     void openAccount(const Account &account);
@@ -75,27 +68,15 @@ private:
 
     state::Scope &_scope;
     AccountsFilter _filter;
-    bool _panelOpen = false;
     ListViewMode _mode = ListViewMode::table;
     ProjectSelection _selection;
 
-    QList<QWidget *> _plainActions;
+    ListPageHeader *_header = nullptr;
     RelatedSettingsMenuButton *_related = nullptr;
     ui::IconButton *_viewMode = nullptr;
-    ui::IconButton *_searchToggle = nullptr;
-    ui::Button *_selectAll = nullptr;
-    ui::IconButton *_closeSelection = nullptr;
-    SearchFilterPanel *_panel = nullptr;
-    QWidget *_chips = nullptr;
-    QStackedLayout *_content = nullptr;
-    AppLoader *_loader = nullptr;
-    ErrorState *_error = nullptr;
-    QWidget *_empty = nullptr;
-    QLabel *_noneFound = nullptr;
-    QWidget *_listPage = nullptr;
-    QVBoxLayout *_listLayout = nullptr;
-    QWidget *_list = nullptr;
-    ui::FloatingActionButton *_fab = nullptr;
+    FilterChips *_chips = nullptr;
+    HolderArea *_area = nullptr;
+    FloatingPageButton *_fab = nullptr;
     state::Subscription _accounts;
     state::Subscription _types;
     state::Subscription _modeWatch;

@@ -1,7 +1,6 @@
 #include "presentation/features/clients/client_list/clients_list_screen.h"
 
 #include "core/constants/app_constants.h"
-#include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/providers/shared_state_providers.h"
@@ -33,11 +32,12 @@
 #include "presentation/common/widgets/cards/responsive_card_grid.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/search_filter_panel.h"
+#include "presentation/common/widgets/page/filter_chips.h"
+#include "presentation/common/widgets/page/holder_area.h"
+#include "presentation/common/widgets/page/list_page_body.h"
+#include "presentation/common/widgets/page/list_page_header.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/status/error_state.h"
-#include "presentation/common/widgets/tables/bulk_action_bar.h"
-#include "presentation/common/widgets/tables/bulk_action_menu.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
 #include "presentation/common/widgets/tables/virtual_table_body.h"
 #include "presentation/common/widgets/theme_text.h"
@@ -49,27 +49,23 @@
 #include "presentation/features/clients/client_list/client_row_actions.h"
 #include "presentation/features/clients/client_list/clients_table_view.h"
 #include "presentation/features/clients/client_list/paginated_clients_notifier.h"
+#include "presentation/features/clients/shared/list_selection.h"
 
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/chip.h"
+#include "ui/box_layouts.h"
 #include "ui/floating_action_button.h"
-#include "ui/floating_corner.h"
-#include "ui/flow_layout.h"
 #include "ui/icon_button.h"
 #include "ui/popup_menu.h"
 #include "ui/pull_to_refresh.h"
 #include "ui/theme.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStackedLayout>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVBoxLayout>
@@ -83,18 +79,9 @@ namespace {
 
 constexpr auto kSearchPause = std::chrono::milliseconds(400);
 constexpr int kClientsLoadMoreDistance = 300;
-constexpr int kClientsFabMargin = 16;
 constexpr int kClientsListBottomRoom = 80;
 constexpr int kClientCardMinWidth = 380;
 constexpr int kClientCardMaxColumns = 5;
-
-ui::IconButton *clientsHeaderIcon(const QString &icon, const QString &name, const QString &tip)
-{
-    auto *button = new ui::IconButton(icon);
-    button->setObjectName(name);
-    button->setToolTip(tip);
-    return button;
-}
 
 // What a shown list scrolls: the cards' scroll area or the table's body.
 QAbstractScrollArea *scrollAreaOf(QWidget *view)
@@ -148,40 +135,13 @@ ClientsListScreen::ClientsListScreen(state::Scope &scope, QWidget *parent)
     setObjectName(u"clientsListScreen"_s);
     const AppLocalizations l10n = pageTexts(parent);
     auto *page = new QWidget;
-    auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(buildHeader());
-    column->addWidget(buildSearchPanel());
-
-    _content = new QStackedLayout;
-    _loader = new AppLoader(40);
-    _error = new ErrorState({});
-    _error->setObjectName(u"clientsListError"_s);
-    _empty = new EmptyState({ .icon = u"people"_s,
+    _area = new HolderArea(u"clientsList"_s);
+    _area->setEmpty({ .icon = u"people"_s,
         .title = texts::noClientsYet(l10n),
         .message = texts::addYourFirstClient(l10n),
         .actionLabel = _mayCreate ? texts::newClient(l10n) : QString(),
         .onAction = [this] { createClient(); } });
-    _empty->setObjectName(u"clientsListEmpty"_s);
-    auto *noResults = new EmptyState({ .icon = u"search_off"_s,
-        .title = texts::noResultsFound(l10n),
-        .message = texts::tryDifferentSearch(l10n) });
-    noResults->setObjectName(u"clientsListNoResults"_s);
-    // Pulled like the list it stands for.
-    auto *noResultsArea = new QScrollArea;
-    noResultsArea->setFrameShape(QFrame::NoFrame);
-    noResultsArea->setWidgetResizable(true);
-    noResultsArea->setWidget(noResults);
-    pullToRefresh(noResultsArea);
-    _noResults = noResultsArea;
-    _listPage = new QWidget;
-    _listLayout = new QVBoxLayout(_listPage);
-    _listLayout->setContentsMargins(0, 0, 0, 0);
-    _listLayout->setSpacing(0);
-    for (QWidget *shown : QList<QWidget *> { _loader, _error, _empty, _noResults, _listPage })
-        _content->addWidget(shown);
-    column->addLayout(_content, 1);
+    ui::column(page, 0, { buildHeader(), _header->search(), _area })->setStretchFactor(_area, 1);
 
     auto *shortcuts = new ListShortcutsWrapper(page,
         { .onNewItem =
@@ -189,22 +149,19 @@ ClientsListScreen::ClientsListScreen(state::Scope &scope, QWidget *parent)
                     if (_mayCreate)
                         createClient();
                 },
-            .onSearch = [this] { toggleSearch(); },
+            .onSearch = [this] { _header->setSearchOpen(!_header->searchOpen()); },
             .onFilters = {},
             .onRefresh = [this] { refresh(); } });
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(shortcuts);
+    ui::column(this, 0, { shortcuts });
 
-    _fab = new ui::FloatingActionButton(u"add"_s, texts::newClient(l10n), this);
-    _fab->setObjectName(u"clientsListNew"_s);
-    connect(_fab, &ui::FloatingActionButton::clicked, this, &ClientsListScreen::createClient);
-    _fabCorner = new ui::FloatingCorner(*_fab, *this, kClientsFabMargin);
+    _fab = new FloatingPageButton(*this, u"add"_s, texts::newClient(l10n), u"clientsListNew"_s);
+    connect(
+        _fab->button(), &ui::FloatingActionButton::clicked, this, &ClientsListScreen::createClient);
 
     _searchPause = new ClockTimer(scope.read(appClockProvider), this);
     connect(_searchPause, &ClockTimer::timeout, this, [this] {
         const auto notifier = _scope.notifier(paginatedClientsProvider);
-        const QString text = _panel->searchBox()->text();
+        const QString text = _header->search()->searchBox()->text();
         runForOwner(this, [notifier, text] { return notifier->setSearch(text); });
     });
     _watch
@@ -219,32 +176,29 @@ ClientsListScreen::~ClientsListScreen() = default;
 QWidget *ClientsListScreen::buildHeader()
 {
     const AppLocalizations l10n = pageTexts(parentWidget());
-    auto *header = new QWidget;
-    header->setObjectName(u"clientsHeader"_s);
-    auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(16, 8, 8, 8);
-    if (QWidget *menu = AppScaffold::mobileMenuButton(this))
-        row->addWidget(menu);
-    auto *title = new QLabel(texts::clients(l10n));
-    title->setFont(ui::theme().font(ui::theme().text.titleLarge));
-    row->addWidget(title);
+    const ui::Theme &theme = ui::theme();
+    // The total stands beside the title, away from the actions.
+    auto *title = new QWidget;
+    auto *name = new QLabel(texts::clients(l10n));
+    name->setFont(theme.font(theme.text.titleLarge));
     _total = new QLabel;
     _total->setObjectName(u"clientsListTotal"_s);
     keepMutedText(_total);
-    row->addWidget(_total);
-    row->addStretch(1);
+    ui::row(title, theme.spacing.sm, { name, _total })->addStretch(1);
+    _header = new ListPageHeader(u"clientsList"_s, title);
+    _header->setObjectName(u"clientsHeader"_s);
+    _header->setLeading(AppScaffold::mobileMenuButton(this));
 
-    _viewMode = clientsHeaderIcon(u"grid_view"_s, u"clientsViewMode"_s, texts::gridView(l10n));
+    _viewMode = _header->addAction(u"grid_view"_s, u"clientsViewMode"_s, texts::gridView(l10n));
     connect(_viewMode, &ui::IconButton::clicked, this, [this] {
         _scope.notifier(screenViewPreferencesProvider)
             ->toggleListMode(ListViewScreen::clients, _mode);
     });
-    _searchToggle
-        = clientsHeaderIcon(u"search"_s, u"clientsListSearchToggle"_s, texts::searchClients(l10n));
-    connect(_searchToggle, &ui::IconButton::clicked, this, &ClientsListScreen::toggleSearch);
-    _refresh = clientsHeaderIcon(u"refresh"_s, u"clientsListRefresh"_s, texts::refresh(l10n));
+    buildSearch();
+    _refresh = _header->addAction(u"refresh"_s, u"clientsListRefresh"_s, texts::refresh(l10n));
     connect(_refresh, &ui::IconButton::clicked, this, &ClientsListScreen::refresh);
-    auto *more = clientsHeaderIcon(u"more_vert"_s, u"clientsListMore"_s, texts::options(l10n));
+    ui::IconButton *more
+        = _header->addAction(u"more_vert"_s, u"clientsListMore"_s, texts::options(l10n));
     connect(more, &ui::IconButton::clicked, this, [this, more] {
         const AppLocalizations shown = pageTexts(this);
         ui::PopupMenu menu(this);
@@ -263,40 +217,34 @@ QWidget *ClientsListScreen::buildHeader()
             pushPage(*router, trash.toString());
         }
     });
-    _plainActions = { _viewMode, _searchToggle, _refresh, more };
-
-    _selectAll = new ui::Button(texts::selectAll(l10n), ui::Button::Variant::Text);
-    _selectAll->setObjectName(u"clientsSelectAllAction"_s);
-    _selectAll->setIconName(u"select_all"_s);
-    connect(_selectAll, &ui::Button::clicked, this, &ClientsListScreen::selectAllLoaded);
-    _closeSelection = clientsHeaderIcon(u"close"_s, u"clientsCloseSelection"_s, texts::close(l10n));
-    connect(_closeSelection, &ui::IconButton::clicked, this, [this] {
-        _selection.close();
-        render();
-    });
     _related = new RelatedSettingsMenuButton(_scope, RelatedSettingsScreen::clients);
-    for (QWidget *action : _plainActions)
-        row->addWidget(action);
-    row->addWidget(_related);
-    row->addWidget(_selectAll);
-    row->addWidget(_closeSelection);
-    return header;
+    _header->addWidget(_related);
+
+    addSelectionActions(
+        *_header, l10n, u"clients"_s,
+        [this] {
+            toggleAllShown(_selection, clientIdsOf(_clients));
+            render();
+        },
+        [this] {
+            _selection.close();
+            render();
+        });
+    return _header;
 }
 
-QWidget *ClientsListScreen::buildSearchPanel()
+void ClientsListScreen::buildSearch()
 {
     const AppLocalizations l10n = pageTexts(parentWidget());
-    _chips = new QWidget;
-    _chips->setObjectName(u"clientsFilterChips"_s);
-    new ui::FlowLayout(_chips, 6);
-    _panel = new SearchFilterPanel(l10n,
+    // Among the header's actions, after the view mode.
+    _chips = new FilterChips(u"clients"_s);
+    SearchFilterPanel *panel = _header->addSearch(l10n, texts::searchClients(l10n),
         { .hintText = texts::searchClients(l10n), .extraFilters = _chips, .autofocus = true });
-    _panel->setObjectName(u"clientsSearchPanel"_s);
-    _panel->searchBox()->setObjectName(u"clientsListSearch"_s);
-    _panel->hide();
-    connect(_panel, &SearchFilterPanel::changed, this,
+    panel->setObjectName(u"clientsSearchPanel"_s);
+    panel->searchBox()->setObjectName(u"clientsListSearch"_s);
+    connect(panel, &SearchFilterPanel::changed, this,
         [this](const QString &) { _searchPause->start(kSearchPause); });
-    return _panel;
+    connect(_header, &ListPageHeader::searchToggled, this, &ClientsListScreen::searchToggled);
 }
 
 void ClientsListScreen::showEvent(QShowEvent *event)
@@ -314,9 +262,8 @@ void ClientsListScreen::showEvent(QShowEvent *event)
 void ClientsListScreen::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    _fabCorner->place();
     // Cards and table rows take their compact forms on narrow windows.
-    if (_view && _shown.narrow != AppBreakpoints::isMobile(this))
+    if (shownRows() && _shown.narrow != AppBreakpoints::isMobile(this))
         render();
 }
 
@@ -337,16 +284,11 @@ void ClientsListScreen::renderHeader()
 {
     const AppLocalizations l10n = pageTexts(this);
     const bool selecting = _selection.selectionMode;
-    for (QWidget *action : _plainActions)
-        action->setVisible(!selecting);
+    _header->setSelecting(selecting);
     _related->setVisible(!selecting && !_related->offered().isEmpty());
     _refresh->setVisible(!selecting && !AppBreakpoints::isMobile(this));
-    _selectAll->setVisible(selecting);
-    _closeSelection->setVisible(selecting);
-    const bool table = _mode == ListViewMode::table;
-    _viewMode->setIconName(table ? u"grid_view"_s : u"table_rows"_s);
-    _viewMode->setToolTip(table ? texts::gridView(l10n) : texts::tableView(l10n));
-    _searchToggle->setIconName(_panelOpen ? u"close"_s : u"search"_s);
+    ListPageHeader::showViewMode(
+        _viewMode, _mode == ListViewMode::table, texts::gridView(l10n), texts::tableView(l10n));
 }
 
 void ClientsListScreen::renderChips()
@@ -363,20 +305,13 @@ void ClientsListScreen::renderChips()
     if (shown == _chipsShown)
         return;
     _chipsShown = shown;
-    auto *flow = static_cast<ui::FlowLayout *>(_chips->layout());
-    while (QLayoutItem *item = flow->takeAt(0)) {
-        item->widget()->deleteLater();
-        delete item;
-    }
-    const auto chip = [this, flow](const QString &label, bool selected, const QString &name,
+    _chips->clear();
+    const auto chip = [this](const QString &label, bool selected, const QString &name,
                           std::function<QCoro::Task<>()> change) {
-        ui::Chip *made = SearchFilterPanel::filterChip(label, selected);
-        made->setObjectName(name);
-        connect(made, &ui::Chip::clicked, this,
+        _chips->addChip(name, label, selected,
             [this, change] { runForOwner(this, [change] { return change(); }); });
-        flow->addWidget(made);
     };
-    flow->addWidget(SearchFilterPanel::groupIcon(u"toggle_on"_s));
+    _chips->addGroup(u"toggle_on"_s);
     for (const auto &[value, label] : { std::pair { u"inactive"_s, texts::inactive(l10n) },
              std::pair { u"all"_s, texts::all(l10n) } }) {
         const QString &status = value; // clang before 16 cannot capture a structured binding
@@ -385,7 +320,7 @@ void ClientsListScreen::renderChips()
                 return notifier->setStatus(toggledChoice(notifier->statusFilter(), status));
             });
     }
-    flow->addWidget(SearchFilterPanel::groupIcon(u"badge"_s));
+    _chips->addGroup(u"badge"_s);
     for (const ClientType type : { ClientType::Dealer, ClientType::Customer }) {
         const QString name = type == ClientType::Dealer ? u"dealer"_s : u"customer"_s;
         chip(clientTypeLabel(type, l10n), notifier->typeFilter() == name,
@@ -394,7 +329,7 @@ void ClientsListScreen::renderChips()
             });
     }
     if (!options.sources.isEmpty()) {
-        flow->addWidget(SearchFilterPanel::groupIcon(u"input"_s));
+        _chips->addGroup(u"input"_s);
         for (const QString &source : options.sources)
             chip(prettifiedSource(source), notifier->sourceFilter() == source,
                 u"clientSourceChip_"_s + source, [notifier, source] {
@@ -402,7 +337,7 @@ void ClientsListScreen::renderChips()
                 });
     }
     if (!options.tags.isEmpty()) {
-        flow->addWidget(SearchFilterPanel::groupIcon(u"label"_s));
+        _chips->addGroup(u"label"_s);
         for (const QString &tag : options.tags)
             chip(tag, notifier->tagFilters().contains(tag), u"clientTagFilterChip_"_s + tag,
                 [notifier, tag] {
@@ -413,22 +348,17 @@ void ClientsListScreen::renderChips()
                 });
     }
     if (hasFilters()) {
-        auto *clear = new ui::Chip(texts::clearAll(l10n), ui::Chip::Kind::Action);
-        clear->setObjectName(u"clientsClearFilters"_s);
-        clear->setIconName(u"clear"_s);
-        connect(clear, &ui::Chip::clicked, this, [this, notifier] {
+        _chips->addClearAll(texts::clearAll(l10n), [this, notifier] {
             runForOwner(this, [notifier] { return notifier->clearFilters(false); });
         });
-        flow->addWidget(clear);
     }
-    _panel->setHasActiveFilters(hasFilters());
+    _header->search()->setHasActiveFilters(hasFilters());
 }
 
 void ClientsListScreen::render()
 {
     renderHeader();
-    _panel->setVisible(_panelOpen);
-    if (_panelOpen)
+    if (_header->searchOpen())
         renderChips();
     const auto state = _scope.read(paginatedClientsProvider);
     const auto notifier = _scope.notifier(paginatedClientsProvider);
@@ -437,28 +367,55 @@ void ClientsListScreen::render()
     const bool loaded = state.hasValue() && !state.isLoading();
     _total->setText(loaded && total > 0 ? QString::number(total) : QString());
     _total->setToolTip(u"%1 %2"_s.arg(total).arg(texts::resultsFound(pageTexts(this))));
-    const bool searching = !_panel->searchBox()->text().trimmed().isEmpty();
-    _fab->setVisible(
+    const bool searching = !_header->search()->searchBox()->text().trimmed().isEmpty();
+    _fab->button()->setVisible(
         _mayCreate && !_selection.selectionMode && !(loaded && _clients.isEmpty() && !searching));
-    _content->setCurrentWidget(shownContent(searching));
-    // Over the list's view while the list shows, over the page otherwise.
-    _fabCorner->floatOver(_content->currentWidget() == _listPage ? scrollAreaOf(_view) : nullptr);
+    if (QWidget *rows = shownRows())
+        _scrolled = scrollAreaOf(rows)->verticalScrollBar()->value();
+    if (loaded && !_clients.isEmpty() && _body && _area->content() == _body) {
+        // The rows shown follow the list in place.
+        renderList();
+    } else {
+        _area->show<QList<Client>>(
+            state, [this] { refresh(); },
+            [searching](const QList<Client> &clients) { return clients.isEmpty() && !searching; },
+            [this](const QList<Client> &clients) {
+                return clients.isEmpty() ? buildNoResults() : buildBody();
+            });
+    }
+    // Over the list's rows while the list shows, over the page otherwise; the button leaves
+    // rows shown before while they are still there.
+    QWidget *rows = shownRows();
+    _fab->floatOver(rows ? scrollAreaOf(rows) : nullptr);
 }
 
-QWidget *ClientsListScreen::shownContent(bool searching)
+QWidget *ClientsListScreen::shownRows() const
 {
-    const auto state = _scope.read(paginatedClientsProvider);
-    if (state.hasError() && !state.hasValue()) {
-        _error->setOptions(
-            { .message = friendlyErrorMessage(state.error()), .onRetry = [this] { refresh(); } });
-        return _error;
-    }
-    if (!state.hasValue() || state.isLoading())
-        return _loader;
-    if (_clients.isEmpty())
-        return searching ? _noResults : _empty;
+    return _body && _area->content() == _body ? _body->rows() : nullptr;
+}
+
+QWidget *ClientsListScreen::buildNoResults()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *noResults = new EmptyState({ .icon = u"search_off"_s,
+        .title = texts::noResultsFound(l10n),
+        .message = texts::tryDifferentSearch(l10n) });
+    noResults->setObjectName(u"clientsListNoResults"_s);
+    // Pulled like the list it stands for.
+    auto *area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(noResults);
+    pullToRefresh(area);
+    return area;
+}
+
+QWidget *ClientsListScreen::buildBody()
+{
+    _body = new ListPageBody(u"clients"_s);
+    _loadingMore = nullptr;
     renderList();
-    return _listPage;
+    return _body;
 }
 
 void ClientsListScreen::renderList()
@@ -476,7 +433,7 @@ ClientsListScreen::ShownList ClientsListScreen::shownListNow() const
     filters.page = 0;
     return { .mode = _mode,
         .filters = std::move(filters),
-        .search = _panel->searchBox()->text(),
+        .search = _header->search()->searchBox()->text(),
         .selecting = _selection.selectionMode || !_selection.ids.isEmpty(),
         .narrow = AppBreakpoints::isMobile(this),
         .quickBooksConnected = quickBooksConnected(),
@@ -490,14 +447,15 @@ bool ClientsListScreen::extendList(const ShownList &wanted)
     const bool sameWay = _shown.mode == wanted.mode && _shown.search == wanted.search
         && !_shown.selecting && !wanted.selecting && _shown.narrow == wanted.narrow
         && _shown.quickBooksConnected == wanted.quickBooksConnected;
-    if (!_view || !sameWay || wanted.clients.size() < _shown.clients.size()
+    QWidget *rows = _body->rows();
+    if (!rows || !sameWay || wanted.clients.size() < _shown.clients.size()
         || !std::equal(_shown.clients.cbegin(), _shown.clients.cend(), wanted.clients.cbegin()))
         return false;
     if (wanted.clients.size() == _shown.clients.size())
         return true;
-    if (auto *table = qobject_cast<ClientsTableView *>(_view))
+    if (auto *table = qobject_cast<ClientsTableView *>(rows))
         table->setClients(wanted.clients);
-    else if (auto *grid = qobject_cast<ResponsiveCardGrid *>(_view))
+    else if (auto *grid = qobject_cast<ResponsiveCardGrid *>(rows))
         grid->setItemCount(int(wanted.clients.size()));
     return true;
 }
@@ -515,39 +473,30 @@ void ClientsListScreen::showLoadingMore()
     }
     _loadingMore = new AppLoader(20);
     _loadingMore->setObjectName(u"clientsLoadingMore"_s);
-    static_cast<QVBoxLayout *>(_list->layout())->insertWidget(1, _loadingMore);
+    // Under the rows, above the bulk bar.
+    static_cast<QVBoxLayout *>(_body->layout())->insertWidget(1, _loadingMore);
 }
 
 void ClientsListScreen::rebuildList(const ShownList &wanted)
 {
-    int scrolled = 0;
-    if (_list) {
-        // The place is kept in the same list only: a place in the table is no place among the
-        // cards, and another search or filter starts at the top.
-        if (_shown.mode == wanted.mode && _shown.filters == wanted.filters)
-            scrolled = scrollAreaOf(_view)->verticalScrollBar()->value();
-        _listLayout->removeWidget(_list);
-        // A click on the list may be what asked for this render: the old list goes afterwards,
-        // and the clients it showed with it, a list of thousands costing milliseconds to free.
-        connect(_list, &QObject::destroyed, [shown = _shown.clients] { Q_UNUSED(shown) });
-        _list->hide();
-        _list->deleteLater();
+    // The place is kept in the same list only: a place in the table is no place among the
+    // cards, and another search or filter starts at the top. A reload keeps it too.
+    const int scrolled
+        = _shown.mode == wanted.mode && _shown.filters == wanted.filters ? _scrolled : 0;
+    if (QWidget *old = _body->rows()) {
+        // The old rows go once control returns to the event loop, and the clients they showed
+        // with them, a list of thousands costing milliseconds to free.
+        connect(old, &QObject::destroyed, [shown = _shown.clients] { Q_UNUSED(shown) });
     }
-    auto *list = new QWidget;
-    auto *column = new QVBoxLayout(list);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    QWidget *view = _mode == ListViewMode::table ? buildTable() : buildCards();
-    column->addWidget(view, 1);
-    _view = view;
-    _loadingMore = nullptr;
-    if (_selection.selectionMode && !_selection.ids.isEmpty())
-        column->addWidget(buildBulkBar());
-    _list = list;
-    _listLayout->addWidget(_list);
-    QAbstractScrollArea *area = scrollAreaOf(view);
-    // The button floating over the old list moves to the new one before the old one goes.
-    _fabCorner->floatOver(area);
+    if (_loadingMore) {
+        _loadingMore->hide();
+        _loadingMore->deleteLater();
+        _loadingMore = nullptr;
+    }
+    _body->show(_mode == ListViewMode::table ? RowsShownAs::table : RowsShownAs::cards,
+        { .cards = [this] { return buildCards(); }, .table = [this] { return buildTable(); } },
+        _selection.selectionMode && !_selection.ids.isEmpty() ? buildBulkBar() : nullptr);
+    QAbstractScrollArea *area = scrollAreaOf(_body->rows());
     pullToRefresh(area);
     keepScrollAt(area->verticalScrollBar(), scrolled);
     followScroll(area->verticalScrollBar());
@@ -576,8 +525,9 @@ QWidget *ClientsListScreen::buildCards()
     options.itemCount = int(_clients.size());
     options.minCardWidth = kClientCardMinWidth;
     options.maxColumns = kClientCardMaxColumns;
-    options.padding = QMargins(16, 16, 16, kClientsListBottomRoom);
-    const ClientListCardArgs shared { .search = _panel->searchBox()->text(),
+    const int gap = ui::theme().spacing.lg;
+    options.padding = QMargins(gap, gap, gap, kClientsListBottomRoom);
+    const ClientListCardArgs shared { .search = _header->search()->searchBox()->text(),
         .selectionMode = _selection.selectionMode,
         .narrow = AppBreakpoints::isMobile(this),
         .quickBooksConnected = quickBooksConnected() };
@@ -627,7 +577,10 @@ QWidget *ClientsListScreen::buildTable()
         _selection.setChecked(id, checked);
         render();
     });
-    connect(table, &ClientsTableView::allChecked, this, &ClientsListScreen::setAllChecked);
+    connect(table, &ClientsTableView::allChecked, this, [this](bool checked) {
+        checkAllShown(_selection, clientIdsOf(_clients), checked);
+        render();
+    });
     return table;
 }
 
@@ -637,53 +590,24 @@ QWidget *ClientsListScreen::buildBulkBar()
     QList<BulkActionMenuItem> items { { u"add_box"_s, texts::newProject(l10n), u"new_project"_s } };
     if (_mayDelete)
         items.append({ u"delete"_s, texts::deleteSelected(l10n), u"delete"_s, true });
-    auto *menu = new BulkActionMenu(
-        texts::bulkActions(l10n), items, [this](const QString &value) { bulkAction(value); });
-    menu->setObjectName(u"clientsBulkMenu"_s);
-    auto *bar = new BulkActionBar(texts::itemsSelected(l10n, int(_selection.ids.size())), { menu });
-    bar->setObjectName(u"clientsBulkBar"_s);
-    return bar;
+    return selectionBulkBar(l10n, u"clients"_s, items, int(_selection.ids.size()),
+        [this](const QString &value) { bulkAction(value); });
 }
 
-void ClientsListScreen::toggleSearch()
+void ClientsListScreen::searchToggled(bool open)
 {
-    _panelOpen = !_panelOpen;
-    if (_panelOpen) {
+    if (open) {
         _options = state::watch(
             _scope, clientFilterOptionsProvider, this, [this](const auto &) { renderChips(); });
         render();
-        _panel->searchBox()->setFocus();
         return;
     }
     _options = {};
     // Hiding the search drops it with every filter; a pause still running would bring the
     // typed search back, so it is stopped too.
-    _panel->searchBox()->clear();
     _searchPause->stop();
     const auto notifier = _scope.notifier(paginatedClientsProvider);
     runForOwner(this, [notifier] { return notifier->clearFilters(true); });
-    render();
-}
-
-void ClientsListScreen::selectAllLoaded()
-{
-    const QStringList loaded = clientIdsOf(_clients);
-    if (_selection.coversShown(loaded))
-        _selection.deselectAll();
-    else
-        _selection.selectAll(loaded);
-    render();
-}
-
-void ClientsListScreen::setAllChecked(bool checked)
-{
-    for (const Client &client : _clients) {
-        if (checked && !_selection.contains(client.id))
-            _selection.ids.append(client.id);
-        if (!checked)
-            _selection.ids.removeAll(client.id);
-    }
-    _selection.selectionMode = checked;
     render();
 }
 

@@ -8,22 +8,23 @@
 #include "state/subscription.h"
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
 #include <memory>
 
-class AppLoader;
 class ClientCardNameLines;
 class ClockTimer;
-class ErrorState;
+class FilterChips;
+class FloatingPageButton;
+class HolderArea;
+class ListPageBody;
+class ListPageHeader;
 class QAbstractScrollArea;
 class QLabel;
 class RelatedSettingsMenuButton;
 class QScrollBar;
-class QStackedLayout;
-class QVBoxLayout;
-class SearchFilterPanel;
 struct ResponsiveCardKindHeights;
 
 namespace state {
@@ -32,9 +33,6 @@ using Scope = Container;
 } // namespace state
 
 namespace ui {
-class Button;
-class FloatingActionButton;
-class FloatingCorner;
 class IconButton;
 } // namespace ui
 
@@ -69,10 +67,15 @@ private:
     };
 
     QWidget *buildHeader();
-    QWidget *buildSearchPanel();
+    void buildSearch();
     void render();
     void renderHeader();
     void renderChips();
+    /// The rows the list shows now, or none while it shows something else.
+    [[nodiscard]] QWidget *shownRows() const;
+    QWidget *buildNoResults();
+    /// A body for the list, its rows built.
+    QWidget *buildBody();
     void renderList();
     [[nodiscard]] ShownList shownListNow() const;
     bool extendList(const ShownList &wanted);
@@ -84,11 +87,8 @@ private:
     void followScroll(QScrollBar *bar);
     /// A pull down at the top of `area` loads the list again.
     void pullToRefresh(QAbstractScrollArea *area);
-    QWidget *shownContent(bool searching);
 
-    void toggleSearch();
-    void selectAllLoaded();
-    void setAllChecked(bool checked);
+    void searchToggled(bool open);
     void refresh();
     void openClient(const Client &client);
     void createClient();
@@ -105,39 +105,28 @@ private:
     QList<Client> _clients;
     bool _mayCreate = false;
     bool _mayDelete = false;
-    bool _panelOpen = false;
     ListViewMode _mode = ListViewMode::table;
     ProjectSelection _selection;
 
-    QList<QWidget *> _plainActions;
+    ListPageHeader *_header = nullptr;
     QLabel *_total = nullptr;
     ui::IconButton *_viewMode = nullptr;
-    ui::IconButton *_searchToggle = nullptr;
     ui::IconButton *_refresh = nullptr;
     RelatedSettingsMenuButton *_related = nullptr;
-    ui::Button *_selectAll = nullptr;
-    ui::IconButton *_closeSelection = nullptr;
-    SearchFilterPanel *_panel = nullptr;
-    QWidget *_chips = nullptr;
+    FilterChips *_chips = nullptr;
     /// What the filter chips were built for.
     QStringList _chipsShown;
     ClockTimer *_searchPause = nullptr;
-    QStackedLayout *_content = nullptr;
-    AppLoader *_loader = nullptr;
-    ErrorState *_error = nullptr;
-    QWidget *_empty = nullptr;
-    QWidget *_noResults = nullptr;
-    QWidget *_listPage = nullptr;
-    QVBoxLayout *_listLayout = nullptr;
-    QWidget *_list = nullptr;
-    QWidget *_view = nullptr;
-    QWidget *_loadingMore = nullptr;
+    HolderArea *_area = nullptr;
+    QPointer<ListPageBody> _body;
+    QPointer<QWidget> _loadingMore;
+    /// How far the rows were scrolled when last shown.
+    int _scrolled = 0;
     ShownList _shown;
     /// What the cards were measured to take, kept for the cards of the next search.
     std::shared_ptr<ClientCardNameLines> _nameLines;
     std::shared_ptr<ResponsiveCardKindHeights> _cardHeights;
-    ui::FloatingActionButton *_fab = nullptr;
-    ui::FloatingCorner *_fabCorner = nullptr;
+    FloatingPageButton *_fab = nullptr;
     state::Subscription _watch;
     state::Subscription _options;
     state::Subscription _connection;
