@@ -256,7 +256,8 @@ protected:
             QTest::mouseClick(
                 dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
         });
-        QWidget *menu = find<QWidget>(u"quotesBulkMenu"_s);
+        // The shown bar's menu: rows shown before wait hidden for their deletion, their bar too.
+        QWidget *menu = firstShown<QWidget>(u"quotesBulkMenu"_s);
         ASSERT_TRUE(menu);
         QWidget *chip = menu->findChild<ui::Chip *>();
         ASSERT_TRUE(chip);
