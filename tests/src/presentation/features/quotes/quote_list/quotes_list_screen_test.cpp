@@ -556,6 +556,23 @@ TEST_F(QuotesListScreenTest, TheDeleteKeyOnACardAsksBeforeDeleting)
     }
 }
 
+// A reload keeps the quotes shown, and a change of the view mode meanwhile shows them in the
+// other view at once, not once the reload is over.
+TEST_F(QuotesListScreenTest, TheViewModeChangesWhileAReloadRuns)
+{
+    const QList<Quote> quotes { listQuote(
+        u"1"_s, u"p1"_s, QuoteStatus::Draft, u"2025-03-05T10:00:00Z"_s) };
+    setQuotes(quotes);
+    open();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return find<VirtualTable>(u"quotesTable"_s); }));
+    source->script("getQuotes", { answer(QuoteList { quotes, false }, 1000) });
+    container.invalidate(quotesProvider);
+    ASSERT_TRUE(container.read(quotesProvider).isLoading());
+    useCards();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return find<QWidget>(u"quoteGroup_p1"_s); }));
+    EXPECT_TRUE(container.read(quotesProvider).isLoading());
+}
+
 // A listing cut short by the backend says so, with the number read; a whole one says nothing.
 TEST_F(QuotesListScreenTest, AListCutShortSaysHowManyQuotesItHolds)
 {
