@@ -1,7 +1,6 @@
 #include "presentation/features/quotes/quote_form/quote_form_screen.h"
 
-#include "core/errors/error_messages.h"
-#include "core/navigation/router_of.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/shortcuts/form_shortcuts_wrapper.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/app_currency.h"
@@ -40,12 +39,12 @@
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/team/team_member_selector_field.h"
 #include "presentation/common/widgets/cards/divider_section_header.h"
-#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
 #include "presentation/common/widgets/fields/picker_opening_field.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
 #include "presentation/common/widgets/form_title_bar.h"
+#include "presentation/common/widgets/page/form_page.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/quotes/quote_form/catalog_quote_hint.h"
 #include "presentation/features/quotes/quote_form/quote_area_chips.h"
@@ -63,7 +62,7 @@
 #include "presentation/features/quotes/quote_form/with_room.h"
 #include "presentation/features/quotes/quote_list/quotes_notifier.h"
 
-#include "router/router.h"
+#include "ui/box_layouts.h"
 #include "ui/button.h"
 #include "ui/card.h"
 #include "ui/circular_progress.h"
@@ -85,8 +84,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kFormWidth = 1100;
-constexpr int kFormPageMargin = 16;
-constexpr int kFormCardGap = 16;
 constexpr int kMostNameCharacters = 255;
 
 std::optional<UserSettings> heldSettings(state::Scope &scope)
@@ -144,29 +141,29 @@ QuoteFormScreen::QuoteFormScreen(state::Scope &scope, std::optional<QString> pro
 void QuoteFormScreen::buildPage()
 {
     const AppLocalizations l10n = pageTexts(this);
+    const ui::Theme &theme = ui::theme();
+    // The save flow comes first: the fields built below report their edits to it.
+    auto *bar = new SaveButtonBar([this] { submit(); }, false, texts::save(l10n));
+    bar->setObjectName(u"quoteFormSaveBar"_s);
+    bar->button()->setObjectName(u"quoteFormSave"_s);
+    _flow = new FormSaveFlow(*this, *bar, [this] { return maySave(); });
+
     auto *content = new QWidget;
     content->setObjectName(u"quoteFormContent"_s);
     content->setMaximumWidth(kFormWidth);
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(kFormCardGap);
-    column->addWidget(card(buildPartiesCard()));
-    column->addWidget(card(buildLinesCard()));
-    column->addWidget(card(buildOptionalItemsCard()));
-    column->addWidget(buildDiscountCard());
-    column->addWidget(buildTotalsCard());
-    column->addWidget(buildTermsCard());
+    QVBoxLayout *column = ui::column(content, theme.spacing.lg,
+        { card(buildPartiesCard()), card(buildLinesCard()), card(buildOptionalItemsCard()),
+            buildDiscountCard(), buildTotalsCard(), buildTermsCard() });
     if (isEditing())
         column->addWidget(card(buildStatusCard()));
     column->addWidget(card(buildNotesCard()));
-    column->addSpacing(32);
+    column->addSpacing(theme.spacing.xxl);
     column->addStretch();
 
-    // 16 around the cards, more at the sides once the page is wider than the form.
+    // The page's room around the cards, more at the sides once the page is wider than the form.
     auto *centred = new QWidget;
-    auto *row = new QHBoxLayout(centred);
-    row->setContentsMargins(kFormPageMargin, kFormPageMargin, kFormPageMargin, kFormPageMargin);
-    row->setSpacing(0);
+    QHBoxLayout *row = ui::row(
+        centred, 0, {}, { theme.spacing.lg, theme.spacing.lg, theme.spacing.lg, theme.spacing.lg });
     row->addStretch();
     row->addWidget(content, 1);
     row->addStretch();
@@ -176,24 +173,14 @@ void QuoteFormScreen::buildPage()
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(centred);
 
-    auto *bar = new SaveButtonBar([this] { submit(); }, false, texts::save(l10n));
-    bar->setObjectName(u"quoteFormSaveBar"_s);
-    _saveBar = bar;
-    _save = bar->button();
-    _save->setObjectName(u"quoteFormSave"_s);
-
     auto *page = new QWidget;
-    auto *pageColumn = new QVBoxLayout(page);
-    pageColumn->setContentsMargins(0, 0, 0, 0);
-    pageColumn->setSpacing(0);
-    pageColumn->addWidget(formTitleBar(
-        isEditing() ? texts::editQuote(l10n) : texts::newQuote(l10n), u"quoteFormTitle"_s));
+    QVBoxLayout *pageColumn = ui::column(page, 0,
+        { formTitleBar(
+            isEditing() ? texts::editQuote(l10n) : texts::newQuote(l10n), u"quoteFormTitle"_s) });
     pageColumn->addWidget(scroll, 1);
     _totalsBar = new QuoteTotalsBar(texts::total(l10n), bar);
     pageColumn->addWidget(_totalsBar);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new FormShortcutsWrapper(page, { .onSave = [this] { submit(); } }));
+    ui::column(this, 0, { new FormShortcutsWrapper(page, { .onSave = [this] { submit(); } }) });
     rebuildLines();
     refreshTotals();
 }
@@ -206,7 +193,7 @@ QWidget *QuoteFormScreen::buildPartiesCard()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(new DividerSectionHeader(texts::quoteDetails(l10n)));
-    layout->addSpacing(8);
+    layout->addSpacing(ui::theme().spacing.sm);
     ProjectSelectorField::Args projectArgs;
     projectArgs.projectId = _state.projectId;
     projectArgs.onChanged = [this](const std::optional<Project> &project) {
@@ -215,7 +202,7 @@ QWidget *QuoteFormScreen::buildPartiesCard()
     _project = new ProjectSelectorField(_scope, l10n, projectArgs);
     _project->setObjectName(u"quoteFormProject"_s);
     layout->addWidget(new QuoteTwoUp(buildClientField(), _project));
-    layout->addSpacing(16);
+    layout->addSpacing(ui::theme().spacing.lg);
     _name = AppFormField::name(
         texts::quoteName(l10n), [] { return QString(); }, [](const QString &) { return QString(); },
         {});
@@ -226,14 +213,14 @@ QWidget *QuoteFormScreen::buildPartiesCard()
     _name->setText(_state.nameText);
     connect(_name, &ui::TextField::textChanged, this, [this](const QString &text) {
         _state.nameText = text;
-        _dirty = true;
+        _flow->markChanged();
     });
     layout->addWidget(_name);
     layout->addWidget(buildBillTo());
-    layout->addSpacing(16);
+    layout->addSpacing(ui::theme().spacing.lg);
     if (const std::optional<QString> companyId = _scope.read(currentCompanyIdProvider)) {
         layout->addWidget(buildTeamPair(*companyId));
-        layout->addSpacing(16);
+        layout->addSpacing(ui::theme().spacing.lg);
     }
     layout->addWidget(buildValidUntilField());
     return box;
@@ -287,7 +274,7 @@ void QuoteFormScreen::chooseClient(const std::optional<Client> &client)
 {
     _state.clientId = client ? std::optional(client->id) : std::nullopt;
     _state.clientName = client ? std::optional(client->name) : std::nullopt;
-    _dirty = true;
+    _flow->markChanged();
     _clientError->hide();
 }
 
@@ -319,7 +306,7 @@ QWidget *QuoteFormScreen::buildBillTo()
 {
     _billTo = new BillToSelectorField(pageTexts(this), { .visible = false });
     _billTo->setObjectName(u"quoteFormBillTo"_s);
-    _billToBox = withRoom(_billTo, 16, 0);
+    _billToBox = withRoom(_billTo, ui::theme().spacing.lg, 0);
     refreshBillTo();
     return _billToBox;
 }
@@ -334,7 +321,7 @@ void QuoteFormScreen::refreshBillTo()
     args.inCard = true;
     args.onChanged = [this](const QString &type) {
         _state.billToType = type;
-        _dirty = true;
+        _flow->markChanged();
         refreshBillTo();
         if (type != u"account"_s || !_state.billToAccountId.value_or(QString()).isEmpty()
             || !_state.projectId)
@@ -361,7 +348,7 @@ QWidget *QuoteFormScreen::buildTeamPair(const QString &companyId)
         args.label = label;
         args.onChanged = [this, field](const std::optional<QString> &userId) {
             _state.*field = userId;
-            _dirty = true;
+            _flow->markChanged();
         };
         auto *selector = new TeamMemberSelectorField(_scope, l10n, std::move(args));
         selector->setObjectName(name);
@@ -415,7 +402,7 @@ void QuoteFormScreen::pickValidUntil()
             return;
         _state.validUntil = DateTime::fromMicrosecondsSinceEpoch(
             QDateTime(picker->selectedDate(), QTime(0, 0)).toMSecsSinceEpoch() * 1000, false);
-        _dirty = true;
+        _flow->markChanged();
         showValidUntil();
     });
     picker->open();
@@ -428,7 +415,7 @@ QWidget *QuoteFormScreen::buildStatusCard()
     auto *box = new QWidget;
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(ui::theme().spacing.sm);
     auto *title = new QLabel(texts::status(l10n));
     title->setFont(ui::theme().font(ui::theme().text.titleMedium.withWeight(600)));
     column->addWidget(title);
@@ -443,7 +430,7 @@ QWidget *QuoteFormScreen::buildStatusCard()
     }
     connect(status, &ui::Dropdown::currentIndexChanged, this, [this, status](int) {
         _state.status = QuoteStatus(status->currentValue().toInt());
-        _dirty = true;
+        _flow->markChanged();
     });
     column->addWidget(status);
     return box;
@@ -460,7 +447,7 @@ QWidget *QuoteFormScreen::buildNotesCard()
     notes->setText(_state.notesText);
     connect(notes, &ui::TextArea::textChanged, this, [this](const QString &text) {
         _state.notesText = text;
-        _dirty = true;
+        _flow->markChanged();
     });
     return notes;
 }
@@ -481,7 +468,7 @@ QWidget *QuoteFormScreen::buildLinesCard()
     _projectLoading->setDiameter(20);
     _projectLoading->setStrokeWidth(2);
     _projectLoading->hide();
-    heading->addSpacing(12);
+    heading->addSpacing(ui::theme().spacing.md);
     heading->addWidget(_projectLoading);
     heading->addStretch(1);
     if (_quote) {
@@ -492,7 +479,7 @@ QWidget *QuoteFormScreen::buildLinesCard()
             runForOwner(this, [this] { return exportQuotePdf(this, _scope, _quote->id); });
         });
         heading->addWidget(exportPdf);
-        heading->addSpacing(8);
+        heading->addSpacing(ui::theme().spacing.sm);
     }
     auto *add = new ui::Button(texts::addItem(l10n), ui::Button::Variant::Text);
     add->setObjectName(u"quoteFormAddLine"_s);
@@ -508,11 +495,11 @@ QWidget *QuoteFormScreen::buildLinesCard()
         layout->addWidget(new CatalogQuoteHint([this] { return _state.projectId; }, box));
     _areaChips = new QuoteAreaChips([this]() -> QuoteEditorState & { return _state; },
         [this] {
-            _dirty = true;
+            _flow->markChanged();
             rebuildLines();
         });
     layout->addWidget(_areaChips);
-    layout->addSpacing(12);
+    layout->addSpacing(ui::theme().spacing.md);
     _linesLayout = new QVBoxLayout;
     _linesLayout->setSpacing(ui::theme().spacing.lg);
     layout->addLayout(_linesLayout);
@@ -525,15 +512,15 @@ QWidget *QuoteFormScreen::buildOptionalItemsCard()
     args.items = [this]() -> QList<OptionalItemDraft> & { return _state.optionalItems; };
     args.onAdd = [this] {
         _state.optionalItems.append(OptionalItemDraft::make());
-        _dirty = true;
+        _flow->markChanged();
         _optionalItems->refresh();
     };
     args.onRemove = [this](int index) {
         _state.optionalItems.removeAt(index);
-        _dirty = true;
+        _flow->markChanged();
         _optionalItems->refresh();
     };
-    args.onChanged = [this] { _dirty = true; };
+    args.onChanged = [this] { _flow->markChanged(); };
     args.currencySymbol = AppCurrency::fromCode(_state.currency).symbol();
     _optionalItems = new QuoteOptionalItemsCard(std::move(args), this);
     return _optionalItems;
@@ -545,7 +532,7 @@ QWidget *QuoteFormScreen::buildTermsCard()
     args.state = [this]() -> QuoteEditorState & { return _state; };
     args.money = [this](double amount) { return moneyText(amount); };
     args.showMoney = [this] { return _scope.read(financialVisibilityProvider); };
-    args.onEdited = [this] { _dirty = true; };
+    args.onEdited = [this] { _flow->markChanged(); };
     args.onDepositChanged = [this] { lineChanged(); };
     _termsCard = new QuoteFormTermsCard(pageTexts(this), std::move(args));
     return _termsCard;
@@ -564,7 +551,7 @@ QWidget *QuoteFormScreen::buildTotalsCard()
     QuoteFormTotalsCard::Args args;
     args.state = [this]() -> QuoteEditorState & { return _state; };
     args.onTaxRateChanged = [this] {
-        _dirty = true;
+        _flow->markChanged();
         refreshTotals();
     };
     args.onInstallationToggled = [this] {
@@ -610,7 +597,7 @@ void QuoteFormScreen::rebuildLines()
         args.areas = areas;
         args.onAreaChosen = [this, i](const std::optional<QString> &area) {
             _state.lineItems[i].areaName = area;
-            _dirty = true;
+            _flow->markChanged();
             rebuildLines();
         };
         auto *row = new QuoteLineRow(l10n, int(i), std::move(args));
@@ -622,7 +609,7 @@ void QuoteFormScreen::rebuildLines()
 
 void QuoteFormScreen::lineChanged()
 {
-    _dirty = true;
+    _flow->markChanged();
     _state.fillMissingTaxRates();
     for (QuoteLineRow *row : std::as_const(_rows))
         row->refreshTax();
@@ -658,7 +645,7 @@ QString QuoteFormScreen::moneyText(double amount) const
 
 void QuoteFormScreen::onProjectChanged(const std::optional<QString> &projectId)
 {
-    _dirty = true;
+    _flow->markChanged();
     const bool load = changeProject(_state, projectId);
     refreshClientField();
     refreshBillTo();
@@ -829,18 +816,15 @@ QCoro::Task<> QuoteFormScreen::loadCompanyTaxes()
     }
 }
 
+bool QuoteFormScreen::hasUnsavedChanges() const
+{
+    return _flow->hasChanges();
+}
+
 bool QuoteFormScreen::mayClose()
 {
-    if (!hasUnsavedChanges())
-        return true;
     const AppLocalizations l10n = pageTexts(this);
-    ConfirmationDialogOptions options;
-    options.confirmLabel = texts::discardChanges(l10n);
-    options.cancelLabel = texts::keepEditing(l10n);
-    options.type = ConfirmationDialogType::warning;
-    return ConfirmationDialog::show(this, texts::unsavedQuoteChangesTitle(l10n),
-               texts::unsavedQuoteChanges(l10n), options)
-        == true;
+    return _flow->mayLeave(texts::unsavedQuoteChangesTitle(l10n), texts::unsavedQuoteChanges(l10n));
 }
 
 bool QuoteFormScreen::validate()
@@ -854,19 +838,22 @@ bool QuoteFormScreen::validate()
     return valid && !clientMissing && termsValid;
 }
 
+bool QuoteFormScreen::maySave()
+{
+    if (!validate())
+        return false;
+    if (!canSaveQuote(_state)) {
+        SnackBarHelper::showWarning(this, texts::pleaseSelectClientOrProject(pageTexts(this)));
+        return false;
+    }
+    return true;
+}
+
 void QuoteFormScreen::submit()
 {
-    if (_submitting)
+    if (!_flow->begin())
         return;
     const AppLocalizations l10n = pageTexts(this);
-    if (!validate())
-        return;
-    if (!canSaveQuote(_state)) {
-        SnackBarHelper::showWarning(this, texts::pleaseSelectClientOrProject(l10n));
-        return;
-    }
-    _submitting = true;
-    _saveBar->setSaving(true);
     const auto quotes = _scope.notifier(quotesProvider);
     std::function<QCoro::Task<QString>()> save;
     if (_quote) {
@@ -884,15 +871,10 @@ void QuoteFormScreen::submit()
     runAction<QString>(
         this, std::move(save),
         [this, l10n, edited = _quote.has_value()](QString savedId) {
-            _saved = true;
             SnackBarHelper::showSuccess(
                 window(), edited ? texts::quoteUpdated(l10n) : texts::quoteCreated(l10n));
-            if (router::Router *router = routerOf(this); router && router->canPop())
-                router->pop(savedId);
+            _flow->saved(savedId, locationOf(routeids::quotes));
         },
-        [this](const std::exception_ptr &) {
-            // The form keeps what was typed, for another try.
-            _submitting = false;
-            _saveBar->setSaving(false);
-        });
+        // The form keeps what was typed, for another try.
+        [this](const std::exception_ptr &) { _flow->refused(); });
 }

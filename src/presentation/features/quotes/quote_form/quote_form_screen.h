@@ -16,6 +16,7 @@ class AppFormField;
 class BillToSelectorField;
 class ClientSelectorField;
 struct Client;
+class FormSaveFlow;
 class PickerOpeningField;
 class ProjectSelectorField;
 class QLabel;
@@ -27,9 +28,7 @@ class QuoteTotalsBar;
 class QuoteFormTotalsCard;
 class QVBoxLayout;
 class QuoteLineRow;
-class SaveButtonBar;
 namespace ui {
-class Button;
 class CircularProgress;
 class TextField;
 } // namespace ui
@@ -46,7 +45,7 @@ public:
     [[nodiscard]] bool isEditing() const { return _quote.has_value(); }
     [[nodiscard]] const QuoteEditorState &editorState() const { return _state; }
     /// Changes made since the screen opened or last saved.
-    [[nodiscard]] bool hasUnsavedChanges() const { return _dirty && !_saved; }
+    [[nodiscard]] bool hasUnsavedChanges() const;
     /// True without edits not saved; else true only when the user chooses to drop them.
     bool mayClose() override;
 
@@ -84,13 +83,13 @@ private:
     QCoro::Task<> loadCompanyTaxes();
     void submit();
     bool validate();
+    /// The checks of a save: every field's, then that a client or a project is chosen.
+    bool maySave();
 
     state::Scope &_scope;
     std::optional<Quote> _quote;
     QuoteEditorState _state;
-    bool _submitting = false;
-    bool _dirty = false;
-    bool _saved = false;
+    FormSaveFlow *_flow = nullptr;
 
     ProjectSelectorField *_project = nullptr;
     ClientSelectorField *_client = nullptr;
@@ -109,6 +108,4 @@ private:
     QuoteDiscountCard *_discountCard = nullptr;
     QuoteFormTotalsCard *_totalsCard = nullptr;
     QuoteTotalsBar *_totalsBar = nullptr;
-    SaveButtonBar *_saveBar = nullptr;
-    ui::Button *_save = nullptr;
 };

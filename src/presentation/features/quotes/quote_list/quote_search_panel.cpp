@@ -12,7 +12,9 @@
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
 #include "presentation/common/widgets/fields/numeric_input_formatter.h"
 #include "presentation/common/widgets/fields/search_filter_panel.h"
+#include "presentation/common/widgets/page/list_page_header.h"
 
+#include "ui/box_layouts.h"
 #include "ui/chip.h"
 #include "ui/text_field.h"
 
@@ -54,7 +56,8 @@ ui::TextField *amountField(const QString &label, const QString &name)
 
 } // namespace
 
-QuoteSearchPanel::QuoteSearchPanel(const AppLocalizations &l10n, QWidget *parent)
+QuoteSearchPanel::QuoteSearchPanel(
+    const AppLocalizations &l10n, ListPageHeader &header, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"quoteSearchPanel"_s);
@@ -63,10 +66,8 @@ QuoteSearchPanel::QuoteSearchPanel(const AppLocalizations &l10n, QWidget *parent
     options.filters = buildChips(l10n);
     options.extraFilters = buildRanges(l10n);
     options.autofocus = true;
-    _panel = new SearchFilterPanel(l10n, std::move(options), this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(_panel);
+    _panel = header.addSearch(l10n, texts::search(l10n), std::move(options));
+    ui::column(this, 0, { _panel });
     connect(_panel, &SearchFilterPanel::changed, this,
         [this](const QString &text) { request(withSearch(_filter, text)); });
     setFilter(_filter);

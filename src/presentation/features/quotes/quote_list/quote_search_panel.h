@@ -9,6 +9,7 @@
 
 class AppLocalizations;
 class DateRangeField;
+class ListPageHeader;
 class SearchFilterPanel;
 namespace ui {
 class Chip;
@@ -16,13 +17,15 @@ class TextField;
 } // namespace ui
 
 /// The quotes list's search with its chips (status, orders, expiry, sort and direction, "Clear
-/// all"), the creation date range and the amount range. The list owns the filter: the panel
-/// shows the one it is given and asks for the next with `filterRequested`. Its text fields only
-/// feed the filter and are never filled from it.
+/// all"), the creation date range and the amount range, in the search that the list's header
+/// opens and closes. The list owns the filter: the panel shows the one it is given and asks for
+/// the next with `filterRequested`. Its text fields only feed the filter and are never filled
+/// from it.
 class QuoteSearchPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit QuoteSearchPanel(const AppLocalizations &l10n, QWidget *parent = nullptr);
+    QuoteSearchPanel(
+        const AppLocalizations &l10n, ListPageHeader &header, QWidget *parent = nullptr);
 
     /// Shows the filter on the chips and the date range.
     void setFilter(const QuotesFilter &filter);

@@ -1,6 +1,5 @@
 #include "presentation/features/quotes/quote_list/quotes_list_screen.h"
 
-#include "core/errors/error_messages.h"
 #include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/shortcuts/list_shortcuts_wrapper.h"
@@ -23,9 +22,10 @@
 #include "presentation/common/settings/screen_view_preferences_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/labeled_icon_action.h"
-#include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/page/holder_area.h"
+#include "presentation/common/widgets/page/list_page_body.h"
+#include "presentation/common/widgets/page/list_page_header.h"
 #include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/tables/bulk_action_bar.h"
 #include "presentation/common/widgets/tables/bulk_action_menu.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
@@ -39,6 +39,7 @@
 
 #include "state/container.h"
 #include "state/widgets.h"
+#include "ui/box_layouts.h"
 #include "ui/button.h"
 #include "ui/chip.h"
 #include "ui/icon_button.h"
@@ -46,11 +47,9 @@
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStackedLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -58,14 +57,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kQuotesLoaderSize = 40;
-
 /// The scroll bar of the list as shown: the table's, or the cards' own.
 QScrollBar *quotesListScrollBar(QWidget *list)
 {
     if (auto *table = list->findChild<VirtualTable *>())
         return table->body()->verticalScrollBar();
-    if (auto *cards = qobject_cast<QScrollArea *>(list))
+    if (auto *cards = list->findChild<QuoteProjectGroupList *>())
         return cards->verticalScrollBar();
     return nullptr;
 }
@@ -93,49 +90,28 @@ QuotesListScreen::QuotesListScreen(state::Scope &scope, QuotesListContext contex
     : QWidget(parent)
     , _scope(scope)
     , _context(std::move(context))
+    , _area(new HolderArea(u"quotesList"_s))
 {
     setObjectName(u"quotesListScreen"_s);
-    const AppLocalizations l10n = pageTexts(parent);
+    const ui::Theme &theme = ui::theme();
     auto *page = new QWidget;
-    auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(buildHeader());
+    QVBoxLayout *column = ui::column(page, 0, { buildHeader() });
     if (_context.clientName || _context.projectTitle)
         column->addWidget(buildContextChips());
-    _panel = new QuoteSearchPanel(l10n);
-    connect(_panel, &QuoteSearchPanel::filterRequested, this, &QuotesListScreen::applyFilter);
     column->addWidget(_panel);
     _truncated = new ui::InlineMessage;
     _truncated->setObjectName(u"quotesTruncated"_s);
     _truncated->hide();
-    auto *notice = new QHBoxLayout;
-    notice->setContentsMargins(16, 8, 16, 0);
-    notice->addWidget(_truncated);
-    column->addLayout(notice);
-
-    _content = new QStackedLayout;
-    _loader = new AppLoader(kQuotesLoaderSize);
-    _error = new ErrorState({});
-    _error->setObjectName(u"quotesListError"_s);
-    _content->addWidget(_loader);
-    _content->addWidget(_error);
-    _content->addWidget(buildEmpty());
-    _listPage = new QWidget;
-    _listLayout = new QVBoxLayout(_listPage);
-    _listLayout->setContentsMargins(0, 0, 0, 0);
-    _listLayout->setSpacing(0);
-    _content->addWidget(_listPage);
-    column->addLayout(_content, 1);
+    column->addLayout(ui::row(
+        nullptr, 0, { _truncated }, { theme.spacing.lg, theme.spacing.sm, theme.spacing.lg, 0 }));
+    column->addWidget(_area, 1);
 
     auto *shortcuts = new ListShortcutsWrapper(page,
         { .onNewItem = [this] { createQuote(); },
             .onSearch = {},
             .onFilters = {},
             .onRefresh = [this] { reload(); } });
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(shortcuts);
+    ui::column(this, 0, { shortcuts });
 
     _modeWatch = watchListMode(scope, this, ListViewScreen::quotes, [this](ListViewMode mode) {
         _mode = mode;
@@ -157,13 +133,12 @@ QuotesListScreen::~QuotesListScreen() = default;
 QWidget *QuotesListScreen::buildHeader()
 {
     const AppLocalizations l10n = pageTexts(parentWidget());
-    auto *header = new QWidget;
-    header->setObjectName(u"quotesHeader"_s);
-    auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(16, 8, 8, 8);
-    _title = new QLabel(texts::quotes(l10n));
-    _title->setFont(ui::theme().font(ui::theme().text.titleLarge));
-    row->addWidget(_title, 1);
+    _header = new ListPageHeader(u"quotes"_s, texts::quotes(l10n));
+    // The search is open from the start, its toggle first among the header's actions.
+    _panel = new QuoteSearchPanel(l10n, *_header);
+    connect(_panel, &QuoteSearchPanel::filterRequested, this, &QuotesListScreen::applyFilter);
+    _header->setSearchOpen(true);
+    connect(_header, &ListPageHeader::searchToggled, this, &QuotesListScreen::searchToggled);
 
     _selectAll = new ui::Button(texts::selectAll(l10n), ui::Button::Variant::Text);
     _selectAll->setObjectName(u"quotesSelectAllAction"_s);
@@ -175,43 +150,35 @@ QWidget *QuotesListScreen::buildHeader()
             _selection.selectAll(all);
         render();
     });
-    _closeSelection = new ui::IconButton(u"close"_s);
-    _closeSelection->setObjectName(u"quotesCloseSelection"_s);
-    _closeSelection->setToolTip(texts::close(l10n));
-    connect(_closeSelection, &ui::IconButton::clicked, this, [this] {
+    _header->addSelectionWidget(_selectAll);
+    auto *closeSelection = new ui::IconButton(u"close"_s);
+    closeSelection->setObjectName(u"quotesCloseSelection"_s);
+    closeSelection->setToolTip(texts::close(l10n));
+    connect(closeSelection, &ui::IconButton::clicked, this, [this] {
         _selection.close();
         render();
     });
-    _searchOff = new ui::IconButton(u"search_off"_s);
-    _searchOff->setObjectName(u"quotesSearchOff"_s);
-    _searchOff->setToolTip(texts::search(l10n));
-    connect(_searchOff, &ui::IconButton::clicked, this, [this] { showSearchPanel(false); });
-    _searchOn = new ui::IconButton(u"search"_s);
-    _searchOn->setObjectName(u"quotesSearchOn"_s);
-    _searchOn->setToolTip(texts::search(l10n));
-    connect(_searchOn, &ui::IconButton::clicked, this, [this] { showSearchPanel(true); });
+    _header->addSelectionWidget(closeSelection);
+
+    // The view mode, the trash and the related settings make room for the open search.
     _viewMode = new ui::IconButton(u"grid_view"_s);
     _viewMode->setObjectName(u"quotesViewMode"_s);
     connect(_viewMode, &ui::IconButton::clicked, this, [this] {
         _scope.notifier(screenViewPreferencesProvider)
             ->toggleListMode(ListViewScreen::quotes, _mode);
     });
+    _header->addWidget(_viewMode);
     _trash = new LabeledIconAction(u"delete"_s, texts::viewTrash(l10n),
         [this] { pushLocation(this, locationOf(routeids::trash) + u"?tab=quotes"_s); });
     _trash->setObjectName(u"quotesViewTrash"_s);
-    _add = new ui::IconButton(u"add"_s);
-    _add->setObjectName(u"quotesAdd"_s);
-    _add->setToolTip(texts::newQuote(l10n));
-    connect(_add, &ui::IconButton::clicked, this, &QuotesListScreen::createQuote);
+    _header->addWidget(_trash);
+    ui::IconButton *add = _header->addAction(u"add"_s, u"quotesAdd"_s, texts::newQuote(l10n));
+    connect(add, &ui::IconButton::clicked, this, &QuotesListScreen::createQuote);
     // The menu hides itself from users who may open none of its settings; the holder follows the
     // header's state.
     _related = new QWidget;
-    auto *relatedRow = new QHBoxLayout(_related);
-    relatedRow->setContentsMargins(0, 0, 0, 0);
-    relatedRow->addWidget(new RelatedSettingsMenuButton(_scope, RelatedSettingsScreen::quotes));
-    for (QWidget *action : QList<QWidget *> { _selectAll, _closeSelection, _searchOff, _searchOn,
-             _viewMode, _trash, _add, _related })
-        row->addWidget(action);
+    ui::row(_related, 0, { new RelatedSettingsMenuButton(_scope, RelatedSettingsScreen::quotes) });
+    _header->addWidget(_related);
     if (_context.projectId) {
         auto *versions = new ui::IconButton(u"compare"_s);
         versions->setObjectName(u"quotesVersions"_s);
@@ -220,16 +187,17 @@ QWidget *QuotesListScreen::buildHeader()
             pushLocation(this,
                 locationOf(routeids::projectQuoteVersions, { { u"id", *_context.projectId } }));
         });
-        row->addWidget(versions);
+        _header->addWidget(versions);
     }
-    return header;
+    return _header;
 }
 
 QWidget *QuotesListScreen::buildContextChips()
 {
+    const ui::Theme &theme = ui::theme();
     auto *strip = new QWidget;
-    auto *row = new QHBoxLayout(strip);
-    row->setContentsMargins(16, 0, 16, 0);
+    QHBoxLayout *row
+        = ui::row(strip, theme.spacing.sm, {}, { theme.spacing.lg, 0, theme.spacing.lg, 0 });
     if (_context.clientName)
         row->addWidget(contextChip(u"person"_s, *_context.clientName));
     if (_context.projectTitle)
@@ -243,15 +211,6 @@ QWidget *QuotesListScreen::buildContextChips()
     scroll->setWidget(strip);
     scroll->setFixedHeight(strip->sizeHint().height() + 4);
     return scroll;
-}
-
-QWidget *QuotesListScreen::buildEmpty()
-{
-    _emptyPage = new QWidget;
-    _emptyPage->setObjectName(u"quotesListEmpty"_s);
-    _emptyLayout = new QVBoxLayout(_emptyPage);
-    _emptyLayout->setContentsMargins(0, 0, 0, 0);
-    return _emptyPage;
 }
 
 bool QuotesListScreen::mayEditQuotes() const
@@ -284,18 +243,17 @@ void QuotesListScreen::reload()
     _scope.invalidate(quotesProvider);
 }
 
-void QuotesListScreen::showSearchPanel(bool shown)
+void QuotesListScreen::searchToggled(bool open)
 {
-    _panelShown = shown;
-    if (!shown && _filter.search) {
+    if (!open) {
         _panel->clearInputs();
-        QuotesFilter next = _filter;
-        next.search.reset();
-        applyFilter(next);
-        return;
+        if (_filter.search) {
+            QuotesFilter next = _filter;
+            next.search.reset();
+            applyFilter(next);
+            return;
+        }
     }
-    if (!shown)
-        _panel->clearInputs();
     render();
 }
 
@@ -303,20 +261,35 @@ void QuotesListScreen::renderHeader(bool loadedAll)
 {
     const AppLocalizations l10n = pageTexts(this);
     const bool selecting = _selection.selectionMode;
-    _selectAll->setVisible(selecting);
-    _closeSelection->setVisible(selecting);
+    _header->setSelecting(selecting);
     if (selecting)
         _selectAll->setText(loadedAll ? texts::deselectAll(l10n) : texts::selectAll(l10n));
-    _searchOff->setVisible(!selecting && _panelShown);
-    _add->setVisible(!selecting);
-    const bool plain = !selecting && !_panelShown;
-    _searchOn->setVisible(plain);
+    const bool plain = !selecting && !_header->searchOpen();
     _viewMode->setVisible(plain);
     _trash->setVisible(plain);
     _related->setVisible(plain);
-    const bool table = _mode == ListViewMode::table;
-    _viewMode->setIconName(table ? u"grid_view"_s : u"table_rows"_s);
-    _viewMode->setToolTip(table ? texts::gridView(l10n) : texts::tableView(l10n));
+    ListPageHeader::showViewMode(
+        _viewMode, _mode == ListViewMode::table, texts::gridView(l10n), texts::tableView(l10n));
+}
+
+EmptyStateOptions QuotesListScreen::emptyOptions()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    EmptyStateOptions options { .icon = u"receipt_long"_s, .title = texts::noQuotesYet(l10n) };
+    if (_filter.hasFilters()) {
+        options.message = texts::tryAdjustingFiltersShort(l10n);
+        options.actionLabel = texts::clearFilters(l10n);
+        options.actionIcon = u"clear_all"_s;
+        options.onAction = [this] { clearFilters(); };
+    } else {
+        options.message = texts::createYourFirstQuote(l10n);
+        options.actionLabel = texts::newQuote(l10n);
+        options.onAction = [this] { createQuote(); };
+        options.secondaryActionLabel = texts::quickEstimate(l10n);
+        options.onSecondaryAction
+            = [this] { pushLocation(this, locationOf(routeids::catalogQuote) + u"?quick=1"_s); };
+    }
+    return options;
 }
 
 void QuotesListScreen::render()
@@ -327,7 +300,7 @@ void QuotesListScreen::render()
     renderHeader(_selection.ids.size() == quotes.size());
     const bool loaded = _firstLoadRequested && state.hasValue() && !state.hasError();
     const bool emptyUnfiltered = loaded && quotes.isEmpty() && !_filter.hasFilters();
-    _panel->setVisible(_panelShown && !emptyUnfiltered);
+    _panel->setVisible(!emptyUnfiltered);
     const std::optional<int> truncatedAt
         = _firstLoadRequested ? _scope.notifier(quotesProvider)->truncatedAt() : std::nullopt;
     _truncated->setVisible(loaded && truncatedAt.has_value());
@@ -335,64 +308,47 @@ void QuotesListScreen::render()
         _truncated->showMessage(
             ui::InlineMessage::Kind::Warning, texts::quotesListTruncated(l10n, *truncatedAt));
 
-    if (_firstLoadRequested && state.hasError()) {
-        _error->setOptions(
-            { .message = friendlyErrorMessage(state.error()), .onRetry = [this] { reload(); } });
-        _content->setCurrentWidget(_error);
+    // What the state holds before the first request may be an earlier visit's filter.
+    if (!_firstLoadRequested) {
+        _area->showLoading();
         return;
     }
-    if (!loaded) {
-        _content->setCurrentWidget(_loader);
+    // A reload keeps the list shown, yet a change of the view mode or of the selection shows
+    // on the quotes held at once.
+    if (loaded && state.isLoading() && _area->content() && !quotes.isEmpty()) {
+        _area->showContent(buildList(quotes));
         return;
     }
-    if (quotes.isEmpty()) {
-        while (QLayoutItem *item = _emptyLayout->takeAt(0)) {
-            item->widget()->deleteLater();
-            delete item;
-        }
-        EmptyStateOptions options { .icon = u"receipt_long"_s, .title = texts::noQuotesYet(l10n) };
-        if (_filter.hasFilters()) {
-            options.message = texts::tryAdjustingFiltersShort(l10n);
-            options.actionLabel = texts::clearFilters(l10n);
-            options.actionIcon = u"clear_all"_s;
-            options.onAction = [this] { clearFilters(); };
-        } else {
-            options.message = texts::createYourFirstQuote(l10n);
-            options.actionLabel = texts::newQuote(l10n);
-            options.onAction = [this] { createQuote(); };
-            options.secondaryActionLabel = texts::quickEstimate(l10n);
-            options.onSecondaryAction = [this] {
-                pushLocation(this, locationOf(routeids::catalogQuote) + u"?quick=1"_s);
-            };
-        }
-        _emptyLayout->addWidget(new EmptyState(std::move(options)));
-        _content->setCurrentWidget(_emptyPage);
-        return;
-    }
-    renderList(quotes);
-    _content->setCurrentWidget(_listPage);
+    _area->setEmpty(emptyOptions());
+    _area->show<QList<Quote>>(
+        state, [this] { reload(); }, [](const QList<Quote> &shown) { return shown.isEmpty(); },
+        [this](const QList<Quote> &shown) { return buildList(shown); });
 }
 
-void QuotesListScreen::renderList(const QList<Quote> &quotes)
+QWidget *QuotesListScreen::buildList(const QList<Quote> &quotes)
 {
     int scrolled = 0;
-    if (_list) {
-        if (QScrollBar *bar = quotesListScrollBar(_list))
+    if (QWidget *shown = _area->content()) {
+        if (QScrollBar *bar = quotesListScrollBar(shown))
             scrolled = bar->value();
-        _listLayout->removeWidget(_list);
-        // A click on the list may be what asked for this render: the old list goes afterwards.
-        _list->hide();
-        _list->deleteLater();
     }
-    _list = _mode == ListViewMode::table ? buildTable(quotes) : buildCards(quotes);
-    _listLayout->addWidget(_list);
-    QPointer<QWidget> list(_list);
-    QTimer::singleShot(0, this, [list, scrolled] {
-        if (!list)
-            return;
-        if (QScrollBar *bar = quotesListScrollBar(list))
-            bar->setValue(scrolled);
-    });
+    auto *body = new ListPageBody(u"quotes"_s);
+    const bool table = _mode == ListViewMode::table;
+    body->show(table ? RowsShownAs::table : RowsShownAs::cards,
+        { .cards = [this, &quotes] { return buildCards(quotes); },
+            .table = [this, &quotes] { return buildTable(quotes); } },
+        table && _selection.selectionMode ? buildBulkBar() : nullptr);
+    // The new rows take the place scrolled to once laid out; a list at its top needs nothing,
+    // and a scroll made before then stays.
+    if (scrolled > 0) {
+        QTimer::singleShot(0, this, [list = QPointer<QWidget>(body), scrolled] {
+            if (!list)
+                return;
+            if (QScrollBar *bar = quotesListScrollBar(list))
+                bar->setValue(scrolled);
+        });
+    }
+    return body;
 }
 
 QWidget *QuotesListScreen::buildCards(const QList<Quote> &quotes)
@@ -422,11 +378,8 @@ QWidget *QuotesListScreen::buildCards(const QList<Quote> &quotes)
 
 QWidget *QuotesListScreen::buildTable(const QList<Quote> &quotes)
 {
-    const AppLocalizations l10n = pageTexts(this);
     auto *page = new QWidget;
-    auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout *column = ui::column(page, 0);
     const QStringList shown = idsOf(quotes);
     if (_selection.selectionMode) {
         auto *bar = new ProjectSelectionBar;
@@ -456,17 +409,19 @@ QWidget *QuotesListScreen::buildTable(const QList<Quote> &quotes)
     connect(table, &QuotesTableView::allChecked, this,
         [this, quotes](bool checked) { setAllChecked(quotes, checked); });
     column->addWidget(table, 1);
-    if (_selection.selectionMode) {
-        auto *menu = new BulkActionMenu(texts::bulkActions(l10n),
-            { { u"delete"_s, texts::deleteSelected(l10n), u"delete"_s, true } },
-            [this](const QString &value) { bulkAction(value); });
-        menu->setObjectName(u"quotesBulkMenu"_s);
-        auto *bar
-            = new BulkActionBar(texts::itemsSelected(l10n, int(_selection.ids.size())), { menu });
-        bar->setObjectName(u"quotesBulkBar"_s);
-        column->addWidget(bar);
-    }
     return page;
+}
+
+QWidget *QuotesListScreen::buildBulkBar()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *menu = new BulkActionMenu(texts::bulkActions(l10n),
+        { { u"delete"_s, texts::deleteSelected(l10n), u"delete"_s, true } },
+        [this](const QString &value) { bulkAction(value); });
+    menu->setObjectName(u"quotesBulkMenu"_s);
+    auto *bar = new BulkActionBar(texts::itemsSelected(l10n, int(_selection.ids.size())), { menu });
+    bar->setObjectName(u"quotesBulkBar"_s);
+    return bar;
 }
 
 void QuotesListScreen::setAllChecked(const QList<Quote> &quotes, bool checked)

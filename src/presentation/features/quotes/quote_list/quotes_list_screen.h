@@ -12,15 +12,10 @@
 
 #include <optional>
 
-class AppLoader;
-class EmptyState;
-class ErrorState;
-class QLabel;
-class QScrollArea;
-class QStackedLayout;
-class QVBoxLayout;
+class HolderArea;
+class ListPageHeader;
 class QuoteSearchPanel;
-class QuotesTableView;
+struct EmptyStateOptions;
 namespace state {
 class Container;
 using Scope = Container;
@@ -55,16 +50,17 @@ public:
 private:
     QWidget *buildHeader();
     QWidget *buildContextChips();
-    QWidget *buildEmpty();
+    [[nodiscard]] EmptyStateOptions emptyOptions();
     void applyFilter(QuotesFilter filter);
     void clearFilters();
     void reload();
     void render();
     void renderHeader(bool loadedAll);
-    void renderList(const QList<Quote> &quotes);
+    QWidget *buildList(const QList<Quote> &quotes);
     QWidget *buildCards(const QList<Quote> &quotes);
     QWidget *buildTable(const QList<Quote> &quotes);
-    void showSearchPanel(bool shown);
+    QWidget *buildBulkBar();
+    void searchToggled(bool open);
     void setAllChecked(const QList<Quote> &quotes, bool checked);
     void openQuote(const Quote &quote);
     void createQuote();
@@ -77,31 +73,19 @@ private:
     state::Scope &_scope;
     QuotesListContext _context;
     QuotesFilter _filter;
-    bool _panelShown = true;
     bool _firstLoadRequested = false;
     ListViewMode _mode = ListViewMode::table;
     ProjectSelection _selection;
     QHash<QString, QString> _groupStatus;
 
-    QLabel *_title = nullptr;
+    ListPageHeader *_header = nullptr;
     ui::Button *_selectAll = nullptr;
-    ui::IconButton *_closeSelection = nullptr;
-    ui::IconButton *_searchOn = nullptr;
-    ui::IconButton *_searchOff = nullptr;
     ui::IconButton *_viewMode = nullptr;
     QWidget *_trash = nullptr;
     QWidget *_related = nullptr;
-    ui::IconButton *_add = nullptr;
     QuoteSearchPanel *_panel = nullptr;
     ui::InlineMessage *_truncated = nullptr;
-    QStackedLayout *_content = nullptr;
-    AppLoader *_loader = nullptr;
-    ErrorState *_error = nullptr;
-    QWidget *_emptyPage = nullptr;
-    QVBoxLayout *_emptyLayout = nullptr;
-    QWidget *_listPage = nullptr;
-    QVBoxLayout *_listLayout = nullptr;
-    QWidget *_list = nullptr;
+    HolderArea *_area = nullptr;
     state::Subscription _quotes;
     state::Subscription _modeWatch;
 };

@@ -1,5 +1,7 @@
 #include "presentation/features/quotes/quote_form/quote_two_up.h"
 
+#include "ui/theme.h"
+
 #include <QApplication>
 #include <QVBoxLayout>
 
@@ -31,15 +33,17 @@ TEST_P(QuoteTwoUpLayout, SideBySideFrom560AndStackedBelow)
     column.resize(c.width, 400);
     column.show();
     QApplication::processEvents();
+    // The pair stands its fields as far apart as the editor's cards.
+    const int gap = ui::theme().spacing.lg;
     EXPECT_EQ(pair->isSideBySide(), c.sideBySide);
     if (c.sideBySide) {
         EXPECT_EQ(first->y(), second->y());
-        EXPECT_EQ(first->width(), (c.width - QuoteTwoUp::kGap) / 2);
-        EXPECT_EQ(second->x(), first->width() + QuoteTwoUp::kGap);
+        EXPECT_EQ(first->width(), (c.width - gap) / 2);
+        EXPECT_EQ(second->x(), first->width() + gap);
     } else {
         EXPECT_EQ(first->width(), c.width);
         EXPECT_EQ(second->width(), c.width);
-        EXPECT_EQ(second->y(), first->geometry().bottom() + 1 + QuoteTwoUp::kGap);
+        EXPECT_EQ(second->y(), first->geometry().bottom() + 1 + gap);
     }
     // Without its second view, the first takes the whole width either way.
     second->hide();

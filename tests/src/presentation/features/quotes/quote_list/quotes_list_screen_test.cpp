@@ -256,7 +256,8 @@ protected:
             QTest::mouseClick(
                 dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
         });
-        QWidget *menu = find<QWidget>(u"quotesBulkMenu"_s);
+        // The shown bar's menu: rows shown before wait hidden for their deletion, their bar too.
+        QWidget *menu = firstShown<QWidget>(u"quotesBulkMenu"_s);
         ASSERT_TRUE(menu);
         QWidget *chip = menu->findChild<ui::Chip *>();
         ASSERT_TRUE(chip);
@@ -553,6 +554,23 @@ TEST_F(QuotesListScreenTest, TheDeleteKeyOnACardAsksBeforeDeleting)
         ASSERT_TRUE(
             testsupport::waitUntil([&] { return source->count(u"deleteQuote"_s) == deletes; }));
     }
+}
+
+// A reload keeps the quotes shown, and a change of the view mode meanwhile shows them in the
+// other view at once, not once the reload is over.
+TEST_F(QuotesListScreenTest, TheViewModeChangesWhileAReloadRuns)
+{
+    const QList<Quote> quotes { listQuote(
+        u"1"_s, u"p1"_s, QuoteStatus::Draft, u"2025-03-05T10:00:00Z"_s) };
+    setQuotes(quotes);
+    open();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return find<VirtualTable>(u"quotesTable"_s); }));
+    source->script("getQuotes", { answer(QuoteList { quotes, false }, 1000) });
+    container.invalidate(quotesProvider);
+    ASSERT_TRUE(container.read(quotesProvider).isLoading());
+    useCards();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return find<QWidget>(u"quoteGroup_p1"_s); }));
+    EXPECT_TRUE(container.read(quotesProvider).isLoading());
 }
 
 // A listing cut short by the backend says so, with the number read; a whole one says nothing.
