@@ -485,7 +485,7 @@ QWidget *ProjectFormScreen::buildPriorityCard()
     const AppLocalizations l10n = pageTexts(parentWidget());
     auto *holder = new QWidget;
     auto *row = new QHBoxLayout(holder);
-    row->setContentsMargins(0, 0, 0, 0);
+    row->setContentsMargins({});
     _priority = new AppDropdownField(l10n, texts::priority(l10n));
     _priority->setObjectName(u"projectFormPriority"_s);
     _priority->setHelperText(texts::projectPriorityHelper(l10n));
@@ -510,7 +510,7 @@ QWidget *ProjectFormScreen::buildPriorityCard()
     row->addWidget(_priority, 1);
     auto *deadline = new QWidget;
     auto *deadlineRow = new QHBoxLayout(deadline);
-    deadlineRow->setContentsMargins(0, 0, 0, 0);
+    deadlineRow->setContentsMargins({});
     _deadline = projectTextField(u"projectFormDeadline"_s, texts::deadline(l10n),
         texts::projectDeadlineHelper(l10n), u"calendar_today"_s);
     _deadline->lineEdit()->setReadOnly(true);
@@ -619,7 +619,7 @@ QWidget *ProjectFormScreen::buildAddressCard()
     auto *typed = formCardColumn(_typedAddress);
     auto *streetHolder = new QWidget;
     _streetRow = new QBoxLayout(QBoxLayout::TopToBottom, streetHolder);
-    _streetRow->setContentsMargins(0, 0, 0, 0);
+    _streetRow->setContentsMargins({});
     _street = AddressAutocompleteField::forScope(_scope, l10n,
         { .label = texts::address(l10n),
             .onAddressSelected
