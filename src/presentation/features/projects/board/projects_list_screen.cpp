@@ -1,7 +1,6 @@
 #include "presentation/features/projects/board/projects_list_screen.h"
 
 #include "core/constants/localization_constants.h"
-#include "core/errors/error_messages.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/shortcuts/list_shortcuts_wrapper.h"
 #include "core/tasks/run_for_owner.h"
@@ -32,13 +31,15 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/search_field.h"
 #include "presentation/common/widgets/labeled_icon_action.h"
-#include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/common/widgets/page/holder_area.h"
+#include "presentation/common/widgets/page/list_page_body.h"
+#include "presentation/common/widgets/page/list_page_header.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/projects/board/paginated_projects_notifier.h"
 
 #include "state/widgets.h"
+#include "ui/box_layouts.h"
 #include "ui/floating_action_button.h"
 #include "ui/icon_button.h"
 #include "ui/popup_menu.h"
@@ -46,7 +47,6 @@
 #include "ui/theme.h"
 
 #include <QContextMenuEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
@@ -62,6 +62,7 @@ namespace {
 constexpr int kSearchDebounceMs = 400;
 constexpr int kLoadMoreDistance = 300;
 constexpr int kCompactWidth = 600;
+constexpr int kFloatingButtonRoom = 80;
 
 /// Turns a secondary click on a tile into its context menu before the tile sees it as a tap.
 class TileMenuFilter final : public QObject {
@@ -88,16 +89,6 @@ private:
     std::function<void(const QPoint &)> _onMenu;
 };
 
-QWidget *centred(QWidget *child)
-{
-    auto *box = new QWidget;
-    auto *layout = new QVBoxLayout(box);
-    layout->addStretch(1);
-    layout->addWidget(child, 0, Qt::AlignHCenter);
-    layout->addStretch(1);
-    return box;
-}
-
 } // namespace
 
 ProjectsListScreen::ProjectsListScreen(
@@ -107,9 +98,10 @@ ProjectsListScreen::ProjectsListScreen(
     , _clientId(std::move(clientId))
     , _search(new SearchField(QString()))
     , _debounce(new QTimer(this))
-    , _body(new QVBoxLayout)
+    , _body(new HolderArea(u"projects"_s))
 {
     setObjectName(u"projectsListScreen"_s);
+    const ui::Spacing &spacing = ui::theme().spacing;
     _search->setObjectName(u"projectsSearch"_s);
     _debounce->setSingleShot(true);
     _debounce->setInterval(kSearchDebounceMs);
@@ -123,15 +115,11 @@ ProjectsListScreen::ProjectsListScreen(
             _debounce->start();
     });
 
+    // The search stays open above the list: typing in it is the page's first filter.
+    auto *searchRow = new QWidget;
+    ui::row(searchRow, 0, { _search }, { spacing.lg, 0, spacing.lg, spacing.sm });
     auto *page = new QWidget;
-    auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(buildHeader());
-    auto *searchRow = new QHBoxLayout;
-    searchRow->setContentsMargins(16, 0, 16, 8);
-    searchRow->addWidget(_search);
-    column->addLayout(searchRow);
-    column->addLayout(_body, 1);
+    ui::column(page, 0, { buildHeader(), searchRow, _body })->setStretchFactor(_body, 1);
 
     auto *shortcuts = new ListShortcutsWrapper(page,
         { .onNewItem =
@@ -142,14 +130,10 @@ ProjectsListScreen::ProjectsListScreen(
             .onSearch = {},
             .onFilters = {},
             .onRefresh = [this] { refresh(); } });
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(shortcuts);
+    ui::column(this, 0, { shortcuts });
 
-    auto *add = new ui::FloatingActionButton(u"add"_s, QString(), this);
-    add->setObjectName(u"projectsAddButton"_s);
-    connect(add, &QAbstractButton::clicked, this, &ProjectsListScreen::createProject);
-    _addButton = add;
+    _add = new FloatingPageButton(*this, u"add"_s, QString(), u"projectsAddButton"_s);
+    connect(_add->button(), &QAbstractButton::clicked, this, &ProjectsListScreen::createProject);
 
     render();
     // A list the paginated state kept from an earlier visit is never shown: the filters are
@@ -167,24 +151,16 @@ ProjectsListScreen::~ProjectsListScreen() = default;
 
 QWidget *ProjectsListScreen::buildHeader()
 {
-    auto *header = new QWidget;
-    header->setObjectName(u"projectsHeader"_s);
-    auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(16, 8, 8, 8);
     auto *title = new QLabel;
     title->setObjectName(u"projectsTitle"_s);
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));
-    row->addWidget(title, 1);
-    _filter = new ui::IconButton(u"filter_list"_s);
-    _filter->setObjectName(u"projectsStatusFilter"_s);
+    auto *header = new ListPageHeader(u"projects"_s, title);
+    _filter = header->addAction(u"filter_list"_s, u"projectsStatusFilter"_s, QString());
     connect(_filter, &ui::IconButton::clicked, this, &ProjectsListScreen::openStatusMenu);
-    row->addWidget(_filter);
-    _refresh = new ui::IconButton(u"refresh"_s);
-    _refresh->setObjectName(u"projectsRefresh"_s);
+    _refresh = header->addAction(u"refresh"_s, u"projectsRefresh"_s, QString());
     connect(_refresh, &ui::IconButton::clicked, this, &ProjectsListScreen::refresh);
-    row->addWidget(_refresh);
     // Texts are set once the header is inside the page's language.
-    QTimer::singleShot(0, header, [this, row, title] {
+    QTimer::singleShot(0, header, [this, header, title] {
         const AppLocalizations l10n = pageTexts(this);
         title->setText(texts::projects(l10n));
         _filter->setToolTip(texts::filter(l10n));
@@ -192,12 +168,12 @@ QWidget *ProjectsListScreen::buildHeader()
         auto *jobMap = new LabeledIconAction(u"map"_s, texts::jobMap(l10n),
             [this] { pushLocation(this, locationOf(routeids::jobMap)); });
         jobMap->setObjectName(u"projectsJobMap"_s);
-        row->addWidget(jobMap);
+        header->addWidget(jobMap);
         auto *trash = new LabeledIconAction(u"delete"_s, texts::viewTrash(l10n),
             [this] { pushLocation(this, locationOf(routeids::trash) + u"?tab=projects"_s); });
         trash->setObjectName(u"projectsViewTrash"_s);
-        row->addWidget(trash);
-        row->addWidget(new RelatedSettingsMenuButton(_scope, RelatedSettingsScreen::projects));
+        header->addWidget(trash);
+        header->addWidget(new RelatedSettingsMenuButton(_scope, RelatedSettingsScreen::projects));
     });
     return header;
 }
@@ -253,51 +229,48 @@ void ProjectsListScreen::openStatusMenu()
 void ProjectsListScreen::render()
 {
     const AppLocalizations l10n = pageTexts(this);
-    QWidget *content = nullptr;
-    const auto state = _scope.read(paginatedProjectsProvider);
     bool emptyList = false;
-    if (!_initialised || state.isLoading()) {
-        content = centred(new AppLoader(40));
-    } else if (state.hasError()) {
-        content = new ErrorState(
-            { QString(), friendlyErrorMessage(state.error()), [this] { refresh(); } });
-    } else if (state.value().isEmpty()) {
-        emptyList = true;
-        EmptyStateOptions options;
-        options.icon = u"folder_open"_s;
-        options.title = texts::noProjectsYet(l10n);
-        options.message = texts::createYourFirstProject(l10n);
-        if (may(u"projects.create"_s)) {
-            options.actionLabel = texts::newProject(l10n);
-            options.onAction = [this] { createProject(); };
-        }
-        content = new EmptyState(options);
+    if (!_initialised) {
+        _body->showLoading();
     } else {
-        content = buildGrid(state.value());
+        EmptyStateOptions empty;
+        empty.icon = u"folder_open"_s;
+        empty.title = texts::noProjectsYet(l10n);
+        empty.message = texts::createYourFirstProject(l10n);
+        if (may(u"projects.create"_s)) {
+            empty.actionLabel = texts::newProject(l10n);
+            empty.onAction = [this] { createProject(); };
+        }
+        _body->setEmpty(std::move(empty));
+        _body->show<QList<Project>>(
+            _scope.read(paginatedProjectsProvider), [this] { refresh(); },
+            [&emptyList](const QList<Project> &projects) {
+                emptyList = projects.isEmpty();
+                return emptyList;
+            },
+            [this](const QList<Project> &projects) { return buildGrid(projects); });
     }
-    content->setObjectName(
-        content->objectName().isEmpty() ? u"projectsBody"_s : content->objectName());
-    _content = swapLayoutWidget(_body, _content, content, 1);
-    _addButton->setVisible(may(u"projects.create"_s) && !emptyList);
-    _addButton->raise();
+    _add->button()->setVisible(may(u"projects.create"_s) && !emptyList);
+    _add->place();
 }
 
 QWidget *ProjectsListScreen::buildGrid(const QList<Project> &projects)
 {
+    const ui::Spacing &spacing = ui::theme().spacing;
     ResponsiveCardGridOptions options;
     options.itemCount = int(projects.size());
     options.itemBuilder = [this, projects](int index) { return buildTile(projects.at(index)); };
     options.minCardWidth = 380;
     options.maxColumns = 5;
-    options.padding = QMargins(16, 16, 16, 16);
-    options.mobilePadding = QMargins(16, 8, 16, 80);
-    options.spacing = 8;
+    options.padding = QMargins(spacing.lg, spacing.lg, spacing.lg, spacing.lg);
+    // The last row stays clear of the floating button on a narrow window.
+    options.mobilePadding = QMargins(spacing.lg, spacing.sm, spacing.lg, kFloatingButtonRoom);
+    options.spacing = spacing.sm;
     auto *grid = new ResponsiveCardGrid(options);
     grid->setObjectName(u"projectsGrid"_s);
     auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(grid, 1);
+    QVBoxLayout *column = ui::column(box, 0, { grid });
+    column->setStretchFactor(grid, 1);
     if (_scope.notifier(paginatedProjectsProvider)->isLoadingMore())
         column->addWidget(new AppLoader(20), 0, Qt::AlignHCenter);
     if (QScrollArea *scroll = grid->scrollArea()) {
@@ -409,10 +382,4 @@ void ProjectsListScreen::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (_refresh)
         _refresh->setVisible(width() >= kCompactWidth);
-    if (_addButton) {
-        const QSize size = _addButton->sizeHint();
-        _addButton->setGeometry(width() - size.width() - 16, height() - size.height() - 16,
-            size.width(), size.height());
-        _addButton->raise();
-    }
 }

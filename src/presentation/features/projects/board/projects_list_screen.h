@@ -8,9 +8,9 @@
 
 #include <optional>
 
-class QStackedWidget;
+class FloatingPageButton;
+class HolderArea;
 class QTimer;
-class QVBoxLayout;
 class SearchField;
 namespace ui {
 class IconButton;
@@ -63,8 +63,7 @@ private:
     QTimer *_debounce;
     ui::IconButton *_refresh = nullptr;
     ui::IconButton *_filter = nullptr;
-    QWidget *_addButton = nullptr;
-    QVBoxLayout *_body;
-    QWidget *_content = nullptr;
+    FloatingPageButton *_add = nullptr;
+    HolderArea *_body;
     state::Subscription _projects;
 };

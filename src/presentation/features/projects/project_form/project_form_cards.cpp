@@ -29,6 +29,7 @@
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
+#include "presentation/common/widgets/page/form_page.h"
 #include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/projects/project_form/account_contacts_picker_dialog.h"
 #include "presentation/features/projects/project_form/account_source_cards.h"
@@ -37,6 +38,7 @@
 
 #include "state/container.h"
 #include "state/widgets.h"
+#include "ui/box_layouts.h"
 #include "ui/button.h"
 #include "ui/checkbox.h"
 #include "ui/date_picker.h"
@@ -67,10 +69,17 @@ QWidget *projectCard(const QString &title, QWidget *child, QWidget *trailing = n
 
 QVBoxLayout *formCardColumn(QWidget *holder)
 {
-    auto *layout = new QVBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
-    return layout;
+    return ui::column(holder, ui::theme().spacing.md);
+}
+
+/// A row of a section made of `layout`, with no margins and the section's own spacing.
+QWidget *laidOut(QLayout *layout)
+{
+    auto *holder = new QWidget;
+    layout->setContentsMargins({});
+    layout->setSpacing(ui::theme().spacing.md);
+    holder->setLayout(layout);
+    return holder;
 }
 
 ui::TextField *projectTextField(
@@ -152,8 +161,7 @@ QVariant listedValue(const QList<TeamMember> &members, const std::optional<QStri
 QWidget *ProjectFormScreen::buildClientCard()
 {
     const AppLocalizations l10n = pageTexts(parentWidget());
-    auto *holder = new QWidget;
-    QVBoxLayout *layout = formCardColumn(holder);
+    QList<QWidget *> rows;
     ClientSelectorField::Args args;
     args.onChanged = [this](const std::optional<Client> &client) { onClientSelected(client); };
     args.onCreateNew
@@ -165,14 +173,14 @@ QWidget *ProjectFormScreen::buildClientCard()
     args.label = texts::clientAccount(l10n);
     _clientSelector = new ClientSelectorField(_scope, l10n, args);
     _clientSelector->setObjectName(u"projectFormClient"_s);
-    layout->addWidget(_clientSelector);
+    rows.append(_clientSelector);
     _clientHint = mutedLine(QString());
     _clientHint->setObjectName(u"projectFormClientHint"_s);
-    layout->addWidget(_clientHint);
+    rows.append(_clientHint);
 
     _accountInfo = new AccountInfoCard;
     _accountInfo->setObjectName(u"projectFormAccountInfo"_s);
-    layout->addWidget(_accountInfo);
+    rows.append(_accountInfo);
 
     _billTo = new BillToSelectorField(
         l10n, { .billToType = _state.billToType, .onChanged = [this](const QString &type) {
@@ -180,12 +188,12 @@ QWidget *ProjectFormScreen::buildClientCard()
                    redraw();
                } });
     _billTo->setObjectName(u"projectFormBillTo"_s);
-    layout->addWidget(_billTo);
+    rows.append(_billTo);
 
     _commission = new ProjectFormCommissionCard(texts::commissionAmount(l10n));
     _commission->setObjectName(u"projectFormCommission"_s);
-    layout->addWidget(_commission);
-    return projectCard(texts::clientAccount(l10n), holder);
+    rows.append(_commission);
+    return formSection(texts::clientAccount(l10n), rows);
 }
 
 void ProjectFormScreen::renderClientCard()
@@ -331,15 +339,14 @@ QWidget *ProjectFormScreen::buildAreasCard()
 QWidget *ProjectFormScreen::buildDescriptionCard()
 {
     const AppLocalizations l10n = pageTexts(parentWidget());
-    auto *holder = new QWidget;
-    QVBoxLayout *layout = formCardColumn(holder);
+    QList<QWidget *> rows;
     _title = projectTextField(
         u"projectFormTitleInput"_s, texts::projectName(l10n), texts::projectNameHelper(l10n));
     _title->lineEdit()->setMaxLength(255);
     _title->setText(_state.title);
     connect(_title, &ui::TextField::textChanged, this,
         [this](const QString &text) { _state.title = text; });
-    layout->addWidget(_title);
+    rows.append(_title);
     auto *tabs = new QHBoxLayout;
     _descriptionTab = new QPushButton(texts::description(l10n));
     _descriptionTab->setObjectName(u"projectFormDescriptionTab"_s);
@@ -351,21 +358,21 @@ QWidget *ProjectFormScreen::buildDescriptionCard()
         tabs->addWidget(tab);
     }
     tabs->addStretch(1);
-    layout->addLayout(tabs);
+    rows.append(laidOut(tabs));
     _description = new ui::TextArea(texts::description(l10n), 3);
     _description->setObjectName(u"projectFormDescription"_s);
     _description->setHelperText(texts::projectDescriptionHelper(l10n));
     _description->setText(_state.description);
     connect(_description, &ui::TextArea::textChanged, this,
         [this](const QString &text) { _state.description = text; });
-    layout->addWidget(_description);
+    rows.append(_description);
     _notes = new ui::TextArea(texts::internalNotes(l10n), 3);
     _notes->setObjectName(u"projectFormInternalNotes"_s);
     _notes->setHelperText(texts::internalNotesHint(l10n));
     _notes->setText(_state.internalNotes);
     connect(_notes, &ui::TextArea::textChanged, this,
         [this](const QString &text) { _state.internalNotes = text; });
-    layout->addWidget(_notes);
+    rows.append(_notes);
     const auto showTab = [this](bool notes) {
         _descriptionTab->setChecked(!notes);
         _notesTab->setChecked(notes);
@@ -374,11 +381,7 @@ QWidget *ProjectFormScreen::buildDescriptionCard()
     };
     connect(_descriptionTab, &QPushButton::clicked, this, [showTab] { showTab(false); });
     connect(_notesTab, &QPushButton::clicked, this, [showTab] { showTab(true); });
-    showTab(false);
 
-    auto *people = new QWidget;
-    _peoplePair = new QBoxLayout(QBoxLayout::TopToBottom, people);
-    _peoplePair->setContentsMargins(0, 0, 0, 0);
     _assigned = new AppDropdownField(l10n, texts::responsibleProjectManager(l10n));
     _assigned->setObjectName(u"projectFormAssigned"_s);
     _assigned->setHelperText(texts::projectResponsibleHelper(l10n));
@@ -395,9 +398,8 @@ QWidget *ProjectFormScreen::buildDescriptionCard()
         _state.salespersonId = value.isValid() ? std::optional(value.toString()) : std::nullopt;
         renderPeople();
     });
-    _peoplePair->addWidget(_assigned, 1);
-    _peoplePair->addWidget(_salesperson, 1);
-    layout->addWidget(people);
+    _peoplePair = new PairRow(_assigned, _salesperson);
+    rows.append(_peoplePair);
     _facility = new AppDropdownField(l10n, texts::facilities(l10n));
     _facility->setObjectName(u"projectFormFacility"_s);
     _facility->setHelperText(texts::projectFacilityHelper(l10n));
@@ -407,8 +409,11 @@ QWidget *ProjectFormScreen::buildDescriptionCard()
         _state.facilityDefaultApplied = true;
         renderPeople();
     });
-    layout->addWidget(_facility);
-    return projectCard(texts::description(l10n), holder);
+    rows.append(_facility);
+    // The fields are shown or hidden once the card holds them, never as windows of their own.
+    QWidget *card = formSection(texts::description(l10n), rows);
+    showTab(false);
+    return card;
 }
 
 void ProjectFormScreen::watchSources()
@@ -480,7 +485,7 @@ QWidget *ProjectFormScreen::buildPriorityCard()
     const AppLocalizations l10n = pageTexts(parentWidget());
     auto *holder = new QWidget;
     auto *row = new QHBoxLayout(holder);
-    row->setContentsMargins(0, 0, 0, 0);
+    row->setContentsMargins({});
     _priority = new AppDropdownField(l10n, texts::priority(l10n));
     _priority->setObjectName(u"projectFormPriority"_s);
     _priority->setHelperText(texts::projectPriorityHelper(l10n));
@@ -505,7 +510,7 @@ QWidget *ProjectFormScreen::buildPriorityCard()
     row->addWidget(_priority, 1);
     auto *deadline = new QWidget;
     auto *deadlineRow = new QHBoxLayout(deadline);
-    deadlineRow->setContentsMargins(0, 0, 0, 0);
+    deadlineRow->setContentsMargins({});
     _deadline = projectTextField(u"projectFormDeadline"_s, texts::deadline(l10n),
         texts::projectDeadlineHelper(l10n), u"calendar_today"_s);
     _deadline->lineEdit()->setReadOnly(true);
@@ -582,14 +587,13 @@ QCoro::Task<> ProjectFormScreen::configureDeadline()
 QWidget *ProjectFormScreen::buildAddressCard()
 {
     const AppLocalizations l10n = pageTexts(parentWidget());
-    auto *holder = new QWidget;
-    QVBoxLayout *layout = formCardColumn(holder);
+    QList<QWidget *> rows;
     auto *title = new QLabel(texts::jobSiteAddress(l10n));
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
-    layout->addWidget(title);
-    layout->addWidget(mutedLine(texts::projectAddressHelper(l10n)));
+    rows.append(title);
+    rows.append(mutedLine(texts::projectAddressHelper(l10n)));
     _useClientAddress = new ui::Checkbox(texts::useClientAddress(l10n));
     _useClientAddress->setObjectName(u"projectFormUseClientAddress"_s);
     connect(_useClientAddress, &QAbstractButton::clicked, this, [this](bool on) {
@@ -597,9 +601,9 @@ QWidget *ProjectFormScreen::buildAddressCard()
         syncAddressInputs();
         redraw();
     });
-    layout->addWidget(_useClientAddress);
+    rows.append(_useClientAddress);
     _clientAddressLine = mutedLine(QString());
-    layout->addWidget(_clientAddressLine);
+    rows.append(_clientAddressLine);
     _useAccountAddress = new ui::Checkbox;
     _useAccountAddress->setObjectName(u"projectFormUseAccountAddress"_s);
     connect(_useAccountAddress, &QAbstractButton::clicked, this, [this](bool on) {
@@ -607,15 +611,15 @@ QWidget *ProjectFormScreen::buildAddressCard()
         syncAddressInputs();
         redraw();
     });
-    layout->addWidget(_useAccountAddress);
+    rows.append(_useAccountAddress);
     _accountAddressLine = mutedLine(QString());
-    layout->addWidget(_accountAddressLine);
+    rows.append(_accountAddressLine);
 
     _typedAddress = new QWidget;
     auto *typed = formCardColumn(_typedAddress);
     auto *streetHolder = new QWidget;
     _streetRow = new QBoxLayout(QBoxLayout::TopToBottom, streetHolder);
-    _streetRow->setContentsMargins(0, 0, 0, 0);
+    _streetRow->setContentsMargins({});
     _street = AddressAutocompleteField::forScope(_scope, l10n,
         { .label = texts::address(l10n),
             .onAddressSelected
@@ -637,7 +641,7 @@ QWidget *ProjectFormScreen::buildAddressCard()
     place->addWidget(_stateInput, 1);
     place->addWidget(_zip, 1);
     typed->addLayout(place);
-    layout->addWidget(_typedAddress);
+    rows.append(_typedAddress);
     _line2 = projectTextField(u"projectFormAddressLine2"_s, texts::complementLabel(l10n));
     _line2->setHint(texts::complementHint(l10n));
     _streetRow->addWidget(_line2, 1);
@@ -653,8 +657,9 @@ QWidget *ProjectFormScreen::buildAddressCard()
         _zip, &ui::TextField::textChanged, this, [this](const QString &t) { _state.zipCode = t; });
     connect(_line2, &ui::TextField::textChanged, this,
         [this](const QString &t) { _state.addressLine2 = t; });
+    QWidget *card = formSection(texts::jobSiteAddress(l10n), rows);
     syncAddressInputs();
-    return projectCard(texts::jobSiteAddress(l10n), holder);
+    return card;
 }
 
 void ProjectFormScreen::syncAddressInputs()
@@ -702,8 +707,7 @@ void ProjectFormScreen::renderAddressCard()
 QWidget *ProjectFormScreen::buildContactsCard()
 {
     const AppLocalizations l10n = pageTexts(parentWidget());
-    auto *holder = new QWidget;
-    QVBoxLayout *layout = formCardColumn(holder);
+    QList<QWidget *> rows;
     auto *buttons = new QHBoxLayout;
     _accountContacts = new ui::Button(texts::accountContacts(l10n), ui::Button::Variant::Text);
     _accountContacts->setObjectName(u"projectFormAccountContacts"_s);
@@ -720,22 +724,22 @@ QWidget *ProjectFormScreen::buildContactsCard()
     buttons->addStretch(1);
     buttons->addWidget(_accountContacts);
     buttons->addWidget(_addContact);
-    layout->addLayout(buttons);
-    layout->addWidget(mutedLine(texts::projectContactOnSiteHelper(l10n)));
+    rows.append(laidOut(buttons));
+    rows.append(mutedLine(texts::projectContactOnSiteHelper(l10n)));
     _useClientContact = new ui::Checkbox(texts::useClientContactInfo(l10n));
     _useClientContact->setObjectName(u"projectFormUseClientContact"_s);
     connect(_useClientContact, &QAbstractButton::clicked, this, [this](bool on) {
         setUseClientContact(_state, on);
         rebuildContactRows();
     });
-    layout->addWidget(_useClientContact);
+    rows.append(_useClientContact);
     _clientContactLine = mutedLine(QString());
-    layout->addWidget(_clientContactLine);
+    rows.append(_clientContactLine);
     _contactRows = new QVBoxLayout;
-    _contactRows->setSpacing(12);
-    layout->addLayout(_contactRows);
+    rows.append(laidOut(_contactRows));
+    QWidget *card = formSection(texts::contactOnSite(l10n), rows);
     rebuildContactRows();
-    return projectCard(texts::contactOnSite(l10n), holder);
+    return card;
 }
 
 void ProjectFormScreen::rebuildContactRows()
@@ -848,8 +852,7 @@ QCoro::Task<> ProjectFormScreen::pickContacts()
 QWidget *ProjectFormScreen::buildDetailsCard()
 {
     const AppLocalizations l10n = pageTexts(parentWidget());
-    auto *holder = new QWidget;
-    QVBoxLayout *layout = formCardColumn(holder);
+    QList<QWidget *> rows;
     if (isEditing()) {
         _code = projectTextField(u"projectFormCode"_s, texts::projectCode(l10n),
             texts::projectCodeHelper(l10n), u"tag"_s);
@@ -859,7 +862,7 @@ QWidget *ProjectFormScreen::buildDetailsCard()
             _state.code = text;
             _code->setErrorText(QString());
         });
-        layout->addWidget(_code);
+        rows.append(_code);
     }
     _purchaseOrder
         = projectTextField(u"projectFormPurchaseOrder"_s, texts::poNumber(l10n), {}, u"receipt"_s);
@@ -869,10 +872,10 @@ QWidget *ProjectFormScreen::buildDetailsCard()
         _state.purchaseOrder = text;
         _purchaseOrder->setErrorText(QString());
     });
-    layout->addWidget(_purchaseOrder);
+    rows.append(_purchaseOrder);
     auto *surcharge = new SurchargeOverrideField(_scope, _state.surchargeOverride,
         [this](std::optional<bool> value) { _state.surchargeOverride = value; });
-    layout->addWidget(surcharge);
+    rows.append(surcharge);
     if (isEditing()) {
         _status = new AppDropdownField(l10n, texts::status(l10n));
         _status->setObjectName(u"projectFormStatus"_s);
@@ -888,7 +891,7 @@ QWidget *ProjectFormScreen::buildDetailsCard()
                 _status->setValue(value);
             }
         });
-        layout->addWidget(_status);
+        rows.append(_status);
     }
-    return projectCard(texts::details(l10n), holder);
+    return formSection(texts::details(l10n), rows);
 }

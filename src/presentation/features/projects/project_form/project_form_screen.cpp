@@ -30,6 +30,7 @@
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/common/widgets/form_title_bar.h"
+#include "presentation/common/widgets/page/form_page.h"
 #include "presentation/common/widgets/status/concierge_prefill_banner.h"
 #include "presentation/features/projects/project_form/local_files_card.h"
 #include "presentation/features/projects/project_form/project_form_uploads.h"
@@ -38,6 +39,7 @@
 
 #include "router/router.h"
 #include "state/container.h"
+#include "ui/box_layouts.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
@@ -61,14 +63,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kWideFrom = 900;
-
-QVBoxLayout *projectFormColumn(QWidget *holder, int spacing)
-{
-    auto *layout = new QVBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
 
 bool prefillHasValue(const std::optional<ConciergePrefill> &prefill)
 {
@@ -108,10 +102,10 @@ ProjectFormScreen::ProjectFormScreen(state::Scope &scope, ProjectFormArgs args, 
     , _state(projectFormStateOf(_args))
 {
     setObjectName(u"projectFormScreen"_s);
+    const ui::Spacing &spacing = ui::theme().spacing;
     auto *body = new QWidget;
     body->setObjectName(u"projectFormBody"_s);
-    _top = projectFormColumn(body, 16);
-    _top->setContentsMargins(16, 16, 16, 32);
+    _top = ui::column(body, spacing.lg, {}, { spacing.lg, spacing.lg, spacing.lg, spacing.xxl });
     if (!isEditing() && prefillHasValue(_args.prefill))
         _top->addWidget(new ConciergePrefillBanner(this));
     _clientCard = buildClientCard();
@@ -121,18 +115,16 @@ ProjectFormScreen::ProjectFormScreen(state::Scope &scope, ProjectFormArgs args, 
     _top->addWidget(_typesCard);
     _areasCard = buildAreasCard();
     _top->addWidget(_areasCard);
-    auto *columns = new QWidget;
-    _columns = new QHBoxLayout(columns);
-    _columns->setContentsMargins(0, 0, 0, 0);
-    _columns->setSpacing(16);
     auto *leftHolder = new QWidget;
-    _left = projectFormColumn(leftHolder, 16);
+    _left = ui::column(leftHolder, spacing.lg);
     _left->setAlignment(Qt::AlignTop);
     _rightHolder = new QWidget;
-    _right = projectFormColumn(_rightHolder, 16);
+    _right = ui::column(_rightHolder, spacing.lg);
     _right->setAlignment(Qt::AlignTop);
-    _columns->addWidget(leftHolder, 1);
-    _columns->addWidget(_rightHolder, 1);
+    auto *columns = new QWidget;
+    _columns = ui::row(columns, spacing.lg, { leftHolder, _rightHolder });
+    _columns->setStretchFactor(leftHolder, 1);
+    _columns->setStretchFactor(_rightHolder, 1);
     _top->addWidget(columns);
     _descriptionCard = buildDescriptionCard();
     _priorityCard = buildPriorityCard();
@@ -149,15 +141,15 @@ ProjectFormScreen::ProjectFormScreen(state::Scope &scope, ProjectFormArgs args, 
     _scroll->setFrameShape(QFrame::NoFrame);
     _scroll->setWidget(body);
     auto *page = new QWidget;
-    _page = projectFormColumn(page, 0);
-    _page->addWidget(buildTitleBar());
-    _page->addWidget(_scroll, 1);
-    auto *outer = projectFormColumn(this, 0);
-    outer->addWidget(new FormShortcutsWrapper(page, { .onSave = [this] { submit(); } }));
+    _page = ui::column(page, 0, { buildTitleBar(), _scroll });
+    _page->setStretchFactor(_scroll, 1);
+    ui::column(this, 0, { new FormShortcutsWrapper(page, { .onSave = [this] { submit(); } }) });
     const AppLocalizations l10n = pageTexts(parent);
     _saveBar = new SaveButtonBar([this] { submit(); }, false, texts::save(l10n), u"save"_s);
     _saveBar->setObjectName(u"projectFormSaveBar"_s);
     _page->addWidget(_saveBar);
+    // The form checks its own fields before a save, as it knows which obstacle to show first.
+    _saveFlow = new FormSaveFlow(*this, *_saveBar, [] { return true; });
     watchSources();
     redraw();
     arrange();
@@ -217,7 +209,7 @@ void ProjectFormScreen::arrange()
     for (QWidget *widget : right)
         _right->addWidget(widget);
     _rightHolder->setVisible(wide);
-    _peoplePair->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    _peoplePair->setSideBySide(wide);
     _streetRow->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     _files->setWide(wide);
 }
@@ -236,10 +228,9 @@ void ProjectFormScreen::redraw()
             : texts::projectPoNumberHelper(l10n));
 }
 
-void ProjectFormScreen::setSaving(bool saving)
+bool ProjectFormScreen::isSaving() const
 {
-    _saving = saving;
-    _saveBar->setSaving(saving);
+    return _saveFlow->saving();
 }
 
 void ProjectFormScreen::onClientSelected(const std::optional<Client> &client)
@@ -329,7 +320,7 @@ bool ProjectFormScreen::validateFields()
 
 void ProjectFormScreen::submit()
 {
-    if (_saving)
+    if (_saveFlow->saving())
         return;
     const AppLocalizations l10n = pageTexts(this);
     SaveObstacle obstacle = saveObstacle(_args, _state, _created.has_value(), true);
@@ -356,14 +347,14 @@ void ProjectFormScreen::submit()
     case SaveObstacle::none:
         break;
     }
-    runForOwner(this, [this] { return save(); });
+    if (_saveFlow->begin())
+        runForOwner(this, [this] { return save(); });
 }
 
 QCoro::Task<> ProjectFormScreen::save()
 {
     QPointer<ProjectFormScreen> self(this);
     const AppLocalizations l10n = pageTexts(this);
-    setSaving(true);
     const ProjectFormState state = _state;
     const LocalFileTree files = _files->tree();
     const auto repository = _scope.read(crmRepositoryProvider);
@@ -405,12 +396,12 @@ QCoro::Task<> ProjectFormScreen::save()
             if (!self)
                 co_return;
             SnackBarHelper::showSuccess(window(), texts::projectCreatedSuccessfully(l10n));
-            setSaving(false);
-            leave(QVariant::fromValue(*saved));
+            _saveFlow->saved(QVariant::fromValue(*saved), locationOf(routeids::projects));
             co_return;
         }
         if (!isEditing()) {
-            setSaving(false);
+            // The project is made; the page stays for the next steps, with the bar given back.
+            _saveFlow->refused();
             showNextSteps();
             co_return;
         }
@@ -421,12 +412,11 @@ QCoro::Task<> ProjectFormScreen::save()
         if (!uploaded)
             SnackBarHelper::showError(this, texts::projectSavedFilesFailed(l10n));
         SnackBarHelper::showSuccess(window(), texts::projectUpdated(l10n));
-        setSaving(false);
-        leave(true);
+        _saveFlow->saved(true, locationOf(routeids::projects));
     } catch (...) {
         if (!self)
             co_return;
-        setSaving(false);
+        _saveFlow->refused();
         SnackBarHelper::showError(this, friendlyErrorMessage(std::current_exception()));
     }
 }
@@ -435,17 +425,6 @@ QCoro::Task<> ProjectFormScreen::refreshBoard()
 {
     auto refreshing = invalidateProjectsKanbanCache(_scope, true);
     co_await std::move(refreshing);
-}
-
-void ProjectFormScreen::leave(const QVariant &result)
-{
-    router::Router *router = routerOf(this);
-    if (!router)
-        return;
-    if (router->canPop())
-        router->pop(result);
-    else
-        router->go(locationOf(routeids::projects));
 }
 
 void ProjectFormScreen::showNextSteps()
@@ -496,10 +475,8 @@ QCoro::Task<> ProjectFormScreen::afterNextStep(QString step)
         openProjectPage(step == u"draw");
     } else if (step == u"another") {
         router->replace(locationOf(routeids::projectCreate));
-    } else if (router->canPop()) {
-        router->pop(true);
     } else {
-        router->go(locationOf(routeids::projects));
+        leaveFormPage(this, true, locationOf(routeids::projects));
     }
 }
 

@@ -17,7 +17,9 @@ class AppDropdownField;
 class BillToSelectorField;
 class ProjectFormCommissionCard;
 class ClientSelectorField;
+class FormSaveFlow;
 class LocalFilesCard;
+class PairRow;
 class PhoneInputField;
 class ProjectTypesField;
 class QBoxLayout;
@@ -52,7 +54,7 @@ public:
     ~ProjectFormScreen() override;
 
     [[nodiscard]] bool isEditing() const { return _args.project.has_value(); }
-    [[nodiscard]] bool isSaving() const { return _saving; }
+    [[nodiscard]] bool isSaving() const;
     [[nodiscard]] const ProjectFormState &formState() const { return _state; }
     [[nodiscard]] const std::optional<Project> &createdProject() const { return _created; }
     [[nodiscard]] LocalFilesCard *filesCard() const { return _files; }
@@ -87,7 +89,6 @@ private:
     void redraw();
     void arrange();
     void afterFirstFrame();
-    void setSaving(bool saving);
     [[nodiscard]] bool validateFields();
     void applyDefaultFacility();
     void onClientSelected(const std::optional<Client> &client);
@@ -103,13 +104,11 @@ private:
     QCoro::Task<> refreshBoard();
     void showNextSteps();
     QCoro::Task<> afterNextStep(QString step);
-    void leave(const QVariant &result);
     void openProjectPage(bool withLayout);
 
     state::Scope &_scope;
     ProjectFormArgs _args;
     ProjectFormState _state;
-    bool _saving = false;
     std::optional<Project> _created;
     std::optional<bool> _wide;
 
@@ -126,6 +125,7 @@ private:
     QVBoxLayout *_right = nullptr;
     QWidget *_rightHolder = nullptr;
     SaveButtonBar *_saveBar = nullptr;
+    FormSaveFlow *_saveFlow = nullptr;
 
     QWidget *_clientCard = nullptr;
     QWidget *_typesCard = nullptr;
@@ -151,7 +151,7 @@ private:
     QPushButton *_notesTab = nullptr;
     ui::TextArea *_description = nullptr;
     ui::TextArea *_notes = nullptr;
-    QBoxLayout *_peoplePair = nullptr;
+    PairRow *_peoplePair = nullptr;
     AppDropdownField *_assigned = nullptr;
     AppDropdownField *_salesperson = nullptr;
     AppDropdownField *_facility = nullptr;

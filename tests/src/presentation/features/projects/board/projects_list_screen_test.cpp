@@ -7,6 +7,7 @@
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/settings/related_settings_menu_button.h"
 #include "presentation/common/widgets/fields/search_field.h"
+#include "presentation/common/widgets/labeled_icon_action.h"
 #include "presentation/features/projects/board/projects_list_screen.h"
 #include "presentation/features/projects/job_map/job_map_screen.h"
 
@@ -20,6 +21,7 @@
 #include "support/render_folder.h"
 #include "support/wait.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -232,6 +234,16 @@ TEST_P(ProjectsScreensRender, ProjectListIntoAPngFile)
     prepare(GetParam());
     open();
     window.resize(GetParam().width, 640);
+    // The header's links take their labelled or icon form a turn of the event loop after
+    // they are shown; the picture waits for them.
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const auto links = screen->findChildren<LabeledIconAction *>();
+        return !links.isEmpty() && std::ranges::all_of(links, [](LabeledIconAction *link) {
+            const auto buttons = link->findChildren<QAbstractButton *>();
+            return !buttons.isEmpty()
+                && std::ranges::all_of(buttons, [](QWidget *b) { return b->isVisible(); });
+        });
+    }));
     save(u"projects-list-"_s, GetParam());
 }
 
