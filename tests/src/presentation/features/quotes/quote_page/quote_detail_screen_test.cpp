@@ -1,6 +1,7 @@
 #include "quote_page_fixture.h"
 
 #include "presentation/common/audit/elided_line.h"
+#include "presentation/common/company/company_form_documents_provider.h"
 #include "presentation/common/html/html_preview_widget.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/widgets/cross_fade_switcher.h"
@@ -691,8 +692,8 @@ TEST_F(QuoteDetailScreens, ACheckedCompanyFormGoesWithTheQuote)
     testsupport::awaitTask(
         container.read(apiClientProvider)
             ->put(u"/quotes/"_s + quoteId, Json { { "payment_terms", "cash" } }));
-    testsupport::awaitTask(CompanyFormDocumentsActions(container.read(apiClientProvider))
-                               .upload(QByteArray("%PDF-1.4\n%%EOF\n"), u"Warranty.pdf"_s));
+    testsupport::awaitTask(container.read(companyFormDocumentsActionsProvider)
+                               ->upload(QByteArray("%PDF-1.4\n%%EOF\n"), u"Warranty.pdf"_s));
     openQuote();
     clickCard(u"quoteAction_sendToClient"_s);
     ui::Checkbox *form = nullptr;
