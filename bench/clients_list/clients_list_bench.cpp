@@ -22,7 +22,7 @@
 #include "presentation/features/clients/client_list/clients_table_view.h"
 
 #include "http/client.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme_controller.h"
 
 #include <QApplication>

@@ -23,7 +23,7 @@
 #include "http/interceptor.h"
 #include "http/json_reader.h"
 #include "state/container.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/page_scroll.h"
 
 #include <QAbstractScrollArea>

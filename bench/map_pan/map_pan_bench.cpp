@@ -7,8 +7,8 @@
 
 #include "http/client.h"
 #include "ui/disk_image_cache.h"
-#include "ui/map_camera_controller.h"
-#include "ui/map_view.h"
+#include "ui/map/map_camera_controller.h"
+#include "ui/map/map_view.h"
 #include "ui/network_image_loader.h"
 
 #include <QApplication>

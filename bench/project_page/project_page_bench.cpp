@@ -12,7 +12,7 @@
 #include "presentation/features/projects/project_page/project_billing_chain.h"
 
 #include "router/router.h"
-#include "ui/circular_progress.h"
+#include "ui/progress/circular_progress.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

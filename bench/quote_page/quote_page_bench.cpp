@@ -11,8 +11,8 @@
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 
 #include "router/router.h"
+#include "ui/buttons/segmented_button.h"
 #include "ui/card.h"
-#include "ui/segmented_button.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "ui/dialog.h"
 
 #include "ui/action_row_layout.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/icons.h"
 #include "ui/surface_frame.h"
 #include "ui/theme_controller.h"

@@ -1,6 +1,6 @@
 #include "ui/inline_message.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/icons.h"
 #include "ui/painting.h"
 #include "ui/theme_controller.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/state_button.h"
+#include "ui/buttons/state_button.h"
 
 #include <QColor>
 

@@ -1,7 +1,7 @@
 #include "ui/snack_bar.h"
 
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/painting.h"
 #include "ui/theme.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/color_scheme.h"
+#include "ui/colour/color_scheme.h"
 #include "ui/component_themes.h"
 #include "ui/text_theme.h"
 #include "ui/theme_extensions.h"
@@ -13,6 +13,7 @@ namespace ui {
 /// Distances of the layout grid.
 struct Spacing {
     QMargins page { 24, 16, 24, 16 };
+    int xxs = 2;
     int xs = 4;
     int sm = 8;
     int md = 12;

@@ -1,6 +1,6 @@
 #include "ui/theme_controller.h"
 
-#include "ui/qt_palette.h"
+#include "ui/colour/qt_palette.h"
 #include "ui/style_sheet.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 #include "core/network/secret_redaction.h"
 #include "core/services/ticket_context_service.h"
-#include "core/utils/json_io.h"
-#include "core/utils/local_time_text.h"
+#include "core/utils/json/json_io.h"
+#include "core/utils/time/local_time_text.h"
 
 #include <QStringList>
 

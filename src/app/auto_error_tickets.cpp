@@ -3,7 +3,7 @@
 #include "app/auto_error_ticket.h"
 #include "app/reported_error_keys.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 
 #include <QDebug>
 #include <QPointer>

@@ -2,16 +2,16 @@
 
 #include "core/network/maintenance_mode_manager.h"
 #include "core/theme/radius_scale_theme.h"
-#include "core/utils/app_clock.h"
-#include "core/utils/clock_timer.h"
+#include "core/utils/time/app_clock.h"
+#include "core/utils/time/clock_timer.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/network_and_sign_in.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 
-#include "ui/button.h"
-#include "ui/circular_progress.h"
+#include "ui/buttons/button.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/surface_frame.h"
 #include "ui/theme.h"
 

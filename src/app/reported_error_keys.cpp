@@ -1,9 +1,9 @@
 #include "app/reported_error_keys.h"
 
 #include "core/storage/preferences_source.h"
-#include "core/utils/date_time.h"
-#include "core/utils/json_qstring.h"
-#include "core/utils/local_time_text.h"
+#include "core/utils/json/json_qstring.h"
+#include "core/utils/time/date_time.h"
+#include "core/utils/time/local_time_text.h"
 
 #include "prefs/preferences.h"
 

@@ -23,7 +23,7 @@
 #include "core/services/session_tracking_service_provider.h"
 #include "core/services/windows_update_service_provider.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/clock_preference.h"
+#include "core/utils/time/clock_preference.h"
 #include "data/datasources/messaging/support_data_source_provider.h"
 #include "l10n/framework_localizations.h"
 #include "l10n/localization_scope.h"
@@ -49,7 +49,7 @@
 #include "plugins/registry.h"
 #include "router/router.h"
 #include "state/widgets.h"
-#include "ui/clock_format.h"
+#include "ui/pickers/clock_format.h"
 #include "ui/theme_controller.h"
 
 #include <QTimer>

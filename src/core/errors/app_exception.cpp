@@ -1,7 +1,7 @@
 #include "core/errors/app_exception.h"
 
 #include "core/errors/failure_texts.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/network_and_sign_in.h"

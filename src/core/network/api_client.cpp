@@ -5,7 +5,7 @@
 #include "core/network/locale_header_cache.h"
 #include "core/network/timezone_header_cache.h"
 #include "core/network/token_invalidation_manager.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 
 #include <QPromise>
 #include <QRegularExpression>

@@ -12,7 +12,7 @@
 #include "core/network/token_invalidation_manager.h"
 #include "core/network/unexpected_error_manager.h"
 #include "core/storage/secure_storage_service.h"
-#include "core/utils/json_qstring.h"
+#include "core/utils/json/json_qstring.h"
 
 #include "http/failure.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/config/env_config.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/app_clock.h"
 #include "core/utils/debug_log.h"
+#include "core/utils/time/app_clock.h"
 
 #include "http/client.h"
 #include "http/failure.h"

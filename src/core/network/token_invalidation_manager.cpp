@@ -1,6 +1,6 @@
 #include "core/network/token_invalidation_manager.h"
 
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "core/network/unexpected_error_manager.h"
 
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 
 using namespace Qt::StringLiterals;
 

@@ -17,9 +17,9 @@
 #include "core/storage/preferences_source.h"
 #include "core/storage/project_facility_preference_cache.h"
 #include "core/storage/secure_storage_service.h"
-#include "core/utils/app_clock.h"
 #include "core/utils/app_info.h"
 #include "core/utils/locale_detector.h"
+#include "core/utils/time/app_clock.h"
 
 std::shared_ptr<const AppClock> buildAppClock(state::Ref &)
 {

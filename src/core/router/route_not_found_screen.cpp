@@ -8,7 +8,7 @@
 #include "l10n/texts/routing.h"
 
 #include "router/router.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 

@@ -1,7 +1,7 @@
 #include "core/services/app_review_service.h"
 
 #include "core/errors/failure_log.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 
 #include "prefs/preferences.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/errors/failure_log.h"
 #include "core/tasks/clock_wait.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 
 #include "http/client.h"
 

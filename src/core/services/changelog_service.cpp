@@ -1,8 +1,8 @@
 #include "core/services/changelog_service.h"
 
 #include "core/errors/failure_log.h"
-#include "core/utils/json_failures.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_failures.h"
+#include "core/utils/json/json_io.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "core/services/firebase_service.h"
 
-#include "core/utils/json_qstring.h"
+#include "core/utils/json/json_qstring.h"
 
 QCoro::Task<void> FirebaseService::logEvent(QString name, nlohmann::ordered_json parameters)
 {

@@ -1,8 +1,8 @@
 #include "core/services/geocoding_service.h"
 
 #include "core/tasks/clock_wait.h"
-#include "core/utils/app_clock.h"
 #include "core/utils/debug_log.h"
+#include "core/utils/time/app_clock.h"
 
 #include "http/client.h"
 #include "http/failure.h"

@@ -1,6 +1,6 @@
 #include "core/services/local_cache_service.h"
 
-#include "core/utils/json_qstring.h"
+#include "core/utils/json/json_qstring.h"
 
 #include "box/box_store.h"
 

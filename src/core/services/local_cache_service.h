@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/providers/platform_providers.h"
-#include "core/utils/date_time.h"
+#include "core/utils/time/date_time.h"
 
 #include <memory>
 #include <optional>

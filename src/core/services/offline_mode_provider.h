@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/services/offline_sync_service.h"
-#include "core/utils/date_time.h"
+#include "core/utils/time/date_time.h"
 
 #include "state/providers.h"
 

@@ -1,6 +1,6 @@
 #include "core/services/pending_operation.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 
 PendingOperation PendingOperation::fromJson(const nlohmann::ordered_json &json)
 {

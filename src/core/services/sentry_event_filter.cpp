@@ -1,7 +1,7 @@
 #include "core/services/sentry_event_filter.h"
 
-#include "core/utils/app_clock.h"
-#include "core/utils/json_qstring.h"
+#include "core/utils/json/json_qstring.h"
+#include "core/utils/time/app_clock.h"
 
 #include <QRegularExpression>
 

@@ -10,7 +10,7 @@
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/app_info.h"
 #include "core/utils/debug_log.h"
-#include "core/utils/json_qstring.h"
+#include "core/utils/json/json_qstring.h"
 
 #include "http/cancel_token.h"
 #include "http/failure.h"

@@ -5,7 +5,7 @@
 #include "core/errors/app_exception.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/utils/debug_log.h"
-#include "core/utils/json_qstring.h"
+#include "core/utils/json/json_qstring.h"
 
 #include <QHash>
 

@@ -1,10 +1,10 @@
 #include "core/services/ticket_context_service.h"
 
 #include "core/navigation/router_of.h"
-#include "core/utils/app_clock.h"
 #include "core/utils/app_info.h"
-#include "core/utils/json_qstring.h"
-#include "core/utils/local_time_text.h"
+#include "core/utils/json/json_qstring.h"
+#include "core/utils/time/app_clock.h"
+#include "core/utils/time/local_time_text.h"
 
 #include "router/router.h"
 

@@ -1,6 +1,6 @@
 #include "core/tasks/clock_wait.h"
 
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/json_failures.h"
+#include "core/utils/json/json_failures.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/utils/json_io.h"
-#include "core/utils/lenient_json.h"
-#include "core/utils/lenient_number.h"
+#include "core/utils/json/json_io.h"
+#include "core/utils/json/lenient_json.h"
 #include "core/utils/member_index.h"
+#include "core/utils/numbers/lenient_number.h"
 #include "core/utils/record_hash.h"
 #include "core/utils/text_form.h"
 

@@ -1,6 +1,6 @@
 #include "core/utils/text_form.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 
 QString TextForm::text(double value)
 {

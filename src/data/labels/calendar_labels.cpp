@@ -10,7 +10,7 @@
 #include "l10n/texts/job_records.h"
 #include "l10n/texts/permissions_roles_stages.h"
 #include "l10n/texts/pipeline_project_page.h"
-#include "ui/clock_format.h"
+#include "ui/pickers/clock_format.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "data/labels/project_labels.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/permissions_roles_stages.h"

@@ -1,6 +1,6 @@
 #include "data/models/record_maps.h"
 
-#include "core/utils/number_text.h"
+#include "core/utils/numbers/number_text.h"
 
 using namespace Qt::StringLiterals;
 using jsonio::Json;

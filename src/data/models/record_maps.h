@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/lenient_json.h"
+#include "core/utils/json/lenient_json.h"
 #include "core/utils/text_form.h"
 
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "data/models/text_key_map.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 
 #include <optional>
 #include <string_view>

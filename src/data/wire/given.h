@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 
 #include "http/form_data.h"
 #include "http/request_options.h"

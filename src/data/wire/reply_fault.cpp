@@ -1,7 +1,7 @@
 
 #include "data/wire/reply_fault.h"
 #include "core/errors/app_exception.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 
 namespace replyshape {
 

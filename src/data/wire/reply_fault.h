@@ -3,7 +3,7 @@
 #include <string_view>
 
 // The ways a reply can fail to have the shape its reader expects. Each is thrown as one of the
-// failures of core/utils/json_failures.h, so callers keep telling them apart by kind().
+// failures of core/utils/json/json_failures.h, so callers keep telling them apart by kind().
 namespace replyshape {
 
 enum class Fault {

@@ -1,6 +1,6 @@
 
 #include "data/wire/reply_shapes.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "data/wire/reply_fault.h"
 
 #include <QList>

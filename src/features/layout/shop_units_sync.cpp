@@ -3,8 +3,8 @@
 
 #include "features/layout/domain/shop_units.h"
 
-#include "core/utils/app_currency.h"
 #include "core/utils/icu_text.h"
+#include "core/utils/numbers/app_currency.h"
 #include "data/models/identity/user_settings.h"
 #include "l10n/catalogue_units.h"
 

@@ -13,7 +13,7 @@
 
 #include "support/wait.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/snack_bar.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"

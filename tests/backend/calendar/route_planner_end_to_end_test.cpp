@@ -14,7 +14,7 @@
 
 #include "state/container.h"
 #include "ui/bottom_sheet.h"
-#include "ui/checkbox.h"
+#include "ui/buttons/checkbox.h"
 #include "ui/list_tile.h"
 #include "ui/popup_menu.h"
 #include "ui/snack_bar.h"

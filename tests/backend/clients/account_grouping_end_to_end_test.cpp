@@ -9,7 +9,7 @@
 #include "support/wait.h"
 
 #include "state/container.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 
 #include <QLabel>
 #include <QTest>

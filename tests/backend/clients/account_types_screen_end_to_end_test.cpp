@@ -12,10 +12,10 @@
 #include "support/when_shown.h"
 
 #include "state/container.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/buttons/switch.h"
 #include "ui/snack_bar.h"
-#include "ui/switch.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -18,8 +18,8 @@
 #include "presentation/common/settings/company_settings_holders.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/error_state.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "support/render_folder.h"
 #include "support/temporary_data_folder.h"

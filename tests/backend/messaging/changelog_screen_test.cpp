@@ -146,16 +146,22 @@ TEST_F(ChangelogPage, ANarrowWindowPutsTheDateOnTheVersionLine)
 TEST_F(ChangelogPage, ALikeIsCountedAndTakenBackOnTheBackend)
 {
     open();
-    auto *like = in<QAbstractButton>(0, "changelogLike");
-    QTest::mouseClick(like, Qt::LeftButton);
-    ASSERT_TRUE(
-        testsupport::waitUntil([&] { return like->isEnabled() && like->text() == u"1"_s; }));
+    // The rows may be built again once the like is stored: the button is looked up each time.
+    const auto likeShows = [&](const QString &count) {
+        return testsupport::waitUntil([&] {
+            if (cards().isEmpty())
+                return false;
+            auto *like = in<QAbstractButton>(0, "changelogLike");
+            return like && like->isEnabled() && like->text() == count;
+        });
+    };
+    QTest::mouseClick(in<QAbstractButton>(0, "changelogLike"), Qt::LeftButton);
+    ASSERT_TRUE(likeShows(u"1"_s));
     EXPECT_EQ(backend.get(u"/changelog/interactions?versions=2.1.0"_s, ownerToken)
                   .data()["2.1.0"]["likes_count"],
         1);
-    QTest::mouseClick(like, Qt::LeftButton);
-    ASSERT_TRUE(
-        testsupport::waitUntil([&] { return like->isEnabled() && like->text() == u"0"_s; }));
+    QTest::mouseClick(in<QAbstractButton>(0, "changelogLike"), Qt::LeftButton);
+    ASSERT_TRUE(likeShows(u"0"_s));
 }
 
 TEST_F(ChangelogPage, ASavedCommentIsConfirmedUnderTheField)

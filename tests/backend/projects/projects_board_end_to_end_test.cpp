@@ -18,7 +18,7 @@
 
 #include "http/interceptor.h"
 #include "support/wait.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/snack_bar.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "core/providers/dio_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/position_source.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "data/datasources/team/location_tracking_datasource.h"
 #include "presentation/features/location_tracking/providers/location_tracker.h"
 

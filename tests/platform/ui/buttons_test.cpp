@@ -1,7 +1,7 @@
-#include "ui/button.h"
-#include "ui/chip.h"
-#include "ui/floating_action_button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/floating_action_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/painting.h"
 
 #include "support/wait.h"

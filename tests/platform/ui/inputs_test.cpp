@@ -1,8 +1,8 @@
-#include "ui/checkbox.h"
+#include "ui/buttons/checkbox.h"
+#include "ui/buttons/radio_button.h"
+#include "ui/buttons/switch.h"
 #include "ui/dropdown.h"
-#include "ui/radio_button.h"
 #include "ui/slider.h"
-#include "ui/switch.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 

@@ -1,5 +1,5 @@
 #include "ui/disk_image_cache.h"
-#include "ui/map_view.h"
+#include "ui/map/map_view.h"
 #include "ui/network_image_loader.h"
 
 #include "support/scripted_server.h"

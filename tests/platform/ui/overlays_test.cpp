@@ -1,5 +1,5 @@
 #include "ui/bottom_sheet.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/dialog.h"
 #include "ui/inline_message.h"
 #include "ui/list_tile.h"

@@ -1,6 +1,6 @@
-#include "ui/color_scheme.h"
-#include "ui/hct.h"
-#include "ui/tonal_palette.h"
+#include "ui/colour/color_scheme.h"
+#include "ui/colour/hct.h"
+#include "ui/colour/tonal_palette.h"
 
 #include <gtest/gtest.h>
 

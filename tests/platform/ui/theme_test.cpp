@@ -1,4 +1,4 @@
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/fonts.h"
 #include "ui/style_sheet.h"
 #include "ui/theme_controller.h"

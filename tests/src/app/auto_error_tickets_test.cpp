@@ -1,7 +1,7 @@
 #include "app/auto_error_tickets.h"
 
 #include "app/reported_error_keys.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 
 #include "../core/network/failed_call.h"
 #include "../core/network/network_fixture.h"

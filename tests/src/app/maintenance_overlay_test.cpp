@@ -1,10 +1,10 @@
 #include "app/maintenance_overlay.h"
 
 #include "core/network/maintenance_mode_manager.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "l10n/localization_scope.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 
 #include "support/wait.h"
 

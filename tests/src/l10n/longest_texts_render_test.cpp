@@ -5,7 +5,7 @@
 
 #include "core/theme/app_theme.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/theme_controller.h"
 
 #include "../core/theme/app_theme_for_tests.h"

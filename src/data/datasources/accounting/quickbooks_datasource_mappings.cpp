@@ -1,7 +1,7 @@
 #include "data/datasources/accounting/quickbooks_datasource.h"
 
 #include "core/network/api_constants.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "data/datasources/accounting/quickbooks_lists.h"
 #include "data/models/accounting/quickbooks_document_mappings.h"
 #include "data/models/accounting/quickbooks_tax_mappings.h"

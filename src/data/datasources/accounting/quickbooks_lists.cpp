@@ -2,7 +2,7 @@
 #include "data/datasources/accounting/quickbooks_lists.h"
 #include "core/network/secret_redaction.h"
 #include "core/utils/debug_log.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "data/models/accounting/quickbooks_connection.h"
 #include "data/wire/reply_shapes.h"
 

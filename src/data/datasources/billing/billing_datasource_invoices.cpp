@@ -2,8 +2,8 @@
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_constants.h"
-#include "core/utils/json_io.h"
-#include "core/utils/lenient_number.h"
+#include "core/utils/json/json_io.h"
+#include "core/utils/numbers/lenient_number.h"
 #include "data/datasources/billing/billing_call.h"
 #include "data/models/billing/invoice.h"
 #include "data/wire/reply_shapes.h"

@@ -1,7 +1,7 @@
 #include "data/datasources/billing/billing_datasource.h"
 
 #include "core/network/api_constants.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "data/datasources/billing/billing_call.h"
 #include "data/models/billing/payment_plan.h"
 #include "data/wire/given.h"

@@ -1,7 +1,7 @@
 #include "data/datasources/calendar/calendar_datasource.h"
 
 #include "core/network/api_constants.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "data/datasources/datasource_request.h"
 #include "data/models/calendar/activity_photo.h"
 #include "data/models/calendar/schedule_template.h"

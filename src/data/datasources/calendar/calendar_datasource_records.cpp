@@ -4,7 +4,7 @@
 #include "data/wire/reply_shapes.h"
 
 #include "core/network/api_constants.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "data/datasources/datasource_request.h"
 #include "data/models/calendar/activity_checklist_item.h"
 #include "data/models/calendar/activity_internal_note.h"

@@ -1,7 +1,7 @@
 #include "data/datasources/calendar/google_calendar_datasource.h"
 
 #include "core/network/api_constants.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 
 #include "http/client.h"
 

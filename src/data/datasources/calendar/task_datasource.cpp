@@ -1,7 +1,7 @@
 #include "data/datasources/calendar/task_datasource.h"
 
 #include "core/network/api_constants.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "data/models/calendar/task.h"
 #include "data/models/calendar/task_comment.h"
 #include "data/wire/reply_shapes.h"

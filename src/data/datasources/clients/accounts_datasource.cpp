@@ -2,7 +2,7 @@
 
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
-#include "core/utils/lenient_number.h"
+#include "core/utils/numbers/lenient_number.h"
 #include "data/datasources/clients/client_bodies.h"
 #include "data/models/clients/account_grouping.h"
 #include "data/models/clients/account_type_item.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/opaque_json.h"
+#include "core/utils/json/opaque_json.h"
 #include "data/datasources/base_datasource.h"
 #include "data/datasources/company/company_form_data.h"
 #include "data/models/company/subdomain_check_result.h"

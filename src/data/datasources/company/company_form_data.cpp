@@ -1,6 +1,6 @@
 #include "data/datasources/company/company_form_data.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 
 #include <QHash>
 

@@ -2,7 +2,7 @@
 
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "data/datasources/administration/email_log_datasource.h"
 #include "data/datasources/files/project_files_datasource.h"
 #include "data/models/files/project_file.h"

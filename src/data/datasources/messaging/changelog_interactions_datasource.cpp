@@ -2,7 +2,7 @@
 
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 
 using namespace Qt::StringLiterals;
 

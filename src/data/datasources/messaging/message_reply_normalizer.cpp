@@ -1,6 +1,6 @@
 #include "data/datasources/messaging/message_reply_normalizer.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 
 namespace messagereplies {
 

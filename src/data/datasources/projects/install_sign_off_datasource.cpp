@@ -1,7 +1,7 @@
 #include "data/datasources/projects/install_sign_off_datasource.h"
 
 #include "core/network/api_constants.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "data/models/projects/install_sign_off.h"
 #include "data/wire/reply_shapes.h"
 

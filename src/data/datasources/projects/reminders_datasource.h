@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/date_time.h"
+#include "core/utils/time/date_time.h"
 #include "data/datasources/base_datasource.h"
 #include "data/datasources/projects/project_requests.h"
 

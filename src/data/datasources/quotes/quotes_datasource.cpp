@@ -2,7 +2,7 @@
 
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "data/datasources/requests/request_values.h"
 #include "data/wire/given.h"
 #include "data/wire/reply_shapes.h"

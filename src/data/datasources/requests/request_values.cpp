@@ -1,6 +1,6 @@
 #include "data/datasources/requests/request_values.h"
 
-#include "core/utils/date_time.h"
+#include "core/utils/time/date_time.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/opaque_json.h"
+#include "core/utils/json/opaque_json.h"
 #include "data/datasources/base_datasource.h"
 #include "data/models/team/member_day_override.h"
 #include "data/models/team/team_member.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/enums/commission_type.h"
-#include "core/utils/date_time.h"
 #include "core/utils/enum_name.h"
-#include "core/utils/opaque_json.h"
+#include "core/utils/json/opaque_json.h"
+#include "core/utils/time/date_time.h"
 #include "data/models/team/team_member.h"
 
 #include <QList>

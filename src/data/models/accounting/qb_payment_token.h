@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/utils/date_time.h"
 #include "core/utils/enum_name.h"
+#include "core/utils/time/date_time.h"
 
 #include <QString>
 

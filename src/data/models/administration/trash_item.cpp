@@ -1,6 +1,6 @@
 #include "data/models/administration/trash_item.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "data/models/clients/client_read.h"
 
 using namespace Qt::StringLiterals;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/utils/app_clock.h"
-#include "core/utils/json_failures.h"
+#include "core/utils/json/json_failures.h"
 #include "core/utils/record_fields.h"
+#include "core/utils/time/app_clock.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "data/models/billing/invoice_line_tax.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 
 #include <QSet>
 

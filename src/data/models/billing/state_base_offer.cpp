@@ -1,6 +1,6 @@
 #include "data/models/billing/state_base_offer.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 
 using Json = nlohmann::ordered_json;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/utils/date_time.h"
-#include "core/utils/opaque_json.h"
+#include "core/utils/json/opaque_json.h"
+#include "core/utils/time/date_time.h"
 #include "data/models/calendar/activity_photo.h"
 #include "data/models/calendar/checklist_phase.h"
 

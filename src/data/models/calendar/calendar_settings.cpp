@@ -1,6 +1,6 @@
 #include "data/models/calendar/calendar_settings.h"
 
-#include "core/utils/number_text.h"
+#include "core/utils/numbers/number_text.h"
 #include "data/models/calendar/calendar_record_failure.h"
 #include "data/models/text_key_map_json.h"
 

@@ -1,6 +1,6 @@
 #include "data/models/calendar/route_stop.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "data/models/calendar/google_calendar_event.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "data/models/calendar/scheduled_activity_type_style.h"

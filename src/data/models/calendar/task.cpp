@@ -1,6 +1,6 @@
 #include "data/models/calendar/task.h"
 
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "data/models/calendar/calendar_record_failure.h"
 
 #include <QStringList>

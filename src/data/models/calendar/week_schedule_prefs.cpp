@@ -1,6 +1,6 @@
 #include "data/models/calendar/week_schedule_prefs.h"
 
-#include "core/utils/number_text.h"
+#include "core/utils/numbers/number_text.h"
 #include "data/models/calendar/calendar_record_failure.h"
 
 using namespace Qt::StringLiterals;

@@ -1,7 +1,7 @@
 #include "data/models/catalog/catalog_pricing.h"
 
-#include "core/utils/json_io.h"
-#include "core/utils/number_text.h"
+#include "core/utils/json/json_io.h"
+#include "core/utils/numbers/number_text.h"
 #include "data/models/billing/billing_read.h"
 
 using namespace Qt::StringLiterals;

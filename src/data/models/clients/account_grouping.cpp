@@ -1,6 +1,6 @@
 #include "data/models/clients/account_grouping.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "data/models/clients/client_read.h"
 
 using namespace Qt::StringLiterals;

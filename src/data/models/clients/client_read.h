@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/json_failures.h"
+#include "core/utils/json/json_failures.h"
 #include "core/utils/record_fields.h"
 
 // Reading the client and account records: a failure names the record, the key and the value.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/utils/enum_name.h"
-#include "core/utils/opaque_json.h"
+#include "core/utils/json/opaque_json.h"
 
 #include <QList>
 #include <QString>

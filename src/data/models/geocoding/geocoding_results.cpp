@@ -1,6 +1,6 @@
 #include "data/models/geocoding/geocoding_results.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "data/models/identity/auth_response.h"
 
-#include "core/utils/number_text.h"
+#include "core/utils/numbers/number_text.h"
 #include "core/utils/record_fields.h"
 #include "data/models/identity/permission_dependencies.h"
 

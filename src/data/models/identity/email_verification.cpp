@@ -1,6 +1,6 @@
 #include "data/models/identity/email_verification.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 
 EmailVerificationStatus EmailVerificationStatus::fromJson(const nlohmann::ordered_json &json)
 {

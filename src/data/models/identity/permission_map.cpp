@@ -1,6 +1,6 @@
 #include "data/models/identity/permission_map.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 
 PermissionMap::PermissionMap(std::initializer_list<std::pair<QString, bool>> entries)
 {

@@ -1,6 +1,6 @@
 #include "data/models/identity/user.h"
 
-#include "core/utils/number_text.h"
+#include "core/utils/numbers/number_text.h"
 #include "core/utils/record_fields.h"
 
 #include <array>

@@ -2,8 +2,8 @@
 
 #include "core/enums/approval_status.h"
 #include "core/enums/user_type.h"
-#include "core/utils/date_time.h"
-#include "core/utils/opaque_json.h"
+#include "core/utils/json/opaque_json.h"
+#include "core/utils/time/date_time.h"
 
 #include <QString>
 #include <QStringList>

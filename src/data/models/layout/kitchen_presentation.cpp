@@ -1,6 +1,6 @@
 #include "data/models/layout/kitchen_presentation.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 
 using namespace Qt::StringLiterals;
 

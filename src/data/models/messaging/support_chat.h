@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/utils/date_time.h"
 #include "core/utils/enum_name.h"
-#include "core/utils/opaque_json.h"
+#include "core/utils/json/opaque_json.h"
+#include "core/utils/time/date_time.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "data/models/messaging/workflow_email_template.h"
 
-#include "core/utils/json_nesting.h"
+#include "core/utils/json/json_nesting.h"
 #include "core/utils/record_failure.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 
 using jsonio::Json;
 

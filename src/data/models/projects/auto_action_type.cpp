@@ -1,6 +1,6 @@
 #include "data/models/projects/auto_action_type.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 
 AutoActionType AutoActionType::fromEntry(const QString &key, const nlohmann::ordered_json &json)
 {

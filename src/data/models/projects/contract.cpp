@@ -1,9 +1,9 @@
 #include "data/models/projects/contract.h"
 
-#include "core/utils/json_nesting.h"
+#include "core/utils/json/json_nesting.h"
 #include "core/utils/record_failure.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 
 using namespace Qt::StringLiterals;
 using jsonio::Json;

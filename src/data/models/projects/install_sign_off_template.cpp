@@ -1,6 +1,6 @@
 #include "data/models/projects/install_sign_off_template.h"
 
-#include "core/utils/json_nesting.h"
+#include "core/utils/json/json_nesting.h"
 #include "core/utils/record_failure.h"
 
 #include "core/utils/record_fields.h"

@@ -1,6 +1,6 @@
 #include "data/models/projects/job_workflow_settings.h"
 
-#include "core/utils/json_nesting.h"
+#include "core/utils/json/json_nesting.h"
 #include "core/utils/record_failure.h"
 #include "data/models/text_key_map_json.h"
 

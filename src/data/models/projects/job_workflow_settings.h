@@ -2,7 +2,7 @@
 
 #include "data/models/text_key_map.h"
 
-#include "core/utils/opaque_json.h"
+#include "core/utils/json/opaque_json.h"
 
 #include <QList>
 #include <QString>

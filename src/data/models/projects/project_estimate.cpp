@@ -1,10 +1,10 @@
 #include "data/models/projects/project_estimate.h"
 
-#include "core/utils/json_nesting.h"
+#include "core/utils/json/json_nesting.h"
 #include "core/utils/record_failure.h"
 
-#include "core/utils/json_io.h"
-#include "core/utils/lenient_number.h"
+#include "core/utils/json/json_io.h"
+#include "core/utils/numbers/lenient_number.h"
 
 using namespace Qt::StringLiterals;
 using jsonio::Json;

@@ -1,7 +1,7 @@
 #include "data/models/projects/project_extensions.h"
 
-#include "core/utils/json_io.h"
-#include "core/utils/lenient_number.h"
+#include "core/utils/json/json_io.h"
+#include "core/utils/numbers/lenient_number.h"
 
 #include <QHashFunctions>
 

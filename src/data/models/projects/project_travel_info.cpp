@@ -1,6 +1,6 @@
 #include "data/models/projects/project_travel_info.h"
 
-#include "core/utils/number_text.h"
+#include "core/utils/numbers/number_text.h"
 #include "core/utils/record_fields.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "data/models/projects/project.h"
 
-#include "core/utils/json_qstring.h"
+#include "core/utils/json/json_qstring.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #include "data/models/projects/stage_transition_preview.h"
 
-#include "core/utils/number_text.h"
+#include "core/utils/numbers/number_text.h"
 #include "core/utils/record_fields.h"
 
 using namespace Qt::StringLiterals;

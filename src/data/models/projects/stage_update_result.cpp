@@ -1,6 +1,6 @@
 #include "data/models/projects/stage_update_result.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 
 using namespace Qt::StringLiterals;
 using jsonio::Json;

@@ -1,6 +1,6 @@
 #include "data/models/projects/stage_warning.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 
 using jsonio::Json;
 

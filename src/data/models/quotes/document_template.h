@@ -2,7 +2,7 @@
 
 #include "data/models/quotes/quote_pdf_settings.h"
 
-#include "core/utils/date_time.h"
+#include "core/utils/time/date_time.h"
 
 #include <QString>
 

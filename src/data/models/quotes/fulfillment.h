@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/date_time.h"
+#include "core/utils/time/date_time.h"
 
 #include <QList>
 #include <QString>

@@ -3,8 +3,8 @@
 #include "data/models/quotes/pdf_element_style.h"
 #include "data/models/text_key_map.h"
 
-#include "core/utils/date_time.h"
-#include "core/utils/opaque_json.h"
+#include "core/utils/json/opaque_json.h"
+#include "core/utils/time/date_time.h"
 
 #include <QString>
 

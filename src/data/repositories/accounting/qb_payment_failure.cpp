@@ -1,6 +1,6 @@
 #include "data/repositories/accounting/qb_payment_failure.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "data/repositories/accounting/qb_payments_repository.h"
 
 #include "http/failure.h"

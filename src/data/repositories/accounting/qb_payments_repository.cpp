@@ -1,7 +1,7 @@
 #include "data/repositories/accounting/qb_payments_repository.h"
 
 #include "core/config/outside_services.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "data/datasources/accounting/qb_payments_datasource.h"
 #include "data/models/accounting/qb_payment_token.h"
 #include "data/models/accounting/qb_payments_status.h"

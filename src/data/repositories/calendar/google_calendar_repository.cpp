@@ -1,6 +1,6 @@
 #include "data/repositories/calendar/google_calendar_repository.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "data/datasources/calendar/google_calendar_datasource.h"
 #include "data/models/calendar/google_calendar.h"
 #include "data/models/calendar/google_calendar_event.h"

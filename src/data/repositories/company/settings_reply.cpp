@@ -1,6 +1,6 @@
 #include "data/repositories/company/settings_reply.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "data/models/projects/kanban_field_style.h"
 #include "data/wire/reply_shapes.h"
 

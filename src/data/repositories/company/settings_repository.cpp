@@ -1,6 +1,6 @@
 #include "data/repositories/company/settings_repository.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "data/datasources/company/settings_datasource.h"
 #include "data/datasources/datasource_request.h"
 #include "data/models/billing/invoice_settings.h"

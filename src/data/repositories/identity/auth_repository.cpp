@@ -3,7 +3,7 @@
 #include "core/network/token_invalidation_manager.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/storage/secure_storage_service.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "data/datasources/identity/auth_datasource_provider.h"
 #include "data/repositories/identity/auth_repository_provider.h"
 

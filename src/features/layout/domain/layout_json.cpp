@@ -1,6 +1,6 @@
 #include "features/layout/domain/layout_document.h"
 
-#include "core/utils/json_qstring.h"
+#include "core/utils/json/json_qstring.h"
 #include "features/layout/domain/layout_errors.h"
 
 #include <QStringList>

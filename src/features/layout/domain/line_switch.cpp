@@ -1,6 +1,6 @@
 #include "features/layout/domain/line_switch.h"
 
-#include "core/utils/json_qstring.h"
+#include "core/utils/json/json_qstring.h"
 #include "features/layout/domain/inch_notation.h"
 
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "features/layout/domain/mirror_layout.h"
 
-#include "core/utils/json_qstring.h"
+#include "core/utils/json/json_qstring.h"
 #include "features/layout/domain/run_geometry.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "features/layout/domain/quote_draft.h"
 
-#include "core/utils/json_qstring.h"
+#include "core/utils/json/json_qstring.h"
 #include "features/layout/domain/island_planning.h"
 #include "features/layout/domain/layout_planner.h"
 

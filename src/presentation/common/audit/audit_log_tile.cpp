@@ -5,8 +5,8 @@
 #include "l10n/page_texts.h"
 #include "presentation/common/audit/audit_log_words.h"
 #include "presentation/common/audit/elided_line.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/theme.h"
 
@@ -24,7 +24,7 @@ QWidget *auditHeadline(
     auto *line = new QWidget;
     auto *layout = new QHBoxLayout(line);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    layout->setSpacing(ui::theme().spacing.sm);
     auto *title = new ElidedLine(auditTitle(l10n, log));
     title->setObjectName(u"auditTitle"_s);
     QFont titleFont = theme.font(theme.text.bodyMedium);
@@ -48,7 +48,7 @@ QWidget *auditByRow(const AppLocalizations &l10n, const AuditLog &log)
     auto *line = new QWidget;
     auto *layout = new QHBoxLayout(line);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
+    layout->setSpacing(ui::theme().spacing.xs);
     layout->addWidget(new IconView(u"person"_s, 12, theme.colors.onSurfaceVariant));
     auto *by = new ElidedLine(auditByline(l10n, log));
     by->setObjectName(u"auditBy"_s);
@@ -71,7 +71,7 @@ AuditLogTile::AuditLogTile(const AuditLog &log, QWidget *parent)
     row()->addWidget(icon, 0, Qt::AlignTop);
     auto *column = new QVBoxLayout;
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    column->setSpacing(ui::theme().spacing.xxs);
     column->addWidget(auditHeadline(l10n, log, look));
     column->addWidget(auditByRow(l10n, log));
     for (const AuditChange &change : log.changes()) {

@@ -2,7 +2,7 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "data/models/administration/audit_log.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activity_types_back_office.h"

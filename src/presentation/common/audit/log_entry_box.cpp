@@ -19,8 +19,8 @@ LogEntryBox::LogEntryBox(QWidget *parent)
 {
     _row->setContentsMargins(
         kLogEntryPadding, kLogEntryPadding, kLogEntryPadding, kLogEntryPadding);
-    _row->setSpacing(10);
-    setContentsMargins(0, 4, 0, 4);
+    _row->setSpacing(ui::theme().spacing.sm + ui::theme().spacing.xxs);
+    setContentsMargins(0, ui::theme().spacing.xs, 0, ui::theme().spacing.xs);
 }
 
 void LogEntryBox::setColors(const QColor &border, const QColor &fill)

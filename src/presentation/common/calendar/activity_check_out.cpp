@@ -20,7 +20,8 @@
 
 #include "state/container.h"
 #include "ui/bottom_sheet.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/theme.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -38,7 +39,8 @@ QCoro::Task<std::optional<ImageSource>> chooseSource(QWidget *context)
     const AppLocalizations l10n = AppLocalizations::of(context);
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 8, 16, 16);
+    column->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
+        ui::theme().spacing.lg, ui::theme().spacing.lg);
     auto *camera = new ui::Button(texts::takePhoto(l10n), ui::Button::Variant::Text);
     camera->setObjectName(u"checkoutTakePhoto"_s);
     camera->setIconName(u"photo_camera"_s);

@@ -12,7 +12,7 @@
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/status/app_loader.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/theme.h"
 
 #include <QLabel>
@@ -86,7 +86,7 @@ QWidget *ActivityCompletionDialog::buildQuestion()
     auto *question = new QWidget;
     auto *column = new QVBoxLayout(question);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(ui::theme().spacing.md);
     auto *prompt = new QLabel(texts::activityCompletionPrompt(_l10n));
     prompt->setWordWrap(true);
     column->addWidget(prompt);

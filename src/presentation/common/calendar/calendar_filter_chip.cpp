@@ -165,7 +165,8 @@ QHBoxLayout *restartFilterChipRow(QWidget *strip)
         old->deleteLater();
     }
     auto *row = new QHBoxLayout(strip);
-    row->setContentsMargins(16, 4, 16, 6);
-    row->setSpacing(8);
+    row->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.xs, ui::theme().spacing.lg,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs);
+    row->setSpacing(ui::theme().spacing.sm);
     return row;
 }

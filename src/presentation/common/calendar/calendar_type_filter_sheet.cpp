@@ -6,7 +6,7 @@
 #include "presentation/common/calendar/calendar_filter_chip.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/flow_layout.h"
 #include "ui/theme.h"
 

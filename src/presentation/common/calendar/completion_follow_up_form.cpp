@@ -14,17 +14,17 @@
 #include "presentation/common/tasks/task_display.h"
 #include "presentation/common/tasks/task_sheet_meta.h"
 #include "presentation/common/team/team_members_provider.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "state/container.h"
-#include "ui/button.h"
-#include "ui/chip.h"
-#include "ui/date_picker.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/buttons/switch.h"
 #include "ui/divider.h"
-#include "ui/icon_button.h"
-#include "ui/linear_progress.h"
-#include "ui/switch.h"
+#include "ui/pickers/date_picker.h"
+#include "ui/progress/linear_progress.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
@@ -89,7 +89,7 @@ CompletionFollowUpForm::CompletionFollowUpForm(state::Container &scope,
         _input.assigneeIds.append(*activity.project->salespersonId);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(ui::theme().spacing.md);
     buildTaskFields(column);
     buildPhotos(column);
     column->addWidget(new ui::Divider);
@@ -113,7 +113,7 @@ void CompletionFollowUpForm::buildTaskFields(QVBoxLayout *column)
     _members->setObjectName(u"followUpMembers"_s);
     auto *memberGrid = new QGridLayout(_members);
     memberGrid->setContentsMargins(0, 0, 0, 0);
-    memberGrid->setSpacing(8);
+    memberGrid->setSpacing(ui::theme().spacing.sm);
     column->addWidget(_members);
     // Without a company there is nobody to ask for.
     if (!_companyId.isEmpty())
@@ -132,7 +132,7 @@ void CompletionFollowUpForm::buildTaskFields(QVBoxLayout *column)
     auto *priorities = new QWidget;
     auto *grid = new QGridLayout(priorities);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(8);
+    grid->setSpacing(ui::theme().spacing.sm);
     for (const TaskPriority priority : kPriorities) {
         auto *chip = new ui::Chip(
             taskPriorityLocalizedLabel(priority, _l10n), ui::Chip::Kind::Choice, priorities);
@@ -168,7 +168,7 @@ void CompletionFollowUpForm::buildPhotos(QVBoxLayout *column)
     auto *strip = new QWidget;
     _thumbs = new QHBoxLayout(strip);
     _thumbs->setContentsMargins(0, 0, 0, 0);
-    _thumbs->setSpacing(8);
+    _thumbs->setSpacing(ui::theme().spacing.sm);
     _strip = new QScrollArea;
     _strip->setFrameShape(QFrame::NoFrame);
     _strip->setWidgetResizable(true);
@@ -189,7 +189,7 @@ void CompletionFollowUpForm::buildReturnVisit(QVBoxLayout *column)
     _returnDetails = new QWidget;
     auto *details = new QVBoxLayout(_returnDetails);
     details->setContentsMargins(0, 0, 0, 0);
-    details->setSpacing(8);
+    details->setSpacing(ui::theme().spacing.sm);
     _returnDate = new ui::Button(QString(), ui::Button::Variant::Outlined);
     _returnDate->setObjectName(u"followUpReturnDate"_s);
     _returnDate->setIconName(u"event"_s);

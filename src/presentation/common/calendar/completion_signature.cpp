@@ -11,6 +11,7 @@
 
 #include "state/container.h"
 #include "ui/bottom_sheet.h"
+#include "ui/theme.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -45,7 +46,8 @@ QCoro::Task<bool> collectCompletionSignature(
     auto *content = new QWidget;
     content->setObjectName(u"completionSignature"_s);
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 8, 16, 16);
+    column->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
+        ui::theme().spacing.lg, ui::theme().spacing.lg);
     QPointer<ui::BottomSheet> sheet = AppBottomSheet::build(context, content, 0.6);
     sheet->setObjectName(u"completionSignatureSheet"_s);
     CustomerSignatureCard::Args args;

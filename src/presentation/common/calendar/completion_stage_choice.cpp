@@ -1,6 +1,6 @@
 #include "presentation/common/calendar/completion_stage_choice.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "data/models/projects/project.h"
 

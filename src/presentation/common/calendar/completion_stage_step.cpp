@@ -7,10 +7,10 @@
 #include "presentation/common/calendar/completion_stage_choice.h"
 #include "presentation/common/projects/kanban_stages_provider.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
-#include "ui/linear_progress.h"
+#include "ui/progress/linear_progress.h"
 #include "ui/theme.h"
 
 #include <QLabel>
@@ -55,7 +55,7 @@ void CompletionStageStep::render()
     _content = new QWidget(this);
     auto *column = new QVBoxLayout(_content);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(ui::theme().spacing.md);
     layout()->addWidget(_content);
     const auto stages = _scope.read(kanbanStagesListProvider);
     if (stages.hasError()) {

@@ -11,11 +11,11 @@
 #include "l10n/texts/quickbooks_accounting.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/signature_pad.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "ui/box_layouts.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 

@@ -15,14 +15,14 @@
 #include "presentation/common/html/html_preview_widget.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
 #include "ui/bottom_sheet.h"
-#include "ui/button.h"
-#include "ui/checkbox.h"
-#include "ui/icon_button.h"
-#include "ui/segmented_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/buttons/segmented_button.h"
 #include "ui/text_area.h"
 #include "ui/theme.h"
 
@@ -114,8 +114,9 @@ QCoro::Task<std::optional<bool>> showInstallSignOffFormSheet(QWidget *context,
     auto *content = new QWidget;
     content->setObjectName(u"installSignOffForm"_s);
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 8, 16, 16);
-    column->setSpacing(12);
+    column->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
+        ui::theme().spacing.lg, ui::theme().spacing.lg);
+    column->setSpacing(ui::theme().spacing.md);
     auto *heading = new QHBoxLayout;
     auto *title = new QLabel(texts::installSignOff(l10n));
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));

@@ -11,13 +11,13 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "state/container.h"
 #include "ui/bottom_sheet.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/text_area.h"
 #include "ui/theme.h"
 
@@ -85,8 +85,9 @@ QCoro::Task<std::optional<bool>> showRepairDocumentationSheet(
     auto *content = new QWidget;
     content->setObjectName(u"repairDocumentation"_s);
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 8, 16, 16);
-    column->setSpacing(12);
+    column->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
+        ui::theme().spacing.lg, ui::theme().spacing.lg);
+    column->setSpacing(ui::theme().spacing.md);
     auto *heading = new QLabel(texts::repairDocumentationPrompt(l10n));
     heading->setFont(ui::theme().font(ui::theme().text.titleMedium));
     heading->setWordWrap(true);
@@ -105,7 +106,7 @@ QCoro::Task<std::optional<bool>> showRepairDocumentationSheet(
     strip->setObjectName(u"repairPhotoStrip"_s);
     auto *thumbs = new QHBoxLayout(strip);
     thumbs->setContentsMargins(0, 0, 0, 0);
-    thumbs->setSpacing(8);
+    thumbs->setSpacing(ui::theme().spacing.sm);
     auto *stripScroll = new QScrollArea;
     stripScroll->setFrameShape(QFrame::NoFrame);
     stripScroll->setWidgetResizable(true);

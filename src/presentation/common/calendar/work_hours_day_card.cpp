@@ -7,9 +7,9 @@
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
+#include "ui/buttons/switch.h"
 #include "ui/divider.h"
-#include "ui/switch.h"
 #include "ui/theme.h"
 
 #include <QGridLayout>
@@ -43,7 +43,8 @@ WorkHoursDayCard::WorkHoursDayCard(const AppLocalizations &l10n, Args args, QWid
             ui::theme().colors.surfaceContainerLow.name(),
             ui::theme().colors.outlineVariant.name()));
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.md,
+        ui::theme().spacing.lg, ui::theme().spacing.md);
     layout->setSpacing(0);
 
     auto *header = new QHBoxLayout;
@@ -55,7 +56,7 @@ WorkHoursDayCard::WorkHoursDayCard(const AppLocalizations &l10n, Args args, QWid
     auto *help = dayCardHelpLabel(texts::whDayToggleHelper(l10n), this);
     help->setWordWrap(false);
     header->addWidget(help);
-    header->addSpacing(8);
+    header->addSpacing(ui::theme().spacing.sm);
     _switch->setChecked(_args.day.enabled);
     _switch->setAccessibleName(_args.name);
     header->addWidget(_switch);
@@ -67,11 +68,11 @@ WorkHoursDayCard::WorkHoursDayCard(const AppLocalizations &l10n, Args args, QWid
 
     layout->addSpacing(11);
     layout->addWidget(new ui::Divider(Qt::Horizontal, this));
-    layout->addSpacing(12);
+    layout->addSpacing(ui::theme().spacing.md);
     const WorkDaySchedule &day = _args.day;
     auto *grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(8);
+    grid->setHorizontalSpacing(ui::theme().spacing.sm);
+    grid->setVerticalSpacing(ui::theme().spacing.sm);
     grid->addWidget(
         timeColumn(l10n, texts::startTime(l10n), texts::whStartTimeHelper(l10n), day.start, false,
             [day](const auto &value) {
@@ -112,7 +113,7 @@ QWidget *WorkHoursDayCard::timeColumn(const AppLocalizations &l10n, const QStrin
     auto *column = new QWidget(this);
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
+    layout->setSpacing(ui::theme().spacing.xs);
     auto *field = new WorkHoursTimeField(l10n,
         { .label = label, .value = value, .clearable = clearable, .use12Hour = _args.use12Hour },
         column);

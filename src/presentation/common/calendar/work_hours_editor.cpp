@@ -8,6 +8,7 @@
 
 #include "state/container.h"
 #include "state/widgets.h"
+#include "ui/theme.h"
 
 #include <QVBoxLayout>
 
@@ -31,7 +32,7 @@ WorkHoursEditor::WorkHoursEditor(
     , _column(new QVBoxLayout(this))
 {
     _column->setContentsMargins(0, 0, 0, 0);
-    _column->setSpacing(4);
+    _column->setSpacing(ui::theme().spacing.xs);
     rebuild();
 }
 

@@ -6,11 +6,11 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/quote_page_project_form.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/painting.h"
+#include "ui/pickers/time_picker.h"
 #include "ui/theme.h"
-#include "ui/time_picker.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "presentation/common/catalog/catalog_lines.h"
 
-#include "core/utils/opaque_json.h"
+#include "core/utils/json/opaque_json.h"
 
 #include <nlohmann/json.hpp>
 

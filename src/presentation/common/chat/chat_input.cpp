@@ -1,6 +1,6 @@
 #include "presentation/common/chat/chat_input.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/text_field.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "presentation/common/chat/floating_project_chat_window.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "core/theme/radius_scale_theme.h"
 #include "l10n/app_localizations.h"
@@ -14,7 +14,7 @@
 #include "presentation/common/widgets/discard_widget.h"
 
 #include "state/container.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -151,8 +151,8 @@ void FloatingProjectChatWindow::buildTitleBar()
     _titleBar->setFixedHeight(44);
     const QColor onPrimary = ui::theme().colors.onPrimary;
     auto *row = new QHBoxLayout(_titleBar);
-    row->setContentsMargins(12, 0, 4, 0);
-    row->setSpacing(8);
+    row->setContentsMargins(ui::theme().spacing.md, 0, ui::theme().spacing.xs, 0);
+    row->setSpacing(ui::theme().spacing.sm);
     auto *icon = new QLabel;
     icon->setPixmap(ui::icon(QStringLiteral("forum"), onPrimary, 18).pixmap(18, 18));
     row->addWidget(icon);

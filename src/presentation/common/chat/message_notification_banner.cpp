@@ -1,6 +1,6 @@
 #include "presentation/common/chat/message_notification_banner.h"
 
-#include "presentation/common/widgets/company_avatar.h"
+#include "presentation/common/widgets/images/company_avatar.h"
 
 #include <QHBoxLayout>
 

@@ -3,7 +3,7 @@
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 

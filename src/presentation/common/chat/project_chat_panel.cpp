@@ -2,6 +2,7 @@
 
 #include "presentation/common/chat/floating_project_chat_provider.h"
 #include "presentation/common/chat/project_chat_panel_provider.h"
+#include "ui/theme.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +18,8 @@ ProjectChatPanel::ProjectChatPanel(const FloatingProjectChatRequest &request, QW
     : QWidget(parent)
 {
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 12, 12, 12);
+    column->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.md,
+        ui::theme().spacing.md, ui::theme().spacing.md);
     auto *title = new QLabel(request.projectTitle);
     title->setTextFormat(Qt::PlainText);
     title->setAlignment(Qt::AlignCenter);

@@ -1,6 +1,6 @@
 #include "presentation/common/checklist/checklist_add_item_dialog.h"
 
-#include "core/utils/date_format_context.h"
+#include "core/utils/time/date_format_context.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
@@ -9,15 +9,16 @@
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/picker_opening_field.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/date_picker.h"
-#include "ui/linear_progress.h"
+#include "ui/buttons/button.h"
+#include "ui/pickers/date_picker.h"
+#include "ui/progress/linear_progress.h"
 #include "ui/text_field.h"
+#include "ui/theme.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -61,7 +62,7 @@ ChecklistAddItemDialog::ChecklistAddItemDialog(state::Scope &scope, QWidget *par
     content->setMinimumWidth(kAddItemWidth);
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(16);
+    layout->setSpacing(ui::theme().spacing.lg);
     _description->setObjectName(u"checklistAddItemDescription"_s);
     _description->setHint(texts::addItemHint(_l10n));
     layout->addWidget(_description);

@@ -1,6 +1,6 @@
 #include "presentation/common/checklist/checklist_category_chip.h"
 
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/icons.h"
 #include "ui/painting.h"

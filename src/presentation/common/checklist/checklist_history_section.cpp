@@ -5,10 +5,10 @@
 #include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "l10n/texts/common_labels.h"
 #include "presentation/common/checklist/checklist_rules.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -30,7 +30,7 @@ QWidget *historyLine(const ChecklistHistoryEntry &entry, const AppLocalizations 
     auto *line = new QWidget;
     line->setObjectName(u"checklistHistoryEntry"_s);
     auto *row = new QHBoxLayout(line);
-    row->setContentsMargins(0, 2, 0, 2);
+    row->setContentsMargins(0, ui::theme().spacing.xxs, 0, ui::theme().spacing.xxs);
     row->addWidget(new IconView(u"circle"_s, 8,
                        entry.newValue ? theme.colors.primary : theme.colors.onSurfaceVariant),
         0, Qt::AlignTop);
@@ -64,7 +64,7 @@ ChecklistHistorySection::ChecklistHistorySection(
             return b.changedAt.isBefore(a.changedAt);
         });
     new QVBoxLayout(this);
-    layout()->setContentsMargins(0, 8, 0, 0);
+    layout()->setContentsMargins(0, ui::theme().spacing.sm, 0, 0);
     render();
 }
 
@@ -113,7 +113,7 @@ void ChecklistHistorySection::render()
     layout()->addWidget(_header);
     _body = new QWidget(this);
     auto *column = new QVBoxLayout(_body);
-    column->setContentsMargins(0, 4, 0, 0);
+    column->setContentsMargins(0, ui::theme().spacing.xs, 0, 0);
     const qsizetype shown
         = _expanded ? _entries.size() : qMin<qsizetype>(kCollapsedEntries, _entries.size());
     for (qsizetype index = 0; index < shown; ++index)

@@ -1,9 +1,9 @@
 #include "presentation/common/checklist/checklist_item_chips.h"
 
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/pill_label.h"
-#include "presentation/common/widgets/theme_text.h"
-#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/labels/pill_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/theme.h"
 
@@ -70,7 +70,7 @@ QWidget *checklistAssigneeChip(const QString &name, const QString &avatarUrl)
     chip->setObjectName(u"checklistItemAssignee"_s);
     auto *row = new QHBoxLayout(chip);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
+    row->setSpacing(ui::theme().spacing.xs);
     row->addWidget(
         new UserAvatar({ .avatarUrl = avatarUrl, .name = name, .radius = kAssigneeRadius }));
     auto *label = new QLabel(name);
@@ -88,7 +88,7 @@ QWidget *checklistDeadlineChip(const QString &date, const QColor &color)
     chip->setObjectName(u"checklistItemDeadline"_s);
     auto *row = new QHBoxLayout(chip);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
+    row->setSpacing(ui::theme().spacing.xs);
     auto *icon = new IconView(u"event"_s, kDeadlineIcon, readableAccent(color));
     icon->setObjectName(u"checklistItemDeadlineIcon"_s);
     row->addWidget(icon);

@@ -3,8 +3,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 
-#include "ui/button.h"
-#include "ui/radio_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/radio_button.h"
 #include "ui/theme.h"
 
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #include "presentation/common/checklist/checklist_rules.h"
 
 #include "core/theme/hex_color.h"
-#include "core/utils/date_format_context.h"
+#include "core/utils/time/date_format_context.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/project_client_sections.h"

@@ -5,7 +5,8 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/theme.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -25,7 +26,7 @@ ChecklistTemplateDialog::ChecklistTemplateDialog(
     list->setObjectName(u"checklistTemplateItems"_s);
     auto *column = new QVBoxLayout(list);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    column->setSpacing(ui::theme().spacing.xs);
     column->addWidget(new QLabel(texts::applyDefaultChecklistDescription(l10n)));
     for (const auto &[category, names] : templates.entries()) {
         if (names.isEmpty())
@@ -35,12 +36,12 @@ ChecklistTemplateDialog::ChecklistTemplateDialog(
         QFont bold = heading->font();
         bold.setWeight(QFont::DemiBold);
         heading->setFont(bold);
-        column->addSpacing(8);
+        column->addSpacing(ui::theme().spacing.sm);
         column->addWidget(heading);
         for (const QString &name : names) {
             auto *line = new QLabel(u"• "_s + name);
             line->setObjectName(u"checklistTemplateItem"_s);
-            line->setContentsMargins(16, 0, 0, 0);
+            line->setContentsMargins(ui::theme().spacing.lg, 0, 0, 0);
             line->setWordWrap(true);
             column->addWidget(line);
         }

@@ -33,19 +33,19 @@
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/cards/subsection_header.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/info_row_inline.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/press_and_hold.h"
+#include "presentation/common/widgets/rows/info_row_inline.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/checkbox.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/popup_menu.h"
 #include "ui/surface_frame.h"
 #include "ui/text_field.h"
@@ -115,7 +115,9 @@ QWidget *banner(const QString &name, const QColor &accent, const QString &icon,
     box->setColors(tint, Qt::transparent);
     box->setRadius(12);
     auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(12, 10, 12, 10);
+    column->setContentsMargins(ui::theme().spacing.md,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs, ui::theme().spacing.md,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs);
     auto *head = new QHBoxLayout;
     head->addWidget(new IconView(icon, 20, accent));
     QLabel *heading = checklistHeading(title, box);
@@ -239,7 +241,8 @@ void ProjectChecklistCard::renderHeader(const std::optional<ProjectChecklist> &c
         pill->setColors(tint, Qt::transparent);
         pill->setRadius(12);
         auto *inside = new QHBoxLayout(pill);
-        inside->setContentsMargins(8, 3, 10, 3);
+        inside->setContentsMargins(
+            ui::theme().spacing.sm, 3, ui::theme().spacing.sm + ui::theme().spacing.xxs, 3);
         if (percent >= 100)
             inside->addWidget(new IconView(u"check_circle"_s, 14, accent));
         auto *text = new QLabel(QString::number(percent) + u"%"_s, pill);
@@ -365,7 +368,7 @@ void ProjectChecklistCard::buildFixedItems(const ProjectChecklist &checklist, QV
         QLabel *stock
             = checklistSmallLine(texts::usingStockMaterial(l10n), ui::theme().colors.primary);
         stock->setObjectName(u"checklistStockMaterial"_s);
-        stock->setContentsMargins(36, 0, 0, 4);
+        stock->setContentsMargins(36, 0, 0, ui::theme().spacing.xs);
         column->addWidget(stock);
     }
     if (checklist.tearoutRequired) {
@@ -554,7 +557,7 @@ QWidget *ProjectChecklistCard::itemRow(const QString &name, const QString &title
     auto *row = new QWidget;
     row->setObjectName(name);
     auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 2, 0, 2);
+    line->setContentsMargins(0, ui::theme().spacing.xxs, 0, ui::theme().spacing.xxs);
     if (_busy == name) {
         line->addWidget(new AppLoader(18, QString(), row), 0, Qt::AlignTop);
     } else if (ignored) {

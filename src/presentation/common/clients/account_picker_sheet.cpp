@@ -6,7 +6,7 @@
 #include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/common/clients/account_matching.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/list_tile.h"
 #include "ui/text_field.h"

@@ -4,8 +4,8 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
 
+#include "ui/buttons/segmented_button.h"
 #include "ui/card.h"
-#include "ui/segmented_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -58,13 +58,14 @@ void BillToSelectorField::build()
     _content = card != nullptr ? static_cast<QWidget *>(card) : new QWidget;
     QVBoxLayout *column = card != nullptr ? card->contentLayout() : new QVBoxLayout(_content);
     if (card != nullptr)
-        column->setContentsMargins(8, 8, 8, 8);
+        column->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.sm,
+            ui::theme().spacing.sm, ui::theme().spacing.sm);
     else
-        column->setContentsMargins(0, 12, 0, 0);
-    column->setSpacing(8);
+        column->setContentsMargins(0, ui::theme().spacing.md, 0, 0);
+    column->setSpacing(ui::theme().spacing.sm);
 
     auto *heading = new QHBoxLayout;
-    heading->setSpacing(8);
+    heading->setSpacing(ui::theme().spacing.sm);
     QLabel *icon = rowIcon(account ? u"business"_s : u"person"_s, theme.colors.primary, 20);
     icon->setObjectName(account ? u"billToAccountIcon"_s : u"billToClientIcon"_s);
     heading->addWidget(icon);

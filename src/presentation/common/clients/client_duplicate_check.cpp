@@ -2,7 +2,7 @@
 
 #include "core/providers/shared_state_providers.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/clock_timer.h"
+#include "core/utils/time/clock_timer.h"
 #include "presentation/common/clients/client_duplicates.h"
 
 #include "state/container.h"

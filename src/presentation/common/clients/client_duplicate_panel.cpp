@@ -6,14 +6,15 @@
 #include "presentation/common/clients/clickable_row.h"
 #include "presentation/common/clients/client_duplicate_check.h"
 #include "presentation/common/clients/client_duplicates.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/glass_alert.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "ui/avatar.h"
-#include "ui/button.h"
-#include "ui/circular_progress.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/progress/circular_progress.h"
+#include "ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,7 +66,7 @@ void ClientDuplicatePanel::render()
         _content = new QWidget;
         _content->setObjectName(u"duplicateChecking"_s);
         auto *row = new QHBoxLayout(_content);
-        row->setContentsMargins(0, 4, 0, 4);
+        row->setContentsMargins(0, ui::theme().spacing.xs, 0, ui::theme().spacing.xs);
         auto *spinner = new ui::CircularProgress;
         spinner->setFixedSize(kDuplicateSpinnerSize, kDuplicateSpinnerSize);
         row->addWidget(spinner);
@@ -86,7 +87,7 @@ QWidget *ClientDuplicatePanel::buildWarning()
     auto *inner = new QWidget;
     auto *column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(ui::theme().spacing.sm);
     auto *heading = new QHBoxLayout;
     const QColor foreground = GlassAlert::foreground(kWarningTint);
     heading->addWidget(new IconView(u"warning_amber"_s, 18, foreground));

@@ -1,7 +1,8 @@
 #include "presentation/common/clients/client_name_cell.h"
 
-#include "presentation/common/widgets/copyable_text.h"
-#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/labels/copyable_text.h"
+#include "ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,7 +15,7 @@ ClientNameCell::ClientNameCell(
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    row->setSpacing(ui::theme().spacing.sm);
     if (name.isEmpty()) {
         auto *text = new QLabel;
         text->setObjectName(u"clientNameFallback"_s);

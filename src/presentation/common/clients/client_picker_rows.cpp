@@ -5,7 +5,7 @@
 #include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "l10n/texts/common_labels.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
-#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/common/widgets/images/user_avatar.h"
 #include "ui/flow_layout.h"
 
 #include "ui/icons.h"
@@ -41,7 +41,7 @@ QWidget *clientChips(const Client &client, const AppLocalizations &l10n)
         return nullptr;
     auto *chips = new QWidget;
     auto *flow = new ui::FlowLayout(chips, 4);
-    flow->setContentsMargins(0, 0, 0, 2);
+    flow->setContentsMargins(0, 0, 0, ui::theme().spacing.xxs);
     if (withAccount)
         flow->addWidget(miniChip(u"business"_s, *client.accountName, ui::theme().colors.primary));
     if (dealer) {
@@ -70,11 +70,11 @@ QWidget *clientListTile(const Client &client, const AppLocalizations &l10n)
     auto *row = new QWidget;
     row->setObjectName(u"clientListTile"_s);
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 4, 0, 4);
-    layout->setSpacing(16);
+    layout->setContentsMargins(0, ui::theme().spacing.xs, 0, ui::theme().spacing.xs);
+    layout->setSpacing(ui::theme().spacing.lg);
     layout->addWidget(new UserAvatar({ .name = client.name, .radius = 18 }));
     auto *column = new QVBoxLayout;
-    column->setSpacing(2);
+    column->setSpacing(ui::theme().spacing.xxs);
     if (QWidget *chips = clientChips(client, l10n))
         column->addWidget(chips);
     QLabel *name = rowText(client.name, theme.text.bodyLarge, theme.colors.onSurface);
@@ -100,8 +100,8 @@ QWidget *accountListTile(const Account &account, const AppLocalizations &l10n)
     auto *row = new QWidget;
     row->setObjectName(u"accountListTile"_s);
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 4, 0, 4);
-    layout->setSpacing(16);
+    layout->setContentsMargins(0, ui::theme().spacing.xs, 0, ui::theme().spacing.xs);
+    layout->setSpacing(ui::theme().spacing.lg);
     auto *badge = new QLabel;
     badge->setFixedSize(32, 32);
     badge->setAlignment(Qt::AlignCenter);
@@ -110,7 +110,7 @@ QWidget *accountListTile(const Account &account, const AppLocalizations &l10n)
     badge->setPixmap(ui::icon(u"business"_s, theme.colors.onPrimaryContainer, 18).pixmap(18, 18));
     layout->addWidget(badge);
     auto *column = new QVBoxLayout;
-    column->setSpacing(2);
+    column->setSpacing(ui::theme().spacing.xxs);
     QLabel *name
         = rowText(account.name, theme.text.bodyLarge.withWeight(600), theme.colors.onSurface);
     name->setObjectName(u"accountName"_s);

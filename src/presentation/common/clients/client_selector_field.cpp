@@ -12,7 +12,8 @@
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
 
 #include "state/widgets.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/theme.h"
 
 #include <QHBoxLayout>
 
@@ -43,7 +44,7 @@ ClientSelectorField::ClientSelectorField(
     setObjectName(u"clientSelectorField"_s);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    row->setSpacing(ui::theme().spacing.sm);
     resolveDisplayName();
     buildField();
 }
@@ -144,7 +145,7 @@ void ClientSelectorField::buildField()
                 onCreateNew();
         });
         row->addWidget(_create, 0, Qt::AlignTop);
-        _create->setContentsMargins(0, 4, 0, 0);
+        _create->setContentsMargins(0, ui::theme().spacing.xs, 0, 0);
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/texts/pipeline_contract_dashboard_quickbooks_texts.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/switch.h"
+#include "ui/buttons/switch.h"
 #include "ui/theme.h"
 
 #include <QLabel>
@@ -21,7 +21,7 @@ ContactDeliveryPreferences::ContactDeliveryPreferences(
     setObjectName(u"contactDeliveryPreferences"_s);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
+    layout->setSpacing(ui::theme().spacing.xs);
     auto *heading = new QLabel(texts::contactEmailPreferences(l10n));
     QFont font = ui::theme().font(ui::theme().text.labelMedium);
     font.setWeight(QFont::DemiBold);

@@ -1,11 +1,11 @@
 #include "presentation/common/clients/contact_pick_list.h"
 
-#include "core/utils/json_qstring.h"
+#include "core/utils/json/json_qstring.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/pipeline_contract_dashboard_quickbooks_texts.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -43,7 +43,7 @@ QWidget *contactRow(const RecipientContact &contact, const QString &to, const QS
     row->setObjectName(u"contactRow_"_s + contact.email);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
+    layout->setSpacing(ui::theme().spacing.xs);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);
     QString first = contact.name.trimmed();
@@ -115,7 +115,7 @@ ContactPickList::ContactPickList(const QList<RecipientContact> &contacts, const 
     setObjectName(u"contactPickList"_s);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
+    layout->setSpacing(ui::theme().spacing.xs);
     if (contacts.isEmpty()) {
         setFixedHeight(0);
         hide();

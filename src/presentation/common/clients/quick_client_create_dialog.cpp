@@ -29,7 +29,7 @@
 #include "presentation/common/widgets/status/app_loader.h"
 
 #include "state/container.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
@@ -103,7 +103,7 @@ void QuickClientCreateDialog::buildForm()
     auto *form = new QWidget;
     auto *layout = new QVBoxLayout(form);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    layout->setSpacing(ui::theme().spacing.md);
     auto *title = new QLabel(texts::quickClientCreate(l10n));
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));
     layout->addWidget(title);
@@ -169,7 +169,7 @@ QWidget *QuickClientCreateDialog::buildAddress()
     auto *holder = new QWidget;
     auto *layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    layout->setSpacing(ui::theme().spacing.md);
     auto *heading = new QLabel(texts::address(l10n));
     heading->setFont(ui::theme().font(ui::theme().text.titleSmall));
     layout->addWidget(heading);
@@ -202,7 +202,7 @@ QWidget *QuickClientCreateDialog::buildButtons()
     const AppLocalizations l10n = pageTexts(parentWidget());
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 8, 0, 0);
+    layout->setContentsMargins(0, ui::theme().spacing.sm, 0, 0);
     _cancel = new ui::Button(texts::cancel(l10n), ui::Button::Variant::Outlined);
     _cancel->setObjectName(u"quickClientCancel"_s);
     _create = new ui::Button(texts::create(l10n));

@@ -18,12 +18,12 @@
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/colors/alert_colors.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/glass_alert.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "router/router.h"
 #include "state/widgets.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/dialog.h"
 #include "ui/icons.h"
 #include "ui/snack_bar.h"
@@ -58,8 +58,8 @@ QWidget *blockedFeatureItem(const QString &icon, const QString &text)
     const ui::Theme &theme = ui::theme();
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 4, 0, 4);
-    layout->setSpacing(8);
+    layout->setContentsMargins(0, ui::theme().spacing.xs, 0, ui::theme().spacing.xs);
+    layout->setSpacing(ui::theme().spacing.sm);
     auto *block = new QLabel;
     block->setPixmap(ui::icon(u"block"_s, theme.colors.error, 16).pixmap(16, 16));
     auto *feature = new QLabel;
@@ -82,7 +82,8 @@ ApprovalStatusBanner::ApprovalStatusBanner(state::Scope &scope, QWidget *parent)
 {
     setObjectName(u"approvalStatusBanner"_s);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 8, 16, 8);
+    layout->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
+        ui::theme().spacing.lg, ui::theme().spacing.sm);
     _session = state::watch(
         scope, authProvider, this, [this](const AuthState &session) { render(shownFor(session)); });
     // The alert's colours are the theme's: a new theme draws it again.
@@ -127,9 +128,9 @@ void ApprovalStatusBanner::render(const Shown &shown)
     auto *inner = new QWidget;
     auto *column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(ui::theme().spacing.md);
     auto *head = new QHBoxLayout;
-    head->setSpacing(12);
+    head->setSpacing(ui::theme().spacing.md);
     auto *iconBox = new QLabel;
     iconBox->setObjectName(u"approvalStatusIcon"_s);
     QColor iconFill = accent;
@@ -153,7 +154,7 @@ void ApprovalStatusBanner::render(const Shown &shown)
     description->setWordWrap(true);
     description->setFont(ui::theme().font(ui::theme().text.bodySmall));
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(ui::theme().spacing.xxs);
     texts->addWidget(title);
     texts->addWidget(description);
     head->addWidget(iconBox, 0, Qt::AlignTop);
@@ -161,7 +162,7 @@ void ApprovalStatusBanner::render(const Shown &shown)
     column->addLayout(head);
 
     auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
+    buttons->setSpacing(ui::theme().spacing.sm);
     if (shown.rejected) {
         auto *edit = bannerButton(
             texts::editCompany(l10n), u"edit"_s, colors, false, u"approvalEditCompany"_s);
@@ -243,12 +244,12 @@ void ApprovalStatusBanner::showBlockedFeaturesDialog()
     QFont semiBold = theme.font(theme.text.titleSmall);
     semiBold.setWeight(QFont::DemiBold);
     heading->setFont(semiBold);
-    content->addSpacing(16);
+    content->addSpacing(ui::theme().spacing.lg);
     content->addWidget(heading);
-    content->addSpacing(8);
+    content->addSpacing(ui::theme().spacing.sm);
     content->addWidget(blockedFeatureItem(u"public"_s, texts::publicProfileAndClientPortal(l10n)));
     content->addWidget(blockedFeatureItem(u"star"_s, texts::receiveFabricatorRatings(l10n)));
-    content->addSpacing(16);
+    content->addSpacing(ui::theme().spacing.lg);
     auto *note = new QLabel(texts::approvalOnlyAffectsTheseFeatures(l10n));
     note->setWordWrap(true);
     note->setFont(theme.font(theme.text.bodySmall));

@@ -4,8 +4,8 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 using namespace Qt::StringLiterals;

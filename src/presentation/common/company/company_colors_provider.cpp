@@ -1,6 +1,6 @@
 #include "presentation/common/company/company_colors_provider.h"
 
-#include "core/utils/opaque_json.h"
+#include "core/utils/json/opaque_json.h"
 #include "presentation/common/company/company_details_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"
 

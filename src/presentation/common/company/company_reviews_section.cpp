@@ -5,7 +5,7 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/card_payment_reviews_routes.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
@@ -13,13 +13,13 @@
 #include "l10n/texts/support_reviews_reports.h"
 #include "presentation/common/company/company_reviews_provider.h"
 #include "presentation/common/company/review_card.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/circular_progress.h"
+#include "ui/buttons/button.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
 #include <QEvent>
@@ -38,7 +38,7 @@ QWidget *centredInRow(QWidget *child)
 {
     auto *holder = new QWidget;
     auto *row = new QHBoxLayout(holder);
-    row->setContentsMargins(0, 8, 0, 8);
+    row->setContentsMargins(0, ui::theme().spacing.sm, 0, ui::theme().spacing.sm);
     row->addWidget(child, 0, Qt::AlignCenter);
     return holder;
 }
@@ -56,7 +56,7 @@ CompanyReviewsSection::CompanyReviewsSection(
 {
     setObjectName(u"companyReviewsSection"_s);
     _layout->setContentsMargins(0, 0, 0, 0);
-    _layout->setSpacing(8);
+    _layout->setSpacing(ui::theme().spacing.sm);
     _subscription = state::watch(_scope, companyReviewsProvider(_companyId), this,
         [this](const state::AsyncValue<QList<Review>> &reviews) {
             _reviews = reviews;
@@ -80,7 +80,7 @@ void CompanyReviewsSection::render()
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(ui::theme().spacing.sm);
 
     auto *heading = new QLabel(texts::reviews(l10n));
     heading->setFont(theme.font(theme.text.titleMedium));

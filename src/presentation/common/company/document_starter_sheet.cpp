@@ -21,12 +21,13 @@ DocumentStarterSheet::DocumentStarterSheet(DocumentTemplateType type, QWidget *p
     setObjectName(u"documentStarterSheet"_s);
     auto *title = new QLabel(texts::presets(l10n));
     title->setObjectName(u"documentStarterHeading"_s);
-    title->setContentsMargins(16, 16, 16, 8);
+    title->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.lg,
+        ui::theme().spacing.lg, ui::theme().spacing.sm);
     title->setFont(theme.font(theme.text.titleMedium));
     contentLayout()->addWidget(title);
     for (const DocumentTemplate &starter : documentStarterTemplates(l10n, type))
         addTile(starter);
-    contentLayout()->addSpacing(8);
+    contentLayout()->addSpacing(ui::theme().spacing.sm);
 }
 
 void DocumentStarterSheet::addTile(const DocumentTemplate &starter)

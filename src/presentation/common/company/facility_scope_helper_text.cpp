@@ -5,7 +5,7 @@
 #include "l10n/texts/support_field_workflow_workspace.h"
 
 #include "prefs/preferences.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -49,7 +49,7 @@ FacilityScopeHelperText::FacilityScopeHelperText(prefs::Preferences *store, QWid
     color.setAlphaF(0.55);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
+    row->setSpacing(ui::theme().spacing.xs);
     auto *text = new QLabel(texts::facilityScopeHelper(pageTexts(parent)));
     text->setObjectName(u"facilityScopeHelperText"_s);
     text->setWordWrap(true);

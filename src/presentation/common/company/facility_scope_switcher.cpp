@@ -18,7 +18,7 @@
 
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/painting.h"
 #include "ui/popup_menu.h"
@@ -82,7 +82,7 @@ FacilityScopeSwitcher::FacilityScopeSwitcher(state::Scope &scope, bool compact, 
     setObjectName(u"facilityScopeSwitcher"_s);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins({});
-    column->setSpacing(4);
+    column->setSpacing(ui::theme().spacing.xs);
     if (_compact) {
         _button = new ui::IconButton(u"domain"_s, ui::IconButton::Variant::Standard, this);
         _button->setObjectName(u"facilityScopeButton"_s);
@@ -93,8 +93,9 @@ FacilityScopeSwitcher::FacilityScopeSwitcher(state::Scope &scope, bool compact, 
         _face->setObjectName(u"facilityScopeFace"_s);
         _face->setCursor(Qt::PointingHandCursor);
         auto *row = new QHBoxLayout(_face);
-        row->setContentsMargins(12, 8, 12, 8);
-        row->setSpacing(8);
+        row->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.sm,
+            ui::theme().spacing.md, ui::theme().spacing.sm);
+        row->setSpacing(ui::theme().spacing.sm);
         _buildingIcon = new QLabel(_face);
         _label = new QLabel(_face);
         _label->setObjectName(u"facilityScopeLabel"_s);

@@ -1,6 +1,6 @@
 #include "presentation/common/company/review_age.h"
 
-#include "core/utils/date_format_context.h"
+#include "core/utils/time/date_format_context.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/chat_route_backoffice_settings_texts.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"

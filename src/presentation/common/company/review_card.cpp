@@ -6,8 +6,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
 #include "presentation/common/company/review_age.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/card.h"
 #include "ui/theme.h"
@@ -84,7 +84,7 @@ ReviewCard::ReviewCard(
     bold.setBold(true);
     name->setFont(bold);
     auto *who = new QVBoxLayout;
-    who->setSpacing(2);
+    who->setSpacing(ui::theme().spacing.xxs);
     who->addWidget(name);
     if (review.createdAt) {
         auto *age = new QLabel(reviewAge(review.createdAt->toQDateTime(), now, l10n));
@@ -99,7 +99,7 @@ ReviewCard::ReviewCard(
 
     auto *card = new ui::Card(ui::Card::Variant::Outlined);
     QVBoxLayout *column = card->contentLayout();
-    column->setSpacing(8);
+    column->setSpacing(ui::theme().spacing.sm);
     column->addLayout(top);
     if (review.comment && !review.comment->isEmpty()) {
         auto *comment = new QLabel(*review.comment);

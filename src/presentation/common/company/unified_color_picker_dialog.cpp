@@ -14,16 +14,16 @@
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
 #include "presentation/common/company/color_in_use_dialog.h"
-#include "presentation/common/widgets/auth_notices.h"
 #include "presentation/common/widgets/colors/color_form_dialog.h"
 #include "presentation/common/widgets/colors/color_swatch_tile.h"
 #include "presentation/common/widgets/colors/color_wheel.h"
+#include "presentation/common/widgets/sign_in/auth_notices.h"
 #include "ui/flow_layout.h"
 
-#include "presentation/common/widgets/theme_text.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
-#include "ui/linear_progress.h"
+#include "presentation/common/widgets/labels/theme_text.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/progress/linear_progress.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -62,7 +62,7 @@ UnifiedColorPickerDialog::UnifiedColorPickerDialog(
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(ui::theme().spacing.md);
     column->addWidget(_wheel, 0, Qt::AlignHCenter);
     connect(_wheel, &ColorWheel::colorPicked, this,
         [this](const QColor &color) { updateHex(wheelColorHex(color)); });

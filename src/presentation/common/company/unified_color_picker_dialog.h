@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/opaque_json.h"
+#include "core/utils/json/opaque_json.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/widgets/colors/company_colors.h"
 

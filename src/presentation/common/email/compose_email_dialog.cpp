@@ -20,14 +20,14 @@
 #include "presentation/common/files/project_file_picker_dialog.h"
 #include "presentation/common/html/html_editor_widget.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/file_drop_zone.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/files/file_drop_zone.h"
+#include "presentation/common/widgets/images/icon_view.h"
 
 #include "state/container.h"
-#include "ui/button.h"
-#include "ui/chip.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/flow_layout.h"
-#include "ui/icon_button.h"
 #include "ui/surface_frame.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
@@ -84,7 +84,7 @@ ComposeEmailDialog::ComposeEmailDialog(
     card->setRadius(28);
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(kComposeMargin, kComposeMargin, kComposeMargin, kComposeMargin);
-    column->setSpacing(12);
+    column->setSpacing(ui::theme().spacing.md);
     column->addWidget(buildHeader());
     column->addWidget(new EmailTemplateRow(
         scope, _start.client,
@@ -147,7 +147,7 @@ QWidget *ComposeEmailDialog::buildFields()
     auto *fields = new QWidget;
     auto *column = new QVBoxLayout(fields);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(ui::theme().spacing.sm);
     _recipient = new ui::TextField(texts::recipientLabel(l10n));
     _recipient->setObjectName(u"composeRecipient"_s);
     _recipient->setPrefixIcon(u"person"_s);

@@ -1,7 +1,7 @@
 #include "presentation/common/email/email_action_sheet.h"
 
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "core/utils/contact_launcher.h"
 #include "l10n/app_localizations.h"
@@ -50,13 +50,13 @@ std::optional<EmailTarget> chooseEmailTarget(QWidget *context, const QString &em
     address->setTextFormat(Qt::PlainText);
     address->setFont(theme.font(theme.text.bodySmall));
     keepMutedText(address);
-    content->addSpacing(4);
+    content->addSpacing(ui::theme().spacing.xs);
     content->addWidget(address);
     content->addWidget(emailTargetTile(&sheet, u"edit"_s, texts::composeEmail(l10n),
         texts::composeEmailInAppDescription(l10n), kComposerChosen, u"emailComposeTile"_s));
     content->addWidget(emailTargetTile(&sheet, u"open_in_new"_s, texts::openInEmailApp(l10n),
         texts::openInEmailAppDescription(l10n), kMailAppChosen, u"emailMailAppTile"_s));
-    content->addSpacing(8);
+    content->addSpacing(ui::theme().spacing.sm);
     switch (sheet.exec()) {
     case kComposerChosen:
         return EmailTarget::composer;

@@ -8,7 +8,7 @@
 #include "presentation/common/email/email_wrapper_provider.h"
 #include "presentation/common/html/html_editor_widget.h"
 #include "presentation/common/html/html_preview_widget.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -31,7 +31,7 @@ QWidget *previewPane(const AppLocalizations &l10n, HtmlPreviewWidget *preview)
     pane->setObjectName(u"emailPreviewPane"_s);
     auto *column = new QVBoxLayout(pane);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    column->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     auto *label = new QWidget;
     auto *labelRow = new QHBoxLayout(label);
     labelRow->setContentsMargins(0, 0, 0, 0);

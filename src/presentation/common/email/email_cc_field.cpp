@@ -8,8 +8,9 @@
 #include "presentation/common/session/signed_in_auth_user_provider.h"
 
 #include "state/container.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/text_field.h"
+#include "ui/theme.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -29,7 +30,7 @@ EmailCcField::EmailCcField(
     const bool offerCopy = !_ownAddress.isEmpty() && !_cc.contains(_ownAddress);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
+    layout->setSpacing(ui::theme().spacing.xs);
     if (_cc.isEmpty()) {
         _field = new ui::TextField(texts::ccOptional(l10n), this);
         _field->setObjectName(u"ccField"_s);

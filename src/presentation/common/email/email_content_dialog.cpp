@@ -2,9 +2,9 @@
 
 #include "presentation/common/email/email_attachments.h"
 #include "presentation/common/html/html_preview_widget.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "ui/flow_layout.h"
 
 #include "core/errors/error_messages.h"
@@ -18,10 +18,10 @@
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 
-#include "ui/button.h"
-#include "ui/chip.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/divider.h"
-#include "ui/icon_button.h"
 #include "ui/surface_frame.h"
 #include "ui/theme.h"
 
@@ -63,15 +63,16 @@ QWidget *emailAlert(EmailContentDialog *dialog, const QString &title, QList<QWid
     card->setColors(theme.colors.surfaceContainerHigh, Qt::transparent);
     card->setRadius(28);
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(4);
+    column->setContentsMargins(ui::theme().spacing.xl, ui::theme().spacing.xl,
+        ui::theme().spacing.xl, ui::theme().spacing.xl);
+    column->setSpacing(ui::theme().spacing.xs);
     auto *heading = emailText(title, u"emailAlertTitle"_s);
     heading->setFont(theme.font(theme.text.headlineSmall));
     column->addWidget(heading);
-    column->addSpacing(12);
+    column->addSpacing(ui::theme().spacing.md);
     for (QWidget *line : lines)
         column->addWidget(line);
-    column->addSpacing(20);
+    column->addSpacing(ui::theme().spacing.lg + ui::theme().spacing.xs);
     auto *close = new ui::Button(
         texts::close(pageTexts(dialog->parentWidget())), ui::Button::Variant::Text);
     close->setObjectName(u"emailDialogClose"_s);
@@ -187,14 +188,17 @@ QWidget *EmailContentDialog::buildContent()
     card->setColors(theme.colors.surfaceContainerHigh, Qt::transparent);
     card->setRadius(28);
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(20, 20, 20, 20);
-    column->setSpacing(12);
+    column->setContentsMargins(ui::theme().spacing.lg + ui::theme().spacing.xs,
+        ui::theme().spacing.lg + ui::theme().spacing.xs,
+        ui::theme().spacing.lg + ui::theme().spacing.xs,
+        ui::theme().spacing.lg + ui::theme().spacing.xs);
+    column->setSpacing(ui::theme().spacing.md);
 
     auto *header = new QHBoxLayout;
-    header->setSpacing(12);
+    header->setSpacing(ui::theme().spacing.md);
     header->addWidget(new IconView(u"email"_s, 24, theme.colors.primary), 0, Qt::AlignTop);
     auto *heading = new QVBoxLayout;
-    heading->setSpacing(4);
+    heading->setSpacing(ui::theme().spacing.xs);
     auto *subject = emailText(title(), u"emailSubject"_s);
     subject->setFont(theme.font(theme.text.titleLarge.withWeight(600)));
     subject->setMaximumHeight(subject->fontMetrics().lineSpacing() * 2 + 2);

@@ -8,7 +8,7 @@
 #include "l10n/texts/project_client_sections.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/theme.h"
 

@@ -20,15 +20,15 @@
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/icon_button.h"
-#include "ui/tab_bar.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/navigation/tab_bar.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>

@@ -8,10 +8,10 @@
 #include "l10n/texts/project_client_sections.h"
 #include "presentation/common/audit/audit_log_words.h"
 #include "presentation/common/audit/elided_line.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -53,7 +53,8 @@ QLabel *emailTypeBadge(const EmailLog &log)
     font.setPixelSize(10);
     font.setWeight(QFont::DemiBold);
     badge->setFont(font);
-    badge->setContentsMargins(6, 1, 6, 1);
+    badge->setContentsMargins(ui::theme().spacing.xs + ui::theme().spacing.xxs, 1,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs, 1);
     // Text and ground in one rule: a second style sheet would replace the first.
     badge->setStyleSheet(u"QLabel { color: %1; background: %2; border-radius: 4px; }"_s.arg(
         readableAccent(theme.colors.primary).name(QColor::HexArgb),
@@ -122,7 +123,7 @@ EmailLogTile::EmailLogTile(EmailLog log, Actions actions, QWidget *parent)
         auto *line = new QWidget;
         auto *layout = new QHBoxLayout(line);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(4);
+        layout->setSpacing(ui::theme().spacing.xs);
         layout->addWidget(new IconView(u"send"_s, 12, colors.onSurfaceVariant));
         QLabel *by = emailMutedLine(texts::sentBy(l10n) + u' ' + *sender);
         by->setObjectName(u"emailSentBy"_s);
@@ -155,7 +156,7 @@ QWidget *EmailLogTile::firstLine()
     auto *line = new QWidget;
     auto *layout = new QHBoxLayout(line);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
+    layout->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     layout->addWidget(emailTypeBadge(_log));
     if (const int count = emailAttachmentCount(_log); count > 0) {
         layout->addWidget(new IconView(u"attach_file"_s, 14, ui::theme().colors.onSurfaceVariant));
@@ -177,7 +178,7 @@ QWidget *EmailLogTile::secondLine()
     auto *line = new QWidget;
     auto *layout = new QHBoxLayout(line);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
+    layout->setSpacing(ui::theme().spacing.xs);
     layout->addWidget(new IconView(u"person"_s, 12, ui::theme().colors.onSurfaceVariant));
     auto *recipient = new ElidedLine(_log.recipientEmail);
     recipient->setObjectName(u"emailRecipient"_s);

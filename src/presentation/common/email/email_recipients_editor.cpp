@@ -6,9 +6,10 @@
 #include "presentation/common/widgets/outlined_group_frame.h"
 #include "ui/flow_layout.h"
 
-#include "ui/chip.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/text_field.h"
+#include "ui/theme.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -52,7 +53,7 @@ EmailRecipientsEditor::EmailRecipientsEditor(
         frame->body()->addWidget(chips);
     }
     auto *row = new QHBoxLayout;
-    row->setSpacing(8);
+    row->setSpacing(ui::theme().spacing.sm);
     _field->setParent(frame);
     _field->setObjectName(u"recipientField"_s);
     _field->setHint(texts::addRecipientEmail(l10n));

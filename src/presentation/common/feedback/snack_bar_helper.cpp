@@ -7,7 +7,7 @@
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/permissions/permission_label.h"
 
-#include "ui/circular_progress.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/snack_bar.h"
 
 #include <QHBoxLayout>

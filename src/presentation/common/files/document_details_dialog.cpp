@@ -5,9 +5,10 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "presentation/common/widgets/fields/picker_opening_field.h"
 
-#include "ui/button.h"
-#include "ui/date_picker.h"
+#include "ui/buttons/button.h"
+#include "ui/pickers/date_picker.h"
 #include "ui/text_field.h"
+#include "ui/theme.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -61,7 +62,7 @@ DocumentDetailsDialog::DocumentDetailsDialog(const ProjectFile &file, QWidget *p
     content->setMinimumWidth(kDocumentDetailsWidth);
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(16);
+    layout->setSpacing(ui::theme().spacing.lg);
     _tag->setObjectName(u"documentTag"_s);
     _tag->setHint(texts::documentTagHint(_l10n));
     _tag->setText(file.category.value_or(QString()));

@@ -22,7 +22,7 @@
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
 #include "ui/bottom_sheet.h"

@@ -3,10 +3,10 @@
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "presentation/common/files/file_browser_rules.h"
-#include "presentation/common/widgets/network_image_cache.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/network_image_cache.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/network_picture.h"
 #include "ui/theme.h"
@@ -154,7 +154,8 @@ private:
 void addDocumentParts(
     QVBoxLayout *column, const ProjectFile &file, const TileLook &look, QWidget *owner)
 {
-    column->setContentsMargins(4, 4, 4, 4);
+    column->setContentsMargins(ui::theme().spacing.xs, ui::theme().spacing.xs,
+        ui::theme().spacing.xs, ui::theme().spacing.xs);
     column->addStretch();
     const FileKindLook kind = fileKindLook(file.fileType);
     column->addWidget(tileIconLabel(kind.icon, argb(kind.color), kBrowserTileIconSize, owner));
@@ -294,7 +295,9 @@ BrowserTile *fileTile(const ProjectFile &file, const TileLook &look, QWidget *pa
         column->addWidget(picture, 1);
         auto *band = nameBand(displayNameOf(file), tile);
         band->setObjectName(u"tileNameBand"_s);
-        band->setContentsMargins(6, 2, 6, 2);
+        band->setContentsMargins(ui::theme().spacing.xs + ui::theme().spacing.xxs,
+            ui::theme().spacing.xxs, ui::theme().spacing.xs + ui::theme().spacing.xxs,
+            ui::theme().spacing.xxs);
         column->addWidget(band);
         column->addWidget(document, 1);
     } else {
@@ -313,7 +316,8 @@ BrowserTile *fileRow(const ProjectFile &file, const TileLook &look, QWidget *par
     auto *row = new BrowserTile(parent);
     row->setObjectName(u"fileRow_"_s + file.id);
     auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(8, 4, 8, 4);
+    line->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.xs, ui::theme().spacing.sm,
+        ui::theme().spacing.xs);
     const FileKindLook kind = fileKindLook(file.fileType);
     line->addWidget(tileIconLabel(kind.icon, argb(kind.color), kRowIconSize, row));
     auto *texts = new QVBoxLayout;
@@ -368,7 +372,8 @@ BrowserTile *folderTreeNode(const TreeNodeLook &look, QWidget *parent)
     if (look.isSelected)
         paintTileBox(node, theme.colors.primaryContainer);
     auto *row = new QHBoxLayout(node);
-    row->setContentsMargins(8 + kTreeIndent * look.depth, 4, 8, 4);
+    row->setContentsMargins(ui::theme().spacing.sm + kTreeIndent * look.depth,
+        ui::theme().spacing.xs, ui::theme().spacing.sm, ui::theme().spacing.xs);
     const QString chevron = look.isExpanded ? u"expand_more"_s : u"chevron_right"_s;
     auto *arrow = tileIconLabel(chevron, theme.colors.onSurfaceVariant, 16, node);
     arrow->setFixedWidth(16);

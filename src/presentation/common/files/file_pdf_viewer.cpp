@@ -8,13 +8,13 @@
 #include "presentation/common/files/open_outside.h"
 #include "presentation/common/files/stored_file_fetch.h"
 #include "presentation/common/media/pdf_page_view.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "state/container.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QAbstractButton>
@@ -129,13 +129,13 @@ QWidget *FilePdfViewer::buildFailurePage()
     column->addStretch();
     column->addWidget(new IconView(u"error_outline"_s, kFailureIconSize, theme.colors.error, page),
         0, Qt::AlignHCenter);
-    column->addSpacing(16);
+    column->addSpacing(ui::theme().spacing.lg);
     auto *title = new QLabel(texts::errorLoadingData(l10n), page);
     title->setObjectName(u"filePdfViewerErrorTitle"_s);
     title->setFont(theme.font(theme.text.titleMedium));
     title->setAlignment(Qt::AlignCenter);
     column->addWidget(title);
-    column->addSpacing(8);
+    column->addSpacing(ui::theme().spacing.sm);
     _failureText->setParent(page);
     _failureText->setObjectName(u"filePdfViewerErrorText"_s);
     _failureText->setFont(theme.font(theme.text.bodySmall));
@@ -147,14 +147,14 @@ QWidget *FilePdfViewer::buildFailurePage()
     _failureText->setMaximumHeight(
         QFontMetrics(_failureText->font()).lineSpacing() * kFailureTextLines);
     column->addWidget(_failureText);
-    column->addSpacing(16);
+    column->addSpacing(ui::theme().spacing.lg);
     auto *retry = new ui::Button(texts::retry(l10n), ui::Button::Variant::Outlined, page);
     retry->setObjectName(u"filePdfViewerRetry"_s);
     auto *browser = new ui::Button(texts::openInBrowser(l10n), ui::Button::Variant::Filled, page);
     browser->setObjectName(u"filePdfViewerErrorOpenInBrowser"_s);
     browser->setIconName(u"open_in_new"_s);
     auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
+    buttons->setSpacing(ui::theme().spacing.sm);
     buttons->addStretch();
     buttons->addWidget(retry);
     buttons->addWidget(browser);

@@ -6,7 +6,7 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "presentation/common/files/file_browser_rules.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/divider.h"
 #include "ui/list_tile.h"
 #include "ui/theme.h"

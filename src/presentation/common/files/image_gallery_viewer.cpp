@@ -12,14 +12,14 @@
 #include "presentation/common/files/open_outside.h"
 #include "presentation/common/files/stored_file_fetch.h"
 #include "presentation/common/files/zoomable_picture_page.h"
-#include "presentation/common/widgets/network_image_cache.h"
+#include "presentation/common/widgets/images/network_image_cache.h"
 #include "presentation/common/widgets/sliding_pages.h"
 
 #include "state/container.h"
-#include "ui/circular_progress.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/network_picture.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
 #include <QAbstractButton>
@@ -216,7 +216,7 @@ ImageGalleryViewer::ImageGalleryViewer(
     _strip->setVisible(_images.size() > 1);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 16);
+    layout->setContentsMargins(0, 0, 0, ui::theme().spacing.lg);
     layout->addWidget(_bar);
     layout->addWidget(_stage, 1);
     layout->addWidget(_strip);
@@ -249,7 +249,7 @@ void ImageGalleryViewer::placeArrows()
 void ImageGalleryViewer::buildThumbnails(QWidget *strip)
 {
     auto *row = new QHBoxLayout(strip);
-    row->setContentsMargins(16, 0, 16, 0);
+    row->setContentsMargins(ui::theme().spacing.lg, 0, ui::theme().spacing.lg, 0);
     row->setSpacing(kThumbnailSpacing);
     for (int index = 0; index < _images.size(); ++index) {
         const ProjectFile &image = _images.at(index);

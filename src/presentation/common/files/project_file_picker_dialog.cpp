@@ -20,21 +20,21 @@
 #include "presentation/common/files/project_file_writes_holder.h"
 #include "presentation/common/files/project_files_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
-#include "presentation/common/widgets/check_row.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/rows/check_row.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/checkbox.h"
-#include "ui/chip.h"
-#include "ui/circular_progress.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/surface_frame.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
@@ -116,8 +116,11 @@ ProjectFilePickerDialog::ProjectFilePickerDialog(
     card->setColors(theme.colors.surfaceContainerHigh, Qt::transparent);
     card->setRadius(28);
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(20, 20, 20, 20);
-    column->setSpacing(10);
+    column->setContentsMargins(ui::theme().spacing.lg + ui::theme().spacing.xs,
+        ui::theme().spacing.lg + ui::theme().spacing.xs,
+        ui::theme().spacing.lg + ui::theme().spacing.xs,
+        ui::theme().spacing.lg + ui::theme().spacing.xs);
+    column->setSpacing(ui::theme().spacing.sm + ui::theme().spacing.xxs);
     column->addWidget(buildHeader());
     _chipsSlot = new QVBoxLayout;
     _chipsSlot->setContentsMargins(0, 0, 0, 0);
@@ -466,7 +469,8 @@ QWidget *ProjectFilePickerDialog::fileRow(const ProjectFile &file, const QString
     auto *row = new CheckRow(box);
     row->setObjectName(u"pickerFile_"_s + file.id);
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setContentsMargins(ui::theme().spacing.xs, ui::theme().spacing.xs,
+        ui::theme().spacing.xs, ui::theme().spacing.xs);
     layout->addWidget(box);
     auto *text = new QVBoxLayout;
     text->setSpacing(0);
@@ -488,7 +492,9 @@ QWidget *ProjectFilePickerDialog::folderRow(const ProjectFolder &folder)
     row->setObjectName(u"pickerFolder_"_s + folder.id);
     row->setCursor(Qt::PointingHandCursor);
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(4, 6, 4, 6);
+    layout->setContentsMargins(ui::theme().spacing.xs,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs, ui::theme().spacing.xs,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs);
     layout->addWidget(new IconView(u"folder"_s, 22, ui::theme().colors.primary));
     auto *text = new QVBoxLayout;
     text->setSpacing(0);

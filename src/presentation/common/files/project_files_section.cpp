@@ -27,12 +27,12 @@
 
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/chip.h"
-#include "ui/circular_progress.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/divider.h"
 #include "ui/flow_layout.h"
-#include "ui/icon_button.h"
 #include "ui/icons.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 
@@ -262,7 +262,7 @@ void ProjectFilesSection::render()
         column->addWidget(buildHeader(*_listing, page));
         if (_inputs.canEdit)
             column->addWidget(buildHint(page));
-        column->addSpacing(8);
+        column->addSpacing(ui::theme().spacing.sm);
         column->addWidget(_wide ? buildWide(*_listing, view, page) : buildNarrow(view, page));
     }
     column->addStretch();
@@ -289,7 +289,8 @@ QWidget *ProjectFilesSection::buildHeader(const ProjectFilesResponse &listing, Q
     QFont bold = theme.font(theme.text.labelSmall);
     bold.setBold(true);
     count->setFont(bold);
-    count->setContentsMargins(8, 2, 8, 2);
+    count->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.xxs,
+        ui::theme().spacing.sm, ui::theme().spacing.xxs);
     count->setAutoFillBackground(true);
     QPalette pill = count->palette();
     pill.setColor(QPalette::Window, theme.colors.primaryContainer);
@@ -324,7 +325,7 @@ QWidget *ProjectFilesSection::buildHint(QWidget *parent)
     const AppLocalizations l10n = pageTexts(this);
     auto *hint = new QWidget(parent);
     auto *row = new QHBoxLayout(hint);
-    row->setContentsMargins(0, 4, 0, 0);
+    row->setContentsMargins(0, ui::theme().spacing.xs, 0, 0);
     auto *info = new QLabel(hint);
     info->setPixmap(ui::icon(u"info_outline"_s, ui::theme().colors.outline, 14).pixmap(14, 14));
     row->addWidget(info, 0, Qt::AlignTop);
@@ -391,7 +392,7 @@ QWidget *ProjectFilesSection::buildBreadcrumbs(QWidget *parent)
     auto *crumbs = new QWidget(parent);
     crumbs->setObjectName(u"projectFilesCrumbs"_s);
     auto *row = new QHBoxLayout(crumbs);
-    row->setContentsMargins(0, 0, 0, 8);
+    row->setContentsMargins(0, 0, 0, ui::theme().spacing.sm);
     const auto crumbButton = [crumbs](const QString &text, const QString &name) {
         auto *button = new QPushButton(text, crumbs);
         button->setObjectName(name);

@@ -4,7 +4,7 @@
 #include "data/models/files/project_file.h"
 #include "presentation/common/files/chosen_upload_files.h"
 #include "presentation/common/files/file_browser_rules.h"
-#include "presentation/common/widgets/file_drop_zone.h"
+#include "presentation/common/widgets/files/file_drop_zone.h"
 
 #include "state/async_value.h"
 #include "state/providers.h"

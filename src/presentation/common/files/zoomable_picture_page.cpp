@@ -5,12 +5,13 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "presentation/common/media/swipe_dismiss_zoomable.h"
-#include "presentation/common/widgets/network_image_cache.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/network_image_cache.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/circular_progress.h"
 #include "ui/icons.h"
 #include "ui/network_picture.h"
+#include "ui/progress/circular_progress.h"
+#include "ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,7 +35,7 @@ QWidget *brokenPicturePage(QWidget *parent)
     auto *page = new QWidget(parent);
     page->setObjectName(u"imagePreviewBroken"_s);
     auto *column = new QVBoxLayout(page);
-    column->setSpacing(8);
+    column->setSpacing(ui::theme().spacing.sm);
     column->addStretch();
     auto *icon = new QLabel(page);
     icon->setAlignment(Qt::AlignCenter);

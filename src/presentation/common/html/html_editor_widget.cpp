@@ -11,8 +11,8 @@
 #include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "l10n/texts/html_address_hours_dictation.h"
 
+#include "ui/buttons/icon_button.h"
 #include "ui/divider.h"
-#include "ui/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -103,8 +103,10 @@ QWidget *HtmlEditorWidget::buildToolbar(const AppLocalizations &l10n)
 {
     auto *bar = new QWidget;
     auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(8, 6, 8, 6);
-    row->setSpacing(2);
+    row->setContentsMargins(ui::theme().spacing.sm,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs, ui::theme().spacing.sm,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs);
+    row->setSpacing(ui::theme().spacing.xxs);
     auto *bold = toolButton(u"format_bold"_s, texts::weightBold(l10n), bar);
     connect(bold, &QAbstractButton::clicked, this, [this] {
         QTextCharFormat format;

@@ -43,7 +43,8 @@ HtmlSourceView::HtmlSourceView(const AppLocalizations &l10n, QWidget *parent)
     note->setObjectName(u"htmlSourceNote"_s);
     note->setWordWrap(true);
     note->setFont(theme.font(theme.text.bodySmall));
-    note->setContentsMargins(12, 8, 12, 8);
+    note->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.sm, ui::theme().spacing.md,
+        ui::theme().spacing.sm);
     note->setStyleSheet(u"color: %1;"_s.arg(theme.colors.onSurfaceVariant.name()));
     _preview->setObjectName(u"htmlSourcePreview"_s);
     auto *split = new QSplitter(Qt::Horizontal, this);

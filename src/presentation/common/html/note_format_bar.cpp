@@ -6,7 +6,7 @@
 #include "l10n/texts/note_format_bar.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QAbstractButton>

@@ -7,7 +7,7 @@
 #include "presentation/common/html/note_editor.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/dialog.h"
 
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "core/providers/shared_state_providers.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "presentation/common/layout/design_time_providers.h"
 
 #include "state/container.h"

@@ -7,11 +7,11 @@
 #include "l10n/texts/kitchen_card.h"
 #include "l10n/texts/layout_editor.h"
 #include "presentation/common/layout/kitchen_card_figures.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/button.h"
-#include "ui/chip.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/chip.h"
 #include "ui/theme.h"
 
 #include <QGridLayout>

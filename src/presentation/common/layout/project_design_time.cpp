@@ -4,7 +4,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/design_time.h"
 #include "presentation/common/layout/design_time_providers.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
 #include "state/widgets.h"

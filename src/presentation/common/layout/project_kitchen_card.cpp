@@ -27,14 +27,14 @@
 #include "presentation/common/layout/kitchen_thumbnail.h"
 #include "presentation/common/layout/project_design_time.h"
 #include "presentation/common/widgets/cards/section_card.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/circular_progress.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/segmented_button.h"
 #include "ui/icons.h"
-#include "ui/segmented_button.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
 #include <nlohmann/json.hpp>
@@ -210,7 +210,7 @@ QWidget *ProjectKitchenCard::lineRow(const ProjectKitchen &kitchen)
     layout->addWidget(swatch, 0, Qt::AlignTop);
 
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(ui::theme().spacing.xxs);
     texts->addWidget(
         elidedLine(line ? line->name : texts::kitNoLine(l10n), u"kitchen-line"_s, row));
     QLabel *totals = cardLine(texts::kitTotals(l10n, kitchencard::cabinetCount(doc),

@@ -1,8 +1,8 @@
 #include "presentation/common/layout_pricing/starter_rates_dialog.h"
 
-#include "core/utils/app_currency.h"
 #include "core/utils/icu_text.h"
-#include "core/utils/typed_amount.h"
+#include "core/utils/numbers/app_currency.h"
+#include "core/utils/numbers/typed_amount.h"
 #include "data/datasources/catalog/catalog_datasource.h"
 #include "features/layout/domain/shop_units.h"
 #include "l10n/app_localizations.h"
@@ -11,9 +11,9 @@
 #include "l10n/texts/layout_sheets_reports.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 

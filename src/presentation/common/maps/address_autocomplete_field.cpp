@@ -6,7 +6,7 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/tasks/clock_wait.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/clock_timer.h"
+#include "core/utils/time/clock_timer.h"
 #include "data/datasources/geocoding/geocoding_datasource.h"
 #include "data/datasources/geocoding/geocoding_datasource_provider.h"
 #include "data/models/geocoding/geocoding.h"

@@ -8,8 +8,9 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/text_field.h"
+#include "ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -30,7 +31,7 @@ QWidget *pairRow(QWidget *wide, QWidget *narrow, QWidget *parent)
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(16);
+    layout->setSpacing(ui::theme().spacing.lg);
     layout->addWidget(wide, 2);
     layout->addWidget(narrow, 1);
     return row;
@@ -59,7 +60,7 @@ AddressFormSection::AddressFormSection(std::shared_ptr<GeocodingDataSource> geoc
     _manual = buildManualFields(l10n, address);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    layout->setSpacing(ui::theme().spacing.sm);
     layout->addWidget(_search);
     layout->addWidget(_toggle, 0, Qt::AlignLeft);
     layout->addWidget(_manual);
@@ -78,13 +79,13 @@ QWidget *AddressFormSection::buildManualFields(const AppLocalizations &l10n, con
     _country = manualField(texts::country(l10n), address.country, group);
     auto *layout = new QVBoxLayout(group);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(16);
+    layout->setSpacing(ui::theme().spacing.lg);
     layout->addWidget(_street);
     layout->addWidget(pairRow(_city, _state, group));
     auto *lastRow = new QWidget(group);
     auto *last = new QHBoxLayout(lastRow);
     last->setContentsMargins(0, 0, 0, 0);
-    last->setSpacing(16);
+    last->setSpacing(ui::theme().spacing.lg);
     last->addWidget(_postalCode, 1);
     last->addWidget(_country, 2);
     layout->addWidget(lastRow);

@@ -77,7 +77,8 @@ AddressSuggestionsLayer::AddressSuggestionsLayer(QWidget *field,
     auto *content = new QWidget(scroll);
     content->setAutoFillBackground(false);
     _rows = new QVBoxLayout(content);
-    _rows->setContentsMargins(0, 6, 0, 6);
+    _rows->setContentsMargins(0, ui::theme().spacing.xs + ui::theme().spacing.xxs, 0,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs);
     _rows->setSpacing(0);
     for (const AddressSuggestion &suggestion : suggestions) {
         auto *row = new AddressSuggestionRow(suggestion, content);

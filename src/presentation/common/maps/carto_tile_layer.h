@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/map_tile_source.h"
+#include "ui/map/map_tile_source.h"
 
 #include <QString>
 

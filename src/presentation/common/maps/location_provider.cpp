@@ -8,8 +8,8 @@
 #include "core/services/position_source.h"
 #include "core/services/position_source_provider.h"
 #include "core/tasks/clock_wait.h"
-#include "core/utils/app_clock.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
+#include "core/utils/time/app_clock.h"
 #include "presentation/common/session/auth_provider.h"
 
 #include <QHash>

@@ -1,9 +1,9 @@
 #include "presentation/common/maps/universal_map.h"
 
 #include "presentation/common/maps/carto_tile_layer.h"
-#include "presentation/common/widgets/network_image_cache.h"
+#include "presentation/common/widgets/images/network_image_cache.h"
 
-#include "ui/map_view.h"
+#include "ui/map/map_view.h"
 #include "ui/theme_controller.h"
 
 #include <QVBoxLayout>

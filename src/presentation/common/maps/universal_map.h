@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/map_features.h"
-#include "ui/map_tile_source.h"
+#include "ui/map/map_features.h"
+#include "ui/map/map_tile_source.h"
 
 #include <QWidget>
 

@@ -5,22 +5,22 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/media/avatar_action_tile.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
-#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/common/widgets/images/user_avatar.h"
 
 #include "core/errors/error_messages.h"
 #include "core/services/image_picker_service.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "ui/bottom_sheet.h"
-#include "ui/circular_progress.h"
 #include "ui/divider.h"
 #include "ui/icons.h"
 #include "ui/painting.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
 #include <QBuffer>
@@ -117,8 +117,9 @@ EntityAvatarPickerSheet::EntityAvatarPickerSheet(
 {
     const ui::Theme &theme = ui::theme();
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 24);
-    layout->setSpacing(12);
+    layout->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.lg,
+        ui::theme().spacing.lg, ui::theme().spacing.xl);
+    layout->setSpacing(ui::theme().spacing.md);
     layout->addWidget(avatarSheetLabel(texts::selectAvatar(l10n),
                           theme.text.titleMedium.withWeight(600), theme.colors.onSurface, this),
         0, Qt::AlignHCenter);
@@ -137,7 +138,7 @@ QWidget *EntityAvatarPickerSheet::buildActions()
     auto *row = new QWidget(this);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    layout->setSpacing(ui::theme().spacing.sm);
     _choose = new AvatarActionTile(u"photo_library"_s, texts::chooseFromGallery(_l10n), false, row);
     connect(_choose, &QAbstractButton::clicked, this, &EntityAvatarPickerSheet::handleUpload);
     layout->addWidget(_choose);
@@ -157,7 +158,7 @@ QWidget *EntityAvatarPickerSheet::buildPresetGrid()
     auto *grid = new QWidget(this);
     auto *layout = new QGridLayout(grid);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
+    layout->setSpacing(ui::theme().spacing.sm + ui::theme().spacing.xxs);
     const QList<AvatarPreset> &presets = presetsOf(_args.kind);
     for (int position = 0; position < presets.size(); ++position) {
         auto *cell = new AvatarPresetCell(presets.at(position), grid);

@@ -8,11 +8,11 @@
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/media/image_cropper.h"
 
-#include "ui/button.h"
-#include "ui/circular_progress.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/limited_image.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
 #include <QFutureWatcher>
@@ -80,7 +80,8 @@ QWidget *ImageCropScreen::buildTopBar()
     const AppLocalizations l10n = pageTexts(this);
     auto *bar = new QWidget(this);
     auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(8, 8, 16, 8);
+    row->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.sm, ui::theme().spacing.lg,
+        ui::theme().spacing.sm);
     auto *close = new ui::IconButton(u"close"_s, ui::IconButton::Variant::Standard, bar);
     close->setObjectName(u"cropClose"_s);
     close->setContentColor(argb(fixedcolors::kWhite));
@@ -109,7 +110,8 @@ QWidget *ImageCropScreen::buildBottomBar()
 {
     auto *bar = new QWidget(this);
     auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(16, 12, 16, 16);
+    row->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.md, ui::theme().spacing.lg,
+        ui::theme().spacing.lg);
     row->addStretch();
     auto *icon = new QLabel(bar);
     icon->setPixmap(

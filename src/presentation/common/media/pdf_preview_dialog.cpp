@@ -16,7 +16,7 @@
 #include "l10n/texts/quote_pdf_settings_hub.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <qcoro/qcorosignal.h>
@@ -117,7 +117,8 @@ QWidget *PdfPreviewDialog::buildTopBar()
     auto *bar = new QWidget;
     bar->setObjectName(u"pdfPreviewTopBar"_s);
     auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(8, 8, 8, 8);
+    row->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.sm, ui::theme().spacing.sm,
+        ui::theme().spacing.sm);
     row->setSpacing(0);
     auto *close = barButton(u"close"_s, texts::close(l10n), u"pdfPreviewClose"_s);
     connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
@@ -125,7 +126,7 @@ QWidget *PdfPreviewDialog::buildTopBar()
     auto *title = new QLabel(texts::preview(l10n));
     title->setObjectName(u"pdfPreviewTitle"_s);
     title->setFont(theme.font(theme.text.titleLarge));
-    row->addSpacing(8);
+    row->addSpacing(ui::theme().spacing.sm);
     row->addWidget(title, 1);
     auto *zoomOut = barButton(u"zoom_out"_s, texts::zoomOut(l10n), u"pdfZoomOut"_s);
     auto *zoomIn = barButton(u"zoom_in"_s, texts::zoomIn(l10n), u"pdfZoomIn"_s);
@@ -141,7 +142,7 @@ QWidget *PdfPreviewDialog::buildTopBar()
     row->addWidget(zoomOut);
     row->addWidget(zoomIn);
     row->addWidget(reset);
-    row->addSpacing(8);
+    row->addSpacing(ui::theme().spacing.sm);
     row->addWidget(print);
     row->addWidget(share);
     return bar;

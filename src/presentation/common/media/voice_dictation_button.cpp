@@ -8,15 +8,15 @@
 #include "core/services/transcription_service.h"
 #include "core/services/transcription_service_provider.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/app_clock.h"
-#include "core/utils/clock_timer.h"
+#include "core/utils/time/app_clock.h"
+#include "core/utils/time/clock_timer.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/dictation_devices.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
 
 #include "state/container.h"
-#include "ui/circular_progress.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
 #include <QDebug>

@@ -52,8 +52,8 @@ EditWrapperPage::EditWrapperPage(
     _topBar = new QWidget;
     _topBar->setObjectName(u"editWrapperTopBar"_s);
     auto *bar = new QHBoxLayout(_topBar);
-    bar->setContentsMargins(
-        ui::theme().spacing.page.left(), 12, ui::theme().spacing.page.right(), 12);
+    bar->setContentsMargins(ui::theme().spacing.page.left(), ui::theme().spacing.md,
+        ui::theme().spacing.page.right(), ui::theme().spacing.md);
     _titleLabel = new QLabel;
     _titleLabel->setObjectName(u"editWrapperTitle"_s);
     _titleLabel->setFont(ui::theme().font(ui::theme().text.titleLarge));

@@ -6,7 +6,7 @@
 #include "presentation/common/widgets/embedded_screen_dialog.h"
 
 #include "router/router.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 
 #include <QPointer>
 

@@ -3,14 +3,14 @@
 #include "core/navigation/push_page.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/json_qstring.h"
+#include "core/utils/json/json_qstring.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/notification_centre.h"
 #include "presentation/common/navigation/message_notification_navigation.h"
 #include "presentation/common/navigation/notification_navigation_handler.h"
 #include "presentation/common/notifications/notifications_provider.h"
-#include "presentation/common/widgets/auth_notices.h"
+#include "presentation/common/widgets/sign_in/auth_notices.h"
 
 #include "router/router.h"
 

@@ -9,7 +9,7 @@
 #include "presentation/common/shell/workspace_tab_catalog.h"
 
 #include "router/router.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/text_theme.h"
 #include "ui/theme.h"
 

@@ -12,13 +12,13 @@
 #include "l10n/texts/notification_gateway_sms_webhook_texts.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "presentation/common/html/html_preview_widget.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "router/router.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/linear_progress.h"
-#include "ui/tab_bar.h"
+#include "ui/buttons/button.h"
+#include "ui/navigation/tab_bar.h"
+#include "ui/progress/linear_progress.h"
 #include "ui/theme.h"
 
 #include <QLabel>
@@ -43,7 +43,7 @@ QWidget *titledChannel(const QString &title, const QString &body, QWidget *paren
 {
     auto *page = new QWidget(parent);
     auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 8, 0, 0);
+    layout->setContentsMargins(0, ui::theme().spacing.sm, 0, 0);
     layout->addWidget(previewPlainText(title, ui::theme().text.titleMedium, page));
     layout->addWidget(previewPlainText(body, ui::theme().text.bodyMedium, page));
     layout->addStretch(1);
@@ -115,7 +115,7 @@ QWidget *NotificationPreviewDialog::channelsView(const NotificationPreview &prev
     if (preview.channel("email").is_object()) {
         auto *email = new QWidget(pages);
         auto *emailLayout = new QVBoxLayout(email);
-        emailLayout->setContentsMargins(0, 8, 0, 0);
+        emailLayout->setContentsMargins(0, ui::theme().spacing.sm, 0, 0);
         emailLayout->addWidget(previewPlainText(
             preview.channelText("email", "subject"), ui::theme().text.titleMedium, email));
         auto *html = new HtmlPreviewWidget(l10n, preview.channelText("email", "html"), email);

@@ -12,9 +12,9 @@
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/order_payment_plan_report_texts.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/status_badge.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "router/router.h"
 #include "ui/theme.h"
@@ -94,17 +94,20 @@ OrderPaymentTile::OrderPaymentTile(const PaymentRecord &payment, Options options
     setCursor(Qt::PointingHandCursor);
     const AppLocalizations l10n = pageTexts(parent);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 10, 12, 10);
-    row->setSpacing(12);
+    row->setContentsMargins(ui::theme().spacing.md,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs, ui::theme().spacing.md,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs);
+    row->setSpacing(ui::theme().spacing.md);
     auto *icon = new QLabel;
     icon->setFixedSize(36, 36);
     auto *iconRow = new QHBoxLayout(icon);
-    iconRow->setContentsMargins(8, 8, 8, 8);
+    iconRow->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.sm,
+        ui::theme().spacing.sm, ui::theme().spacing.sm);
     iconRow->addWidget(new IconView(orderPaymentMethodIcon(payment.method), 20, kPaymentGreen));
     icon->setObjectName(u"orderPaymentIcon"_s);
     row->addWidget(icon, 0, Qt::AlignTop);
     auto *column = new QVBoxLayout;
-    column->setSpacing(2);
+    column->setSpacing(ui::theme().spacing.xxs);
     auto *amount = new QLabel(
         _options.showMoney && _options.money ? _options.money(payment.amount) : u"***"_s);
     amount->setObjectName(u"orderPaymentAmount"_s);

@@ -4,7 +4,7 @@
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/payments/payment_settings_provider.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/widgets.h"
 #include "ui/icons.h"
@@ -37,8 +37,8 @@ CardFeeNotice::CardFeeNotice(state::Scope &scope, QWidget *parent)
 {
     setObjectName(u"cardFeeNotice"_s);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 8, 0, 0);
-    row->setSpacing(8);
+    row->setContentsMargins(0, ui::theme().spacing.sm, 0, 0);
+    row->setSpacing(ui::theme().spacing.sm);
     auto *icon = new QLabel(this);
     icon->setPixmap(ui::icon(u"credit_card"_s, ui::theme().colors.onSurfaceVariant, kFeeIconSize)
                         .pixmap(kFeeIconSize, kFeeIconSize));

@@ -4,10 +4,10 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/button.h"
-#include "ui/checkbox.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
 #include "ui/theme.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "presentation/common/payments/edit_payment_dialog.h"
 
-#include "core/utils/date_format_context.h"
 #include "core/utils/optional_text.h"
+#include "core/utils/time/date_format_context.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
@@ -15,10 +15,11 @@
 #include "presentation/common/widgets/fields/picker_opening_field.h"
 
 #include "state/container.h"
-#include "ui/button.h"
-#include "ui/date_picker.h"
+#include "ui/buttons/button.h"
+#include "ui/pickers/date_picker.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
+#include "ui/theme.h"
 
 #include <nlohmann/json.hpp>
 
@@ -71,7 +72,7 @@ EditPaymentDialog::EditPaymentDialog(state::Scope &scope, const Payment &payment
     content->setMinimumWidth(kEditPaymentWidth);
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    layout->setSpacing(ui::theme().spacing.md);
     const DisplayCurrency currency
         = displayCurrencyOf(scope.read(userSettingsProvider).valueOrNull());
     _amount->setObjectName(u"editPaymentAmount"_s);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/date_format_context.h"
+#include "core/utils/time/date_format_context.h"
 #include "data/models/billing/payment.h"
 #include "l10n/app_localizations.h"
 

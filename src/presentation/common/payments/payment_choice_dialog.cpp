@@ -1,6 +1,6 @@
 #include "presentation/common/payments/payment_choice_dialog.h"
 
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/icons.h"
 #include "ui/theme.h"
@@ -41,13 +41,15 @@ public:
     {
         setCursor(Qt::PointingHandCursor);
         auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(12, 10, 12, 10);
-        row->setSpacing(12);
+        row->setContentsMargins(ui::theme().spacing.md,
+            ui::theme().spacing.sm + ui::theme().spacing.xxs, ui::theme().spacing.md,
+            ui::theme().spacing.sm + ui::theme().spacing.xxs);
+        row->setSpacing(ui::theme().spacing.md);
         auto *icon = new QLabel(this);
         icon->setPixmap(ui::icon(choice.iconName, ui::theme().colors.primary, 22).pixmap(22, 22));
         row->addWidget(icon, 0, Qt::AlignTop);
         auto *column = new QVBoxLayout;
-        column->setSpacing(2);
+        column->setSpacing(ui::theme().spacing.xxs);
         column->addWidget(choiceLabel(choice.title, this, false, QFont::DemiBold));
         column->addWidget(choiceLabel(choice.detail, this, false, QFont::Normal));
         if (!choice.note.isEmpty())

@@ -30,13 +30,13 @@
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/widgets/clipboard_helper.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
-#include "presentation/common/widgets/info_row.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/rows/info_row.h"
 
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/theme.h"
 
 #include <nlohmann/json.hpp>
@@ -107,8 +107,9 @@ void PaymentDetailSheet::build()
     }
     auto *content = new QWidget;
     auto *layout = new QVBoxLayout(content);
-    layout->setContentsMargins(16, 0, 16, 16);
-    layout->setSpacing(8);
+    layout->setContentsMargins(
+        ui::theme().spacing.lg, 0, ui::theme().spacing.lg, ui::theme().spacing.lg);
+    layout->setSpacing(ui::theme().spacing.sm);
     const PaymentStatusLook look = paymentStatusLook(_payment.status);
     const AppLocalizations l10n = AppLocalizations::of(this);
     auto *header = new QHBoxLayout;
@@ -148,7 +149,8 @@ void PaymentDetailSheet::addAmountPanel(QVBoxLayout *layout)
         u"border-radius: 12px; }"_s.arg(ui::withAlpha(look.color, 0.05).name(QColor::HexArgb),
             ui::withAlpha(look.color, 0.20).name(QColor::HexArgb)));
     auto *column = new QVBoxLayout(panel);
-    column->setContentsMargins(16, 16, 16, 16);
+    column->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.lg,
+        ui::theme().spacing.lg, ui::theme().spacing.lg);
     auto *caption = paymentPanelLabel(texts::paymentAmount(l10n), u"paymentAmountCaption"_s);
     caption->setFont(ui::theme().font(ui::theme().text.bodySmall));
     keepMutedText(caption);
@@ -201,11 +203,11 @@ void PaymentDetailSheet::addActions(QVBoxLayout *layout)
 {
     using Action = PaymentSheetAction;
     const AppLocalizations l10n = AppLocalizations::of(this);
-    layout->addSpacing(24);
+    layout->addSpacing(ui::theme().spacing.xl);
     auto *line = new QFrame;
     line->setFrameShape(QFrame::HLine);
     layout->addWidget(line);
-    layout->addSpacing(16);
+    layout->addSpacing(ui::theme().spacing.lg);
     const PaymentRights rights { .mayRecord = signedInMay(_scope, u"payments.create"_s),
         .mayRefund = signedInMay(_scope, u"payments.refund"_s) };
     for (const Action action : paymentSheetActions(_payment, _quickBooksConnected, rights)) {

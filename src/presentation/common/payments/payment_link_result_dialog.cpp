@@ -6,7 +6,7 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/quotes/share_link_actions.h"
 #include "presentation/common/widgets/clipboard_helper.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "plugins/names.h"
 #include "plugins/registry.h"
@@ -51,7 +51,8 @@ PaymentLinkResultDialog::PaymentLinkResultDialog(
     link->setTextFormat(Qt::PlainText);
     link->setWordWrap(true);
     link->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    link->setContentsMargins(8, 8, 8, 8);
+    link->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.sm, ui::theme().spacing.sm,
+        ui::theme().spacing.sm);
     link->setMaximumHeight(link->fontMetrics().lineSpacing() * 3 + 16);
     link->setStyleSheet(u"QLabel { background: %1; border-radius: 8px; }"_s.arg(
         ui::theme().colors.surfaceContainerHighest.name()));

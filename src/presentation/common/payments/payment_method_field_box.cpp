@@ -2,9 +2,10 @@
 
 #include "presentation/common/payments/payment_method_icon.h"
 #include "presentation/common/payments/processor_badge.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/circular_progress.h"
+#include "ui/progress/circular_progress.h"
+#include "ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,7 +30,7 @@ PaymentMethodFieldBox::PaymentMethodFieldBox(QWidget *row, const QString &label,
 {
     _layout = new QHBoxLayout(_row);
     _layout->setContentsMargins(0, 0, 0, 0);
-    _layout->setSpacing(8);
+    _layout->setSpacing(ui::theme().spacing.sm);
     setObjectName(u"paymentMethodField"_s);
     setLabel(label);
 }

@@ -7,7 +7,7 @@
 #include "presentation/common/payments/processor_badge.h"
 #include "presentation/common/widgets/dialogs/dialog_header.h"
 #include "presentation/common/widgets/fields/search_field.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/divider.h"
 #include "ui/icons.h"
@@ -42,8 +42,10 @@ public:
         setCheckable(false);
         setCursor(Qt::PointingHandCursor);
         auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(16, 10, 16, 10);
-        row->setSpacing(12);
+        row->setContentsMargins(ui::theme().spacing.lg,
+            ui::theme().spacing.sm + ui::theme().spacing.xxs, ui::theme().spacing.lg,
+            ui::theme().spacing.sm + ui::theme().spacing.xxs);
+        row->setSpacing(ui::theme().spacing.md);
         row->addWidget(
             new PaymentMethodIcon(method.name, QSize(kTileIconWidth, kTileIconHeight), this));
         auto *name = new QLabel(method.name, this);
@@ -134,7 +136,8 @@ PaymentMethodPickerSheet::PaymentMethodPickerSheet(const AppLocalizations &l10n,
 
     _search->setObjectName(u"paymentMethodSearch"_s);
     auto *searchRow = new QHBoxLayout;
-    searchRow->setContentsMargins(16, 8, 16, 8);
+    searchRow->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
+        ui::theme().spacing.lg, ui::theme().spacing.sm);
     searchRow->addWidget(_search);
     layout->addLayout(searchRow);
     connect(_search, &SearchField::changed, this, &PaymentMethodPickerSheet::setQuery);
@@ -143,7 +146,7 @@ PaymentMethodPickerSheet::PaymentMethodPickerSheet(const AppLocalizations &l10n,
     scroll->setObjectName(u"paymentMethodList"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    _list->setContentsMargins(0, 0, 0, 16);
+    _list->setContentsMargins(0, 0, 0, ui::theme().spacing.lg);
     _list->setSpacing(0);
     scroll->setWidget(_listArea);
     layout->addWidget(scroll, 1);
@@ -190,8 +193,9 @@ void PaymentMethodPickerSheet::addHeader(const QString &text, const QString &ico
     auto *row = new QWidget(_listArea);
     row->setObjectName(u"paymentMethodGroupHeader"_s);
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(16, 12, 16, 4);
-    layout->setSpacing(8);
+    layout->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.md,
+        ui::theme().spacing.lg, ui::theme().spacing.xs);
+    layout->setSpacing(ui::theme().spacing.sm);
     auto *icon = new QLabel(row);
     icon->setPixmap(ui::icon(iconName, ui::theme().colors.primary, 16).pixmap(16, 16));
     layout->addWidget(icon);

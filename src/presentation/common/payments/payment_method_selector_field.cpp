@@ -10,7 +10,8 @@
 
 #include "state/widgets.h"
 #include "ui/bottom_sheet.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QTimer>
@@ -31,7 +32,7 @@ PaymentMethodSelectorField::PaymentMethodSelectorField(state::Scope &scope, QWid
     setObjectName(u"paymentMethodSelector"_s);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    layout->setSpacing(ui::theme().spacing.sm);
     layout->addWidget(_box, 1, Qt::AlignTop);
     connect(_box, &PaymentMethodFieldBox::tapped, this, &PaymentMethodSelectorField::openPicker);
     _subscription = state::watch(scope, activePaymentMethodsProvider, this,

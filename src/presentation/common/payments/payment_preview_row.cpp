@@ -7,7 +7,7 @@
 #include "l10n/texts/common_labels.h"
 #include "presentation/common/payments/payment_sheet_parts.h"
 #include "presentation/common/payments/payment_status_look.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/icons.h"
 #include "ui/theme.h"
@@ -37,7 +37,8 @@ QLabel *depositTag(const QString &text)
 {
     auto *tag = rowLabel(text, u"paymentDepositTag"_s);
     tag->setFont(ui::theme().font(ui::theme().text.labelSmall));
-    tag->setContentsMargins(6, 1, 6, 1);
+    tag->setContentsMargins(ui::theme().spacing.xs + ui::theme().spacing.xxs, 1,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs, 1);
     tag->setStyleSheet(u"QLabel { background: %1; border-radius: 4px; }"_s.arg(
         ui::withAlpha(kDepositBlue, 0.10).name(QColor::HexArgb)));
     keepAccentText(tag, kDepositBlue);
@@ -56,7 +57,8 @@ PaymentPreviewRow::PaymentPreviewRow(
     const AppLocalizations l10n = pageTexts(this);
     const PaymentStatusLook look = paymentStatusLook(payment.status);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(4, 8, 4, 8);
+    row->setContentsMargins(ui::theme().spacing.xs, ui::theme().spacing.sm, ui::theme().spacing.xs,
+        ui::theme().spacing.sm);
     auto *mark = paymentStatusMark(look, 20, 8);
     mark->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(mark);

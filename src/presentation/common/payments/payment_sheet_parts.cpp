@@ -7,10 +7,10 @@
 #include "presentation/common/settings/related_settings_menu_button.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/bottom_sheet.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 

@@ -3,7 +3,7 @@
 #include "core/theme/app_colors.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/icons.h"
 #include "ui/theme.h"
@@ -59,7 +59,8 @@ QLabel *paymentStatusPill(const PaymentStatusLook &look, bool large)
         = ui::theme().font(large ? ui::theme().text.labelMedium : ui::theme().text.labelSmall);
     font.setWeight(QFont::DemiBold);
     pill->setFont(font);
-    pill->setContentsMargins(8, 2, 8, 2);
+    pill->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.xxs,
+        ui::theme().spacing.sm, ui::theme().spacing.xxs);
     pill->setStyleSheet(tintStyle(look.color, 8));
     keepAccentText(pill, look.color);
     pill->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);

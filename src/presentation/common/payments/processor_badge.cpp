@@ -1,7 +1,7 @@
 #include "presentation/common/payments/processor_badge.h"
 
 #include "presentation/common/payments/payment_method_icons.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/icons.h"
 #include "ui/theme.h"

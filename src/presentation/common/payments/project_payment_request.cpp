@@ -1,7 +1,7 @@
 #include "presentation/common/payments/project_payment_request.h"
 
-#include "core/utils/date_format_context.h"
 #include "core/utils/optional_text.h"
+#include "core/utils/time/date_format_context.h"
 #include "data/wire/given.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/invoices_payments_plans.h"

@@ -4,10 +4,10 @@
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "presentation/common/payments/quickbooks_sync_status.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/circular_progress.h"
 #include "ui/icons.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
 #include <QEvent>
@@ -118,8 +118,9 @@ QuickBooksSyncRow::QuickBooksSyncRow(const QString &status,
     setObjectName(u"quickBooksSyncRow"_s);
     const AppLocalizations l10n = AppLocalizations::of(parent);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 8, 12, 8);
-    row->setSpacing(8);
+    row->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.sm, ui::theme().spacing.md,
+        ui::theme().spacing.sm);
+    row->setSpacing(ui::theme().spacing.sm);
     if (isSyncing) {
         auto *spinner = new ui::CircularProgress(this);
         spinner->setDiameter(12);

@@ -1,7 +1,7 @@
 #include "presentation/common/payments/record_manual_deposit_dialog.h"
 
-#include "core/utils/date_format_context.h"
 #include "core/utils/optional_text.h"
+#include "core/utils/time/date_format_context.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
@@ -18,14 +18,15 @@
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
 #include "presentation/common/widgets/fields/picker_opening_field.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
-#include "ui/button.h"
-#include "ui/checkbox.h"
-#include "ui/date_picker.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
+#include "ui/pickers/date_picker.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
+#include "ui/theme.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -101,7 +102,7 @@ void RecordManualDepositDialog::buildFields()
     content->setMinimumWidth(kContentWidth);
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    layout->setSpacing(ui::theme().spacing.md);
 
     auto *helper = new QLabel(texts::recordManualDepositHelper(_l10n), content);
     helper->setWordWrap(true);

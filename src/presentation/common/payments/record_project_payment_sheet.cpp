@@ -19,10 +19,11 @@
 #include "presentation/common/widgets/fields/picker_opening_field.h"
 
 #include "state/container.h"
-#include "ui/button.h"
-#include "ui/date_picker.h"
+#include "ui/buttons/button.h"
+#include "ui/pickers/date_picker.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
+#include "ui/theme.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -67,7 +68,7 @@ RecordProjectPaymentSheet::RecordProjectPaymentSheet(
 void RecordProjectPaymentSheet::buildFields()
 {
     QVBoxLayout *layout = contentLayout();
-    layout->setSpacing(12);
+    layout->setSpacing(ui::theme().spacing.md);
     const DisplayCurrency currency
         = displayCurrencyOf(_scope.read(userSettingsProvider).valueOrNull());
     _amount->setObjectName(u"recordPaymentAmount"_s);

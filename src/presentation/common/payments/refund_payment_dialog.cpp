@@ -10,9 +10,9 @@
 #include "presentation/common/widgets/colors/alert_colors.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"

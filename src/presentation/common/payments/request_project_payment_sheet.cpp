@@ -23,8 +23,9 @@
 
 #include "router/router.h"
 #include "state/container.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/text_field.h"
+#include "ui/theme.h"
 
 #include <nlohmann/json.hpp>
 
@@ -66,7 +67,7 @@ RequestProjectPaymentSheet::RequestProjectPaymentSheet(
     addPaymentSheetHead(
         this, scope, texts::collectPayment(_l10n), texts::collectPaymentHelper(_l10n));
     QVBoxLayout *layout = contentLayout();
-    layout->setSpacing(12);
+    layout->setSpacing(ui::theme().spacing.md);
     _amount->setObjectName(u"requestPaymentAmount"_s);
     setUpPaymentAmountField(
         _amount, displayCurrencyOf(_scope.read(userSettingsProvider).valueOrNull()));

@@ -42,7 +42,7 @@ SurchargeOverrideField::SurchargeOverrideField(
 {
     setObjectName(u"surchargeOverrideField"_s);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 16, 0, 0);
+    layout->setContentsMargins(0, ui::theme().spacing.lg, 0, 0);
     _subscription = state::watch(scope, companyCardFeeDefaultProvider, this,
         [this](const std::optional<CardFeeDefault> &fee) { render(fee); });
 }

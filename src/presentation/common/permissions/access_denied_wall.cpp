@@ -17,7 +17,7 @@
 #include "presentation/common/widgets/status/app_loader.h"
 
 #include "state/container.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/icons.h"
 #include "ui/painting.h"
 #include "ui/theme.h"
@@ -116,7 +116,7 @@ AccessDeniedWall::AccessDeniedWall(state::Scope &scope, std::optional<QString> r
     _hint->setStyleSheet(u"color: %1;"_s.arg(muted.name()));
 
     auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
+    buttons->setSpacing(ui::theme().spacing.sm);
     buttons->addStretch();
     buttons->addWidget(_request);
     buttons->addWidget(_check);
@@ -124,14 +124,15 @@ AccessDeniedWall::AccessDeniedWall(state::Scope &scope, std::optional<QString> r
     buttons->addStretch();
 
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(32, 32, 32, 32);
+    column->setContentsMargins(ui::theme().spacing.xxl, ui::theme().spacing.xxl,
+        ui::theme().spacing.xxl, ui::theme().spacing.xxl);
     column->setSpacing(t.spacing.md);
     column->addStretch();
     column->addWidget(lock);
     column->addWidget(_title);
     column->addWidget(_message);
     column->addWidget(_hint);
-    column->addSpacing(32 - t.spacing.md);
+    column->addSpacing(ui::theme().spacing.xxl - t.spacing.md);
     column->addLayout(buttons);
     column->addStretch();
 

@@ -9,8 +9,9 @@
 #include "presentation/common/session/auth_state.h"
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/text_field.h"
+#include "ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -50,7 +51,7 @@ PhoneInputField::PhoneInputField(const AppLocalizations &l10n, Options options, 
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
+    row->setSpacing(ui::theme().spacing.xs);
     // The button lines up with the field's box, below the room of its floating label.
     auto *buttonColumn = new QVBoxLayout;
     buttonColumn->setContentsMargins(0, kLabelRoom, 0, 0);

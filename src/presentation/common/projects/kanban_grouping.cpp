@@ -1,6 +1,6 @@
 #include "presentation/common/projects/kanban_grouping.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 
 #include <QHash>
 

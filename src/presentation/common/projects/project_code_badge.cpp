@@ -1,7 +1,7 @@
 #include "presentation/common/projects/project_code_badge.h"
 
-#include "presentation/common/widgets/copyable_text.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/copyable_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "core/theme/radius_scale_theme.h"
 
@@ -24,7 +24,11 @@ ProjectCodeBadge::ProjectCodeBadge(const QString &code, bool large, QWidget *par
     // The pill is painted in the theme of the moment, so the code follows the theme too.
     keepTextColor(text, [] { return ui::theme().colors.onPrimary; });
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(large ? 8 : 6, large ? 4 : 2, large ? 8 : 6, large ? 4 : 2);
+    row->setContentsMargins(
+        large ? ui::theme().spacing.sm : ui::theme().spacing.xs + ui::theme().spacing.xxs,
+        large ? ui::theme().spacing.xs : ui::theme().spacing.xxs,
+        large ? ui::theme().spacing.sm : ui::theme().spacing.xs + ui::theme().spacing.xxs,
+        large ? ui::theme().spacing.xs : ui::theme().spacing.xxs);
     row->addWidget(text);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }

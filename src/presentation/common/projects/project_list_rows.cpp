@@ -5,8 +5,8 @@
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/projects/project_row_parts.h"
 #include "presentation/common/settings/user_settings_provider.h"
-#include "presentation/common/widgets/app_image.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
+#include "presentation/common/widgets/images/app_image.h"
 #include "presentation/common/widgets/press_and_hold.h"
 
 #include "state/widgets.h"
@@ -40,8 +40,8 @@ QWidget *iconCount(const QString &icon, qint64 count)
     auto *box = new QWidget;
     box->setObjectName(u"projectIconCount"_s);
     auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(8, 0, 0, 0);
-    row->setSpacing(2);
+    row->setContentsMargins(ui::theme().spacing.sm, 0, 0, 0);
+    row->setSpacing(ui::theme().spacing.xxs);
     row->addWidget(rowIcon(icon, theme.colors.onSurfaceVariant, 12));
     ui::TextStyle style = theme.text.bodySmall;
     style.size = 13;
@@ -98,8 +98,9 @@ ProjectBoardRow::ProjectBoardRow(const AppLocalizations &l10n, const Project &pr
     connect(press, &PressAndHold::tapped, this, &ProjectBoardRow::tapped);
     connect(press, &PressAndHold::held, this, &ProjectBoardRow::longPressed);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
+    column->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.lg,
+        ui::theme().spacing.lg, ui::theme().spacing.lg);
+    column->setSpacing(ui::theme().spacing.md);
     column->addWidget(firstLine(l10n, project, selectionMode));
     column->addWidget(new ui::Divider(Qt::Horizontal, this));
     showMoney(l10n, project, std::move(money));
@@ -125,7 +126,7 @@ QWidget *ProjectBoardRow::firstLine(
     auto *line = new QWidget;
     auto *row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
+    row->setSpacing(ui::theme().spacing.md);
     if (selectionMode) {
         QLabel *mark = _selected
             ? rowIcon(u"check_circle"_s, theme.colors.primary, 24)
@@ -139,11 +140,11 @@ QWidget *ProjectBoardRow::firstLine(
         row->addWidget(priority);
     }
     auto *text = new QVBoxLayout;
-    text->setSpacing(4);
+    text->setSpacing(ui::theme().spacing.xs);
     const bool withCode = project.code && !project.code->isEmpty();
     if (withCode || isOnlineRequest(project.source)) {
         auto *badges = new QHBoxLayout;
-        badges->setSpacing(4);
+        badges->setSpacing(ui::theme().spacing.xs);
         if (withCode)
             badges->addWidget(projectCodeBadge(*project.code));
         if (QWidget *source = projectSourceBadge(project.source, l10n))
@@ -160,7 +161,7 @@ QWidget *ProjectBoardRow::firstLine(
     text->addWidget(title);
     if (project.client) {
         auto *client = new QHBoxLayout;
-        client->setSpacing(4);
+        client->setSpacing(ui::theme().spacing.xs);
         client->addWidget(rowIcon(u"person"_s, theme.colors.onSurfaceVariant, 14));
         QLabel *name
             = rowText(project.client->name, theme.text.bodySmall, theme.colors.onSurfaceVariant);
@@ -180,7 +181,7 @@ QWidget *ProjectBoardRow::secondLine(
     auto *line = new QWidget;
     auto *row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    row->setSpacing(ui::theme().spacing.sm);
     const double estimated = project.estimatedValue.value_or(0);
     if (estimated > 0 && money.amountsShown) {
         ui::TextStyle style = theme.text.bodyLarge.withWeight(600);
@@ -241,8 +242,10 @@ ProjectDashboardRow::ProjectDashboardRow(
     const ui::Theme &theme = ui::theme();
     const QColor stage = stageColorOf(project);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 10, 16, 10);
-    row->setSpacing(12);
+    row->setContentsMargins(ui::theme().spacing.lg,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs, ui::theme().spacing.lg,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs);
+    row->setSpacing(ui::theme().spacing.md);
     QWidget *stageBar = bar(stage, 40);
     stageBar->setObjectName(u"projectStageBar"_s);
     row->addWidget(stageBar);
@@ -255,9 +258,9 @@ ProjectDashboardRow::ProjectDashboardRow(
         row->addWidget(thumbnail);
     }
     auto *text = new QVBoxLayout;
-    text->setSpacing(2);
+    text->setSpacing(ui::theme().spacing.xxs);
     auto *title = new QHBoxLayout;
-    title->setSpacing(6);
+    title->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     if (project.code && !project.code->isEmpty())
         title->addWidget(projectCodeBadge(*project.code));
     QLabel *name

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/currency_formatter.h"
+#include "core/utils/numbers/currency_formatter.h"
 #include "data/models/projects/crm_workflow_settings.h"
 #include "data/models/projects/project.h"
 #include "l10n/app_localizations.h"

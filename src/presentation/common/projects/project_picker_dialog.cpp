@@ -10,13 +10,13 @@
 #include "l10n/texts/workspace_shell_shared_views.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
-#include "ui/button.h"
-#include "ui/circular_progress.h"
+#include "ui/buttons/button.h"
 #include "ui/dialog.h"
 #include "ui/list_tile.h"
+#include "ui/progress/circular_progress.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -57,11 +57,11 @@ QWidget *projectPickerRow(const Project &project, const AppLocalizations &l10n)
     auto *row = new QWidget;
     row->setObjectName(u"projectPickerRow"_s);
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 4, 0, 4);
-    layout->setSpacing(16);
+    layout->setContentsMargins(0, ui::theme().spacing.xs, 0, ui::theme().spacing.xs);
+    layout->setSpacing(ui::theme().spacing.lg);
     layout->addWidget(stageSquare(stageColor, project.stageIcon()));
     auto *column = new QVBoxLayout;
-    column->setSpacing(2);
+    column->setSpacing(ui::theme().spacing.xxs);
     QLabel *title
         = rowText(projectPickerTitle(project, l10n), theme.text.bodyLarge, theme.colors.onSurface);
     title->setObjectName(u"projectTitle"_s);

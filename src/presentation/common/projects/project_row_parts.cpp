@@ -99,7 +99,7 @@ QWidget *projectClientLocationLine(const Project &project)
     line->setObjectName(u"projectClientLocation"_s);
     auto *row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
+    row->setSpacing(ui::theme().spacing.xs);
     if (!client.isEmpty()) {
         row->addWidget(rowIcon(u"person"_s, theme.colors.onSurfaceVariant, 12));
         QLabel *name = rowText(client, theme.text.bodySmall, theme.colors.onSurfaceVariant);
@@ -108,7 +108,7 @@ QWidget *projectClientLocationLine(const Project &project)
     }
     if (!location.isEmpty()) {
         if (!client.isEmpty())
-            row->addSpacing(16);
+            row->addSpacing(ui::theme().spacing.lg);
         row->addWidget(
             rowText(location, sized(theme.text.bodySmall, 11), theme.colors.onSurfaceVariant), 1);
     } else {

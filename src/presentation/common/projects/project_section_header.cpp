@@ -1,9 +1,9 @@
 #include "presentation/common/projects/project_section_header.h"
 
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/theme_text.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -27,7 +27,7 @@ ProjectSectionHeader::ProjectSectionHeader(
 {
     setObjectName(u"projectSectionHeader"_s);
     _line->setContentsMargins(0, 0, 0, 0);
-    _line->setSpacing(8);
+    _line->setSpacing(ui::theme().spacing.sm);
     auto *mark = new QLabel;
     mark->setPixmap(ui::icon(icon, ui::theme().colors.primary, kProjectSectionIconSize)
                         .pixmap(kProjectSectionIconSize, kProjectSectionIconSize));

@@ -45,7 +45,7 @@ public:
         setCursor(Qt::PointingHandCursor);
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(6);
+        row->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     }
     /// A badge keeps its own width; a text takes the cell's width and is cut to it.
     void add(QWidget *child, int maxWidth = 0)

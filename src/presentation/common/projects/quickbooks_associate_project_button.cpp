@@ -8,12 +8,12 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/project_picker_dialog.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
-#include "ui/button.h"
-#include "ui/circular_progress.h"
+#include "ui/buttons/button.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>

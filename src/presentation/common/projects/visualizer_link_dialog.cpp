@@ -22,18 +22,18 @@
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/widgets/clipboard_helper.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "core/utils/provider_future.h"
 #include "plugins/names.h"
 #include "plugins/registry.h"
 #include "plugins/url_launcher.h"
 #include "state/container.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/dialog.h"
-#include "ui/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -74,7 +74,7 @@ public:
         description->setWordWrap(true);
         keepMutedText(description);
         contentLayout()->addWidget(description);
-        contentLayout()->addSpacing(16);
+        contentLayout()->addSpacing(ui::theme().spacing.lg);
         auto *state = new QWidget;
         _state = new QStackedLayout(state);
         _state->addWidget(new AppLoader(40));
@@ -115,7 +115,8 @@ public:
         box->setWordWrap(true);
         box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         box->setFont(ui::theme().font(ui::theme().text.bodySmall));
-        box->setContentsMargins(12, 12, 12, 12);
+        box->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.md,
+            ui::theme().spacing.md, ui::theme().spacing.md);
         box->setAutoFillBackground(true);
         QPalette palette = box->palette();
         palette.setColor(QPalette::Window, ui::theme().colors.surfaceContainerHighest);

@@ -3,7 +3,7 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/storage/preferences_source.h"
 #include "core/theme/theme_presets.h"
-#include "core/utils/json_qstring.h"
+#include "core/utils/json/json_qstring.h"
 
 #include "prefs/preferences.h"
 

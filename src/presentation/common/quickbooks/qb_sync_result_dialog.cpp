@@ -8,9 +8,9 @@
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/quickbooks/quickbooks_check_rules.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/dialog.h"
 #include "ui/theme.h"
 
@@ -54,8 +54,8 @@ QWidget *outcomeRow(const QbSyncOutcome &outcome, const AppLocalizations &l10n)
     auto *row = new QWidget;
     row->setObjectName(u"qbSyncResult_"_s + outcome.kind);
     auto *column = new QVBoxLayout(row);
-    column->setContentsMargins(0, 4, 0, 4);
-    column->setSpacing(2);
+    column->setContentsMargins(0, ui::theme().spacing.xs, 0, ui::theme().spacing.xs);
+    column->setSpacing(ui::theme().spacing.xxs);
     auto *kind = new QLabel(qbSyncKindLabel(outcome.kind, l10n));
     kind->setTextFormat(Qt::PlainText);
     kind->setFont(theme.font(theme.text.titleSmall));

@@ -10,10 +10,10 @@
 #include "presentation/common/quickbooks/project_reconciliation_provider.h"
 #include "presentation/common/quickbooks/quickbooks_check_rules.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -40,7 +40,7 @@ QbCheckBadge::QbCheckBadge(state::Scope &scope, QbReconciliationRow row, QString
     const AppLocalizations l10n = pageTexts(this);
     const std::optional<QbBadgeLook> look = qbBadgeLook(l10n, _row, money);
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 4);
+    layout->setContentsMargins(0, 0, 0, ui::theme().spacing.xs);
     if (!look) {
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         setFixedHeight(0);

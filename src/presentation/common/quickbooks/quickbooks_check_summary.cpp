@@ -5,9 +5,9 @@
 #include "l10n/texts/pipeline_contract_dashboard_quickbooks_texts.h"
 #include "presentation/common/payments/payment_sheet_parts.h"
 #include "presentation/common/quickbooks/quickbooks_check_rules.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -31,7 +31,7 @@ QbCheckSummary::QbCheckSummary(const std::optional<QbReconciliation> &reconcilia
     const AppLocalizations l10n = pageTexts(this);
     const std::optional<QbSummaryLook> look = qbSummaryLook(l10n, reconciliation);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 4, 0, 4);
+    row->setContentsMargins(0, ui::theme().spacing.xs, 0, ui::theme().spacing.xs);
     if (!look) {
         hide();
         return;

@@ -12,12 +12,12 @@
 #include "presentation/common/quickbooks/quickbooks_document_row.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/circular_progress.h"
+#include "ui/buttons/button.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
 #include <QLabel>

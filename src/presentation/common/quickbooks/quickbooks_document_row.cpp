@@ -7,9 +7,9 @@
 #include "presentation/common/quickbooks/quickbooks_address.h"
 #include "presentation/common/quickbooks/quickbooks_check_rules.h"
 #include "presentation/common/quickbooks/quickbooks_only_rules.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -42,7 +42,7 @@ QbDocRow::QbDocRow(state::Scope &scope, const QbOnlyRow &row,
     setObjectName(u"qbDocRow_"_s + row.quickbooksId);
     const AppLocalizations l10n = pageTexts(this);
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 4, 0, 4);
+    layout->setContentsMargins(0, ui::theme().spacing.xs, 0, ui::theme().spacing.xs);
     auto *lines = new QVBoxLayout;
     QString title = qbOnlyEntityLabel(l10n, row);
     if (row.docNumber && !row.docNumber->isEmpty())

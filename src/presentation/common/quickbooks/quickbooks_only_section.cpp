@@ -8,7 +8,7 @@
 #include "presentation/common/quickbooks/quickbooks_document_import.h"
 #include "presentation/common/quickbooks/quickbooks_document_row.h"
 #include "presentation/common/session/signed_in_right.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/icons.h"
 #include "ui/theme.h"

@@ -2,7 +2,7 @@
 
 #include "data/models/accounting/qb_reconciliation.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 
 #include <optional>
 

@@ -4,13 +4,13 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/project_client_sections.h"
 #include "presentation/common/company/company_form_documents_provider.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/checkbox.h"
+#include "ui/buttons/checkbox.h"
 #include "ui/theme.h"
 
 #include <QFontMetrics>
@@ -30,7 +30,7 @@ FormDocumentsChecklist::FormDocumentsChecklist(
 {
     setObjectName(u"formDocumentsChecklist"_s);
     _rows->setContentsMargins(0, 0, 0, 0);
-    _rows->setSpacing(2);
+    _rows->setSpacing(ui::theme().spacing.xxs);
     _forms = state::watch(_scope, companyFormDocumentsProvider, this,
         [this](const state::AsyncValue<QList<CompanyFormDocument>> &) { render(); });
     render();

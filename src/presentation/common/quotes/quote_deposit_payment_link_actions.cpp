@@ -7,7 +7,8 @@
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "presentation/common/widgets/clipboard_helper.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/theme.h"
 
 #include <QBoxLayout>
 #include <QDesktopServices>
@@ -44,7 +45,7 @@ QuoteDepositPaymentLinkActions::QuoteDepositPaymentLinkActions(
         _layout->addWidget(button, 1);
     }
     _layout->setContentsMargins(0, 0, 0, 0);
-    _layout->setSpacing(8);
+    _layout->setSpacing(ui::theme().spacing.sm);
     connect(_copy, &ui::Button::clicked, this, &QuoteDepositPaymentLinkActions::copyLink);
     connect(_open, &ui::Button::clicked, this, &QuoteDepositPaymentLinkActions::openLink);
 }

@@ -7,8 +7,8 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/quotes/quote_deposit_payment_link_actions.h"
-#include "presentation/common/widgets/pill_label.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/pill_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/icons.h"
 #include "ui/theme.h"
@@ -54,16 +54,17 @@ QuoteDepositPaymentTile::QuoteDepositPaymentTile(const QuoteDepositPayment &paym
     const AppLocalizations l10n = AppLocalizations::of(parent);
     const bool pending = payment.isPending();
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->setSpacing(12);
+    layout->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.md,
+        ui::theme().spacing.md, ui::theme().spacing.md);
+    layout->setSpacing(ui::theme().spacing.md);
 
     auto *row = new QHBoxLayout;
-    row->setSpacing(12);
+    row->setSpacing(ui::theme().spacing.md);
     row->addWidget(iconBox(_status, this), 0, Qt::AlignTop);
     auto *column = new QVBoxLayout;
-    column->setSpacing(2);
+    column->setSpacing(ui::theme().spacing.xxs);
     auto *titleRow = new QHBoxLayout;
-    titleRow->setSpacing(8);
+    titleRow->setSpacing(ui::theme().spacing.sm);
     const QString title
         = payment.number.value_or(pending ? texts::depositPending(l10n) : texts::depositPaid(l10n));
     auto *titleLabel = plainLabel(title, this);

@@ -20,14 +20,14 @@
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/quotes/record_quote_manual_deposit.h"
 #include "presentation/common/settings/user_settings_provider.h"
-#include "presentation/common/widgets/pill_label.h"
+#include "presentation/common/widgets/labels/pill_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/info_banner.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -62,8 +62,11 @@ QuoteDepositPendingCard::QuoteDepositPendingCard(
     setObjectName(u"quoteDepositPendingCard"_s);
     const AppLocalizations l10n = AppLocalizations::of(parent);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(_options.asCard ? QMargins(16, 16, 16, 16) : QMargins());
-    layout->setSpacing(8);
+    layout->setContentsMargins(_options.asCard
+            ? QMargins(ui::theme().spacing.lg, ui::theme().spacing.lg, ui::theme().spacing.lg,
+                ui::theme().spacing.lg)
+            : QMargins());
+    layout->setSpacing(ui::theme().spacing.sm);
     if (_options.showHeader)
         addHeader();
 
@@ -101,8 +104,8 @@ void QuoteDepositPendingCard::addHeader()
     const AppLocalizations l10n = AppLocalizations::of(this);
     auto *header = new QWidget(this);
     auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(0, 0, 0, 8);
-    row->setSpacing(12);
+    row->setContentsMargins(0, 0, 0, ui::theme().spacing.sm);
+    row->setSpacing(ui::theme().spacing.md);
     auto *icon = new PillLabel(
         [] { return ui::withAlpha(kPendingOrange, 0.12); }, [] { return kPendingOrange; }, header);
     icon->setFixedSize(44, 44);
@@ -110,7 +113,7 @@ void QuoteDepositPendingCard::addHeader()
     icon->setPixmap(ui::icon(u"payments"_s, kPendingOrange, 24).pixmap(24, 24));
     row->addWidget(icon, 0, Qt::AlignTop);
     auto *column = new QVBoxLayout;
-    column->setSpacing(2);
+    column->setSpacing(ui::theme().spacing.xxs);
     auto *title = new QLabel(texts::depositAwaitingTitle(l10n), header);
     QFont bold = title->font();
     bold.setWeight(QFont::DemiBold);

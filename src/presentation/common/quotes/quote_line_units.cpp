@@ -1,6 +1,6 @@
 #include "presentation/common/quotes/quote_line_units.h"
 
-#include "core/utils/decimal_round.h"
+#include "core/utils/numbers/decimal_round.h"
 
 #include <QStringList>
 

@@ -6,8 +6,9 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
 
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/theme.h"
 
 #include <QHBoxLayout>
 
@@ -32,7 +33,7 @@ ShareLinkActions::ShareLinkActions(const AppLocalizations &l10n, bool hasLink, b
     setObjectName(u"shareLinkActions"_s);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    row->setSpacing(ui::theme().spacing.sm);
     if (hasLink) {
         auto *open = new ui::IconButton(u"open_in_new"_s);
         open->setObjectName(u"shareLinkOpen"_s);

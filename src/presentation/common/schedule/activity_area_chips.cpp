@@ -2,7 +2,7 @@
 
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/schedule/activity_row_parts.h"
-#include "presentation/common/widgets/pill_label.h"
+#include "presentation/common/widgets/labels/pill_label.h"
 
 #include "state/container.h"
 #include "state/widgets.h"

@@ -6,8 +6,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
 #include "presentation/common/projects/kanban_card/kanban_card_badges.h"
-#include "presentation/common/widgets/pill_label.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/pill_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/icons.h"
 #include "ui/theme.h"

@@ -6,8 +6,8 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/app_clock.h"
-#include "core/utils/date_format_context.h"
+#include "core/utils/time/app_clock.h"
+#include "core/utils/time/date_format_context.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -23,15 +23,15 @@
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/cards/subsection_header.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -67,13 +67,14 @@ public:
         const ui::Theme &theme = ui::theme();
         const bool overdue = activity.isOverdue(*scope.read(appClockProvider));
         auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(0, 6, 0, 6);
-        row->setSpacing(10);
+        row->setContentsMargins(0, ui::theme().spacing.xs + ui::theme().spacing.xxs, 0,
+            ui::theme().spacing.xs + ui::theme().spacing.xxs);
+        row->setSpacing(ui::theme().spacing.sm + ui::theme().spacing.xxs);
         row->addWidget(activityTypeBadge(activity, overdue), 0, Qt::AlignTop);
         auto *column = new QVBoxLayout;
-        column->setSpacing(2);
+        column->setSpacing(ui::theme().spacing.xxs);
         auto *first = new QHBoxLayout;
-        first->setSpacing(8);
+        first->setSpacing(ui::theme().spacing.sm);
         auto *type = new QLabel(activityTypeName(l10n, activity));
         type->setObjectName(u"clientActivityType"_s);
         type->setFont(theme.font(theme.text.bodyMedium.withWeight(500)));
@@ -233,7 +234,7 @@ QWidget *ClientActivitiesSection::body()
     auto *holder = new QWidget;
     auto *column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    column->setSpacing(ui::theme().spacing.xs);
     if (!upcoming.isEmpty()) {
         column->addWidget(
             new SubsectionHeader({ .title = countedLabel(texts::upcoming(l10n), upcoming.size()),

@@ -9,12 +9,12 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/project_phase_actions_provider.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "state/container.h"
-#include "ui/button.h"
-#include "ui/checkbox.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
@@ -68,7 +68,7 @@ EditPhaseDialog::EditPhaseDialog(
     auto *list = new QWidget;
     auto *column = new QVBoxLayout(list);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    column->setSpacing(ui::theme().spacing.xxs);
     if (project.latestCountertopDrawing) {
         for (const DrawingAreaSummary &area : project.latestCountertopDrawing->areas()) {
             if (!area.id || area.id->isEmpty())
@@ -85,7 +85,7 @@ EditPhaseDialog::EditPhaseDialog(
                 auto *owner = new QLabel(texts::currentlyInPhase(l10n, owners.value(areaId)));
                 owner->setObjectName(u"editPhaseOwner_"_s + areaId);
                 owner->setFont(ui::theme().font(ui::theme().text.bodySmall));
-                owner->setContentsMargins(32, 0, 0, 0);
+                owner->setContentsMargins(ui::theme().spacing.xxl, 0, 0, 0);
                 keepMutedText(owner);
                 check->setProperty("ownerLabel", QVariant::fromValue<QObject *>(owner));
                 column->addWidget(owner);
@@ -100,7 +100,7 @@ EditPhaseDialog::EditPhaseDialog(
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->setWidget(list);
         scroll->setMaximumHeight(kEditPhaseListMaxHeight);
-        contentLayout()->addSpacing(12);
+        contentLayout()->addSpacing(ui::theme().spacing.md);
         contentLayout()->addWidget(scroll);
     } else {
         delete list;

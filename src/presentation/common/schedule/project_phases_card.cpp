@@ -3,7 +3,7 @@
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/currency_formatter.h"
+#include "core/utils/numbers/currency_formatter.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
@@ -18,13 +18,13 @@
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/status_badge.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/divider.h"
-#include "ui/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -104,11 +104,11 @@ QWidget *ProjectPhasesCard::phaseRow(const Project &project, const ProjectPhase 
     auto *row = new QWidget;
     row->setObjectName(u"phaseRow_"_s + phase.id);
     auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 8, 0, 8);
-    line->setSpacing(8);
+    line->setContentsMargins(0, ui::theme().spacing.sm, 0, ui::theme().spacing.sm);
+    line->setSpacing(ui::theme().spacing.sm);
 
     auto *main = new QVBoxLayout;
-    main->setSpacing(4);
+    main->setSpacing(ui::theme().spacing.xs);
     auto *name = new QLabel(phase.name);
     name->setObjectName(u"phaseName"_s);
     name->setWordWrap(true);
@@ -116,7 +116,7 @@ QWidget *ProjectPhasesCard::phaseRow(const Project &project, const ProjectPhase 
     name->setFont(ui::theme().font(ui::theme().text.bodyMedium.withWeight(600)));
     main->addWidget(name);
     auto *meta = new QHBoxLayout;
-    meta->setSpacing(8);
+    meta->setSpacing(ui::theme().spacing.sm);
     meta->addWidget(phaseStageBadge(phase));
     QStringList parts { texts::phaseAreaCount(l10n, int(phase.areaIds.size())) };
     if (const std::optional<double> size = phaseSqft(phase, phaseCardAreas(project)))

@@ -7,7 +7,7 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -32,17 +32,17 @@
 #include "presentation/common/schedule/split_phases_dialog.h"
 #include "presentation/common/widgets/cards/subsection_header.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/chip.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/flow_layout.h"
-#include "ui/icon_button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -91,8 +91,9 @@ QWidget *tappableLine(const QString &name, const QString &icon, const QColor &ic
     auto *line = new TappableLine(std::move(onTap));
     line->setObjectName(name);
     auto *row = new QHBoxLayout(line);
-    row->setContentsMargins(0, 6, 0, 6);
-    row->setSpacing(6);
+    row->setContentsMargins(0, ui::theme().spacing.xs + ui::theme().spacing.xxs, 0,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs);
+    row->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     if (!icon.isEmpty()) {
         auto *mark = new QLabel;
         mark->setPixmap(ui::icon(icon, iconColor, 18).pixmap(18, 18));
@@ -121,7 +122,7 @@ ProjectScheduleSection::ProjectScheduleSection(
 {
     setObjectName(u"projectScheduleSection"_s);
     _layout->setContentsMargins(0, 0, 0, 0);
-    _layout->setSpacing(8);
+    _layout->setSpacing(ui::theme().spacing.sm);
     _layout->addWidget(_header);
     const auto again = [this](const auto &) { render(); };
     _activities = state::watch(scope, projectScheduledActivitiesProvider(_projectId), this, again);
@@ -167,7 +168,7 @@ void ProjectScheduleSection::renderHeader()
     auto *actions = new QWidget;
     auto *row = new QHBoxLayout(actions);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
+    row->setSpacing(ui::theme().spacing.xs);
     auto *select = new ui::IconButton(u"checklist"_s);
     select->setObjectName(u"scheduleSelect"_s);
     select->setToolTip(texts::select(l10n));
@@ -186,7 +187,7 @@ QWidget *ProjectScheduleSection::selectionActions()
     auto *actions = new QWidget;
     auto *row = new QHBoxLayout(actions);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
+    row->setSpacing(ui::theme().spacing.xs);
     const bool canAct = !_busy && !_selectedIds.isEmpty();
     auto *complete = new ui::IconButton(u"task_alt"_s);
     complete->setObjectName(u"scheduleCompleteSelected"_s);
@@ -219,7 +220,7 @@ QWidget *ProjectScheduleSection::buildContent(const QList<ScheduledActivity> &al
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(ui::theme().spacing.sm);
     const bool projectLoaded = _scope.read(projectDetailProvider(_projectId)).hasValue();
     if (all.isEmpty()) {
         if (projectLoaded)

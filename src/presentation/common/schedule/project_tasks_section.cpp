@@ -4,7 +4,7 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "data/repositories/calendar/task_repository.h"
 #include "data/repositories/calendar/task_repository_provider.h"
 #include "l10n/app_localizations.h"
@@ -24,17 +24,17 @@
 #include "presentation/common/tasks/task_photo_strip.h"
 #include "presentation/common/tasks/task_priority_bar.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
-#include "presentation/common/widgets/pill_label.h"
+#include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/labels/pill_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/theme_text.h"
-#include "presentation/common/widgets/user_avatar.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/date_picker.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
+#include "ui/pickers/date_picker.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -173,19 +173,19 @@ QWidget *ProjectTasksSection::body()
     auto *holder = new QWidget;
     auto *column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    column->setSpacing(ui::theme().spacing.xs);
     for (const Task &task : groups.open)
         column->addWidget(taskRow(task));
     if (groups.completed.isEmpty())
         return holder;
-    column->addSpacing(8);
+    column->addSpacing(ui::theme().spacing.sm);
     auto *header = new ClickableRow([this] {
         _completedExpanded = !_completedExpanded;
         QTimer::singleShot(0, this, [this] { render(); });
     });
     header->setObjectName(u"projectTasksCompletedHeader"_s);
     auto *line = new QHBoxLayout(header);
-    line->setContentsMargins(0, 4, 0, 4);
+    line->setContentsMargins(0, ui::theme().spacing.xs, 0, ui::theme().spacing.xs);
     auto *mark = new QLabel;
     mark->setPixmap(ui::icon(u"history"_s, ui::theme().colors.onSurfaceVariant, 18).pixmap(18, 18));
     line->addWidget(mark);
@@ -218,8 +218,8 @@ QWidget *ProjectTasksSection::taskRow(const Task &task)
         [this, task] { runForOwner(this, [this, task] { return edit(task); }); });
     row->setObjectName(u"projectTaskRow_"_s + task.id);
     auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 4, 0, 4);
-    line->setSpacing(8);
+    line->setContentsMargins(0, ui::theme().spacing.xs, 0, ui::theme().spacing.xs);
+    line->setSpacing(ui::theme().spacing.sm);
     auto *check = new ui::IconButton(completed ? u"check_circle"_s : u"radio_button_unchecked"_s);
     check->setObjectName(u"projectTaskToggle"_s);
     check->setFixedSize(28, 28);
@@ -231,7 +231,7 @@ QWidget *ProjectTasksSection::taskRow(const Task &task)
     line->addWidget(taskPriorityBar(task.priority, 36, row), 0, Qt::AlignTop);
 
     auto *column = new QVBoxLayout;
-    column->setSpacing(2);
+    column->setSpacing(ui::theme().spacing.xxs);
     auto *title = new QLabel(task.title);
     title->setObjectName(u"projectTaskTitle"_s);
     title->setWordWrap(true);
@@ -254,7 +254,7 @@ QWidget *ProjectTasksSection::taskRow(const Task &task)
         column->addWidget(new TaskPhotoStrip(task.photos, kTaskPhotoSize));
     if (task.dueDate || task.assigneeName) {
         auto *meta = new QHBoxLayout;
-        meta->setSpacing(4);
+        meta->setSpacing(ui::theme().spacing.xs);
         if (task.dueDate) {
             auto *due = new DueDateLabel(
                 taskShortDate(*task.dueDate, l10n),
@@ -272,7 +272,7 @@ QWidget *ProjectTasksSection::taskRow(const Task &task)
             meta->addWidget(due);
         }
         if (task.assigneeName && !task.assigneeName->trimmed().isEmpty()) {
-            meta->addSpacing(8);
+            meta->addSpacing(ui::theme().spacing.sm);
             meta->addWidget(new UserAvatar({ .avatarUrl = task.assigneeAvatar.value_or(QString()),
                 .name = *task.assigneeName,
                 .radius = 14 }));
@@ -366,7 +366,7 @@ ProjectTasksTabActions::ProjectTasksTabActions(
     setObjectName(u"projectTasksTabActions"_s);
     auto *line = new QHBoxLayout(this);
     line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(4);
+    line->setSpacing(ui::theme().spacing.xs);
     _badge = schedulePill(
         QString(), [] { return ui::theme().colors.primaryContainer; },
         [] { return ui::theme().colors.onPrimaryContainer; }, QMargins(8, 1, 8, 1));

@@ -4,8 +4,8 @@
 #include "core/services/timezone_service.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/app_clock.h"
-#include "core/utils/date_format_context.h"
+#include "core/utils/time/app_clock.h"
+#include "core/utils/time/date_format_context.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -17,13 +17,13 @@
 #include "presentation/common/schedule/activity_row_parts.h"
 #include "presentation/common/schedule/schedule_date_line.h"
 #include "presentation/common/settings/user_settings_provider.h"
-#include "presentation/common/widgets/pill_label.h"
+#include "presentation/common/widgets/labels/pill_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/press_and_hold.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "state/container.h"
-#include "ui/checkbox.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/checkbox.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -49,7 +49,7 @@ QWidget *scheduleIconLine(const QString &icon, const QColor &color, const QStrin
     auto *line = new QWidget;
     auto *row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
+    row->setSpacing(ui::theme().spacing.xs);
     auto *mark = new QLabel;
     mark->setPixmap(ui::icon(icon, color, 14).pixmap(14, 14));
     row->addWidget(mark);
@@ -83,8 +83,9 @@ ScheduleActivityRow::ScheduleActivityRow(state::Scope &scope, ScheduledActivity 
     connect(press, &PressAndHold::held, this, &ScheduleActivityRow::longPressed);
     const bool overdue = _activity.isOverdue(*scope.read(appClockProvider));
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 6, 0, 6);
-    row->setSpacing(10);
+    row->setContentsMargins(0, ui::theme().spacing.xs + ui::theme().spacing.xxs, 0,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs);
+    row->setSpacing(ui::theme().spacing.sm + ui::theme().spacing.xxs);
     if (_selectionMode) {
         auto *check = new ui::Checkbox;
         check->setObjectName(u"scheduleRowCheck"_s);
@@ -106,10 +107,10 @@ QWidget *ScheduleActivityRow::mainColumn(bool overdue)
     auto *main = new QWidget;
     auto *column = new QVBoxLayout(main);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    column->setSpacing(ui::theme().spacing.xxs);
 
     auto *first = new QHBoxLayout;
-    first->setSpacing(6);
+    first->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     auto *type = new QLabel(activityTypeName(l10n, _activity));
     type->setObjectName(u"scheduleRowType"_s);
     QFont typeFont = theme.font(theme.text.bodyMedium.withWeight(500));

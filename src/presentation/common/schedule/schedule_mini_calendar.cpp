@@ -6,7 +6,7 @@
 #include "l10n/page_texts.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -175,7 +175,7 @@ ScheduleMiniCalendar::ScheduleMiniCalendar(QDate month, const QList<ScheduledAct
     setObjectName(u"scheduleMiniCalendar"_s);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    column->setSpacing(ui::theme().spacing.xs);
     column->addWidget(header(expanded));
     if (!expanded)
         return;

@@ -10,13 +10,13 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/project_phase_actions_provider.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "state/container.h"
-#include "ui/button.h"
-#include "ui/checkbox.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/surface_frame.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
@@ -62,7 +62,7 @@ QLabel *splitSubtitle(const QString &text)
 {
     auto *label = new QLabel(text);
     label->setFont(ui::theme().font(ui::theme().text.bodySmall));
-    label->setContentsMargins(32, 0, 0, 0);
+    label->setContentsMargins(ui::theme().spacing.xxl, 0, 0, 0);
     label->setWordWrap(true);
     return label;
 }
@@ -156,8 +156,9 @@ void SplitPhasesDialog::addDraft(const QString &name, const QStringList &chosen)
     box->setRadius(12);
     row.box = box;
     auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(12, 12, 12, 12);
-    column->setSpacing(4);
+    column->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.md,
+        ui::theme().spacing.md, ui::theme().spacing.md);
+    column->setSpacing(ui::theme().spacing.xs);
     auto *top = new QHBoxLayout;
     row.name = new ui::TextField(texts::phaseName(l10n));
     row.name->setObjectName(u"splitPhaseName"_s);

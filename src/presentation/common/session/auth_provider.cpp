@@ -10,7 +10,7 @@
 #include "core/storage/project_facility_preference_cache.h"
 #include "core/tasks/clock_wait.h"
 #include "core/tasks/next_turn.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "data/repositories/identity/auth_repository.h"
 #include "data/repositories/identity/auth_repository_provider.h"
 #include "presentation/common/providers/theme_provider.h"

@@ -2,7 +2,7 @@
 
 #include "core/enums/user_type.h"
 #include "core/services/social_auth_service.h"
-#include "core/utils/date_time.h"
+#include "core/utils/time/date_time.h"
 #include "presentation/common/session/auth_state.h"
 
 #include "state/state.h"

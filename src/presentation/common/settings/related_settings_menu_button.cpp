@@ -12,7 +12,7 @@
 
 #include "router/router.h"
 #include "state/widgets.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/popup_menu.h"
 
 #include <QHBoxLayout>

@@ -123,13 +123,14 @@ SettingsNavTile::SettingsNavTile(state::Scope &state, Options options, QWidget *
     _subtitle->setFont(small);
 
     auto *text = new QVBoxLayout;
-    text->setSpacing(2);
+    text->setSpacing(ui::theme().spacing.xxs);
     text->addWidget(_title);
     text->addWidget(_subtitle);
-    _trailingRow->setSpacing(4);
+    _trailingRow->setSpacing(ui::theme().spacing.xs);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 8, 16, 8);
-    row->setSpacing(16);
+    row->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm, ui::theme().spacing.lg,
+        ui::theme().spacing.sm);
+    row->setSpacing(ui::theme().spacing.lg);
     row->addWidget(_icon, 0, Qt::AlignVCenter);
     row->addLayout(text, 1);
     row->addLayout(_trailingRow);
@@ -212,7 +213,7 @@ void SettingsNavTile::rebuildTrailing()
         shown->setObjectName(u"settingsNavTileChevron"_s);
         auto *compact = new QHBoxLayout(shown);
         compact->setContentsMargins({});
-        compact->setSpacing(4);
+        compact->setSpacing(ui::theme().spacing.xs);
         if (_options.scope)
             compact->addWidget(new SettingsScopeChip(*_options.scope, true, shown));
         const QColor chevron = _options.enabled ? t.colors.onSurfaceVariant

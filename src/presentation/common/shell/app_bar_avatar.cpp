@@ -3,7 +3,7 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "presentation/common/navigation/auth_routing.h"
 #include "presentation/common/session/auth_provider.h"
-#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/common/widgets/images/user_avatar.h"
 
 #include "state/widgets.h"
 #include "ui/icons.h"

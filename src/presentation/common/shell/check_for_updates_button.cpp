@@ -8,7 +8,7 @@
 #include "presentation/common/shell/windows_update_dialog.h"
 
 #include "state/container.h"
-#include "ui/circular_progress.h"
+#include "ui/progress/circular_progress.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 
 namespace state {
 class Container;

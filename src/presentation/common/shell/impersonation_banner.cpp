@@ -63,10 +63,12 @@ void ImpersonationBanner::build()
     _switchUser = exitChip(u"impersonationSwitchUser"_s, 51);
     _stop = exitChip(u"impersonationStop"_s, 64);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 6, 12, 6);
+    row->setContentsMargins(ui::theme().spacing.md,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs, ui::theme().spacing.md,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs);
     row->setSpacing(0);
     row->addWidget(_icon);
-    row->addSpacing(8);
+    row->addSpacing(ui::theme().spacing.sm);
     _label->setObjectName(u"impersonationLabel"_s);
     _label->setTextFormat(Qt::PlainText);
     QFont font = t.font(t.text.bodyMedium);
@@ -79,7 +81,7 @@ void ImpersonationBanner::build()
     row->addWidget(_label, 1);
     _switchUser->setText(texts::switchUser(l10n));
     row->addWidget(_switchUser);
-    row->addSpacing(8);
+    row->addSpacing(ui::theme().spacing.sm);
     _stop->setText(texts::quoteFollowUpsStop(l10n));
     row->addWidget(_stop);
     connect(_switchUser, &QPushButton::clicked, this,

@@ -8,8 +8,8 @@
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/quote_page_project_form.h"
 
-#include "ui/circular_progress.h"
 #include "ui/icons.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -70,8 +70,9 @@ OfflineBanner::OfflineBanner(QWidget *parent)
     setObjectName(u"offlineBanner"_s);
     const ui::Theme &t = ui::theme();
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 8, 16, 8);
-    row->setSpacing(12);
+    row->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm, ui::theme().spacing.lg,
+        ui::theme().spacing.sm);
+    row->setSpacing(ui::theme().spacing.md);
     row->addWidget(_icon);
     auto *column = new QVBoxLayout;
     column->setSpacing(0);

@@ -6,7 +6,7 @@
 #include "l10n/texts/keyboard_shortcuts.h"
 #include "ui/flow_layout.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/surface_frame.h"
 #include "ui/theme.h"
@@ -54,7 +54,8 @@ QWidget *shortcutChip(const ShortcutInfo &info)
     chip->setStyleSheet(u"#shortcutChip { background: %1; border-radius: 8px; }"_s.arg(
         t.colors.surfaceContainerHighest.name()));
     auto *row = new QHBoxLayout(chip);
-    row->setContentsMargins(t.spacing.md, t.spacing.xs + 2, t.spacing.sm, t.spacing.xs + 2);
+    row->setContentsMargins(t.spacing.md, t.spacing.xs + ui::theme().spacing.xxs, t.spacing.sm,
+        t.spacing.xs + ui::theme().spacing.xxs);
     row->setSpacing(t.spacing.sm);
     auto *label = styledLabel(info.label, t.text.bodyMedium, t.colors.onSurface);
     label->setObjectName(u"shortcutLabel"_s);

@@ -8,8 +8,8 @@
 #include "l10n/texts/workspace_shell_shared_views.h"
 
 #include "state/container.h"
-#include "ui/button.h"
-#include "ui/linear_progress.h"
+#include "ui/buttons/button.h"
+#include "ui/progress/linear_progress.h"
 #include "ui/theme.h"
 
 #include <QFrame>
@@ -49,7 +49,8 @@ QWidget *updateNotesBox(const QString &notes)
         : t.colors.surface;
     auto *text = updateLabel(u"updateReleaseNotes"_s, t.text.bodyMedium, t.colors.onSurface);
     text->setText(notes);
-    text->setContentsMargins(12, 12, 12, 12);
+    text->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.md, ui::theme().spacing.md,
+        ui::theme().spacing.md);
     auto *scroll = new QScrollArea;
     scroll->setObjectName(u"updateReleaseNotesBox"_s);
     scroll->setWidget(text);
@@ -86,14 +87,14 @@ WindowsUpdateDialog::WindowsUpdateDialog(
     auto *version = updateLabel(u"updateVersion"_s, t.text.bodyLarge, t.colors.onSurface);
     version->setText(texts::updateVersionAvailable(l10n, _update.releaseTag));
     column->addWidget(version);
-    column->addSpacing(16);
+    column->addSpacing(ui::theme().spacing.lg);
     if (_update.notes && !_update.notes->isEmpty()) {
         auto *heading = updateLabel(u"updateNotesTitle"_s, t.text.titleSmall, t.colors.onSurface);
         heading->setText(texts::releaseNotes(l10n));
         column->addWidget(heading);
-        column->addSpacing(8);
+        column->addSpacing(ui::theme().spacing.sm);
         column->addWidget(updateNotesBox(*_update.notes));
-        column->addSpacing(16);
+        column->addSpacing(ui::theme().spacing.lg);
     }
     if (_update.installerSize) {
         auto *size = updateLabel(u"updateSize"_s, t.text.bodySmall, t.colors.onSurfaceVariant);
@@ -101,15 +102,15 @@ WindowsUpdateDialog::WindowsUpdateDialog(
         column->addWidget(size);
     }
     auto *progress = new QVBoxLayout(_progressBox);
-    progress->setContentsMargins(0, 16, 0, 0);
-    progress->setSpacing(8);
+    progress->setContentsMargins(0, ui::theme().spacing.lg, 0, 0);
+    progress->setSpacing(ui::theme().spacing.sm);
     _progressBar->setObjectName(u"updateProgress"_s);
     _percent = updateLabel(u"updatePercent"_s, t.text.bodySmall, t.colors.onSurface);
     progress->addWidget(_progressBar);
     progress->addWidget(_percent);
     column->addWidget(_progressBox);
     _error = updateLabel(u"updateError"_s, t.text.bodyMedium, t.colors.error);
-    _error->setContentsMargins(0, 16, 0, 0);
+    _error->setContentsMargins(0, ui::theme().spacing.lg, 0, 0);
     column->addWidget(_error);
     contentLayout()->addWidget(_body);
 

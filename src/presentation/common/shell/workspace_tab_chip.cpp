@@ -4,7 +4,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 

@@ -7,7 +7,7 @@
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/text_field.h"
 
 using namespace Qt::StringLiterals;

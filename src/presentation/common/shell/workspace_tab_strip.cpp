@@ -11,7 +11,7 @@
 #include "presentation/common/shell/workspace_tabs_provider.h"
 
 #include "router/router.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -54,7 +54,8 @@ WorkspaceTabStrip::WorkspaceTabStrip(
     row->setObjectName(u"workspaceTabChips"_s);
     _chips->setParent(nullptr);
     row->setLayout(_chips);
-    _chips->setContentsMargins(4, 4, 4, 4);
+    _chips->setContentsMargins(ui::theme().spacing.xs, ui::theme().spacing.xs,
+        ui::theme().spacing.xs, ui::theme().spacing.xs);
     _chips->setSpacing(kChipSpacing);
     _chips->addWidget(_mainChip);
     _chips->addStretch(1);
@@ -76,8 +77,8 @@ WorkspaceTabStrip::WorkspaceTabStrip(
     connect(_newTab, &ui::IconButton::clicked, this, &WorkspaceTabStrip::openNewTabMenu);
 
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 4, 1);
-    layout->setSpacing(2);
+    layout->setContentsMargins(0, 0, ui::theme().spacing.xs, 1);
+    layout->setSpacing(ui::theme().spacing.xxs);
     layout->addWidget(scroll, 1);
     layout->addWidget(_maximize);
     layout->addWidget(_newTab);

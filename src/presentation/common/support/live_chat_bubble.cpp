@@ -4,7 +4,7 @@
 #include "core/theme/fixed_colors.h"
 #include "core/theme/radius_scale_theme.h"
 #include "presentation/common/widgets/discard_widget.h"
-#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/common/widgets/images/user_avatar.h"
 
 #include "ui/icons.h"
 #include "ui/theme.h"

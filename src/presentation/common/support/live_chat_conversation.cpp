@@ -1,5 +1,5 @@
 #include "presentation/common/support/live_chat_conversation.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
@@ -13,7 +13,7 @@
 #include "presentation/common/widgets/status/app_loader.h"
 
 #include "state/widgets.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QEasingCurve>
@@ -88,7 +88,9 @@ LiveChatConversation::LiveChatConversation(state::Scope &scope, const Conversati
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(_scroll, 1);
     auto *inputRow = new QHBoxLayout;
-    inputRow->setContentsMargins(8, 6, 8, 8);
+    inputRow->setContentsMargins(ui::theme().spacing.sm,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs, ui::theme().spacing.sm,
+        ui::theme().spacing.sm);
     _input->setObjectName(QStringLiteral("liveChatInput"));
     inputRow->addWidget(_input, 1);
     auto *sendButton = new ui::IconButton(QStringLiteral("send"));
@@ -142,15 +144,18 @@ void LiveChatConversation::showMessages(const QList<Message> &messages)
     const QString displayName = liveChatDisplayName(_chat, AppLocalizations::of(this));
     auto *box = new QWidget;
     auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(10, 10, 10, 10);
-    layout->setSpacing(4);
+    layout->setContentsMargins(ui::theme().spacing.sm + ui::theme().spacing.xxs,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs);
+    layout->setSpacing(ui::theme().spacing.xs);
     for (qsizetype i = 0; i < messages.size(); ++i) {
         const Message &message = messages.at(i);
         const bool own = _userId && message.senderUserId == *_userId;
         const bool startsRun = i == 0 || messages.at(i - 1).senderUserId != message.senderUserId;
         const QString sender = message.senderUser ? message.senderUser->name : displayName;
         if (startsRun && i > 0)
-            layout->addSpacing(6);
+            layout->addSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
         // The bubble wraps within three quarters of the row, on the sender's side.
         auto *row = new QHBoxLayout;
         QLabel *bubble = liveChatConversationMessageLabel(message, own, sender, startsRun && !own);

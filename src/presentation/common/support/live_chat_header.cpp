@@ -1,9 +1,9 @@
 #include "presentation/common/support/live_chat_header.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -47,15 +47,16 @@ LiveChatHeader::LiveChatHeader(const Options &options, QWidget *parent)
 {
     setObjectName(QStringLiteral("liveChatHeader"));
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(4, 4, 4, 4);
-    row->setSpacing(8);
+    row->setContentsMargins(ui::theme().spacing.xs, ui::theme().spacing.xs, ui::theme().spacing.xs,
+        ui::theme().spacing.xs);
+    row->setSpacing(ui::theme().spacing.sm);
     if (options.back) {
         auto *back = liveChatHeaderWhiteButton(
             QStringLiteral("arrow_back"), QStringLiteral("liveChatBack"), {});
         connect(back, &QAbstractButton::clicked, this, &LiveChatHeader::backRequested);
         row->addWidget(back);
     } else {
-        row->addSpacing(8);
+        row->addSpacing(ui::theme().spacing.sm);
         auto *icon = new QLabel;
         icon->setPixmap(ui::icon(QStringLiteral("support_agent"), argb(fixedcolors::kWhite), 20)
                             .pixmap(20, 20));

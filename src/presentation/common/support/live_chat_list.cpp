@@ -1,17 +1,17 @@
 #include "presentation/common/support/live_chat_list.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "core/constants/localization_constants.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/date_format_context.h"
+#include "core/utils/time/date_format_context.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
 #include "presentation/common/support/live_chat_header.h"
 #include "presentation/common/support/live_chat_rules.h"
-#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/common/widgets/images/user_avatar.h"
 
 #include "ui/theme.h"
 
@@ -115,11 +115,12 @@ QWidget *LiveChatList::buildTile(const Conversation &chat, const QDateTime &now)
     auto *tile = new LiveChatTile([this, id = chat.id] { emit openRequested(id); }, nullptr);
     tile->setObjectName(QStringLiteral("liveChatTile_") + chat.id);
     auto *row = new QHBoxLayout(tile);
-    row->setContentsMargins(12, 8, 12, 8);
-    row->setSpacing(12);
+    row->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.sm, ui::theme().spacing.md,
+        ui::theme().spacing.sm);
+    row->setSpacing(ui::theme().spacing.md);
     row->addWidget(new UserAvatar({ .name = name, .radius = 18 }));
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(ui::theme().spacing.xxs);
     auto *title = liveChatListPlainLabel(name);
     title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     texts->addWidget(title);
@@ -131,7 +132,7 @@ QWidget *LiveChatList::buildTile(const Conversation &chat, const QDateTime &now)
     texts->addWidget(subtitle);
     row->addLayout(texts, 1);
     auto *trailing = new QVBoxLayout;
-    trailing->setSpacing(4);
+    trailing->setSpacing(ui::theme().spacing.xs);
     trailing->addStretch(1);
     if (const auto last = liveChatLastActivity(chat)) {
         const auto dates

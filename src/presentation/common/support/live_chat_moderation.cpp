@@ -15,9 +15,10 @@
 #include "presentation/common/navigation/conversation_lists.h"
 
 #include "state/container.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/dialog.h"
 #include "ui/text_field.h"
+#include "ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -153,7 +154,7 @@ ui::Dialog *LiveChatModeration::askToBan()
     body->setWordWrap(true);
     body->setText(texts::liveVisitorsBanDialogBody(l10n, *email));
     dialog->contentLayout()->addWidget(body);
-    dialog->contentLayout()->addSpacing(12);
+    dialog->contentLayout()->addSpacing(ui::theme().spacing.md);
     auto *reason = new ui::TextField(texts::optionalReason(l10n));
     reason->setObjectName(QStringLiteral("liveChatBanReason"));
     dialog->contentLayout()->addWidget(reason);

@@ -1,7 +1,7 @@
 #include "presentation/common/support/screenshot_service_provider.h"
 
 #include "core/providers/shared_state_providers.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "presentation/common/session/auth_provider.h"
 
 std::shared_ptr<ScreenshotService> buildScreenshotService(state::Ref &ref)

@@ -6,7 +6,7 @@
 #include "presentation/common/support/support_sidebar_panel_provider.h"
 #include "presentation/common/support/support_sidebar_provider.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -27,7 +27,8 @@ SupportSidebarPanel::SupportSidebarPanel(state::Scope &scope, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(1, 0, 0, 0);
     auto *header = new QHBoxLayout;
-    header->setContentsMargins(16, 8, 8, 8);
+    header->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
+        ui::theme().spacing.sm, ui::theme().spacing.sm);
     auto *title = new QLabel(texts::support(l10n));
     QFont font = title->font();
     font.setPixelSize(16);

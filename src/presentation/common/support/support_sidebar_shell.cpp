@@ -5,7 +5,7 @@
 #include "core/enums/user_type.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
 #include "presentation/common/navigation/deferred_screen.h"

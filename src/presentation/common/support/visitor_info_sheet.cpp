@@ -1,5 +1,5 @@
 #include "presentation/common/support/visitor_info_sheet.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "l10n/app_localizations.h"
 #include "l10n/texts/chat_team_settings_templates.h"
@@ -7,10 +7,10 @@
 #include "l10n/texts/workspace_shell_shared_views.h"
 #include "presentation/common/support/live_chat_rules.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
-#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/common/widgets/images/user_avatar.h"
 
 #include "ui/bottom_sheet.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -42,13 +42,15 @@ QWidget *visitorInfoSheetRowWidget(const VisitorInfoRow &row)
     const ui::Theme &theme = ui::theme();
     auto *widget = new QWidget;
     auto *line = new QHBoxLayout(widget);
-    line->setContentsMargins(16, 6, 16, 6);
-    line->setSpacing(12);
+    line->setContentsMargins(ui::theme().spacing.lg,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs, ui::theme().spacing.lg,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs);
+    line->setSpacing(ui::theme().spacing.md);
     auto *icon = new QLabel;
     icon->setPixmap(ui::icon(row.icon, theme.colors.onSurfaceVariant, 18).pixmap(18, 18));
     line->addWidget(icon, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(ui::theme().spacing.xxs);
     texts->addWidget(visitorInfoSheetPlainLabel(row.label, theme.colors.onSurfaceVariant, 12));
     auto *value = visitorInfoSheetPlainLabel(row.value, theme.colors.onSurface, 14);
     value->setObjectName(QStringLiteral("visitorInfoValue"));
@@ -92,9 +94,10 @@ ui::BottomSheet *showVisitorInfo(QWidget *context, const Conversation &chat)
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("visitorInfo"));
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 8, 0, 16);
+    column->setContentsMargins(0, ui::theme().spacing.sm, 0, ui::theme().spacing.lg);
     auto *head = new QHBoxLayout;
-    head->setContentsMargins(16, 0, 8, 8);
+    head->setContentsMargins(
+        ui::theme().spacing.lg, 0, ui::theme().spacing.sm, ui::theme().spacing.sm);
     head->addWidget(new UserAvatar({ .name = name, .radius = 20 }));
     QLabel *title = visitorInfoSheetPlainLabel(name, ui::theme().colors.onSurface, 18);
     QFont font = title->font();
@@ -108,7 +111,8 @@ ui::BottomSheet *showVisitorInfo(QWidget *context, const Conversation &chat)
     if (rows.isEmpty()) {
         QLabel *none = visitorInfoSheetPlainLabel(
             texts::noDataAvailable(l10n), ui::theme().colors.onSurfaceVariant, 14);
-        none->setContentsMargins(16, 8, 16, 8);
+        none->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
+            ui::theme().spacing.lg, ui::theme().spacing.sm);
         column->addWidget(none);
     }
     for (const VisitorInfoRow &row : rows)

@@ -1,7 +1,8 @@
 #include "presentation/common/tables/crm_table_cells.h"
 
 #include "presentation/common/audit/elided_line.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
+#include "ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,7 +38,7 @@ QWidget *tableCellRow(const QList<QWidget *> &parts, int stretchAt)
     auto *cell = new QWidget;
     auto *row = new QHBoxLayout(cell);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    row->setSpacing(ui::theme().spacing.sm);
     for (qsizetype i = 0; i < parts.size(); ++i)
         row->addWidget(parts.at(i), i == stretchAt ? 1 : 0);
     if (stretchAt < 0)

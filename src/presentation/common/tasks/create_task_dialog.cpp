@@ -15,13 +15,14 @@
 #include "presentation/common/team/team_member_selector_field.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
-#include "ui/button.h"
-#include "ui/segmented_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/segmented_button.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
+#include "ui/theme.h"
 
 #include <nlohmann/json.hpp>
 
@@ -86,7 +87,7 @@ void CreateTaskDialog::buildFields()
     content->setFixedWidth(kCreateTaskContentWidth);
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    layout->setSpacing(ui::theme().spacing.md);
 
     _title->setObjectName(u"taskTitleField"_s);
     _title->setHint(texts::taskTitleHint(_l10n));

@@ -10,12 +10,13 @@
 #include "presentation/common/tasks/task_form_fields.h"
 #include "presentation/common/team/team_member_selector_field.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
+#include "ui/theme.h"
 
 #include <nlohmann/json.hpp>
 
@@ -79,7 +80,7 @@ void EditTaskDialog::buildFields(const Task &task)
         window && window->width() >= kEditTaskWideWindow ? kWideEditWidth : kNarrowEditWidth);
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    layout->setSpacing(ui::theme().spacing.md);
 
     _title->setObjectName(u"taskTitleField"_s);
     _title->setPrefixIcon(u"task_alt"_s);

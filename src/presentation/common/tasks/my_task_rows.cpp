@@ -2,16 +2,16 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "presentation/common/tasks/task_date_row.h"
 #include "presentation/common/tasks/task_display.h"
 #include "presentation/common/tasks/task_priority_bar.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/pill_label.h"
-#include "presentation/common/widgets/theme_text.h"
-#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/labels/pill_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -71,11 +71,13 @@ MyTaskRow::MyTaskRow(
     _complete->setEnabled(!completed);
     connect(_complete, &ui::IconButton::clicked, this, [this] { emit completeRequested(_task); });
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(8, 6, 8, 6);
+    row->setContentsMargins(ui::theme().spacing.sm,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs, ui::theme().spacing.sm,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs);
     row->addWidget(_complete);
     row->addWidget(taskPriorityBar(task.priority, 32, this));
     auto *column = new QVBoxLayout;
-    column->setSpacing(2);
+    column->setSpacing(ui::theme().spacing.xxs);
     column->addWidget(rowTitle(task, this));
     if (task.projectName) {
         auto *project = new QLabel(*task.projectName, this);
@@ -116,12 +118,14 @@ RequestedTaskRow::RequestedTaskRow(
     setCursor(Qt::PointingHandCursor);
     const bool completed = task.status == TaskStatus::Completed;
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(8, 6, 8, 6);
+    row->setContentsMargins(ui::theme().spacing.sm,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs, ui::theme().spacing.sm,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs);
     row->addWidget(new IconView(completed ? u"check_circle"_s : u"arrow_forward"_s, 20,
         argb(completed ? fixedcolors::kForest : fixedcolors::kBlue500), this));
     row->addWidget(taskPriorityBar(task.priority, 32, this));
     auto *column = new QVBoxLayout;
-    column->setSpacing(2);
+    column->setSpacing(ui::theme().spacing.xxs);
     column->addWidget(rowTitle(task, this));
     if (task.assigneeName) {
         auto *person = new QHBoxLayout;

@@ -8,7 +8,7 @@
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
@@ -23,18 +23,18 @@
 #include "presentation/common/tasks/task_action_sheet.h"
 #include "presentation/common/tasks/task_lists_provider.h"
 #include "presentation/common/tasks/task_writes_holder.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/chip.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/flow_layout.h"
-#include "ui/icon_button.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 
@@ -68,7 +68,9 @@ public:
         setFrameShape(QFrame::StyledPanel);
         setCursor(Qt::PointingHandCursor);
         auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(10, 4, 6, 4);
+        row->setContentsMargins(ui::theme().spacing.sm + ui::theme().spacing.xxs,
+            ui::theme().spacing.xs, ui::theme().spacing.xs + ui::theme().spacing.xxs,
+            ui::theme().spacing.xs);
         row->addWidget(_label);
         for (ui::Chip *chip : { _pending, _completed }) {
             chip->setCheckable(true);

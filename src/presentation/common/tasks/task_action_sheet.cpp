@@ -8,7 +8,7 @@
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "l10n/texts/common_actions.h"
@@ -28,14 +28,14 @@
 #include "presentation/common/tasks/task_writes_holder.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "router/router.h"
 #include "state/container.h"
 #include "ui/bottom_sheet.h"
-#include "ui/date_picker.h"
 #include "ui/divider.h"
 #include "ui/list_tile.h"
+#include "ui/pickers/date_picker.h"
 #include "ui/theme.h"
 
 #include <nlohmann/json.hpp>

@@ -3,10 +3,10 @@
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "presentation/common/tasks/task_comment_text.h"
-#include "presentation/common/widgets/theme_text.h"
-#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -42,7 +42,7 @@ TaskCommentBubble::TaskCommentBubble(const TaskComment &comment, bool own, const
 {
     setObjectName(u"taskCommentBubble"_s);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 4, 0, 4);
+    row->setContentsMargins(0, ui::theme().spacing.xs, 0, ui::theme().spacing.xs);
     const QString name = comment.name().value_or(QString());
     row->addWidget(
         new UserAvatar(
@@ -66,7 +66,9 @@ TaskCommentBubble::TaskCommentBubble(const TaskComment &comment, bool own, const
     column->addLayout(heading);
     _bubble = new QWidget(this);
     auto *inside = new QVBoxLayout(_bubble);
-    inside->setContentsMargins(10, 8, 10, 8);
+    inside->setContentsMargins(ui::theme().spacing.sm + ui::theme().spacing.xxs,
+        ui::theme().spacing.sm, ui::theme().spacing.sm + ui::theme().spacing.xxs,
+        ui::theme().spacing.sm);
     auto *body = new QLabel(bodyHtml(comment), _bubble);
     body->setObjectName(u"commentBody"_s);
     body->setTextFormat(Qt::RichText);

@@ -2,8 +2,8 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
@@ -45,7 +45,7 @@ TaskDateChip::TaskDateChip(Args args, QWidget *parent)
     _label->setFont(font);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
+    layout->setSpacing(ui::theme().spacing.xxs);
     layout->addWidget(_icon);
     layout->addWidget(_label);
     applyColor();

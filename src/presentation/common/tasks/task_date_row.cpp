@@ -1,6 +1,7 @@
 #include "presentation/common/tasks/task_date_row.h"
 
 #include "presentation/common/tasks/task_date_chip.h"
+#include "ui/theme.h"
 
 #include <QHBoxLayout>
 
@@ -13,7 +14,7 @@ TaskDateRow::TaskDateRow(
     setObjectName(u"taskDateRow"_s);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    layout->setSpacing(ui::theme().spacing.sm);
     const auto add = [this, layout](const QString &name, TaskDateChip::Args args) {
         auto *chip = new TaskDateChip(std::move(args), this);
         chip->setObjectName(name);

@@ -3,7 +3,7 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/argb.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/chat/chat_input.h"
@@ -17,15 +17,15 @@
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/bottom_sheet.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/divider.h"
-#include "ui/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>

@@ -6,11 +6,11 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "presentation/common/tasks/task_display.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/date_picker.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/pickers/date_picker.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 
@@ -69,7 +69,8 @@ TaskDueDateRow::TaskDueDateRow(const AppLocalizations &l10n, std::optional<QDate
     _clear->setObjectName(u"taskDueDateClear"_s);
     _clear->setToolTip(texts::clear(_l10n));
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setContentsMargins(ui::theme().spacing.xs, ui::theme().spacing.xs,
+        ui::theme().spacing.xs, ui::theme().spacing.xs);
     layout->addWidget(
         new IconView(u"calendar_today"_s, 20, ui::theme().colors.onSurfaceVariant, this));
     layout->addWidget(_text, 1);

@@ -4,10 +4,10 @@
 #include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
-#include "presentation/common/widgets/app_image.h"
+#include "presentation/common/widgets/images/app_image.h"
 
+#include "ui/buttons/icon_button.h"
 #include "ui/flow_layout.h"
-#include "ui/icon_button.h"
 
 #include <QDialog>
 #include <QEvent>

@@ -7,9 +7,9 @@
 #include "presentation/common/projects/project_code_badge.h"
 #include "presentation/common/tasks/task_date_row.h"
 #include "presentation/common/tasks/task_display.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
-#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/flow_layout.h"
 #include "ui/theme.h"
@@ -78,7 +78,7 @@ TaskSheetMeta::TaskSheetMeta(
     setObjectName(u"taskSheetMeta"_s);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    column->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     if (QWidget *origin = buildOrigin(task, l10n))
         column->addWidget(origin);
     column->addWidget(new TaskDateRow(task, now, l10n, this));
@@ -102,7 +102,7 @@ QWidget *TaskSheetMeta::buildOrigin(const Task &task, const AppLocalizations &l1
     auto *origin = new QWidget(this);
     auto *row = new QHBoxLayout(origin);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
+    row->setSpacing(ui::theme().spacing.xs);
     QLabel *text = nullptr;
     if (task.isManual()) {
         row->addWidget(new UserAvatar(

@@ -1,7 +1,7 @@
 #include "presentation/common/team/member_choice_row.h"
 
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/images/user_avatar.h"
 
 #include "ui/theme.h"
 
@@ -20,8 +20,10 @@ MemberChoiceRow::MemberChoiceRow(const QString &name, const QString &avatarUrl, 
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 6, 16, 6);
-    row->setSpacing(12);
+    row->setContentsMargins(ui::theme().spacing.lg,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs, ui::theme().spacing.lg,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs);
+    row->setSpacing(ui::theme().spacing.md);
     row->addWidget(UserAvatar::xs(avatarUrl, name));
     auto *label = new QLabel(name);
     label->setObjectName(u"memberChoiceName"_s);

@@ -9,17 +9,17 @@
 #include "presentation/common/team/departments_provider.h"
 #include "presentation/common/team/participant_groups.h"
 #include "presentation/common/team/team_members_provider.h"
-#include "presentation/common/widgets/check_row.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
-#include "presentation/common/widgets/theme_text.h"
-#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/rows/check_row.h"
 
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/checkbox.h"
-#include "ui/circular_progress.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
 #include "ui/divider.h"
 #include "ui/icons.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -39,7 +39,8 @@ QLabel *groupHeading(const QString &text, const QColor &color)
     QLabel *label = rowText(text, ui::theme().text.titleSmall.withWeight(600), color);
     label->setObjectName(u"participantGroupHeading"_s);
     keepAccentText(label, color);
-    label->setContentsMargins(16, 12, 16, 4);
+    label->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.md,
+        ui::theme().spacing.lg, ui::theme().spacing.xs);
     return label;
 }
 
@@ -106,7 +107,7 @@ ParticipantPickerSheet::ParticipantPickerSheet(state::Scope &scope, const AppLoc
     _search->setClearButtonEnabled(true);
     connect(_search, &QLineEdit::textChanged, this, &ParticipantPickerSheet::rebuild);
     contentLayout()->addWidget(_search);
-    contentLayout()->addSpacing(8);
+    contentLayout()->addSpacing(ui::theme().spacing.sm);
     contentLayout()->addWidget(new ui::Divider(Qt::Horizontal, this));
 
     _body->setObjectName(u"participantsBody"_s);
@@ -182,8 +183,9 @@ QWidget *ParticipantPickerSheet::memberRow(const TeamMember &member)
     row->setObjectName(u"participantRow"_s);
     row->setProperty("participantId", id);
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(12, 4, 16, 4);
-    layout->setSpacing(12);
+    layout->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.xs,
+        ui::theme().spacing.lg, ui::theme().spacing.xs);
+    layout->setSpacing(ui::theme().spacing.md);
     layout->addWidget(box);
     layout->addWidget(new UserAvatar({ .avatarUrl = member.user->avatar.value_or(QString()),
         .name = member.user->name,

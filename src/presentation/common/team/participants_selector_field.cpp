@@ -9,13 +9,13 @@
 #include "presentation/common/team/participant_picker_sheet.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
-#include "presentation/common/widgets/pill_label.h"
-#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/labels/pill_label.h"
 #include "ui/flow_layout.h"
 
 #include "state/widgets.h"
-#include "ui/icon_button.h"
-#include "ui/linear_progress.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/progress/linear_progress.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -66,8 +66,9 @@ QWidget *participantChip(const TeamMember &member, std::function<void()> onRemov
     chip->setStyleSheet(u"#participantChip { background: %1; border-radius: 16px; }"_s.arg(
         theme.colors.surfaceContainerHigh.name()));
     auto *row = new QHBoxLayout(chip);
-    row->setContentsMargins(2, 2, 4, 2);
-    row->setSpacing(6);
+    row->setContentsMargins(ui::theme().spacing.xxs, ui::theme().spacing.xxs,
+        ui::theme().spacing.xs, ui::theme().spacing.xxs);
+    row->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     row->addWidget(new UserAvatar({ .avatarUrl = member.user->avatar.value_or(QString()),
         .name = member.user->name,
         .radius = 14 }));
@@ -154,7 +155,7 @@ void ParticipantsSelectorField::render()
         column->addWidget(
             rowText(*_args.helperText, theme.text.bodySmall, theme.colors.onSurfaceVariant));
     }
-    column->addSpacing(8);
+    column->addSpacing(ui::theme().spacing.sm);
 
     const auto members = _scope.read(teamMembersProvider(_watchedCompany));
     if (members.hasError()) {
@@ -174,7 +175,7 @@ void ParticipantsSelectorField::render()
     } else {
         if (!_args.selectedIds.isEmpty()) {
             column->addWidget(chips(kept));
-            column->addSpacing(8);
+            column->addSpacing(ui::theme().spacing.sm);
         }
         column->addWidget(addButton());
     }
@@ -201,8 +202,10 @@ QWidget *ParticipantsSelectorField::addButton()
     auto *button = new AddParticipantButton([this] { openPicker(); });
     button->setObjectName(u"addParticipantsButton"_s);
     auto *row = new QHBoxLayout(button);
-    row->setContentsMargins(12, 10, 12, 10);
-    row->setSpacing(8);
+    row->setContentsMargins(ui::theme().spacing.md,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs, ui::theme().spacing.md,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs);
+    row->setSpacing(ui::theme().spacing.sm);
     row->addWidget(rowIcon(u"group_add"_s, theme.colors.primary, 18));
     const bool any = !_args.selectedIds.isEmpty();
     QLabel *text = rowText(any ? texts::addMoreParticipants(_l10n) : texts::addParticipants(_l10n),
@@ -216,7 +219,8 @@ QWidget *ParticipantsSelectorField::addButton()
         count->setTextFormat(Qt::PlainText);
         count->setText(QString::number(_args.selectedIds.size()));
         count->setFont(theme.font(theme.text.labelSmall.withWeight(600)));
-        count->setContentsMargins(8, 2, 8, 2);
+        count->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.xxs,
+            ui::theme().spacing.sm, ui::theme().spacing.xxs);
         row->addWidget(count);
     }
     return button;

@@ -7,9 +7,9 @@
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/fields/search_field.h"
+#include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/outlined_group_frame.h"
-#include "presentation/common/widgets/theme_text.h"
-#include "presentation/common/widgets/user_avatar.h"
 #include "ui/flow_layout.h"
 
 #include "state/widgets.h"
@@ -38,8 +38,9 @@ public:
         setText(user.name);
         setCursor(Qt::PointingHandCursor);
         auto *layout = new QHBoxLayout(this);
-        layout->setContentsMargins(4, 4, 12, 4);
-        layout->setSpacing(8);
+        layout->setContentsMargins(ui::theme().spacing.xs, ui::theme().spacing.xs,
+            ui::theme().spacing.md, ui::theme().spacing.xs);
+        layout->setSpacing(ui::theme().spacing.sm);
         layout->addWidget(UserAvatar::xs(user.avatar.value_or(QString()), user.name, this));
         auto *name = new QLabel(user.name, this);
         name->setFont(ui::theme().font(ui::theme().text.labelLarge));

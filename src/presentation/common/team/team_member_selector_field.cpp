@@ -8,10 +8,10 @@
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
-#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/common/widgets/images/user_avatar.h"
 
 #include "state/widgets.h"
-#include "ui/linear_progress.h"
+#include "ui/progress/linear_progress.h"
 #include "ui/theme.h"
 
 #include <QLabel>

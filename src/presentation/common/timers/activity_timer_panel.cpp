@@ -1,16 +1,16 @@
 #include "presentation/common/timers/activity_timer_panel.h"
 #include "core/theme/fixed_colors.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "core/theme/radius_scale_theme.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
-#include "presentation/common/widgets/pill_label.h"
+#include "presentation/common/widgets/labels/pill_label.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -44,8 +44,9 @@ public:
         setCursor(Qt::PointingHandCursor);
         setAccessibleName(label);
         auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(8, 8, 8, 8);
-        row->setSpacing(6);
+        row->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.sm,
+            ui::theme().spacing.sm, ui::theme().spacing.sm);
+        row->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
         row->addStretch(1);
         auto *glyph = new QLabel;
         glyph->setPixmap(activityTimerPanelIconPixmap(icon, color, 16));
@@ -103,8 +104,8 @@ ActivityTimerPanel::ActivityTimerPanel(const Content &content, QWidget *parent)
 {
     setObjectName(QStringLiteral("activityTimerPanel"));
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(14, 12, 14, 14);
-    column->setSpacing(10);
+    column->setContentsMargins(14, ui::theme().spacing.md, 14, 14);
+    column->setSpacing(ui::theme().spacing.sm + ui::theme().spacing.xxs);
     column->addWidget(buildHeader(content));
     column->addWidget(buildTimeBox());
     if (content.durationMinutes) {
@@ -124,11 +125,11 @@ QWidget *ActivityTimerPanel::buildHeader(const Content &content)
     auto *header = new QWidget;
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins({});
-    row->setSpacing(8);
+    row->setSpacing(ui::theme().spacing.sm);
     _typeIcon = new QLabel;
     row->addWidget(_typeIcon);
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(ui::theme().spacing.xxs);
     _typeName = new QLabel(content.typeName);
     QFont small = _typeName->font();
     small.setPixelSize(10);
@@ -137,7 +138,7 @@ QWidget *ActivityTimerPanel::buildHeader(const Content &content)
     texts->addWidget(_typeName);
     if (!content.projectLine.isEmpty() || content.projectCode) {
         auto *projectRow = new QHBoxLayout;
-        projectRow->setSpacing(6);
+        projectRow->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
         if (content.projectCode) {
             auto *badge = new PillLabel([] { return ui::theme().colors.secondaryContainer; },
                 [] { return ui::theme().colors.onSecondaryContainer; });
@@ -164,7 +165,9 @@ QWidget *ActivityTimerPanel::buildTimeBox()
     box->setObjectName(QStringLiteral("activityTimerTimeBox"));
     box->setAutoFillBackground(true);
     auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(12, 10, 12, 10);
+    row->setContentsMargins(ui::theme().spacing.md,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs, ui::theme().spacing.md,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs);
     row->addStretch(1);
     _statusIcon = new QLabel;
     row->addWidget(_statusIcon);
@@ -186,7 +189,7 @@ QWidget *ActivityTimerPanel::buildActions()
     auto *actions = new QWidget;
     auto *row = new QHBoxLayout(actions);
     row->setContentsMargins({});
-    row->setSpacing(8);
+    row->setSpacing(ui::theme().spacing.sm);
     auto *details = new ActivityTimerAction(
         QStringLiteral("open_in_new"), texts::details(l10n), ui::theme().colors.primary,
         [this] { emit detailsRequested(); }, actions);

@@ -4,7 +4,7 @@
 #include "core/utils/readable_color.h"
 #include "presentation/common/team/crew_avatars.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 

@@ -1,6 +1,6 @@
 #include "presentation/common/timers/activity_timer_text.h"
 
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "data/models/calendar/scheduled_activity.h"
 
 #include <QSet>

@@ -1,4 +1,5 @@
 #include "presentation/common/widgets/dashed_border_box.h"
+#include "ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -16,7 +17,8 @@ DashedBorderBox::DashedBorderBox(QWidget *child, QColor color, QWidget *parent)
     , _color(std::move(color))
 {
     auto *box = new QHBoxLayout(this);
-    box->setContentsMargins(8, 8, 8, 8);
+    box->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.sm, ui::theme().spacing.sm,
+        ui::theme().spacing.sm);
     box->addWidget(child);
 }
 

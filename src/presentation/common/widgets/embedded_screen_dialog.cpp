@@ -35,7 +35,9 @@ EmbeddedScreenDialog::EmbeddedScreenDialog(QWidget *screen, QWidget *parent)
     outer->addWidget(_frame);
     auto *inner = new QVBoxLayout(_frame);
     // The pages stay inside the rounded corners.
-    inner->setContentsMargins(int(radius / 2), int(radius / 2), int(radius / 2), int(radius / 2));
+    inner->setContentsMargins(int(radius / ui::theme().spacing.xxs),
+        int(radius / ui::theme().spacing.xxs), int(radius / ui::theme().spacing.xxs),
+        int(radius / ui::theme().spacing.xxs));
     inner->addWidget(_pages);
     _pages->setObjectName(u"embeddedPages"_s);
     pushPage(screen);

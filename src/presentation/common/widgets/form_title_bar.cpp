@@ -12,7 +12,8 @@ QWidget *formTitleBar(const QString &title, const QString &objectName, QWidget *
     label->setFont(ui::theme().font(ui::theme().text.titleLarge));
     auto *bar = new QWidget;
     auto *layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.md,
+        ui::theme().spacing.lg, ui::theme().spacing.md);
     layout->addWidget(label, 1);
     if (trailing)
         layout->addWidget(trailing);

@@ -84,8 +84,9 @@ GlassMasterDetail::GlassMasterDetail(QWidget *master, QWidget *detail, QWidget *
 {
     setObjectName(u"glassMasterDetail"_s);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 8, 16, 16);
-    row->setSpacing(16);
+    row->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm, ui::theme().spacing.lg,
+        ui::theme().spacing.lg);
+    row->setSpacing(ui::theme().spacing.lg);
     auto *masterPanel = new GlassPanel(master, QMargins(), 16);
     masterPanel->setFixedWidth(kMasterWidth);
     row->addWidget(masterPanel);

@@ -1,7 +1,7 @@
 #include "presentation/common/widgets/info_chip.h"
 
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "core/theme/radius_scale_theme.h"
 #include "core/utils/color_blend.h"
@@ -59,8 +59,12 @@ InfoChip::InfoChip(InfoChipOptions options, QWidget *parent)
     const ui::Theme &theme = ui::theme();
     const bool compact = _options.compact;
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(compact ? 6 : 8, compact ? 2 : 4, compact ? 6 : 8, compact ? 2 : 4);
-    row->setSpacing(4);
+    row->setContentsMargins(
+        compact ? ui::theme().spacing.xs + ui::theme().spacing.xxs : ui::theme().spacing.sm,
+        compact ? ui::theme().spacing.xxs : ui::theme().spacing.xs,
+        compact ? ui::theme().spacing.xs + ui::theme().spacing.xxs : ui::theme().spacing.sm,
+        compact ? ui::theme().spacing.xxs : ui::theme().spacing.xs);
+    row->setSpacing(ui::theme().spacing.xs);
     if (!_options.icon.isEmpty()) {
         _icon = new IconView(_options.icon, compact ? 11 : 14, color(), this);
         row->addWidget(_icon);

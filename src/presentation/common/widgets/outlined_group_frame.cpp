@@ -1,7 +1,7 @@
 #include "presentation/common/widgets/outlined_group_frame.h"
 
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/theme.h"
 
@@ -27,12 +27,13 @@ OutlinedGroupFrame::OutlinedGroupFrame(
     const ui::Theme &theme = ui::theme();
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(4);
+    outer->setSpacing(ui::theme().spacing.xs);
     auto *boxLayout = new QVBoxLayout(_box);
-    boxLayout->setContentsMargins(12, 8, 12, 12);
-    boxLayout->setSpacing(8);
+    boxLayout->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.sm,
+        ui::theme().spacing.md, ui::theme().spacing.md);
+    boxLayout->setSpacing(ui::theme().spacing.sm);
     auto *header = new QHBoxLayout;
-    header->setSpacing(8);
+    header->setSpacing(ui::theme().spacing.sm);
     header->addWidget(new IconView(iconName, 18, theme.colors.onSurfaceVariant, _box));
     auto *title = new QLabel(label, _box);
     title->setObjectName(u"groupLabel"_s);
@@ -42,7 +43,7 @@ OutlinedGroupFrame::OutlinedGroupFrame(
     header->addWidget(title, 1);
     boxLayout->addLayout(header);
     _body->setContentsMargins(0, 0, 0, 0);
-    _body->setSpacing(8);
+    _body->setSpacing(ui::theme().spacing.sm);
     boxLayout->addLayout(_body);
     outer->addWidget(_box);
     if (!helpText.isEmpty()) {
@@ -50,7 +51,7 @@ OutlinedGroupFrame::OutlinedGroupFrame(
         help->setObjectName(u"groupHelp"_s);
         help->setFont(theme.font(theme.text.bodySmall));
         help->setWordWrap(true);
-        help->setContentsMargins(12, 0, 12, 0);
+        help->setContentsMargins(ui::theme().spacing.md, 0, ui::theme().spacing.md, 0);
         keepMutedText(help);
         outer->addWidget(help);
     }

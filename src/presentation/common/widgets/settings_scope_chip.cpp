@@ -3,7 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/icons.h"
 #include "ui/theme.h"
@@ -56,8 +56,9 @@ SettingsScopeChip::SettingsScopeChip(SettingsScope scope, bool compact, QWidget 
     setToolTip(company ? texts::scopeCompanyHint(l10n) : texts::scopePersonalHint(l10n));
     const ScopeLook look = scopeLook(scope);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(8, 2, 8, 2);
-    row->setSpacing(4);
+    row->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.xxs, ui::theme().spacing.sm,
+        ui::theme().spacing.xxs);
+    row->setSpacing(ui::theme().spacing.xs);
     auto *icon = new QLabel;
     icon->setPixmap(ui::icon(look.iconName, look.foreground, 12).pixmap(12));
     row->addWidget(icon);
@@ -90,7 +91,7 @@ SettingsScopeTitle::SettingsScopeTitle(const QString &title, SettingsScope scope
     setObjectName(u"settingsScopeTitle"_s);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    row->setSpacing(ui::theme().spacing.sm);
     auto *label = new QLabel(title);
     label->setObjectName(u"settingsScopeTitleText"_s);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

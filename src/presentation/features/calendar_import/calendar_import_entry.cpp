@@ -1,6 +1,6 @@
 #include "presentation/features/calendar_import/calendar_import_entry.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 
 #include <nlohmann/json.hpp>
 

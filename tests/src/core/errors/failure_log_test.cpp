@@ -1,7 +1,7 @@
 #include "core/errors/failure_log.h"
 
 #include "core/errors/app_exception.h"
-#include "core/utils/json_failures.h"
+#include "core/utils/json/json_failures.h"
 #include "src/core/utils/captured_log.h"
 
 #include "http/failure.h"

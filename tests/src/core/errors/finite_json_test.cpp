@@ -2,7 +2,7 @@
 
 #include "core/errors/crash_reporting.h"
 #include "core/services/sentry_event_filter.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 
 #include "reporter/reporter.h"
 

@@ -1,7 +1,7 @@
 #include "core/network/api_client.h"
 
 #include "core/network/api_mutation_events.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "network_fixture.h"
 
 #include "http/failure.h"

@@ -1,6 +1,6 @@
 #include "core/network/auth_interceptor.h"
 
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "network_fixture.h"
 
 #include "support/case_call.h"

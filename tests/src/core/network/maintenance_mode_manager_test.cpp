@@ -1,6 +1,6 @@
 #include "core/network/maintenance_mode_manager.h"
 
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "network_fixture.h"
 
 using namespace Qt::StringLiterals;

@@ -15,7 +15,7 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/storage/preferences_source.h"
 #include "core/storage/secure_storage_service.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 
 #include "../providers/scratch_container.h"
 

@@ -1,6 +1,6 @@
 #include "core/network/path_ids.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 
 #include <gtest/gtest.h>
 

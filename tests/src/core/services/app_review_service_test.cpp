@@ -1,6 +1,6 @@
 #include "core/services/app_review_service.h"
 
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 
 #include "support/temporary_data_folder.h"
 

@@ -1,6 +1,6 @@
 #include "core/services/cep_lookup_service.h"
 
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 
 #include "support/scripted_server.h"
 #include "support/wait.h"

@@ -1,7 +1,7 @@
 #include "core/services/date_time_format_extension.h"
 
 #include "core/services/timezone_service.h"
-#include "core/utils/clock_preference.h"
+#include "core/utils/time/clock_preference.h"
 #include "src/core/utils/local_zone_guard.h"
 #include "support/wait.h"
 

@@ -4,7 +4,7 @@
 #include "core/services/os_permissions_provider.h"
 #include "core/services/photo_library_access.h"
 #include "core/storage/preferences_source.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 
 #include "fake_os_permissions.h"
 

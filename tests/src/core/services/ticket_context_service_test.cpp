@@ -1,8 +1,8 @@
 #include "core/services/ticket_context_service.h"
 
 #include "core/navigation/router_of.h"
-#include "core/utils/app_clock.h"
 #include "core/utils/app_info.h"
+#include "core/utils/time/app_clock.h"
 
 #include "router/router.h"
 #include "support/printers.h"

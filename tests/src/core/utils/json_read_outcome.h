@@ -2,8 +2,8 @@
 
 // How a reader ended, for tables of read cases.
 
-#include "core/utils/json_failures.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_failures.h"
+#include "core/utils/json/json_io.h"
 
 #include "support/case_call.h"
 

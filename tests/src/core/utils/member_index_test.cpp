@@ -1,4 +1,4 @@
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "core/utils/member_index.h"
 
 #include <gtest/gtest.h>

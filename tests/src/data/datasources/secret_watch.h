@@ -5,7 +5,7 @@
 
 #include "core/network/unexpected_error_manager.h"
 #include "core/providers/shared_state_providers.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 
 #include "state/container.h"
 

@@ -1,6 +1,6 @@
 #include "data/labels/billing_labels.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "data/models/billing/invoice.h"
 #include "l10n/app_localizations.h"
 

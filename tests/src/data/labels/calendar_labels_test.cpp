@@ -1,7 +1,7 @@
 #include "data/labels/calendar_labels.h"
 
 #include "l10n/app_localizations.h"
-#include "ui/clock_format.h"
+#include "ui/pickers/clock_format.h"
 
 #include <gtest/gtest.h>
 

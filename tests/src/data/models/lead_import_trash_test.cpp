@@ -3,7 +3,7 @@
 #include "data/models/clients/lead_source.h"
 #include "data/models/geocoding/geocoding.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "src/core/utils/json_read_outcome.h"
 
 #include <gtest/gtest.h>

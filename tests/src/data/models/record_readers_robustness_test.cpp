@@ -27,7 +27,7 @@
 #include "data/models/reports/dashboard_summary.h"
 #include "data/models/team/team_member.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "src/data/models/record_fuzzing.h"
 
 #include "support/record_with.h"

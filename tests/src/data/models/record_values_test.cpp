@@ -5,7 +5,7 @@
 #include "data/models/reports/dashboard_summary.h"
 #include "data/models/team/team_member.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "core/utils/text_form.h"
 
 #include "support/case_call.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/network/api_client.h"
-#include "core/utils/json_failures.h"
+#include "core/utils/json/json_failures.h"
 
 #include "support/case_call.h"
 

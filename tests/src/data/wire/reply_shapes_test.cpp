@@ -1,7 +1,7 @@
 #include "data/wire/reply_shapes.h"
 
 #include "core/errors/app_exception.h"
-#include "core/utils/json_failures.h"
+#include "core/utils/json/json_failures.h"
 
 #include <gtest/gtest.h>
 

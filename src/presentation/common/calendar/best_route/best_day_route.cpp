@@ -1,7 +1,7 @@
 #include "presentation/common/calendar/best_route/best_day_route.h"
 
 #include "core/services/route_optimizer_service.h"
-#include "core/utils/distance_utils.h"
+#include "core/utils/numbers/distance_utils.h"
 #include "data/models/calendar/google_calendar_event.h"
 #include "data/models/calendar/scheduled_activity.h"
 

@@ -4,7 +4,7 @@
 #include "core/services/os_permissions.h"
 #include "core/services/os_permissions_provider.h"
 #include "core/services/position_source_provider.h"
-#include "core/utils/date_format_context.h"
+#include "core/utils/time/date_format_context.h"
 #include "presentation/common/calendar/calendar_data_provider.h"
 #include "presentation/common/calendar/google_calendar_providers.h"
 

@@ -6,7 +6,7 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/distance_utils.h"
+#include "core/utils/numbers/distance_utils.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -23,20 +23,20 @@
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/bottom_sheet.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/card.h"
-#include "ui/date_picker.h"
-#include "ui/icon_button.h"
+#include "ui/pickers/date_picker.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -227,7 +227,8 @@ QWidget *BestDayRouteView::header()
     const AppLocalizations l10n = pageTexts(this);
     auto *bar = new QWidget;
     auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(8, 4, 8, 4);
+    row->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.xs, ui::theme().spacing.sm,
+        ui::theme().spacing.xs);
     const QLocale locale(l10n.languageCode() + u'_' + l10n.countryCode());
     auto *date
         = new ui::Button(locale.toString(_date, u"ddd, d MMM yyyy"_s), ui::Button::Variant::Text);
@@ -297,7 +298,8 @@ QWidget *BestDayRouteView::content(const BestDayRoute &route)
     scroll->setFrameShape(QFrame::NoFrame);
     auto *inner = new QWidget;
     auto *list = new QVBoxLayout(inner);
-    list->setContentsMargins(12, 8, 12, 12);
+    list->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.sm, ui::theme().spacing.md,
+        ui::theme().spacing.md);
     const bool fromStart = route.startLatitude.has_value();
     const auto stopCard = [this, &l10n](const RouteStop &stop, const QString &number,
                               const std::optional<QString> &leg) {

@@ -36,12 +36,13 @@ BestRoutePersonSheet::BestRoutePersonSheet(
     setObjectName(u"bestRoutePersonSheet"_s);
     setFixedHeight(420);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 8, 0, 8);
+    layout->setContentsMargins(0, ui::theme().spacing.sm, 0, ui::theme().spacing.sm);
     _search->setObjectName(u"bestRoutePersonSearch"_s);
     _search->setPlaceholderText(texts::search(l10n));
     _search->setClearButtonEnabled(true);
     auto *searchRow = new QHBoxLayout;
-    searchRow->setContentsMargins(16, 0, 16, 8);
+    searchRow->setContentsMargins(
+        ui::theme().spacing.lg, 0, ui::theme().spacing.lg, ui::theme().spacing.sm);
     searchRow->addWidget(_search);
     layout->addLayout(searchRow);
 

@@ -9,7 +9,7 @@
 #include "presentation/common/projects/project_phases_provider.h"
 
 #include "state/container.h"
-#include "ui/chip.h"
+#include "ui/buttons/chip.h"
 #include "ui/flow_layout.h"
 #include "ui/theme.h"
 

@@ -6,17 +6,17 @@
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/calendar/forms/duration_text.h"
 #include "presentation/common/html/note_format_bar.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/clock_format.h"
-#include "ui/icon_button.h"
-#include "ui/picker_texts.h"
-#include "ui/segmented_button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/buttons/segmented_button.h"
+#include "ui/pickers/clock_format.h"
+#include "ui/pickers/picker_texts.h"
+#include "ui/pickers/time_picker.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
-#include "ui/time_picker.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -88,7 +88,7 @@ QWidget *activityFormSection(const QString &label, const QString &hint, QWidget 
     auto *section = new QWidget;
     auto *column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    column->setSpacing(ui::theme().spacing.xs);
     if (!label.isEmpty()) {
         auto *title = new QLabel(label, section);
         title->setFont(ui::theme().font(ui::theme().text.labelLarge));
@@ -108,7 +108,10 @@ QWidget *activityPickerBox(const QString &objectName, const QString &icon, const
     auto *box = new ActivityPickerFrame(std::move(onOpen));
     box->setObjectName(objectName);
     auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(12, 6, 6, 6);
+    row->setContentsMargins(ui::theme().spacing.md,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs);
     row->addWidget(new IconView(icon, 20, theme.colors.onSurfaceVariant, box));
     auto *text = new QLabel(value, box);
     text->setObjectName(objectName + u"Value"_s);

@@ -6,7 +6,7 @@
 #include "presentation/common/calendar/forms/activity_area_phase_picker.h"
 #include "presentation/common/calendar/forms/activity_form_parts.h"
 
-#include "ui/date_picker.h"
+#include "ui/pickers/date_picker.h"
 
 #include <QLocale>
 #include <QVBoxLayout>

@@ -10,11 +10,12 @@
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 
 #include "state/container.h"
-#include "ui/button.h"
-#include "ui/checkbox.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
+#include "ui/buttons/radio_button.h"
 #include "ui/dialog.h"
-#include "ui/linear_progress.h"
-#include "ui/radio_button.h"
+#include "ui/progress/linear_progress.h"
+#include "ui/theme.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -59,7 +60,7 @@ QWidget *followerRow(const QString &label, const QString &detail)
 {
     auto *row = new QWidget;
     auto *column = new QVBoxLayout(row);
-    column->setContentsMargins(0, 2, 0, 2);
+    column->setContentsMargins(0, ui::theme().spacing.xxs, 0, ui::theme().spacing.xxs);
     column->setSpacing(0);
     column->addWidget(new QLabel(label, row));
     column->addWidget(activityHintText(detail, row));

@@ -10,11 +10,11 @@
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 
 #include "ui/bottom_sheet.h"
-#include "ui/button.h"
-#include "ui/checkbox.h"
-#include "ui/date_picker.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/list_tile.h"
+#include "ui/pickers/date_picker.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "presentation/common/projects/board_views/board_menu.h"
 
-#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/common/widgets/images/user_avatar.h"
 
 #include "ui/icons.h"
 #include "ui/popup_placement.h"
@@ -66,8 +66,8 @@ public:
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_Hover);
         auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(12, 0, 16, 0);
-        row->setSpacing(8);
+        row->setContentsMargins(ui::theme().spacing.md, 0, ui::theme().spacing.lg, 0);
+        row->setSpacing(ui::theme().spacing.sm);
         row->addWidget(new BoardMenuMarks(entry, this));
         if (entry.avatar) {
             auto *avatar = new UserAvatar({ entry.avatarUrl, entry.text, 10 });

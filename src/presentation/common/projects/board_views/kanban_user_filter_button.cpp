@@ -10,7 +10,7 @@
 #include "presentation/common/team/team_members_provider.h"
 
 #include "state/widgets.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>

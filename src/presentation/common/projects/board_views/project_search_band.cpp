@@ -17,7 +17,8 @@ ProjectSearchBand::ProjectSearchBand(state::Scope &scope, bool embedded,
 {
     setObjectName(u"projectSearchBand"_s);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 8, 16, 8);
+    layout->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
+        ui::theme().spacing.lg, ui::theme().spacing.sm);
     layout->addWidget(_dropdown);
 }
 

@@ -4,7 +4,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/projects/board_views/project_search_result_row.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
 
@@ -26,7 +26,8 @@ QWidget *noSearchResults(const AppLocalizations &l10n)
     auto *box = new QWidget;
     box->setObjectName(u"projectSearchNoResults"_s);
     auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(16, 16, 16, 16);
+    column->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.lg,
+        ui::theme().spacing.lg, ui::theme().spacing.lg);
     column->addWidget(
         new IconView(u"search_off"_s, 32, theme.colors.onSurfaceVariant), 0, Qt::AlignHCenter);
     auto *text = new QLabel(texts::noResultsFound(l10n));
@@ -46,7 +47,8 @@ ProjectSearchResultsLayer::ProjectSearchResultsLayer(
     , _width(field->width() > 0 ? field->width() : 360)
 {
     setObjectName(u"projectSearchResults"_s);
-    _layout->setContentsMargins(0, 6, 0, 6);
+    _layout->setContentsMargins(0, ui::theme().spacing.xs + ui::theme().spacing.xxs, 0,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs);
 }
 
 void ProjectSearchResultsLayer::showContent(bool searching, const QList<Project> &results)
@@ -74,8 +76,8 @@ QWidget *ProjectSearchResultsLayer::buildContent(bool searching, const QList<Pro
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *rows = new QWidget;
     auto *column = new QVBoxLayout(rows);
-    column->setContentsMargins(8, 0, 8, 0);
-    column->setSpacing(6);
+    column->setContentsMargins(ui::theme().spacing.sm, 0, ui::theme().spacing.sm, 0);
+    column->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     const AppLocalizations l10n = pageTexts(this);
     for (const Project &project : results) {
         auto *row = new ProjectSearchResultRow(project, _prefs, l10n);

@@ -7,7 +7,7 @@
 #include "presentation/common/projects/kanban_board/scrollable_kanban_wrapper.h"
 #include "presentation/common/projects/kanban_card/kanban_card_pictures.h"
 
-#include "presentation/common/widgets/network_image_cache.h"
+#include "presentation/common/widgets/images/network_image_cache.h"
 
 #include "state/widgets.h"
 

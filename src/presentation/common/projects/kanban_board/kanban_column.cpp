@@ -12,7 +12,7 @@
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "l10n/texts/project_client_sections.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/icons.h"
 #include "ui/theme.h"
@@ -84,7 +84,7 @@ KanbanColumn::KanbanColumn(
     // A compact column stands in a card whose right edge may cut it: its note starts at the left,
     // where it stays readable beside the scroll fade.
     _empty->setAlignment((setup.compact ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop);
-    _empty->setContentsMargins(0, 24, 0, 24);
+    _empty->setContentsMargins(0, ui::theme().spacing.xl, 0, ui::theme().spacing.xl);
     keepMutedText(_empty);
     _empty->setFont(theme.font(theme.text.bodyMedium));
     _refuseLayer->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -100,7 +100,7 @@ KanbanColumn::KanbanColumn(
         button->setPalette(p);
     }
     auto *footer = new QHBoxLayout(_footer);
-    footer->setContentsMargins(kBodyPadding, 0, kBodyPadding, 8);
+    footer->setContentsMargins(kBodyPadding, 0, kBodyPadding, ui::theme().spacing.sm);
     footer->addWidget(_more, 1);
     footer->addWidget(_less, 1);
     footer->addWidget(_viewAll);
@@ -110,7 +110,7 @@ KanbanColumn::KanbanColumn(
     layout->setSpacing(0);
     layout->addWidget(_header);
     auto *body = new QVBoxLayout;
-    body->setContentsMargins(kBodyPadding, 4, kBodyPadding, 0);
+    body->setContentsMargins(kBodyPadding, ui::theme().spacing.xs, kBodyPadding, 0);
     body->addWidget(_list, 1);
     body->addWidget(_empty);
     layout->addLayout(body, 1);

@@ -9,7 +9,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "presentation/common/shell/workspace_tabs_provider.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/icons.h"
 #include "ui/painting.h"
@@ -160,7 +160,8 @@ void KanbanContextMenu::build(const AppLocalizations &l10n, bool tabsFit, bool c
     auto *content = new QWidget;
     content->setAutoFillBackground(false);
     _entries = new QVBoxLayout(content);
-    _entries->setContentsMargins(0, 6, 0, 6);
+    _entries->setContentsMargins(0, ui::theme().spacing.xs + ui::theme().spacing.xxs, 0,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs);
     _entries->setSpacing(0);
     addEntry(u"open_in_new"_s, texts::open(l10n), u"open"_s);
     if (tabsFit)
@@ -171,7 +172,8 @@ void KanbanContextMenu::build(const AppLocalizations &l10n, bool tabsFit, bool c
         header->setObjectName(u"kanbanMenuMoveHeader"_s);
         header->setFont(theme.font(theme.text.labelSmall.withWeight(600)));
         keepMutedText(header);
-        header->setContentsMargins(kEntryPadding, 8, kEntryPadding, 4);
+        header->setContentsMargins(
+            kEntryPadding, ui::theme().spacing.sm, kEntryPadding, ui::theme().spacing.xs);
         _entries->addWidget(header);
         for (const KanbanStage &stage : moveTargets)
             addEntry(stage.icon(), getLocalizedName(stage, l10n), u"move_"_s + stage.id,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/currency_formatter.h"
+#include "core/utils/numbers/currency_formatter.h"
 #include "data/models/calendar/scheduled_activity_enums.h"
 #include "data/models/projects/kanban_card_field_pref.h"
 #include "data/models/projects/kanban_field_style.h"

@@ -1,6 +1,6 @@
 #include "presentation/common/projects/kanban_card/kanban_card_preferences_reader.h"
 
-#include "core/utils/currency_formatter.h"
+#include "core/utils/numbers/currency_formatter.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/projects/crm_workflow_settings_provider.h"
 #include "presentation/common/projects/kanban_card_fields_provider.h"

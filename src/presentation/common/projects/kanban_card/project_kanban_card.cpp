@@ -1,6 +1,6 @@
 #include "presentation/common/projects/kanban_card/project_kanban_card.h"
 
-#include "presentation/common/widgets/text_lines.h"
+#include "presentation/common/widgets/labels/text_lines.h"
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"

@@ -3,7 +3,7 @@
 #include "presentation/common/projects/kanban_card/kanban_card_badges.h"
 #include "presentation/common/projects/kanban_card/kanban_card_layout.h"
 
-#include "core/utils/date_time.h"
+#include "core/utils/time/date_time.h"
 #include "data/models/projects/project.h"
 
 #include <QColor>

@@ -6,11 +6,11 @@
 #include "l10n/texts/pipeline_contract_dashboard_quickbooks_texts.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/glass_alert.h"
-#include "presentation/common/widgets/theme_text.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -60,13 +60,13 @@ QWidget *resultRow(const ActionResult &result, int index, const AppLocalizations
     auto *content = new QWidget;
     auto *row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
+    row->setSpacing(ui::theme().spacing.sm + ui::theme().spacing.xxs);
     row->addWidget(new IconView(result.isError() ? u"error_outline"_s : u"check_circle_outline"_s,
                        20, result.isError() ? theme.colors.error : theme.colors.primary, content),
         0, Qt::AlignTop);
     row->addWidget(new IconView(chrome.iconName, 18, muted, content), 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(ui::theme().spacing.xxs);
     auto *label = new QLabel(chrome.label, content);
     label->setObjectName(u"resultLabel"_s);
     label->setFont(theme.font(theme.text.bodyMedium.withWeight(600)));
@@ -106,7 +106,7 @@ ActionResultsDialog::ActionResultsDialog(const QList<ActionResult> &results, QWi
         [](const ActionResult &result) { return result.isError(); });
 
     auto *titleRow = new QHBoxLayout;
-    titleRow->setSpacing(12);
+    titleRow->setSpacing(ui::theme().spacing.md);
     auto *icon = new IconView(allSucceeded ? u"check_circle"_s : u"warning"_s, 24,
         allSucceeded ? theme.colors.primary : theme.colors.error);
     icon->setObjectName(allSucceeded ? u"resultsSuccessIcon"_s : u"resultsWarningIcon"_s);
@@ -119,10 +119,10 @@ ActionResultsDialog::ActionResultsDialog(const QList<ActionResult> &results, QWi
     setTextColor(title, theme.colors.onSurface);
     titleRow->addWidget(title, 1);
     contentLayout()->addLayout(titleRow);
-    contentLayout()->addSpacing(16);
+    contentLayout()->addSpacing(ui::theme().spacing.lg);
     for (qsizetype i = 0; i < results.size(); ++i) {
         contentLayout()->addWidget(resultRow(results.at(i), int(i), l10n));
-        contentLayout()->addSpacing(8);
+        contentLayout()->addSpacing(ui::theme().spacing.sm);
     }
     addAction(texts::close(l10n), ActionRole::Primary, Accepted)->setObjectName(u"resultsClose"_s);
 }

@@ -1,9 +1,9 @@
 #include "presentation/common/projects/stage_move/action_section_frame.h"
 
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/checkbox.h"
+#include "ui/buttons/checkbox.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -21,13 +21,14 @@ ActionSectionFrame::ActionSectionFrame(const Spec &spec, QWidget *parent)
     setObjectName(spec.objectName);
     const ui::Theme &theme = ui::theme();
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 8, 8, 10);
-    layout->setSpacing(6);
+    layout->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.sm,
+        ui::theme().spacing.sm, ui::theme().spacing.sm + ui::theme().spacing.xxs);
+    layout->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     auto *row = new QHBoxLayout;
-    row->setSpacing(12);
+    row->setSpacing(ui::theme().spacing.md);
     row->addWidget(new IconView(spec.iconName, 22, theme.colors.primary, this), 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(ui::theme().spacing.xxs);
     auto *title = sectionText(
         spec.title, theme.text.bodyMedium.withWeight(500), theme.colors.onSurface, this);
     title->setObjectName(u"sectionTitle"_s);
@@ -50,8 +51,8 @@ ActionSectionFrame::ActionSectionFrame(const Spec &spec, QWidget *parent)
     });
     row->addWidget(check, 0, Qt::AlignVCenter);
     layout->addLayout(row);
-    _details->setContentsMargins(0, 0, 4, 0);
-    _details->setSpacing(8);
+    _details->setContentsMargins(0, 0, ui::theme().spacing.xs, 0);
+    _details->setSpacing(ui::theme().spacing.sm);
     layout->addLayout(_details);
 }
 
@@ -81,7 +82,7 @@ QWidget *iconTextLine(
     auto *line = new QWidget(parent);
     auto *row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
+    row->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     row->addWidget(new IconView(iconName, 16, color, line), 0, Qt::AlignTop);
     row->addWidget(sectionText(text, ui::theme().text.bodySmall, color, line), 1);
     return line;

@@ -1,8 +1,8 @@
 #include "presentation/common/projects/stage_move/move_stage_action_sections.h"
 
 #include "core/route_ids/workspace_route_ids.h"
-#include "core/utils/currency_formatter.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
+#include "core/utils/numbers/currency_formatter.h"
 #include "data/models/identity/user_settings.h"
 #include "data/models/messaging/workflow_email_template_option.h"
 #include "data/models/projects/contract_template_option.h"
@@ -26,8 +26,8 @@
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/dropdown_item.h"
 
-#include "ui/icon_button.h"
-#include "ui/linear_progress.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/progress/linear_progress.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
@@ -53,7 +53,7 @@ QWidget *optionsRow(const QList<QWidget *> &widgets, const QString &objectName)
     row->setObjectName(objectName);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    layout->setSpacing(ui::theme().spacing.sm);
     for (qsizetype i = 0; i < widgets.size(); ++i)
         layout->addWidget(widgets.at(i), i == 0 ? 1 : 0, i == 0 ? Qt::Alignment() : Qt::AlignTop);
     return row;
@@ -124,7 +124,7 @@ QWidget *buildContractConfig(MoveStageDialog &dialog)
     config->setObjectName(u"contractConfig"_s);
     auto *layout = new QVBoxLayout(config);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    layout->setSpacing(ui::theme().spacing.sm);
     if (QWidget *row = contractTemplateRow(dialog))
         layout->addWidget(row);
     QWidget *email = emailTemplatePicker(
@@ -196,7 +196,7 @@ QWidget *adHocFieldEditor(MoveStageDialog &dialog)
     editor->setObjectName(u"adHocFieldEditor"_s);
     auto *layout = new QVBoxLayout(editor);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    layout->setSpacing(ui::theme().spacing.sm);
     auto *field = new AppDropdownField(l10n, texts::selectField(l10n));
     field->setObjectName(u"fieldNameDropdown"_s);
     field->setItems(

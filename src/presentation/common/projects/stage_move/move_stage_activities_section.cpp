@@ -2,7 +2,7 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "data/models/calendar/company_activity_type.h"
 #include "data/models/projects/project_travel_info.h"
 #include "l10n/app_localizations.h"
@@ -18,16 +18,16 @@
 #include "presentation/common/timers/active_activities_provider.h"
 #include "presentation/common/widgets/fields/dropdown_item.h"
 #include "presentation/common/widgets/fields/picker_opening_field.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/button.h"
-#include "ui/clock_format.h"
-#include "ui/date_picker.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/pickers/clock_format.h"
+#include "ui/pickers/date_picker.h"
+#include "ui/pickers/time_picker.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
-#include "ui/time_picker.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -131,7 +131,7 @@ QWidget *activityEditForm(MoveStageDialog &dialog, const ActivityPreviewItem &ac
     form->setObjectName(u"activityEditForm"_s);
     auto *layout = new QVBoxLayout(form);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    layout->setSpacing(ui::theme().spacing.sm);
     const QList<CompanyActivityType> types
         = dialog.scope().read(companyActivityTypesProvider).valueOr({});
     layout->addWidget(new ActivityTypeField(l10n, texts::activityType(l10n), types,
@@ -163,7 +163,7 @@ QWidget *activityEditForm(MoveStageDialog &dialog, const ActivityPreviewItem &ac
         time, &PickerOpeningField::pickRequested, time,
         [&dialog, index] { pickTime(dialog, index); }, Qt::QueuedConnection);
     auto *when = new QHBoxLayout;
-    when->setSpacing(8);
+    when->setSpacing(ui::theme().spacing.sm);
     when->addWidget(day, 1);
     when->addWidget(time, 1);
     layout->addLayout(when);
@@ -192,7 +192,7 @@ QWidget *collapsedActivity(MoveStageDialog &dialog, const ActivityPreviewItem &a
     auto *card = new QWidget(&dialog);
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
+    row->setSpacing(ui::theme().spacing.sm + ui::theme().spacing.xxs);
     row->addWidget(new IconView(chrome.iconName, 22, chrome.iconColor, card), 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(1);
@@ -235,7 +235,9 @@ public:
     explicit ActivityCard(QWidget *content)
     {
         auto *layout = new QVBoxLayout(this);
-        layout->setContentsMargins(10, 8, 6, 8);
+        layout->setContentsMargins(ui::theme().spacing.sm + ui::theme().spacing.xxs,
+            ui::theme().spacing.sm, ui::theme().spacing.xs + ui::theme().spacing.xxs,
+            ui::theme().spacing.sm);
         layout->addWidget(content);
     }
 
@@ -263,7 +265,7 @@ QWidget *travelLine(MoveStageDialog &dialog)
     line->setObjectName(u"travelLine"_s);
     auto *row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
+    row->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     const QColor accent
         = theme.colors.tertiary.isValid() ? theme.colors.tertiary : theme.colors.secondary;
     row->addWidget(new IconView(u"directions_car"_s, 16, accent, line));
@@ -277,7 +279,7 @@ QWidget *travelLine(MoveStageDialog &dialog)
         from->setMinimumWidth(0);
         from->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         keepMutedText(from);
-        row->addSpacing(4);
+        row->addSpacing(ui::theme().spacing.xs);
         row->addWidget(from, 1);
     } else {
         row->addStretch(1);

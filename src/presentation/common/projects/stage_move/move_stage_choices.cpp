@@ -1,6 +1,6 @@
 #include "presentation/common/projects/stage_move/move_stage_choices.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "data/models/projects/stage_transition_preview.h"
 
 #include <algorithm>

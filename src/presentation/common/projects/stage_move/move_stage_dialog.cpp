@@ -30,17 +30,17 @@
 #include "presentation/common/projects/stage_preview_providers.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/team/team_members_provider.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/info_banner.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "router/router.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/checkbox.h"
-#include "ui/circular_progress.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/divider.h"
-#include "ui/icon_button.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
 #include <QApplication>
@@ -228,7 +228,7 @@ void MoveStageDialog::buildTitle()
         plainTitle->hide();
     const ui::Theme &theme = ui::theme();
     auto *row = new QHBoxLayout;
-    row->setSpacing(12);
+    row->setSpacing(ui::theme().spacing.md);
     auto *icon = new IconView(_request.stage.icon(), 28, QColor::fromRgba(_request.stage.color()));
     icon->setObjectName(u"moveStageIcon"_s);
     row->addWidget(icon, 0, Qt::AlignTop);
@@ -240,7 +240,7 @@ void MoveStageDialog::buildTitle()
     setTextColor(title, theme.colors.onSurface);
     row->addWidget(title, 1);
     contentLayout()->addLayout(row);
-    contentLayout()->addSpacing(8);
+    contentLayout()->addSpacing(ui::theme().spacing.sm);
 }
 
 void MoveStageDialog::applyPreviewOnce(const state::AsyncValue<StageTransitionPreview> &preview)
@@ -383,7 +383,7 @@ QWidget *MoveStageDialog::buildContent()
     content->setObjectName(u"moveStageBody"_s);
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    layout->setSpacing(ui::theme().spacing.md);
     auto *question = new QLabel(
         texts::moveToStageConfirmation(l10n, getLocalizedName(_request.stage, l10n)), content);
     question->setObjectName(u"moveStageQuestion"_s);
@@ -428,7 +428,7 @@ QWidget *MoveStageDialog::buildAutomationHeader()
     header->setObjectName(u"automationHeader"_s);
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    row->setSpacing(ui::theme().spacing.sm);
     row->addWidget(new IconView(_automationExpanded ? u"expand_less"_s : u"expand_more"_s, 24,
         theme.colors.primary, header));
     auto *title = new QLabel(texts::automaticActions(l10n), header);
@@ -455,7 +455,7 @@ QWidget *MoveStageDialog::buildSections()
     const bool wide = isWideLayout(parentWidget() ? parentWidget()->window()->width() : 0);
     auto addColumn = [](QBoxLayout *column, const QList<QWidget *> &widgets) {
         column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(8);
+        column->setSpacing(ui::theme().spacing.sm);
         for (QWidget *widget : widgets) {
             if (widget)
                 column->addWidget(widget);
@@ -470,7 +470,7 @@ QWidget *MoveStageDialog::buildSections()
     sections->setProperty("twoColumns", true);
     auto *columns = new QHBoxLayout(sections);
     columns->setContentsMargins(0, 0, 0, 0);
-    columns->setSpacing(16);
+    columns->setSpacing(ui::theme().spacing.lg);
     auto *leftColumn = new QVBoxLayout;
     auto *rightColumn = new QVBoxLayout;
     addColumn(leftColumn, left);
@@ -487,12 +487,13 @@ QWidget *MoveStageDialog::buildSaveAsDefault()
     auto *box = new TintedBox(QColor::fromRgba(kSaveDefaultTint));
     box->setObjectName(u"saveAsDefaultOption"_s);
     auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(12, 8, 8, 8);
-    row->setSpacing(12);
+    row->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.sm, ui::theme().spacing.sm,
+        ui::theme().spacing.sm);
+    row->setSpacing(ui::theme().spacing.md);
     row->addWidget(new IconView(u"account_tree"_s, 22, QColor::fromRgba(kSaveDefaultIcon), box), 0,
         Qt::AlignVCenter);
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(ui::theme().spacing.xxs);
     auto *title = new QLabel(texts::saveAsStageDefault(l10n), box);
     title->setFont(theme.font(theme.text.bodyMedium.withWeight(500)));
     title->setWordWrap(true);

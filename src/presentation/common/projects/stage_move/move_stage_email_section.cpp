@@ -13,12 +13,12 @@
 #include "presentation/common/projects/stage_move/action_section_frame.h"
 #include "presentation/common/projects/stage_move/move_stage_action_sections.h"
 #include "presentation/common/projects/stage_move/move_stage_dialog.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/status/glass_alert.h"
 #include "ui/flow_layout.h"
 
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -63,7 +63,7 @@ QWidget *sendingToLines(const QString &address, const AppLocalizations &l10n)
     box->setObjectName(u"emailTarget"_s);
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
+    layout->setSpacing(ui::theme().spacing.xxs);
     layout->addWidget(iconTextLine(
         u"mail_outline"_s, texts::emailWillBeSentTo(l10n), theme.colors.onSurfaceVariant, box));
     auto *target
@@ -79,7 +79,7 @@ QWidget *adHocEmailConfig(MoveStageDialog &dialog)
     config->setObjectName(u"adHocEmailConfig"_s);
     auto *layout = new QVBoxLayout(config);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    layout->setSpacing(ui::theme().spacing.sm);
     const QString clientEmail = dialog.request().clientEmail.value_or(QString());
     if (!clientEmail.isEmpty())
         layout->addWidget(sendingToLines(clientEmail, AppLocalizations::of(&dialog)));
@@ -105,7 +105,7 @@ QWidget *missingQuoteAlert(MoveStageDialog &dialog)
     auto *content = new QWidget;
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
+    layout->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     layout->addWidget(
         iconTextLine(u"warning"_s, texts::noQuoteYetWarning(l10n), foreground, content));
     auto *generate = new ui::Button(texts::generateQuote(l10n), ui::Button::Variant::Text);
@@ -130,7 +130,7 @@ QWidget *emailDetails(MoveStageDialog &dialog, const StageTransitionPreview &pre
     details->setObjectName(u"emailDetails"_s);
     auto *layout = new QVBoxLayout(details);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    layout->setSpacing(ui::theme().spacing.sm);
     const QString target = emailTargetAddress(preview, dialog.request().clientEmail);
     if (!target.isEmpty()) {
         layout->addWidget(sendingToLines(target, l10n));

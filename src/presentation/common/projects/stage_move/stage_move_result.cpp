@@ -1,6 +1,6 @@
 #include "presentation/common/projects/stage_move/stage_move_result.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "presentation/common/projects/stage_move/move_stage_choices.h"
 
 using namespace Qt::StringLiterals;

@@ -1,15 +1,15 @@
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/clock_timer.h"
+#include "core/utils/time/clock_timer.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/quote_pdf_settings_hub.h"
 #include "presentation/common/media/pdf_page_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/theme_text.h"
 
-#include "ui/linear_progress.h"
+#include "ui/progress/linear_progress.h"
 #include "ui/theme.h"
 
 #include <QGridLayout>

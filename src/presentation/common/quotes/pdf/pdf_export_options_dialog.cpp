@@ -15,19 +15,19 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/widgets/dialogs/dialog_header.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/checkbox.h"
-#include "ui/chip.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/radio_button.h"
+#include "ui/buttons/segmented_button.h"
 #include "ui/divider.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
-#include "ui/radio_button.h"
-#include "ui/segmented_button.h"
 #include "ui/surface_frame.h"
 #include "ui/theme.h"
 
@@ -156,8 +156,9 @@ QWidget *PdfExportOptionsDialog::buildPanel()
 {
     auto *panel = new QWidget;
     auto *column = new QVBoxLayout(panel);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(12);
+    column->setContentsMargins(ui::theme().spacing.xl, ui::theme().spacing.xl,
+        ui::theme().spacing.xl, ui::theme().spacing.xl);
+    column->setSpacing(ui::theme().spacing.md);
     addPresets(column);
     if (_args.attachmentsOption)
         addAttachments(column);
@@ -298,7 +299,7 @@ void PdfExportOptionsDialog::addBillTo(QVBoxLayout *column)
     auto *client = new QLabel(texts::billTo(l10n) + u": "_s + _args.clientName);
     client->setObjectName(u"pdfExportBillToClient"_s);
     auto *row = new QHBoxLayout;
-    row->setSpacing(8);
+    row->setSpacing(ui::theme().spacing.sm);
     row->addWidget(icon);
     row->addWidget(client, 1);
     column->addLayout(row);
@@ -387,8 +388,9 @@ QWidget *PdfExportOptionsDialog::buildActionBar()
     connect(_print, &ui::Button::clicked, this, &PdfExportOptionsDialog::print);
     connect(_share, &ui::Button::clicked, this, &PdfExportOptionsDialog::share);
     auto *row = new QHBoxLayout;
-    row->setContentsMargins(16, 16, 16, 16);
-    row->setSpacing(8);
+    row->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.lg, ui::theme().spacing.lg,
+        ui::theme().spacing.lg);
+    row->setSpacing(ui::theme().spacing.sm);
     row->addWidget(name, 1);
     row->addWidget(_print);
     row->addWidget(_share);

@@ -2,8 +2,8 @@
 
 #include "core/pdf/document_colors.h"
 #include "core/pdf/pdf_blocks.h"
-#include "core/utils/json_io.h"
-#include "core/utils/number_text.h"
+#include "core/utils/json/json_io.h"
+#include "core/utils/numbers/number_text.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/quote_optional_addons.h"

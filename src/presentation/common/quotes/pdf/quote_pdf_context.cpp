@@ -1,7 +1,7 @@
 #include "presentation/common/quotes/pdf/quote_pdf_context.h"
 
 #include "core/theme/hex_color.h"
-#include "core/utils/currency_formatter.h"
+#include "core/utils/numbers/currency_formatter.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "presentation/common/company/company_tax_l10n.h"
 

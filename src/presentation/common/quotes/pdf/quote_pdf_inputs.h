@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/utils/date_time.h"
 #include "core/utils/pdf_image.h"
+#include "core/utils/time/date_time.h"
 #include "data/models/clients/client.h"
 #include "data/models/identity/user.h"
 #include "data/models/quotes/quote.h"

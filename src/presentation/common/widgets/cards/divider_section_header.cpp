@@ -1,6 +1,6 @@
 #include "presentation/common/widgets/cards/divider_section_header.h"
 
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/divider.h"
 #include "ui/theme.h"
@@ -17,7 +17,7 @@ DividerSectionHeader::DividerSectionHeader(
     const ui::Theme &theme = ui::theme();
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(padding.value_or(QMargins()));
-    row->setSpacing(12);
+    row->setSpacing(ui::theme().spacing.md);
     row->addWidget(new ui::Divider, 1);
     auto *label = new QLabel(title);
     label->setObjectName(u"dividerSectionTitle"_s);

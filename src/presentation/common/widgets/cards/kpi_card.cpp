@@ -1,8 +1,8 @@
 #include "presentation/common/widgets/cards/kpi_card.h"
 
-#include "presentation/common/widgets/fitted_label.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/fitted_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "core/theme/radius_scale_theme.h"
 #include "core/utils/readable_color.h"
@@ -68,7 +68,8 @@ KpiCard::KpiCard(KpiCardOptions options, QWidget *parent)
     , _options(std::move(options))
 {
     auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(16, 16, 16, 16);
+    outer->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.lg,
+        ui::theme().spacing.lg, ui::theme().spacing.lg);
     setAttribute(Qt::WA_StyledBackground, false);
     rebuild(false);
 }
@@ -110,14 +111,14 @@ void KpiCard::rebuild(bool rowForm)
     if (rowForm) {
         auto *row = new QHBoxLayout(_content);
         row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(12);
+        row->setSpacing(ui::theme().spacing.md);
         row->addWidget(iconBox(true), 0, Qt::AlignVCenter);
         auto *column = new QVBoxLayout;
         column->setSpacing(0);
         column->addWidget(value);
         column->addWidget(label);
         if (subtitle) {
-            column->addSpacing(4);
+            column->addSpacing(ui::theme().spacing.xs);
             column->addWidget(subtitle);
         }
         row->addLayout(column, 1);
@@ -129,14 +130,14 @@ void KpiCard::rebuild(bool rowForm)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     auto *top = new QHBoxLayout;
-    top->setSpacing(8);
+    top->setSpacing(ui::theme().spacing.sm);
     top->addWidget(iconBox(false), 0, Qt::AlignTop);
     top->addWidget(label, 1);
     column->addLayout(top);
-    column->addSpacing(8);
+    column->addSpacing(ui::theme().spacing.sm);
     column->addWidget(value);
     if (subtitle) {
-        column->addSpacing(4);
+        column->addSpacing(ui::theme().spacing.xs);
         column->addWidget(subtitle);
     }
     column->addStretch();

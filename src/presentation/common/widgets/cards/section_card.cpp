@@ -1,7 +1,7 @@
 #include "presentation/common/widgets/cards/section_card.h"
 
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "core/theme/radius_scale_theme.h"
 #include "core/utils/color_blend.h"
@@ -57,7 +57,7 @@ SectionCard::SectionCard(SectionCardOptions options, QWidget *parent)
     column->setSpacing(0);
     if (!_options.title.isEmpty()) {
         column->addWidget(titleRow(colors));
-        column->addSpacing(12);
+        column->addSpacing(ui::theme().spacing.md);
     }
     if (_options.child)
         column->addWidget(_options.child, _options.expand ? 1 : 0);
@@ -78,13 +78,13 @@ QWidget *SectionCard::titleRow(const SectionCardColors &colors)
     auto *row = new QWidget;
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(8);
+    line->setSpacing(ui::theme().spacing.sm);
     if (!_options.icon.isEmpty())
         line->addWidget(new IconView(_options.icon, 20,
                             colors.accent.isValid() ? colors.accent : theme.colors.primary),
             0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(4);
+    texts->setSpacing(ui::theme().spacing.xs);
     auto *title = new QLabel(_options.title);
     _title = title;
     title->setObjectName(u"sectionCardTitle"_s);

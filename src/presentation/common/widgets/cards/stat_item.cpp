@@ -1,9 +1,9 @@
 #include "presentation/common/widgets/cards/stat_item.h"
 
 #include "presentation/common/widgets/colors/warm_status_color.h"
-#include "presentation/common/widgets/fitted_label.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/fitted_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "core/utils/readable_color.h"
 
@@ -24,7 +24,7 @@ StatItem::StatItem(StatItemOptions options, QWidget *parent)
     if (options.layout == StatItemLayout::compact) {
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(4);
+        row->setSpacing(ui::theme().spacing.xs);
         if (!options.icon.isEmpty())
             row->addWidget(new IconView(options.icon, 16, color));
         auto *value = new QLabel(options.value);

@@ -31,8 +31,9 @@ StatsSummaryCard::StatsSummaryCard(QList<QWidget *> children, QWidget *parent)
     , _flow(new QWidget(this))
 {
     auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(
-        2 * kStatsCardSpace, 2 * kStatsCardSpace, 2 * kStatsCardSpace, 2 * kStatsCardSpace);
+    outer->setContentsMargins(ui::theme().spacing.xxs * kStatsCardSpace,
+        ui::theme().spacing.xxs * kStatsCardSpace, ui::theme().spacing.xxs * kStatsCardSpace,
+        ui::theme().spacing.xxs * kStatsCardSpace);
     outer->addWidget(_flow);
     auto *flow = new ui::FlowLayout(_flow, kStatsGap);
     flow->setContentsMargins(0, 0, 0, 0);

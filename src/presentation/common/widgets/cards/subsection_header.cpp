@@ -1,7 +1,7 @@
 #include "presentation/common/widgets/cards/subsection_header.h"
 
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/theme.h"
 
@@ -17,7 +17,7 @@ SubsectionHeader::SubsectionHeader(SubsectionHeaderOptions options, QWidget *par
     const QColor color = options.color.isValid() ? options.color : theme.colors.primary;
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(options.padding);
-    row->setSpacing(8);
+    row->setSpacing(ui::theme().spacing.sm);
     if (!options.icon.isEmpty())
         row->addWidget(new IconView(options.icon, options.iconSize, color));
     auto *title = new QLabel(options.title);

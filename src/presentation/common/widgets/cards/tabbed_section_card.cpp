@@ -3,7 +3,8 @@
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/window_width_watch.h"
 
-#include "ui/segmented_button.h"
+#include "ui/buttons/segmented_button.h"
+#include "ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -105,7 +106,7 @@ void TabbedSectionCard::rebuild()
     auto *child = new QWidget;
     auto *column = new QVBoxLayout(child);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(ui::theme().spacing.md);
     if (_wide) {
         auto *trailing = new QWidget;
         auto *row = new QHBoxLayout(trailing);

@@ -9,7 +9,7 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/theme/fixed_colors.h"
 #include "core/theme/hex_color.h"
-#include "core/utils/json_io.h"
-#include "core/utils/opaque_json.h"
+#include "core/utils/json/json_io.h"
+#include "core/utils/json/opaque_json.h"
 
 #include <QColor>
 

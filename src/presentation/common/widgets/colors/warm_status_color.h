@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/color_scheme.h"
+#include "ui/colour/color_scheme.h"
 
 #include <QColor>
 

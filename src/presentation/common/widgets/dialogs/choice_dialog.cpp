@@ -1,6 +1,6 @@
 #include "presentation/common/widgets/dialogs/choice_dialog.h"
 
-#include "ui/radio_button.h"
+#include "ui/buttons/radio_button.h"
 
 #include <QVBoxLayout>
 

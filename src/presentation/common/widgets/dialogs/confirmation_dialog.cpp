@@ -8,7 +8,8 @@
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/status/info_banner.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/theme.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -54,7 +55,7 @@ ConfirmationDialogView::ConfirmationDialogView(const QString &title, const QStri
         banner.title = texts::whatHappensNext(l10n);
         banner.message = options.details;
         banner.type = destructive ? InfoBannerType::warning : InfoBannerType::info;
-        contentLayout()->addSpacing(16);
+        contentLayout()->addSpacing(ui::theme().spacing.lg);
         contentLayout()->addWidget(new InfoBanner(banner));
     }
     addAction(options.cancelLabel.isEmpty() ? texts::cancel(l10n) : options.cancelLabel,

@@ -2,7 +2,7 @@
 
 #include "core/theme/radius_scale_theme.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -29,7 +29,8 @@ DialogHeader::DialogHeader(const Options &options, QWidget *parent)
     const ui::Theme &t = ui::theme();
     const QColor fg = foreground();
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(options.padding.value_or(QMargins(16, 16, 16, 16)));
+    row->setContentsMargins(options.padding.value_or(QMargins(ui::theme().spacing.lg,
+        ui::theme().spacing.lg, ui::theme().spacing.lg, ui::theme().spacing.lg)));
     row->setSpacing(0);
     if (options.leading)
         row->addWidget(options.leading);
@@ -38,10 +39,10 @@ DialogHeader::DialogHeader(const Options &options, QWidget *parent)
         icon->setObjectName(u"dialogHeaderIcon"_s);
         icon->setPixmap(ui::icon(options.iconName, fg, 24).pixmap(24));
         row->addWidget(icon);
-        row->addSpacing(16);
+        row->addSpacing(ui::theme().spacing.lg);
     }
     auto *titles = new QVBoxLayout;
-    titles->setSpacing(4);
+    titles->setSpacing(ui::theme().spacing.xs);
     auto *title = new QLabel(options.title);
     title->setObjectName(u"dialogHeaderTitle"_s);
     QFont titleFont = t.font(t.text.titleLarge);

@@ -3,7 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/text_field.h"
 
 #include <QFontMetrics>

@@ -35,7 +35,7 @@ AppDropdownField::AppDropdownField(
     _display->setFocusPolicy(Qt::StrongFocus);
     auto *row = new QHBoxLayout(_display);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    row->setSpacing(ui::theme().spacing.sm);
     row->addWidget(_icon);
     row->addWidget(_text, 1);
     _text->setTextFormat(Qt::PlainText);

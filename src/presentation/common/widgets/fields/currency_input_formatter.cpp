@@ -1,6 +1,6 @@
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 
-#include "core/utils/app_currency.h"
+#include "core/utils/numbers/app_currency.h"
 
 using namespace Qt::StringLiterals;
 

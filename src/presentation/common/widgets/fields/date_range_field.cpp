@@ -7,9 +7,9 @@
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 
-#include "ui/button.h"
-#include "ui/date_picker.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/pickers/date_picker.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -36,7 +36,7 @@ DateRangeField::DateRangeField(const AppLocalizations &l10n, QWidget *parent)
     auto *to = new QLabel(texts::to(_l10n), this);
     const ui::Theme &theme = ui::theme();
     to->setFont(theme.font(theme.text.bodyMedium));
-    to->setContentsMargins(8, 0, 8, 0);
+    to->setContentsMargins(ui::theme().spacing.sm, 0, ui::theme().spacing.sm, 0);
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

@@ -53,9 +53,11 @@ QWidget *menuRow(const DropdownItem &item, bool selected, QWidget *parent)
     palette.setColor(QPalette::Window, ui::withAlpha(theme.colors.primaryContainer, 0.4));
     row->setPalette(palette);
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(
-        16, item.subtitle.isEmpty() ? 12 : 4, 16, item.subtitle.isEmpty() ? 12 : 4);
-    layout->setSpacing(8);
+    layout->setContentsMargins(ui::theme().spacing.lg,
+        item.subtitle.isEmpty() ? ui::theme().spacing.md : ui::theme().spacing.xs,
+        ui::theme().spacing.lg,
+        item.subtitle.isEmpty() ? ui::theme().spacing.md : ui::theme().spacing.xs);
+    layout->setSpacing(ui::theme().spacing.sm);
     if (item.leading)
         layout->addWidget(item.leading());
     else if (!item.iconName.isEmpty())
@@ -112,7 +114,8 @@ DropdownOverlay::DropdownOverlay(QWidget *field, Setup setup)
         _search->setMinimumHeight(kSearchRowHeight - 16);
         auto *searchRow = new QWidget(_panel);
         auto *searchLayout = new QVBoxLayout(searchRow);
-        searchLayout->setContentsMargins(8, 8, 8, 8);
+        searchLayout->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.sm,
+            ui::theme().spacing.sm, ui::theme().spacing.sm);
         searchLayout->addWidget(_search);
         column->addWidget(searchRow);
         auto *divider = new QFrame(_panel);
@@ -122,7 +125,8 @@ DropdownOverlay::DropdownOverlay(QWidget *field, Setup setup)
     }
     _empty->setObjectName(u"dropdownNoResults"_s);
     _empty->setText(_setup.noResultsText);
-    _empty->setContentsMargins(16, 16, 16, 16);
+    _empty->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.lg,
+        ui::theme().spacing.lg, ui::theme().spacing.lg);
     _empty->setFont(theme.font(theme.text.bodyMedium));
     column->addWidget(_empty);
     _list->setObjectName(u"dropdownList"_s);

@@ -14,7 +14,7 @@ FormSectionHeader::FormSectionHeader(
     const ui::Theme &theme = ui::theme();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(padding);
-    column->setSpacing(2);
+    column->setSpacing(ui::theme().spacing.xxs);
     auto *titleLabel = new QLabel(this);
     titleLabel->setObjectName(u"sectionTitle"_s);
     titleLabel->setTextFormat(Qt::PlainText);

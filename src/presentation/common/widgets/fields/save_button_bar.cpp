@@ -6,7 +6,8 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/theme.h"
 
 #include <QHBoxLayout>
 
@@ -21,8 +22,9 @@ SaveButtonBar::SaveButtonBar(std::function<void()> onPressed, bool isSaving, con
     , _pressable(bool(onPressed))
 {
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 16, 16, 16);
-    row->setSpacing(8);
+    row->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.lg, ui::theme().spacing.lg,
+        ui::theme().spacing.lg);
+    row->setSpacing(ui::theme().spacing.sm);
     _button->setObjectName(u"saveButton"_s);
     _button->setIconName(icon);
     setSaving(isSaving);
@@ -47,7 +49,7 @@ void SaveButtonBar::setSaving(bool saving)
     _loader = new AppLoader(18);
     _loader->setObjectName(u"saveButtonLoader"_s);
     auto *inner = new QHBoxLayout(_button);
-    inner->setContentsMargins(16, 0, 0, 0);
+    inner->setContentsMargins(ui::theme().spacing.lg, 0, 0, 0);
     inner->addWidget(_loader, 0, Qt::AlignLeft | Qt::AlignVCenter);
     inner->addStretch();
     // A blank icon keeps the room the loader sits in.

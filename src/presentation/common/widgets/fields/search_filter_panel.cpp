@@ -3,8 +3,8 @@
 #include "l10n/texts/common_labels.h"
 #include "ui/flow_layout.h"
 
-#include "ui/chip.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
@@ -34,8 +34,8 @@ QWidget *filterSection(QWidget *content, QLayout *contentLayout, QWidget *parent
 {
     auto *section = new QWidget(parent);
     auto *column = new QVBoxLayout(section);
-    column->setContentsMargins(0, 0, 0, 4);
-    column->setSpacing(8);
+    column->setContentsMargins(0, 0, 0, ui::theme().spacing.xs);
+    column->setSpacing(ui::theme().spacing.sm);
     column->addWidget(filterPanelDivider(section));
     if (content != nullptr)
         column->addWidget(content);
@@ -70,17 +70,19 @@ SearchFilterPanel::SearchFilterPanel(const AppLocalizations &l10n, Options optio
     connect(
         &ui::ThemeController::instance(), &ui::ThemeController::themeChanged, panel, paintGlass);
     auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(16, 8, 16, 0);
+    outer->setContentsMargins(
+        ui::theme().spacing.lg, ui::theme().spacing.sm, ui::theme().spacing.lg, 0);
     outer->addWidget(panel);
     auto *column = new QVBoxLayout(panel);
-    column->setContentsMargins(12, 4, 12, 4);
+    column->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.xs,
+        ui::theme().spacing.md, ui::theme().spacing.xs);
     column->setSpacing(0);
 
     auto *row = new QHBoxLayout;
     auto *icon = new QLabel(panel);
     icon->setPixmap(ui::icon(u"search"_s, theme.colors.onSurfaceVariant, 20).pixmap(20, 20));
     row->addWidget(icon);
-    row->addSpacing(8);
+    row->addSpacing(ui::theme().spacing.sm);
     _search->setObjectName(u"searchFilterText"_s);
     _search->setFrame(false);
     _search->setPlaceholderText(_options.hintText);
@@ -138,7 +140,7 @@ QWidget *SearchFilterPanel::groupIcon(const QString &iconName, QWidget *parent)
 {
     auto *icon = new QLabel(parent);
     icon->setPixmap(ui::icon(iconName, ui::theme().colors.onSurfaceVariant, 18).pixmap(18, 18));
-    icon->setContentsMargins(4, 0, 2, 0);
+    icon->setContentsMargins(ui::theme().spacing.xs, 0, ui::theme().spacing.xxs, 0);
     return icon;
 }
 

@@ -5,10 +5,10 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
 
-#include "ui/button.h"
-#include "ui/circular_progress.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -108,7 +108,7 @@ SearchableBottomSheet::SearchableBottomSheet(const AppLocalizations &l10n,
         ui::icon(u"search"_s, theme.colors.onSurfaceVariant, 20), QLineEdit::LeadingPosition);
     _search->setClearButtonEnabled(true);
     contentLayout()->addWidget(_search);
-    contentLayout()->addSpacing(8);
+    contentLayout()->addSpacing(ui::theme().spacing.sm);
 
     if (_options.allowClear && hasSelection) {
         auto *clearRow = new ui::Button(_options.clearLabel, ui::Button::Variant::Text, this);
@@ -210,13 +210,13 @@ void SearchableBottomSheet::showMessage(const QString &icon, const QString &text
     column->addStretch();
     column->addWidget(
         sheetIcon(icon, failure ? theme.colors.error : theme.colors.onSurfaceVariant, 48));
-    column->addSpacing(16);
+    column->addSpacing(ui::theme().spacing.lg);
     QLabel *label = sheetText(
         text, theme.text.bodyLarge, failure ? theme.colors.onSurfaceVariant : theme.colors.outline);
     label->setObjectName(u"sheetMessageText"_s);
     column->addWidget(label);
     if (withCreate) {
-        column->addSpacing(24);
+        column->addSpacing(ui::theme().spacing.xl);
         auto *create = new ui::Button(_options.createLabel);
         create->setObjectName(u"sheetCreateButton"_s);
         create->setIconName(_options.createIcon);
@@ -274,7 +274,8 @@ void SearchableBottomSheet::addItemRow(const QVariant &item)
     palette.setColor(QPalette::Window, theme.colors.primaryContainer);
     view->setPalette(palette);
     auto *layout = new QHBoxLayout(view);
-    layout->setContentsMargins(8, 4, 8, 4);
+    layout->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.xs,
+        ui::theme().spacing.sm, ui::theme().spacing.xs);
     if (selected)
         layout->addWidget(sheetIcon(u"check"_s, theme.colors.primary, 20));
     QWidget *content = _options.itemBuilder ? _options.itemBuilder(item) : new QWidget;

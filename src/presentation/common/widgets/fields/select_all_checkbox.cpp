@@ -1,6 +1,6 @@
 #include "presentation/common/widgets/fields/select_all_checkbox.h"
 
-#include "ui/checkbox.h"
+#include "ui/buttons/checkbox.h"
 
 #include <QHBoxLayout>
 

@@ -1,7 +1,7 @@
 #include "presentation/common/widgets/fields/selector_row_parts.h"
 
 #include "core/theme/radius_scale_theme.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/icons.h"
 #include "ui/theme.h"
@@ -94,7 +94,9 @@ QWidget *taggedText(const QString &iconName, const QString &text, const QColor &
     tag->setParent(parent);
     tag->setObjectName(u"rowTag"_s);
     auto *layout = new QHBoxLayout(tag);
-    layout->setContentsMargins(6, 2, 6, 2);
+    layout->setContentsMargins(ui::theme().spacing.xs + ui::theme().spacing.xxs,
+        ui::theme().spacing.xxs, ui::theme().spacing.xs + ui::theme().spacing.xxs,
+        ui::theme().spacing.xxs);
     layout->setSpacing(3);
     if (!iconName.isEmpty())
         layout->addWidget(rowIcon(iconName, color, int(style.size) + 1, tag));

@@ -2,7 +2,7 @@
 
 #include "presentation/common/widgets/fields/search_filter_panel.h"
 
-#include "ui/chip.h"
+#include "ui/buttons/chip.h"
 #include "ui/flow_layout.h"
 #include "ui/theme.h"
 

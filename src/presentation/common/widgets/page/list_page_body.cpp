@@ -1,7 +1,7 @@
 #include "presentation/common/widgets/page/list_page_body.h"
 
 #include "ui/box_layouts.h"
-#include "ui/floating_action_button.h"
+#include "ui/buttons/floating_action_button.h"
 #include "ui/floating_corner.h"
 #include "ui/theme.h"
 

@@ -1,7 +1,7 @@
 #include "presentation/common/widgets/page/list_page_header.h"
 
 #include "ui/box_layouts.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "presentation/common/widgets/status/app_loader.h"
 
 #include "core/theme/tv_colors.h"
-#include "presentation/common/widgets/torvanel_mark_painter.h"
+#include "presentation/common/widgets/images/torvanel_mark_painter.h"
 
 #include "ui/theme.h"
 
@@ -53,7 +53,7 @@ AppLoader::AppLoader(int size, const QString &message, QWidget *parent)
     setObjectName(u"appLoader"_s);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(16);
+    layout->setSpacing(ui::theme().spacing.lg);
     layout->addWidget(_mark, 0, Qt::AlignHCenter);
     if (message.isEmpty())
         return;

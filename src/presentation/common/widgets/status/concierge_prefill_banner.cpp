@@ -23,13 +23,15 @@ ConciergePrefillBanner::ConciergePrefillBanner(QWidget *parent)
     const AppLocalizations l10n = AppLocalizations::of(parent);
     const QColor foreground = t.colors.onPrimaryContainer;
     auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(16, 12, 16, 0);
+    outer->setContentsMargins(
+        ui::theme().spacing.lg, ui::theme().spacing.md, ui::theme().spacing.lg, 0);
     auto *box = new QWidget;
     box->setObjectName(u"conciergePrefillBox"_s);
     outer->addWidget(box);
     auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(12, 12, 12, 12);
-    row->setSpacing(12);
+    row->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.md, ui::theme().spacing.md,
+        ui::theme().spacing.md);
+    row->setSpacing(ui::theme().spacing.md);
     auto *icon = new QLabel;
     icon->setPixmap(ui::icon(u"auto_awesome"_s, foreground, 20).pixmap(20));
     row->addWidget(icon, 0, Qt::AlignTop);

@@ -1,14 +1,14 @@
 #include "presentation/common/widgets/status/empty_state.h"
 
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/theme.h"
 
 #include <QEvent>
@@ -122,7 +122,7 @@ void EmptyState::rebuild()
         new IconView(_options.icon, _options.iconSize,
             _options.iconColor.isValid() ? _options.iconColor : theme.colors.onSurfaceVariant),
         0, Qt::AlignHCenter);
-    column->addSpacing(16);
+    column->addSpacing(ui::theme().spacing.lg);
 
     auto *title = new QLabel(_options.title);
     title->setObjectName(u"emptyStateTitle"_s);
@@ -133,7 +133,7 @@ void EmptyState::rebuild()
     column->addWidget(title);
 
     if (!_options.message.isEmpty()) {
-        column->addSpacing(8);
+        column->addSpacing(ui::theme().spacing.sm);
         auto *message = new QLabel(_options.message);
         message->setObjectName(u"emptyStateMessage"_s);
         message->setFont(theme.font(theme.text.bodyMedium));
@@ -152,7 +152,7 @@ void EmptyState::rebuild()
     const bool hasSecondary
         = !_options.secondaryActionLabel.isEmpty() && _options.onSecondaryAction;
     if (hasMain || hasSecondary) {
-        column->addSpacing(24);
+        column->addSpacing(ui::theme().spacing.xl);
         column->addWidget(buildActions(hasMain, hasSecondary), 0, Qt::AlignHCenter);
     }
     column->addStretch();
@@ -166,7 +166,7 @@ QWidget *EmptyState::buildActions(bool hasMain, bool hasSecondary)
     QBoxLayout *box = sideBySide ? static_cast<QBoxLayout *>(new QHBoxLayout(actions))
                                  : static_cast<QBoxLayout *>(new QVBoxLayout(actions));
     box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(sideBySide ? 4 : 8);
+    box->setSpacing(sideBySide ? ui::theme().spacing.xs : ui::theme().spacing.sm);
     if (hasMain) {
         auto *main = new ui::Button(_options.actionLabel, ui::Button::Variant::Filled);
         main->setObjectName(u"emptyStateAction"_s);

@@ -1,14 +1,14 @@
 #include "presentation/common/widgets/status/error_state.h"
 
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "core/utils/readable_color.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/theme.h"
 
 #include <QEvent>
@@ -76,7 +76,7 @@ void ErrorState::rebuild()
         = new IconView(u"error_outline"_s, compact ? 32 : _options.iconSize, theme.colors.error);
     icon->setObjectName(u"errorStateIcon"_s);
     column->addWidget(icon, 0, Qt::AlignHCenter);
-    column->addSpacing(compact ? 8 : 16);
+    column->addSpacing(compact ? ui::theme().spacing.sm : ui::theme().spacing.lg);
 
     QString mainText = !_options.title.isEmpty() ? _options.title : _options.message;
     if (mainText.isEmpty())
@@ -91,13 +91,13 @@ void ErrorState::rebuild()
     column->addWidget(main);
 
     if (!compact && !_options.title.isEmpty() && !_options.message.isEmpty()) {
-        column->addSpacing(8);
+        column->addSpacing(ui::theme().spacing.sm);
         auto *message = errorStateLine(_options.message, u"errorStateMessage"_s);
         message->setFont(theme.font(theme.text.bodyMedium));
         keepMutedText(message);
         column->addWidget(message);
     }
-    column->addSpacing(compact ? 8 : 24);
+    column->addSpacing(compact ? ui::theme().spacing.sm : ui::theme().spacing.xl);
     if (_options.onRetry)
         addRetry(column);
     column->addStretch();

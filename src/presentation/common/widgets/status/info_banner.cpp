@@ -2,10 +2,10 @@
 
 #include "core/theme/radius_scale_theme.h"
 #include "presentation/common/widgets/colors/alert_colors.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "prefs/preferences.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/painting.h"
 #include "ui/theme.h"
@@ -94,15 +94,16 @@ void InfoBanner::build()
     const ui::Theme &t = ui::theme();
     const AlertColors colors = bannerColors(_options.type);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(_options.padding.value_or(QMargins(12, 12, 12, 12)));
-    row->setSpacing(12);
+    row->setContentsMargins(_options.padding.value_or(QMargins(ui::theme().spacing.md,
+        ui::theme().spacing.md, ui::theme().spacing.md, ui::theme().spacing.md)));
+    row->setSpacing(ui::theme().spacing.md);
     auto *icon = new QLabel;
     icon->setObjectName(u"infoBannerIcon"_s);
     icon->setPixmap(ui::icon(_iconName, colors.foreground, 18).pixmap(18));
     row->addWidget(icon, 0, Qt::AlignTop);
 
     auto *text = new QVBoxLayout;
-    text->setSpacing(2);
+    text->setSpacing(ui::theme().spacing.xxs);
     if (!_options.title.isEmpty()) {
         auto *title = new QLabel(_options.title);
         title->setObjectName(u"infoBannerTitle"_s);

@@ -1,6 +1,6 @@
 #include "presentation/common/widgets/status/loading_overlay.h"
 
-#include "core/utils/clock_timer.h"
+#include "core/utils/time/clock_timer.h"
 #include "presentation/common/widgets/status/app_loader.h"
 
 #include "ui/surface_frame.h"
@@ -26,7 +26,8 @@ LoadingOverlayView::LoadingOverlayView(const QString &message, QWidget *window)
     card->setColors(t.colors.surface, Qt::transparent);
     card->setRadius(16);
     auto *inner = new QVBoxLayout(card);
-    inner->setContentsMargins(24, 24, 24, 24);
+    inner->setContentsMargins(ui::theme().spacing.xl, ui::theme().spacing.xl,
+        ui::theme().spacing.xl, ui::theme().spacing.xl);
     inner->addWidget(new AppLoader(60, message), 0, Qt::AlignCenter);
     auto *layout = new QVBoxLayout(this);
     layout->addStretch();

@@ -1,8 +1,8 @@
 #include "presentation/common/widgets/status/slide_down_banner.h"
 
-#include "core/utils/clock_timer.h"
+#include "core/utils/time/clock_timer.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/painting.h"
 #include "ui/theme.h"
 
@@ -40,12 +40,13 @@ SlideDownBanner::SlideDownBanner(
     setAttribute(Qt::WA_NoMousePropagation);
     const ui::Theme &t = ui::theme();
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 12, 8, 12);
-    row->setSpacing(12);
+    row->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.md, ui::theme().spacing.sm,
+        ui::theme().spacing.md);
+    row->setSpacing(ui::theme().spacing.md);
     if (_options.leading)
         row->addWidget(_options.leading, 0, Qt::AlignVCenter);
     auto *text = new QVBoxLayout;
-    text->setSpacing(2);
+    text->setSpacing(ui::theme().spacing.xxs);
     QLabel *title = _title;
     title->setObjectName(u"slideDownBannerTitle"_s);
     title->setTextFormat(Qt::PlainText);

@@ -2,7 +2,7 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "core/theme/radius_scale_theme.h"
 
@@ -27,7 +27,8 @@ public:
         setObjectName(u"bulkActionCount"_s);
         setTextFormat(Qt::PlainText);
         setFont(theme.font(theme.text.labelLarge.withWeight(600)));
-        setContentsMargins(12, 6, 12, 6);
+        setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.xs + ui::theme().spacing.xxs,
+            ui::theme().spacing.md, ui::theme().spacing.xs + ui::theme().spacing.xxs);
         keepTextColor(this, [] {
             const ui::Theme &current = ui::theme();
             return current.colors.onPrimaryContainer.isValid() ? current.colors.onPrimaryContainer
@@ -58,7 +59,8 @@ BulkActionBar::BulkActionBar(const QString &label, QList<QWidget *> actions, QWi
 {
     setObjectName(u"bulkActionBar"_s);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 8, 12, 8);
+    row->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.sm, ui::theme().spacing.md,
+        ui::theme().spacing.sm);
     row->addWidget(new BulkCountPill(label));
     row->addStretch(1);
     for (QWidget *action : actions)

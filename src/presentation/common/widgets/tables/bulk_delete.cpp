@@ -3,8 +3,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
 
-#include "ui/button.h"
-#include "ui/linear_progress.h"
+#include "ui/buttons/button.h"
+#include "ui/progress/linear_progress.h"
 #include "ui/theme.h"
 
 #include <QDebug>
@@ -42,7 +42,7 @@ BulkDeleteProgressDialog::BulkDeleteProgressDialog(const QString &title, int tot
     _count->setAlignment(Qt::AlignHCenter);
     _count->setFont(t.font(t.text.bodySmall));
     contentLayout()->addWidget(_bar);
-    contentLayout()->addSpacing(8);
+    contentLayout()->addSpacing(ui::theme().spacing.sm);
     contentLayout()->addWidget(_count);
     _cancel = addAction(texts::cancel(AppLocalizations::of(parent)), ActionRole::Secondary);
     _cancel->setObjectName(u"bulkDeleteCancel"_s);

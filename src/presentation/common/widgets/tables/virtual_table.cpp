@@ -135,7 +135,8 @@ VirtualTable::VirtualTable(VirtualTableOptions options, QWidget *parent)
     , _body(nullptr)
 {
     auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(16, 8, 16, 16);
+    outer->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
+        ui::theme().spacing.lg, ui::theme().spacing.lg);
     outer->addWidget(_frame);
     auto *column = new QVBoxLayout(_frame);
     column->setContentsMargins(1, 1, 1, 1);

@@ -9,10 +9,10 @@
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/network_and_sign_in.h"
 #include "presentation/common/navigation/auth_routing.h"
-#include "presentation/common/widgets/auth_notices.h"
+#include "presentation/common/widgets/sign_in/auth_notices.h"
 
 #include "state/widgets.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/icons.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"

@@ -4,8 +4,8 @@
 #include "core/errors/error_messages.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/app_currency.h"
 #include "core/utils/locale_detector.h"
+#include "core/utils/numbers/app_currency.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/chat_team_settings_templates.h"
@@ -17,16 +17,16 @@
 #include "presentation/common/providers/locale_provider.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
-#include "presentation/common/widgets/auth_notices.h"
+#include "presentation/common/widgets/sign_in/auth_notices.h"
 #include "ui/flow_layout.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/radio_button.h"
 #include "ui/card.h"
-#include "ui/chip.h"
-#include "ui/circular_progress.h"
 #include "ui/dropdown.h"
 #include "ui/icons.h"
-#include "ui/radio_button.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
 #include <QAbstractButton>
@@ -344,7 +344,7 @@ QWidget *InitialPreferencesScreen::buildMeasurementSelector(QWidget *parent)
     auto *group = new QWidget(parent);
     auto *row = new QHBoxLayout(group);
     row->setContentsMargins({});
-    row->setSpacing(12);
+    row->setSpacing(ui::theme().spacing.md);
     auto *metric = new MeasurementOption(u"straighten"_s, u"cm, m², kg"_s, group);
     metric->setText(texts::metric(l10n));
     metric->setObjectName(u"preferencesMetric"_s);

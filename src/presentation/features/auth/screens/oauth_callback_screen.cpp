@@ -11,11 +11,11 @@
 #include "l10n/texts/network_and_sign_in.h"
 #include "l10n/texts/sign_in_screens.h"
 #include "presentation/common/navigation/auth_routing.h"
-#include "presentation/common/widgets/auth_page_layout.h"
+#include "presentation/common/widgets/sign_in/auth_page_layout.h"
 
-#include "ui/button.h"
-#include "ui/circular_progress.h"
+#include "ui/buttons/button.h"
 #include "ui/icons.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "presentation/common/session/auth_provider.h"
-#include "presentation/common/widgets/auth_page_layout.h"
+#include "presentation/common/widgets/sign_in/auth_page_layout.h"
 
 #include "state/container.h"
 #include "state/subscription.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/common/widgets/auth_page_layout.h"
+#include "presentation/common/widgets/sign_in/auth_page_layout.h"
 
 #include "state/container.h"
 

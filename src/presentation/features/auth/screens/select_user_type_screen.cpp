@@ -7,11 +7,11 @@
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/network_and_sign_in.h"
 #include "presentation/common/navigation/auth_routing.h"
-#include "presentation/common/widgets/auth_notices.h"
+#include "presentation/common/widgets/sign_in/auth_notices.h"
 #include "presentation/features/auth/widgets/page_action.h"
 
 #include "state/widgets.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/card.h"
 #include "ui/divider.h"
 #include "ui/icons.h"

@@ -3,7 +3,7 @@
 #include "core/enums/user_type.h"
 #include "core/router/route_query.h"
 #include "presentation/common/session/auth_provider.h"
-#include "presentation/common/widgets/auth_page_layout.h"
+#include "presentation/common/widgets/sign_in/auth_page_layout.h"
 
 #include "state/container.h"
 #include "state/subscription.h"

@@ -1,7 +1,7 @@
 #include "presentation/features/auth/widgets/page_action.h"
 
 #include "core/errors/error_messages.h"
-#include "presentation/common/widgets/auth_notices.h"
+#include "presentation/common/widgets/sign_in/auth_notices.h"
 
 #include <QString>
 #include <QWidget>

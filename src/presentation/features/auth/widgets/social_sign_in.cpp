@@ -6,8 +6,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/network_and_sign_in.h"
-#include "presentation/common/widgets/auth_notices.h"
-#include "presentation/common/widgets/auth_page_layout.h"
+#include "presentation/common/widgets/sign_in/auth_notices.h"
+#include "presentation/common/widgets/sign_in/auth_page_layout.h"
 
 #include <QDebug>
 #include <QPointer>

@@ -13,14 +13,14 @@
 #include "presentation/common/html/note_editor.h"
 #include "presentation/common/html/note_text.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/labels/pill_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
-#include "presentation/common/widgets/pill_label.h"
-#include "presentation/common/widgets/theme_text.h"
 
+#include "ui/buttons/icon_button.h"
 #include "ui/dialog.h"
-#include "ui/icon_button.h"
 #include "ui/icons.h"
-#include "ui/linear_progress.h"
+#include "ui/progress/linear_progress.h"
 #include "ui/theme.h"
 
 #include <QFrame>
@@ -192,7 +192,7 @@ ActivityChecklistCard::ActivityChecklistCard(Toggle toggle, Add add, QWidget *pa
 {
     setObjectName(u"activityChecklist"_s);
     _column->setContentsMargins(0, 0, 0, 0);
-    _column->setSpacing(8);
+    _column->setSpacing(ui::theme().spacing.sm);
     render();
 }
 
@@ -236,8 +236,8 @@ void ActivityChecklistCard::render()
         auto *phaseRow = new QWidget;
         phaseRow->setObjectName(u"checklistPhase"_s);
         auto *heading = new QHBoxLayout(phaseRow);
-        heading->setContentsMargins(0, 4, 0, 0);
-        heading->setSpacing(6);
+        heading->setContentsMargins(0, ui::theme().spacing.xs, 0, 0);
+        heading->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
         heading->addWidget(checklistIcon(look.icon, readableAccent(argb(look.colour)), 18));
         auto *title = new QLabel(look.label);
         title->setObjectName(u"checklistPhaseTitle"_s);
@@ -265,7 +265,7 @@ QWidget *ActivityChecklistCard::header()
     area->setObjectName(u"checklistHeader"_s);
     auto *stack = new QVBoxLayout(area);
     stack->setContentsMargins(0, 0, 0, 0);
-    stack->setSpacing(6);
+    stack->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     auto *top = new QHBoxLayout;
     auto *title = new QLabel(texts::checklist(l10n));
     title->setFont(ui::theme().font(ui::theme().text.titleMedium));
@@ -294,8 +294,9 @@ QWidget *ActivityChecklistCard::itemRow(const ActivityChecklistItem &item)
     row->setObjectName(u"checklistItem_"_s + item.id);
     row->setProperty("completed", item.isCompleted);
     auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(4, 2, 0, 2);
-    line->setSpacing(8);
+    line->setContentsMargins(
+        ui::theme().spacing.xs, ui::theme().spacing.xxs, 0, ui::theme().spacing.xxs);
+    line->setSpacing(ui::theme().spacing.sm);
     const QString mark = item.isCompleted ? u"check_circle"_s
         : item.isRequired                 ? u"radio_button_unchecked"_s
                                           : u"circle_outlined"_s;
@@ -304,7 +305,7 @@ QWidget *ActivityChecklistCard::itemRow(const ActivityChecklistItem &item)
                                        : fixedcolors::kGrey500;
     line->addWidget(checklistIcon(mark, readableAccent(argb(tone)), 22), 0, Qt::AlignTop);
     auto *words = new QVBoxLayout;
-    words->setSpacing(2);
+    words->setSpacing(ui::theme().spacing.xxs);
     auto *titleRow = new QHBoxLayout;
     auto *title = new QLabel(item.title);
     title->setTextFormat(Qt::PlainText);
@@ -330,7 +331,7 @@ QWidget *ActivityChecklistCard::itemRow(const ActivityChecklistItem &item)
     }
     if (item.requiresPhoto || item.requiresNote) {
         auto *badges = new QHBoxLayout;
-        badges->setSpacing(10);
+        badges->setSpacing(ui::theme().spacing.sm + ui::theme().spacing.xxs);
         if (item.requiresPhoto)
             badges->addWidget(requirementBadge(texts::photo(l10n), u"photo_camera"_s,
                 item.photos && !item.photos->isEmpty(), u"checklistPhotoBadge"_s));
@@ -346,7 +347,9 @@ QWidget *ActivityChecklistCard::itemRow(const ActivityChecklistItem &item)
         auto *box = new QFrame;
         box->setFrameShape(QFrame::StyledPanel);
         auto *inside = new QVBoxLayout(box);
-        inside->setContentsMargins(8, 6, 8, 6);
+        inside->setContentsMargins(ui::theme().spacing.sm,
+            ui::theme().spacing.xs + ui::theme().spacing.xxs, ui::theme().spacing.sm,
+            ui::theme().spacing.xs + ui::theme().spacing.xxs);
         inside->addWidget(note);
         words->addWidget(box);
     }
@@ -359,7 +362,7 @@ QWidget *ActivityChecklistCard::addRow()
     const AppLocalizations l10n = pageTexts(this);
     auto *row = new QWidget;
     auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 4, 0, 0);
+    line->setContentsMargins(0, ui::theme().spacing.xs, 0, 0);
     auto *field = new QLineEdit;
     field->setObjectName(u"checklistAddField"_s);
     field->setPlaceholderText(texts::addItemHint(l10n));

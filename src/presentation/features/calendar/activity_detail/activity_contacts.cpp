@@ -1,8 +1,8 @@
 #include "presentation/features/calendar/activity_detail/activity_contacts.h"
 
-#include "core/utils/date_format_context.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "core/utils/phone_formatter.h"
+#include "core/utils/time/date_format_context.h"
 #include "data/labels/calendar_labels.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "data/models/clients/client_phone.h"

@@ -11,12 +11,12 @@
 #include "presentation/common/maps/outside_link.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/calendar/activity_detail/activity_contacts.h"
 
 #include "state/container.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -99,7 +99,7 @@ QWidget *contactCardLine(state::Container &scope, const QString &value, const QS
     line->setObjectName(name);
     auto *row = new QHBoxLayout(line);
     row->setContentsMargins(28, 0, 0, 0);
-    row->setSpacing(6);
+    row->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     QPointer<QWidget> self(line);
     auto *copy = new ContactCopyArea([self, value] {
         QGuiApplication::clipboard()->setText(value);
@@ -109,7 +109,7 @@ QWidget *contactCardLine(state::Container &scope, const QString &value, const QS
     copy->setObjectName(u"contactCopy"_s);
     auto *words = new QHBoxLayout(copy);
     words->setContentsMargins(0, 0, 0, 0);
-    words->setSpacing(6);
+    words->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     auto *shown = new QLabel;
     shown->setTextFormat(Qt::PlainText);
     shown->setObjectName(u"contactValue"_s);
@@ -136,7 +136,7 @@ QWidget *contactBlockWidget(
     holder->setObjectName(u"contactBlock_"_s + QString::number(index));
     auto *column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    column->setSpacing(ui::theme().spacing.xs);
     auto *heading = new QHBoxLayout;
     auto *icon = new QLabel;
     icon->setPixmap(ui::icon(
@@ -189,7 +189,7 @@ QWidget *activityContactsCard(
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(ui::theme().spacing.sm);
     for (qsizetype i = 0; i < blocks.size(); ++i) {
         if (i > 0)
             column->addWidget(divider());
@@ -211,15 +211,15 @@ QWidget *activityConfirmationRequest(
     auto *box = new QWidget;
     box->setObjectName(u"activityConfirmationRequest"_s);
     auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 4, 0, 0);
-    column->setSpacing(6);
+    column->setContentsMargins(0, ui::theme().spacing.xs, 0, 0);
+    column->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     auto *title = new QLabel(texts::askClientToConfirm(l10n));
     QFont semiBold = title->font();
     semiBold.setWeight(QFont::DemiBold);
     title->setFont(semiBold);
     column->addWidget(title);
     auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
+    buttons->setSpacing(ui::theme().spacing.sm);
     QPointer<QWidget> self(box);
     const auto addButton
         = [&](const QString &label, const QString &icon, const QUrl &link, const QString &name) {

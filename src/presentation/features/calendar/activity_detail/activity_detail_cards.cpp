@@ -1,7 +1,7 @@
 #include "presentation/features/calendar/activity_detail/activity_detail_cards.h"
 
 #include "core/theme/fixed_colors.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "data/labels/calendar_labels.h"
 #include "data/models/administration/audit_log.h"
 #include "data/models/calendar/activity_checklist_item.h"
@@ -21,14 +21,14 @@
 #include "presentation/common/calendar/customer_signature_card.h"
 #include "presentation/common/files/project_files_section.h"
 #include "presentation/common/widgets/cards/section_card.h"
-#include "presentation/common/widgets/pill_label.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/pill_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/calendar/activity_detail/activity_countdown.h"
 
-#include "ui/checkbox.h"
-#include "ui/chip.h"
-#include "ui/icon_button.h"
-#include "ui/switch.h"
+#include "ui/buttons/checkbox.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/buttons/switch.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -66,7 +66,7 @@ QWidget *activityCardBody(QVBoxLayout *&layout)
     auto *holder = new QWidget;
     layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    layout->setSpacing(ui::theme().spacing.sm);
     return holder;
 }
 
@@ -276,7 +276,7 @@ QWidget *activityAddressContent(const ActivityCardContext &context)
     heading->setFont(semiBold);
     layout->addWidget(heading);
     auto *chips = new QHBoxLayout;
-    chips->setSpacing(8);
+    chips->setSpacing(ui::theme().spacing.sm);
     const auto addChip = [chips](const QString &label, const QString &icon, const QString &name,
                              const std::function<void()> &action) {
         if (!action)
@@ -431,7 +431,7 @@ QWidget *historyRow(const QString &label, const QString &value, const QString &n
     row->setObjectName(name);
     auto *layout = new QVBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
+    layout->setSpacing(ui::theme().spacing.xxs);
     QLabel *title = textLine(label);
     title->setFont(ui::theme().font(ui::theme().text.titleSmall));
     layout->addWidget(title);

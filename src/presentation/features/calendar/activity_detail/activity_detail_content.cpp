@@ -5,7 +5,7 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_labels.h"

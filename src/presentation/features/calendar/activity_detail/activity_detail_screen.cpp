@@ -28,8 +28,8 @@
 
 #include "router/router.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/popup_menu.h"
 #include "ui/theme.h"
 
@@ -159,7 +159,8 @@ QWidget *ActivityDetailScreen::buildTitleBar(const ScheduledActivity *activity)
     auto *bar = new QWidget;
     bar->setObjectName(u"activityTitleBar"_s);
     auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(16, 8, 8, 8);
+    row->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm, ui::theme().spacing.sm,
+        ui::theme().spacing.sm);
     auto *title = new QLabel(texts::activityDetails(l10n));
     title->setObjectName(u"activityDetailTitle"_s);
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));
@@ -209,7 +210,8 @@ QWidget *ActivityDetailScreen::buildBottomBar(const ScheduledActivity &activity)
     auto *bar = new QWidget;
     bar->setObjectName(u"activityBottomBar"_s);
     auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(16, 8, 16, 12);
+    row->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm, ui::theme().spacing.lg,
+        ui::theme().spacing.md);
     QString label = texts::startActivity(l10n);
     QString icon = u"play_arrow"_s;
     if (action == ActivityBarAction::Reopen) {

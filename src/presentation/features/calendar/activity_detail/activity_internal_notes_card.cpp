@@ -10,13 +10,14 @@
 #include "presentation/common/calendar/run_activity_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/text_area.h"
+#include "ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,7 +62,7 @@ ActivityInternalNotesCard::ActivityInternalNotesCard(
     const AppLocalizations l10n = pageTexts(parent);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    _list->setSpacing(8);
+    _list->setSpacing(ui::theme().spacing.sm);
     layout->addLayout(_list);
     _field = new ui::TextArea(QString(), 2);
     _field->setObjectName(u"internalNoteField"_s);

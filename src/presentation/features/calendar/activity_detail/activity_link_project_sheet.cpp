@@ -11,7 +11,7 @@
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
 
 #include "ui/bottom_sheet.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -36,8 +36,9 @@ QCoro::Task<std::optional<ActivityProjectChoice>> askActivityProject(
     auto chosen = std::make_shared<std::optional<QString>>(activity.projectId);
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 8, 16, 16);
-    column->setSpacing(12);
+    column->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
+        ui::theme().spacing.lg, ui::theme().spacing.lg);
+    column->setSpacing(ui::theme().spacing.md);
     auto *title
         = new QLabel(activity.projectId ? texts::changeProject(l10n) : texts::linkToProject(l10n));
     title->setFont(ui::theme().font(ui::theme().text.titleMedium));

@@ -11,8 +11,8 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/features/calendar/widgets/calendar_activity_reschedule.h"
 
-#include "ui/date_picker.h"
-#include "ui/time_picker.h"
+#include "ui/pickers/date_picker.h"
+#include "ui/pickers/time_picker.h"
 
 #include <QPointer>
 #include <QWidget>

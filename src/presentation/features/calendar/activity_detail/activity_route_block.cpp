@@ -6,10 +6,10 @@
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "presentation/common/maps/location_provider.h"
 #include "presentation/common/maps/universal_map.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/info_banner.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/calendar/activity_detail/activity_route_map_content.h"
 #include "presentation/features/calendar/activity_detail/other_activities_today_card.h"
 #include "presentation/features/calendar/route_info/activity_route_info_provider.h"
@@ -63,7 +63,7 @@ ActivityRouteBlock::ActivityRouteBlock(
 {
     setObjectName(u"activityRouteBlock"_s);
     _column->setContentsMargins(0, 0, 0, 0);
-    _column->setSpacing(8);
+    _column->setSpacing(ui::theme().spacing.sm);
     const auto again = [this](const auto &) { _rebuildSoon.request(); };
     if (const std::optional<ActivityRouteInfoParams> params
         = ActivityRouteInfoParams::of(_activity))

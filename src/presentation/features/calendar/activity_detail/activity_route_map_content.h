@@ -2,7 +2,7 @@
 
 #include "presentation/common/calendar/activity_map_links.h"
 
-#include "ui/map_features.h"
+#include "ui/map/map_features.h"
 
 #include <QColor>
 #include <QList>

@@ -3,7 +3,7 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/services/position_source.h"
 #include "core/services/position_source_provider.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
@@ -16,7 +16,7 @@
 #include "presentation/common/timers/activity_timer_text.h"
 
 #include "state/container.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -52,7 +52,7 @@ ActivityTimeCard::ActivityTimeCard(
     setObjectName(u"activityTimeCard"_s);
     const AppLocalizations l10n = pageTexts(parent);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 8, 0, 0);
+    layout->setContentsMargins(0, ui::theme().spacing.sm, 0, 0);
     auto *status = new QLabel;
     status->setObjectName(u"activityTimeStatus"_s);
     status->setFont(ui::theme().font(ui::theme().text.titleSmall));

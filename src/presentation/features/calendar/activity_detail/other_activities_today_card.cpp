@@ -7,21 +7,21 @@
 #include "core/storage/preferences_source.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/distance_utils.h"
+#include "core/utils/numbers/distance_utils.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "presentation/common/projects/kanban_card/kanban_card_badges.h"
-#include "presentation/common/widgets/pill_label.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/pill_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/calendar/route_info/activity_route_info.h"
 
 #include "prefs/preferences.h"
 #include "router/router.h"
 #include "state/container.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -140,8 +140,10 @@ OtherActivitiesTodayCard::OtherActivitiesTodayCard(
     }
     const AppLocalizations l10n = pageTexts(this);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 10, 8, 12);
-    column->setSpacing(4);
+    column->setContentsMargins(ui::theme().spacing.md,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs, ui::theme().spacing.sm,
+        ui::theme().spacing.md);
+    column->setSpacing(ui::theme().spacing.xs);
     auto *header = new QHBoxLayout;
     auto *icon = new QLabel;
     icon->setPixmap(ui::icon(u"route"_s, sameDayAccent(), 18).pixmap(18, 18));
@@ -162,8 +164,8 @@ OtherActivitiesTodayCard::OtherActivitiesTodayCard(
     auto *list = new QWidget;
     list->setObjectName(u"activitySameDayList"_s);
     auto *rows = new QVBoxLayout(list);
-    rows->setContentsMargins(0, 4, 0, 0);
-    rows->setSpacing(6);
+    rows->setContentsMargins(0, ui::theme().spacing.xs, 0, 0);
+    rows->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     for (qsizetype i = 0; i < activities.size(); ++i)
         rows->addWidget(row(activities.at(i), int(i)));
     if (!capped) {
@@ -220,11 +222,11 @@ QWidget *OtherActivitiesTodayCard::row(const SameDayActivity &entry, int index)
     tile->setToolTip(entry.address);
     const QColor colour = argb(activityTypeColor(entry.type));
     auto *line = new QHBoxLayout(tile);
-    line->setContentsMargins(0, 2, 0, 2);
-    line->setSpacing(8);
+    line->setContentsMargins(0, ui::theme().spacing.xxs, 0, ui::theme().spacing.xxs);
+    line->setSpacing(ui::theme().spacing.sm);
     line->addWidget(new SameDayNumberDisc(index + 1, colour), 0, Qt::AlignTop);
     auto *words = new QVBoxLayout;
-    words->setSpacing(2);
+    words->setSpacing(ui::theme().spacing.xxs);
     auto *first = new QHBoxLayout;
     auto *icon = new QLabel;
     icon->setPixmap(ui::icon(activityTypeIcon(entry.type), colour, 14).pixmap(14, 14));

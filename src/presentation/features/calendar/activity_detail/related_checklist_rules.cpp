@@ -1,7 +1,7 @@
 #include "presentation/features/calendar/activity_detail/related_checklist_rules.h"
 
-#include "core/utils/date_format_context.h"
-#include "core/utils/date_time.h"
+#include "core/utils/time/date_format_context.h"
+#include "core/utils/time/date_time.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 

@@ -17,18 +17,18 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/press_and_hold.h"
 #include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/theme_text.h"
-#include "presentation/common/widgets/user_avatar.h"
 #include "presentation/features/calendar/activity_detail/related_checklist_rules.h"
 
 #include "state/widgets.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/dialog.h"
-#include "ui/icon_button.h"
 #include "ui/icons.h"
-#include "ui/linear_progress.h"
+#include "ui/progress/linear_progress.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
@@ -116,7 +116,7 @@ public:
     {
         setObjectName(u"relatedChecklistBody"_s);
         _column->setContentsMargins(0, 0, 0, 0);
-        _column->setSpacing(16);
+        _column->setSpacing(ui::theme().spacing.lg);
         _watch = state::watch(
             _scope, projectChecklistProvider(_projectId), this, [this](const auto &) { render(); });
         render();
@@ -153,7 +153,7 @@ private:
         auto *rows = new QWidget;
         auto *list = new QVBoxLayout(rows);
         list->setContentsMargins(0, 0, 0, 0);
-        list->setSpacing(4);
+        list->setSpacing(ui::theme().spacing.xs);
         for (const CustomChecklistItem &item : items)
             list->addWidget(itemRow(item, l10n));
         if (window()->width() < kRelatedWideWindow) {
@@ -225,7 +225,7 @@ private:
             QObject::connect(press, &PressAndHold::tapped, row, toggle);
         QObject::connect(press, &PressAndHold::held, row, ignore);
         auto *line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 2, 0, 2);
+        line->setContentsMargins(0, ui::theme().spacing.xxs, 0, ui::theme().spacing.xxs);
         auto *mark = new QLabel;
         const QString icon = item.ignored ? u"remove_circle_outline"_s
             : item.completed              ? u"check_circle"_s

@@ -2,7 +2,7 @@
 
 #include "presentation/common/calendar/calendar_data_provider.h"
 
-#include "ui/map_geometry.h"
+#include "ui/map/map_geometry.h"
 
 #include <QList>
 #include <QSet>

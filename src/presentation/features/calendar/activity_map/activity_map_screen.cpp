@@ -19,19 +19,19 @@
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "l10n/texts/support_reviews_reports.h"
 #include "presentation/common/maps/universal_map.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "state/widgets.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/card.h"
-#include "ui/chip.h"
-#include "ui/icon_button.h"
 #include "ui/icons.h"
-#include "ui/linear_progress.h"
+#include "ui/progress/linear_progress.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -88,7 +88,8 @@ ActivityMapScreen::ActivityMapScreen(state::Container &scope, ActivityMapArgs ar
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     auto *titles = new QVBoxLayout;
-    titles->setContentsMargins(16, 8, 16, 8);
+    titles->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
+        ui::theme().spacing.lg, ui::theme().spacing.sm);
     titles->setSpacing(0);
     auto *title = new QLabel(texts::mapView(l10n));
     title->setObjectName(u"activityMapTitle"_s);
@@ -102,8 +103,9 @@ ActivityMapScreen::ActivityMapScreen(state::Container &scope, ActivityMapArgs ar
     layout->addLayout(titles);
 
     auto *chips = new QHBoxLayout;
-    chips->setContentsMargins(16, 0, 16, 8);
-    chips->setSpacing(8);
+    chips->setContentsMargins(
+        ui::theme().spacing.lg, 0, ui::theme().spacing.lg, ui::theme().spacing.sm);
+    chips->setSpacing(ui::theme().spacing.sm);
     const QList<std::pair<ActivityMapGroup, QString>> groups {
         { ActivityMapGroup::all, texts::all(l10n) },
         { ActivityMapGroup::measuring, texts::mapGroupMeasuring(l10n) },
@@ -129,7 +131,8 @@ ActivityMapScreen::ActivityMapScreen(state::Container &scope, ActivityMapArgs ar
     centre->addWidget(new AppLoader(40), 0, Qt::AlignCenter);
     _stack->addWidget(_loader);
     layout->addLayout(_stack, 1);
-    _cardHolder->setContentsMargins(12, 8, 12, 12);
+    _cardHolder->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.sm,
+        ui::theme().spacing.md, ui::theme().spacing.md);
     layout->addLayout(_cardHolder);
 
     const CalendarDataKey key = calendarDataKey(_args.assignedUserIds, _args.start, _args.end, {});

@@ -35,7 +35,7 @@
 
 #include "router/router.h"
 #include "state/container.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
@@ -58,8 +58,8 @@ QWidget *editCard(const QString &name, QWidget *parent)
     auto *card = new QWidget(parent);
     card->setObjectName(name);
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(0, 8, 0, 8);
-    column->setSpacing(12);
+    column->setContentsMargins(0, ui::theme().spacing.sm, 0, ui::theme().spacing.sm);
+    column->setSpacing(ui::theme().spacing.md);
     return card;
 }
 
@@ -96,7 +96,8 @@ EditActivityScreen::EditActivityScreen(state::Container &scope, QString activity
     auto *title = new QLabel(texts::editActivity(l10n), this);
     title->setObjectName(u"editActivityTitle"_s);
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));
-    title->setContentsMargins(16, 12, 16, 4);
+    title->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.md,
+        ui::theme().spacing.lg, ui::theme().spacing.xs);
     _column->addWidget(title);
     _scroll = new QScrollArea(this);
     _scroll->setWidgetResizable(true);
@@ -152,7 +153,8 @@ void EditActivityScreen::render()
         content = new QWidget;
         content->setObjectName(u"editActivityForm"_s);
         auto *cards = new QVBoxLayout(content);
-        cards->setContentsMargins(16, 8, 16, 16);
+        cards->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
+            ui::theme().spacing.lg, ui::theme().spacing.lg);
         cards->addWidget(generalCard());
         cards->addWidget(addressCard());
         cards->addWidget(participantsCard());

@@ -12,7 +12,7 @@
 #include "presentation/features/calendar/google/google_event_merge.h"
 
 #include "state/widgets.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>

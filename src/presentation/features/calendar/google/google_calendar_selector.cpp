@@ -9,16 +9,16 @@
 #include "presentation/common/calendar/google_calendar_providers.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/widgets/check_row.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
 #include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/common/widgets/rows/check_row.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/calendar/google/google_event_merge.h"
 
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/checkbox.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -79,7 +79,7 @@ GoogleCalendarSelector::GoogleCalendarSelector(state::Container &scope, QWidget 
     auto *body = new QWidget;
     _list = new QVBoxLayout(body);
     _list->setContentsMargins(0, 0, 0, 0);
-    _list->setSpacing(2);
+    _list->setSpacing(ui::theme().spacing.xxs);
     scroll->setWidget(body);
     contentLayout()->addWidget(scroll, 1);
     addAction(texts::cancel(l10n), ActionRole::Secondary, 0)
@@ -160,8 +160,9 @@ QWidget *GoogleCalendarSelector::calendarRow(const GoogleCalendar &calendar)
     box->setChecked(_selection.contains(calendar.id));
     auto *row = new CheckRow(box);
     auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(4, 4, 4, 4);
-    line->setSpacing(10);
+    line->setContentsMargins(ui::theme().spacing.xs, ui::theme().spacing.xs, ui::theme().spacing.xs,
+        ui::theme().spacing.xs);
+    line->setSpacing(ui::theme().spacing.sm + ui::theme().spacing.xxs);
     line->addWidget(box);
     line->addWidget(new CalendarSwatch(parseGoogleColor(calendar.backgroundColor)));
     auto *texts = new QVBoxLayout;

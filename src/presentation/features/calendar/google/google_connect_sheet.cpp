@@ -13,13 +13,13 @@
 #include "presentation/common/files/open_outside.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/features/calendar/google/google_calendar_selector.h"
 #include "presentation/features/calendar/google/google_event_merge.h"
 
 #include "state/container.h"
 #include "ui/bottom_sheet.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -65,7 +65,7 @@ QWidget *titleRow(const AppLocalizations &l10n, bool connected)
     auto *widget = new QWidget;
     auto *row = new QHBoxLayout(widget);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    row->setSpacing(ui::theme().spacing.sm);
     row->addWidget(new IconView(u"event"_s, 22, connected ? green : theme.colors.outline));
     row->addWidget(rowText(texts::calendarGoogleCalendar(l10n),
                        theme.text.titleMedium.withWeight(600), theme.colors.onSurface),
@@ -92,8 +92,10 @@ void showGoogleConnectSheet(
     auto *content = new QWidget;
     content->setObjectName(u"googleConnectSheet"_s);
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(20, 4, 20, 20);
-    column->setSpacing(12);
+    column->setContentsMargins(ui::theme().spacing.lg + ui::theme().spacing.xs,
+        ui::theme().spacing.xs, ui::theme().spacing.lg + ui::theme().spacing.xs,
+        ui::theme().spacing.lg + ui::theme().spacing.xs);
+    column->setSpacing(ui::theme().spacing.md);
     column->addWidget(titleRow(l10n, connected));
     ui::BottomSheet *sheet = AppBottomSheet::build(context->window(), content, 0, false);
     QPointer<QWidget> view = context;

@@ -6,7 +6,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/calendar_quick_view.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/features/calendar/schedule/week_schedule_chip_painter.h"
 
 #include "ui/theme.h"
@@ -31,8 +31,11 @@ public:
         setAccessibleName(event.title);
         setCursor(event.htmlLink ? Qt::PointingHandCursor : Qt::ArrowCursor);
         auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(10, 6, 10, 6);
-        row->setSpacing(8);
+        row->setContentsMargins(ui::theme().spacing.sm + ui::theme().spacing.xxs,
+            ui::theme().spacing.xs + ui::theme().spacing.xxs,
+            ui::theme().spacing.sm + ui::theme().spacing.xxs,
+            ui::theme().spacing.xs + ui::theme().spacing.xxs);
+        row->setSpacing(ui::theme().spacing.sm);
         row->addWidget(new IconView(u"event"_s, 14, ink));
         row->addWidget(rowText(event.title, theme.text.bodyMedium, theme.colors.onSurface), 1);
         if (const auto start = event.startTime())
@@ -60,8 +63,9 @@ GoogleDaySection::GoogleDaySection(const QList<GoogleCalendarEvent> &events,
     const ui::Theme &theme = ui::theme();
     const QColor ink = schedulechip::textColorOf(argb(partnercolors::kGoogleBlue));
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 8, 12, 0);
-    column->setSpacing(4);
+    column->setContentsMargins(
+        ui::theme().spacing.md, ui::theme().spacing.sm, ui::theme().spacing.md, 0);
+    column->setSpacing(ui::theme().spacing.xs);
     column->addWidget(rowText(texts::calendarGoogleCalendar(pageTexts(this)),
         theme.text.labelLarge.withWeight(700), ink));
     for (const GoogleCalendarEvent &event : events) {

@@ -31,7 +31,7 @@
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/features/calendar/activity_detail/activity_cancellation_dialog.h"
 #include "presentation/features/calendar/quick_view/activity_quick_edits.h"
@@ -42,8 +42,8 @@
 
 #include "state/widgets.h"
 #include "ui/bottom_sheet.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/popup_menu.h"
 #include "ui/theme.h"
 
@@ -85,8 +85,9 @@ public:
         setObjectName(u"quickViewNotes"_s);
         setCursor(Qt::PointingHandCursor);
         auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(12, 12, 12, 12);
-        row->setSpacing(8);
+        row->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.md,
+            ui::theme().spacing.md, ui::theme().spacing.md);
+        row->setSpacing(ui::theme().spacing.sm);
         row->addWidget(
             new IconView(u"sticky_note_2"_s, 16, theme.colors.onSurfaceVariant), 0, Qt::AlignTop);
         auto *text = new NoteText(notes, 12);
@@ -134,7 +135,8 @@ ActivityQuickViewSheet::ActivityQuickViewSheet(
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _body = new QWidget;
     _column = new QVBoxLayout(_body);
-    _column->setContentsMargins(16, 0, 16, 16);
+    _column->setContentsMargins(
+        ui::theme().spacing.lg, 0, ui::theme().spacing.lg, ui::theme().spacing.lg);
     _column->setSpacing(0);
     _scroll->setWidget(_body);
     _scroll->viewport()->setAutoFillBackground(false);
@@ -167,19 +169,19 @@ void ActivityQuickViewSheet::rebuild()
     deleteLayoutItems(_column);
     const AppLocalizations l10n = pageTexts(this);
     _column->addWidget(header());
-    _column->addSpacing(12);
+    _column->addSpacing(ui::theme().spacing.md);
     if (_activity.project)
         _column->addWidget(projectTitle());
-    _column->addSpacing(8);
+    _column->addSpacing(ui::theme().spacing.sm);
     for (QWidget *row : quickViewInfoRows(_scope, l10n, _activity))
         _column->addWidget(row);
     _column->addWidget(creatorLine());
-    _column->addSpacing(16);
+    _column->addSpacing(ui::theme().spacing.lg);
     _column->addWidget(actionRow());
-    _column->addSpacing(8);
+    _column->addSpacing(ui::theme().spacing.sm);
     addCancellationRows(_column);
     _column->addWidget(notesBox());
-    _column->addSpacing(8);
+    _column->addSpacing(ui::theme().spacing.sm);
     const QList<User> &participants = _activity.participants;
     QStringList names;
     for (const User &participant : participants)
@@ -190,7 +192,7 @@ void ActivityQuickViewSheet::rebuild()
     connect(people, &QAbstractButton::clicked, this,
         [this] { quickAssignParticipants(this, _scope, _activity); });
     _column->addWidget(people);
-    _column->addSpacing(8);
+    _column->addSpacing(ui::theme().spacing.sm);
     _column->addWidget(bottomRow());
     _column->addStretch(1);
     // As tall as its content, up to most of the window, then it scrolls.
@@ -208,7 +210,7 @@ QWidget *ActivityQuickViewSheet::header()
     auto *widget = new QWidget;
     auto *row = new QHBoxLayout(widget);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    row->setSpacing(ui::theme().spacing.sm);
     const QColor color = calendarcard::colorOf(_activity);
     row->addWidget(rowTag(activityTypeIcon(_activity.type), activityTypeLabel(l10n, _activity.type),
         schedulechip::textColorOf(color), theme.text.labelMedium.withWeight(600), 0.15, 4));
@@ -234,7 +236,7 @@ QWidget *ActivityQuickViewSheet::projectTitle()
     auto *widget = new QWidget;
     auto *column = new QVBoxLayout(widget);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    column->setSpacing(ui::theme().spacing.xxs);
     const Project &project = *_activity.project;
     if (!project.code.value_or(QString()).isEmpty())
         column->addWidget(new ProjectCodeBadge(*project.code, true), 0, Qt::AlignLeft);
@@ -262,7 +264,7 @@ QWidget *ActivityQuickViewSheet::creatorLine()
     auto *widget = new QWidget;
     auto *row = new QHBoxLayout(widget);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
+    row->setSpacing(ui::theme().spacing.xs);
     row->addWidget(new IconView(
         automated ? u"settings_suggest"_s : u"person_outline"_s, 14, theme.colors.outline));
     QLabel *label = rowText(text, theme.text.bodySmall, theme.colors.onSurfaceVariant);
@@ -277,7 +279,7 @@ QWidget *ActivityQuickViewSheet::actionRow()
     auto *widget = new QWidget;
     auto *row = new QHBoxLayout(widget);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    row->setSpacing(ui::theme().spacing.sm);
     const bool cancelled = _activity.status == ScheduledActivityStatus::Cancelled;
     auto *schedule
         = quickButton(quickScheduleLabel(l10n, _activity), u"schedule"_s, u"quickViewSchedule"_s);
@@ -319,7 +321,7 @@ void ActivityQuickViewSheet::addCancellationRows(QVBoxLayout *column)
                 calendarDateText(l10n, at.date(), u"yMMMd"_s) + u" "_s
                     + calendarDateTimeText(l10n, at, u"jm"_s) }));
     }
-    column->addSpacing(8);
+    column->addSpacing(ui::theme().spacing.sm);
 }
 
 QWidget *ActivityQuickViewSheet::notesBox()
@@ -343,7 +345,7 @@ QWidget *ActivityQuickViewSheet::bottomRow()
     auto *widget = new QWidget;
     auto *row = new QHBoxLayout(widget);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    row->setSpacing(ui::theme().spacing.sm);
     auto *project
         = quickButton(texts::projectDetails(l10n), u"folder_open"_s, u"quickViewProject"_s);
     connect(project, &QAbstractButton::clicked, this, &ActivityQuickViewSheet::openProject);

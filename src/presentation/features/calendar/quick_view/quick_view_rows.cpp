@@ -14,11 +14,11 @@
 #include "presentation/common/maps/outside_link.h"
 #include "presentation/common/widgets/clipboard_helper.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/features/calendar/quick_view/activity_quick_edits.h"
 #include "presentation/features/calendar/widgets/activity_hover_popover.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QAbstractButton>
@@ -44,7 +44,7 @@ public:
         setAccessibleName(phone);
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(4);
+        row->setSpacing(ui::theme().spacing.xs);
         row->addWidget(new IconView(u"phone"_s, 13, theme.colors.primary));
         row->addWidget(
             rowText(phone, theme.text.bodySmall.withWeight(600), theme.colors.primary), 1);
@@ -83,8 +83,9 @@ QWidget *areaBlock(const ScheduledActivity &activity)
     const ui::Theme &theme = ui::theme();
     auto *block = new QWidget;
     auto *column = new QVBoxLayout(block);
-    column->setContentsMargins(32, 2, 0, 6);
-    column->setSpacing(2);
+    column->setContentsMargins(ui::theme().spacing.xxl, ui::theme().spacing.xxs, 0,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs);
+    column->setSpacing(ui::theme().spacing.xxs);
     for (const DrawingAreaSummary &area : hoverAreas(activity)) {
         column->addWidget(rowText(area.name + u": "_s + hoverSquareFeet(area.totalAreaSqft),
             theme.text.bodySmall, theme.colors.onSurfaceVariant));
@@ -94,7 +95,7 @@ QWidget *areaBlock(const ScheduledActivity &activity)
             QFont italic = material->font();
             italic.setItalic(true);
             material->setFont(italic);
-            material->setContentsMargins(8, 0, 0, 0);
+            material->setContentsMargins(ui::theme().spacing.sm, 0, 0, 0);
             column->addWidget(material);
         }
     }
@@ -108,8 +109,8 @@ QWidget *quickViewRow(const AppLocalizations &l10n, const QuickViewRow &row)
     const ui::Theme &theme = ui::theme();
     auto *widget = new QWidget;
     auto *line = new QHBoxLayout(widget);
-    line->setContentsMargins(0, 0, 0, 6);
-    line->setSpacing(8);
+    line->setContentsMargins(0, 0, 0, ui::theme().spacing.xs + ui::theme().spacing.xxs);
+    line->setSpacing(ui::theme().spacing.sm);
     const Qt::Alignment align = row.maxLines < 2 ? Qt::AlignVCenter : Qt::AlignTop;
     line->addWidget(new IconView(row.icon, 16, theme.colors.onSurfaceVariant), 0, align);
     auto *column = new QVBoxLayout;

@@ -1,10 +1,10 @@
 #include "presentation/features/calendar/quick_view/schedule_field_button.h"
 
 #include "presentation/common/widgets/fields/selector_row_parts.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -30,11 +30,12 @@ ScheduleFieldButton::ScheduleFieldButton(const QString &icon, const QString &lab
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(label);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 8, 6, 8);
-    row->setSpacing(10);
+    row->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.sm,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs, ui::theme().spacing.sm);
+    row->setSpacing(ui::theme().spacing.sm + ui::theme().spacing.xxs);
     row->addWidget(new IconView(icon, 20, theme.colors.onSurfaceVariant));
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(ui::theme().spacing.xxs);
     texts->addWidget(rowText(label, theme.text.labelSmall, theme.colors.onSurfaceVariant));
     // Not elided by width: the value changes after the field is laid out.
     _value = new QLabel;

@@ -11,15 +11,15 @@
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/calendar/quick_view/schedule_field_button.h"
 
 #include "ui/bottom_sheet.h"
-#include "ui/button.h"
-#include "ui/date_picker.h"
+#include "ui/buttons/button.h"
+#include "ui/pickers/date_picker.h"
+#include "ui/pickers/time_picker.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
-#include "ui/time_picker.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,13 +73,15 @@ ScheduleInfoSheet::ScheduleInfoSheet(QDate date, std::optional<int> durationMinu
     const AppLocalizations l10n = pageTexts(this);
     const ui::Theme &theme = ui::theme();
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 4, 20, 16);
-    column->setSpacing(12);
+    column->setContentsMargins(ui::theme().spacing.lg + ui::theme().spacing.xs,
+        ui::theme().spacing.xs, ui::theme().spacing.lg + ui::theme().spacing.xs,
+        ui::theme().spacing.lg);
+    column->setSpacing(ui::theme().spacing.md);
     column->addWidget(rowText(
         texts::schedule(l10n), theme.text.titleMedium.withWeight(600), theme.colors.onSurface));
 
     auto *fields = new QHBoxLayout;
-    fields->setSpacing(12);
+    fields->setSpacing(ui::theme().spacing.md);
     _dateField = new ScheduleFieldButton(u"event"_s, texts::date(l10n));
     _dateField->setObjectName(u"scheduleInfoDate"_s);
     _timeField = new ScheduleFieldButton(u"schedule"_s, texts::time(l10n));
@@ -95,7 +97,7 @@ ScheduleInfoSheet::ScheduleInfoSheet(QDate date, std::optional<int> durationMinu
         rowText(texts::duration(l10n), theme.text.labelLarge, theme.colors.onSurfaceVariant));
     const int minutes = durationMinutes.value_or(scheduleinfo::kDefaultDuration);
     auto *duration = new QHBoxLayout;
-    duration->setSpacing(8);
+    duration->setSpacing(ui::theme().spacing.sm);
     _hours = durationField(texts::hoursShort(l10n), minutes / 60);
     _hours->setObjectName(u"scheduleInfoHours"_s);
     _minutes = durationField(texts::minutesAbbr(l10n), minutes % 60);
@@ -113,7 +115,7 @@ ScheduleInfoSheet::ScheduleInfoSheet(QDate date, std::optional<int> durationMinu
     connect(_minutes, &ui::TextField::textChanged, this, &ScheduleInfoSheet::refresh);
 
     auto *actions = new QHBoxLayout;
-    actions->setSpacing(12);
+    actions->setSpacing(ui::theme().spacing.md);
     auto *cancel = new ui::Button(texts::cancel(l10n), ui::Button::Variant::Outlined);
     cancel->setObjectName(u"scheduleInfoCancel"_s);
     auto *save = new ui::Button(texts::save(l10n));
@@ -122,7 +124,7 @@ ScheduleInfoSheet::ScheduleInfoSheet(QDate date, std::optional<int> durationMinu
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         actions->addWidget(button, 1);
     }
-    column->addSpacing(4);
+    column->addSpacing(ui::theme().spacing.xs);
     column->addLayout(actions);
     connect(cancel, &QAbstractButton::clicked, this, &ScheduleInfoSheet::cancelled);
     connect(save, &QAbstractButton::clicked, this, &ScheduleInfoSheet::saved);

@@ -3,7 +3,7 @@
 #include "core/errors/error_messages.h"
 #include "core/services/route_optimizer_service.h"
 #include "core/utils/debug_log.h"
-#include "core/utils/distance_utils.h"
+#include "core/utils/numbers/distance_utils.h"
 #include "data/labels/calendar_labels.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "data/models/geocoding/geocoding_results.h"

@@ -3,10 +3,10 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -29,8 +29,10 @@ HiddenPeopleNotice::HiddenPeopleNotice(
         ids.append(id);
     }
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 6, 8, 6);
-    row->setSpacing(10);
+    row->setContentsMargins(ui::theme().spacing.lg,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs, ui::theme().spacing.sm,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs);
+    row->setSpacing(ui::theme().spacing.sm + ui::theme().spacing.xxs);
     row->addWidget(new IconView(u"visibility_off"_s, 18, theme.colors.onSurfaceVariant));
     auto *text = new QLabel(texts::hiddenPeopleHaveThisWork(l10n, names.join(u", "_s)));
     text->setObjectName(u"hiddenPeopleText"_s);

@@ -2,7 +2,7 @@
 
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "data/models/team/team_member.h"
 #include "data/models/team/work_schedule.h"
 #include "data/repositories/team/team_repository.h"
@@ -17,7 +17,7 @@
 #include "presentation/common/widgets/fields/selector_row_parts.h"
 
 #include "ui/bottom_sheet.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -47,7 +47,7 @@ QCoro::Task<> showMemberWorkHoursSheet(
         : WorkSchedule::defaultSchedule();
     auto edited = std::make_shared<WorkSchedule>(initial);
     auto *header = new QHBoxLayout;
-    header->setContentsMargins(16, 0, 16, 0);
+    header->setContentsMargins(ui::theme().spacing.lg, 0, ui::theme().spacing.lg, 0);
     const QString name = member.user ? member.user->name : QString();
     header->addWidget(
         rowText(texts::workHours(l10n) + (name.isEmpty() ? QString() : u" · "_s + name),

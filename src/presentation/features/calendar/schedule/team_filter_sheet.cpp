@@ -16,9 +16,9 @@
 #include "state/widgets.h"
 #include "ui/avatar.h"
 #include "ui/bottom_sheet.h"
-#include "ui/button.h"
-#include "ui/checkbox.h"
-#include "ui/chip.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
+#include "ui/buttons/chip.h"
 #include "ui/dialog.h"
 #include "ui/divider.h"
 #include "ui/flow_layout.h"
@@ -124,7 +124,8 @@ private:
         }
         _body = new QWidget;
         auto *column = new QVBoxLayout(_body);
-        column->setContentsMargins(16, 0, 16, 8);
+        column->setContentsMargins(
+            ui::theme().spacing.lg, 0, ui::theme().spacing.lg, ui::theme().spacing.sm);
         const QList<qint64> visible = visibleIds();
         auto *header = new QHBoxLayout;
         header->addWidget(rowText(texts::teamMembers(l10n), theme.text.titleMedium.withWeight(600),
@@ -146,7 +147,7 @@ private:
         column->addWidget(new ui::Divider);
         auto *list = new QWidget;
         auto *rows = new QVBoxLayout(list);
-        rows->setContentsMargins(0, 8, 0, 8);
+        rows->setContentsMargins(0, ui::theme().spacing.sm, 0, ui::theme().spacing.sm);
         addGroups(rows);
         addPresets(rows, l10n, !visible.isEmpty());
         rows->addWidget(new ui::Divider);
@@ -236,7 +237,7 @@ private:
         auto *row = new QWidget;
         row->setObjectName(u"teamFilterMember:"_s + QString::number(member.userId));
         auto *line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 2, 0, 2);
+        line->setContentsMargins(0, ui::theme().spacing.xxs, 0, ui::theme().spacing.xxs);
         auto *check = new ui::Checkbox;
         check->setObjectName(u"teamFilterCheck:"_s + QString::number(member.userId));
         check->setChecked(visible);

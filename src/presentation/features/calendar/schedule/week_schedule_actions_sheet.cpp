@@ -33,9 +33,9 @@
 
 #include "router/router.h"
 #include "ui/bottom_sheet.h"
-#include "ui/chip.h"
-#include "ui/date_picker.h"
+#include "ui/buttons/chip.h"
 #include "ui/flow_layout.h"
+#include "ui/pickers/date_picker.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -82,8 +82,9 @@ public:
         setObjectName(u"weekScheduleActionsSheet"_s);
         auto *body = new QWidget;
         _column = new QVBoxLayout(body);
-        _column->setContentsMargins(16, 0, 16, 12);
-        _column->setSpacing(6);
+        _column->setContentsMargins(
+            ui::theme().spacing.lg, 0, ui::theme().spacing.lg, ui::theme().spacing.md);
+        _column->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
         addPills();
         addProject();
         addRows();
@@ -108,7 +109,7 @@ private:
         const QColor type = schedulechip::colorOf(_activity);
         const QColor live = schedulechip::stateColor(state);
         auto *pills = new QHBoxLayout;
-        pills->setSpacing(8);
+        pills->setSpacing(ui::theme().spacing.sm);
         // Tinted, as the chips are: a full type colour would not carry text in every theme.
         pills->addWidget(
             rowTag(activityTypeIcon(_activity.type), activityTypeLabel(l10n(), _activity.type),
@@ -139,8 +140,8 @@ private:
     {
         const ui::Theme &theme = ui::theme();
         auto *line = new QHBoxLayout;
-        line->setContentsMargins(indent, 2, 0, 2);
-        line->setSpacing(10);
+        line->setContentsMargins(indent, ui::theme().spacing.xxs, 0, ui::theme().spacing.xxs);
+        line->setSpacing(ui::theme().spacing.sm + ui::theme().spacing.xxs);
         if (!icon.isEmpty())
             line->addWidget(rowIcon(icon, theme.colors.onSurfaceVariant, 18), 0, Qt::AlignTop);
         auto *column = new QVBoxLayout;
@@ -218,7 +219,7 @@ private:
     {
         const ui::Theme &theme = ui::theme();
         const AppLocalizations words = l10n();
-        _column->addSpacing(6);
+        _column->addSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
         _column->addWidget(rowText(texts::quickActions(words),
             theme.text.titleSmall.withWeight(600), theme.colors.onSurface));
         auto *chips = new QWidget;

@@ -5,7 +5,7 @@
 #include "l10n/texts/project_client_sections.h"
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
 #include "presentation/common/calendar/calendar_date_text.h"
-#include "presentation/common/widgets/network_image_cache.h"
+#include "presentation/common/widgets/images/network_image_cache.h"
 #include "presentation/features/calendar/schedule/week_schedule_chip_painter.h"
 #include "presentation/features/calendar/schedule/week_schedule_geometry.h"
 

@@ -34,8 +34,8 @@
 
 #include "prefs/preferences.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -128,7 +128,8 @@ void WeekScheduleScreen::buildTitleBar(QVBoxLayout *layout)
 {
     const AppLocalizations l10n = pageTexts(this);
     auto *bar = new QHBoxLayout;
-    bar->setContentsMargins(16, 8, 8, 4);
+    bar->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm, ui::theme().spacing.sm,
+        ui::theme().spacing.xs);
     auto *title = new QLabel(texts::weekSchedule(l10n));
     title->setObjectName(u"weekScheduleTitle"_s);
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));

@@ -5,8 +5,8 @@
 #include "l10n/texts/calendar_settings.h"
 #include "l10n/texts/common_labels.h"
 
-#include "ui/button.h"
-#include "ui/segmented_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/segmented_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -44,8 +44,9 @@ WeekScheduleToolbar::WeekScheduleToolbar(QWidget *parent)
     _team->setObjectName(u"weekScheduleTeamFilter"_s);
     connect(_team, &QAbstractButton::clicked, this, &WeekScheduleToolbar::teamFilterRequested);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 4, 8, 4);
-    row->setSpacing(12);
+    row->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.xs, ui::theme().spacing.sm,
+        ui::theme().spacing.xs);
+    row->setSpacing(ui::theme().spacing.md);
     row->addWidget(_view);
     row->addWidget(_period, 1);
     row->addWidget(_team);

@@ -35,11 +35,11 @@
 #include "prefs/preferences.h"
 #include "router/router.h"
 #include "state/widgets.h"
-#include "ui/chip.h"
-#include "ui/date_picker.h"
-#include "ui/floating_action_button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/floating_action_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/inline_message.h"
+#include "ui/pickers/date_picker.h"
 #include "ui/popup_menu.h"
 #include "ui/theme.h"
 
@@ -144,7 +144,8 @@ void CalendarScreen::buildHeader(QVBoxLayout *layout)
     const AppLocalizations l10n = AppLocalizations::of(this);
     const ui::Theme &theme = ui::theme();
     auto *header = new QHBoxLayout;
-    header->setContentsMargins(16, 8, 8, 8);
+    header->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
+        ui::theme().spacing.sm, ui::theme().spacing.sm);
     auto *title = new QLabel(texts::calendar(l10n));
     title->setObjectName(u"calendarTitle"_s);
     title->setFont(theme.font(theme.text.titleLarge));

@@ -9,18 +9,18 @@
 #include "l10n/texts/support_reviews_reports.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/calendar/widgets/period_summary_card.h"
 #include "presentation/features/calendar/widgets/workload_capacity.h"
 
 #include "state/widgets.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/card.h"
-#include "ui/icon_button.h"
-#include "ui/linear_progress.h"
+#include "ui/progress/linear_progress.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 
@@ -65,10 +65,10 @@ QWidget *typeRow(const AppLocalizations &l10n, const QString &key, int count,
     auto *row = new QWidget;
     row->setObjectName(u"workloadTypeRow:"_s + key);
     auto *column = new QVBoxLayout(row);
-    column->setContentsMargins(0, 2, 0, 2);
-    column->setSpacing(4);
+    column->setContentsMargins(0, ui::theme().spacing.xxs, 0, ui::theme().spacing.xxs);
+    column->setSpacing(ui::theme().spacing.xs);
     auto *line = new QHBoxLayout;
-    line->setSpacing(8);
+    line->setSpacing(ui::theme().spacing.sm);
     line->addWidget(new IconView(u"circle"_s, 10, chrome.color));
     QString text = chrome.label + u" ("_s + QString::number(count) + u")"_s;
     if (install && workload.installJobsWithoutLayout > 0)
@@ -137,7 +137,8 @@ void DailyWorkloadScreen::buildTitleBar(QVBoxLayout *layout)
 {
     const AppLocalizations l10n = pageTexts(this);
     auto *bar = new QHBoxLayout;
-    bar->setContentsMargins(16, 8, 8, 8);
+    bar->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm, ui::theme().spacing.sm,
+        ui::theme().spacing.sm);
     auto *title = new QLabel(texts::dailyWorkload(l10n));
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));
     bar->addWidget(title, 1);
@@ -201,8 +202,9 @@ void DailyWorkloadScreen::render(const state::AsyncValue<CalendarDays> &days)
         = settings.hasValue() ? settings.value().dailyInstallCapacity : std::nullopt;
     auto *list = new QWidget;
     auto *cards = new QVBoxLayout(list);
-    cards->setContentsMargins(16, 8, 16, 16);
-    cards->setSpacing(8);
+    cards->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
+        ui::theme().spacing.lg, ui::theme().spacing.lg);
+    cards->setSpacing(ui::theme().spacing.sm);
     cards->addWidget(new PeriodSummaryCard(busy, capacity));
     for (const DayWorkload &day : busy)
         cards->addWidget(dayCard(day.date, day.workload, capacity));
@@ -222,7 +224,7 @@ QWidget *DailyWorkloadScreen::dayCard(
     auto *card = new ui::Card;
     card->setObjectName(u"workloadDay:"_s + date.toString(Qt::ISODate));
     QVBoxLayout *column = card->contentLayout();
-    column->setSpacing(6);
+    column->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     auto *header = new QHBoxLayout;
     header->addWidget(wholeText(calendarDateText(l10n, date, u"MMMEd"_s),
                           theme.text.titleSmall.withWeight(700), theme.colors.onSurface),

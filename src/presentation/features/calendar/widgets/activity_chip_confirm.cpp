@@ -10,9 +10,9 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/dialog.h"
-#include "ui/icon_button.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -17,14 +17,14 @@
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/html/note_text.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/calendar/widgets/current_state_chip.h"
 
 #include "state/widgets.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/divider.h"
-#include "ui/icon_button.h"
-#include "ui/linear_progress.h"
+#include "ui/progress/linear_progress.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -116,8 +116,9 @@ ActivityHoverPopover::ActivityHoverPopover(
     setAutoFillBackground(true);
     setMinimumWidth(kHoverMinWidth);
     setMaximumWidth(kHoverMaxWidth);
-    _column->setContentsMargins(12, 12, 12, 12);
-    _column->setSpacing(4);
+    _column->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.md,
+        ui::theme().spacing.md, ui::theme().spacing.md);
+    _column->setSpacing(ui::theme().spacing.xs);
     buildSummary(activity);
     _internalNotes = state::watch(_scope, activityInternalNotesProvider(_activityId), this,
         [this](const auto &) { showInternalNotes(); });
@@ -127,7 +128,7 @@ void ActivityHoverPopover::addRow(const QString &icon, const QString &text, cons
 {
     const ui::Theme &theme = ui::theme();
     auto *row = new QHBoxLayout;
-    row->setSpacing(6);
+    row->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     row->addWidget(
         new IconView(icon, 14, color.isValid() ? color : theme.colors.primary), 0, Qt::AlignTop);
     QLabel *label = wrappedLine(
@@ -141,7 +142,7 @@ void ActivityHoverPopover::buildSummary(const ScheduledActivity &activity)
     const AppLocalizations l10n = pageTexts(this);
     const ui::Theme &theme = ui::theme();
     auto *header = new QHBoxLayout;
-    header->setSpacing(6);
+    header->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     const QColor color = argb(activityTypeColor(activity.type));
     header->addWidget(new IconView(u"circle"_s, 10, color));
     header->addWidget(rowText(activityTypeLabel(l10n, activity.type),
@@ -156,7 +157,7 @@ void ActivityHoverPopover::buildSummary(const ScheduledActivity &activity)
         theme.text.titleSmall.withWeight(600), theme.colors.onSurface)));
     const auto clock = _scope.read(appClockProvider);
     const ActivityCurrentState state = activity.currentState(*clock);
-    _column->addSpacing(6);
+    _column->addSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     _column->addWidget(
         new CurrentStateChip(state, activityCurrentStateLabel(l10n, state)), 0, Qt::AlignLeft);
     if (project && project->client && !project->client->name.isEmpty())
@@ -185,11 +186,11 @@ void ActivityHoverPopover::buildSummary(const ScheduledActivity &activity)
     }
     const QList<DrawingAreaSummary> areas = hoverAreas(activity);
     if (areas.size() >= 2) {
-        _column->addSpacing(6);
+        _column->addSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
         _column->addWidget(new ui::Divider);
         for (const DrawingAreaSummary &area : areas) {
             auto *line = new QHBoxLayout;
-            line->setSpacing(4);
+            line->setSpacing(ui::theme().spacing.xs);
             line->addWidget(new IconView(u"crop_square"_s, 12, theme.colors.onSurfaceVariant));
             line->addWidget(rowText(area.name.isEmpty() ? u"—"_s : area.name, theme.text.labelSmall,
                                 theme.colors.onSurface),
@@ -200,7 +201,7 @@ void ActivityHoverPopover::buildSummary(const ScheduledActivity &activity)
             if (!area.materialName.value_or(QString()).isEmpty()) {
                 QLabel *material = rowText(
                     *area.materialName, theme.text.labelSmall, theme.colors.onSurfaceVariant);
-                material->setContentsMargins(16, 0, 0, 0);
+                material->setContentsMargins(ui::theme().spacing.lg, 0, 0, 0);
                 QFont italic = material->font();
                 italic.setItalic(true);
                 material->setFont(italic);
@@ -209,7 +210,7 @@ void ActivityHoverPopover::buildSummary(const ScheduledActivity &activity)
         }
     }
     if (!activity.notes.value_or(QString()).isEmpty()) {
-        _column->addSpacing(8);
+        _column->addSpacing(ui::theme().spacing.sm);
         auto *notes = new NoteText(*activity.notes, 4);
         QFont italic = theme.font(theme.text.bodySmall);
         italic.setItalic(true);
@@ -231,8 +232,9 @@ void ActivityHoverPopover::showInternalNotes()
     auto *frame = new QFrame;
     frame->setObjectName(u"hoverInternalNotes"_s);
     auto *column = new QVBoxLayout(frame);
-    column->setContentsMargins(8, 7, 8, 8);
-    column->setSpacing(6);
+    column->setContentsMargins(
+        ui::theme().spacing.sm, 7, ui::theme().spacing.sm, ui::theme().spacing.sm);
+    column->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     auto *header = new QHBoxLayout;
     header->setSpacing(5);
     header->addWidget(new IconView(u"lock_outline"_s, 14, theme.colors.primary));
@@ -248,7 +250,7 @@ void ActivityHoverPopover::showInternalNotes()
         auto *list = new QWidget;
         auto *entries = new QVBoxLayout(list);
         entries->setContentsMargins(0, 0, 0, 0);
-        entries->setSpacing(6);
+        entries->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
         for (const ActivityInternalNote &note : notes.value()) {
             if (entries->count() > 0)
                 entries->addWidget(new ui::Divider);
@@ -278,7 +280,7 @@ void ActivityHoverPopover::showInternalNotes()
         progress->setFixedHeight(2);
         column->addWidget(progress);
     }
-    _column->addSpacing(8);
+    _column->addSpacing(ui::theme().spacing.sm);
     _column->addWidget(frame);
     _notes = frame;
     adjustSize();

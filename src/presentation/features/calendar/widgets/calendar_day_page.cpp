@@ -62,8 +62,9 @@ CalendarDayPage::CalendarDayPage(state::Container &scope, QDate day, CalendarFil
     auto *column = new QVBoxLayout(_content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    _banners->setContentsMargins(12, 8, 12, 0);
-    _banners->setSpacing(8);
+    _banners->setContentsMargins(
+        ui::theme().spacing.md, ui::theme().spacing.sm, ui::theme().spacing.md, 0);
+    _banners->setSpacing(ui::theme().spacing.sm);
     column->addWidget(_workload);
     connect(_workload, &DailyWorkloadStrip::opened, this, &CalendarDayPage::workloadOpened);
     _googleRow->setContentsMargins(0, 0, 0, 0);

@@ -7,7 +7,7 @@
 #include "presentation/features/calendar/google/google_event_card_painter.h"
 #include "presentation/features/calendar/widgets/calendar_card_painter.h"
 
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/theme.h"
 

@@ -8,17 +8,17 @@
 #include "presentation/common/team/participant_groups.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/cards/subsection_header.h"
-#include "presentation/common/widgets/check_row.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/rows/check_row.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
-#include "presentation/common/widgets/user_avatar.h"
 
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/checkbox.h"
-#include "ui/chip.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
+#include "ui/buttons/chip.h"
 #include "ui/divider.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
@@ -177,7 +177,7 @@ QWidget *CalendarPeopleFilterSheet::listOf(const QList<TeamMember> &members)
             theme.colors.onSurfaceVariant);
         none->setObjectName(u"calendarPeopleNone"_s);
         none->setAlignment(Qt::AlignCenter);
-        column->addSpacing(24);
+        column->addSpacing(ui::theme().spacing.xl);
         column->addWidget(none);
     }
     column->addStretch(1);
@@ -189,7 +189,8 @@ QWidget *CalendarPeopleFilterSheet::roleRow(const QList<TeamRole> &roles)
     auto *row = new QWidget;
     row->setFixedHeight(48);
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(12, 4, 12, 4);
+    layout->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.xs,
+        ui::theme().spacing.md, ui::theme().spacing.xs);
     const auto choice = [this, layout](const QString &label, std::optional<TeamRole> role) {
         auto *chip = new ui::Chip(label, ui::Chip::Kind::Choice);
         chip->setObjectName(
@@ -218,8 +219,9 @@ QWidget *CalendarPeopleFilterSheet::memberRow(const TeamMember &member)
     auto *row = new CheckRow(box);
     row->setObjectName(u"calendarPeopleRow:"_s + id);
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(12, 4, 16, 4);
-    layout->setSpacing(12);
+    layout->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.xs,
+        ui::theme().spacing.lg, ui::theme().spacing.xs);
+    layout->setSpacing(ui::theme().spacing.md);
     layout->addWidget(box);
     layout->addWidget(new UserAvatar({ .avatarUrl = member.user->avatar.value_or(QString()),
         .name = member.user->name,

@@ -3,9 +3,9 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
 
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
-#include "ui/icon_button.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -75,13 +75,13 @@ CalendarPeriodNavBar::CalendarPeriodNavBar(QWidget *viewModeButton, QWidget *par
         next->setToolTip(texts::next(l10n));
     });
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 4, 0, 4);
+    row->setContentsMargins(0, ui::theme().spacing.xs, 0, ui::theme().spacing.xs);
     row->setSpacing(0);
     row->addWidget(_balance);
     row->addWidget(previous);
     auto *titleLines = new QVBoxLayout(_titleColumn);
     titleLines->setContentsMargins(0, 0, 0, 0);
-    titleLines->setSpacing(2);
+    titleLines->setSpacing(ui::theme().spacing.xxs);
     titleLines->addWidget(_title);
     row->addWidget(_titleColumn, 1);
     _day = dayCentre();
@@ -103,7 +103,7 @@ QWidget *CalendarPeriodNavBar::dayCentre()
     centre->setObjectName(u"calendarDayTitle"_s);
     auto *row = new QHBoxLayout(centre);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    row->setSpacing(ui::theme().spacing.sm);
     row->addStretch(1);
     auto *icon = new IconView(u"calendar_today"_s, 20, theme.colors.onPrimary);
     row->addWidget(icon);
@@ -127,7 +127,8 @@ QWidget *CalendarPeriodNavBar::dayCentre()
     _dayCount->setObjectName(u"calendarDayCount"_s);
     _dayCount->setTextFormat(Qt::PlainText);
     _dayCount->setFont(theme.font(theme.text.labelSmall));
-    _dayCount->setContentsMargins(8, 2, 8, 2);
+    _dayCount->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.xxs,
+        ui::theme().spacing.sm, ui::theme().spacing.xxs);
     keepTextColor(_dayCount, [] { return ui::theme().colors.onPrimary; });
     row->addWidget(_dayCount, 0, Qt::AlignVCenter);
     row->addStretch(1);

@@ -4,9 +4,9 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_actions.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/calendar/widgets/calendar_search_tile.h"
 
 #include "state/widgets.h"

@@ -8,8 +8,8 @@
 #include "data/models/projects/project_extensions.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/projects/project_code_badge.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/theme.h"
 
@@ -103,14 +103,16 @@ CalendarSearchTile::CalendarSearchTile(const AppLocalizations &l10n,
     const ui::Theme &theme = ui::theme();
     const CalendarSearchTileTexts texts = calendarSearchTileTexts(l10n, activity);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 10, 12, 10);
-    row->setSpacing(12);
+    row->setContentsMargins(ui::theme().spacing.lg,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs, ui::theme().spacing.md,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs);
+    row->setSpacing(ui::theme().spacing.md);
     row->addWidget(new IconView(u"circle"_s, kTypeDotSize, argb(activityTypeColor(activity.type))),
         0, Qt::AlignTop);
     auto *column = new QVBoxLayout;
-    column->setSpacing(2);
+    column->setSpacing(ui::theme().spacing.xxs);
     auto *headingRow = new QHBoxLayout;
-    headingRow->setSpacing(6);
+    headingRow->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     if (!texts.code.isEmpty())
         headingRow->addWidget(new ProjectCodeBadge(texts.code));
     QFont bold = theme.font(theme.text.bodyLarge);

@@ -2,7 +2,7 @@
 
 #include "presentation/features/calendar/screens/calendar_periods.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 
 #include <QList>
 

@@ -5,8 +5,8 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/activity_workload_catalog_quote.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/calendar/widgets/workload_capacity.h"
 
 #include "state/widgets.h"
@@ -59,7 +59,8 @@ DailyWorkloadStrip::DailyWorkloadStrip(state::Container &scope, QWidget *parent)
     setObjectName(u"dailyWorkloadStrip"_s);
     setCursor(Qt::PointingHandCursor);
     new ui::FlowLayout(this, 16);
-    layout()->setContentsMargins(16, 8, 16, 8);
+    layout()->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
+        ui::theme().spacing.lg, ui::theme().spacing.sm);
     hide();
     _settings = state::watch(
         _scope, calendarSettingsProvider(QString()), this, [this](const auto &) { rebuild(); });
@@ -110,7 +111,7 @@ void DailyWorkloadStrip::rebuild()
         entry->setObjectName(u"workloadStripEntry:"_s + key);
         auto *row = new QHBoxLayout(entry);
         row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(6);
+        row->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
         row->addWidget(new IconView(u"circle"_s, 8, chrome.color));
         QLabel *label = stripText(text,
             over ? theme.text.labelMedium.withWeight(700) : theme.text.labelMedium,

@@ -7,7 +7,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/card.h"
 #include "ui/flow_layout.h"
@@ -40,7 +40,7 @@ QWidget *summaryStat(const QString &label, const QString &value, const std::opti
     auto *stat = new QWidget;
     auto *column = new QVBoxLayout(stat);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    column->setSpacing(ui::theme().spacing.xxs);
     column->addWidget(summaryText(label, theme.text.labelSmall, true));
     column->addWidget(summaryText(value, theme.text.titleLarge.withWeight(700), false));
     if (note)
@@ -81,7 +81,7 @@ PeriodSummaryCard::PeriodSummaryCard(
     auto *card = new ui::Card;
     outer->addWidget(card);
     QVBoxLayout *column = card->contentLayout();
-    column->setSpacing(8);
+    column->setSpacing(ui::theme().spacing.sm);
     column->addWidget(
         summaryText(texts::periodTotals(l10n), theme.text.titleSmall.withWeight(700), false));
     auto *figures = new QWidget;

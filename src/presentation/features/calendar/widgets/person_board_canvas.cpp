@@ -7,7 +7,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/activity_workload_catalog_quote.h"
-#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/common/widgets/images/user_avatar.h"
 
 #include "ui/icons.h"
 #include "ui/painting.h"

@@ -1,6 +1,6 @@
 #include "presentation/features/calendar/widgets/time_grid_geometry.h"
 
-#include "core/utils/clock_preference.h"
+#include "core/utils/time/clock_preference.h"
 
 #include <QStringList>
 

@@ -2,8 +2,8 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/clock_preference.h"
 #include "core/utils/readable_color.h"
+#include "core/utils/time/clock_preference.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "presentation/common/calendar/calendar_date_text.h"

@@ -4,16 +4,16 @@
 #include "core/tasks/run_for_owner.h"
 #include "data/repositories/calendar/calendar_import_repository.h"
 #include "data/repositories/calendar/calendar_import_repository_provider.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/calendar_import/calendar_import_file_picker.h"
 #include "presentation/features/calendar_import/calendar_import_texts.h"
 #include "presentation/features/calendar_import/widgets/calendar_import_card.h"
 
 #include "router/router.h"
 #include "state/container.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/inline_message.h"
 #include "ui/theme.h"
 
@@ -53,7 +53,8 @@ CalendarImportScreen::CalendarImportScreen(state::Container &scope, QWidget *par
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *bar = new QHBoxLayout;
-    bar->setContentsMargins(16, 8, 8, 8);
+    bar->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm, ui::theme().spacing.sm,
+        ui::theme().spacing.sm);
     auto *title = new QLabel(importtexts::title(), this);
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));
     bar->addWidget(title, 1);
@@ -111,7 +112,7 @@ QWidget *CalendarImportScreen::idleView()
 {
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
-    column->setSpacing(12);
+    column->setSpacing(ui::theme().spacing.md);
     column->addStretch(1);
     column->addWidget(new IconView(u"calendar_month"_s, 64, ui::theme().colors.primary, content), 0,
         Qt::AlignHCenter);
@@ -152,7 +153,7 @@ QWidget *CalendarImportScreen::busyView(const QString &text)
     auto *column = new QVBoxLayout(view);
     column->addStretch(1);
     column->addWidget(new AppLoader(40, QString(), view), 0, Qt::AlignHCenter);
-    column->addSpacing(20);
+    column->addSpacing(ui::theme().spacing.lg + ui::theme().spacing.xs);
     QLabel *line = importLine(text, ui::theme().text.bodyMedium, view);
     line->setObjectName(u"calendarImportBusyText"_s);
     column->addWidget(line);

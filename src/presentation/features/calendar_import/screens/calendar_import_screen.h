@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/common/widgets/file_drop_zone.h"
+#include "presentation/common/widgets/files/file_drop_zone.h"
 #include "presentation/features/calendar_import/calendar_import_entry.h"
 
 #include <nlohmann/json.hpp>

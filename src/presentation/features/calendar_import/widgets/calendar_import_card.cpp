@@ -6,18 +6,18 @@
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/calendar/forms/activity_form_parts.h"
 #include "presentation/common/calendar/forms/schedule_template_plan.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/checkbox.h"
-#include "ui/date_picker.h"
+#include "ui/buttons/checkbox.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/dropdown.h"
-#include "ui/icon_button.h"
-#include "ui/picker_texts.h"
+#include "ui/pickers/date_picker.h"
+#include "ui/pickers/picker_texts.h"
+#include "ui/pickers/time_picker.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
-#include "ui/time_picker.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,7 +51,8 @@ CalendarImportCard::CalendarImportCard(
     setStyleSheet(u"#calendarImportCard { border: 1px solid %1; border-radius: 12px; }"_s.arg(
         ui::theme().colors.outlineVariant.name()));
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 8, 12, 12);
+    column->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.sm,
+        ui::theme().spacing.md, ui::theme().spacing.md);
     column->addWidget(topLine());
     _when = whenLine();
     column->addWidget(_when);

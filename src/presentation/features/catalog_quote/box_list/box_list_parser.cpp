@@ -1,6 +1,6 @@
 #include "presentation/features/catalog_quote/box_list/box_list_parser.h"
 
-#include "core/utils/typed_amount.h"
+#include "core/utils/numbers/typed_amount.h"
 #include "features/layout/domain/line_switch.h"
 
 #include <QHash>

@@ -25,12 +25,12 @@
 #include "presentation/common/layout_pricing/money_text.h"
 #include "presentation/common/layout_pricing/starter_rates_dialog.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
+#include "presentation/common/widgets/labels/plain_text_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
-#include "presentation/common/widgets/plain_text_label.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/catalog_quote/draft/ready_line_move.h"
 #include "presentation/features/catalog_quote/draft/saved_draft.h"
 #include "presentation/features/catalog_quote/widgets/box_list_dialog.h"
@@ -40,10 +40,10 @@
 
 #include "router/router.h"
 #include "state/container.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/buttons/segmented_button.h"
 #include "ui/divider.h"
-#include "ui/icon_button.h"
-#include "ui/segmented_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>

@@ -9,9 +9,9 @@
 #include "presentation/common/catalog/catalog_lines.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/text_area.h"
 #include "ui/theme.h"
 

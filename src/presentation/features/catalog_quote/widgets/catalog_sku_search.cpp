@@ -5,12 +5,12 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/widgets/labels/plain_text_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
-#include "presentation/common/widgets/plain_text_label.h"
-#include "presentation/common/widgets/theme_text.h"
 
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 

@@ -1,7 +1,7 @@
 #include "presentation/features/catalog_quote/widgets/draft_sections.h"
 
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/typed_amount.h"
+#include "core/utils/numbers/typed_amount.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activity_workload_catalog_quote.h"
@@ -9,14 +9,14 @@
 #include "l10n/texts/catalog_quote_screen.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/layout_pricing/money_text.h"
+#include "presentation/common/widgets/labels/plain_text_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
-#include "presentation/common/widgets/plain_text_label.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/catalog_quote/widgets/extra_line_dialog.h"
 
 #include "ui/box_layouts.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 

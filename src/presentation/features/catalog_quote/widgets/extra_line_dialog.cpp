@@ -1,6 +1,6 @@
 #include "presentation/features/catalog_quote/widgets/extra_line_dialog.h"
 
-#include "core/utils/typed_amount.h"
+#include "core/utils/numbers/typed_amount.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
@@ -9,7 +9,7 @@
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/text_field.h"
 
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 
 #include "core/errors/failure_log.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/typed_amount.h"
+#include "core/utils/numbers/typed_amount.h"
 #include "data/datasources/catalog/catalog_datasource.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -12,13 +12,13 @@
 #include "presentation/common/layout_pricing/money_text.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/labels/plain_text_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
-#include "presentation/common/widgets/plain_text_label.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "ui/bottom_sheet.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/errors/app_exception.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/typed_amount.h"
+#include "core/utils/numbers/typed_amount.h"
 #include "data/datasources/catalog/catalog_datasource.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -11,9 +11,9 @@
 #include "l10n/texts/layout_sheets_reports.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/layout_pricing/money_text.h"
-#include "presentation/common/widgets/plain_text_label.h"
+#include "presentation/common/widgets/labels/plain_text_label.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "core/tasks/run_for_owner.h"
 #include "data/datasources/messaging/changelog_interactions_datasource.h"
@@ -12,16 +12,16 @@
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
-#include "presentation/common/widgets/auth_notices.h"
+#include "presentation/common/widgets/sign_in/auth_notices.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/features/changelog/providers/changelog_interactions_controller.h"
 #include "presentation/features/changelog/widgets/changelog_entry_card.h"
 #include "presentation/features/changelog/widgets/changelog_interaction_panel.h"
 
 #include "state/widgets.h"
-#include "ui/circular_progress.h"
+#include "ui/buttons/switch.h"
 #include "ui/icons.h"
-#include "ui/switch.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
 #include <QEvent>

@@ -2,8 +2,8 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "presentation/common/widgets/pill_label.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/pill_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -218,7 +218,7 @@ void ChangelogEntryCard::retranslate()
         description->setObjectName(u"changelogChangeDescription"_s);
         description->setWordWrap(true);
         auto *texts = new QVBoxLayout;
-        texts->setSpacing(2);
+        texts->setSpacing(ui::theme().spacing.xxs);
         texts->addWidget(label);
         texts->addWidget(description);
         auto *rowLayout = new QHBoxLayout(row);

@@ -2,7 +2,7 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "ui/theme_controller.h"
 
 #include "l10n/app_localizations.h"
@@ -13,10 +13,10 @@
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "ui/flow_layout.h"
 
-#include "ui/button.h"
-#include "ui/circular_progress.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 

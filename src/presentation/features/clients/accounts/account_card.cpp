@@ -2,12 +2,12 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/texts/invoices_payments_plans.h"
-#include "presentation/common/widgets/theme_text.h"
-#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/clients/accounts/account_badges.h"
 
-#include "ui/checkbox.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/checkbox.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -50,11 +50,12 @@ AccountCard::AccountCard(const AppLocalizations &l10n, const Account &account, b
 {
     setObjectName(u"accountCard"_s);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 12, 4, 12);
-    row->setSpacing(12);
+    row->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.md, ui::theme().spacing.xs,
+        ui::theme().spacing.md);
+    row->setSpacing(ui::theme().spacing.md);
     row->addWidget(leading(account), 0, Qt::AlignTop);
     auto *column = new QVBoxLayout;
-    column->setSpacing(4);
+    column->setSpacing(ui::theme().spacing.xs);
     column->addWidget(firstLine(l10n, account));
     column->addWidget(secondLine(account));
     row->addLayout(column, 1);
@@ -84,7 +85,7 @@ QWidget *AccountCard::firstLine(const AppLocalizations &l10n, const Account &acc
     auto *line = new QWidget;
     auto *row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    row->setSpacing(ui::theme().spacing.sm);
     QLabel *name = accountCardLine(account.name);
     name->setObjectName(u"accountCardName"_s);
     QFont font = name->font();
@@ -103,7 +104,7 @@ QWidget *AccountCard::secondLine(const Account &account)
     auto *line = new QWidget;
     auto *row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
+    row->setSpacing(ui::theme().spacing.xs);
     if (account.email)
         addFact(row, u"mail"_s, *account.email, u"accountCardEmail"_s);
     if (account.city)

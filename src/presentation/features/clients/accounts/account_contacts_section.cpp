@@ -13,16 +13,17 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/theme_text.h"
-#include "presentation/common/widgets/user_avatar.h"
 #include "presentation/features/clients/client_page/client_contact_form_dialog.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/popup_menu.h"
+#include "ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -119,10 +120,10 @@ QWidget *AccountContactsSection::rowOf(const Contact &contact)
     auto *row = new QWidget;
     row->setObjectName(u"accountContactRow"_s);
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 4, 0, 4);
+    layout->setContentsMargins(0, ui::theme().spacing.xs, 0, ui::theme().spacing.xs);
     layout->addWidget(UserAvatar::small({}, contact.displayName()), 0, Qt::AlignTop);
     auto *lines = new QVBoxLayout;
-    lines->setSpacing(2);
+    lines->setSpacing(ui::theme().spacing.xxs);
     lines->addWidget(contactLine(contact.displayName(), u"accountContactName"_s, false));
     if (contact.title && !contact.title->isEmpty())
         lines->addWidget(contactLine(*contact.title, u"accountContactTitle"_s, true));

@@ -9,12 +9,12 @@
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/clients/client_form/client_form_values.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/linear_progress.h"
+#include "ui/progress/linear_progress.h"
 #include "ui/theme.h"
 
 #include <QLabel>
@@ -81,7 +81,7 @@ AccountDefaultChoices::AccountDefaultChoices(state::Scope &scope, std::optional<
     const AppLocalizations l10n = pageTexts(parent);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(ui::theme().spacing.md);
     _rates->setObjectName(u"accountDefaultTaxRate"_s);
     _rates->setPrefixIcon(u"percent"_s);
     _rates->setOnChanged([this, onTaxRate](const QVariant &value) {

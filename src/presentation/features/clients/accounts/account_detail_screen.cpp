@@ -38,12 +38,12 @@
 #include "presentation/common/settings/detail_layout_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/info_row.h"
-#include "presentation/common/widgets/info_rows_grid.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/detail_page_grid.h"
+#include "presentation/common/widgets/rows/info_row.h"
+#include "presentation/common/widgets/rows/info_rows_grid.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/clients/accounts/account_badges.h"
 #include "presentation/features/clients/accounts/account_contacts_section.h"
 #include "presentation/features/clients/accounts/account_detail_texts.h"
@@ -57,8 +57,8 @@
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/popup_menu.h"
 #include "ui/theme.h"
 
@@ -102,7 +102,7 @@ QVBoxLayout *accountCardColumn(QWidget *holder)
 {
     auto *layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    layout->setSpacing(ui::theme().spacing.sm);
     return layout;
 }
 
@@ -208,7 +208,8 @@ AccountDetailScreen::AccountDetailScreen(state::Scope &scope, QString accountId,
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     auto *bar = new QHBoxLayout;
-    bar->setContentsMargins(16, 8, 8, 8);
+    bar->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm, ui::theme().spacing.sm,
+        ui::theme().spacing.sm);
     _title = new QLabel(texts::accountDetails(l10n));
     _title->setObjectName(u"accountDetailTitle"_s);
     _title->setFont(ui::theme().font(ui::theme().text.titleLarge));

@@ -10,9 +10,9 @@
 #include "presentation/common/projects/project_code_badge.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -48,7 +48,7 @@ QLabel *accountFilesNotice(const QString &text, const QString &name)
     auto *label = new QLabel(text);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
-    label->setContentsMargins(0, 16, 0, 16);
+    label->setContentsMargins(0, ui::theme().spacing.lg, 0, ui::theme().spacing.lg);
     keepMutedText(label);
     return label;
 }
@@ -106,7 +106,7 @@ AccountFilesSection::AccountFilesSection(state::Scope &scope, QString accountId,
     const AppLocalizations l10n = pageTexts(parent);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
+    column->setSpacing(ui::theme().spacing.lg);
     auto *own = new ProjectFilesSection(scope, { .accountId = _accountId, .canEdit = true });
     own->setObjectName(u"accountFiles"_s);
     column->addWidget(new SectionCard({ .child = own,

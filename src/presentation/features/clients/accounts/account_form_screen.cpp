@@ -32,7 +32,7 @@
 #include "presentation/common/widgets/fields/numeric_input_formatter.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/common/widgets/form_title_bar.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/clients/accounts/account_default_choices.h"
 #include "presentation/features/clients/accounts/account_types_notifier.h"
 #include "presentation/features/clients/accounts/payment_terms_field.h"
@@ -41,7 +41,7 @@
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/switch.h"
+#include "ui/buttons/switch.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
@@ -87,7 +87,7 @@ QWidget *accountRow(QList<QWidget *> fields, QList<QBoxLayout *> &rows)
     auto *row = new QWidget;
     auto *layout = new QBoxLayout(QBoxLayout::TopToBottom, row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    layout->setSpacing(ui::theme().spacing.md);
     for (QWidget *field : fields)
         layout->addWidget(field, 1);
     rows.append(layout);
@@ -98,9 +98,9 @@ QWidget *accountSwitchRow(ui::Switch *toggle, const QString &title, const QStrin
 {
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 4, 0, 4);
+    layout->setContentsMargins(0, ui::theme().spacing.xs, 0, ui::theme().spacing.xs);
     auto *lines = new QVBoxLayout;
-    lines->setSpacing(2);
+    lines->setSpacing(ui::theme().spacing.xxs);
     auto *heading = new QLabel(title);
     heading->setWordWrap(true);
     lines->addWidget(heading);
@@ -150,7 +150,7 @@ AccountFormScreen::AccountFormScreen(state::Scope &scope, Args args, QWidget *pa
     auto *body = new QWidget;
     body->setObjectName(u"accountFormBody"_s);
     _columns = new QHBoxLayout(body);
-    _columns->setSpacing(16);
+    _columns->setSpacing(ui::theme().spacing.lg);
     auto *leftHolder = new QWidget;
     _left = accountColumn(leftHolder, 16);
     _left->setAlignment(Qt::AlignTop);
@@ -513,7 +513,7 @@ void AccountFormScreen::arrange()
         (wide && index >= 2 ? _right : _left)->addWidget(_cards.at(index));
     _rightHolder->setVisible(wide);
     const int margin = wide ? 24 : 16;
-    _columns->setContentsMargins(margin, 16, margin, 24);
+    _columns->setContentsMargins(margin, ui::theme().spacing.lg, margin, ui::theme().spacing.xl);
 }
 
 void AccountFormScreen::onAddressSelected(const AddressDetails &details)

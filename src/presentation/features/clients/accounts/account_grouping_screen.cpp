@@ -12,19 +12,19 @@
 #include "presentation/common/accounts/account_type_label.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "state/container.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
 #include "ui/card.h"
-#include "ui/checkbox.h"
 #include "ui/dropdown.h"
 #include "ui/expansion_tile.h"
-#include "ui/linear_progress.h"
+#include "ui/progress/linear_progress.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
@@ -137,7 +137,7 @@ QWidget *AccountGroupingScreen::buildBody()
     }
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 8, 0, 0);
+    column->setContentsMargins(0, ui::theme().spacing.sm, 0, 0);
     if (_bulk) {
         auto *progress = new ui::LinearProgress(page);
         progress->setObjectName(u"groupingProgress"_s);

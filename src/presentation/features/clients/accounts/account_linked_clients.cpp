@@ -11,15 +11,15 @@
 #include "presentation/common/projects/board_views/project_routes_navigation.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/fields/search_field.h"
+#include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/inactive_badge.h"
-#include "presentation/common/widgets/theme_text.h"
-#include "presentation/common/widgets/user_avatar.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/card.h"
-#include "ui/icon_button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 

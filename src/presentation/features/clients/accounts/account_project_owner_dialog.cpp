@@ -3,9 +3,9 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
-#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/common/widgets/images/user_avatar.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/list_tile.h"
 
 #include <QVBoxLayout>

@@ -22,15 +22,15 @@
 #include "presentation/common/projects/project_code_badge.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
-#include "presentation/common/widgets/pill_label.h"
+#include "presentation/common/widgets/labels/pill_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/clients/accounts/account_project_owner_dialog.h"
 
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/list_tile.h"
 #include "ui/theme.h"
 
@@ -107,9 +107,9 @@ ui::ListTile *accountProjectRow(const Project &project, const AppLocalizations &
     auto *column = new QVBoxLayout(row);
     column->setContentsMargins(tile.padding.left() + kTileMarkRoom, tile.padding.top(),
         tile.padding.right() + kTileMarkRoom, tile.padding.bottom());
-    column->setSpacing(2);
+    column->setSpacing(ui::theme().spacing.xxs);
     auto *top = new QHBoxLayout;
-    top->setSpacing(6);
+    top->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     if (project.code && !project.code->isEmpty())
         top->addWidget(new ProjectCodeBadge(*project.code));
     auto *title = new QLabel(getLocalizedTitle(project, l10n));
@@ -121,7 +121,7 @@ ui::ListTile *accountProjectRow(const Project &project, const AppLocalizations &
     const bool hasStage = project.stageLabel && !project.stageLabel->isEmpty();
     if (hasClient || hasStage) {
         auto *bottom = new QHBoxLayout;
-        bottom->setSpacing(8);
+        bottom->setSpacing(ui::theme().spacing.sm);
         if (hasClient) {
             auto *client = new QLabel(project.client->name);
             client->setObjectName(u"accountProjectClient"_s);

@@ -16,22 +16,22 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/common/widgets/fields/form_section_header.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/pill_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
-#include "presentation/common/widgets/pill_label.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/clients/accounts/account_types_notifier.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
+#include "ui/buttons/floating_action_button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/buttons/switch.h"
 #include "ui/card.h"
 #include "ui/divider.h"
-#include "ui/floating_action_button.h"
-#include "ui/icon_button.h"
-#include "ui/switch.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -57,7 +57,9 @@ QWidget *accountTypeRow(const QString &icon, const QColor &iconColor, QLabel *ti
 {
     auto *row = new QWidget(parent);
     auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(8, 6, 8, 6);
+    line->setContentsMargins(ui::theme().spacing.sm,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs, ui::theme().spacing.sm,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs);
     line->addWidget(new IconView(icon, 22, iconColor, row));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);
@@ -118,8 +120,8 @@ QWidget *AccountTypesScreen::buildList(const QList<AccountTypeItem> &types)
     const ui::Theme &theme = ui::theme();
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 8, 0, 0);
-    column->setSpacing(8);
+    column->setContentsMargins(0, ui::theme().spacing.sm, 0, 0);
+    column->setSpacing(ui::theme().spacing.sm);
     auto *info = new ui::Card(ui::Card::Variant::Filled, page);
     auto *infoLine = new QHBoxLayout;
     infoLine->addWidget(new IconView(u"info"_s, 20, theme.colors.primary, info));

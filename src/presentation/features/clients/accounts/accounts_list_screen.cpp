@@ -42,8 +42,8 @@
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/box_layouts.h"
-#include "ui/floating_action_button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/floating_action_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QLabel>

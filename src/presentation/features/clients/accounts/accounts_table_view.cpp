@@ -8,12 +8,12 @@
 #include "l10n/texts/invoices_payments_plans.h"
 #include "presentation/common/tables/crm_table_cells.h"
 #include "presentation/common/widgets/fields/select_all_checkbox.h"
+#include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
-#include "presentation/common/widgets/theme_text.h"
-#include "presentation/common/widgets/user_avatar.h"
 #include "presentation/features/clients/accounts/account_badges.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -8,14 +8,14 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/quotes/pricing_settings_provider.h"
 #include "presentation/common/widgets/dialogs/awaited_dialog.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/clients/accounts/payment_terms.h"
 #include "presentation/features/clients/accounts/payment_terms_list.h"
 
 #include "state/container.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
@@ -136,7 +136,7 @@ QWidget *ManagePaymentTermsDialog::rowOf(int index)
     auto *row = new QWidget;
     row->setObjectName(u"paymentTermRow"_s);
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(4, 0, 0, 0);
+    layout->setContentsMargins(ui::theme().spacing.xs, 0, 0, 0);
     auto *handle = new QLabel;
     handle->setPixmap(
         ui::icon(u"drag_indicator"_s, ui::theme().colors.onSurfaceVariant, kPaymentTermHandleIcon)

@@ -14,13 +14,13 @@
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "presentation/common/clients/client_lookups_provider.h"
 #include "presentation/common/files/open_outside.h"
-#include "presentation/common/widgets/file_list_item.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/files/file_list_item.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -64,7 +64,8 @@ ClientFilesScreen::ClientFilesScreen(state::Scope &scope, QString clientId, QWid
     layout->setContentsMargins(0, 0, 0, 0);
     auto *title = clientFilesText(texts::clientFiles(l10n), ui::theme().text.titleLarge, this);
     title->setObjectName(u"clientFilesTitle"_s);
-    title->setContentsMargins(16, 12, 16, 12);
+    title->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.md,
+        ui::theme().spacing.lg, ui::theme().spacing.md);
     layout->addWidget(title);
     _body = new QVBoxLayout;
     layout->addLayout(_body, 1);
@@ -101,8 +102,9 @@ QWidget *ClientFilesScreen::buildList(const ClientFilesResponse &files)
 {
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(16, 0, 16, 16);
-    column->setSpacing(16);
+    column->setContentsMargins(
+        ui::theme().spacing.lg, 0, ui::theme().spacing.lg, ui::theme().spacing.lg);
+    column->setSpacing(ui::theme().spacing.lg);
     column->addWidget(buildSummary(files));
     for (const ClientProjectFiles &group : files.projects)
         column->addWidget(buildGroup(group));
@@ -122,7 +124,7 @@ QWidget *ClientFilesScreen::buildSummary(const ClientFilesResponse &files)
     auto *card = new ui::Card(ui::Card::Variant::Outlined);
     card->setObjectName(u"clientFilesSummary"_s);
     auto *row = new QHBoxLayout;
-    row->setSpacing(16);
+    row->setSpacing(ui::theme().spacing.lg);
     row->addWidget(new IconView(u"cloud_done"_s, 32, theme.colors.primary, card));
     auto *texts = new QVBoxLayout;
     auto *size = clientFilesText(files.humanSize, theme.text.headlineSmall, card);
@@ -150,7 +152,7 @@ QWidget *ClientFilesScreen::buildGroup(const ClientProjectFiles &group)
     box->setObjectName(u"clientFilesProject_"_s + group.projectId);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    column->setSpacing(ui::theme().spacing.xs);
     const QString title = group.projectTitle && !group.projectTitle->isEmpty()
         ? *group.projectTitle
         : texts::untitledProject(l10n);

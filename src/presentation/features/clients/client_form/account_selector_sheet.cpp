@@ -3,7 +3,7 @@
 #include "core/errors/error_messages.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/number_text.h"
+#include "core/utils/numbers/number_text.h"
 #include "data/datasources/geocoding/geocoding_datasource_provider.h"
 #include "data/models/geocoding/address_details.h"
 #include "l10n/app_localizations.h"
@@ -20,13 +20,13 @@
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/dialogs/dialog_header.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/features/clients/client_page/client_page_parts.h"
 
 #include "state/container.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
@@ -163,7 +163,8 @@ QWidget *AccountSelectorSheet::buildList(const AppLocalizations &l10n)
 {
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(16, 12, 16, 0);
+    column->setContentsMargins(
+        ui::theme().spacing.lg, ui::theme().spacing.md, ui::theme().spacing.lg, 0);
     _search = new ui::TextField;
     _search->setObjectName(u"accountSelectorSearch"_s);
     _search->setHint(texts::search(l10n));
@@ -210,7 +211,8 @@ void AccountSelectorSheet::renderList()
         auto *row = new TintedRow([this, account] { finish(account, false); }, selected ? 1.0 : 0);
         row->setObjectName(u"accountSelectorRow_"_s + account.id);
         auto *line = new QHBoxLayout(row);
-        line->setContentsMargins(8, 8, 8, 8);
+        line->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.sm,
+            ui::theme().spacing.sm, ui::theme().spacing.sm);
         line->addWidget(new IconView(u"business"_s, 20,
             selected ? ui::theme().colors.primary : ui::theme().colors.onSurfaceVariant));
         auto *texts = new QVBoxLayout;
@@ -234,8 +236,9 @@ QWidget *AccountSelectorSheet::buildForm(const AppLocalizations &l10n)
 {
     auto *form = new QWidget;
     auto *column = new QVBoxLayout(form);
-    column->setContentsMargins(16, 12, 16, 16);
-    column->setSpacing(12);
+    column->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.md,
+        ui::theme().spacing.lg, ui::theme().spacing.lg);
+    column->setSpacing(ui::theme().spacing.md);
     _name = AppFormField::name(
         texts::accountName(l10n), [l10n] { return texts::pleaseEnterName(l10n); }, {},
         u"business"_s);

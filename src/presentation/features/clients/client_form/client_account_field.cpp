@@ -5,14 +5,14 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_accounts.h"
 #include "presentation/common/clients/accounts_notifier.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/clients/client_form/account_selector_sheet.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/icon_button.h"
-#include "ui/linear_progress.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/progress/linear_progress.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
@@ -65,7 +65,7 @@ ClientAccountField::ClientAccountField(state::Scope &scope, QWidget *parent)
     _picker->setCursor(Qt::PointingHandCursor);
     auto *column = new QVBoxLayout(_picker);
     column->setContentsMargins({});
-    column->setSpacing(2);
+    column->setSpacing(ui::theme().spacing.xxs);
     auto *label = new QLabel(texts::account(l10n));
     label->setFont(ui::theme().font(ui::theme().text.bodySmall));
     keepMutedText(label);

@@ -3,8 +3,8 @@
 #include "core/config/outside_services.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/clock_timer.h"
 #include "core/utils/gravatar_utils.h"
+#include "core/utils/time/clock_timer.h"
 #include "presentation/features/clients/client_form/email_picture_service_provider.h"
 
 #include "http/client.h"

@@ -50,10 +50,10 @@
 #include "presentation/common/widgets/fields/numeric_input_formatter.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/common/widgets/form_title_bar.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/glass_alert.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/clients/client_form/account_selector_sheet.h"
 #include "presentation/features/clients/client_form/client_account_field.h"
 #include "presentation/features/clients/client_form/client_email_picture.h"
@@ -68,9 +68,9 @@
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
-#include "ui/switch.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/buttons/switch.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
@@ -110,7 +110,7 @@ QWidget *clientPairRow(QWidget *first, QWidget *second, QBoxLayout *&layout)
     auto *row = new QWidget;
     layout = new QBoxLayout(QBoxLayout::TopToBottom, row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    layout->setSpacing(ui::theme().spacing.md);
     layout->addWidget(first, 1);
     layout->addWidget(second, 1);
     return row;
@@ -126,9 +126,9 @@ QWidget *labelledSwitch(ui::Switch *toggle, const QString &title, const QString 
 {
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 4, 0, 4);
+    layout->setContentsMargins(0, ui::theme().spacing.xs, 0, ui::theme().spacing.xs);
     auto *lines = new QVBoxLayout;
-    lines->setSpacing(2);
+    lines->setSpacing(ui::theme().spacing.xxs);
     auto *heading = new QLabel(title);
     heading->setWordWrap(true);
     lines->addWidget(heading);
@@ -257,7 +257,7 @@ ClientFormScreen::ClientFormScreen(state::Scope &scope, Args args, QWidget *pare
     stacked->addWidget(_importHolder);
     _columns = new QHBoxLayout;
     stacked->addLayout(_columns);
-    _columns->setSpacing(16);
+    _columns->setSpacing(ui::theme().spacing.lg);
     auto *leftHolder = new QWidget;
     _left = column(leftHolder, 16);
     _left->setAlignment(Qt::AlignTop);
@@ -816,8 +816,8 @@ void ClientFormScreen::arrange()
         _right->addWidget(widget);
     _rightHolder->setVisible(wide);
     const int margin = wide ? 24 : 16;
-    _columns->setContentsMargins(margin, 16, margin, 24);
-    _importHolder->layout()->setContentsMargins(margin, 16, margin, 0);
+    _columns->setContentsMargins(margin, ui::theme().spacing.lg, margin, ui::theme().spacing.xl);
+    _importHolder->layout()->setContentsMargins(margin, ui::theme().spacing.lg, margin, 0);
 }
 
 void ClientFormScreen::onAddressSelected(const AddressDetails &details)

@@ -1,6 +1,6 @@
 #include "presentation/features/clients/client_form/client_form_values.h"
 
-#include "core/utils/number_text.h"
+#include "core/utils/numbers/number_text.h"
 
 #include <QLocale>
 

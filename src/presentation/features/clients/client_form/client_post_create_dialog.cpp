@@ -8,7 +8,7 @@
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 
 #include "router/router.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/dialog.h"
 
 #include <QPointer>

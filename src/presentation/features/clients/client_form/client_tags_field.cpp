@@ -3,10 +3,11 @@
 #include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "presentation/common/clients/client_tag.h"
 
-#include "ui/chip.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/flow_layout.h"
-#include "ui/icon_button.h"
 #include "ui/text_field.h"
+#include "ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,7 +42,7 @@ ClientTagsField::ClientTagsField(const AppLocalizations &l10n, QStringList initi
     setObjectName(u"clientTagsField"_s);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    layout->setSpacing(ui::theme().spacing.md);
     auto *title = new QLabel(texts::clientTags(l10n));
     QFont font = title->font();
     font.setWeight(QFont::DemiBold);

@@ -5,6 +5,7 @@
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 
 #include "ui/list_tile.h"
+#include "ui/theme.h"
 
 #include <QHBoxLayout>
 
@@ -29,7 +30,7 @@ ClientTypeSelector::ClientTypeSelector(
         texts::customerDescription(l10n), u"person"_s, ClientType::Customer);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    row->setSpacing(ui::theme().spacing.sm);
     row->addWidget(_dealer, 1);
     row->addWidget(_customer, 1);
 }

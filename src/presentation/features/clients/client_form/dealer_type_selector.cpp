@@ -5,9 +5,9 @@
 #include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "l10n/texts/project_types.h"
 
-#include "ui/chip.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/flow_layout.h"
-#include "ui/icon_button.h"
 #include "ui/text_field.h"
 
 #include <QHBoxLayout>

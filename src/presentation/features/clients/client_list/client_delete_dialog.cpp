@@ -13,8 +13,9 @@
 #include "presentation/common/widgets/dialogs/awaited_dialog.h"
 
 #include "state/container.h"
-#include "ui/button.h"
-#include "ui/radio_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/radio_button.h"
+#include "ui/theme.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -36,7 +37,7 @@ QWidget *choiceRow(ui::RadioButton *radio, const QString &text)
     auto *row = new ClickableRow([radio] { radio->click(); });
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(4);
+    line->setSpacing(ui::theme().spacing.xs);
     line->addWidget(radio, 0, Qt::AlignVCenter);
     auto *label = new QLabel(text);
     label->setObjectName(radio->objectName() + u"Text"_s);
@@ -102,7 +103,7 @@ ClientDeleteDialog::ClientDeleteDialog(state::Scope &scope, QStringList clientId
     _projects->setFont(font);
     _projects->hide();
     layout->addWidget(_projects);
-    layout->addSpacing(16);
+    layout->addSpacing(ui::theme().spacing.lg);
     _detach = new ui::RadioButton;
     _detach->setObjectName(u"clientDeleteDetach"_s);
     _archive = new ui::RadioButton;

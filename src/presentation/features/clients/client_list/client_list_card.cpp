@@ -6,18 +6,18 @@
 #include "l10n/texts/contact_import_accounts_client_page.h"
 #include "presentation/common/clients/client_avatar_button.h"
 #include "presentation/common/payments/quickbooks_sync_badge.h"
-#include "presentation/common/widgets/icon_text_label.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/images/user_avatar.h"
 #include "presentation/common/widgets/info_chip.h"
+#include "presentation/common/widgets/labels/icon_text_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/inactive_badge.h"
-#include "presentation/common/widgets/theme_text.h"
-#include "presentation/common/widgets/user_avatar.h"
 #include "presentation/features/clients/client_list/client_list_texts.h"
 #include "presentation/features/clients/client_list/client_tags_display.h"
 
-#include "ui/checkbox.h"
+#include "ui/buttons/checkbox.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/flow_layout.h"
-#include "ui/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -138,11 +138,12 @@ ClientListCard::ClientListCard(
 {
     setObjectName(u"clientListCard"_s);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 12, 4, 12);
-    row->setSpacing(12);
+    row->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.md, ui::theme().spacing.xs,
+        ui::theme().spacing.md);
+    row->setSpacing(ui::theme().spacing.md);
     row->addWidget(leading(), 0, Qt::AlignTop);
     auto *column = new QVBoxLayout;
-    column->setSpacing(6);
+    column->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     column->addWidget(titleRow(l10n));
     if (_args.narrow) {
         column->addWidget(summaryLines(l10n));
@@ -191,7 +192,7 @@ QWidget *ClientListCard::titleRow(const AppLocalizations &l10n)
     auto *line = new QWidget;
     auto *row = new QHBoxLayout(line);
     row->setContentsMargins({});
-    row->setSpacing(6);
+    row->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     HighlightedText *name = markedLabel(
         client.name, _args.search, theme.colors.primaryContainer, u"clientCardName"_s);
     name->setFont(clientListCardNameFont());
@@ -225,7 +226,7 @@ QLayout *ClientListCard::contactRows()
     const Client &client = _args.client;
     const ui::Theme &theme = ui::theme();
     auto *column = new QVBoxLayout;
-    column->setSpacing(2);
+    column->setSpacing(ui::theme().spacing.xxs);
     if (client.accountName && !client.accountName->isEmpty()) {
         QLabel *account = factLabel(u"business"_s, *client.accountName, _args.search,
             theme.colors.secondaryContainer, u"clientCardAccount"_s);
@@ -250,7 +251,7 @@ QWidget *ClientListCard::summaryLines(const AppLocalizations &l10n)
     auto *holder = new QWidget;
     auto *column = new QVBoxLayout(holder);
     column->setContentsMargins({});
-    column->setSpacing(2);
+    column->setSpacing(ui::theme().spacing.xxs);
     const QFont small = ui::theme().font(ui::theme().text.bodySmall);
     if (!lines.contact.isEmpty()) {
         HighlightedText *contact = markedLabel(lines.contact, _args.search.trimmed(),

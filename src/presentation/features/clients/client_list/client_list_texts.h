@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/common/widgets/text_lines.h"
+#include "presentation/common/widgets/labels/text_lines.h"
 
 #include <QString>
 

@@ -13,15 +13,15 @@
 #include "presentation/common/payments/quickbooks_sync_badge.h"
 #include "presentation/common/tables/crm_table_cells.h"
 #include "presentation/common/widgets/fields/select_all_checkbox.h"
-#include "presentation/common/widgets/pill_label.h"
+#include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/labels/pill_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/inactive_badge.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
 #include "presentation/common/widgets/tables/virtual_table_row.h"
-#include "presentation/common/widgets/theme_text.h"
-#include "presentation/common/widgets/user_avatar.h"
 #include "presentation/features/clients/client_list/client_tags_display.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 #include "core/errors/error_messages.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/clock_timer.h"
+#include "core/utils/time/clock_timer.h"
 #include "data/repositories/accounting/quickbooks_repository.h"
 #include "data/repositories/accounting/quickbooks_repository_provider.h"
 #include "l10n/app_localizations.h"
@@ -13,8 +13,8 @@
 #include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/clients/client_page/client_page_parts.h"
 
 #include "state/container.h"
@@ -118,7 +118,7 @@ LinkClientToQuickBooksDialog::LinkClientToQuickBooksDialog(
         importing ? kImportDialogHeight : kLinkDialogHeight);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins({});
-    column->setSpacing(12);
+    column->setSpacing(ui::theme().spacing.md);
     _input->setObjectName(u"linkQuickBooksSearch"_s);
     _input->setHint(importing ? texts::searchClientsInQuickBooks(l10n)
                               : texts::searchQuickbooksCustomers(l10n));
@@ -235,7 +235,9 @@ void LinkClientToQuickBooksDialog::render()
             0);
         row->setObjectName(u"linkQuickBooksRow_"_s + record.id);
         auto *line = new QHBoxLayout(row);
-        line->setContentsMargins(8, 6, 8, 6);
+        line->setContentsMargins(ui::theme().spacing.sm,
+            ui::theme().spacing.xs + ui::theme().spacing.xxs, ui::theme().spacing.sm,
+            ui::theme().spacing.xs + ui::theme().spacing.xxs);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(0);
         QLabel *name = clientPageLine(_purpose == Purpose::import ? record.title() : record.name);

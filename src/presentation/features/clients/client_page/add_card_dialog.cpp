@@ -6,7 +6,7 @@
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "data/repositories/accounting/qb_payments_repository.h"
 #include "data/repositories/accounting/qb_payments_repository_provider.h"
 #include "l10n/app_localizations.h"
@@ -21,17 +21,17 @@
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/glass_alert.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/clients/client_page/client_payment_methods_provider.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/checkbox.h"
-#include "ui/linear_progress.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
+#include "ui/progress/linear_progress.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
@@ -101,7 +101,7 @@ AddCardDialog::AddCardDialog(state::Scope &scope, QString clientId, QWidget *par
     auto *form = new QWidget;
     auto *column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
+    column->setSpacing(ui::theme().spacing.lg);
     _gatewayArea = new QWidget;
     auto *area = new QVBoxLayout(_gatewayArea);
     area->setContentsMargins({});
@@ -111,7 +111,7 @@ AddCardDialog::AddCardDialog(state::Scope &scope, QString clientId, QWidget *par
     _preview->setObjectName(u"addCardPreview"_s);
     _preview->setFixedWidth(kCardPreviewWidth);
     auto *body = new QBoxLayout(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    body->setSpacing(24);
+    body->setSpacing(ui::theme().spacing.xl);
     if (wide) {
         body->addWidget(buildFields(), 1);
         body->addWidget(_preview, 0, Qt::AlignTop);
@@ -136,7 +136,7 @@ QWidget *AddCardDialog::buildFields()
     auto *fields = new QWidget;
     auto *column = new QVBoxLayout(fields);
     column->setContentsMargins({});
-    column->setSpacing(12);
+    column->setSpacing(ui::theme().spacing.md);
     _number = new AppFormField({ .label = texts::cardNumber(l10n),
         .prefixIcon = u"credit_card"_s,
         .validator =
@@ -182,7 +182,7 @@ QWidget *AddCardDialog::buildFields()
     _cvc->setObjectName(u"addCardCvc"_s);
     _cvc->setHint(u"123"_s);
     auto *pair = new QHBoxLayout;
-    pair->setSpacing(16);
+    pair->setSpacing(ui::theme().spacing.lg);
     pair->addWidget(_expiry, 1);
     pair->addWidget(_cvc, 1);
     column->addLayout(pair);

@@ -10,8 +10,8 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "presentation/common/clients/client_source.h"
 #include "presentation/common/widgets/cards/section_card.h"
-#include "presentation/common/widgets/info_row.h"
-#include "presentation/common/widgets/info_rows_grid.h"
+#include "presentation/common/widgets/rows/info_row.h"
+#include "presentation/common/widgets/rows/info_rows_grid.h"
 
 #include <QVBoxLayout>
 

@@ -10,11 +10,11 @@
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/clipboard_helper.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/features/clients/client_page/client_map_card.h"
 
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QEvent>
@@ -45,9 +45,9 @@ ClientAddressCard::ClientAddressCard(
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins({});
-    column->setSpacing(12);
+    column->setSpacing(ui::theme().spacing.md);
     auto *row = new QHBoxLayout;
-    row->setSpacing(8);
+    row->setSpacing(ui::theme().spacing.sm);
     row->addWidget(new IconView(u"location_on"_s, 20, ui::theme().colors.primary), 0, Qt::AlignTop);
     auto *text = new QLabel(clientAddressText(client));
     text->setObjectName(u"clientAddressText"_s);

@@ -20,7 +20,7 @@
 #include "presentation/common/session/auth_provider.h"
 
 #include "state/container.h"
-#include "ui/checkbox.h"
+#include "ui/buttons/checkbox.h"
 #include "ui/dropdown.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
@@ -91,7 +91,7 @@ QVBoxLayout *addressColumn(QWidget *holder)
 {
     auto *layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    layout->setSpacing(ui::theme().spacing.md);
     return layout;
 }
 
@@ -111,7 +111,7 @@ QWidget *sideBySide(QWidget *first, int firstStretch, QWidget *second, int secon
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    layout->setSpacing(ui::theme().spacing.md);
     layout->addWidget(first, firstStretch);
     layout->addWidget(second, secondStretch);
     return row;
@@ -204,7 +204,7 @@ QWidget *ClientAddressFormDialog::buildForm(bool wide)
     leftColumn->addWidget(place);
     leftColumn->addStretch(1);
     auto *columns = new QHBoxLayout;
-    columns->setSpacing(16);
+    columns->setSpacing(ui::theme().spacing.lg);
     columns->addWidget(left, 1);
     columns->addWidget(onSite, 1);
     layout->addLayout(columns);

@@ -25,19 +25,19 @@
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/status_badge.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/clients/client_page/client_address_form_dialog.h"
 #include "presentation/features/clients/client_page/client_page_parts.h"
 
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -203,14 +203,16 @@ QWidget *ClientAddressesSection::addressTile(const Address &address)
     tile->setObjectName(u"clientAddress_"_s + address.id);
     const ui::Theme &theme = ui::theme();
     auto *layout = new QHBoxLayout(tile);
-    layout->setContentsMargins(12, 10, 4, 10);
-    layout->setSpacing(12);
+    layout->setContentsMargins(ui::theme().spacing.md,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs, ui::theme().spacing.xs,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs);
+    layout->setSpacing(ui::theme().spacing.md);
     layout->addWidget(
         new IconView(addressTypeIcon(address.type), 22, theme.colors.primary), 0, Qt::AlignTop);
     auto *lines = new QVBoxLayout;
-    lines->setSpacing(2);
+    lines->setSpacing(ui::theme().spacing.xxs);
     auto *titleRow = new QHBoxLayout;
-    titleRow->setSpacing(6);
+    titleRow->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     auto *title = clientPageLine(addressTileTitle(address, l10n));
     title->setObjectName(u"clientAddressTitle"_s);
     title->setFont(theme.font(theme.text.titleSmall));
@@ -250,8 +252,8 @@ QWidget *ClientAddressesSection::jobSites(const QList<JobSiteEntry> &sites)
     auto *holder = new QWidget;
     holder->setObjectName(u"clientJobSites"_s);
     auto *layout = new QVBoxLayout(holder);
-    layout->setContentsMargins(0, 8, 0, 0);
-    layout->setSpacing(4);
+    layout->setContentsMargins(0, ui::theme().spacing.sm, 0, 0);
+    layout->setSpacing(ui::theme().spacing.xs);
     auto *heading = clientPageLine(texts::jobSiteAddress(l10n).toUpper(), true);
     heading->setFont(ui::theme().font(ui::theme().text.labelSmall));
     layout->addWidget(heading);
@@ -263,7 +265,7 @@ QWidget *ClientAddressesSection::jobSites(const QList<JobSiteEntry> &sites)
         });
         row->setObjectName(u"clientJobSite_"_s + site.projectId);
         auto *line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 4, 0, 4);
+        line->setContentsMargins(0, ui::theme().spacing.xs, 0, ui::theme().spacing.xs);
         line->addWidget(new IconView(u"location_on"_s, 18, ui::theme().colors.onSurfaceVariant), 0,
             Qt::AlignTop);
         auto *texts = new QVBoxLayout;

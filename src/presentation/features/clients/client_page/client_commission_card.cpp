@@ -1,6 +1,6 @@
 #include "presentation/features/clients/client_page/client_commission_card.h"
 
-#include "core/utils/currency_formatter.h"
+#include "core/utils/numbers/currency_formatter.h"
 #include "data/models/clients/client.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -9,9 +9,9 @@
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "presentation/common/widgets/cards/section_card.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/status_badge.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "ui/flow_layout.h"
 #include "ui/theme.h"
@@ -60,7 +60,7 @@ QWidget *commissionIconLine(const QString &icon, QLabel *text)
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins({});
-    layout->setSpacing(6);
+    layout->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     layout->addWidget(new IconView(icon, 16, ui::theme().colors.outline), 0, Qt::AlignTop);
     layout->addWidget(text, 1);
     return row;
@@ -93,8 +93,10 @@ ClientCommissionInfoChip::ClientCommissionInfoChip(
     : QWidget(parent)
 {
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(10, 6, 12, 6);
-    layout->setSpacing(8);
+    layout->setContentsMargins(ui::theme().spacing.sm + ui::theme().spacing.xxs,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs, ui::theme().spacing.md,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs);
+    layout->setSpacing(ui::theme().spacing.sm);
     layout->addWidget(new IconView(figure.icon, 14, ui::theme().colors.outline), 0, Qt::AlignTop);
     auto *lines = new QVBoxLayout;
     lines->setSpacing(0);
@@ -138,7 +140,7 @@ ClientCommissionCard::ClientCommissionCard(
         body = new QWidget;
         auto *column = new QVBoxLayout(body);
         column->setContentsMargins({});
-        column->setSpacing(8);
+        column->setSpacing(ui::theme().spacing.sm);
         auto *chips = new QWidget;
         auto *flow = new ui::FlowLayout(chips, 8);
         for (const ClientCommissionFigure &figure :

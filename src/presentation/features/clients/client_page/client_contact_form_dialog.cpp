@@ -20,6 +20,7 @@
 
 #include "state/container.h"
 #include "ui/text_area.h"
+#include "ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -35,7 +36,7 @@ QVBoxLayout *contactColumn(QWidget *holder)
 {
     auto *layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    layout->setSpacing(ui::theme().spacing.md);
     return layout;
 }
 
@@ -185,7 +186,7 @@ QWidget *ClientContactFormDialog::buildForm(bool wide)
     const QList<QWidget *> reach { _email, _phone, _cell, _delivery };
     if (wide) {
         auto *columns = new QHBoxLayout;
-        columns->setSpacing(16);
+        columns->setSpacing(ui::theme().spacing.lg);
         for (const QList<QWidget *> &group : { person, reach }) {
             auto *column = new QWidget;
             QVBoxLayout *inner = contactColumn(column);

@@ -24,11 +24,11 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/info_row.h"
+#include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/rows/info_row.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/status_badge.h"
-#include "presentation/common/widgets/theme_text.h"
-#include "presentation/common/widgets/user_avatar.h"
 #include "presentation/features/clients/client_page/client_contact_form_dialog.h"
 #include "presentation/features/clients/client_page/client_page_parts.h"
 
@@ -36,9 +36,9 @@
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/divider.h"
-#include "ui/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -81,7 +81,7 @@ ClientContactsCard::ClientContactsCard(
     auto *body = new QWidget;
     auto *layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    layout->setSpacing(ui::theme().spacing.sm);
     layout->addWidget(buildClientLines());
     auto *list = new QWidget;
     _contacts = new QVBoxLayout(list);
@@ -111,13 +111,13 @@ QWidget *ClientContactsCard::buildClientLines()
     auto *holder = new QWidget;
     auto *layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    layout->setSpacing(ui::theme().spacing.sm);
     // A second phone alone gives no way to reach the client worth showing.
     if (!isSet(_client.email) && !isSet(_client.phone) && !isSet(_client.cell)) {
         auto *none = clientPageLine(texts::noContactInfo(l10n), true);
         none->setObjectName(u"clientNoContactInfo"_s);
         layout->addWidget(none);
-        layout->addSpacing(4);
+        layout->addSpacing(ui::theme().spacing.xs);
         auto *edit = new ui::Button(texts::edit(l10n), ui::Button::Variant::Outlined);
         edit->setObjectName(u"clientContactInfoEdit"_s);
         edit->setIconName(u"edit"_s);
@@ -182,13 +182,13 @@ QWidget *ClientContactsCard::contactRow(const Contact &contact)
     auto *row = new QWidget;
     row->setObjectName(u"clientContact_"_s + contact.id);
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 4, 0, 4);
-    layout->setSpacing(12);
+    layout->setContentsMargins(0, ui::theme().spacing.xs, 0, ui::theme().spacing.xs);
+    layout->setSpacing(ui::theme().spacing.md);
     layout->addWidget(UserAvatar::medium(QString(), contact.displayName()), 0, Qt::AlignTop);
     auto *lines = new QVBoxLayout;
-    lines->setSpacing(2);
+    lines->setSpacing(ui::theme().spacing.xxs);
     auto *titleRow = new QHBoxLayout;
-    titleRow->setSpacing(8);
+    titleRow->setSpacing(ui::theme().spacing.sm);
     auto *name = clientPageLine(contact.displayName());
     name->setFont(ui::theme().font(ui::theme().text.titleSmall));
     titleRow->addWidget(name);

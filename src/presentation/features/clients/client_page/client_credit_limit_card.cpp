@@ -1,7 +1,7 @@
 #include "presentation/features/clients/client_page/client_credit_limit_card.h"
 #include "presentation/features/clients/client_page/client_page_parts.h"
 
-#include "core/utils/currency_formatter.h"
+#include "core/utils/numbers/currency_formatter.h"
 #include "data/models/clients/client.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -11,12 +11,12 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/support_reviews_reports.h"
 #include "presentation/common/widgets/cards/section_card.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/status_badge.h"
-#include "presentation/common/widgets/theme_text.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/popup_menu.h"
 #include "ui/theme.h"
 
@@ -51,7 +51,7 @@ QWidget *creditIconLine(const QString &icon, const QString &text, const QString 
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins({});
-    layout->setSpacing(6);
+    layout->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     layout->addWidget(new IconView(icon, 16, ui::theme().colors.outline), 0, Qt::AlignTop);
     auto *label = new QLabel(text);
     label->setObjectName(name);
@@ -110,7 +110,7 @@ QWidget *ClientCreditLimitCard::trailing(const AppLocalizations &l10n, bool hasL
     auto *holder = new QWidget;
     auto *row = new QHBoxLayout(holder);
     row->setContentsMargins({});
-    row->setSpacing(4);
+    row->setSpacing(ui::theme().spacing.xs);
     if (over) {
         auto *badge = new StatusBadge({ .label = texts::overCreditLimit(l10n),
             .variant = BadgeVariant::error,
@@ -157,10 +157,10 @@ QWidget *ClientCreditLimitCard::body(const AppLocalizations &l10n, const Client 
     auto *holder = new QWidget;
     auto *column = new QVBoxLayout(holder);
     column->setContentsMargins({});
-    column->setSpacing(12);
+    column->setSpacing(ui::theme().spacing.md);
     auto *tiles = new QGridLayout;
-    tiles->setHorizontalSpacing(12);
-    tiles->setVerticalSpacing(8);
+    tiles->setHorizontalSpacing(ui::theme().spacing.md);
+    tiles->setVerticalSpacing(ui::theme().spacing.sm);
     const QList<ClientCommissionFigure> figures
         = clientCreditFigures(l10n, client, showMoney, money);
     for (qsizetype index = 0; index < figures.size(); ++index) {
@@ -174,7 +174,7 @@ QWidget *ClientCreditLimitCard::body(const AppLocalizations &l10n, const Client 
     auto *bar = new ClientCreditUsageBar(usage.fraction, over);
     bar->setObjectName(u"clientCreditUsageBar"_s);
     auto *usageBlock = new QVBoxLayout;
-    usageBlock->setSpacing(4);
+    usageBlock->setSpacing(ui::theme().spacing.xs);
     usageBlock->addWidget(bar);
     auto *percent = new QLabel(usage.percent);
     percent->setObjectName(u"clientCreditUsage"_s);

@@ -16,9 +16,10 @@
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
 #include "presentation/features/clients/client_page/client_record_dialog.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
+#include "ui/theme.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -63,7 +64,7 @@ private:
         auto *form = new QWidget;
         auto *column = new QVBoxLayout(form);
         column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(12);
+        column->setSpacing(ui::theme().spacing.md);
         _amount = new ui::TextField(texts::creditLimit(l10n));
         _amount->setObjectName(u"creditLimitAmount"_s);
         _amount->setPrefixText(currency.symbol + u' ');

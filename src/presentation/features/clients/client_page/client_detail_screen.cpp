@@ -7,7 +7,7 @@
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/currency_formatter.h"
+#include "core/utils/numbers/currency_formatter.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/client_screens.h"
@@ -35,11 +35,11 @@
 #include "presentation/common/settings/detail_layout_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/page/detail_page_grid.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/clients/client_list/client_delete_dialog.h"
 #include "presentation/features/clients/client_list/client_url_launcher.h"
 #include "presentation/features/clients/client_list/create_account_from_client.h"
@@ -72,7 +72,7 @@
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/popup_menu.h"
 #include "ui/theme.h"
 
@@ -172,8 +172,9 @@ QWidget *ClientDetailScreen::buildNarrow(const Client &client)
 {
     auto *body = new QWidget;
     auto *layout = new QVBoxLayout(body);
-    layout->setContentsMargins(16, 8, 16, 16);
-    layout->setSpacing(16);
+    layout->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
+        ui::theme().spacing.lg, ui::theme().spacing.lg);
+    layout->setSpacing(ui::theme().spacing.lg);
     layout->addWidget(buildBanners(client));
     for (QWidget *card : narrowCardsOf(client))
         layout->addWidget(card);
@@ -352,7 +353,8 @@ QWidget *ClientDetailScreen::buildTitleBar()
     auto *header = new QWidget;
     header->setObjectName(u"clientDetailTitleBar"_s);
     auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(16, 8, 8, 8);
+    row->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm, ui::theme().spacing.sm,
+        ui::theme().spacing.sm);
     auto *title = line(texts::clientDetails(l10n), u"clientDetailTitle"_s);
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));
     row->addWidget(title, 1);

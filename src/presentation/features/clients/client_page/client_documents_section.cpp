@@ -5,8 +5,8 @@
 #include "core/navigation/router_of.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/route_ids/workspace_route_ids.h"
-#include "core/utils/currency_formatter.h"
 #include "core/utils/icu_text.h"
+#include "core/utils/numbers/currency_formatter.h"
 #include "data/models/projects/contract.h"
 #include "data/models/quotes/quote.h"
 #include "l10n/app_localizations.h"
@@ -23,10 +23,10 @@
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/user_settings_provider.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/clients/client_page/client_document_statuses.h"
 
 #include "router/router.h"
@@ -34,8 +34,8 @@
 #include "state/widgets.h"
 #include "ui/card.h"
 #include "ui/divider.h"
+#include "ui/navigation/tab_bar.h"
 #include "ui/surface_frame.h"
-#include "ui/tab_bar.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -84,7 +84,9 @@ ui::SurfaceFrame *documentTintBox(QWidget *child, const QColor &color, int radiu
     box->setColors(fill, Qt::transparent);
     box->setRadius(radius);
     auto *inside = new QHBoxLayout(box);
-    inside->setContentsMargins(6, 2, 6, 2);
+    inside->setContentsMargins(ui::theme().spacing.xs + ui::theme().spacing.xxs,
+        ui::theme().spacing.xxs, ui::theme().spacing.xs + ui::theme().spacing.xxs,
+        ui::theme().spacing.xxs);
     inside->addWidget(child, 0, Qt::AlignCenter);
     return box;
 }
@@ -98,16 +100,18 @@ public:
         setCursor(Qt::PointingHandCursor);
         const QColor color = documentColor(row.status);
         auto *line = new QHBoxLayout(this);
-        line->setContentsMargins(8, 6, 8, 6);
+        line->setContentsMargins(ui::theme().spacing.sm,
+            ui::theme().spacing.xs + ui::theme().spacing.xxs, ui::theme().spacing.sm,
+            ui::theme().spacing.xs + ui::theme().spacing.xxs);
         ui::SurfaceFrame *iconBox
             = documentTintBox(new IconView(row.icon, 20, color), color, 8, this);
         iconBox->setFixedSize(32, 32);
         iconBox->layout()->setContentsMargins(0, 0, 0, 0);
         line->addWidget(iconBox);
         auto *texts = new QVBoxLayout;
-        texts->setSpacing(2);
+        texts->setSpacing(ui::theme().spacing.xxs);
         auto *top = new QHBoxLayout;
-        top->setSpacing(4);
+        top->setSpacing(ui::theme().spacing.xs);
         if (row.code && !row.code->isEmpty())
             top->addWidget(new ProjectCodeBadge(*row.code, false, this));
         auto *primary = new QLabel(row.primary, this);
@@ -124,7 +128,7 @@ public:
         }
         line->addLayout(texts, 1);
         auto *figures = new QVBoxLayout;
-        figures->setSpacing(2);
+        figures->setSpacing(ui::theme().spacing.xxs);
         if (row.amount) {
             auto *amount = new QLabel(*row.amount, this);
             amount->setObjectName(u"clientDocumentAmount"_s);

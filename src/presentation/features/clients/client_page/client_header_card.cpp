@@ -8,12 +8,12 @@
 #include "presentation/common/clients/client_tag.h"
 #include "presentation/common/payments/quickbooks_sync_badge.h"
 #include "presentation/common/widgets/cards/section_card.h"
-#include "presentation/common/widgets/copyable_text.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/info_chip.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/copyable_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/flow_layout.h"
 #include "ui/theme.h"
 
@@ -41,7 +41,7 @@ QWidget *nameBlock(const Client &client, const ClientHeaderActions &actions)
     auto *block = new QWidget;
     auto *column = new QVBoxLayout(block);
     column->setContentsMargins({});
-    column->setSpacing(4);
+    column->setSpacing(ui::theme().spacing.xs);
     QFont font = ui::theme().font(ui::theme().text.headlineSmall);
     font.setWeight(QFont::Bold);
     auto *name = new CopyableText(client.name, font);
@@ -106,8 +106,9 @@ ClientHeaderLink::ClientHeaderLink(
 {
     const QColor color = headerLinkColor(isLink());
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(4, 2, 4, 2);
-    row->setSpacing(4);
+    row->setContentsMargins(ui::theme().spacing.xs, ui::theme().spacing.xxs, ui::theme().spacing.xs,
+        ui::theme().spacing.xxs);
+    row->setSpacing(ui::theme().spacing.xs);
     row->addWidget(new IconView(icon, 15, color));
     auto *text = new QLabel(label);
     text->setTextFormat(Qt::PlainText);
@@ -168,9 +169,9 @@ ClientHeaderCard::ClientHeaderCard(
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins({});
-    column->setSpacing(12);
+    column->setSpacing(ui::theme().spacing.md);
     auto *top = new QHBoxLayout;
-    top->setSpacing(16);
+    top->setSpacing(ui::theme().spacing.lg);
     auto *avatar = new ClientAvatarButton(40);
     avatar->setObjectName(u"clientHeaderAvatar"_s);
     avatar->setAvatar(client.avatarUrl.value_or(QString()), client.name);

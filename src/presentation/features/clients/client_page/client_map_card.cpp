@@ -7,9 +7,9 @@
 #include "presentation/common/clients/client_place.h"
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/common/widgets/cards/section_card.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -68,13 +68,13 @@ ClientMapCard::ClientMapCard(
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins({});
-    column->setSpacing(8);
+    column->setSpacing(ui::theme().spacing.sm);
     UniversalMap *map = clientPlaceMap(client, openPlace, true);
     map->setObjectName(u"clientMap"_s);
     map->setFixedHeight(kClientMapHeight);
     column->addWidget(map);
     auto *row = new QHBoxLayout;
-    row->setContentsMargins(16, 0, 8, 0);
+    row->setContentsMargins(ui::theme().spacing.lg, 0, ui::theme().spacing.sm, 0);
     row->addWidget(new IconView(u"location_on"_s, 18, ui::theme().colors.primary));
     auto *text = new QLabel(address);
     text->setObjectName(u"clientMapAddress"_s);

@@ -15,10 +15,10 @@
 #include "presentation/common/html/note_text.h"
 #include "presentation/common/html/notes_dialog.h"
 #include "presentation/common/widgets/cards/section_card.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QLabel>

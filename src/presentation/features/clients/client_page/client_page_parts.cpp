@@ -1,7 +1,7 @@
 #include "presentation/features/clients/client_page/client_page_parts.h"
 
-#include "core/utils/opaque_json.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "core/utils/json/opaque_json.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/popup_menu.h"
 #include "ui/theme.h"
@@ -37,7 +37,7 @@ QVBoxLayout *renewCardContent(QVBoxLayout *body, QWidget *&content)
     content = new QWidget;
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    layout->setSpacing(ui::theme().spacing.sm);
     body->addWidget(content);
     return layout;
 }

@@ -4,9 +4,9 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_accounts.h"
 #include "presentation/common/widgets/cards/section_card.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/switch.h"
+#include "ui/buttons/switch.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

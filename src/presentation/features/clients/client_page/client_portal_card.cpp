@@ -18,14 +18,15 @@
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/clipboard_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/loading_overlay.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "plugins/url_launcher.h"
 #include "state/container.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/switch.h"
 #include "ui/flow_layout.h"
-#include "ui/switch.h"
+#include "ui/theme.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -51,7 +52,7 @@ ClientPortalCard::ClientPortalCard(
     auto *body = new QWidget;
     auto *layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    layout->setSpacing(ui::theme().spacing.sm);
     auto *access = new ui::Switch(texts::portalAccessEnabledLabel(l10n));
     access->setObjectName(u"clientPortalSwitch"_s);
     access->setChecked(enabled);

@@ -22,16 +22,17 @@
 #include "presentation/common/quickbooks/qb_sync_result_dialog.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/clients/client_list/client_url_launcher.h"
 #include "presentation/features/clients/client_list/link_client_quickbooks_dialog.h"
 #include "presentation/features/clients/client_page/client_page_parts.h"
 
 #include "plugins/url_launcher.h"
 #include "state/container.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/popup_menu.h"
+#include "ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -97,7 +98,7 @@ ClientQuickBooksCard::ClientQuickBooksCard(state::Scope &scope, Client client, Q
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins({});
-    column->setSpacing(8);
+    column->setSpacing(ui::theme().spacing.sm);
     column->addWidget(offer.linked ? linkedBody(offer) : unlinkedBody());
     if (offer.fullSync) {
         if (!offer.linked) {
@@ -125,7 +126,7 @@ QWidget *ClientQuickBooksCard::linkedBody(const ClientQuickBooksOffer &offer)
     auto *holder = new QWidget;
     auto *column = new QVBoxLayout(holder);
     column->setContentsMargins({});
-    column->setSpacing(4);
+    column->setSpacing(ui::theme().spacing.xs);
     if (_client.quickbooksLastSyncedAt) {
         const QDateTime at = _client.quickbooksLastSyncedAt->toLocal().toQDateTime();
         QLabel *last = clientPageLine(texts::lastSync(l10n) + u": "_s
@@ -138,7 +139,7 @@ QWidget *ClientQuickBooksCard::linkedBody(const ClientQuickBooksOffer &offer)
         = clientPageLine(texts::qbCustomerId(l10n) + u": "_s + *_client.quickbooksCustomerId);
     id->setObjectName(u"qbCustomerId"_s);
     column->addWidget(id);
-    column->addSpacing(8);
+    column->addSpacing(ui::theme().spacing.sm);
     auto *row = new QHBoxLayout;
     const bool syncAll = offer.mainAction == u"sync_all";
     auto *main = syncAll
@@ -175,7 +176,7 @@ QWidget *ClientQuickBooksCard::unlinkedBody()
     auto *holder = new QWidget;
     auto *row = new QHBoxLayout(holder);
     row->setContentsMargins({});
-    row->setSpacing(8);
+    row->setSpacing(ui::theme().spacing.sm);
     auto *link = greenButton(
         texts::linkToQuickBooks(l10n), u"link"_s, u"qbLink"_s, ui::Button::Variant::Outlined);
     connect(link, &ui::Button::clicked, this, [this] { run(u"link"_s); });

@@ -5,7 +5,7 @@
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/widgets/dialogs/awaited_dialog.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/dialog.h"
 #include "ui/text_area.h"
 

@@ -7,7 +7,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/status/app_loader.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 
 #include <QEvent>
 #include <QLayout>

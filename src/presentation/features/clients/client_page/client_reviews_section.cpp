@@ -4,7 +4,7 @@
 #include "core/navigation/router_of.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/route_ids/workspace_route_ids.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "data/models/reviews/client_review.h"
 #include "data/models/reviews/review.h"
 #include "l10n/app_localizations.h"
@@ -13,14 +13,14 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/quote_pdf_settings_hub.h"
 #include "presentation/common/company/review_card.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/features/clients/client_page/client_reviews_provider.h"
 
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/card.h"
-#include "ui/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -98,7 +98,7 @@ void ClientReviewsSection::render()
         const QDateTime now = _scope.read(appClockProvider)->now();
         for (const ClientReview &review : reviews.value()) {
             column->addWidget(new ReviewCard(reviewCardOf(review), now, l10n));
-            column->addSpacing(8);
+            column->addSpacing(ui::theme().spacing.sm);
         }
     }
     _card = card;

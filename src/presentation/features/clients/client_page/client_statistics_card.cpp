@@ -1,6 +1,6 @@
 #include "presentation/features/clients/client_page/client_statistics_card.h"
 
-#include "core/utils/currency_formatter.h"
+#include "core/utils/numbers/currency_formatter.h"
 #include "data/models/clients/client.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -43,7 +43,7 @@ ClientStatisticsCard::ClientStatisticsCard(
     auto *tiles = new QWidget;
     auto *row = new QHBoxLayout(tiles);
     row->setContentsMargins({});
-    row->setSpacing(12);
+    row->setSpacing(ui::theme().spacing.md);
     const QList<KpiCardOptions> figures {
         { .icon = u"work"_s,
             .label = texts::jobs(l10n),

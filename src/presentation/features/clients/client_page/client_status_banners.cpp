@@ -3,12 +3,12 @@
 #include "data/models/clients/client.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/contact_import_accounts_client_page.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/glass_alert.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/clients/client_page/client_page_parts.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 
@@ -43,7 +43,7 @@ QLabel *bannerLabel(const QString &text, const QString &name)
 QVBoxLayout *bannerTexts(const BannerLines &lines, const AppLocalizations &l10n)
 {
     auto *column = new QVBoxLayout;
-    column->setSpacing(2);
+    column->setSpacing(ui::theme().spacing.xxs);
     QLabel *title = bannerLabel(lines.title, lines.name + u"Title"_s);
     QFont font = title->font();
     font.setWeight(QFont::DemiBold);
@@ -71,7 +71,7 @@ GlassAlert *statusBanner(
     auto *content = new QWidget;
     content->setLayout(row);
     row->setContentsMargins({});
-    row->setSpacing(12);
+    row->setSpacing(ui::theme().spacing.md);
     auto *alert
         = new GlassAlert(content, tint, tone, QMargins(12, 12, 12, 12), kStatusBannerRadius);
     alert->setObjectName(name);
@@ -141,7 +141,7 @@ QWidget *clientStatusBanners(
     auto *holder = new QWidget;
     auto *column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
+    column->setSpacing(ui::theme().spacing.lg);
     if (client.isLocked)
         column->addWidget(lockedBanner(l10n, client));
     if (!client.isActive)

@@ -7,9 +7,9 @@
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/message_templates_tax_rates_stage_actions.h"
 #include "presentation/common/clients/client_lookups_provider.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/clients/client_page/client_storage_levels.h"
 
 #include "state/container.h"
@@ -59,7 +59,10 @@ QWidget *storageIconBox(const QString &icon, const QColor &color, const QColor &
 {
     auto *box = new StorageTintPanel(fill, opacity, 10);
     auto *layout = new QHBoxLayout(box);
-    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setContentsMargins(ui::theme().spacing.sm + ui::theme().spacing.xxs,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs);
     layout->addWidget(new IconView(icon, 24, color, box));
     return box;
 }
@@ -81,7 +84,8 @@ QWidget *storageStat(
     auto *box = new StorageTintPanel(color, 0.1, 8);
     box->setObjectName(name);
     auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(12, 8, 12, 8);
+    row->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.sm, ui::theme().spacing.md,
+        ui::theme().spacing.sm);
     row->addWidget(new IconView(icon, 20, color, box));
     auto *texts = new QVBoxLayout;
     auto *number = storageText(QString::number(value), ui::theme().text.titleSmall, true);
@@ -100,8 +104,11 @@ QWidget *storageTypeChip(const QString &key, qint64 count, const AppLocalization
     auto *chip = new StorageTintPanel(ui::theme().colors.surfaceContainerHighest, 1.0, 14);
     chip->setObjectName(u"clientStorageType"_s);
     auto *row = new QHBoxLayout(chip);
-    row->setContentsMargins(10, 6, 10, 6);
-    row->setSpacing(4);
+    row->setContentsMargins(ui::theme().spacing.sm + ui::theme().spacing.xxs,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs);
+    row->setSpacing(ui::theme().spacing.xs);
     row->addWidget(new IconView(type.icon, 16, QColor::fromRgba(type.color), chip));
     auto *text
         = storageText(QString::number(count) + u" "_s + type.label, ui::theme().text.labelMedium);
@@ -161,7 +168,7 @@ QWidget *ClientStorageCard::buildPlaceholder()
     row->addWidget(storageIconBox(
         u"cloud_queue"_s, theme.colors.onPrimaryContainer, theme.colors.primaryContainer, 1.0));
     auto *bars = new QVBoxLayout;
-    bars->setSpacing(6);
+    bars->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     for (const QSize size : { QSize(100, 14), QSize(60, 10) }) {
         auto *bar = new StorageTintPanel(theme.colors.surfaceContainerHighest, 1.0, 4);
         bar->setFixedSize(size);
@@ -184,7 +191,7 @@ QWidget *ClientStorageCard::buildStorage(const ClientStorage &storage)
     card->setObjectName(u"clientStorage"_s);
     QVBoxLayout *column = card->contentLayout();
     auto *header = new QHBoxLayout;
-    header->setSpacing(12);
+    header->setSpacing(ui::theme().spacing.md);
     auto *icon = storageIconBox(level.icon, color, color, 0.15);
     icon->setObjectName(u"clientStorageLevel_"_s + level.icon);
     header->addWidget(icon);
@@ -205,26 +212,26 @@ QWidget *ClientStorageCard::buildStorage(const ClientStorage &storage)
         auto *none = storageText(texts::noFilesYet(l10n), theme.text.bodySmall);
         none->setObjectName(u"clientStorageNoFiles"_s);
         keepMutedText(none);
-        column->addSpacing(8);
+        column->addSpacing(ui::theme().spacing.sm);
         column->addWidget(none);
         return card;
     }
     auto *stats = new QHBoxLayout;
-    stats->setSpacing(16);
+    stats->setSpacing(ui::theme().spacing.lg);
     stats->addWidget(storageStat(u"clientStorageFiles"_s, storage.totalFiles, texts::files(l10n),
                          u"insert_drive_file"_s, 0xFF1E88E5),
         1);
     stats->addWidget(storageStat(u"clientStorageProjects"_s, storage.projectsWithFiles,
                          texts::projects(l10n), u"folder"_s, 0xFF7B1FA2),
         1);
-    column->addSpacing(16);
+    column->addSpacing(ui::theme().spacing.lg);
     column->addLayout(stats);
     if (!storage.filesByType.entries.isEmpty()) {
         auto *chips = new QWidget(card);
         auto *flow = new ui::FlowLayout(chips);
         for (const auto &[key, counted] : storage.filesByType.entries)
             flow->addWidget(storageTypeChip(key, counted.count, l10n));
-        column->addSpacing(12);
+        column->addSpacing(ui::theme().spacing.md);
         column->addWidget(chips);
     }
     return card;

@@ -3,7 +3,7 @@
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
-#include "core/utils/currency_formatter.h"
+#include "core/utils/numbers/currency_formatter.h"
 #include "data/labels/project_labels.h"
 #include "data/models/billing/invoice.h"
 #include "data/models/projects/contract.h"
@@ -22,10 +22,10 @@
 #include "presentation/common/projects/project_children_provider.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/status_badge.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/clients/client_page/client_page_parts.h"
 #include "presentation/features/clients/client_page/project_child_texts.h"
 
@@ -72,8 +72,8 @@ QWidget *childTile(const QString &icon, QColor colour, const QString &title,
     tile->setObjectName(name);
     tile->setCursor(Qt::PointingHandCursor);
     auto *row = new QHBoxLayout(tile);
-    row->setContentsMargins(0, 2, 0, 2);
-    row->setSpacing(8);
+    row->setContentsMargins(0, ui::theme().spacing.xxs, 0, ui::theme().spacing.xxs);
+    row->setSpacing(ui::theme().spacing.sm);
     auto *square = new QWidget;
     square->setFixedSize(28, 28);
     square->setAutoFillBackground(true);
@@ -83,7 +83,10 @@ QWidget *childTile(const QString &icon, QColor colour, const QString &title,
     palette.setColor(QPalette::Window, tint);
     square->setPalette(palette);
     auto *inSquare = new QHBoxLayout(square);
-    inSquare->setContentsMargins(6, 6, 6, 6);
+    inSquare->setContentsMargins(ui::theme().spacing.xs + ui::theme().spacing.xxs,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs);
     inSquare->addWidget(new IconView(icon, 16, colour));
     row->addWidget(square);
     auto *lines = new QVBoxLayout;
@@ -129,10 +132,10 @@ QWidget *childSection(const QString &icon, const QString &title,
     auto *section = new QWidget;
     section->setObjectName(name);
     auto *layout = new QVBoxLayout(section);
-    layout->setContentsMargins(0, 4, 0, 4);
-    layout->setSpacing(4);
+    layout->setContentsMargins(0, ui::theme().spacing.xs, 0, ui::theme().spacing.xs);
+    layout->setSpacing(ui::theme().spacing.xs);
     auto *header = new QHBoxLayout;
-    header->setSpacing(6);
+    header->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     header->addWidget(new IconView(icon, 16, theme.colors.primary));
     QString heading = title;
     if (records.hasValue() && !records.value().isEmpty())
@@ -178,7 +181,7 @@ ExpandableProjectCard::ExpandableProjectCard(state::Scope &scope, Project projec
     setObjectName(u"clientProject_"_s + _project.id);
     setAttribute(Qt::WA_StyledBackground);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 12);
+    layout->setContentsMargins(0, 0, 0, ui::theme().spacing.md);
     layout->setSpacing(0);
     _summary = buildSummary();
     _expander = buildExpander();
@@ -195,8 +198,9 @@ QWidget *ExpandableProjectCard::buildSummary()
     summary->setCursor(Qt::PointingHandCursor);
     summary->installEventFilter(this);
     auto *row = new QHBoxLayout(summary);
-    row->setContentsMargins(12, 12, 12, 12);
-    row->setSpacing(12);
+    row->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.md, ui::theme().spacing.md,
+        ui::theme().spacing.md);
+    row->setSpacing(ui::theme().spacing.md);
     auto *picture = new TintedRow({});
     picture->setFixedSize(100, 80);
     auto *inPicture = new QHBoxLayout(picture);
@@ -206,9 +210,9 @@ QWidget *ExpandableProjectCard::buildSummary()
     row->addWidget(picture, 0, Qt::AlignTop);
 
     auto *column = new QVBoxLayout;
-    column->setSpacing(4);
+    column->setSpacing(ui::theme().spacing.xs);
     auto *titleRow = new QHBoxLayout;
-    titleRow->setSpacing(6);
+    titleRow->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     if (_project.code && !_project.code->isEmpty()) {
         auto *code = new StatusBadge({ .label = *_project.code, .variant = BadgeVariant::primary });
         code->setObjectName(u"clientProjectCode"_s);
@@ -252,7 +256,7 @@ QWidget *ExpandableProjectCard::buildSummary()
         facts.append(l10n.formatShortDate(_project.createdAt->toQDateTime().toLocalTime().date()));
     auto *factsLine = projectCardLine(facts.join(u"   "_s), true);
     factsLine->setFont(theme.font(theme.text.bodySmall));
-    column->addSpacing(4);
+    column->addSpacing(ui::theme().spacing.xs);
     column->addWidget(factsLine);
     row->addLayout(column, 1);
     row->addWidget(new IconView(u"chevron_right"_s, 20, theme.colors.onSurfaceVariant));
@@ -266,7 +270,8 @@ QWidget *ExpandableProjectCard::buildExpander()
     auto *bar = new TintedRow([this] { toggle(); }, 0.5, 0);
     bar->setObjectName(u"clientProjectExpander"_s);
     auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 6, 0, 6);
+    row->setContentsMargins(0, ui::theme().spacing.xs + ui::theme().spacing.xxs, 0,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs);
     row->addStretch(1);
     row->addWidget(
         new IconView(_expanded ? u"expand_less"_s : u"expand_more"_s, 18, theme.colors.primary));
@@ -333,7 +338,8 @@ ProjectChildren::ProjectChildren(state::Scope &scope, QString projectId, QWidget
 {
     setObjectName(u"clientProjectChildren"_s);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.sm,
+        ui::theme().spacing.md, ui::theme().spacing.sm);
     const auto again = [this](const auto &) { render(); };
     _watches.push_back(state::watch(scope, projectContractListProvider(_projectId), this, again));
     _watches.push_back(state::watch(

@@ -1,7 +1,7 @@
 #include "presentation/features/clients/client_page/project_child_texts.h"
 
 #include "core/theme/fixed_colors.h"
-#include "core/utils/currency_formatter.h"
+#include "core/utils/numbers/currency_formatter.h"
 #include "data/models/quotes/quote.h"
 
 using namespace Qt::StringLiterals;

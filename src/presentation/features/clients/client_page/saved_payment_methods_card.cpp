@@ -16,18 +16,18 @@
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/status_badge.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/clients/client_page/add_card_dialog.h"
 #include "presentation/features/clients/client_page/client_payment_methods_provider.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/popup_menu.h"
 #include "ui/theme.h"
 
@@ -82,7 +82,7 @@ SavedPaymentMethodsCard::SavedPaymentMethodsCard(
     auto *content = new QWidget;
     _body = new QVBoxLayout(content);
     _body->setContentsMargins({});
-    _body->setSpacing(8);
+    _body->setSpacing(ui::theme().spacing.sm);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(new SectionCard({ .child = content,
@@ -130,19 +130,19 @@ QWidget *SavedPaymentMethodsCard::methodRow(const QbPaymentToken &method)
     auto *row = new QWidget;
     row->setObjectName(u"savedMethod_"_s + method.id);
     auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 4, 0, 4);
-    line->setSpacing(12);
+    line->setContentsMargins(0, ui::theme().spacing.xs, 0, ui::theme().spacing.xs);
+    line->setSpacing(ui::theme().spacing.md);
     const bool card = method.tokenType == QbTokenType::Card;
     line->addWidget(new IconView(card ? u"credit_card"_s : u"account_balance"_s, 20,
                         ui::theme().colors.primary),
         0, Qt::AlignVCenter);
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(ui::theme().spacing.xxs);
     auto *name = new QLabel(method.displayName());
     name->setObjectName(u"savedMethodName"_s);
     texts->addWidget(name);
     auto *second = new QHBoxLayout;
-    second->setSpacing(8);
+    second->setSpacing(ui::theme().spacing.sm);
     if (const std::optional<QString> expiry = card ? method.formattedExpiry() : std::nullopt) {
         auto *expires = new QLabel(texts::expiresOnDate(l10n, *expiry));
         expires->setObjectName(u"savedMethodExpiry"_s);

@@ -6,8 +6,8 @@
 #include "presentation/common/widgets/page/list_page_header.h"
 #include "presentation/common/widgets/tables/bulk_action_bar.h"
 
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 
 using namespace Qt::StringLiterals;
 

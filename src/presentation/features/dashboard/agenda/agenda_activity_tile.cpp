@@ -5,10 +5,10 @@
 #include "presentation/common/projects/kanban_card/kanban_card_badges.h"
 #include "presentation/common/projects/project_code_badge.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/pill_label.h"
-#include "presentation/common/widgets/theme_text.h"
-#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/labels/pill_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/dashboard/agenda/agenda_day.h"
 
 #include "ui/theme.h"
@@ -42,7 +42,7 @@ QWidget *agendaIconLine(const QString &icon, QLabel *text)
     auto *box = new QWidget;
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins({});
-    row->setSpacing(4);
+    row->setSpacing(ui::theme().spacing.xs);
     row->addWidget(new IconView(icon, 12, ui::theme().colors.onSurfaceVariant), 0, Qt::AlignTop);
     row->addWidget(text, 1);
     return box;
@@ -55,7 +55,7 @@ QWidget *peopleLine(const QList<User> &people)
     box->setObjectName(u"agendaPeople"_s);
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins({});
-    row->setSpacing(4);
+    row->setSpacing(ui::theme().spacing.xs);
     const User &first = people.first();
     row->addWidget(new UserAvatar(
         { .avatarUrl = first.avatar.value_or(QString()), .name = first.name, .radius = 10 }));

@@ -5,7 +5,7 @@
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -26,9 +26,9 @@
 #include "presentation/features/dashboard/parts/dashboard_section_bodies.h"
 
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
-#include "ui/segmented_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/buttons/segmented_button.h"
 #include "ui/theme.h"
 
 #include <QEvent>

@@ -1,8 +1,8 @@
 #include "presentation/features/dashboard/deadlines/deadline_tile.h"
 
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/pill_label.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/pill_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/dashboard/deadlines/deadline_rules.h"
 #include "presentation/features/dashboard/parts/dashboard_tile_parts.h"
 

@@ -2,7 +2,7 @@
 
 #include "presentation/common/widgets/drag_handle.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 
@@ -86,7 +86,8 @@ DashboardCardSlot::DashboardCardSlot(DashboardCardId card, QWidget *content, QWi
     shadow->setOffset(0, 1);
     _arrows->setGraphicsEffect(shadow);
     auto *row = new QHBoxLayout(_arrows);
-    row->setContentsMargins(2, 2, 2, 2);
+    row->setContentsMargins(ui::theme().spacing.xxs, ui::theme().spacing.xxs,
+        ui::theme().spacing.xxs, ui::theme().spacing.xxs);
     row->setSpacing(0);
     _up->setObjectName(u"dashboardCardUp"_s);
     _down->setObjectName(u"dashboardCardDown"_s);

@@ -11,7 +11,7 @@
 #include "presentation/features/dashboard/providers/dashboard_edit_mode_provider.h"
 
 #include "state/widgets.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

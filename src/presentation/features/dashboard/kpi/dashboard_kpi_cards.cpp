@@ -4,7 +4,7 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
@@ -22,7 +22,7 @@
 #include "presentation/features/dashboard/providers/dashboard_summary_provider.h"
 
 #include "state/widgets.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 
 #include <QEvent>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "presentation/features/dashboard/kpi/kpi_figure_tile.h"
 
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/icons.h"
 #include "ui/theme.h"

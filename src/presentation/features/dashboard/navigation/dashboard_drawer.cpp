@@ -21,8 +21,8 @@
 
 #include "router/router.h"
 #include "state/widgets.h"
+#include "ui/buttons/switch.h"
 #include "ui/icons.h"
-#include "ui/switch.h"
 #include "ui/theme.h"
 
 #include <QEvent>
@@ -61,7 +61,8 @@ QLabel *sectionTitle(const QString &title)
     QFont font = t.font(t.text.labelSmall.withWeight(600));
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
     label->setFont(font);
-    label->setContentsMargins(16, 8, 16, 2);
+    label->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
+        ui::theme().spacing.lg, ui::theme().spacing.xxs);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, ui::withAlpha(t.colors.onSurface, 0.5));
     label->setPalette(palette);
@@ -123,14 +124,15 @@ void DashboardDrawer::rebuild()
     _body = new QWidget(this);
     layout()->addWidget(_body);
     auto *column = new QVBoxLayout(_body);
-    column->setContentsMargins(0, 8, 0, 8);
-    column->setSpacing(2);
+    column->setContentsMargins(0, ui::theme().spacing.sm, 0, ui::theme().spacing.sm);
+    column->setSpacing(ui::theme().spacing.xxs);
     column->addWidget(buildHeader());
     column->addWidget(thinLine());
     const std::optional<AuthUser> user = _scope.read(sessionUserProvider);
     if (facilitySwitcherShown(user)) {
         auto *switcher = new FacilityScopeSwitcher(_scope, false, _body);
-        switcher->setContentsMargins(8, 4, 8, 4);
+        switcher->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.xs,
+            ui::theme().spacing.sm, ui::theme().spacing.xs);
         column->addWidget(switcher);
     }
     column->addWidget(buildSearchRow());
@@ -189,7 +191,8 @@ QWidget *DashboardDrawer::buildHeader()
     auto *header = new QWidget;
     header->setObjectName(u"drawerHeader"_s);
     auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(16, 8, 16, 8);
+    row->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm, ui::theme().spacing.lg,
+        ui::theme().spacing.sm);
     row->addWidget(drawerIcon(u"dashboard"_s, t.colors.primary, 24));
     auto *title = new QLabel(u"Menu"_s);
     title->setObjectName(u"drawerTitle"_s);
@@ -214,7 +217,8 @@ QWidget *DashboardDrawer::buildSupportRow()
     auto *row = new QWidget;
     row->setObjectName(u"drawerSupportRow"_s);
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(16, 2, 8, 2);
+    layout->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.xxs,
+        ui::theme().spacing.sm, ui::theme().spacing.xxs);
     layout->addWidget(drawerIcon(u"support_agent"_s,
         QColor::fromRgba(visible ? kSupportShownBlue : kSupportHiddenGrey), 22));
     auto *label = new QLabel(texts::support(pageTexts(this)));

@@ -2,7 +2,7 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/icons.h"
 #include "ui/painting.h"

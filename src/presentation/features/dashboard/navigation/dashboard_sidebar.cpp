@@ -16,7 +16,7 @@
 #include "presentation/common/shell/workspace_tabs_provider.h"
 #include "presentation/common/support/support_fab_visible_provider.h"
 #include "presentation/common/widgets/app_glass.h"
-#include "presentation/common/widgets/tv_network_image.h"
+#include "presentation/common/widgets/images/tv_network_image.h"
 #include "presentation/features/dashboard/navigation/permission_dialog.h"
 #include "presentation/features/dashboard/navigation/sidebar_chrome.h"
 #include "presentation/features/dashboard/navigation/sidebar_menu_tile.h"
@@ -25,9 +25,9 @@
 
 #include "router/router.h"
 #include "state/widgets.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/buttons/switch.h"
 #include "ui/icons.h"
-#include "ui/switch.h"
 #include "ui/theme.h"
 #include "ui/tooltip.h"
 
@@ -270,8 +270,8 @@ QWidget *DashboardSidebar::buildColumn(bool collapsed)
     auto *column = new QWidget(this);
     column->setObjectName(u"sidebarColumn"_s);
     auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 4, 1, 4);
-    layout->setSpacing(2);
+    layout->setContentsMargins(0, ui::theme().spacing.xs, 1, ui::theme().spacing.xs);
+    layout->setSpacing(ui::theme().spacing.xxs);
     layout->addWidget(buildHead(collapsed));
     if (facilitySwitcherShown(signedInUser(_scope))) {
         auto *switcher = new FacilityScopeSwitcher(_scope, collapsed, column);
@@ -279,7 +279,8 @@ QWidget *DashboardSidebar::buildColumn(bool collapsed)
         if (collapsed)
             layout->addWidget(switcher, 0, Qt::AlignHCenter);
         else {
-            switcher->setContentsMargins(8, 4, 8, 4);
+            switcher->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.xs,
+                ui::theme().spacing.sm, ui::theme().spacing.xs);
             layout->addWidget(switcher);
         }
     }
@@ -300,7 +301,8 @@ QWidget *DashboardSidebar::buildHead(bool collapsed)
     head->setObjectName(u"sidebarHead"_s);
     head->setFixedHeight(44);
     auto *row = new QHBoxLayout(head);
-    row->setContentsMargins(collapsed ? 0 : 8, 0, collapsed ? 0 : 4, 0);
+    row->setContentsMargins(
+        collapsed ? 0 : ui::theme().spacing.sm, 0, collapsed ? 0 : ui::theme().spacing.xs, 0);
     if (collapsed) {
         auto *logo = new SidebarLogo(true, head);
         logo->setObjectName(u"sidebarToggle"_s);
@@ -410,7 +412,8 @@ QWidget *DashboardSidebar::buildSupportSwitch(bool collapsed)
     auto *row = new QWidget;
     row->setObjectName(u"sidebarSupportRow"_s);
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(16, 2, 8, 2);
+    layout->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.xxs,
+        ui::theme().spacing.sm, ui::theme().spacing.xxs);
     auto *icon = new QLabel(row);
     icon->setPixmap(ui::icon(
         u"support_agent"_s, QColor::fromRgba(visible ? kSupportShownBlue : kSupportHiddenGrey), 22)

@@ -10,8 +10,8 @@
 #include "presentation/common/notifications/access_request_manager.h"
 #include "presentation/common/widgets/status/app_loader.h"
 
-#include "presentation/common/widgets/theme_text.h"
-#include "ui/button.h"
+#include "presentation/common/widgets/labels/theme_text.h"
+#include "ui/buttons/button.h"
 #include "ui/theme.h"
 
 #include <QLabel>

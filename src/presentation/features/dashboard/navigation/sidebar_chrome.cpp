@@ -1,7 +1,7 @@
 #include "presentation/features/dashboard/navigation/sidebar_chrome.h"
 
 #include "core/shortcuts/platform_modifiers.h"
-#include "presentation/common/widgets/torvanel_mark_painter.h"
+#include "presentation/common/widgets/images/torvanel_mark_painter.h"
 
 #include "ui/icons.h"
 #include "ui/painting.h"

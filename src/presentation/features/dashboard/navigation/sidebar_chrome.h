@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/theme/fixed_colors.h"
-#include "ui/state_button.h"
+#include "ui/buttons/state_button.h"
 
 class QVariantAnimation;
 

@@ -2,7 +2,7 @@
 
 #include "presentation/features/dashboard/navigation/sidebar_menu.h"
 
-#include "ui/state_button.h"
+#include "ui/buttons/state_button.h"
 
 class PulsingUnreadBadge;
 

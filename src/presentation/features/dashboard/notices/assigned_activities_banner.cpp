@@ -11,14 +11,14 @@
 #include "presentation/common/notifications/notifications_provider.h"
 #include "presentation/common/widgets/colors/alert_colors.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/dashboard/parts/dashboard_navigation.h"
 
 #include "router/router.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QEasingCurve>
@@ -98,11 +98,12 @@ void AssignedActivitiesBanner::render()
     row->setSpacing(theme.spacing.md);
     QWidget *box = rowPill(QString(), ui::withAlpha(colors.foreground, 0.15), colors.foreground,
         theme.text.labelSmall, 8);
-    box->layout()->setContentsMargins(8, 8, 8, 8);
+    box->layout()->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.sm,
+        ui::theme().spacing.sm, ui::theme().spacing.sm);
     box->layout()->addWidget(new IconView(u"assignment_ind"_s, 22, colors.foreground));
     row->addWidget(box);
     auto *lines = new QVBoxLayout;
-    lines->setSpacing(2);
+    lines->setSpacing(ui::theme().spacing.xxs);
     auto *title = new QLabel(texts::newActivitiesAssigned(l10n));
     title->setObjectName(u"assignedActivitiesTitle"_s);
     title->setFont(theme.font(theme.text.bodyMedium.withWeight(700)));

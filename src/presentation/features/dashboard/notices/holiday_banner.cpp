@@ -2,7 +2,7 @@
 
 #include "core/providers/shared_state_providers.h"
 #include "core/route_ids/workspace_route_ids.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"

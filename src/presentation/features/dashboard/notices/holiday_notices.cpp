@@ -1,7 +1,7 @@
 #include "presentation/features/dashboard/notices/holiday_notices.h"
 
 #include "core/theme/hex_color.h"
-#include "core/utils/date_time.h"
+#include "core/utils/time/date_time.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/dashboard_tasks_import_report.h"
 #include "presentation/common/audit/elided_line.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
@@ -92,7 +92,7 @@ HolidayPanel::HolidayPanel(const HolidayNotice &notice, const AppLocalizations &
     row->addWidget(_badge, 0, Qt::AlignTop);
 
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(ui::theme().spacing.xxs);
     _title->setObjectName(u"holidayTitle"_s);
     QFont bold = theme.font(theme.text.titleSmall);
     bold.setBold(true);

@@ -1,9 +1,9 @@
 #include "presentation/features/dashboard/notices/notice_card.h"
 
 #include "presentation/common/widgets/colors/alert_colors.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"

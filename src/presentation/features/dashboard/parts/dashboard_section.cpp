@@ -8,8 +8,8 @@
 #include "presentation/features/dashboard/parts/dashboard_card_surface.h"
 
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -44,7 +44,7 @@ DashboardSection::DashboardSection(
     column->setSpacing(theme.spacing.xs);
 
     auto *header = new QHBoxLayout;
-    header->setSpacing(6);
+    header->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     auto *icon = new QLabel(this);
     icon->setPixmap(ui::icon(_options.icon, _options.iconColor, kSectionIconSize)
                         .pixmap(kSectionIconSize, kSectionIconSize));

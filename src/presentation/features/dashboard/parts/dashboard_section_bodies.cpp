@@ -2,10 +2,10 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/circular_progress.h"
 #include "ui/icons.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
 #include <QLabel>

@@ -18,8 +18,8 @@
 #include "presentation/features/dashboard/pending/pending_project_tile.h"
 
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/circular_progress.h"
+#include "ui/buttons/button.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
 #include <QEvent>

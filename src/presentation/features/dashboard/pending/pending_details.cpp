@@ -4,13 +4,13 @@
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/icu_text.h"
-#include "core/utils/time_ago.h"
+#include "core/utils/time/time_ago.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/pipeline_contract_dashboard_quickbooks_texts.h"
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/divider.h"
 #include "ui/theme.h"
@@ -128,7 +128,7 @@ QWidget *detailRowView(const PendingDetailRow &row)
                                          : ui::withAlpha(argb(fixedcolors::kWhite), 0.8);
     line->addWidget(new IconView(row.icon, 16, iconColor), 0, Qt::AlignTop);
     auto *lines = new QVBoxLayout;
-    lines->setSpacing(2);
+    lines->setSpacing(ui::theme().spacing.xxs);
     lines->addWidget(whiteText(row.first, theme.text.bodySmall.withWeight(700), 1.0));
     if (!row.further.isEmpty())
         lines->addWidget(whiteText(row.further, theme.text.bodySmall, 0.85));

@@ -3,12 +3,12 @@
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "core/theme/hex_color.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/pill_label.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/pill_label.h"
 #include "presentation/common/widgets/press_and_hold.h"
 #include "presentation/features/dashboard/pending/pending_details.h"
 
@@ -41,7 +41,7 @@ QWidget *requirementsBadge(int count)
     auto *badge = new QWidget;
     auto *row = new QHBoxLayout(badge);
     row->setContentsMargins({});
-    row->setSpacing(2);
+    row->setSpacing(ui::theme().spacing.xxs);
     row->addWidget(new IconView(u"warning"_s, 18, argb(fixedcolors::kAmber600)));
     ui::TextStyle style = theme.text.labelSmall.withWeight(700);
     style.size = 10;

@@ -4,7 +4,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/dashboard_cards.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -4,10 +4,10 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/dashboard_cards.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/dashboard/parts/dashboard_card_surface.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"

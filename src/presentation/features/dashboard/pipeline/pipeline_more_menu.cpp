@@ -9,7 +9,7 @@
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/project_client_sections.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QEvent>

@@ -45,9 +45,9 @@
 #include "presentation/features/dashboard/providers/onboarding_settings_provider.h"
 
 #include "state/widgets.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
-#include "ui/linear_progress.h"
+#include "ui/progress/linear_progress.h"
 #include "ui/theme.h"
 
 #include <QEvent>
@@ -209,8 +209,9 @@ QWidget *PipelinePreview::buildFilled()
     auto *card = new QWidget;
     card->setObjectName(u"pipelinePreviewCard"_s);
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(12, 12, 12, 12);
-    column->setSpacing(8);
+    column->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.md,
+        ui::theme().spacing.md, ui::theme().spacing.md);
+    column->setSpacing(ui::theme().spacing.sm);
     _promptSlot = new QVBoxLayout;
     column->addLayout(_promptSlot);
     _reloading = new ui::LinearProgress;

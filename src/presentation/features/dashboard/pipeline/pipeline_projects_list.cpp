@@ -5,8 +5,8 @@
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/projects/project_list_rows.h"
 #include "presentation/common/projects/project_lookups_provider.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/dashboard/pipeline/page_steps.h"
 #include "presentation/features/dashboard/pipeline/project_load_error.h"
 

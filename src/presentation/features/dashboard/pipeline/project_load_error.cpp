@@ -4,9 +4,10 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/theme.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -25,7 +26,8 @@ ProjectLoadError::ProjectLoadError(std::function<void()> onRetry, QWidget *paren
     _message->setWordWrap(true);
     keepMutedText(_message);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 24, 16, 24);
+    layout->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.xl,
+        ui::theme().spacing.lg, ui::theme().spacing.xl);
     layout->addWidget(_message);
     layout->addWidget(_retry, 0, Qt::AlignHCenter);
     connect(_retry, &QAbstractButton::clicked, this, [onRetry = std::move(onRetry)] { onRetry(); });

@@ -1,11 +1,11 @@
 #include "presentation/features/dashboard/pipeline/projects_per_stage_dialog.h"
 
-#include "core/utils/number_text.h"
+#include "core/utils/numbers/number_text.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/text_field.h"
 
 #include <QIntValidator>

@@ -4,7 +4,7 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/dashboard_tasks_import_report.h"

@@ -2,8 +2,8 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "presentation/common/widgets/pill_label.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/pill_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/dashboard/parts/dashboard_tile_parts.h"
 #include "presentation/features/dashboard/providers/overdue_invoices_provider.h"
 

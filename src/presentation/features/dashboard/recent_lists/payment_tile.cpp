@@ -4,7 +4,7 @@
 #include "core/theme/fixed_colors.h"
 #include "core/utils/icu_text.h"
 #include "presentation/common/projects/project_code_badge.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/dashboard/parts/dashboard_tile_parts.h"
 
 #include "ui/icons.h"

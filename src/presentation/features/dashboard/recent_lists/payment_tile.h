@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/currency_formatter.h"
+#include "core/utils/numbers/currency_formatter.h"
 #include "data/models/billing/payment.h"
 
 #include <QWidget>

@@ -3,10 +3,10 @@
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/icu_text.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "presentation/common/projects/project_code_badge.h"
-#include "presentation/common/widgets/pill_label.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/pill_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/dashboard/parts/dashboard_tile_parts.h"
 
 #include "ui/theme.h"

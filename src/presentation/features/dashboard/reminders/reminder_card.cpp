@@ -4,12 +4,12 @@
 #include "data/labels/job_labels.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_actions.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/pill_label.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/pill_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/dashboard/reminders/reminder_display.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/popup_menu.h"
 #include "ui/theme.h"
 
@@ -48,7 +48,10 @@ ReminderCard::ReminderCard(const DeadlineReminder &reminder, bool showStatus,
     auto *tile = new QWidget(this);
     tile->setFixedSize(40, 40);
     auto *tileLayout = new QHBoxLayout(tile);
-    tileLayout->setContentsMargins(10, 10, 10, 10);
+    tileLayout->setContentsMargins(ui::theme().spacing.sm + ui::theme().spacing.xxs,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs);
     tileLayout->addWidget(new IconView(reminderTypeIconName(reminder.type), 20, typeColor, tile));
     tile->setAutoFillBackground(true);
     QPalette palette = tile->palette();

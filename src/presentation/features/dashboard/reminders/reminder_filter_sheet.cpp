@@ -7,8 +7,8 @@
 #include "l10n/texts/quickbooks_accounting.h"
 #include "presentation/features/dashboard/reminders/reminder_display.h"
 
-#include "ui/button.h"
-#include "ui/chip.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/chip.h"
 #include "ui/flow_layout.h"
 #include "ui/theme.h"
 

@@ -9,16 +9,16 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/fields/picker_opening_field.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/dashboard/reminders/reminders_manager.h"
 
 #include "state/container.h"
-#include "ui/button.h"
-#include "ui/chip.h"
-#include "ui/date_picker.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/chip.h"
+#include "ui/pickers/date_picker.h"
+#include "ui/pickers/time_picker.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
-#include "ui/time_picker.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -24,9 +24,9 @@
 #include "router/router.h"
 #include "state/container.h"
 #include "ui/bottom_sheet.h"
-#include "ui/date_picker.h"
-#include "ui/icon_button.h"
-#include "ui/tab_bar.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/navigation/tab_bar.h"
+#include "ui/pickers/date_picker.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>

@@ -4,12 +4,12 @@
 #include "core/theme/argb.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/project_client_sections.h"
-#include "presentation/common/widgets/pill_label.h"
+#include "presentation/common/widgets/labels/pill_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/stacked_page.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/dashboard/reminders/reminder_display.h"
 
 #include "state/container.h"
@@ -150,7 +150,7 @@ QWidget *RemindersTab::buildList(const QList<DeadlineReminder> &reminders)
                 dayHeading(reminderDayHeading(day.day, today, _l10n), rows), 0, Qt::AlignLeft);
             for (const DeadlineReminder &reminder : day.reminders)
                 column->addWidget(card(reminder, rows));
-            column->addSpacing(16);
+            column->addSpacing(ui::theme().spacing.lg);
         }
     }
     column->addStretch();

@@ -36,9 +36,9 @@
 #include "presentation/features/dashboard/setup/onboarding_checklist_card.h"
 
 #include "state/widgets.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/icons.h"
-#include "ui/pull_to_refresh.h"
+#include "ui/progress/pull_to_refresh.h"
 #include "ui/theme.h"
 
 #include <QEvent>

@@ -2,16 +2,16 @@
 
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
-#include "core/utils/currency_formatter.h"
+#include "core/utils/numbers/currency_formatter.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/stacked_page.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/dashboard/search/global_search_provider.h"
 #include "presentation/features/dashboard/search/search_result_formats.h"
 #include "presentation/features/dashboard/search/search_result_section.h"
@@ -19,8 +19,8 @@
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -70,7 +70,8 @@ QWidget *GlobalSearchResultsScreen::buildBar()
     auto *bar = new QWidget(this);
     bar->setFixedHeight(72);
     auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(16, 16, 8, 0);
+    row->setContentsMargins(
+        ui::theme().spacing.lg, ui::theme().spacing.lg, ui::theme().spacing.sm, 0);
     _field->setObjectName(u"globalSearchField"_s);
     _field->setFrame(false);
     _field->setFont(ui::theme().font(ui::theme().text.titleMedium));
@@ -209,7 +210,7 @@ QWidget *GlobalSearchResultsScreen::buildResults(const GlobalSearchResult &resul
             });
         column->addWidget(view);
     }
-    column->addSpacing(24);
+    column->addSpacing(ui::theme().spacing.xl);
     column->addStretch();
     scroll->setWidget(content);
     return scroll;

@@ -2,8 +2,8 @@
 
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/date_time.h"
 #include "core/utils/icu_text.h"
+#include "core/utils/time/date_time.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_labels.h"

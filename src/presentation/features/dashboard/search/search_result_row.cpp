@@ -6,9 +6,9 @@
 #include "data/labels/order_labels.h"
 #include "data/models/quotes/order.h"
 #include "l10n/texts/activity_types_back_office.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/pill_label.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/pill_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/dashboard/search/search_result_formats.h"
 
 #include "ui/theme.h"
@@ -47,7 +47,7 @@ QWidget *iconLine(const QString &icon, const QString &text, const QString &name,
     auto *line = new QWidget(parent);
     auto *row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
+    row->setSpacing(ui::theme().spacing.xs);
     row->addWidget(new IconView(icon, 14, ui::theme().colors.onSurfaceVariant, line));
     auto *label = new QLabel(text, line);
     label->setObjectName(name);
@@ -70,7 +70,9 @@ SearchResultRow::SearchResultRow(const GlobalSearchItem &item, bool moneyShown,
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 10, 16, 10);
+    row->setContentsMargins(ui::theme().spacing.lg,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs, ui::theme().spacing.lg,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs);
     row->addWidget(buildDetails(moneyShown, money), 1);
     row->addWidget(buildTags(), 0, Qt::AlignTop);
     const QColor end
@@ -120,7 +122,7 @@ QWidget *SearchResultRow::buildDetails(bool moneyShown, const CurrencyFormatCont
     const bool hasEmail = _item.email && !_item.email->isEmpty();
     if (hasPhone || hasEmail) {
         auto *contact = new QHBoxLayout;
-        contact->setSpacing(8);
+        contact->setSpacing(ui::theme().spacing.sm);
         if (hasPhone)
             contact->addWidget(iconLine(
                 u"phone"_s, PhoneFormatter::format(_item.phone), u"searchResultPhone"_s, details));
@@ -133,7 +135,7 @@ QWidget *SearchResultRow::buildDetails(bool moneyShown, const CurrencyFormatCont
     const auto date = searchResultDate(_item, _l10n);
     if (amount || date) {
         auto *line = new QHBoxLayout;
-        line->setSpacing(12);
+        line->setSpacing(ui::theme().spacing.md);
         if (amount) {
             auto *money = iconLine(u"payments"_s, *amount, u"searchResultAmount"_s, details);
             auto *label = money->findChild<QLabel *>();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/currency_formatter.h"
+#include "core/utils/numbers/currency_formatter.h"
 #include "data/models/clients/global_search_result.h"
 #include "l10n/app_localizations.h"
 

@@ -3,8 +3,8 @@
 #include "core/theme/argb.h"
 #include "l10n/texts/activity_types_back_office.h"
 #include "presentation/common/widgets/glass_panel.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/dashboard/search/search_result_formats.h"
 #include "presentation/features/dashboard/search/search_result_row.h"
 
@@ -26,7 +26,8 @@ SearchResultSection::SearchResultSection(const GlobalSearchSection &section, boo
     setObjectName(u"searchResultSection"_s);
     const SearchSectionLook look = searchSectionLook(section.type, l10n);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 8, 16, 8);
+    column->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
+        ui::theme().spacing.lg, ui::theme().spacing.sm);
     auto *header = new QHBoxLayout;
     header->addWidget(new IconView(look.icon, 20, readableAccent(argb(look.color)), this));
     auto *title = new QLabel(u"%1 (%2)"_s.arg(look.label).arg(section.items.size()), this);
@@ -45,7 +46,7 @@ SearchResultSection::SearchResultSection(const GlobalSearchSection &section, boo
     const auto addRow = [&](const GlobalSearchItem &item, QVBoxLayout *into, QWidget *owner) {
         if (into->count() > 0) {
             auto *divider = new ui::Divider(Qt::Horizontal, owner);
-            divider->setContentsMargins(16, 0, 16, 0);
+            divider->setContentsMargins(ui::theme().spacing.lg, 0, ui::theme().spacing.lg, 0);
             into->addWidget(divider);
         }
         auto *row = new SearchResultRow(item, moneyShown, money, l10n, owner);

@@ -19,7 +19,7 @@
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/dashboard/first_quote_route.h"
 #include "presentation/features/dashboard/parts/dashboard_card_surface.h"
 #include "presentation/features/dashboard/parts/dashboard_navigation.h"
@@ -30,10 +30,10 @@
 #include "presentation/features/dashboard/setup/setup_step_tile.h"
 
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/circular_progress.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
 #include <QEvent>
@@ -72,7 +72,7 @@ OnboardingChecklistCard::OnboardingChecklistCard(state::Scope &scope, QWidget *p
     , _layout(new QVBoxLayout(this))
 {
     setObjectName(u"onboardingChecklistCard"_s);
-    _layout->setContentsMargins(16, 0, 16, 0);
+    _layout->setContentsMargins(ui::theme().spacing.lg, 0, ui::theme().spacing.lg, 0);
     const auto rerender = [this](const auto &) { render(); };
     _session.push_back(state::watch(_scope, authProvider, this, rerender));
     _session.push_back(state::watch(_scope, onboardingSettingsProvider, this, rerender));

@@ -1,10 +1,10 @@
 #include "presentation/features/dashboard/setup/setup_step_tile.h"
 
 #include "presentation/common/widgets/fields/selector_row_parts.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -29,11 +29,12 @@ SetupStepTile::SetupStepTile(const SetupStep &step, std::function<void()> onOpen
     QWidget *box = rowPill(QString(), ui::withAlpha(theme.colors.primary, 0.12),
         theme.colors.primary, theme.text.labelSmall, 8);
     auto *boxLayout = static_cast<QHBoxLayout *>(box->layout());
-    boxLayout->setContentsMargins(8, 8, 8, 8);
+    boxLayout->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.sm,
+        ui::theme().spacing.sm, ui::theme().spacing.sm);
     boxLayout->addWidget(new IconView(step.icon, 20, theme.colors.primary));
     row->addWidget(box);
     auto *lines = new QVBoxLayout;
-    lines->setSpacing(2);
+    lines->setSpacing(ui::theme().spacing.xxs);
     auto *title = new QLabel(step.title);
     title->setObjectName(u"setupStepTitle"_s);
     title->setFont(theme.font(theme.text.bodyMedium.withWeight(700)));

@@ -4,11 +4,11 @@
 #include "core/theme/fixed_colors.h"
 #include "presentation/common/tasks/task_date_chip.h"
 #include "presentation/common/tasks/task_display.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/pill_label.h"
-#include "presentation/common/widgets/theme_text.h"
-#include "presentation/common/widgets/user_avatar.h"
-#include "presentation/common/widgets/wrapped_text_label.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/labels/pill_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/labels/wrapped_text_label.h"
 
 #include "ui/flow_layout.h"
 #include "ui/theme.h"
@@ -72,11 +72,13 @@ FullTaskTile::FullTaskTile(const Task &task, bool showAssignee, const QDateTime 
     setObjectName(u"fullTaskTile"_s);
     setCursor(Qt::PointingHandCursor);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 10, 16, 10);
-    row->setSpacing(12);
+    row->setContentsMargins(ui::theme().spacing.lg,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs, ui::theme().spacing.lg,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs);
+    row->setSpacing(ui::theme().spacing.md);
     row->addWidget(new TaskIconBox(task, this), 0, Qt::AlignTop);
     auto *column = new QVBoxLayout;
-    column->setSpacing(4);
+    column->setSpacing(ui::theme().spacing.xs);
     // Wrapped texts keep their measured lines: the list lays every row out again on each change.
     auto *title = new WrappedTextLabel(task.title, this);
     title->setObjectName(u"taskTileTitle"_s);
@@ -103,7 +105,7 @@ QWidget *FullTaskTile::buildSubtitle(bool showAssignee, const QDateTime &now)
     auto *subtitle = new QWidget(this);
     auto *column = new QVBoxLayout(subtitle);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    column->setSpacing(ui::theme().spacing.xs);
     const QString description = _task.description.value_or(QString()).trimmed();
     if (!description.isEmpty()) {
         auto *text = new WrappedTextLabel(description, subtitle);
@@ -129,7 +131,7 @@ QWidget *FullTaskTile::buildPersonLine(bool showAssignee)
     auto *line = new QWidget(this);
     auto *row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
+    row->setSpacing(ui::theme().spacing.xs);
     if (name) {
         row->addWidget(new UserAvatar(
             { .avatarUrl = avatar.value_or(QString()), .name = *name, .radius = 8 }, line));
@@ -195,7 +197,7 @@ QWidget *FullTaskTile::buildChips(const QDateTime &now)
         photos->setObjectName(u"taskPhotoCount"_s);
         auto *row = new QHBoxLayout(photos);
         row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(2);
+        row->setSpacing(ui::theme().spacing.xxs);
         row->addWidget(new IconView(u"photo_camera"_s, 12, ui::theme().colors.primary, photos));
         auto *count = tileLabel(QString::number(_task.photos.size()), photos);
         keepTextColor(count, [] { return ui::theme().colors.primary; });

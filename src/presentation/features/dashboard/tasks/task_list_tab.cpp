@@ -4,7 +4,7 @@
 #include "core/navigation/router_of.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/route_ids/workspace_route_ids.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
@@ -23,9 +23,10 @@
 
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/date_picker.h"
 #include "ui/divider.h"
-#include "ui/pull_to_refresh.h"
+#include "ui/pickers/date_picker.h"
+#include "ui/progress/pull_to_refresh.h"
+#include "ui/theme.h"
 
 #include <nlohmann/json.hpp>
 
@@ -131,7 +132,7 @@ QWidget *TaskListTab::buildRows(const QList<Task> &tasks)
     for (qsizetype i = 0; i < tasks.size(); ++i) {
         if (i > 0) {
             auto *divider = new ui::Divider(Qt::Horizontal, rows);
-            divider->setContentsMargins(16, 0, 16, 0);
+            divider->setContentsMargins(ui::theme().spacing.lg, 0, ui::theme().spacing.lg, 0);
             column->addWidget(divider);
         }
         auto *tile = new FullTaskTile(tasks[i], tasksTabShowsAssignee(_tab), now, _l10n, rows);

@@ -13,8 +13,8 @@
 #include "presentation/features/dashboard/tasks/tasks_page_manager.h"
 
 #include "state/container.h"
-#include "ui/icon_button.h"
-#include "ui/tab_bar.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/navigation/tab_bar.h"
 #include "ui/theme.h"
 
 #include <nlohmann/json.hpp>

@@ -9,7 +9,7 @@
 #include "presentation/features/layout/design_checks/guidelines_sheet.h"
 #include "presentation/features/layout/editor/layout_editor_state.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 

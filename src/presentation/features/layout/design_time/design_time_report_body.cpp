@@ -5,8 +5,8 @@
 #include "l10n/texts/design_time.h"
 #include "presentation/common/layout/project_design_time.h"
 #include "presentation/common/widgets/cards/section_card.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "ui/theme.h"
 
@@ -84,7 +84,7 @@ QWidget *DesignTimeReportBody::table(const QString &name, const QString &title,
     auto *grid = new QWidget;
     auto *layout = new QGridLayout(grid);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setHorizontalSpacing(24);
+    layout->setHorizontalSpacing(ui::theme().spacing.xl);
     layout->setColumnStretch(0, 1);
     const QStringList headers { firstHeader, texts::dtTime(l10n), texts::dtSessions(l10n) };
     for (int column = 0; column < headers.size(); ++column) {

@@ -3,8 +3,8 @@
 #include "core/errors/error_messages.h"
 #include "core/network/backend_resources.h"
 #include "core/providers/shared_state_providers.h"
-#include "core/utils/app_clock.h"
 #include "core/utils/file_download_helper.h"
+#include "core/utils/time/app_clock.h"
 #include "data/datasources/team/design_time_datasource.h"
 #include "data/datasources/team/design_time_datasource_provider.h"
 #include "l10n/app_localizations.h"
@@ -22,10 +22,10 @@
 #include "state/container.h"
 #include "state/state.h"
 #include "state/widgets.h"
-#include "ui/chip.h"
-#include "ui/date_range_picker.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/flow_layout.h"
-#include "ui/icon_button.h"
+#include "ui/pickers/date_range_picker.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>

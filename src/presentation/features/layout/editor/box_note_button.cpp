@@ -6,7 +6,7 @@
 #include "l10n/texts/layout_editor_panels.h"
 #include "presentation/features/layout/editor/layout_note_dialog.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 
 #include <QHBoxLayout>
 #include <QPointer>

@@ -6,7 +6,7 @@
 #include "l10n/texts/layout_editor_panels.h"
 #include "presentation/common/widgets/layout_clearing.h"
 
-#include "ui/chip.h"
+#include "ui/buttons/chip.h"
 #include "ui/flow_layout.h"
 #include "ui/theme.h"
 

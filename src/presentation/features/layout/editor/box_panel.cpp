@@ -6,17 +6,17 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/layout_editor.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/layout/editor/box_note_button.h"
 #include "presentation/features/layout/editor/box_options_panel.h"
 #include "presentation/features/layout/editor/layout_editor_state.h"
 #include "presentation/features/layout/editor/layout_editor_texts.h"
 
-#include "ui/button.h"
-#include "ui/chip.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/flow_layout.h"
-#include "ui/icon_button.h"
 #include "ui/theme.h"
 
 #include <QLabel>

@@ -6,10 +6,10 @@
 #include "l10n/texts/layout_drawing_titles.h"
 #include "l10n/texts/layout_editor.h"
 #include "l10n/texts/layout_editor_panels.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
-#include "presentation/common/widgets/theme_text.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/flow_layout.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"

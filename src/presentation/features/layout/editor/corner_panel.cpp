@@ -9,9 +9,9 @@
 #include "l10n/texts/layout_editor_panels.h"
 #include "presentation/common/widgets/layout_clearing.h"
 
-#include "ui/chip.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/segmented_button.h"
 #include "ui/flow_layout.h"
-#include "ui/segmented_button.h"
 #include "ui/theme.h"
 
 #include <QLabel>

@@ -7,12 +7,12 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/design_import.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/layout/editor/layout_editor_texts.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/dropdown.h"
-#include "ui/icon_button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 

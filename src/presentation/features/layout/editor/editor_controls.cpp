@@ -15,12 +15,12 @@
 #include "presentation/features/layout/editor/sku_search_field.h"
 #include "presentation/features/layout/line_prices/line_price_notice.h"
 
-#include "ui/button.h"
-#include "ui/chip.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/buttons/segmented_button.h"
 #include "ui/dropdown.h"
 #include "ui/flow_layout.h"
-#include "ui/icon_button.h"
-#include "ui/segmented_button.h"
 #include "ui/theme.h"
 
 #include <QComboBox>

@@ -7,8 +7,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/layout_editor.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/layout/editor/box_panel.h"
 #include "presentation/features/layout/editor/elevation_canvas.h"
 #include "presentation/features/layout/editor/layout_editor_state.h"
@@ -19,7 +19,7 @@
 #include "presentation/features/layout/editor/wall_features_panel.h"
 #include "presentation/features/layout/islands/island_plan_drag.h"
 
-#include "ui/chip.h"
+#include "ui/buttons/chip.h"
 #include "ui/flow_layout.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"

@@ -5,8 +5,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/layout_editor.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/layout/design_checks/guidelines_line.h"
 #include "presentation/features/layout/editor/appliance_summary.h"
 #include "presentation/features/layout/editor/corner_conflict_line.h"
@@ -15,7 +15,7 @@
 #include "presentation/features/layout/editor/takeoff_summary.h"
 #include "presentation/features/layout/islands/island_summary_line.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/flow_layout.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"

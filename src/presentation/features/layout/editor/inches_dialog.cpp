@@ -6,7 +6,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/text_field.h"
 
 #include <QLineEdit>

@@ -45,10 +45,10 @@
 
 #include "router/router.h"
 #include "state/container.h"
-#include "ui/button.h"
-#include "ui/circular_progress.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/divider.h"
-#include "ui/icon_button.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
 #include <QCloseEvent>

@@ -5,7 +5,7 @@
 #include "l10n/texts/layout_editor.h"
 #include "l10n/texts/layout_editor_panels.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/text_area.h"
 
 #include <QPlainTextEdit>

@@ -7,7 +7,7 @@
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/features/layout/editor/layout_note_dialog.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/icons.h"
 #include "ui/list_tile.h"
 #include "ui/theme.h"

@@ -10,10 +10,10 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/layout_editor.h"
 #include "l10n/texts/layout_wall_features.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/button.h"
-#include "ui/segmented_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/segmented_button.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 

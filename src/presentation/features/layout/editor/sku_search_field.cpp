@@ -8,7 +8,7 @@
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/features/layout/editor/sku_search.h"
 
-#include "ui/chip.h"
+#include "ui/buttons/chip.h"
 #include "ui/flow_layout.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"

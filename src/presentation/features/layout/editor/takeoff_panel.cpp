@@ -14,9 +14,9 @@
 #include "presentation/features/layout/editor/layout_editor_texts.h"
 #include "presentation/features/layout/editor/takeoff_summary.h"
 
+#include "ui/buttons/segmented_button.h"
+#include "ui/buttons/switch.h"
 #include "ui/dropdown.h"
-#include "ui/segmented_button.h"
-#include "ui/switch.h"
 #include "ui/theme.h"
 
 #include <QComboBox>

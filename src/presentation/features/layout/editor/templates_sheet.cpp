@@ -14,8 +14,8 @@
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 
 #include "ui/bottom_sheet.h"
-#include "ui/button.h"
-#include "ui/chip.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/chip.h"
 #include "ui/flow_layout.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"

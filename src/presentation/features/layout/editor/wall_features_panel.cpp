@@ -15,7 +15,7 @@
 #include "presentation/features/layout/editor/layout_editor_state.h"
 #include "presentation/features/layout/editor/opening_dialog.h"
 
-#include "ui/chip.h"
+#include "ui/buttons/chip.h"
 #include "ui/flow_layout.h"
 #include "ui/theme.h"
 

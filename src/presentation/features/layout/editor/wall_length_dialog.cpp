@@ -7,7 +7,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/layout_editor.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/text_field.h"
 
 #include <QLineEdit>

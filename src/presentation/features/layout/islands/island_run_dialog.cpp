@@ -7,8 +7,8 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/layout_islands_checks.h"
 
-#include "ui/button.h"
-#include "ui/segmented_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/segmented_button.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 

@@ -10,7 +10,7 @@
 #include "presentation/features/layout/editor/layout_editor_state.h"
 #include "presentation/features/layout/editor/layout_editor_texts.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/flow_layout.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"

@@ -9,11 +9,11 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/layout_price_notice.h"
 #include "l10n/texts/layout_sheets_reports.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/layout/editor/layout_editor_state.h"
 
 #include "router/router.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
 #include "ui/theme.h"

@@ -3,7 +3,7 @@
 #include "features/layout/shop/layout_takeoff.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/countertop_sheet.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 
 #include <QVBoxLayout>
 

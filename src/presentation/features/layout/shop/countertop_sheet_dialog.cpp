@@ -20,10 +20,11 @@
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/session/auth_state.h"
-#include "presentation/common/widgets/theme_text.h"
-#include "ui/button.h"
+#include "presentation/common/widgets/labels/theme_text.h"
+#include "ui/buttons/button.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
+#include "ui/theme.h"
 
 #include <QDate>
 #include <QDebug>
@@ -95,7 +96,7 @@ void CountertopSheetDialog::buildFields()
     _edge->setObjectName(u"cts-edge"_s);
     _edge->setHint(texts::ctsEdgeHint(l10n));
     auto *row = new QHBoxLayout;
-    row->setSpacing(12);
+    row->setSpacing(ui::theme().spacing.md);
     row->addWidget(_setback);
     row->addWidget(_edge);
     contentLayout()->addLayout(row);
@@ -112,7 +113,7 @@ void CountertopSheetDialog::buildFields()
     _message->setText(defaultMessage());
     for (QWidget *field : std::initializer_list<QWidget *> { _email, _subject, _message })
         contentLayout()->addWidget(field);
-    contentLayout()->setSpacing(12);
+    contentLayout()->setSpacing(ui::theme().spacing.md);
     surface()->setMinimumWidth(kCountertopDialogWidth);
 
     _viewButton = addAction(texts::ctsView(l10n), ActionRole::Secondary);

@@ -2,7 +2,7 @@
 
 #include "core/errors/failure_log.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/app_currency.h"
+#include "core/utils/numbers/app_currency.h"
 #include "data/datasources/layout/cut_list_prices_datasource.h"
 #include "data/datasources/layout/cut_list_prices_datasource_provider.h"
 #include "features/layout/domain/shop_units.h"
@@ -12,11 +12,11 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/layout_export.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/layout/shop/cut_prefs_provider.h"
-#include "ui/button.h"
-#include "ui/circular_progress.h"
+#include "ui/buttons/button.h"
 #include "ui/divider.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
@@ -170,7 +170,7 @@ QWidget *MaterialCostDialog::rowOf(const layout::CutTotal &total)
     const AppLocalizations l10n = pageTexts(parentWidget());
     auto *row = new QWidget;
     auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 4, 0, 4);
+    line->setContentsMargins(0, ui::theme().spacing.xs, 0, ui::theme().spacing.xs);
     auto *text = new QVBoxLayout;
     text->addWidget(new QLabel(layout::shortTotalLabel(total.label)));
     QLabel *figures = costSmallText(QString());

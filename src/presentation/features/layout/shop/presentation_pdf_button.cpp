@@ -13,7 +13,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/media/pdf_preview_dialog.h"
 #include "presentation/common/quotes/pdf/pdf_asset_fetch.h"
-#include "ui/circular_progress.h"
+#include "ui/progress/circular_progress.h"
 
 #include <QDate>
 #include <QDebug>

@@ -3,7 +3,7 @@
 #include "features/layout/domain/box_fronts.h"
 #include "features/layout/domain/layout_document.h"
 #include "features/layout/drawing/orbit_camera.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -9,9 +9,9 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/layout_export.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/layout/shop/cut_prefs_provider.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 
 #include <QFormLayout>
 #include <QLabel>

@@ -18,8 +18,8 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/layout/shop/presentation_pdf_button.h"
 #include "presentation/features/layout/three_d/ai_render_sheet.h"
 #include "presentation/features/layout/three_d/kitchen_3d_view.h"
@@ -29,10 +29,10 @@
 
 #include "state/container.h"
 #include "ui/bottom_sheet.h"
-#include "ui/button.h"
-#include "ui/chip.h"
-#include "ui/circular_progress.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/chip.h"
 #include "ui/flow_layout.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
 #include <nlohmann/json.hpp>

@@ -7,7 +7,7 @@
 #include "l10n/texts/kitchen_3d_viewer.h"
 #include "presentation/common/widgets/colors/color_swatch_tile.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
 #include "ui/text_field.h"

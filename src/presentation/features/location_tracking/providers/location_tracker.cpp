@@ -5,8 +5,8 @@
 #include "core/services/os_permissions.h"
 #include "core/services/position_source.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/app_clock.h"
 #include "core/utils/debug_log.h"
+#include "core/utils/time/app_clock.h"
 #include "data/datasources/team/location_tracking_datasource.h"
 
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "data/models/team/team_member_location.h"
 
-#include "ui/map_geometry.h"
+#include "ui/map/map_geometry.h"
 
 #include <QColor>
 #include <QDateTime>

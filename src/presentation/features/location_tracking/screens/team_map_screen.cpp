@@ -2,8 +2,8 @@
 
 #include "core/errors/error_messages.h"
 #include "core/providers/shared_state_providers.h"
-#include "core/utils/app_clock.h"
-#include "core/utils/time_ago.h"
+#include "core/utils/time/app_clock.h"
+#include "core/utils/time/time_ago.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
@@ -21,11 +21,11 @@
 #include "presentation/features/location_tracking/screens/team_member_strip.h"
 
 #include "state/widgets.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/card.h"
-#include "ui/icon_button.h"
-#include "ui/linear_progress.h"
-#include "ui/map_camera_controller.h"
-#include "ui/map_view.h"
+#include "ui/map/map_camera_controller.h"
+#include "ui/map/map_view.h"
+#include "ui/progress/linear_progress.h"
 #include "ui/theme.h"
 
 #include <QEvent>
@@ -70,7 +70,8 @@ TeamMapScreen::TeamMapScreen(state::Container &scope, QWidget *parent)
     _refresh->setObjectName(u"teamMapRefresh"_s);
     connect(_refresh, &ui::IconButton::clicked, this, &TeamMapScreen::refresh);
     auto *header = new QHBoxLayout;
-    header->setContentsMargins(16, 8, 8, 8);
+    header->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
+        ui::theme().spacing.sm, ui::theme().spacing.sm);
     header->addWidget(_title, 1);
     header->addWidget(_refresh);
     auto *layout = new QVBoxLayout(this);

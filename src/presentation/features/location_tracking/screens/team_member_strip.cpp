@@ -2,16 +2,16 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/time_ago.h"
+#include "core/utils/time/time_ago.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/chat_route_backoffice_settings_texts.h"
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
-#include "presentation/common/widgets/theme_text.h"
-#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/location_tracking/screens/team_map_rules.h"
 
-#include "ui/state_button.h"
+#include "ui/buttons/state_button.h"
 #include "ui/theme.h"
 
 #include <QGraphicsOpacityEffect>
@@ -86,8 +86,10 @@ TeamMemberStrip::TeamMemberStrip(Args args, const AppLocalizations &l10n, QWidge
 {
     setObjectName(u"teamMemberStrip"_s);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 6, 12, 8);
-    column->setSpacing(4);
+    column->setContentsMargins(ui::theme().spacing.md,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs, ui::theme().spacing.md,
+        ui::theme().spacing.sm);
+    column->setSpacing(ui::theme().spacing.xs);
     auto *handle = new QWidget;
     handle->setFixedSize(36, 4);
     handle->setObjectName(u"teamStripHandle"_s);
@@ -105,7 +107,7 @@ TeamMemberStrip::TeamMemberStrip(Args args, const AppLocalizations &l10n, QWidge
     auto *tiles = new QWidget;
     auto *row = new QHBoxLayout(tiles);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
+    row->setSpacing(ui::theme().spacing.xs);
     for (const TeamMemberLocation &member : teamStripOrder(_args.team, _args.now))
         row->addWidget(tile(member, l10n));
     row->addStretch(1);
@@ -132,8 +134,9 @@ QWidget *TeamMemberStrip::tile(const TeamMemberLocation &member, const AppLocali
     tile->setFixedWidth(kTileWidth);
     tile->setEnabled(located);
     auto *column = new QVBoxLayout(tile);
-    column->setContentsMargins(2, 4, 2, 4);
-    column->setSpacing(2);
+    column->setContentsMargins(ui::theme().spacing.xxs, ui::theme().spacing.xs,
+        ui::theme().spacing.xxs, ui::theme().spacing.xs);
+    column->setSpacing(ui::theme().spacing.xxs);
     auto *avatarBox = new QWidget;
     avatarBox->setFixedSize(48, 48);
     auto *avatar = new UserAvatar({ .avatarUrl = member.avatar.value_or(QString()),

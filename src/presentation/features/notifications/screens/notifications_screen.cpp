@@ -2,14 +2,14 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/haptic_service.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/chat_team_settings_templates.h"
@@ -19,7 +19,7 @@
 #include "l10n/texts/workspace_shell_shared_views.h"
 #include "presentation/common/navigation/notification_tap_navigation.h"
 #include "presentation/common/notifications/notifications_provider.h"
-#include "presentation/common/widgets/auth_notices.h"
+#include "presentation/common/widgets/sign_in/auth_notices.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/features/notifications/screens/notification_groups.h"
 #include "presentation/features/notifications/widgets/notification_tab_bar.h"
@@ -27,11 +27,11 @@
 #include "presentation/features/notifications/widgets/swipe_to_delete_row.h"
 
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/circular_progress.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/divider.h"
-#include "ui/icon_button.h"
 #include "ui/inline_message.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
 #include <QEvent>

@@ -6,10 +6,10 @@
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/notifications/access_request_manager.h"
-#include "presentation/common/widgets/auth_notices.h"
+#include "presentation/common/widgets/sign_in/auth_notices.h"
 
 #include "state/container.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/flow_layout.h"
 #include "ui/theme.h"
 

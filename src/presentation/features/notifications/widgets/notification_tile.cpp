@@ -1,14 +1,14 @@
 #include "presentation/features/notifications/widgets/notification_tile.h"
 
-#include "core/utils/json_qstring.h"
-#include "core/utils/time_ago.h"
+#include "core/utils/json/json_qstring.h"
+#include "core/utils/time/time_ago.h"
 #include "data/models/messaging/notification_action_label.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "presentation/common/notifications/notification_kind_icon.h"
 #include "presentation/common/notifications/notification_kind_style.h"
-#include "presentation/common/widgets/pill_label.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/pill_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/notifications/widgets/access_request_actions.h"
 
 #include "ui/theme.h"

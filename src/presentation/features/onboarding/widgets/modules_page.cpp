@@ -6,7 +6,7 @@
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "presentation/features/onboarding/widgets/onboarding_heading.h"
 
-#include "ui/switch.h"
+#include "ui/buttons/switch.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 #include "presentation/features/onboarding/widgets/onboarding_heading.h"
 
-#include "presentation/common/widgets/auth_page_layout.h"
+#include "presentation/common/widgets/sign_in/auth_page_layout.h"
 
 #include "ui/theme.h"
 

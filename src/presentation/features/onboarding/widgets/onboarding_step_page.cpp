@@ -4,7 +4,7 @@
 #include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
-#include "presentation/common/widgets/auth_page_layout.h"
+#include "presentation/common/widgets/sign_in/auth_page_layout.h"
 
 #include "ui/card.h"
 #include "ui/icons.h"

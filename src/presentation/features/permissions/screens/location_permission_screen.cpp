@@ -10,12 +10,12 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/permission_prompts.h"
 #include "presentation/common/navigation/auth_routing.h"
-#include "presentation/common/widgets/auth_page_layout.h"
+#include "presentation/common/widgets/sign_in/auth_page_layout.h"
 #include "presentation/features/permissions/screens/permission_prompt_target.h"
 #include "presentation/features/permissions/widgets/permission_request_scaffold.h"
 
 #include "state/container.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/dialog.h"
 
 #include <QDebug>

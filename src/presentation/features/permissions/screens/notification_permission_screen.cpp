@@ -11,7 +11,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/permission_prompts.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
-#include "presentation/common/widgets/auth_page_layout.h"
+#include "presentation/common/widgets/sign_in/auth_page_layout.h"
 #include "presentation/features/permissions/screens/permission_prompt_target.h"
 #include "presentation/features/permissions/widgets/permission_request_scaffold.h"
 

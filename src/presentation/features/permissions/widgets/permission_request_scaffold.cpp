@@ -6,11 +6,11 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/network_and_sign_in.h"
-#include "presentation/common/widgets/auth_page_layout.h"
+#include "presentation/common/widgets/sign_in/auth_page_layout.h"
 
-#include "ui/button.h"
-#include "ui/circular_progress.h"
+#include "ui/buttons/button.h"
 #include "ui/icons.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/style_sheet.h"
 #include "ui/theme.h"
 

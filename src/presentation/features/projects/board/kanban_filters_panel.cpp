@@ -12,7 +12,7 @@
 #include "presentation/features/projects/shared/project_types_notifier.h"
 
 #include "state/widgets.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/theme.h"
 
 #include <QEvent>
@@ -66,8 +66,9 @@ KanbanFiltersPanel::KanbanFiltersPanel(state::Scope &scope, bool embedded, QWidg
     , _rows(new QVBoxLayout(this))
 {
     setObjectName(u"kanbanFiltersPanel"_s);
-    _rows->setContentsMargins(16, 8, 16, 8);
-    _rows->setSpacing(8);
+    _rows->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
+        ui::theme().spacing.lg, ui::theme().spacing.sm);
+    _rows->setSpacing(ui::theme().spacing.sm);
     const auto rerender = [this](const auto &) { scheduleRender(); };
     _subscriptions.push_back(state::watch(_scope, kanbanFiltersProvider, this, rerender));
     _subscriptions.push_back(state::watch(_scope, projectTypesProvider, this, rerender));

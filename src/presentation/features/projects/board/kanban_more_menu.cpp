@@ -7,7 +7,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/pipeline_project_page.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>

@@ -12,7 +12,7 @@
 #include "presentation/common/shell/app_scaffold.h"
 #include "presentation/features/projects/board/kanban_more_menu.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QEvent>
@@ -105,8 +105,9 @@ KanbanScreenHeader::KanbanScreenHeader(state::Scope &scope, QWidget *parent)
     setObjectName(u"kanbanScreenHeader"_s);
     _title->setObjectName(u"kanbanScreenTitle"_s);
     _title->setFont(ui::theme().font(ui::theme().text.titleLarge));
-    _row->setContentsMargins(16, 8, 8, 8);
-    _row->setSpacing(4);
+    _row->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm, ui::theme().spacing.sm,
+        ui::theme().spacing.sm);
+    _row->setSpacing(ui::theme().spacing.xs);
     _row->addWidget(_title, 1);
     _row->addWidget(new KanbanUserFilterButton(_scope));
     rebuild();

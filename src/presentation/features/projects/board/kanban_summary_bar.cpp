@@ -5,7 +5,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/pipeline_project_page.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/features/projects/board/priority_count_badge.h"
 
 #include "ui/theme.h"
@@ -33,7 +33,7 @@ QWidget *summaryChip(
     chip->setObjectName(objectName);
     auto *row = new QHBoxLayout(chip);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
+    row->setSpacing(ui::theme().spacing.xs);
     row->addWidget(new IconView(icon, 16, color));
     auto *label = new QLabel(text);
     label->setObjectName(objectName + u"Text"_s);
@@ -77,9 +77,10 @@ KanbanSummaryBar::KanbanSummaryBar(bool embedded, QWidget *parent)
     , _row(new QHBoxLayout)
 {
     setObjectName(u"kanbanSummaryBar"_s);
-    _column->setContentsMargins(16, 8, 16, 8);
-    _column->setSpacing(6);
-    _row->setSpacing(16);
+    _column->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
+        ui::theme().spacing.lg, ui::theme().spacing.sm);
+    _column->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
+    _row->setSpacing(ui::theme().spacing.lg);
     _column->addLayout(_row);
 }
 
@@ -134,7 +135,7 @@ void KanbanSummaryBar::render()
     badges->setObjectName(u"summaryPriorities"_s);
     auto *badgeRow = new QHBoxLayout(badges);
     badgeRow->setContentsMargins(0, 0, 0, 0);
-    badgeRow->setSpacing(8);
+    badgeRow->setSpacing(ui::theme().spacing.sm);
     if (_narrow)
         badgeRow->addStretch(1);
     for (const auto &[priority, count] : _summary.priorities)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/currency_formatter.h"
+#include "core/utils/numbers/currency_formatter.h"
 #include "data/models/projects/project.h"
 #include "presentation/common/projects/kanban_grouping.h"
 #include "ui/next_turn_call.h"

@@ -7,7 +7,7 @@
 #include "presentation/common/widgets/tables/bulk_action_bar.h"
 #include "presentation/common/widgets/tables/bulk_action_menu.h"
 
-#include "ui/chip.h"
+#include "ui/buttons/chip.h"
 #include "ui/popup_menu.h"
 
 #include <QHBoxLayout>

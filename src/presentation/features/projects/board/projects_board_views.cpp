@@ -2,7 +2,7 @@
 
 #include "core/constants/localization_constants.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/currency_formatter.h"
+#include "core/utils/numbers/currency_formatter.h"
 #include "data/models/identity/permission_dependencies.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"

@@ -5,7 +5,7 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/shortcuts/list_shortcuts_wrapper.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/currency_formatter.h"
+#include "core/utils/numbers/currency_formatter.h"
 #include "data/models/identity/permission_dependencies.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -46,7 +46,8 @@
 
 #include "router/router.h"
 #include "state/widgets.h"
-#include "ui/floating_action_button.h"
+#include "ui/buttons/floating_action_button.h"
+#include "ui/theme.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -374,7 +375,8 @@ void ProjectsKanbanScreen::placeNewProjectButton()
     // The list and the table end above the button, which then covers none of their rows or
     // scroll bars.
     const bool shown = _newProject->isVisibleTo(this);
-    _views->setContentsMargins(0, 0, 0, shown ? size.height() + 2 * kMargin : 0);
+    _views->setContentsMargins(
+        0, 0, 0, shown ? size.height() + ui::theme().spacing.xxs * kMargin : 0);
 }
 
 void ProjectsKanbanScreen::resizeEvent(QResizeEvent *event)

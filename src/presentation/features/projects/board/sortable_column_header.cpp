@@ -1,6 +1,6 @@
 #include "presentation/features/projects/board/sortable_column_header.h"
 
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
 
 #include "ui/theme.h"
 
@@ -19,7 +19,7 @@ SortableColumnHeader::SortableColumnHeader(
     const ui::Theme &theme = ui::theme();
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
+    row->setSpacing(ui::theme().spacing.xxs);
     auto *text = new QLabel(label);
     text->setTextFormat(Qt::PlainText);
     text->setFont(theme.font(theme.text.labelLarge.withWeight(600)));

@@ -11,8 +11,8 @@
 
 #include "state/widgets.h"
 #include "ui/bottom_sheet.h"
-#include "ui/button.h"
-#include "ui/switch.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/switch.h"
 #include "ui/theme.h"
 
 #include <QLabel>
@@ -31,8 +31,9 @@ WipLimitsSheet::WipLimitsSheet(state::Scope &scope, QWidget *parent)
     const AppLocalizations l10n = pageTexts(parent);
     const ui::Theme &theme = ui::theme();
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 8, 24, 24);
-    column->setSpacing(12);
+    column->setContentsMargins(ui::theme().spacing.xl, ui::theme().spacing.sm,
+        ui::theme().spacing.xl, ui::theme().spacing.xl);
+    column->setSpacing(ui::theme().spacing.md);
     auto *title = new QLabel(texts::wipLimits(l10n));
     title->setObjectName(u"wipLimitsTitle"_s);
     title->setFont(theme.font(theme.text.titleLarge));

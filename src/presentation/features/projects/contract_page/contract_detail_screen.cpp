@@ -20,13 +20,13 @@
 #include "presentation/common/html/html_preview_widget.h"
 #include "presentation/common/projects/contract_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
-#include "presentation/common/widgets/detail_row.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/common/widgets/rows/detail_row.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/status/status_badge.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/projects/contract_page/contract_document.h"
 #include "presentation/features/projects/contract_page/contract_send_dialog.h"
 #include "presentation/features/projects/contract_page/contract_status_badge.h"
@@ -34,7 +34,7 @@
 
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/divider.h"
 #include "ui/page_scroll.h"
 #include "ui/theme.h"
@@ -126,7 +126,8 @@ QWidget *ContractDetailScreen::titleBar()
     auto *bar = new QWidget;
     bar->setObjectName(u"contractDetailBar"_s);
     auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(kContractGap, 8, 8, 8);
+    row->setContentsMargins(
+        kContractGap, ui::theme().spacing.sm, ui::theme().spacing.sm, ui::theme().spacing.sm);
     auto *title = new QLabel(texts::contractDetails(pageTexts(parentWidget())));
     title->setObjectName(u"contractDetailTitle"_s);
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));
@@ -282,7 +283,7 @@ QWidget *ContractDetailScreen::actionsCard(const Contract &contract)
         rows->addWidget(resendButton);
     }
     if (rows->count() > 0)
-        rows->addSpacing(8);
+        rows->addSpacing(ui::theme().spacing.sm);
     auto *deleteButton = fullWidthButton(
         texts::delete_(l10n), u"delete"_s, ui::Button::Variant::Outlined, u"contractDelete"_s);
     deleteButton->setDestructive(true);

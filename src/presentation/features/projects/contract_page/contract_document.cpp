@@ -1,8 +1,8 @@
 #include "presentation/features/projects/contract_page/contract_document.h"
 
 #include "core/theme/theme_presets.h"
-#include "core/utils/date_time.h"
 #include "core/utils/icu_text.h"
+#include "core/utils/time/date_time.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -6,7 +6,7 @@
 #include "l10n/texts/network_and_sign_in.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 

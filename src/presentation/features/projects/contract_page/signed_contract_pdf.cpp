@@ -6,11 +6,12 @@
 #include "core/utils/debug_log.h"
 #include "presentation/common/media/pdf_page_view.h"
 #include "presentation/common/projects/contract_provider.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "state/container.h"
 #include "ui/page_scroll.h"
+#include "ui/theme.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -67,7 +68,8 @@ void SignedContractPdf::load()
             error->setObjectName(u"signedContractPdfError"_s);
             error->setWordWrap(true);
             error->setAlignment(Qt::AlignCenter);
-            error->setContentsMargins(16, 16, 16, 16);
+            error->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.lg,
+                ui::theme().spacing.lg, ui::theme().spacing.lg);
             setTextColor(error, QColor::fromRgba(fixedcolors::kBrick));
             shown = error;
         } else {

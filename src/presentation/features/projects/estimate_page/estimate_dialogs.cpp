@@ -12,8 +12,8 @@
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
 
 #include "ui/bottom_sheet.h"
-#include "ui/button.h"
-#include "ui/date_picker.h"
+#include "ui/buttons/button.h"
+#include "ui/pickers/date_picker.h"
 #include "ui/text_field.h"
 
 #include <QLineEdit>

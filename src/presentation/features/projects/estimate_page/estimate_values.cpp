@@ -1,8 +1,8 @@
 #include "presentation/features/projects/estimate_page/estimate_values.h"
 
 #include "core/utils/icu_text.h"
-#include "core/utils/number_text.h"
-#include "core/utils/opaque_json.h"
+#include "core/utils/json/opaque_json.h"
+#include "core/utils/numbers/number_text.h"
 #include "data/models/projects/project_estimate.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/commissions_invoice_documents.h"

@@ -4,10 +4,10 @@
 #include "core/navigation/pop_or_go.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/app_currency.h"
-#include "core/utils/date_time.h"
 #include "core/utils/icu_text.h"
-#include "core/utils/opaque_json.h"
+#include "core/utils/json/opaque_json.h"
+#include "core/utils/numbers/app_currency.h"
+#include "core/utils/time/date_time.h"
 #include "data/datasources/quotes/estimate_requests.h"
 #include "data/models/projects/project_estimate.h"
 #include "data/repositories/projects/crm_repository.h"
@@ -32,20 +32,20 @@
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/quotes/quote_totals.h"
 #include "presentation/common/widgets/cards/section_card.h"
-#include "presentation/common/widgets/detail_row.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/common/widgets/rows/detail_row.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/projects/estimate_page/estimate_dialogs.h"
 #include "presentation/features/projects/estimate_page/estimate_values.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/divider.h"
-#include "ui/icon_button.h"
 #include "ui/page_scroll.h"
 #include "ui/popup_menu.h"
 #include "ui/theme.h"
@@ -158,7 +158,8 @@ QWidget *ProjectEstimateDetailScreen::titleBar()
 {
     auto *bar = new QWidget;
     auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(kEstimateGap, 8, 8, 8);
+    row->setContentsMargins(
+        kEstimateGap, ui::theme().spacing.sm, ui::theme().spacing.sm, ui::theme().spacing.sm);
     _title = new QLabel(texts::projectEstimate(pageTexts(parentWidget())));
     _title->setObjectName(u"estimateDetailTitle"_s);
     _title->setTextFormat(Qt::PlainText);
@@ -237,7 +238,7 @@ QWidget *ProjectEstimateDetailScreen::headerCard(const ProjectEstimate &estimate
     rows->addLayout(head);
     if (estimate.quickbooksEstimateId && !estimate.quickbooksEstimateId->isEmpty()) {
         auto *exported = new QHBoxLayout;
-        exported->setSpacing(6);
+        exported->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
         exported->addWidget(new IconView(u"cloud_done"_s, 16, theme.colors.primary));
         QLabel *text = estimateLabel(texts::exportToQuickBooks(l10n), u"estimateQuickBooks"_s);
         text->setFont(theme.font(theme.text.bodySmall));
@@ -266,7 +267,7 @@ QWidget *ProjectEstimateDetailScreen::linesCard(const ProjectEstimate &estimate)
         auto *layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
         auto *left = new QVBoxLayout;
-        left->setSpacing(2);
+        left->setSpacing(ui::theme().spacing.xxs);
         const nlohmann::ordered_json &description = line.at("description");
         left->addWidget(estimateLabel(description.is_string()
                 ? QString::fromStdString(description.get<std::string>())

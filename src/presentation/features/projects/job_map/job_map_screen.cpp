@@ -16,8 +16,8 @@
 #include "presentation/features/projects/job_map/job_map_views.h"
 
 #include "state/widgets.h"
-#include "ui/icon_button.h"
-#include "ui/map_features.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/map/map_features.h"
 #include "ui/theme.h"
 
 #include <QGridLayout>
@@ -56,7 +56,8 @@ JobMapScreen::JobMapScreen(state::Scope &scope, QWidget *parent)
 {
     setObjectName(u"jobMapScreen"_s);
     auto *header = new QHBoxLayout;
-    header->setContentsMargins(16, 8, 8, 8);
+    header->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
+        ui::theme().spacing.sm, ui::theme().spacing.sm);
     auto *title = new QLabel;
     title->setObjectName(u"jobMapTitle"_s);
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));
@@ -175,7 +176,8 @@ QWidget *JobMapScreen::buildMapArea(const QList<Project> &onMap, int withoutLoca
     // The summary sits 8 pixels in from the map's top-left corner.
     auto *summaryHolder = new QWidget;
     auto *inset = new QVBoxLayout(summaryHolder);
-    inset->setContentsMargins(8, 8, 8, 8);
+    inset->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.sm,
+        ui::theme().spacing.sm, ui::theme().spacing.sm);
     inset->addWidget(new JobMapSummaryChip(int(onMap.size()), withoutLocation, this));
     grid->addWidget(summaryHolder, 0, 0, Qt::AlignTop | Qt::AlignLeft);
     QWidget *bottom = nullptr;

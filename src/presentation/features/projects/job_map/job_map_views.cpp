@@ -8,11 +8,11 @@
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/projects/board/kanban_filter_chip.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QApplication>
@@ -76,10 +76,12 @@ public:
         connect(_single, &QTimer::timeout, this, [this] { _onSelect(); });
         const ui::Theme &theme = ui::theme();
         auto *column = new QVBoxLayout(this);
-        column->setContentsMargins(10, 8, 10, 8);
-        column->setSpacing(2);
+        column->setContentsMargins(ui::theme().spacing.sm + ui::theme().spacing.xxs,
+            ui::theme().spacing.sm, ui::theme().spacing.sm + ui::theme().spacing.xxs,
+            ui::theme().spacing.sm);
+        column->setSpacing(ui::theme().spacing.xxs);
         auto *first = new QHBoxLayout;
-        first->setSpacing(6);
+        first->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
         first->addWidget(stageDot(project.stage));
         first->addWidget(
             rowText(project.name(), theme.text.labelLarge.withWeight(600), theme.colors.onSurface),
@@ -133,8 +135,9 @@ JobMapStageFilterBar::JobMapStageFilterBar(
     const ui::Theme &theme = ui::theme();
     auto *content = new QWidget;
     auto *row = new QHBoxLayout(content);
-    row->setContentsMargins(12, 8, 12, 8);
-    row->setSpacing(8);
+    row->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.sm, ui::theme().spacing.md,
+        ui::theme().spacing.sm);
+    row->setSpacing(ui::theme().spacing.sm);
     const QSet<ProjectStage> all(available.cbegin(), available.cend());
     const bool allChosen = chosen.contains(all);
     auto *allChip = new KanbanFilterChip(
@@ -181,8 +184,9 @@ JobMapSummaryChip::JobMapSummaryChip(int onMap, int withoutLocation, QWidget *pa
     const AppLocalizations l10n = pageTexts(parent);
     const ui::Theme &theme = ui::theme();
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 8, 12, 8);
-    column->setSpacing(2);
+    column->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.sm,
+        ui::theme().spacing.md, ui::theme().spacing.sm);
+    column->setSpacing(ui::theme().spacing.xxs);
     QLabel *count = rowText(texts::projectsCount(l10n, onMap),
         theme.text.labelLarge.withWeight(600), theme.colors.onSurface);
     count->setObjectName(u"jobMapCount"_s);
@@ -209,8 +213,9 @@ JobMapProjectStrip::JobMapProjectStrip(const QList<Project> &projects, QWidget *
     auto *content = new QWidget;
     content->setAutoFillBackground(false);
     auto *row = new QHBoxLayout(content);
-    row->setContentsMargins(8, 8, 8, 8);
-    row->setSpacing(8);
+    row->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.sm, ui::theme().spacing.sm,
+        ui::theme().spacing.sm);
+    row->setSpacing(ui::theme().spacing.sm);
     for (const Project &project : projects)
         row->addWidget(new JobMapStripCard(
             project, [this, project] { emit projectSelected(project); },
@@ -237,8 +242,9 @@ JobMapInfoPanel::JobMapInfoPanel(const Project &project, QWidget *parent)
     const ui::Theme &theme = ui::theme();
     const QColor colour = stageColour(project.stage);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 8, 8, 12);
-    column->setSpacing(6);
+    column->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
+        ui::theme().spacing.sm, ui::theme().spacing.md);
+    column->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     auto *first = new QHBoxLayout;
     first->addWidget(stageDot(project.stage));
     QLabel *name
@@ -251,7 +257,7 @@ JobMapInfoPanel::JobMapInfoPanel(const Project &project, QWidget *parent)
     first->addWidget(close);
     column->addLayout(first);
     auto *second = new QHBoxLayout;
-    second->setSpacing(8);
+    second->setSpacing(ui::theme().spacing.sm);
     second->addWidget(rowTag(
         {}, getLabel(project.stage, l10n), colour, theme.text.labelSmall.withWeight(600), 0.15, 8));
     if (project.client) {

@@ -13,9 +13,10 @@
 
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/checkbox.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
 #include "ui/dialog.h"
+#include "ui/theme.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -102,7 +103,7 @@ private:
             const QString subtitle = contactSubtitle(contact);
             if (!subtitle.isEmpty()) {
                 auto *line = new QLabel(subtitle);
-                line->setContentsMargins(32, 0, 0, 4);
+                line->setContentsMargins(ui::theme().spacing.xxl, 0, 0, ui::theme().spacing.xs);
                 _layout->addWidget(line);
             }
         }

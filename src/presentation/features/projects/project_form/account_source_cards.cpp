@@ -1,9 +1,9 @@
 #include "presentation/features/projects/project_form/account_source_cards.h"
 
 #include "presentation/common/widgets/app_glass.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/info_chip.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/divider.h"
 #include "ui/flow_layout.h"
@@ -58,7 +58,7 @@ QWidget *accountFactRow(const AccountFactLine &line)
     row->setObjectName(u"accountFactRow"_s);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    layout->setSpacing(ui::theme().spacing.sm);
     layout->addWidget(new IconView(line.icon, 16, ui::theme().colors.outline), 0, Qt::AlignVCenter);
     auto *text = new OneLineFact(line.text);
     text->setObjectName(u"accountFactText"_s);
@@ -111,7 +111,7 @@ QWidget *freshContent(QVBoxLayout *body, QWidget *old)
     auto *content = new QWidget;
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
+    layout->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     body->addWidget(content);
     return content;
 }
@@ -123,8 +123,9 @@ TintedFactsPanel::TintedFactsPanel(Tint tint, QWidget *parent)
     , _tint(tint)
     , _body(new QVBoxLayout(this))
 {
-    _body->setContentsMargins(12, 12, 12, 12);
-    _body->setSpacing(8);
+    _body->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.md,
+        ui::theme().spacing.md, ui::theme().spacing.md);
+    _body->setSpacing(ui::theme().spacing.sm);
     connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
         [this] { refill(); });
 }
@@ -159,7 +160,7 @@ void AccountInfoCard::show(const AccountInfoFacts &facts)
     auto *layout = static_cast<QVBoxLayout *>(_content->layout());
 
     auto *header = new QHBoxLayout;
-    header->setSpacing(8);
+    header->setSpacing(ui::theme().spacing.sm);
     header->addWidget(new IconView(u"business"_s, 18, ui::theme().colors.primary));
     auto *name = new QLabel(facts.accountName);
     name->setObjectName(u"accountInfoName"_s);
@@ -196,7 +197,7 @@ ProjectFormCommissionCard::ProjectFormCommissionCard(const QString &title, QWidg
     : TintedFactsPanel(Tint::Tertiary, parent)
 {
     auto *heading = new QHBoxLayout;
-    heading->setSpacing(8);
+    heading->setSpacing(ui::theme().spacing.sm);
     heading->addWidget(new IconView(u"percent"_s, 18, ui::theme().colors.tertiary));
     auto *label = new QLabel(title);
     label->setObjectName(u"commissionTitle"_s);

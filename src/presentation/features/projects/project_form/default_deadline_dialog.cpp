@@ -14,13 +14,13 @@
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
-#include "ui/button.h"
-#include "ui/chip.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/switch.h"
 #include "ui/flow_layout.h"
-#include "ui/switch.h"
 #include "ui/text_field.h"
 
 #include <QHBoxLayout>

@@ -9,13 +9,13 @@
 #include "l10n/texts/project_form.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/widgets/file_drop_zone.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/files/file_drop_zone.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/projects/project_form/layout_button.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/dialog.h"
-#include "ui/icon_button.h"
 #include "ui/icons.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
@@ -235,7 +235,7 @@ QWidget *LocalFilesCard::buildNarrow()
     auto *holder = new QWidget;
     auto *layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    layout->setSpacing(ui::theme().spacing.sm);
     if (!_tree.pathIds().isEmpty()) {
         auto *crumbs = new QHBoxLayout;
         auto *root = new QPushButton(texts::files(_l10n));
@@ -273,7 +273,7 @@ QWidget *LocalFilesCard::buildNarrow()
     for (const LocalFolder &folder : folders)
         layout->addWidget(folderRow(folder));
     if (!folders.isEmpty() && !files.isEmpty())
-        layout->addSpacing(12);
+        layout->addSpacing(ui::theme().spacing.md);
     for (int index = 0; index < files.size(); ++index)
         layout->addWidget(fileRow(files.at(index), index));
     return holder;
@@ -371,7 +371,8 @@ QWidget *LocalFilesCard::treeNode(const QString &name, bool selected, int count,
         node->setStyleSheet(u"QPushButton { background: %1; border-left: 3px solid %2; }"_s.arg(
             colors.primaryContainer.name(), colors.primary.name()));
     auto *row = new QHBoxLayout(node);
-    row->setContentsMargins(12 + 16 * depth, 4, 4, 4);
+    row->setContentsMargins(ui::theme().spacing.md + ui::theme().spacing.lg * depth,
+        ui::theme().spacing.xs, ui::theme().spacing.xs, ui::theme().spacing.xs);
     row->addWidget(
         hasChildren ? fileIconLabel(u"expand_more"_s, colors.onSurfaceVariant, 16) : new QLabel, 0);
     row->addWidget(
@@ -420,7 +421,7 @@ QWidget *LocalFilesCard::fileRow(const LocalFile &file, int index)
     auto *tile = new QWidget;
     tile->setObjectName(u"projectFilesFile_"_s + file.name);
     auto *row = new QHBoxLayout(tile);
-    row->setContentsMargins(0, 2, 0, 2);
+    row->setContentsMargins(0, ui::theme().spacing.xxs, 0, ui::theme().spacing.xxs);
     const LocalFileLook look = localFileLook(file.name);
     const QPixmap picture = look.image ? thumbnail(file) : QPixmap();
     if (!picture.isNull()) {

@@ -1,6 +1,6 @@
 #include "presentation/features/projects/project_form/project_form_values.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "core/utils/optional_text.h"
 #include "data/models/geocoding/address_details.h"
 

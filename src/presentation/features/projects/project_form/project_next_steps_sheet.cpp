@@ -4,10 +4,10 @@
 #include "l10n/texts/pipeline_contract_dashboard_quickbooks_texts.h"
 #include "l10n/texts/project_form.h"
 #include "l10n/texts/quote_page_project_form.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/projects/project_form/layout_button.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -26,7 +26,7 @@ ProjectNextStepsSheet::ProjectNextStepsSheet(
     setObjectName(u"projectNextStepsSheet"_s);
     setDismissible(false);
     QVBoxLayout *layout = contentLayout();
-    layout->setSpacing(12);
+    layout->setSpacing(ui::theme().spacing.md);
     auto *header = new QHBoxLayout;
     auto *check = new QLabel;
     check->setPixmap(ui::icon(u"check_circle"_s, ui::theme().colors.primary, 32).pixmap(32, 32));
@@ -76,7 +76,9 @@ void ProjectNextStepsSheet::addTile(const QString &name, const QString &icon, co
                         u"text-align: left; padding: 0; background: transparent; }"_s.arg(
                             colors.outlineVariant.name()));
     auto *row = new QHBoxLayout(tile);
-    row->setContentsMargins(12, 10, 12, 10);
+    row->setContentsMargins(ui::theme().spacing.md,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs, ui::theme().spacing.md,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs);
     auto *glyph = new QLabel;
     glyph->setPixmap(ui::icon(icon, colors.primary, 24).pixmap(24, 24));
     row->addWidget(glyph);

@@ -9,7 +9,7 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/dialog.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"

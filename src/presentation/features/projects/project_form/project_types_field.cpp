@@ -19,11 +19,11 @@
 
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/checkbox.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/dialog.h"
 #include "ui/flow_layout.h"
-#include "ui/icon_button.h"
 #include "ui/popup_menu.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
@@ -62,7 +62,7 @@ ProjectTypesField::ProjectTypesField(
     setObjectName(u"projectTypesField"_s);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
+    layout->setSpacing(ui::theme().spacing.sm + ui::theme().spacing.xxs);
     auto *header = new QHBoxLayout;
     auto *title = new QLabel(texts::projectType(l10n));
     title->setFont(ui::theme().font(ui::theme().text.titleSmall));

@@ -12,7 +12,7 @@
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 
 #include "state/container.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/list_tile.h"
 #include "ui/theme.h"
 

@@ -5,7 +5,7 @@
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/currency_formatter.h"
+#include "core/utils/numbers/currency_formatter.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
@@ -32,16 +32,16 @@
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/error_state.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/projects/project_page/project_billing_sync.h"
 #include "presentation/features/projects/project_page/project_estimates_list.h"
 
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/popup_menu.h"
 #include "ui/theme.h"
 
@@ -200,7 +200,7 @@ void ProjectBillingCard::render()
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    column->setSpacing(ui::theme().spacing.xs);
     // A list that could not be read is no list: totals and steps would claim nothing was paid.
     const std::exception_ptr failure = billingReadFailure();
     if (failure) {
@@ -249,7 +249,8 @@ QWidget *ProjectBillingCard::totalsBox(const BillingDocuments &documents)
     auto *box = new QWidget;
     box->setObjectName(u"billingTotals"_s);
     auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(12, 12, 12, 12);
+    row->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.md, ui::theme().spacing.md,
+        ui::theme().spacing.md);
     const auto half = [](QLabel *caption, QLabel *amount) {
         auto *column = new QVBoxLayout;
         keepMutedText(caption);
@@ -579,7 +580,7 @@ QWidget *ProjectBillingCard::checkBadge(const BillingNode &node, int depth)
         return nullptr;
     auto *badge = new QbCheckBadge(
         _scope, *row, _args.projectId, [this](double amount) { return money(amount); });
-    badge->setContentsMargins(depth * kIndent + 24, 0, 0, 0);
+    badge->setContentsMargins(depth * kIndent + ui::theme().spacing.xl, 0, 0, 0);
     return badge;
 }
 

@@ -10,7 +10,7 @@
 #include "presentation/features/projects/project_page/project_contracts_section.h"
 #include "presentation/features/projects/project_page/project_install_sign_offs_section.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 
 #include <QVBoxLayout>
 

@@ -12,14 +12,14 @@
 #include "l10n/texts/project_client_sections.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/projects/contract_provider.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/state_button.h"
+#include "ui/buttons/state_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -44,11 +44,12 @@ public:
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
         auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(8, 8, 8, 8);
-        row->setSpacing(12);
+        row->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.sm,
+            ui::theme().spacing.sm, ui::theme().spacing.sm);
+        row->setSpacing(ui::theme().spacing.md);
         row->addWidget(statusTile(look.color));
         auto *lines = new QVBoxLayout;
-        lines->setSpacing(2);
+        lines->setSpacing(ui::theme().spacing.xxs);
         auto *name = new QLabel(
             contract.number && !contract.number->isEmpty() ? *contract.number : contract.title);
         name->setObjectName(u"contractPreviewName"_s);
@@ -94,7 +95,8 @@ private:
         palette.setColor(QPalette::Window, fill);
         tile->setPalette(palette);
         auto *inTile = new QHBoxLayout(tile);
-        inTile->setContentsMargins(8, 8, 8, 8);
+        inTile->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.sm,
+            ui::theme().spacing.sm, ui::theme().spacing.sm);
         inTile->addWidget(new IconView(u"description"_s, 20, color));
         return tile;
     }
@@ -160,7 +162,7 @@ void ProjectContractsSection::render()
         _content->setObjectName(u"projectContractsList"_s);
         auto *rows = new QVBoxLayout(_content);
         rows->setContentsMargins(0, 0, 0, 0);
-        rows->setSpacing(2);
+        rows->setSpacing(ui::theme().spacing.xxs);
         for (const Contract &contract : contracts.value()) {
             auto *item = new ContractPreviewItem(contract, l10n);
             connect(item, &QAbstractButton::clicked, this,

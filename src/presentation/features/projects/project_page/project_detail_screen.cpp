@@ -55,8 +55,8 @@
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/page_scroll.h"
 #include "ui/popup_menu.h"
 #include "ui/theme.h"
@@ -152,7 +152,8 @@ QWidget *ProjectDetailScreen::titleBar()
     auto *bar = new QWidget;
     bar->setObjectName(u"projectDetailBar"_s);
     auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(kBodyMargin, 8, 8, 8);
+    row->setContentsMargins(
+        kBodyMargin, ui::theme().spacing.sm, ui::theme().spacing.sm, ui::theme().spacing.sm);
     auto *title = new QLabel(texts::projectDetails(l10n));
     title->setObjectName(u"projectDetailTitle"_s);
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));

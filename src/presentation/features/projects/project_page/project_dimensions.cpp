@@ -1,7 +1,7 @@
 #include "presentation/features/projects/project_page/project_dimensions.h"
 
-#include "core/utils/decimal_round.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
+#include "core/utils/numbers/decimal_round.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,8 +11,8 @@
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/quotes/quote_totals.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/projects/estimate_page/estimate_values.h"
 
 #include "router/router.h"
@@ -33,8 +33,8 @@ ProjectEstimatesList::ProjectEstimatesList(state::Scope &scope, QString projectI
     , _rows(new QVBoxLayout(this))
 {
     setObjectName(u"projectEstimates"_s);
-    _rows->setContentsMargins(0, 8, 0, 0);
-    _rows->setSpacing(2);
+    _rows->setContentsMargins(0, ui::theme().spacing.sm, 0, 0);
+    _rows->setSpacing(ui::theme().spacing.xxs);
     const auto again = [this](const auto &) { render(); };
     _estimates = state::watch(scope, projectEstimatesProvider(_projectId), this, again);
     _visibility = state::watch(scope, financialVisibilityProvider, this, again);
@@ -64,7 +64,7 @@ QWidget *ProjectEstimatesList::estimateRow(const ProjectEstimate &estimate)
     auto *row = new ClickableRow([this, id = estimate.id] { openEstimate(id); });
     row->setObjectName(u"projectEstimate_"_s + estimate.id);
     auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 4, 0, 4);
+    line->setContentsMargins(0, ui::theme().spacing.xs, 0, ui::theme().spacing.xs);
     auto *title = new QLabel(estimateTitle(estimate));
     title->setTextFormat(Qt::PlainText);
     line->addWidget(title);

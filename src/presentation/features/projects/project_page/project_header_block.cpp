@@ -8,7 +8,7 @@
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/projects/project_page/project_dimensions.h"
 #include "presentation/features/projects/project_page/project_header_card.h"
 
@@ -39,7 +39,7 @@ QWidget *dimensionItem(const QString &label, double value, bool metric, const QS
     item->setObjectName(name);
     auto *column = new QVBoxLayout(item);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    column->setSpacing(ui::theme().spacing.xxs);
     auto *caption = headerLine(label, {});
     keepMutedText(caption);
     column->addWidget(caption);
@@ -87,7 +87,7 @@ void ProjectHeaderBlock::render()
     _content = new QWidget;
     auto *column = new QVBoxLayout(_content);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
+    column->setSpacing(ui::theme().spacing.lg);
     column->addWidget(new ProjectHeaderCard(_scope, project, _actions));
     column->addWidget(new ProjectKitchenCard(_scope, _projectId, !bundle.value().quotes.isEmpty()));
     if (project.lengthCm || project.widthCm)

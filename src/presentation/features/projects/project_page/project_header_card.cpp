@@ -6,7 +6,7 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/contact_launcher.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "core/utils/phone_formatter.h"
 #include "data/labels/project_labels.h"
 #include "l10n/app_localizations.h"
@@ -23,7 +23,7 @@
 #include "presentation/common/projects/projects_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/clipboard_helper.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/projects/project_page/project_header_values.h"
 #include "presentation/features/projects/project_page/project_text_dialog.h"
 
@@ -32,10 +32,10 @@
 #include "plugins/url_launcher.h"
 #include "router/router.h"
 #include "state/container.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/buttons/radio_button.h"
 #include "ui/popup_menu.h"
-#include "ui/radio_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -89,7 +89,7 @@ ProjectHeaderCard::ProjectHeaderCard(
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(ui::theme().spacing.sm);
     column->addWidget(codeLine());
     if (_project.client)
         column->addWidget(clientBlock());

@@ -1,6 +1,6 @@
 #include "presentation/features/projects/project_page/project_header_values.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 
 #include <nlohmann/json.hpp>
 

@@ -6,7 +6,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/project_client_sections.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
@@ -15,6 +15,7 @@
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/list_tile.h"
+#include "ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -29,7 +30,7 @@ QWidget *signOffRow(const InstallSignOff &signOff)
     auto *row = new QWidget;
     row->setObjectName(u"installSignOff_"_s + signOff.id);
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 8, 0);
+    layout->setContentsMargins(0, 0, ui::theme().spacing.sm, 0);
     auto *tile = new ui::ListTile(signOff.title, installSignOffSubtitle(signOff));
     tile->setFocusPolicy(Qt::NoFocus);
     tile->setAttribute(Qt::WA_TransparentForMouseEvents);

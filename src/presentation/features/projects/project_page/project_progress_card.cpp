@@ -18,7 +18,7 @@
 
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

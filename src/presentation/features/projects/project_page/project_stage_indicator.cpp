@@ -4,7 +4,7 @@
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "core/utils/readable_color.h"
 #include "data/labels/project_labels.h"
 #include "l10n/app_localizations.h"
@@ -14,17 +14,17 @@
 #include "presentation/common/projects/board_moves/board_move_dialogs.h"
 #include "presentation/common/projects/kanban_stages_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/text_lines.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/glass_alert.h"
-#include "presentation/common/widgets/text_lines.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/popup_menu.h"
 #include "ui/theme.h"
@@ -157,7 +157,8 @@ QWidget *percentChip(int percent)
     QFont font = ui::theme().font(ui::theme().text.labelMedium);
     font.setBold(true);
     chip->setFont(font);
-    chip->setContentsMargins(8, 2, 8, 2);
+    chip->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.xxs,
+        ui::theme().spacing.sm, ui::theme().spacing.xxs);
     chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     chip->setStyleSheet(u"QLabel { color: %1; background: %2; border-radius: 12px; }"_s.arg(
         colors.onPrimaryContainer.name(), colors.primaryContainer.name()));
@@ -207,7 +208,7 @@ QHBoxLayout *cellRow(QWidget *holder)
 {
     auto *row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(20);
+    row->setSpacing(ui::theme().spacing.lg + ui::theme().spacing.xs);
     return row;
 }
 
@@ -266,7 +267,7 @@ QWidget *ProjectStageIndicator::customForm(const Project &project, const QList<K
     form->setObjectName(u"stageIndicatorCustom"_s);
     auto *column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(ui::theme().spacing.md);
     auto *header = new QHBoxLayout;
     header->addWidget(percentChip(strip.percent()), 0, Qt::AlignVCenter);
     header->addStretch(1);
@@ -371,7 +372,7 @@ QWidget *ProjectStageIndicator::fallbackForm(const Project &project)
     form->setObjectName(u"stageIndicatorFallback"_s);
     auto *column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(ui::theme().spacing.md);
     auto *header = new QHBoxLayout;
     header->addWidget(percentChip(fixedStagePercent(project.stage)), 0, Qt::AlignVCenter);
     header->addStretch(1);

@@ -1,6 +1,6 @@
 #include "presentation/features/projects/project_page/project_stage_strip.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,10 +6,10 @@
 #include "l10n/texts/pipeline_contract_dashboard_quickbooks_texts.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "presentation/common/widgets/fields/search_field.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/theme_text.h"
-#include "presentation/common/widgets/user_avatar.h"
 
 #include "ui/theme.h"
 
@@ -110,7 +110,9 @@ QWidget *pill(const QString &text, const QColor &background, const QColor &foreg
 {
     auto *label = timelineLabel(text, ui::theme().text.labelSmall);
     label->setWordWrap(false);
-    label->setContentsMargins(6, 2, 6, 2);
+    label->setContentsMargins(ui::theme().spacing.xs + ui::theme().spacing.xxs,
+        ui::theme().spacing.xxs, ui::theme().spacing.xs + ui::theme().spacing.xxs,
+        ui::theme().spacing.xxs);
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, background);
@@ -125,8 +127,8 @@ QWidget *stageChangeRow(const std::pair<QString, QString> &stages)
     auto *row = new QWidget;
     row->setObjectName(u"timelineStageChange"_s);
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 4, 0, 0);
-    layout->setSpacing(6);
+    layout->setContentsMargins(0, ui::theme().spacing.xs, 0, 0);
+    layout->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     layout->addWidget(pill(stages.first, colors.surfaceContainerHighest, colors.onSurface));
     layout->addWidget(new IconView(u"arrow_forward"_s, 12, colors.onSurfaceVariant));
     layout->addWidget(pill(stages.second, colors.primaryContainer, colors.onPrimaryContainer));
@@ -138,7 +140,7 @@ QWidget *leftColumn(const ProjectActivity &activity, bool last)
 {
     auto *column = new TimelineMark(kindColor(activity.type), !last);
     auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(4, 0, 4, 0);
+    layout->setContentsMargins(ui::theme().spacing.xs, 0, ui::theme().spacing.xs, 0);
     if (activity.user) {
         auto *avatar = new UserAvatar({ .avatarUrl = activity.user->avatar.value_or(QString()),
             .name = activity.user->name,
@@ -158,11 +160,11 @@ QWidget *timelineEntry(const ProjectActivity &activity, bool last, const AppLoca
     auto *entry = new QWidget;
     entry->setObjectName(u"timelineEntry"_s);
     auto *row = new QHBoxLayout(entry);
-    row->setContentsMargins(0, 0, 0, last ? 0 : 16);
-    row->setSpacing(8);
+    row->setContentsMargins(0, 0, 0, last ? 0 : ui::theme().spacing.lg);
+    row->setSpacing(ui::theme().spacing.sm);
     row->addWidget(leftColumn(activity, last));
     auto *right = new QVBoxLayout;
-    right->setSpacing(4);
+    right->setSpacing(ui::theme().spacing.xs);
     auto *first = new QHBoxLayout;
     auto *title = timelineLabel(activity.title, theme.text.bodyMedium, u"timelineTitle"_s);
     QFont bold = title->font();
@@ -181,7 +183,8 @@ QWidget *timelineEntry(const ProjectActivity &activity, bool last, const AppLoca
     if (activity.description && !activity.description->isEmpty()) {
         auto *description
             = timelineLabel(*activity.description, theme.text.bodySmall, u"timelineDescription"_s);
-        description->setContentsMargins(8, 8, 8, 8);
+        description->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.sm,
+            ui::theme().spacing.sm, ui::theme().spacing.sm);
         description->setAutoFillBackground(true);
         QPalette palette = description->palette();
         palette.setColor(QPalette::Window, theme.colors.surfaceContainerHighest);
@@ -241,7 +244,7 @@ ProjectTimeline::ProjectTimeline(QWidget *parent)
     setObjectName(u"projectTimeline"_s);
     _search->setObjectName(u"timelineSearch"_s);
     _layout->setContentsMargins(0, 0, 0, 0);
-    _layout->setSpacing(8);
+    _layout->setSpacing(ui::theme().spacing.sm);
     _layout->addWidget(_search);
     connect(_search, &SearchField::changed, this, [this](const QString &text) {
         if (text == _query)

@@ -14,21 +14,21 @@
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/images/network_image_cache.h"
+#include "presentation/common/widgets/images/tv_network_image.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
-#include "presentation/common/widgets/network_image_cache.h"
-#include "presentation/common/widgets/theme_text.h"
-#include "presentation/common/widgets/tv_network_image.h"
 #include "presentation/features/projects/project_page/project_visualizer_sessions_provider.h"
 #include "presentation/features/projects/project_page/zoom_pan_image.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/circular_progress.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/dialog.h"
-#include "ui/icon_button.h"
 #include "ui/network_picture.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -197,7 +197,7 @@ void ProjectVisualizerCard::render()
             auto *row = new QWidget;
             auto *tiles = new QHBoxLayout(row);
             tiles->setContentsMargins(0, 0, 0, 0);
-            tiles->setSpacing(8);
+            tiles->setSpacing(ui::theme().spacing.sm);
             for (const VisualizerPhotoRender &each : renders)
                 tiles->addWidget(renderTile(each));
             tiles->addStretch(1);
@@ -231,7 +231,7 @@ QWidget *ProjectVisualizerCard::renderTile(const VisualizerPhotoRender &render)
     tile->setFixedSize(kRenderTileWidth, kRenderStripHeight);
     auto *column = new QVBoxLayout(tile);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    column->setSpacing(ui::theme().spacing.xs);
     column->addWidget(new TvNetworkImage({ .imageUrl = *render.resultUrl,
                           .width = kRenderTileWidth,
                           .height = kRenderStripHeight - 24,

@@ -23,9 +23,10 @@
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/popup_menu.h"
+#include "ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -125,8 +126,8 @@ void StageWarningsBanner::render()
         return;
     _content = new QWidget;
     auto *column = new QVBoxLayout(_content);
-    column->setContentsMargins(0, 0, 0, 16);
-    column->setSpacing(4);
+    column->setContentsMargins(0, 0, 0, ui::theme().spacing.lg);
+    column->setSpacing(ui::theme().spacing.xs);
     for (const StageWarning &warning : shown)
         column->addWidget(warningLine(warning));
     _layout->addWidget(_content);

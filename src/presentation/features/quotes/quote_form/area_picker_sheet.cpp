@@ -4,10 +4,10 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
+#include "ui/buttons/icon_button.h"
 #include "ui/divider.h"
-#include "ui/icon_button.h"
 #include "ui/icons.h"
 #include "ui/list_tile.h"
 #include "ui/text_field.h"
@@ -30,8 +30,9 @@ AreaPickerSheet::AreaPickerSheet(QStringList areas, std::optional<QString> curre
     QVBoxLayout *layout = contentLayout();
 
     auto *heading = new QHBoxLayout;
-    heading->setContentsMargins(16, 16, 16, 0);
-    heading->setSpacing(12);
+    heading->setContentsMargins(
+        ui::theme().spacing.lg, ui::theme().spacing.lg, ui::theme().spacing.lg, 0);
+    heading->setSpacing(ui::theme().spacing.md);
     auto *icon = new QLabel;
     icon->setPixmap(ui::icon(u"dashboard"_s, theme.colors.primary, 24).pixmap(24, 24));
     heading->addWidget(icon);
@@ -40,12 +41,12 @@ AreaPickerSheet::AreaPickerSheet(QStringList areas, std::optional<QString> curre
     heading->addWidget(title, 1);
     layout->addLayout(heading);
     auto *helper = new QLabel(texts::quoteAreaHelper(l10n));
-    helper->setContentsMargins(16, 0, 16, 0);
+    helper->setContentsMargins(ui::theme().spacing.lg, 0, ui::theme().spacing.lg, 0);
     helper->setWordWrap(true);
     helper->setFont(theme.font(theme.text.bodySmall));
     keepMutedText(helper);
     layout->addWidget(helper);
-    layout->addSpacing(12);
+    layout->addSpacing(ui::theme().spacing.md);
 
     addTile(u"areaPickerNone"_s, texts::noArea(l10n), !current, AreaChoice {});
     for (const QString &area : areas)
@@ -60,7 +61,8 @@ AreaPickerSheet::AreaPickerSheet(QStringList areas, std::optional<QString> curre
     add->setObjectName(u"areaPickerAdd"_s);
     add->setToolTip(texts::addArea(l10n));
     auto *row = new QHBoxLayout;
-    row->setContentsMargins(16, 16, 16, 16);
+    row->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.lg, ui::theme().spacing.lg,
+        ui::theme().spacing.lg);
     row->addWidget(field, 1);
     row->addWidget(add);
     layout->addLayout(row);

@@ -8,7 +8,7 @@
 #include "l10n/texts/pipeline_contract_dashboard_quickbooks_texts.h"
 
 #include "router/router.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -35,7 +35,7 @@ CatalogQuoteHint::CatalogQuoteHint(
             pushPage(*router, location(_projectId()));
     });
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 8);
+    row->setContentsMargins(0, 0, 0, ui::theme().spacing.sm);
     row->addWidget(text, 1);
     row->addWidget(action);
 }

@@ -1,6 +1,6 @@
 #include "presentation/features/quotes/quote_form/installment_edit_dialog.h"
 
-#include "core/utils/date_format_context.h"
+#include "core/utils/time/date_format_context.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
@@ -10,8 +10,9 @@
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
 #include "presentation/common/widgets/fields/picker_opening_field.h"
 
-#include "ui/date_picker.h"
+#include "ui/pickers/date_picker.h"
 #include "ui/text_field.h"
+#include "ui/theme.h"
 
 #include <QLineEdit>
 
@@ -38,7 +39,7 @@ InstallmentEditDialog::InstallmentEditDialog(const AppLocalizations &l10n,
     if (showMoney)
         _amount->setText(CurrencyInputFormatter::format(currency, installment.amount));
     contentLayout()->addWidget(_amount);
-    contentLayout()->addSpacing(16);
+    contentLayout()->addSpacing(ui::theme().spacing.lg);
     _date = new PickerOpeningField(texts::dueDateLabel(l10n));
     _date->setObjectName(u"installmentDueDate"_s);
     _date->setSuffixIcon(u"calendar_today"_s);

@@ -1,8 +1,8 @@
 #include "presentation/features/quotes/quote_form/optional_item_draft.h"
 
-#include "core/utils/decimal_round.h"
-#include "core/utils/json_io.h"
-#include "core/utils/number_text.h"
+#include "core/utils/json/json_io.h"
+#include "core/utils/numbers/decimal_round.h"
+#include "core/utils/numbers/number_text.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 
 #include <QLocale>

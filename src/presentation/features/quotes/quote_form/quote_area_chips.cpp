@@ -6,11 +6,11 @@
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/quotes/quote_form/quote_areas.h"
 #include "presentation/features/quotes/quote_form/quote_editor_state.h"
 
-#include "ui/chip.h"
+#include "ui/buttons/chip.h"
 #include "ui/flow_layout.h"
 #include "ui/theme.h"
 
@@ -46,8 +46,8 @@ QuoteAreaChips::QuoteAreaChips(
     _hint->setFont(ui::theme().font(ui::theme().text.bodySmall));
     keepMutedText(_hint);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 8);
-    layout->setSpacing(4);
+    layout->setContentsMargins(0, 0, 0, ui::theme().spacing.sm);
+    layout->setSpacing(ui::theme().spacing.xs);
     layout->addLayout(_chips);
     layout->addWidget(_hint);
     refresh();

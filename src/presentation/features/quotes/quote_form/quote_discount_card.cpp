@@ -1,13 +1,13 @@
 #include "presentation/features/quotes/quote_form/quote_discount_card.h"
 
-#include "core/utils/app_currency.h"
+#include "core/utils/numbers/app_currency.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
 #include "presentation/common/widgets/fields/numeric_input_formatter.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/glass_alert.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/quotes/quote_form/quote_discount_color.h"
 #include "presentation/features/quotes/quote_form/quote_editor_state.h"
 #include "presentation/features/quotes/quote_form/quote_two_up.h"
@@ -35,7 +35,7 @@ QWidget *discountHeading(const AppLocalizations &l10n)
     auto *heading = new QWidget;
     auto *row = new QHBoxLayout(heading);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
+    row->setSpacing(ui::theme().spacing.md);
     row->addWidget(new GlassAlert(
         new IconView(u"discount"_s, 20, green), green, std::nullopt, QMargins(6, 6, 6, 6), 8));
     auto *label = new QLabel(texts::generalDiscount(l10n));
@@ -63,7 +63,7 @@ QuoteDiscountCard::QuoteDiscountCard(const AppLocalizations &l10n,
     QVBoxLayout *column = contentLayout();
     column->setSpacing(0);
     column->addWidget(discountHeading(l10n));
-    column->addSpacing(16);
+    column->addSpacing(ui::theme().spacing.lg);
     _type = buildTypeField(l10n);
     _value = buildValueField(l10n);
     column->addWidget(new QuoteTwoUp(_type, _value));
@@ -142,7 +142,7 @@ QWidget *QuoteDiscountCard::buildDiscountBox(const AppLocalizations &l10n)
     _box = new QWidget;
     _box->setObjectName(u"quoteFormDiscountBox"_s);
     auto *spaced = new QVBoxLayout(_box);
-    spaced->setContentsMargins(0, 12, 0, 0);
+    spaced->setContentsMargins(0, ui::theme().spacing.md, 0, 0);
     spaced->addWidget(new GlassAlert(content, green, std::nullopt, QMargins(12, 12, 12, 12), 8));
     return _box;
 }

@@ -1,8 +1,8 @@
 #include "presentation/features/quotes/quote_form/quote_editor_line.h"
 
-#include "core/utils/decimal_round.h"
-#include "core/utils/json_io.h"
-#include "core/utils/number_text.h"
+#include "core/utils/json/json_io.h"
+#include "core/utils/numbers/decimal_round.h"
+#include "core/utils/numbers/number_text.h"
 #include "data/models/quotes/quote_line_item.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/project_types.h"

@@ -1,6 +1,6 @@
 #include "presentation/features/quotes/quote_form/quote_editor_loading.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "core/utils/optional_text.h"
 #include "data/models/clients/client.h"
 #include "data/models/projects/project.h"

@@ -1,6 +1,6 @@
 #include "presentation/features/quotes/quote_form/quote_editor_saving.h"
 
-#include "core/utils/number_text.h"
+#include "core/utils/numbers/number_text.h"
 #include "presentation/common/quotes/quote_status_badge.h"
 #include "presentation/features/quotes/quote_form/quote_editor_state.h"
 

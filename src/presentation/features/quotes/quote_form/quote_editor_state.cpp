@@ -1,7 +1,7 @@
 #include "presentation/features/quotes/quote_form/quote_editor_state.h"
 
-#include "core/utils/decimal_round.h"
-#include "core/utils/number_text.h"
+#include "core/utils/numbers/decimal_round.h"
+#include "core/utils/numbers/number_text.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/date_time.h"
+#include "core/utils/time/date_time.h"
 #include "data/models/identity/user.h"
 #include "data/models/quotes/quote.h"
 #include "presentation/features/quotes/quote_form/optional_item_draft.h"

@@ -1,6 +1,6 @@
 #include "presentation/features/quotes/quote_form/quote_form_terms_card.h"
 
-#include "core/utils/date_format_context.h"
+#include "core/utils/time/date_format_context.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/commissions_invoice_documents.h"
@@ -13,7 +13,7 @@
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
 #include "presentation/common/widgets/fields/numeric_input_formatter.h"
 #include "presentation/common/widgets/fields/picker_opening_field.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/quotes/quote_form/installment_edit_dialog.h"
 #include "presentation/features/quotes/quote_form/quote_editor_state.h"
 #include "presentation/features/quotes/quote_form/quote_form_helper_lines.h"
@@ -23,9 +23,9 @@
 #include "presentation/features/quotes/quote_form/quote_two_up.h"
 #include "presentation/features/quotes/quote_form/with_room.h"
 
-#include "ui/date_picker.h"
+#include "ui/buttons/switch.h"
 #include "ui/dropdown.h"
-#include "ui/switch.h"
+#include "ui/pickers/date_picker.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
@@ -89,7 +89,7 @@ QWidget *halves(QWidget *first, QWidget *second)
     auto *row = new QWidget;
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(12);
+    line->setSpacing(ui::theme().spacing.md);
     line->addWidget(first, 1, Qt::AlignTop);
     line->addWidget(second, 1, Qt::AlignTop);
     return row;
@@ -108,9 +108,9 @@ QuoteFormTermsCard::QuoteFormTermsCard(const AppLocalizations &l10n, Args args, 
     auto *title = new QLabel(texts::paymentTerms(l10n));
     title->setFont(ui::theme().font(ui::theme().text.titleMedium.withWeight(600)));
     column->addWidget(title);
-    column->addSpacing(12);
+    column->addSpacing(ui::theme().spacing.md);
     column->addWidget(buildTermsField());
-    column->addSpacing(12);
+    column->addSpacing(ui::theme().spacing.md);
     _depositRow = buildDepositRow();
     column->addWidget(_depositRow);
     _depositFields = withRoom(buildDepositFields(), 8, 0);
@@ -218,7 +218,7 @@ QWidget *QuoteFormTermsCard::buildDepositFields()
     auto *box = new QWidget;
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(ui::theme().spacing.sm);
     column->addWidget(halves(_depositPercentage, _deposit));
     column->addWidget(_balance);
     return box;
@@ -267,8 +267,8 @@ QWidget *QuoteFormTermsCard::buildInstallmentFields()
         = new QuoteInstallmentList(_l10n, [this](int number) { editInstallment(number); });
     auto *box = new QWidget;
     auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 12, 0, 0);
-    column->setSpacing(12);
+    column->setContentsMargins(0, ui::theme().spacing.md, 0, 0);
+    column->setSpacing(ui::theme().spacing.md);
     column->addWidget(_installments);
     column->addWidget(halves(_frequency, _startDate));
     column->addWidget(_installmentList);
@@ -319,8 +319,8 @@ QWidget *QuoteFormTermsCard::buildTaxAllocation()
     });
     auto *lastInvoice = new QWidget;
     auto *lastColumn = new QVBoxLayout(lastInvoice);
-    lastColumn->setContentsMargins(0, 16, 0, 0);
-    lastColumn->setSpacing(16);
+    lastColumn->setContentsMargins(0, ui::theme().spacing.lg, 0, 0);
+    lastColumn->setSpacing(ui::theme().spacing.lg);
     lastColumn->addWidget(format);
     lastColumn->addWidget(_invoicePreview);
     _invoiceFormat = lastInvoice;

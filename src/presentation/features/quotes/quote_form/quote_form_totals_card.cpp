@@ -7,10 +7,10 @@
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
 #include "presentation/common/widgets/fields/numeric_input_formatter.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/price_row.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/rows/price_row.h"
 #include "presentation/common/widgets/status/glass_alert.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/quotes/quote_form/quote_discount_color.h"
 #include "presentation/features/quotes/quote_form/quote_editor_state.h"
 #include "presentation/features/quotes/quote_form/quote_form_helper_lines.h"
@@ -18,7 +18,7 @@
 #include "presentation/features/quotes/quote_form/quote_total_box.h"
 #include "presentation/features/quotes/quote_form/with_room.h"
 
-#include "ui/switch.h"
+#include "ui/buttons/switch.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
@@ -39,7 +39,7 @@ QWidget *perItemTaxNotice(const AppLocalizations &l10n)
     auto *content = new QWidget;
     auto *row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    row->setSpacing(ui::theme().spacing.sm);
     row->addWidget(new IconView(u"info"_s, 20, GlassAlert::foreground(tint)));
     auto *text = new QLabel(texts::perItemTax(l10n));
     text->setFont(ui::theme().font(ui::theme().text.bodySmall));
@@ -73,7 +73,7 @@ QuoteFormTotalsCard::QuoteFormTotalsCard(const AppLocalizations &l10n, Args args
         .icon = u"discount"_s });
     _discount->setObjectName(u"quoteFormDiscountRow"_s);
     column->addWidget(withRoom(_discount, 8, 0));
-    column->addSpacing(8);
+    column->addSpacing(ui::theme().spacing.sm);
     column->addWidget(buildInstallationRow(l10n));
     _tax = new PriceRow({ .label = texts::tax(l10n), .icon = u"receipt"_s });
     _tax->setObjectName(u"quoteFormTax"_s);
@@ -83,7 +83,7 @@ QuoteFormTotalsCard::QuoteFormTotalsCard(const AppLocalizations &l10n, Args args
         _args.onCategoryTaxed();
     });
     column->addWidget(_taxBreakdown);
-    column->addSpacing(12);
+    column->addSpacing(ui::theme().spacing.md);
     _total = new QuoteTotalBox(texts::total(l10n), u"quoteFormTotal"_s);
     column->addWidget(_total);
     refreshInstallation();
@@ -121,8 +121,9 @@ QWidget *QuoteFormTotalsCard::buildHeaderStrip(const AppLocalizations &l10n)
     auto *strip = new QWidget;
     strip->setObjectName(u"quoteFormTotalsHeader"_s);
     auto *row = new QHBoxLayout(strip);
-    row->setContentsMargins(16, 16, 16, 16);
-    row->setSpacing(12);
+    row->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.lg, ui::theme().spacing.lg,
+        ui::theme().spacing.lg);
+    row->setSpacing(ui::theme().spacing.md);
     row->addWidget(new IconView(u"calculate"_s, 20, ui::theme().colors.primary));
     auto *title = new QLabel(texts::total(l10n) + u" & "_s + texts::tax(l10n));
     title->setObjectName(u"quoteFormTotalsTitle"_s);
@@ -156,7 +157,7 @@ QWidget *QuoteFormTotalsCard::buildInstallationRow(const AppLocalizations &l10n)
     auto *row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
     auto *words = new QVBoxLayout;
-    words->setSpacing(2);
+    words->setSpacing(ui::theme().spacing.xxs);
     auto *title = new QLabel(texts::includeInstallation(l10n));
     auto *subtitle = new QLabel(texts::includeInstallationDescription(l10n));
     subtitle->setWordWrap(true);

@@ -1,13 +1,13 @@
 #include "presentation/features/quotes/quote_form/quote_installment_list.h"
 
 #include "core/theme/fixed_colors.h"
-#include "core/utils/date_format_context.h"
+#include "core/utils/time/date_format_context.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/glass_alert.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/quotes/quote_form/quote_installments.h"
 #include "presentation/features/quotes/quote_form/quote_number_circle.h"
 
@@ -28,8 +28,8 @@ QuoteInstallmentList::QuoteInstallmentList(
 {
     setObjectName(u"quoteFormInstallmentList"_s);
     _rows = new QVBoxLayout(this);
-    _rows->setContentsMargins(0, 16, 0, 0);
-    _rows->setSpacing(4);
+    _rows->setContentsMargins(0, ui::theme().spacing.lg, 0, 0);
+    _rows->setSpacing(ui::theme().spacing.xs);
 }
 
 void QuoteInstallmentList::setInstallments(
@@ -41,10 +41,10 @@ void QuoteInstallmentList::setInstallments(
         return;
     if (depositRequired) {
         _rows->addWidget(buildNotice(int(installments.size())));
-        _rows->addSpacing(4);
+        _rows->addSpacing(ui::theme().spacing.xs);
     }
     _rows->addWidget(buildHeader());
-    _rows->addSpacing(4);
+    _rows->addSpacing(ui::theme().spacing.xs);
     for (const InstallmentPreview &installment : installments)
         _rows->addWidget(buildRow(installment, money));
 }
@@ -56,7 +56,7 @@ QWidget *QuoteInstallmentList::buildNotice(int count) const
     auto *content = new QWidget;
     auto *row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    row->setSpacing(ui::theme().spacing.sm);
     row->addWidget(new IconView(u"info"_s, 16, GlassAlert::foreground(tint)), 0, Qt::AlignTop);
     auto *text = new QLabel(texts::depositPlusInstallmentsInfo(_l10n, count, count + 1));
     text->setObjectName(u"quoteFormDepositInstallmentsNotice"_s);
@@ -91,9 +91,10 @@ QWidget *QuoteInstallmentList::buildRow(const InstallmentPreview &installment, c
     card->setObjectName(u"quoteFormInstallment"_s + QString::number(installment.number));
     card->setClickable(true);
     QVBoxLayout *content = card->contentLayout();
-    content->setContentsMargins(12, 8, 12, 8);
+    content->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.sm,
+        ui::theme().spacing.md, ui::theme().spacing.sm);
     auto *row = new QHBoxLayout;
-    row->setSpacing(12);
+    row->setSpacing(ui::theme().spacing.md);
     row->addWidget(new QuoteNumberCircle(installment.number,
         { .diameter = 28,
             .fontSize = 12,

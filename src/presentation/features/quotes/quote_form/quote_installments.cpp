@@ -1,6 +1,6 @@
 #include "presentation/features/quotes/quote_form/quote_installments.h"
 
-#include "core/utils/decimal_round.h"
+#include "core/utils/numbers/decimal_round.h"
 
 #include <algorithm>
 

@@ -4,9 +4,9 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/quotes/quote_form/quote_installments.h"
 #include "presentation/features/quotes/quote_form/quote_number_circle.h"
 
@@ -32,7 +32,8 @@ QuoteInvoicePreview::QuoteInvoicePreview(const AppLocalizations &l10n, QWidget *
             .arg(ui::withAlpha(theme.colors.primaryContainer, 0.15).name(QColor::HexArgb),
                 ui::withAlpha(theme.colors.primary, 0.3).name(QColor::HexArgb)));
     _rows = new QVBoxLayout(this);
-    _rows->setContentsMargins(12, 12, 12, 12);
+    _rows->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.md,
+        ui::theme().spacing.md, ui::theme().spacing.md);
     _rows->setSpacing(0);
 }
 
@@ -41,17 +42,17 @@ void QuoteInvoicePreview::setSchedule(
 {
     deleteLayoutItems(_rows);
     _rows->addWidget(buildTitle());
-    _rows->addSpacing(8);
+    _rows->addSpacing(ui::theme().spacing.sm);
     double sum = 0;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         _rows->addWidget(buildEntry(int(i + 1), entries.at(i), money));
         sum += entries.at(i).amount + entries.at(i).tax;
     }
-    _rows->addSpacing(10);
+    _rows->addSpacing(ui::theme().spacing.sm + ui::theme().spacing.xxs);
     _rows->addWidget(new ui::Divider);
-    _rows->addSpacing(10);
+    _rows->addSpacing(ui::theme().spacing.sm + ui::theme().spacing.xxs);
     _rows->addWidget(buildTotal(sum, money));
-    _rows->addSpacing(8);
+    _rows->addSpacing(ui::theme().spacing.sm);
     _rows->addWidget(buildHint());
 }
 
@@ -61,7 +62,7 @@ QWidget *QuoteInvoicePreview::buildTitle() const
     auto *title = new QWidget;
     auto *row = new QHBoxLayout(title);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    row->setSpacing(ui::theme().spacing.sm);
     row->addWidget(new IconView(u"receipt"_s, 18, theme.colors.primary));
     QLabel *text = styledLabel(
         texts::multiInvoicePreviewTitle(_l10n), theme.text.titleSmall.withWeight(600));
@@ -79,8 +80,8 @@ QWidget *QuoteInvoicePreview::buildEntry(
     auto *line = new QWidget;
     line->setObjectName(u"quoteFormInvoiceEntry"_s);
     auto *row = new QHBoxLayout(line);
-    row->setContentsMargins(0, 4, 0, 4);
-    row->setSpacing(10);
+    row->setContentsMargins(0, ui::theme().spacing.xs, 0, ui::theme().spacing.xs);
+    row->setSpacing(ui::theme().spacing.sm + ui::theme().spacing.xxs);
     row->addWidget(new QuoteNumberCircle(position,
         { .diameter = 24,
             .fontSize = 11,
@@ -138,7 +139,7 @@ QWidget *QuoteInvoicePreview::buildHint() const
     auto *hint = new QWidget;
     auto *row = new QHBoxLayout(hint);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
+    row->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     row->addWidget(new IconView(u"info"_s, 14, theme.colors.onSurfaceVariant), 0, Qt::AlignTop);
     QLabel *text = styledLabel(texts::multiInvoicePreviewHint(_l10n), theme.text.bodySmall);
     QFont italic = text->font();

@@ -1,7 +1,7 @@
 #include "presentation/features/quotes/quote_form/quote_line_fields.h"
 
-#include "core/utils/decimal_round.h"
-#include "core/utils/number_text.h"
+#include "core/utils/numbers/decimal_round.h"
+#include "core/utils/numbers/number_text.h"
 #include "l10n/texts/quote_approval_sending_lines.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 

@@ -1,7 +1,7 @@
 #include "presentation/features/quotes/quote_form/quote_line_row.h"
 
 #include "core/theme/fixed_colors.h"
-#include "core/utils/app_currency.h"
+#include "core/utils/numbers/app_currency.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/clients_quote_terms_print_settings.h"
@@ -13,19 +13,19 @@
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
 #include "presentation/common/widgets/fields/numeric_input_formatter.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/glass_alert.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/quotes/quote_form/area_picker_sheet.h"
 #include "presentation/features/quotes/quote_form/quote_editor_line.h"
 #include "presentation/features/quotes/quote_form/quote_line_fields.h"
 #include "presentation/features/quotes/quote_form/quote_line_types.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/buttons/switch.h"
 #include "ui/dropdown.h"
-#include "ui/icon_button.h"
 #include "ui/painting.h"
-#include "ui/switch.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
@@ -104,11 +104,11 @@ void QuoteLineRow::build(const AppLocalizations &l10n, const QString &suffix)
     }
     if (!line.typeText.isEmpty()) {
         column->addWidget(buildHeader(l10n, remove));
-        column->addSpacing(8);
+        column->addSpacing(ui::theme().spacing.sm);
         remove = nullptr;
     }
     column->addWidget(buildAreaRow(l10n, suffix, remove));
-    column->addSpacing(12);
+    column->addSpacing(ui::theme().spacing.md);
     const AppLocalizations copy = l10n;
     _name = AppFormField::name(
         texts::description(l10n), [copy] { return texts::required(copy); }, {}, {});
@@ -121,11 +121,11 @@ void QuoteLineRow::build(const AppLocalizations &l10n, const QString &suffix)
         _args.onChanged();
     });
     column->addWidget(_name);
-    column->addSpacing(16);
+    column->addSpacing(ui::theme().spacing.lg);
     buildAmounts(l10n, suffix);
     column->addWidget(_amounts);
     if (_args.taxesEnabled) {
-        column->addSpacing(12);
+        column->addSpacing(ui::theme().spacing.md);
         column->addWidget(buildTaxBlock(l10n, suffix));
     }
     arrange(false);
@@ -140,7 +140,7 @@ QWidget *QuoteLineRow::buildHeader(const AppLocalizations &l10n, QWidget *remove
     auto *header = new QWidget;
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    row->setSpacing(ui::theme().spacing.sm);
     row->addWidget(new GlassAlert(
         new IconView(look.icon, 22, color), color, std::nullopt, QMargins(9, 9, 9, 9), 8));
     QLabel *name = styledLabel(look.name, ui::theme().text.titleSmall.withWeight(600));
@@ -169,7 +169,7 @@ QWidget *QuoteLineRow::buildAreaRow(
     auto *row = new QWidget;
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(8);
+    line->setSpacing(ui::theme().spacing.sm);
     line->addWidget(button, 1);
     if (remove)
         line->addWidget(remove);
@@ -283,7 +283,7 @@ QWidget *QuoteLineRow::buildTaxBlock(const AppLocalizations &l10n, const QString
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     row->addWidget(new QLabel(texts::taxable(l10n)));
-    row->addSpacing(8);
+    row->addSpacing(ui::theme().spacing.sm);
     _taxable = new ui::Switch;
     _taxable->setObjectName(u"quoteLineTaxable"_s + suffix);
     connect(_taxable, &ui::Switch::toggled, this, [this](bool checked) {
@@ -292,7 +292,7 @@ QWidget *QuoteLineRow::buildTaxBlock(const AppLocalizations &l10n, const QString
         _args.onChanged();
     });
     row->addWidget(_taxable);
-    row->addSpacing(12);
+    row->addSpacing(ui::theme().spacing.md);
     row->addWidget(buildTaxBadge(suffix));
     row->addStretch(1);
     return _taxBlock;
@@ -306,12 +306,12 @@ QWidget *QuoteLineRow::buildTaxBadge(const QString &suffix)
     auto *badge = new QWidget;
     auto *badgeRow = new QHBoxLayout(badge);
     badgeRow->setContentsMargins(0, 0, 0, 0);
-    badgeRow->setSpacing(6);
+    badgeRow->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     badgeRow->addWidget(new IconView(u"receipt"_s, 16, GlassAlert::foreground(orange)));
     _taxRate = styledLabel({}, theme.text.labelLarge.withWeight(700));
     _taxRate->setObjectName(u"quoteLineTaxRate"_s + suffix);
     badgeRow->addWidget(_taxRate);
-    badgeRow->addSpacing(2);
+    badgeRow->addSpacing(ui::theme().spacing.xxs);
     _tax = styledLabel({}, theme.text.labelLarge);
     _tax->setObjectName(u"quoteLineTax"_s + suffix);
     badgeRow->addWidget(_tax);
@@ -329,8 +329,9 @@ void QuoteLineRow::arrange(bool narrow)
         delete _taxBlock->layout();
         QBoxLayout *tax = narrow ? static_cast<QBoxLayout *>(new QVBoxLayout(_taxBlock))
                                  : new QHBoxLayout(_taxBlock);
-        tax->setContentsMargins(12, 12, 12, 12);
-        tax->setSpacing(12);
+        tax->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.md,
+            ui::theme().spacing.md, ui::theme().spacing.md);
+        tax->setSpacing(ui::theme().spacing.md);
         tax->addWidget(_category, narrow ? 0 : 2);
         tax->addWidget(_taxed, narrow ? 0 : 3);
     }
@@ -343,18 +344,19 @@ void QuoteLineRow::arrange(bool narrow)
         setWideHelper(_price, narrow ? QString() : _priceHelper);
     QBoxLayout *total = narrow ? static_cast<QBoxLayout *>(new QHBoxLayout(_totalBox))
                                : new QVBoxLayout(_totalBox);
-    total->setContentsMargins(12, 8, 12, 8);
-    total->setSpacing(2);
+    total->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.sm,
+        ui::theme().spacing.md, ui::theme().spacing.sm);
+    total->setSpacing(ui::theme().spacing.xxs);
     total->addWidget(_totalLabel, narrow ? 1 : 0);
     total->addWidget(_total);
     auto *qtyUnit = new QHBoxLayout;
-    qtyUnit->setSpacing(8);
+    qtyUnit->setSpacing(ui::theme().spacing.sm);
     qtyUnit->addWidget(_qty, 3, Qt::AlignTop);
     qtyUnit->addWidget(_unit, 2, Qt::AlignTop);
     QBoxLayout *amounts
         = narrow ? static_cast<QBoxLayout *>(new QVBoxLayout(_amounts)) : new QHBoxLayout(_amounts);
     amounts->setContentsMargins(0, 0, 0, 0);
-    amounts->setSpacing(12);
+    amounts->setSpacing(ui::theme().spacing.md);
     amounts->addLayout(qtyUnit, 2);
     if (_price)
         amounts->addWidget(_price, 1, narrow ? Qt::Alignment() : Qt::AlignTop);

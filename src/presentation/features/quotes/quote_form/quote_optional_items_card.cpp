@@ -6,11 +6,11 @@
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/quote_optional_addons.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/quotes/quote_form/optional_item_draft.h"
 
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
@@ -38,7 +38,7 @@ public:
         , _remove(remove)
     {
         _grid->setContentsMargins(0, 0, 0, 0);
-        _grid->setSpacing(12);
+        _grid->setSpacing(ui::theme().spacing.md);
         arrange(true);
     }
 
@@ -115,7 +115,7 @@ QuoteOptionalItemsCard::QuoteOptionalItemsCard(Args args, QWidget *parent)
     hint->setFont(ui::theme().font(ui::theme().text.bodySmall));
     keepMutedText(hint);
     _rows->setContentsMargins(0, 0, 0, 0);
-    _rows->setSpacing(12);
+    _rows->setSpacing(ui::theme().spacing.md);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(header);

@@ -2,15 +2,15 @@
 
 #include "core/theme/fixed_colors.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/glass_alert.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/quotes/quote_form/quote_editor_state.h"
 
+#include "ui/buttons/switch.h"
 #include "ui/divider.h"
 #include "ui/painting.h"
-#include "ui/switch.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -51,21 +51,22 @@ QuoteTaxBreakdown::QuoteTaxBreakdown(
     const ui::Theme &theme = ui::theme();
     const QColor muted = theme.colors.onSurfaceVariant;
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 12, 12, 12);
+    column->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.md,
+        ui::theme().spacing.md, ui::theme().spacing.md);
     column->setSpacing(0);
     auto *header = new QHBoxLayout;
-    header->setSpacing(8);
+    header->setSpacing(ui::theme().spacing.sm);
     header->addWidget(new IconView(u"receipt"_s, 16, muted));
     header->addWidget(
         boldBreakdownText(texts::taxBreakdown(l10n), theme.text.labelMedium, muted), 1);
     column->addLayout(header);
-    column->addSpacing(8);
+    column->addSpacing(ui::theme().spacing.sm);
     _rows->setContentsMargins(0, 0, 0, 0);
     _rows->setSpacing(ui::theme().spacing.xs);
     column->addLayout(_rows);
-    column->addSpacing(6);
+    column->addSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     column->addWidget(new ui::Divider);
-    column->addSpacing(6);
+    column->addSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     auto *footer = new QHBoxLayout;
     _taxName = boldBreakdownText({}, theme.text.bodyMedium, theme.colors.onSurface);
     footer->addWidget(_taxName, 1);
@@ -98,7 +99,7 @@ QWidget *QuoteTaxBreakdown::categoryRow(
     line->setSpacing(0);
     line->addWidget(new IconView(
         taxCategoryIcon(category), 14, taxed ? breakdownOrange() : theme.colors.onSurfaceVariant));
-    line->addSpacing(6);
+    line->addSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     auto *name = new QLabel(taxCategoryLabel(category, _l10n), row);
     name->setFont(theme.font(theme.text.bodySmall));
     name->setMinimumWidth(0);
@@ -108,7 +109,7 @@ QWidget *QuoteTaxBreakdown::categoryRow(
     figure->setObjectName(u"quoteTaxCategoryAmount"_s);
     figure->setFont(theme.font(theme.text.bodySmall.withWeight(500)));
     line->addWidget(figure);
-    line->addSpacing(8);
+    line->addSpacing(ui::theme().spacing.sm);
     auto *toggle = new ui::Switch({}, row);
     toggle->setObjectName(u"quoteTaxCategorySwitch"_s);
     toggle->setChecked(taxed);

@@ -1,8 +1,8 @@
 #include "presentation/features/quotes/quote_form/quote_total_box.h"
 
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/glass_alert.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "ui/painting.h"
 #include "ui/theme.h"
@@ -24,8 +24,9 @@ QuoteTotalBox::QuoteTotalBox(const QString &title, const QString &amountName, QW
     const ui::Theme &theme = ui::theme();
     const QColor primary = theme.colors.primary;
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 16, 16, 16);
-    row->setSpacing(12);
+    row->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.lg, ui::theme().spacing.lg,
+        ui::theme().spacing.lg);
+    row->setSpacing(ui::theme().spacing.md);
     row->addWidget(new GlassAlert(new IconView(QStringLiteral("payments"), 20, primary), primary,
         std::nullopt, QMargins(6, 6, 6, 6), 8));
     auto *label = new QLabel(title);

@@ -1,6 +1,6 @@
 #include "presentation/features/quotes/quote_form/quote_totals_bar.h"
 
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/theme.h"
 
@@ -30,14 +30,14 @@ QuoteTotalsBar::QuoteTotalsBar(const QString &totalLabel, QWidget *saveBar, QWid
     keepMutedText(label);
 
     auto *row = new QHBoxLayout;
-    row->setSpacing(6);
+    row->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     row->addWidget(label);
     row->addWidget(_total);
     row->addStretch(1);
     row->addWidget(saveBar);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 12, 0, 0);
-    column->setSpacing(4);
+    column->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.md, 0, 0);
+    column->setSpacing(ui::theme().spacing.xs);
     column->addWidget(_subtotalLine);
     column->addLayout(row);
 }

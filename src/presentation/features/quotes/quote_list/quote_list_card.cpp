@@ -7,8 +7,8 @@
 #include "l10n/texts/quote_approval_sending_lines.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "presentation/common/quotes/quote_status_badge.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/status_badge.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/quotes/quote_list/quote_list_formats.h"
 
 #include "ui/icons.h"

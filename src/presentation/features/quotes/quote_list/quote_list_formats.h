@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/utils/currency_formatter.h"
-#include "core/utils/date_time.h"
+#include "core/utils/numbers/currency_formatter.h"
+#include "core/utils/time/date_time.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
 #include "presentation/common/quotes/quote_status_badge.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/quotes/quote_list/quote_list_card.h"
 #include "presentation/features/quotes/quote_list/quote_status_tab.h"
 
@@ -85,7 +85,7 @@ QWidget *QuoteProjectGroupView::buildHeader(const AppLocalizations &)
     auto *header = new QWidget(this);
     auto *column = new QVBoxLayout(header);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    column->setSpacing(ui::theme().spacing.xxs);
     auto *row = new QHBoxLayout;
     row->addWidget(groupIconLabel(u"folder"_s, theme.colors.primary, kGroupIconSize));
     auto *title = new QLabel(groupTitle(project));

@@ -15,7 +15,7 @@
 #include "presentation/common/widgets/page/list_page_header.h"
 
 #include "ui/box_layouts.h"
-#include "ui/chip.h"
+#include "ui/buttons/chip.h"
 #include "ui/text_field.h"
 
 #include <QHBoxLayout>

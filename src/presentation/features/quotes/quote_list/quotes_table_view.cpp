@@ -13,11 +13,11 @@
 #include "presentation/common/projects/project_code_badge.h"
 #include "presentation/common/quotes/quote_status_badge.h"
 #include "presentation/common/widgets/fields/select_all_checkbox.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
-#include "presentation/common/widgets/theme_text.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>

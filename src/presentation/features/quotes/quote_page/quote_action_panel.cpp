@@ -17,8 +17,8 @@
 #include "presentation/common/quotes/pricing_settings_provider.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
 #include "ui/card.h"
@@ -115,7 +115,7 @@ QuoteActionPanel::QuoteActionPanel(
     setObjectName(u"quoteActionPanel"_s);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(ui::theme().spacing.sm);
     if (quoteActionsHaveHeading(quote)) {
         auto *heading = new QLabel(texts::chooseAction(pageTexts(this)));
         heading->setFont(ui::theme().font(ui::theme().text.titleMedium.withWeight(600)));
@@ -149,12 +149,12 @@ QWidget *QuoteActionPanel::card(QuoteAction action, const Quote &quote, bool dep
         connect(card, &ui::Card::clicked, this, run);
     }
     auto *row = new QHBoxLayout;
-    row->setSpacing(12);
+    row->setSpacing(ui::theme().spacing.md);
     // An action that cannot run is greyed out.
     const QColor iconColor = run ? readableAccent(look.color) : disabledContent();
     row->addWidget(new IconView(look.icon, 24, iconColor), 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(ui::theme().spacing.xxs);
     auto *title = new QLabel(look.title);
     title->setObjectName(u"quoteActionTitle"_s);
     title->setFont(ui::theme().font(ui::theme().text.titleSmall.withWeight(600)));

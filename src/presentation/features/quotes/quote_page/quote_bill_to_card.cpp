@@ -2,12 +2,12 @@
 
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/utils/contact_launcher.h"
-#include "core/utils/opaque_json.h"
+#include "core/utils/json/opaque_json.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/widgets/cards/section_card.h"
-#include "presentation/common/widgets/info_row.h"
+#include "presentation/common/widgets/rows/info_row.h"
 
 #include <QVBoxLayout>
 

@@ -6,7 +6,7 @@
 #include "l10n/texts/network_and_sign_in.h"
 #include "presentation/common/clients/client_place.h"
 #include "presentation/common/widgets/cards/section_card.h"
-#include "presentation/common/widgets/info_row.h"
+#include "presentation/common/widgets/rows/info_row.h"
 
 #include <QVBoxLayout>
 

@@ -5,7 +5,7 @@
 #include "l10n/texts/clients_accounts.h"
 #include "presentation/common/clients/client_place.h"
 #include "presentation/common/maps/universal_map.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
 
 #include "ui/card.h"
 #include "ui/theme.h"
@@ -32,7 +32,7 @@ QWidget *quoteClientMap(const AppLocalizations &l10n, const Client &client,
     auto *card = new ui::Card(ui::Card::Variant::Outlined);
     card->setObjectName(u"quoteClientMap"_s);
     auto *header = new QHBoxLayout;
-    header->setSpacing(8);
+    header->setSpacing(ui::theme().spacing.sm);
     header->addWidget(new IconView(u"map"_s, 20, ui::theme().colors.primary));
     auto *title = new QLabel(texts::location(l10n));
     title->setFont(ui::theme().font(ui::theme().text.titleSmall.withWeight(600)));

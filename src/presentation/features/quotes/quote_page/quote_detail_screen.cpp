@@ -42,11 +42,11 @@
 #include "presentation/common/shell/workspace_tabs_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/labels/selectable_text_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
-#include "presentation/common/widgets/selectable_text_label.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/quotes/quote_list/quotes_notifier.h"
 #include "presentation/features/quotes/quote_page/activity/quote_history_card.h"
 #include "presentation/features/quotes/quote_page/decisions/quote_acceptance_flow.h"
@@ -80,9 +80,9 @@
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/date_picker.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/pickers/date_picker.h"
 #include "ui/popup_menu.h"
 #include "ui/theme.h"
 
@@ -119,7 +119,7 @@ QWidget *blockColumn(const QList<QWidget *> &blocks, QWidget *actions = nullptr)
     }
     if (actions) {
         if (layout->count() > 0)
-            layout->addSpacing(24 - kQuoteBlockGap);
+            layout->addSpacing(ui::theme().spacing.xl - kQuoteBlockGap);
         layout->addWidget(actions);
     }
     layout->addStretch(1);
@@ -160,7 +160,8 @@ QWidget *QuoteDetailScreen::titleBar()
     auto *bar = new QWidget;
     bar->setObjectName(u"quoteDetailBar"_s);
     auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(kPageMargin, 8, 8, 8);
+    row->setContentsMargins(
+        kPageMargin, ui::theme().spacing.sm, ui::theme().spacing.sm, ui::theme().spacing.sm);
     if (_args.embedded)
         row->addWidget(embeddedDialogLeading(this));
     auto *title = new QLabel(texts::quoteDetails(pageTexts(this)));

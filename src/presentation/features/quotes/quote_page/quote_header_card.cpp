@@ -12,9 +12,9 @@
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/quotes/quote_status_badge.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/status_badge.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/quotes/quote_page/activity/quote_view_tracker.h"
 #include "presentation/features/quotes/quote_page/decisions/quote_acceptance.h"
 #include "presentation/features/quotes/quote_page/quote_rounded_box.h"
@@ -58,7 +58,7 @@ QLabel *mutedText(const QString &text)
 QHBoxLayout *labelledLine(const QString &label, const QString &value, const QString &name)
 {
     auto *line = new QHBoxLayout;
-    line->setSpacing(4);
+    line->setSpacing(ui::theme().spacing.xs);
     line->addWidget(mutedText(label + u":"_s), 0, Qt::AlignTop);
     auto *shown = new QLabel(value);
     shown->setTextFormat(Qt::PlainText);
@@ -111,7 +111,7 @@ QuoteHeaderCard::QuoteHeaderCard(const Quote &quote, QuoteHeaderOptions options,
     , _options(std::move(options))
 {
     setObjectName(u"quoteHeaderCard"_s);
-    contentLayout()->setSpacing(12);
+    contentLayout()->setSpacing(ui::theme().spacing.md);
     contentLayout()->addWidget(identityRow(quote));
     const bool hasValidity = quote.validUntil || validityEditable(quote.status);
     if (hasValidity || !_options.narrow)
@@ -133,7 +133,7 @@ QWidget *QuoteHeaderCard::identityRow(const Quote &quote)
     auto *identity = new QWidget;
     auto *row = new QHBoxLayout(identity);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
+    row->setSpacing(ui::theme().spacing.md);
     if (!_options.narrow) {
         auto *tile = new ui::Card(ui::Card::Variant::Filled);
         tile->contentLayout()->addWidget(
@@ -141,7 +141,7 @@ QWidget *QuoteHeaderCard::identityRow(const Quote &quote)
         row->addWidget(tile, 0, Qt::AlignTop);
     }
     auto *column = new QVBoxLayout;
-    column->setSpacing(4);
+    column->setSpacing(ui::theme().spacing.xs);
     auto *number = new QLabel(quote.number.value_or(texts::quoteLabel(l10n)));
     number->setObjectName(u"quoteNumber"_s);
     number->setFont(ui::theme().font(ui::theme().text.headlineSmall.withWeight(700)));
@@ -156,7 +156,7 @@ QWidget *QuoteHeaderCard::identityRow(const Quote &quote)
         column->addWidget(projectLink(quote), 0, Qt::AlignLeft);
     row->addLayout(column, 1);
     auto *chips = new QVBoxLayout;
-    chips->setSpacing(4);
+    chips->setSpacing(ui::theme().spacing.xs);
     chips->addWidget(quoteStatusBadge(l10n, quote.status), 0, Qt::AlignRight);
     if (quote.approvalStatus)
         chips->addWidget(approvalStatusChip(l10n, *quote.approvalStatus), 0, Qt::AlignRight);
@@ -170,7 +170,7 @@ QWidget *QuoteHeaderCard::projectLink(const Quote &quote)
     auto *link = tapTarget(_options.openProject, ui::Card::Variant::Filled);
     link->setObjectName(u"quoteProjectLink"_s);
     auto *row = new QHBoxLayout;
-    row->setSpacing(6);
+    row->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     const QColor primary = ui::theme().colors.primary;
     row->addWidget(new IconView(u"folder"_s, 16, primary));
     if (quote.project->code && !quote.project->code->isEmpty())
@@ -257,13 +257,15 @@ QWidget *QuoteHeaderCard::acceptanceBox(const Quote &quote)
     });
     box->setObjectName(declined ? u"quoteDeclineReason"_s : u"quoteAcceptance"_s);
     auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(12, 10, 12, 10);
-    row->setSpacing(12);
+    row->setContentsMargins(ui::theme().spacing.md,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs, ui::theme().spacing.md,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs);
+    row->setSpacing(ui::theme().spacing.md);
     row->addWidget(
         new IconView(declined ? u"feedback"_s : u"verified"_s, 20, readableAccent(answer)), 0,
         Qt::AlignTop);
     auto *column = new QVBoxLayout;
-    column->setSpacing(4);
+    column->setSpacing(ui::theme().spacing.xs);
     row->addLayout(column, 1);
     const std::optional<QString> note = quoteAcceptanceNote(quote);
     if (declined) {

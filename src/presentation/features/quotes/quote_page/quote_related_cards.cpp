@@ -10,9 +10,9 @@
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/widgets/cards/section_card.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/pill_label.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/pill_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/quotes/quote_page/quote_related_looks.h"
 #include "presentation/features/quotes/quote_page/quote_tinted_icon.h"
 
@@ -88,7 +88,7 @@ ui::Card *relatedTile(
 {
     auto *tile = new ui::Card(ui::Card::Variant::Outlined);
     auto *row = new QHBoxLayout;
-    row->setSpacing(12);
+    row->setSpacing(ui::theme().spacing.md);
     row->addWidget(leading, 0, Qt::AlignTop);
     row->addLayout(texts, 1);
     if (trailing)
@@ -107,7 +107,7 @@ QWidget *tileColumn(const QList<QWidget *> &tiles)
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(ui::theme().spacing.sm);
     for (QWidget *tile : tiles)
         column->addWidget(tile);
     return body;
@@ -117,13 +117,13 @@ QWidget *orderTile(const OrderSummary &order, const QuoteRelatedContext &context
 {
     const QColor color = relatedOrderStatusColor(order.paymentStatus);
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(4);
+    texts->setSpacing(ui::theme().spacing.xs);
     auto *title = new QLabel(order.number.value_or(order.name.value_or(u"Order"_s)));
     title->setObjectName(u"quoteRelatedOrderTitle"_s);
     title->setFont(ui::theme().font(ui::theme().text.titleSmall.withWeight(600)));
     texts->addWidget(title);
     auto *status = new QHBoxLayout;
-    status->setSpacing(8);
+    status->setSpacing(ui::theme().spacing.sm);
     QLabel *pill = statusPill(relatedOrderStatusLabel(order.paymentStatus, context.l10n), color);
     pill->setObjectName(u"quoteRelatedOrderStatus"_s);
     status->addWidget(pill);
@@ -135,7 +135,7 @@ QWidget *orderTile(const OrderSummary &order, const QuoteRelatedContext &context
     QuoteMoneyFormat money = context.money;
     money.currency = order.currency;
     auto *amounts = new QVBoxLayout;
-    amounts->setSpacing(2);
+    amounts->setSpacing(ui::theme().spacing.xxs);
     QLabel *total = boldAmount(money(order.total), ui::theme().colors.primary);
     total->setObjectName(u"quoteRelatedOrderTotal"_s);
     amounts->addWidget(total, 0, Qt::AlignRight);
@@ -157,7 +157,7 @@ QWidget *paymentTile(const PaymentSummary &payment, const QuoteRelatedContext &c
 {
     const PaymentMethodLook method = paymentMethodLook(payment.method);
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(ui::theme().spacing.xxs);
     auto *label = new QLabel(method.label);
     label->setObjectName(u"quoteRelatedPaymentMethod"_s);
     label->setFont(ui::theme().font(ui::theme().text.titleSmall.withWeight(600)));
@@ -185,12 +185,12 @@ QWidget *contractTile(const ContractSummary &contract, const QuoteRelatedContext
 {
     const ContractStatusLook look = contractStatusLook(contract.status, context.l10n);
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(4);
+    texts->setSpacing(ui::theme().spacing.xs);
     auto *title = new QLabel(contract.title);
     title->setFont(ui::theme().font(ui::theme().text.titleSmall.withWeight(600)));
     texts->addWidget(title);
     auto *status = new QHBoxLayout;
-    status->setSpacing(4);
+    status->setSpacing(ui::theme().spacing.xs);
     if (contract.number)
         status->addWidget(relatedMutedLine(*contract.number + u" · "_s));
     QLabel *pill = statusPill(look.label, look.color);
@@ -235,7 +235,7 @@ QWidget *quoteRelatedPaymentsCard(
         tiles.append(paymentTile(payment, context));
     }
     auto *header = new QHBoxLayout;
-    header->setSpacing(8);
+    header->setSpacing(ui::theme().spacing.sm);
     header->addWidget(new IconView(u"payments"_s, 20, paymentGreen()));
     auto *title = new QLabel(texts::paymentHistory(context.l10n));
     title->setFont(ui::theme().font(ui::theme().text.titleMedium.withWeight(600)));

@@ -1,7 +1,7 @@
 #include "presentation/features/quotes/quote_page/quote_related_looks.h"
 
 #include "core/theme/fixed_colors.h"
-#include "core/utils/date_time.h"
+#include "core/utils/time/date_time.h"
 #include "data/models/quotes/order.h"
 #include "data/models/quotes/quote_summaries.h"
 #include "l10n/app_localizations.h"

@@ -115,7 +115,8 @@ void QuoteComparisonTable::addRow(const QString &label, const QStringList &cells
         label->setObjectName(u"comparisonCell_%1_%2"_s.arg(_rows).arg(column));
         label->setFont(font);
         label->setAlignment(alignment | Qt::AlignVCenter);
-        label->setContentsMargins(8, 4, 8, 4);
+        label->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.xs,
+            ui::theme().spacing.sm, ui::theme().spacing.xs);
         const QColor color = column > 0 ? colors.value(column - 1) : QColor();
         label->setProperty("comparisonColor", color);
         QString style;

@@ -19,16 +19,16 @@
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/quotes/quote_status_badge.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/status_badge.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/quotes/quote_list/quotes_notifier.h"
 #include "presentation/features/quotes/quote_versions/quote_version_rules.h"
 
 #include "router/router.h"
 #include "state/container.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/divider.h"
-#include "ui/icon_button.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
@@ -72,7 +72,7 @@ QuoteVersionCard::QuoteVersionCard(state::Scope &scope, const Quote &version,
     titleRow->addWidget(edit, 0, Qt::AlignTop);
 
     auto *facts = new QHBoxLayout;
-    facts->setSpacing(4);
+    facts->setSpacing(ui::theme().spacing.xs);
     // The status as every quote view shows it, readable in both themes.
     StatusBadge *status = quoteStatusBadge(l10n, version.status);
     status->setObjectName(u"quoteVersionStatus"_s);
@@ -92,11 +92,12 @@ QuoteVersionCard::QuoteVersionCard(state::Scope &scope, const Quote &version,
     total->setFont(totalFont);
 
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 16, 16, 16);
+    column->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.lg,
+        ui::theme().spacing.lg, ui::theme().spacing.lg);
     column->setSpacing(0);
     column->addLayout(titleRow);
     column->addLayout(facts);
-    column->addSpacing(8);
+    column->addSpacing(ui::theme().spacing.sm);
     column->addWidget(total);
     if (!isReference) {
         auto *difference = new QLabel(differenceText(money, version.total, reference.total));
@@ -109,9 +110,9 @@ QuoteVersionCard::QuoteVersionCard(state::Scope &scope, const Quote &version,
             difference, shade.isValid() ? shade : readableAccent(argb(fixedcolors::kForest)));
         column->addWidget(difference);
     }
-    column->addSpacing(12);
+    column->addSpacing(ui::theme().spacing.md);
     column->addWidget(new ui::Divider);
-    column->addSpacing(12);
+    column->addSpacing(ui::theme().spacing.md);
     const QMap<QString, double> breakdown = quoteBreakdown(version);
     for (const QString &group : kQuoteCostGroups) {
         const double amount = breakdown.value(group);
@@ -128,9 +129,9 @@ QuoteVersionCard::QuoteVersionCard(state::Scope &scope, const Quote &version,
         row->addWidget(label, 1);
         row->addWidget(value);
         column->addLayout(row);
-        column->addSpacing(2);
+        column->addSpacing(ui::theme().spacing.xxs);
     }
-    column->addSpacing(16);
+    column->addSpacing(ui::theme().spacing.lg);
     auto *open = new ui::Button(texts::open(l10n));
     open->setObjectName(u"quoteVersionOpen"_s);
     open->setIconName(u"open_in_new"_s);

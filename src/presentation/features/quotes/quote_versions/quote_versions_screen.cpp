@@ -16,8 +16,8 @@
 
 #include "state/container.h"
 #include "state/widgets.h"
+#include "ui/buttons/chip.h"
 #include "ui/card.h"
-#include "ui/chip.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -52,7 +52,8 @@ QuoteVersionsScreen::QuoteVersionsScreen(state::Scope &scope, QString projectId,
     const AppLocalizations l10n = pageTexts(parent);
     auto *title = new QLabel(texts::quoteVersionsTitle(l10n));
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));
-    title->setContentsMargins(16, 12, 16, 4);
+    title->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.md,
+        ui::theme().spacing.lg, ui::theme().spacing.xs);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(title);
@@ -110,7 +111,7 @@ QWidget *QuoteVersionsScreen::buildVersions(const QList<Quote> &versions)
     auto *cards = new QWidget;
     auto *cardRow = new QHBoxLayout(cards);
     cardRow->setContentsMargins(0, 0, 0, 0);
-    cardRow->setSpacing(16);
+    cardRow->setSpacing(ui::theme().spacing.lg);
     for (const Quote &version : versions)
         cardRow->addWidget(new QuoteVersionCard(
             _scope, version, reference, version.id == reference.id, _projectId, money, this));
@@ -118,14 +119,16 @@ QWidget *QuoteVersionsScreen::buildVersions(const QList<Quote> &versions)
 
     auto *column = new QWidget;
     auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(16);
+    layout->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.lg,
+        ui::theme().spacing.lg, ui::theme().spacing.lg);
+    layout->setSpacing(ui::theme().spacing.lg);
     layout->addWidget(sidewaysScroll(cards));
     if (areas.size() >= 2)
         layout->addWidget(buildAreaTabs(areas));
     auto *table = new QuoteComparisonTable(versions, reference, _areaId, money, this);
     auto *tableCard = new ui::Card(ui::Card::Variant::Outlined);
-    tableCard->contentLayout()->setContentsMargins(8, 8, 8, 8);
+    tableCard->contentLayout()->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.sm,
+        ui::theme().spacing.sm, ui::theme().spacing.sm);
     tableCard->contentLayout()->addWidget(new HorizontalTableScroll(table));
     layout->addWidget(tableCard);
     layout->addStretch();
@@ -145,7 +148,7 @@ QWidget *QuoteVersionsScreen::buildAreaTabs(const QList<QuoteVersionArea> &areas
     tabs->setObjectName(u"quoteVersionAreaTabs"_s);
     auto *row = new QHBoxLayout(tabs);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
+    row->setSpacing(ui::theme().spacing.xs);
     const auto addTab = [this, row](const QString &label, const std::optional<QString> &id) {
         auto *tab = new ui::Chip(label, ui::Chip::Kind::Choice);
         tab->setObjectName(u"quoteVersionAreaTab"_s);

@@ -2,9 +2,9 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/currency_formatter.h"
+#include "core/utils/numbers/currency_formatter.h"
 #include "presentation/common/settings/user_settings_provider.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/constants/localization_constants.h"
-#include "core/utils/app_currency.h"
+#include "core/utils/numbers/app_currency.h"
 
 #include <QColor>
 #include <QString>

@@ -6,10 +6,10 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/card_payment_reviews_routes.h"
 #include "l10n/texts/chat_route_backoffice_settings_texts.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/scheduling/planner/planner_drag.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/popup_menu.h"
 #include "ui/theme.h"
@@ -114,12 +114,13 @@ PlannerActivityCard::PlannerActivityCard(PlannerCardArgs args, PlannerDrag *drag
     setCursor(Qt::OpenHandCursor);
     setAccessibleName(_args.title);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(8, 8, 4, 8);
-    row->setSpacing(8);
+    row->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.sm, ui::theme().spacing.xs,
+        ui::theme().spacing.sm);
+    row->setSpacing(ui::theme().spacing.sm);
     row->addWidget(new CardLead(_args.number, _args.icon, _args.accent, this), 0, Qt::AlignTop);
 
     auto *text = new QVBoxLayout;
-    text->setSpacing(2);
+    text->setSpacing(ui::theme().spacing.xxs);
     auto *title = new QLabel(this);
     title->setObjectName(u"plannerCardTitle"_s);
     title->setFont(ui::theme().font(ui::theme().text.labelLarge));

@@ -10,14 +10,14 @@
 #include "l10n/texts/chat_route_backoffice_settings_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/chip.h"
-#include "ui/date_picker.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/buttons/segmented_button.h"
 #include "ui/flow_layout.h"
-#include "ui/icon_button.h"
 #include "ui/icons.h"
-#include "ui/segmented_button.h"
+#include "ui/pickers/date_picker.h"
 #include "ui/theme.h"
 
 #include <QGraphicsOpacityEffect>
@@ -86,7 +86,8 @@ PlannerViewSwitch::PlannerViewSwitch(bool bestRoute, QWidget *parent)
     connect(_segments, &ui::SegmentedButton::selectionChanged, this,
         [this](const QSet<int> &selected) { emit bestRouteChosen(selected.contains(1)); });
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(8, 8, 8, 4);
+    row->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.sm, ui::theme().spacing.sm,
+        ui::theme().spacing.xs);
     row->addStretch(1);
     row->addWidget(_segments);
     row->addStretch(1);
@@ -127,7 +128,7 @@ PlannerDateBar::PlannerDateBar(QDate day, QWidget *parent)
     setObjectName(u"plannerDateBar"_s);
     const AppLocalizations l10n = pageTexts(this);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(8, 0, 8, 0);
+    row->setContentsMargins(ui::theme().spacing.sm, 0, ui::theme().spacing.sm, 0);
     auto *previous = new ui::IconButton(u"chevron_left"_s);
     previous->setObjectName(u"plannerPreviousDay"_s);
     auto *next = new ui::IconButton(u"chevron_right"_s);
@@ -165,7 +166,8 @@ PlannerLegend::PlannerLegend(const QList<PlannerRouteVm> &routes, const QSet<QSt
     setObjectName(u"plannerLegend"_s);
     const AppLocalizations l10n = pageTexts(this);
     auto *flow = new ui::FlowLayout(this, 6);
-    flow->setContentsMargins(8, 4, 8, 4);
+    flow->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.xs, ui::theme().spacing.sm,
+        ui::theme().spacing.xs);
     const auto chip = [flow](const QColor &color, const QString &label, bool faded) {
         auto *item = new ui::Chip(label, ui::Chip::Kind::Action);
         item->setIconName(faded ? u"visibility_off"_s : u"circle"_s);
@@ -202,7 +204,8 @@ PlannerTypeFilter::PlannerTypeFilter(
     setObjectName(u"plannerTypeFilter"_s);
     const AppLocalizations l10n = pageTexts(this);
     auto *flow = new ui::FlowLayout(this, 6);
-    flow->setContentsMargins(8, 0, 8, 4);
+    flow->setContentsMargins(
+        ui::theme().spacing.sm, 0, ui::theme().spacing.sm, ui::theme().spacing.xs);
     auto *all = new ui::Chip(texts::all(l10n), ui::Chip::Kind::Filter);
     all->setObjectName(u"plannerTypeAll"_s);
     all->setCheckable(true);

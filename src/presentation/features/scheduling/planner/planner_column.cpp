@@ -9,12 +9,12 @@
 #include "l10n/texts/card_payment_reviews_routes.h"
 #include "l10n/texts/chat_route_backoffice_settings_texts.h"
 #include "l10n/texts/common_actions.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/scheduling/planner/planner_activity_card.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/divider.h"
-#include "ui/icon_button.h"
 #include "ui/icons.h"
 #include "ui/popup_menu.h"
 #include "ui/theme.h"
@@ -89,8 +89,11 @@ QWidget *cardList(const QList<PlannerActivityCard *> &cards)
     auto *inner = new QWidget;
     inner->setAutoFillBackground(false);
     auto *column = new QVBoxLayout(inner);
-    column->setContentsMargins(6, 6, 6, 6);
-    column->setSpacing(6);
+    column->setContentsMargins(ui::theme().spacing.xs + ui::theme().spacing.xxs,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs);
+    column->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     for (PlannerActivityCard *card : cards)
         column->addWidget(card);
     column->addStretch(1);
@@ -137,7 +140,9 @@ PlannerColumn *PlannerColumn::forRoute(const PlannerRouteVm &vm, PlannerDrag *dr
     column->setProperty("routeId", vm.route.id);
     auto *header = new QWidget;
     auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(8, 6, 2, 6);
+    row->setContentsMargins(ui::theme().spacing.sm,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs, ui::theme().spacing.xxs,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs);
     row->addWidget(new LetterBadge(vm.letter, vm.color));
     auto *titles = new QVBoxLayout;
     titles->setSpacing(0);
@@ -211,7 +216,9 @@ PlannerColumn *PlannerColumn::forUnassigned(const QList<ScheduledActivity> &acti
     auto *column = new PlannerColumn(std::nullopt, ui::theme().colors.primary);
     auto *header = new QWidget;
     auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(8, 6, 8, 6);
+    row->setContentsMargins(ui::theme().spacing.sm,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs, ui::theme().spacing.sm,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs);
     row->addWidget(plannerIconLabel(u"inbox"_s, ui::theme().colors.onSurfaceVariant));
     auto *title = new QLabel(texts::unassigned(l10n));
     title->setFont(ui::theme().font(ui::theme().text.titleSmall));

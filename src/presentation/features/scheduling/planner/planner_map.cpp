@@ -8,10 +8,10 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "presentation/common/maps/universal_map.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
+#include "ui/buttons/icon_button.h"
 #include "ui/card.h"
-#include "ui/icon_button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -148,7 +148,7 @@ PlannerMap::PlannerMap(std::function<void(const ScheduledActivity &)> onAssign, 
     auto *inner = new QWidget;
     inner->setLayout(_cardColumn);
     _cardColumn->setContentsMargins(0, 0, 0, 0);
-    _cardColumn->setSpacing(6);
+    _cardColumn->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     _cardPanel->setWidget(inner);
     _cardPanel->viewport()->setAutoFillBackground(false);
     inner->setAutoFillBackground(false);
@@ -285,7 +285,9 @@ void PlannerMap::showCards()
         palette.setColor(QPalette::Window, pin.vm.color);
         badge->setPalette(palette);
         setTextColor(badge, argb(fixedcolors::kWhite));
-        badge->setContentsMargins(6, 2, 6, 2);
+        badge->setContentsMargins(ui::theme().spacing.xs + ui::theme().spacing.xxs,
+            ui::theme().spacing.xxs, ui::theme().spacing.xs + ui::theme().spacing.xxs,
+            ui::theme().spacing.xxs);
         top->addWidget(badge);
         const std::optional<RouteStopProject> project
             = pin.stop.activity ? pin.stop.activity->project : std::nullopt;

@@ -2,7 +2,7 @@
 
 #include "presentation/features/scheduling/planner/route_planner_rules.h"
 
-#include "ui/map_features.h"
+#include "ui/map/map_features.h"
 
 #include <QWidget>
 

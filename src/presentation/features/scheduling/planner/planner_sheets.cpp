@@ -7,11 +7,11 @@
 #include "l10n/texts/card_payment_reviews_routes.h"
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
-#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/common/widgets/images/user_avatar.h"
 
 #include "ui/bottom_sheet.h"
-#include "ui/button.h"
-#include "ui/checkbox.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
 #include "ui/divider.h"
 #include "ui/list_tile.h"
 #include "ui/theme.h"
@@ -63,7 +63,8 @@ PlannerRouteChoiceSheet::PlannerRouteChoiceSheet(const QString &title,
     setObjectName(u"plannerRouteChoiceSheet"_s);
     const AppLocalizations l10n = pageTexts(this);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 8, 16, 16);
+    layout->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
+        ui::theme().spacing.lg, ui::theme().spacing.lg);
     layout->addWidget(sheetTitle(title));
     for (const PlannerRouteVm &vm : routes) {
         QWidget *row = routeRow(vm);
@@ -88,7 +89,8 @@ PlannerCrewSheet::PlannerCrewSheet(const QList<TeamMemberUser> &candidates, QWid
     setObjectName(u"plannerCrewSheet"_s);
     const AppLocalizations l10n = pageTexts(this);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 8, 16, 16);
+    layout->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
+        ui::theme().spacing.lg, ui::theme().spacing.lg);
     layout->addWidget(sheetTitle(texts::addRoute(l10n)));
     layout->addWidget(new ui::Divider);
     auto *create = new ui::Button(texts::create(l10n));

@@ -8,7 +8,7 @@
 #include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/date_format_context.h"
+#include "core/utils/time/date_format_context.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/card_payment_reviews_routes.h"
@@ -31,8 +31,8 @@
 #include "router/router.h"
 #include "state/widgets.h"
 #include "ui/bottom_sheet.h"
-#include "ui/icon_button.h"
-#include "ui/pull_to_refresh.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/progress/pull_to_refresh.h"
 #include "ui/theme.h"
 
 #include <QEvent>
@@ -70,7 +70,8 @@ DailyRoutesScreen::DailyRoutesScreen(state::Scope &scope, QWidget *parent)
     });
     connect(_days, &RouteDayStrip::daySelected, this, &DailyRoutesScreen::setSelectedDate);
     auto *header = new QHBoxLayout;
-    header->setContentsMargins(16, 8, 8, 0);
+    header->setContentsMargins(
+        ui::theme().spacing.lg, ui::theme().spacing.sm, ui::theme().spacing.sm, 0);
     header->addWidget(_title, 1);
     header->addWidget(_teamMap);
     header->addWidget(_filter);
@@ -177,8 +178,9 @@ QWidget *DailyRoutesScreen::buildList(const QList<DailyRoute> &routes)
     scroll->setFrameShape(QFrame::NoFrame);
     auto *list = new QWidget;
     auto *column = new QVBoxLayout(list);
-    column->setContentsMargins(16, 8, 16, 16);
-    column->setSpacing(12);
+    column->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
+        ui::theme().spacing.lg, ui::theme().spacing.lg);
+    column->setSpacing(ui::theme().spacing.md);
     for (const DailyRoute &route : routes) {
         auto *card = new DailyRouteCard(route, l10n);
         connect(card, &DailyRouteCard::opened, this, &DailyRoutesScreen::openRoute);

@@ -19,18 +19,18 @@
 #include "presentation/common/maps/outside_link.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/scheduling/widgets/add_stops_sheet.h"
 #include "presentation/features/scheduling/widgets/route_edit_dialog.h"
 #include "presentation/features/scheduling/widgets/route_stop_card.h"
 
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/popup_menu.h"
 #include "ui/theme.h"
@@ -78,7 +78,7 @@ QWidget *summaryItem(
     box->setObjectName(name);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    column->setSpacing(ui::theme().spacing.xxs);
     auto *glyph = new QLabel;
     glyph->setPixmap(ui::icon(icon, ui::theme().colors.primary, 22).pixmap(22, 22));
     column->addWidget(glyph, 0, Qt::AlignHCenter);
@@ -126,12 +126,14 @@ RouteDetailScreen::RouteDetailScreen(state::Scope &scope, QString routeId, QWidg
             startRoute();
     });
     auto *header = new QHBoxLayout;
-    header->setContentsMargins(16, 8, 8, 0);
+    header->setContentsMargins(
+        ui::theme().spacing.lg, ui::theme().spacing.sm, ui::theme().spacing.sm, 0);
     header->addWidget(_title, 1);
     header->addWidget(_optimize);
     header->addWidget(_menu);
     auto *bottom = new QHBoxLayout;
-    bottom->setContentsMargins(16, 8, 16, 16);
+    bottom->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
+        ui::theme().spacing.lg, ui::theme().spacing.lg);
     bottom->addWidget(_bottomAction);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -230,8 +232,9 @@ QWidget *RouteDetailScreen::summaryBand(const DailyRoute &route)
     auto *band = new RouteSummaryBand;
     band->setObjectName(u"routeSummaryBand"_s);
     auto *row = new QHBoxLayout(band);
-    row->setContentsMargins(16, 12, 16, 12);
-    row->setSpacing(24);
+    row->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.md, ui::theme().spacing.lg,
+        ui::theme().spacing.md);
+    row->setSpacing(ui::theme().spacing.xl);
     row->addWidget(summaryItem(u"location_on"_s, QString::number(route.totalStops),
         texts::stops(l10n), u"routeSummaryStops"_s));
     row->addWidget(summaryItem(u"straighten"_s, route.totalDistanceHuman.value_or(u"-"_s),
@@ -269,8 +272,9 @@ QWidget *RouteDetailScreen::stopList(const DailyRoute &route)
     scroll->setFrameShape(QFrame::NoFrame);
     auto *list = new QWidget;
     auto *column = new QVBoxLayout(list);
-    column->setContentsMargins(8, 12, 16, 16);
-    column->setSpacing(8);
+    column->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.md,
+        ui::theme().spacing.lg, ui::theme().spacing.lg);
+    column->setSpacing(ui::theme().spacing.sm);
     for (qsizetype i = 0; i < route.stops.size(); ++i) {
         const DailyRouteStop &stop = route.stops.at(i);
         auto *card

@@ -10,8 +10,8 @@
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/date_format_context.h"
 #include "core/utils/provider_future.h"
+#include "core/utils/time/date_format_context.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -43,10 +43,10 @@
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/pickers/time_picker.h"
 #include "ui/theme.h"
-#include "ui/time_picker.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -181,7 +181,8 @@ void RoutePlannerScreen::buildAppBar(QVBoxLayout *layout)
 {
     const AppLocalizations l10n = pageTexts(this);
     auto *bar = new QHBoxLayout;
-    bar->setContentsMargins(16, 8, 8, 0);
+    bar->setContentsMargins(
+        ui::theme().spacing.lg, ui::theme().spacing.sm, ui::theme().spacing.sm, 0);
     auto *title = new QLabel(texts::routePlanner(l10n));
     title->setObjectName(u"routePlannerTitle"_s);
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));
@@ -367,8 +368,9 @@ QWidget *RoutePlannerScreen::columnsStrip(const QList<ScheduledActivity> &unassi
     auto *inner = new QWidget;
     QBoxLayout *line = _sideLayout ? static_cast<QBoxLayout *>(new QVBoxLayout(inner))
                                    : static_cast<QBoxLayout *>(new QHBoxLayout(inner));
-    line->setContentsMargins(8, 8, 8, 8);
-    line->setSpacing(8);
+    line->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.sm, ui::theme().spacing.sm,
+        ui::theme().spacing.sm);
+    line->setSpacing(ui::theme().spacing.sm);
     const auto place = [this, line](QWidget *column) {
         if (_sideLayout)
             column->setFixedHeight(kSideColumnHeight);

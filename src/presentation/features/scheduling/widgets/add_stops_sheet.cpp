@@ -14,17 +14,17 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/info_chip.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "state/widgets.h"
 #include "ui/bottom_sheet.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
 #include "ui/card.h"
-#include "ui/checkbox.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -63,7 +63,8 @@ AddStopsSheet::AddStopsSheet(state::Scope &scope, const DailyRoute &route, QWidg
     setObjectName(u"addStopsSheet"_s);
     const AppLocalizations l10n = pageTexts(parent);
     auto *header = new QHBoxLayout;
-    header->setContentsMargins(16, 0, 16, 8);
+    header->setContentsMargins(
+        ui::theme().spacing.lg, 0, ui::theme().spacing.lg, ui::theme().spacing.sm);
     auto *title = new QLabel(texts::addStopsToRoute(l10n));
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));
     header->addWidget(title, 1);
@@ -149,8 +150,9 @@ QWidget *AddStopsSheet::buildList(const QList<ScheduledActivity> &activities)
     scroll->setFrameShape(QFrame::NoFrame);
     auto *list = new QWidget;
     auto *column = new QVBoxLayout(list);
-    column->setContentsMargins(16, 8, 16, 16);
-    column->setSpacing(8);
+    column->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
+        ui::theme().spacing.lg, ui::theme().spacing.lg);
+    column->setSpacing(ui::theme().spacing.sm);
     for (const ScheduledActivity &activity : activities) {
         auto *card = new ui::Card(ui::Card::Variant::Outlined);
         card->setObjectName(u"addStopsActivity"_s);

@@ -6,13 +6,13 @@
 #include "l10n/texts/chat_route_backoffice_settings_texts.h"
 #include "l10n/texts/daily_routes_workflow.h"
 #include "presentation/common/widgets/cards/stat_item.h"
+#include "presentation/common/widgets/images/user_avatar.h"
 #include "presentation/common/widgets/info_chip.h"
-#include "presentation/common/widgets/theme_text.h"
-#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/scheduling/widgets/route_status_colors.h"
 
-#include "ui/button.h"
-#include "ui/linear_progress.h"
+#include "ui/buttons/button.h"
+#include "ui/progress/linear_progress.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -39,7 +39,7 @@ DailyRouteCard::DailyRouteCard(
     setClickable(true);
     connect(this, &ui::Card::clicked, this, [this] { emit opened(_routeId); });
     QVBoxLayout *column = contentLayout();
-    column->setSpacing(8);
+    column->setSpacing(ui::theme().spacing.sm);
     column->addWidget(header(route, l10n));
     auto *name = new QLabel(
         route.name && !route.name->isEmpty() ? *route.name : texts::unnamedRoute(l10n));
@@ -84,7 +84,7 @@ QWidget *DailyRouteCard::figures(const DailyRoute &route, const AppLocalizations
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(16);
+    layout->setSpacing(ui::theme().spacing.lg);
     const auto figure = [layout](const QString &icon, const QString &value, const QString &name) {
         StatItemOptions options;
         options.icon = icon;
@@ -109,7 +109,7 @@ QWidget *DailyRouteCard::progress(const DailyRoute &route, const AppLocalization
     auto *box = new QWidget;
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
+    layout->setSpacing(ui::theme().spacing.xs);
     auto *bar = new ui::LinearProgress;
     bar->setObjectName(u"dailyRouteProgress"_s);
     bar->setBarHeight(6);

@@ -1,7 +1,7 @@
 #include "presentation/features/scheduling/widgets/route_day_strip.h"
 
 #include "core/constants/localization_constants.h"
-#include "core/utils/date_format_context.h"
+#include "core/utils/time/date_format_context.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 
@@ -89,8 +89,9 @@ RouteDayStrip::RouteDayStrip(QDate today, QDate selected, QWidget *parent)
     setFixedHeight(kDayStripHeight);
     auto *content = new QWidget;
     content->setLayout(_row);
-    _row->setContentsMargins(12, 8, 12, 8);
-    _row->setSpacing(6);
+    _row->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.sm, ui::theme().spacing.md,
+        ui::theme().spacing.sm);
+    _row->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     auto *scroll = new QScrollArea;
     scroll->setWidget(content);
     scroll->setWidgetResizable(true);

@@ -6,9 +6,9 @@
 #include "l10n/texts/card_payment_reviews_routes.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/switch.h"
+#include "ui/buttons/switch.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 

@@ -10,10 +10,10 @@
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/widgets/drag_handle.h"
 #include "presentation/common/widgets/info_chip.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/scheduling/widgets/route_status_colors.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/card.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
@@ -96,7 +96,7 @@ RouteStopCard::RouteStopCard(const DailyRouteStop &stop, int index, bool isLast,
     setObjectName(u"routeStopCard"_s);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    row->setSpacing(ui::theme().spacing.sm);
     row->addWidget(marker(index, isLast), 0, Qt::AlignTop);
     row->addWidget(content(routeStatus, l10n), 1);
     if (routeStatus == DailyRouteStatus::Draft || routeStatus == DailyRouteStatus::Scheduled) {
@@ -120,7 +120,7 @@ QWidget *RouteStopCard::content(DailyRouteStatus routeStatus, const AppLocalizat
 {
     auto *card = new ui::Card(ui::Card::Variant::Outlined);
     QVBoxLayout *column = card->contentLayout();
-    column->setSpacing(4);
+    column->setSpacing(ui::theme().spacing.xs);
     const std::optional<RouteStopActivity> &activity = _stop.activity;
     if (activity) {
         auto *type = new InfoChip({ .label = activity->typeLabel.value_or(activity->type),

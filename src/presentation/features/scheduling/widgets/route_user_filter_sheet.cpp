@@ -20,7 +20,8 @@ RouteUserFilterSheet::RouteUserFilterSheet(const state::AsyncValue<QList<TeamMem
 {
     setObjectName(u"routeUserFilterSheet"_s);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 8, 16, 16);
+    layout->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
+        ui::theme().spacing.lg, ui::theme().spacing.lg);
     auto *title = new QLabel(texts::filterByUser(l10n));
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));
     layout->addWidget(title);

@@ -17,13 +17,13 @@
 #include "l10n/texts/quote_pdf_settings_hub.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/auth_provider.h"
-#include "presentation/common/widgets/theme_text.h"
-#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "http/client.h"
 #include "state/container.h"
-#include "ui/circular_progress.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -66,7 +66,7 @@ ProfileSection::ProfileSection(
     row->addWidget(photo);
 
     auto *column = new QVBoxLayout;
-    column->setSpacing(2);
+    column->setSpacing(ui::theme().spacing.xxs);
     auto *name = new QLabel(_user.name, this);
     name->setObjectName(u"profileName"_s);
     QFont font = theme.font(theme.text.titleMedium);

@@ -7,13 +7,13 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/message_templates_tax_rates_stage_actions.h"
 #include "presentation/common/company/company_storage_usage_provider.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "state/widgets.h"
 #include "ui/card.h"
-#include "ui/circular_progress.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -99,7 +99,7 @@ void StorageSettingsCard::showUsage(const QString &usage)
     row->setSpacing(theme.spacing.lg);
     row->addWidget(new StorageIcon);
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(ui::theme().spacing.xxs);
     auto *title = new QLabel(texts::storageUsage(l10n));
     QFont titleFont = theme.font(theme.text.titleMedium);
     titleFont.setWeight(QFont::DemiBold);

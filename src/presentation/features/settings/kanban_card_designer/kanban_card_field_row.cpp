@@ -3,12 +3,12 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/admin_token_settings_screen_texts.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/badge.h"
-#include "ui/icon_button.h"
-#include "ui/switch.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/buttons/switch.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -48,7 +48,8 @@ KanbanCardFieldRow::KanbanCardFieldRow(
     const ui::Theme &theme = ui::theme();
     setObjectName(u"kanbanCardField_"_s + field.key);
     auto *row = new QHBoxLayout;
-    contentLayout()->setContentsMargins(4, 2, 12, 2);
+    contentLayout()->setContentsMargins(ui::theme().spacing.xs, ui::theme().spacing.xxs,
+        ui::theme().spacing.md, ui::theme().spacing.xxs);
     contentLayout()->addLayout(row);
     if (draggable) {
         _handle = new IconView(u"drag_indicator"_s, 24, theme.colors.onSurfaceVariant);

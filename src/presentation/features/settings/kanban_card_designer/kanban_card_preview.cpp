@@ -8,7 +8,7 @@
 #include "presentation/common/projects/kanban_card_fields_provider.h"
 #include "presentation/common/projects/kanban_card_styles_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
 #include "state/widgets.h"

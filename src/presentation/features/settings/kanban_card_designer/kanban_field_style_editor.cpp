@@ -14,9 +14,9 @@
 
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/dropdown.h"
-#include "ui/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -81,7 +81,8 @@ KanbanFieldStyleEditor::KanbanFieldStyleEditor(
     const AppLocalizations l10n = pageTexts(parent);
     setObjectName(u"kanbanFieldStyleEditor"_s);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 16, 16, 16);
+    column->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.lg,
+        ui::theme().spacing.lg, ui::theme().spacing.lg);
     column->setSpacing(ui::theme().spacing.md);
     auto *title = new QHBoxLayout;
     auto *heading

@@ -18,7 +18,7 @@
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/shell/dashboard_preferences_provider.h"
 #include "presentation/common/widgets/colors/color_swatch_tile.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/settings/preferences/preference_options.h"
 #include "presentation/features/settings/preferences/scale_row.h"
 #include "presentation/features/settings/preferences/theme_preview_card.h"
@@ -27,9 +27,9 @@
 
 #include "state/container.h"
 #include "state/widgets.h"
+#include "ui/buttons/switch.h"
 #include "ui/divider.h"
 #include "ui/flow_layout.h"
-#include "ui/switch.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "presentation/features/settings/preferences/scale_row.h"
 
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/icons.h"
 #include "ui/slider.h"

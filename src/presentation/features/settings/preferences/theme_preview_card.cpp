@@ -1,6 +1,6 @@
 #include "presentation/features/settings/preferences/theme_preview_card.h"
 
-#include "ui/color_scheme.h"
+#include "ui/colour/color_scheme.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 

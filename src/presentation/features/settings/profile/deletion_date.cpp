@@ -1,6 +1,6 @@
 #include "presentation/features/settings/profile/deletion_date.h"
 
-#include "core/utils/date_time.h"
+#include "core/utils/time/date_time.h"
 
 #include <QDate>
 

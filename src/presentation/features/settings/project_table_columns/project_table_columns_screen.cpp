@@ -10,19 +10,19 @@
 #include "presentation/common/projects/project_table_columns_helper.h"
 #include "presentation/common/projects/project_table_columns_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/settings/project_table_columns/project_table_preview.h"
 #include "presentation/features/settings/widgets/reorderable_rows.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/switch.h"
 #include "ui/card.h"
 #include "ui/divider.h"
-#include "ui/switch.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -51,7 +51,8 @@ ui::Card *columnRow(const AppLocalizations &l10n, const ProjectTableColumnPref &
     auto *card = new ui::Card(ui::Card::Variant::Outlined);
     card->setObjectName(u"projectTableColumn_"_s + column.key);
     auto *row = new QHBoxLayout;
-    card->contentLayout()->setContentsMargins(4, 2, 12, 2);
+    card->contentLayout()->setContentsMargins(ui::theme().spacing.xs, ui::theme().spacing.xxs,
+        ui::theme().spacing.md, ui::theme().spacing.xxs);
     card->contentLayout()->addLayout(row);
     *handle = new IconView(u"drag_indicator"_s, 24, theme.colors.onSurfaceVariant);
     (*handle)->setObjectName(u"projectTableColumnHandle"_s);

@@ -12,10 +12,10 @@
 #include "presentation/common/projects/project_table_columns_helper.h"
 #include "presentation/common/projects/project_table_columns_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -60,7 +60,8 @@ ProjectTablePreview::ProjectTablePreview(state::Scope &scope, QWidget *parent)
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins({});
     outer->addWidget(box);
-    box->contentLayout()->setContentsMargins(16, 16, 16, 16);
+    box->contentLayout()->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.lg,
+        ui::theme().spacing.lg, ui::theme().spacing.lg);
     auto *title = new QHBoxLayout;
     title->addWidget(new IconView(u"preview"_s, 20, ui::theme().colors.primary));
     title->addWidget(new QLabel(texts::livePreview(l10n)), 1);
@@ -120,7 +121,7 @@ QWidget *ProjectTablePreview::table(const QStringList &keys, const QList<Project
     grid->setObjectName(u"projectTablePreviewGrid"_s);
     auto *cells = new QGridLayout(grid);
     cells->setContentsMargins({});
-    cells->setHorizontalSpacing(16);
+    cells->setHorizontalSpacing(ui::theme().spacing.lg);
     cells->setVerticalSpacing(0);
     for (qsizetype column = 0; column < keys.size(); ++column) {
         auto *header = new QLabel(projectColumnLabel(l10n, keys[column]));

@@ -14,7 +14,7 @@
 
 #include "router/router.h"
 #include "state/container.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/card.h"
 #include "ui/icons.h"
 #include "ui/theme.h"

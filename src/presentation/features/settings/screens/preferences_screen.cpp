@@ -4,7 +4,7 @@
 #include "core/constants/localization_constants.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/app_currency.h"
+#include "core/utils/numbers/app_currency.h"
 #include "data/labels/user_labels.h"
 #include "data/models/calendar/calendar_settings.h"
 #include "data/repositories/company/settings_repository.h"
@@ -40,8 +40,8 @@
 
 #include "state/container.h"
 #include "state/widgets.h"
+#include "ui/buttons/switch.h"
 #include "ui/list_tile.h"
-#include "ui/switch.h"
 #include "ui/theme.h"
 
 #include <QEvent>

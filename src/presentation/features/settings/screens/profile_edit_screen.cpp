@@ -28,9 +28,9 @@
 #include "presentation/common/settings/settings_nav_tile.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
-#include "presentation/common/widgets/social_sign_in_button.h"
-#include "presentation/common/widgets/theme_text.h"
-#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/sign_in/social_sign_in_button.h"
 #include "presentation/features/settings/profile/deletion_date.h"
 #include "presentation/features/settings/settings_colors.h"
 
@@ -38,7 +38,7 @@
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/icons.h"
 #include "ui/page_scroll.h"
 #include "ui/theme.h"
@@ -284,7 +284,8 @@ void ProfileEditScreen::showDeletionSection()
     auto *banner = new QWidget;
     banner->setObjectName(u"profileDeletionBanner"_s);
     auto *row = new QHBoxLayout(banner);
-    row->setContentsMargins(12, 12, 12, 12);
+    row->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.md, ui::theme().spacing.md,
+        ui::theme().spacing.md);
     const QColor tint = QColor::fromRgba(kDeletionPendingOrange);
     banner->setAttribute(Qt::WA_StyledBackground);
     banner->setStyleSheet(u"#profileDeletionBanner { background: %1; border-radius: 8px; }"_s.arg(

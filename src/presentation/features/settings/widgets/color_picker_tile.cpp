@@ -11,7 +11,7 @@
 #include "presentation/common/widgets/colors/color_swatch_tile.h"
 
 #include "state/container.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -33,11 +33,11 @@ ColorPickerTile::ColorPickerTile(state::Scope &scope, const QString &label,
 {
     setCursor(Qt::PointingHandCursor);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 4, 0, 4);
-    row->setSpacing(12);
+    row->setContentsMargins(0, ui::theme().spacing.xs, 0, ui::theme().spacing.xs);
+    row->setSpacing(ui::theme().spacing.md);
     row->addWidget(_swatch);
     auto *column = new QVBoxLayout;
-    column->setSpacing(2);
+    column->setSpacing(ui::theme().spacing.xxs);
     column->addWidget(new QLabel(label));
     QFont mono(u"monospace"_s);
     mono.setStyleHint(QFont::Monospace);

@@ -1,7 +1,7 @@
 #include "presentation/features/settings/widgets/settings_switch_row.h"
 
+#include "ui/buttons/switch.h"
 #include "ui/list_tile.h"
-#include "ui/switch.h"
 
 #include <QHBoxLayout>
 

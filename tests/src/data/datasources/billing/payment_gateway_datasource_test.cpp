@@ -3,8 +3,8 @@
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
 #include "core/network/unexpected_error_manager.h"
-#include "core/utils/json_failures.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_failures.h"
+#include "core/utils/json/json_io.h"
 
 #include "../../../core/network/network_fixture.h"
 #include "../datasource_probe.h"

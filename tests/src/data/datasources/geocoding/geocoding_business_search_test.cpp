@@ -2,7 +2,7 @@
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
-#include "core/utils/json_failures.h"
+#include "core/utils/json/json_failures.h"
 
 #include "../../../core/network/network_fixture.h"
 #include "../datasource_probe.h"

@@ -3,7 +3,7 @@
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
-#include "core/utils/json_failures.h"
+#include "core/utils/json/json_failures.h"
 #include "data/datasources/form_files.h"
 #include "data/datasources/messaging/message_reply_normalizer.h"
 

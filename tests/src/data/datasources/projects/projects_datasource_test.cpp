@@ -1,7 +1,7 @@
 #include "../requests/request_case_fixture.h"
 
 #include "core/errors/app_exception.h"
-#include "core/utils/json_failures.h"
+#include "core/utils/json/json_failures.h"
 
 #include "../../../core/utils/captured_log.h"
 

@@ -3,7 +3,7 @@
 #include "data_sources_under_test.h"
 
 #include "core/network/api_client.h"
-#include "core/utils/json_failures.h"
+#include "core/utils/json/json_failures.h"
 #include "data/models/clients/account_grouping.h"
 #include "data/models/clients/account_type_item.h"
 #include "data/models/files/client_files.h"

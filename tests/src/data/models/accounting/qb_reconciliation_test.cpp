@@ -1,6 +1,6 @@
 #include "data/models/accounting/qb_reconciliation.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "src/core/utils/json_read_outcome.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "data/models/administration/sms_log.h"
 #include "data/models/messaging/sms_template.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "src/core/utils/json_read_outcome.h"
 
 #include <gtest/gtest.h>

@@ -16,7 +16,7 @@
 #include "data/models/billing/tax_rate.h"
 #include "data/models/reports/sales_tax_report.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "src/core/utils/json_read_outcome.h"
 
 #include "support/case_call.h"

@@ -9,7 +9,7 @@
 #include "data/models/billing/payment_plan.h"
 #include "data/models/billing/tax_rate.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "src/core/utils/json_read_outcome.h"
 
 #include "support/case_call.h"

@@ -21,8 +21,8 @@
 #include "data/models/billing/tax_rate.h"
 #include "data/models/reports/sales_tax_report.h"
 
-#include "core/utils/app_clock.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
+#include "core/utils/time/app_clock.h"
 #include "src/data/models/record_fuzzing.h"
 
 #include <gtest/gtest.h>

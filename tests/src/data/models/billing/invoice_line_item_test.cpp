@@ -1,7 +1,7 @@
 #include "data/models/billing/invoice_line_item.h"
 #include "data/models/billing/invoice_line_tax.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "src/core/utils/json_read_outcome.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "data/models/calendar/activity_internal_note.h"
 #include "data/models/calendar/activity_photo.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "src/core/utils/json_read_outcome.h"
 
 #include <gtest/gtest.h>

@@ -17,8 +17,8 @@
 #include "data/models/team/member_day_override.h"
 #include "data/models/team/work_schedule.h"
 
-#include "core/utils/app_clock.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
+#include "core/utils/time/app_clock.h"
 #include "src/data/models/record_fuzzing.h"
 
 #include <gtest/gtest.h>

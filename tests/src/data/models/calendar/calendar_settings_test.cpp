@@ -1,7 +1,7 @@
 #include "data/models/calendar/calendar_settings.h"
 #include "data/models/calendar/company_activity_type.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "src/core/utils/json_read_outcome.h"
 
 #include <gtest/gtest.h>

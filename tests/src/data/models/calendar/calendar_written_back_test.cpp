@@ -10,7 +10,7 @@
 #include "data/models/company/facility.h"
 #include "data/models/company/service_area.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 
 #include "support/case_call.h"
 

@@ -1,6 +1,6 @@
 #include "data/models/calendar/cascade_plan.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "src/core/utils/json_read_outcome.h"
 
 #include "support/case_call.h"

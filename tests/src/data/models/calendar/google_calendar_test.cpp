@@ -3,7 +3,7 @@
 #include "data/models/calendar/google_calendar_event.h"
 #include "data/models/calendar/route_stop.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "src/core/utils/json_read_outcome.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "data/models/calendar/route_stop.h"
 #include "data/models/calendar/scheduled_activity.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 
 #include "src/core/utils/json_read_outcome.h"
 

@@ -3,7 +3,7 @@
 #include "data/models/team/member_day_override.h"
 #include "data/models/team/work_schedule.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "src/core/utils/json_read_outcome.h"
 
 #include <gtest/gtest.h>

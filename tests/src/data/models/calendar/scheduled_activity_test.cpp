@@ -1,7 +1,7 @@
 #include "data/models/calendar/scheduled_activity.h"
 
-#include "core/utils/app_clock.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
+#include "core/utils/time/app_clock.h"
 #include "src/core/utils/json_read_outcome.h"
 
 #include "support/case_call.h"

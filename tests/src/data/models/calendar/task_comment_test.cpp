@@ -1,6 +1,6 @@
 #include "data/models/calendar/task_comment.h"
 
-#include "core/utils/json_failures.h"
+#include "core/utils/json/json_failures.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 #include "data/models/catalog/pricing_settings.h"
 #include "data/models/quotes/discount_preset.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "src/core/utils/json_read_outcome.h"
 #include "src/data/models/written_as_read.h"
 

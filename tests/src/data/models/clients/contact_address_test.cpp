@@ -1,7 +1,7 @@
 #include "data/models/clients/address.h"
 #include "data/models/clients/contact.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "src/core/utils/json_read_outcome.h"
 
 #include "support/record_with.h"

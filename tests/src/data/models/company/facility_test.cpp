@@ -2,7 +2,7 @@
 #include "data/models/company/facility_request.h"
 #include "data/models/company/service_area.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "src/core/utils/json_read_outcome.h"
 
 #include <gtest/gtest.h>

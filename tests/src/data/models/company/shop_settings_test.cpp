@@ -3,7 +3,7 @@
 #include "data/models/messaging/pending_attachment.h"
 #include "data/models/projects/visualizer_photo_session.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "src/core/utils/json_read_outcome.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "data/models/files/company_storage_usage.h"
 #include "data/models/reports/dashboard_summary.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "src/core/utils/json_read_outcome.h"
 
 #include <gtest/gtest.h>

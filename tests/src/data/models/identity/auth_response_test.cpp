@@ -1,6 +1,6 @@
 #include "data/models/identity/auth_response.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "data/models/identity/permission_dependencies.h"
 #include "src/core/utils/json_read_outcome.h"
 #include "support/record_with.h"

@@ -1,7 +1,7 @@
 #include "data/models/messaging/changelog_interaction_summary.h"
 
-#include "core/utils/json_failures.h"
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_failures.h"
+#include "core/utils/json/json_io.h"
 
 #include <gtest/gtest.h>
 

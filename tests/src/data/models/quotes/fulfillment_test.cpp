@@ -1,6 +1,6 @@
 #include "data/models/quotes/fulfillment.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "src/core/utils/json_read_outcome.h"
 #include "src/data/models/written_as_read.h"
 

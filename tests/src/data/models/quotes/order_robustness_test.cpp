@@ -8,7 +8,7 @@
 #include "data/models/quotes/fulfillment.h"
 #include "data/models/quotes/order.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "src/data/models/record_fuzzing.h"
 #include "support/record_with.h"
 

@@ -1,7 +1,7 @@
 #include "data/models/reviews/client_review.h"
 #include "data/models/reviews/review.h"
 
-#include "core/utils/json_io.h"
+#include "core/utils/json/json_io.h"
 #include "src/core/utils/json_read_outcome.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "core/errors/error_messages.h"
 #include "core/network/unexpected_error_manager.h"
-#include "core/utils/json_failures.h"
+#include "core/utils/json/json_failures.h"
 #include "data/models/accounting/qb_payment_token.h"
 #include "data/models/accounting/qb_payments_status.h"
 #include "data/models/billing/payment_gateway_info.h"

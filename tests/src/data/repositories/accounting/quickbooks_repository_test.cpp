@@ -1,6 +1,6 @@
 #include "data/repositories/accounting/quickbooks_repository.h"
 
-#include "core/utils/json_failures.h"
+#include "core/utils/json/json_failures.h"
 #include "data/models/accounting/qb_reconciliation.h"
 #include "data/models/accounting/quickbooks_connection.h"
 #include "data/models/accounting/quickbooks_document_mappings.h"

@@ -1,7 +1,7 @@
 #include "data/repositories/billing/tax_rate_repository.h"
 
 #include "core/network/api_client.h"
-#include "core/utils/json_failures.h"
+#include "core/utils/json/json_failures.h"
 #include "data/datasources/billing/tax_rate_datasource.h"
 #include "data/models/billing/tax_rate.h"
 #include "data/repositories/billing/tax_rate_repository_provider.h"

@@ -2,7 +2,7 @@
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_constants.h"
-#include "core/utils/json_failures.h"
+#include "core/utils/json/json_failures.h"
 #include "data/models/calendar/activity_checklist_item.h"
 #include "data/models/calendar/activity_internal_note.h"
 #include "data/models/calendar/activity_photo.h"

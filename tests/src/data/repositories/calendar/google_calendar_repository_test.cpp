@@ -1,6 +1,6 @@
 #include "data/repositories/calendar/google_calendar_repository.h"
 
-#include "core/utils/json_failures.h"
+#include "core/utils/json/json_failures.h"
 #include "data/models/calendar/google_calendar.h"
 #include "data/models/calendar/google_calendar_event.h"
 

@@ -1,7 +1,7 @@
 #include "data/repositories/calendar/task_repository.h"
 
 #include "core/errors/app_exception.h"
-#include "core/utils/json_failures.h"
+#include "core/utils/json/json_failures.h"
 #include "data/models/calendar/task.h"
 #include "data/models/calendar/task_comment.h"
 

@@ -1,7 +1,7 @@
 #include "data/repositories/company/company_repository.h"
 
 #include "core/errors/app_exception.h"
-#include "core/utils/json_qstring.h"
+#include "core/utils/json/json_qstring.h"
 #include "core/utils/provider_cache.h"
 #include "data/datasources/company/company_datasource.h"
 #include "data/repositories/company/company_repository_provider.h"

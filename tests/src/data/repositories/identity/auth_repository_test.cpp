@@ -3,7 +3,7 @@
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
 #include "core/network/token_invalidation_manager.h"
-#include "core/utils/json_failures.h"
+#include "core/utils/json/json_failures.h"
 #include "core/utils/locale_detector.h"
 #include "data/datasources/identity/email_verification_datasource.h"
 #include "data/repositories/identity/email_verification_repository.h"

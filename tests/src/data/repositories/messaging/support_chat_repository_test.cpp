@@ -1,7 +1,7 @@
 #include "data/repositories/messaging/support_chat_repository.h"
 
 #include "core/errors/app_exception.h"
-#include "core/utils/json_qstring.h"
+#include "core/utils/json/json_qstring.h"
 #include "data/datasources/messaging/support_chat_datasource.h"
 
 #include "support/case_call.h"

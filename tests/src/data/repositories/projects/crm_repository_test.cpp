@@ -1,7 +1,7 @@
 #include "data/repositories/projects/crm_repository.h"
 
 #include "core/errors/app_exception.h"
-#include "core/utils/json_failures.h"
+#include "core/utils/json/json_failures.h"
 
 #include "../recording_crm.h"
 

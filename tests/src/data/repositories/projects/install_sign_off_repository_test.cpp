@@ -1,6 +1,6 @@
 #include "data/repositories/projects/install_sign_off_repository.h"
 
-#include "core/utils/json_failures.h"
+#include "core/utils/json/json_failures.h"
 #include "data/datasources/projects/install_sign_off_datasource.h"
 #include "data/models/projects/install_sign_off.h"
 

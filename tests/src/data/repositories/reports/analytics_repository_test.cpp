@@ -1,7 +1,7 @@
 #include "data/repositories/reports/analytics_repository.h"
 
 #include "core/network/api_client.h"
-#include "core/utils/json_failures.h"
+#include "core/utils/json/json_failures.h"
 #include "data/datasources/reports/analytics_datasource.h"
 #include "data/models/reports/analytics_reports.h"
 #include "data/models/reports/sales_tax_report.h"

@@ -1,6 +1,6 @@
 #include "features/layout/shop/presentation_pdf.h"
 
-#include "core/utils/json_failures.h"
+#include "core/utils/json/json_failures.h"
 #include "core/utils/pdf_fonts.h"
 #include "features/layout/drawing/kitchen_scene.h"
 #include "kitchen_fixtures.h"

@@ -6,7 +6,7 @@
 #include "core/theme/fixed_colors.h"
 #include "data/models/administration/audit_log.h"
 #include "l10n/app_localizations.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
 
 #include "ui/theme.h"
 

@@ -4,9 +4,9 @@
 
 #include "l10n/app_localizations.h"
 
-#include "ui/icon_button.h"
-#include "ui/switch.h"
-#include "ui/time_picker.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/buttons/switch.h"
+#include "ui/pickers/time_picker.h"
 
 #include <QSpinBox>
 #include <QTest>

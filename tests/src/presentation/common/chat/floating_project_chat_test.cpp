@@ -9,7 +9,7 @@
 
 #include "state/container.h"
 #include "support/record_with.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "presentation/common/checklist/checklist_category_chip.h"
 #include "presentation/common/checklist/checklist_category_strip.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "l10n/app_localizations.h"
 

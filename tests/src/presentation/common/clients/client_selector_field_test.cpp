@@ -2,7 +2,7 @@
 
 #include "presentation/common/clients/client_selector_field.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 
 using namespace Qt::StringLiterals;
 

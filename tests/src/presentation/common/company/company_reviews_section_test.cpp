@@ -1,7 +1,7 @@
 #include "presentation/common/company/company_reviews_section.h"
 
 #include "core/providers/shared_state_providers.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "data/datasources/reviews/company_reviews_datasource_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
@@ -13,7 +13,7 @@
 #include "support/wait.h"
 
 #include "state/container.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 

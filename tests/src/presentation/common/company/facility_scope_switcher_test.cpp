@@ -4,7 +4,7 @@
 #include "core/providers/dio_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/storage/secure_storage_service.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/clients/client_lists_provider.h"
 #include "presentation/common/company/active_facility_id_provider.h"
@@ -27,7 +27,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/utils/json_qstring.h"
+#include "core/utils/json/json_qstring.h"
 
 #include <nlohmann/json.hpp>
 

@@ -3,7 +3,7 @@
 #include "presentation/common/widgets/colors/color_wheel.h"
 
 #include "core/theme/app_theme.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme_controller.h"
 
 #include "../../../core/theme/app_theme_for_tests.h"

@@ -9,7 +9,7 @@
 
 #include "core/theme/app_theme.h"
 #include "plugins/url_launcher.h"
-#include "ui/chip.h"
+#include "ui/buttons/chip.h"
 #include "ui/snack_bar.h"
 #include "ui/theme_controller.h"
 

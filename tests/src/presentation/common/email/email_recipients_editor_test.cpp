@@ -2,7 +2,7 @@
 
 #include "l10n/localization_scope.h"
 
-#include "ui/chip.h"
+#include "ui/buttons/chip.h"
 #include "ui/text_field.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 #include "l10n/localization_scope.h"
 
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/snack_bar.h"
 #include "ui/theme.h"
 

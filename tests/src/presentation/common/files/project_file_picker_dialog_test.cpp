@@ -10,9 +10,9 @@
 #include "../../../core/network/network_fixture.h"
 
 #include "state/container.h"
-#include "ui/button.h"
-#include "ui/checkbox.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/snack_bar.h"
 #include "ui/text_field.h"
 

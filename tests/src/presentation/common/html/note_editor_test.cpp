@@ -4,7 +4,7 @@
 #include "core/theme/app_theme.h"
 #include "l10n/app_localizations.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme_controller.h"
 
 #include "../../../core/theme/app_theme_for_tests.h"

@@ -5,8 +5,8 @@
 #include "data/datasources/quotes/quotes_datasource.h"
 #include "data/repositories/projects/crm_repository.h"
 
-#include "ui/button.h"
-#include "ui/chip.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/chip.h"
 
 #include "../../../core/network/network_fixture.h"
 #include "late_replies.h"

@@ -2,7 +2,7 @@
 
 #include "presentation/common/widgets/colors/color_swatch_tile.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/list_tile.h"
 #include "ui/text_field.h"
 

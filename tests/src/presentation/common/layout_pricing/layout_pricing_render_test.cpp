@@ -11,7 +11,7 @@
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
 
-#include "ui/chip.h"
+#include "ui/buttons/chip.h"
 #include "ui/theme_controller.h"
 
 #include "../../../core/network/network_fixture.h"

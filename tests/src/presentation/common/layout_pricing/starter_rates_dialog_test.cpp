@@ -4,7 +4,7 @@
 #include "data/datasources/catalog/catalog_datasource.h"
 #include "features/layout/domain/shop_units.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/text_field.h"
 
 #include "../../../core/network/network_fixture.h"

@@ -3,13 +3,13 @@
 #include "presentation/common/maps/address_suggestions_layer.h"
 
 #include "core/network/api_client.h"
-#include "core/utils/clock_timer.h"
+#include "core/utils/time/clock_timer.h"
 #include "data/datasources/geocoding/geocoding_datasource.h"
 #include "l10n/app_localizations.h"
 
 #include "../../../core/network/network_fixture.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/text_field.h"
 
 #include <QAbstractButton>

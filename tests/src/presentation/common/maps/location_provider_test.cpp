@@ -2,7 +2,7 @@
 
 #include "core/network/position_header_cache.h"
 #include "core/services/position_source.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 
 #include "../../../core/services/fake_os_permissions.h"
 

@@ -3,7 +3,7 @@
 
 #include "core/errors/app_exception.h"
 #include "core/services/image_picker_service.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "l10n/app_localizations.h"
 
 #include "support/wait.h"

@@ -4,7 +4,7 @@
 #include "l10n/localization_scope.h"
 #include "media/pdf_printing.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/snack_bar.h"
 
 #include "support/wait.h"

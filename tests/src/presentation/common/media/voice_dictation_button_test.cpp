@@ -3,13 +3,13 @@
 #include "presentation/common/media/dictation_recorder.h"
 #include "presentation/common/media/voice_dictation_button.h"
 
-#include "core/utils/app_clock.h"
-#include "core/utils/clock_timer.h"
+#include "core/utils/time/app_clock.h"
+#include "core/utils/time/clock_timer.h"
 #include "l10n/app_localizations.h"
 
 #include "support/wait.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/snack_bar.h"
 
 #include <QAudioDevice>

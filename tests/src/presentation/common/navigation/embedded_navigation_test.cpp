@@ -4,7 +4,7 @@
 #include "support/wait.h"
 
 #include "router/router.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -3,8 +3,8 @@
 #include "app/app_route_table.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/router/app_router.h"
-#include "core/utils/app_clock.h"
-#include "core/utils/clock_timer.h"
+#include "core/utils/time/app_clock.h"
+#include "core/utils/time/clock_timer.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/chat/message_notification_banner.h"
 #include "presentation/common/chat/new_message_provider.h"
@@ -16,7 +16,7 @@
 #include "support/wait.h"
 
 #include "router/router.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QLabel>

@@ -10,8 +10,8 @@
 
 #include "payment_fixture.h"
 
-#include "ui/button.h"
-#include "ui/checkbox.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
 #include "ui/snack_bar.h"
 
 #include <QAbstractButton>

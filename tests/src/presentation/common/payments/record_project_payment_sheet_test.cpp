@@ -6,7 +6,7 @@
 #include "support/wait.h"
 
 #include "ui/bottom_sheet.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/snack_bar.h"
 #include "ui/text_field.h"
 

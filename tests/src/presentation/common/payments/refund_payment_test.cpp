@@ -6,7 +6,7 @@
 
 #include "payment_fixture.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/snack_bar.h"
 #include "ui/text_field.h"
 

@@ -12,7 +12,7 @@
 
 #include "http/response.h"
 #include "support/record_with.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;

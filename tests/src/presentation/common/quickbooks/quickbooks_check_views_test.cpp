@@ -9,8 +9,8 @@
 
 #include "support/wait.h"
 
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/snack_bar.h"
 
 #include <QLabel>

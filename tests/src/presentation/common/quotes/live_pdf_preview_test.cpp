@@ -1,7 +1,7 @@
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 
-#include "core/utils/app_clock.h"
-#include "core/utils/clock_timer.h"
+#include "core/utils/time/app_clock.h"
+#include "core/utils/time/clock_timer.h"
 #include "l10n/localization_scope.h"
 
 #include "support/wait.h"

@@ -1,8 +1,8 @@
 #include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
 
 #include "core/providers/shared_state_providers.h"
-#include "core/utils/app_clock.h"
-#include "core/utils/clock_timer.h"
+#include "core/utils/time/app_clock.h"
+#include "core/utils/time/clock_timer.h"
 #include "data/models/quotes/document_template.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/company/document_starter_sheet.h"
@@ -12,11 +12,11 @@
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
-#include "ui/button.h"
-#include "ui/checkbox.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
+#include "ui/buttons/radio_button.h"
+#include "ui/buttons/segmented_button.h"
 #include "ui/list_tile.h"
-#include "ui/radio_button.h"
-#include "ui/segmented_button.h"
 
 #include <QFile>
 #include <QLabel>

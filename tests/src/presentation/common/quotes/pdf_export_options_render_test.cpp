@@ -5,8 +5,8 @@
 #include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
 
 #include "core/providers/shared_state_providers.h"
-#include "core/utils/app_clock.h"
 #include "core/utils/pdf_fonts.h"
+#include "core/utils/time/app_clock.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/company/document_starter_sheet.h"

@@ -7,7 +7,7 @@
 #include "fake_auth_repository.h"
 
 #include "core/storage/last_signed_out_email.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "data/models/identity/permission_dependencies.h"
 #include "data/models/identity/user.h"
 #include "presentation/common/session/pending_user_settings.h"

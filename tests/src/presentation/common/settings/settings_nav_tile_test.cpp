@@ -6,7 +6,7 @@
 #include "../../../core/providers/scratch_container.h"
 #include "../../features/auth/screens/auth_screen_fixture.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,5 +1,5 @@
 #include "presentation/common/shell/app_bar_avatar.h"
-#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/common/widgets/images/user_avatar.h"
 
 #include <QTest>
 

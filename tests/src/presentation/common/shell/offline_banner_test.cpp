@@ -6,7 +6,7 @@
 #include "l10n/localization_scope.h"
 
 #include "prefs/preferences.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 
 #include "support/temporary_data_folder.h"
 

@@ -2,7 +2,7 @@
 
 #include "l10n/localization_scope.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 
 #include <QApplication>
 #include <QLabel>

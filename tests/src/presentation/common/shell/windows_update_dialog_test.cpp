@@ -1,7 +1,7 @@
 #include "presentation/common/shell/windows_update_dialog.h"
 
 #include "core/services/windows_update_service_provider.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/shell/check_for_updates_button.h"
 
@@ -11,7 +11,7 @@
 
 #include "http/client.h"
 #include "state/container.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/snack_bar.h"
 
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "core/navigation/router_of.h"
 #include "core/providers/dio_provider.h"
 #include "core/router/app_router.h"
-#include "core/utils/clock_timer.h"
+#include "core/utils/time/clock_timer.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/shell/workspace_host.h"

@@ -2,8 +2,8 @@
 
 #include "workspace_tabs_fixture.h"
 
-#include "core/utils/app_clock.h"
-#include "core/utils/clock_timer.h"
+#include "core/utils/time/app_clock.h"
+#include "core/utils/time/clock_timer.h"
 
 #include "support/wait.h"
 

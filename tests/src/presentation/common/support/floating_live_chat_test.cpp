@@ -19,7 +19,7 @@
 #include "support/case_call.h"
 #include "support/record_with.h"
 #include "support/wait.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/dialog.h"
 #include "ui/snack_bar.h"
 #include "ui/text_field.h"

@@ -5,8 +5,8 @@
 #include "presentation/common/tasks/my_task_rows.h"
 #include "presentation/common/tasks/my_tasks_card.h"
 
-#include "ui/chip.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/icon_button.h"
 
 using namespace Qt::StringLiterals;
 

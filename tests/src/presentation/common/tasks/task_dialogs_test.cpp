@@ -9,9 +9,9 @@
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
 
-#include "ui/button.h"
-#include "ui/icon_button.h"
-#include "ui/segmented_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/buttons/segmented_button.h"
 #include "ui/snack_bar.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"

@@ -4,7 +4,7 @@
 
 #include "support/wait.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 
 #include <QDialog>
 #include <QTest>

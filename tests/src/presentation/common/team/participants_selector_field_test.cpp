@@ -3,7 +3,7 @@
 #include "presentation/common/team/participant_picker_sheet.h"
 #include "presentation/common/team/participants_selector_field.h"
 
-#include "ui/checkbox.h"
+#include "ui/buttons/checkbox.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -5,7 +5,7 @@
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
 
-#include "ui/segmented_button.h"
+#include "ui/buttons/segmented_button.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/storage/preferences_source.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/support/support_sidebar_provider.h"
 #include "presentation/common/team/crew_avatars.h"
@@ -16,7 +16,7 @@
 #include "state/container.h"
 #include "support/case_call.h"
 #include "support/wait.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,10 +1,10 @@
 #include "presentation/common/widgets/clipboard_helper.h"
-#include "presentation/common/widgets/copyable_text.h"
 #include "presentation/common/widgets/fields/date_range_field.h"
+#include "presentation/common/widgets/labels/copyable_text.h"
 
-#include "ui/button.h"
-#include "ui/date_picker.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/pickers/date_picker.h"
 #include "ui/snack_bar.h"
 
 #include <QApplication>

@@ -14,7 +14,7 @@
 
 #include "core/theme/app_theme.h"
 #include "core/theme/tv_colors.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "l10n/app_localizations.h"
 
 #include "ui/text_field.h"

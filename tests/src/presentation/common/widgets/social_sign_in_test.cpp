@@ -1,5 +1,5 @@
-#include "presentation/common/widgets/social_sign_in_actions.h"
-#include "presentation/common/widgets/social_sign_in_button.h"
+#include "presentation/common/widgets/sign_in/social_sign_in_actions.h"
+#include "presentation/common/widgets/sign_in/social_sign_in_button.h"
 
 #include "core/theme/app_theme.h"
 #include "l10n/app_localizations.h"

@@ -5,7 +5,7 @@
 
 #include "support/text_pdf.h"
 
-#include "ui/checkbox.h"
+#include "ui/buttons/checkbox.h"
 #include "ui/text_field.h"
 
 namespace calendarimportscreentest {

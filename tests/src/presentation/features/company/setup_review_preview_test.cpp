@@ -4,7 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 
 #include <QLabel>
 #include <QTest>

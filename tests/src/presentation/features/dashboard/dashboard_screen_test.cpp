@@ -18,7 +18,7 @@
 
 #include "../auth/screens/auth_screen_fixture.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 
 #include <QDate>
 #include <QLabel>

@@ -9,7 +9,7 @@
 
 #include "shell_fixture.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 
 #include <QTest>
 

@@ -6,8 +6,8 @@
 #include "../auth/screens/auth_screen_fixture.h"
 
 #include "http/client.h"
-#include "ui/map_camera_controller.h"
-#include "ui/map_view.h"
+#include "ui/map/map_camera_controller.h"
+#include "ui/map/map_view.h"
 
 #include <QLabel>
 

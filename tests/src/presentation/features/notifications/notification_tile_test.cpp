@@ -1,7 +1,7 @@
-#include "core/utils/time_ago.h"
+#include "core/utils/time/time_ago.h"
 #include "presentation/features/notifications/widgets/notification_tile.h"
 
-#include "core/utils/opaque_json.h"
+#include "core/utils/json/opaque_json.h"
 
 #include <nlohmann/json.hpp>
 

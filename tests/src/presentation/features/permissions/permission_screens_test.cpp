@@ -7,9 +7,9 @@
 #include "../../../core/services/fake_os_permissions.h"
 #include "../auth/screens/auth_screen_fixture.h"
 
-#include "ui/button.h"
-#include "ui/circular_progress.h"
+#include "ui/buttons/button.h"
 #include "ui/dialog.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/snack_bar.h"
 
 #include <QLabel>

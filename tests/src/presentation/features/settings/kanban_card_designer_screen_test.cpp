@@ -14,9 +14,9 @@
 #include "support/wait.h"
 #include "support/when_shown.h"
 
+#include "ui/buttons/icon_button.h"
+#include "ui/buttons/switch.h"
 #include "ui/dropdown.h"
-#include "ui/icon_button.h"
-#include "ui/switch.h"
 
 #include <QComboBox>
 #include <QTest>

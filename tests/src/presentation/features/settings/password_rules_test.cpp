@@ -1,6 +1,6 @@
 #include "presentation/features/settings/profile/password_rules.h"
 
-#include "core/utils/date_time.h"
+#include "core/utils/time/date_time.h"
 #include "l10n/app_localizations.h"
 #include "presentation/features/settings/profile/deletion_date.h"
 

@@ -9,8 +9,8 @@
 #include "presentation/features/settings/preferences/scale_row.h"
 #include "presentation/features/settings/screens/preferences_screen.h"
 
+#include "ui/buttons/switch.h"
 #include "ui/slider.h"
-#include "ui/switch.h"
 
 #include <QTest>
 

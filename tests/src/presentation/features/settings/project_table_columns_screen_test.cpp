@@ -9,7 +9,7 @@
 
 #include "support/wait.h"
 
-#include "ui/switch.h"
+#include "ui/buttons/switch.h"
 
 #include <QLabel>
 #include <QTest>

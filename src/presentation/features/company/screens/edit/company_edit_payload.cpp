@@ -1,7 +1,7 @@
 #include "presentation/features/company/screens/edit/company_edit_payload.h"
 
 #include "core/utils/debug_log.h"
-#include "core/utils/json_qstring.h"
+#include "core/utils/json/json_qstring.h"
 #include "presentation/features/company/providers/company_setup_payload.h"
 
 using namespace Qt::StringLiterals;

@@ -43,8 +43,8 @@
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -180,8 +180,9 @@ CompanyEditScreen::CompanyEditScreen(state::Scope &scope, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     auto *header = new QHBoxLayout;
-    header->setContentsMargins(8, 4, 16, 4);
-    header->setSpacing(8);
+    header->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.xs,
+        ui::theme().spacing.lg, ui::theme().spacing.xs);
+    header->setSpacing(ui::theme().spacing.sm);
     header->addWidget(_back);
     header->addWidget(_title, 1);
     layout->addLayout(header);
@@ -212,12 +213,12 @@ void CompanyEditScreen::buildFormLayout()
         auto *holder = new QWidget;
         layout = new QVBoxLayout(holder);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(16);
+        layout->setSpacing(ui::theme().spacing.lg);
         layout->setAlignment(Qt::AlignTop);
         return holder;
     };
     auto *columns = new QHBoxLayout;
-    columns->setSpacing(16);
+    columns->setSpacing(ui::theme().spacing.lg);
     columns->addWidget(column(_leftColumn), 1, Qt::AlignTop);
     columns->addWidget(column(_rightColumn), 1, Qt::AlignTop);
     _formLayout = new QVBoxLayout(_form);
@@ -226,7 +227,7 @@ void CompanyEditScreen::buildFormLayout()
     _dangerGap = new QWidget;
     _formLayout->addWidget(_dangerGap);
     _formLayout->addWidget(_dangerZone);
-    _formLayout->addSpacing(32);
+    _formLayout->addSpacing(ui::theme().spacing.xxl);
     _formLayout->addStretch();
 }
 
@@ -594,7 +595,10 @@ void CompanyEditScreen::arrangeCards()
     for (QWidget *card : rightCards)
         _rightColumn->addWidget(card);
     _rightColumn->parentWidget()->setVisible(wide);
-    _formLayout->setContentsMargins(wide ? QMargins(32, 24, 32, 24) : QMargins(16, 16, 16, 16));
+    _formLayout->setContentsMargins(wide ? QMargins(ui::theme().spacing.xxl, ui::theme().spacing.xl,
+                                        ui::theme().spacing.xxl, ui::theme().spacing.xl)
+                                         : QMargins(ui::theme().spacing.lg, ui::theme().spacing.lg,
+                                             ui::theme().spacing.lg, ui::theme().spacing.lg));
     _dangerGap->setFixedHeight(wide ? 16 : 32);
     _dangerZone->setFramed(wide);
 }

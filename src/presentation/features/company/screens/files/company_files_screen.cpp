@@ -10,7 +10,7 @@
 #include "l10n/texts/company_roles_schedules.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/widgets/fields/search_field.h"
-#include "presentation/common/widgets/file_drop_zone.h"
+#include "presentation/common/widgets/files/file_drop_zone.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
@@ -21,9 +21,9 @@
 #include "presentation/features/company/widgets/push_route.h"
 
 #include "state/widgets.h"
-#include "ui/chip.h"
-#include "ui/floating_action_button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/floating_action_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QEvent>

@@ -4,7 +4,7 @@
 #include "l10n/texts/calendar_settings.h"
 #include "l10n/texts/company_profile_team_approval.h"
 
-#include "core/utils/json_qstring.h"
+#include "core/utils/json/json_qstring.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/opaque_json.h"
+#include "core/utils/json/opaque_json.h"
 
 #include <QList>
 #include <QString>

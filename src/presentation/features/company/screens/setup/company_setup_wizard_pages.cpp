@@ -11,7 +11,7 @@
 #include "l10n/texts/invoices_payments_plans.h"
 #include "presentation/common/phone/phone_input_field.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/company/providers/portal_subdomain_check.h"
 #include "presentation/features/company/widgets/setup/consultation_block.h"
 #include "presentation/features/company/widgets/setup/pending_invitations_banner.h"

@@ -39,9 +39,9 @@
 
 #include "router/router.h"
 #include "state/container.h"
-#include "ui/button.h"
-#include "ui/circular_progress.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/text_area.h"
 #include "ui/theme.h"
 

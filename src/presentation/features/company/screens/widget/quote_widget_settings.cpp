@@ -1,7 +1,7 @@
 #include "presentation/features/company/screens/widget/quote_widget_settings.h"
 
 #include "core/route_ids/workspace_route_ids.h"
-#include "core/utils/json_qstring.h"
+#include "core/utils/json/json_qstring.h"
 
 #include <nlohmann/json.hpp>
 

@@ -77,14 +77,14 @@ CompanyAddressCard::CompanyAddressCard(
     helper->setWordWrap(true);
     helper->setFont(ui::theme().font(ui::theme().text.bodySmall));
     auto *cityRow = new QHBoxLayout;
-    cityRow->setSpacing(16);
+    cityRow->setSpacing(ui::theme().spacing.lg);
     cityRow->addWidget(_city, 2);
     cityRow->addWidget(_state, 1);
 
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
+    column->setSpacing(ui::theme().spacing.lg);
     column->addWidget(helper);
     column->addWidget(_search);
     column->addWidget(_zip);

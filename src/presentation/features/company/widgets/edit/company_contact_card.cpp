@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "ui/text_field.h"
+#include "ui/theme.h"
 
 using namespace Qt::StringLiterals;
 
@@ -43,7 +44,7 @@ CompanyContactCard::CompanyContactCard(
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
+    column->setSpacing(ui::theme().spacing.lg);
     column->addWidget(_phone);
     column->addWidget(_whatsapp);
     column->addWidget(_email);

@@ -10,12 +10,12 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/glass_alert.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/company/widgets/edit/company_edit_colors.h"
 
 #include "state/container.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/card.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
@@ -73,7 +73,7 @@ CompanyDangerZone::CompanyDangerZone(
     auto *alertContent = new QWidget;
     auto *alertRow = new QHBoxLayout(alertContent);
     alertRow->setContentsMargins(0, 0, 0, 0);
-    alertRow->setSpacing(12);
+    alertRow->setSpacing(ui::theme().spacing.md);
     auto *warning = new QLabel;
     alertRow->addWidget(warning, 0, Qt::AlignTop);
     alertRow->addWidget(_pendingText, 1);
@@ -83,7 +83,7 @@ CompanyDangerZone::CompanyDangerZone(
     _pending = new QWidget;
     auto *pendingColumn = new QVBoxLayout(_pending);
     pendingColumn->setContentsMargins(0, 0, 0, 0);
-    pendingColumn->setSpacing(16);
+    pendingColumn->setSpacing(ui::theme().spacing.lg);
     pendingColumn->addWidget(alert);
     pendingColumn->addWidget(_cancel, 0, Qt::AlignLeft);
 
@@ -99,14 +99,15 @@ CompanyDangerZone::CompanyDangerZone(
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(title);
-    column->addSpacing(16);
+    column->addSpacing(ui::theme().spacing.lg);
     column->addWidget(_request, 0, Qt::AlignLeft);
     column->addWidget(_pending);
 
     auto *card = new ui::Card(ui::Card::Variant::Filled);
     _card = card;
     _cardLayout = card->contentLayout();
-    _cardLayout->setContentsMargins(16, 16, 16, 16);
+    _cardLayout->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.lg,
+        ui::theme().spacing.lg, ui::theme().spacing.lg);
     _bareLayout = new QVBoxLayout(this);
     _bareLayout->setContentsMargins(0, 0, 0, 0);
     _bareLayout->addWidget(_card);

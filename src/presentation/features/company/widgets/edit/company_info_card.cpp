@@ -5,7 +5,7 @@
 #include "l10n/texts/company_roles_schedules.h"
 #include "presentation/common/company/company_tax_l10n.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/company/widgets/edit/company_logo_avatar.h"
 
 #include "ui/card.h"
@@ -41,7 +41,7 @@ CompanyInfoCard::CompanyInfoCard(const AppLocalizations &l10n, QWidget *parent)
     _taxIdHint->setObjectName(u"taxIdHint"_s);
     _taxIdHint->setWordWrap(true);
     _taxIdHint->setFont(ui::theme().font(ui::theme().text.bodySmall));
-    _taxIdHint->setContentsMargins(16, 0, 16, 0);
+    _taxIdHint->setContentsMargins(ui::theme().spacing.lg, 0, ui::theme().spacing.lg, 0);
     keepMutedText(_taxIdHint);
     _taxId->setObjectName(u"taxIdField"_s);
     _taxId->lineEdit()->setMaxLength(kTaxIdMaxLength);
@@ -57,10 +57,11 @@ CompanyInfoCard::CompanyInfoCard(const AppLocalizations &l10n, QWidget *parent)
 
     auto *card = new ui::Card(ui::Card::Variant::Filled);
     QVBoxLayout *column = card->contentLayout();
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
+    column->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.lg,
+        ui::theme().spacing.lg, ui::theme().spacing.lg);
+    column->setSpacing(ui::theme().spacing.md);
     column->addWidget(_logo, 0, Qt::AlignHCenter);
-    column->addSpacing(20);
+    column->addSpacing(ui::theme().spacing.lg + ui::theme().spacing.xs);
     column->addWidget(_name);
     column->addWidget(_tradeName);
     column->addWidget(_taxId);

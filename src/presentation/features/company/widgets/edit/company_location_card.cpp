@@ -8,7 +8,7 @@
 #include "presentation/common/widgets/status/glass_alert.h"
 #include "presentation/features/company/widgets/edit/company_edit_colors.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/card.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
@@ -30,7 +30,7 @@ QWidget *locationNotSetAlert(const AppLocalizations &l10n)
     auto *content = new QWidget;
     auto *row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
+    row->setSpacing(ui::theme().spacing.md);
     auto *icon = new QLabel;
     icon->setObjectName(u"locationOffIcon"_s);
     auto *title = new QLabel(texts::locationNotSet(l10n));
@@ -41,7 +41,7 @@ QWidget *locationNotSetAlert(const AppLocalizations &l10n)
     description->setWordWrap(true);
     description->setFont(ui::theme().font(ui::theme().text.bodySmall));
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(ui::theme().spacing.xxs);
     texts->addWidget(title);
     texts->addWidget(description);
     row->addWidget(icon, 0, Qt::AlignTop);
@@ -62,8 +62,10 @@ QWidget *locationSetPill(const AppLocalizations &l10n, QWidget *parent)
     pill->setStyleSheet(u"#locationSetPill { background: %1; border-radius: 16px; }"_s.arg(
         QColor::fromRgba(companycolors::kSuccessGreen).name()));
     auto *row = new QHBoxLayout(pill);
-    row->setContentsMargins(12, 6, 12, 6);
-    row->setSpacing(6);
+    row->setContentsMargins(ui::theme().spacing.md,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs, ui::theme().spacing.md,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs);
+    row->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     auto *icon = new QLabel;
     icon->setPixmap(ui::icon(u"check"_s, argb(fixedcolors::kWhite), 16).pixmap(16, 16));
     auto *label = new QLabel(texts::locationSet(l10n));
@@ -105,8 +107,9 @@ CompanyLocationCard::CompanyLocationCard(const AppLocalizations &l10n, QWidget *
     column->addWidget(top);
     auto *bottom = new QWidget;
     auto *bottomColumn = new QVBoxLayout(bottom);
-    bottomColumn->setContentsMargins(16, 16, 16, 16);
-    bottomColumn->setSpacing(12);
+    bottomColumn->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.lg,
+        ui::theme().spacing.lg, ui::theme().spacing.lg);
+    bottomColumn->setSpacing(ui::theme().spacing.md);
     bottomColumn->addWidget(_coordinates);
     bottomColumn->addWidget(_locate);
     column->addWidget(bottom);
@@ -151,7 +154,7 @@ void CompanyLocationCard::setPosition(
     stack->addWidget(_map, 0, 0);
     auto *pillHolder = new QWidget(_mapFrame);
     auto *pillRow = new QHBoxLayout(pillHolder);
-    pillRow->setContentsMargins(0, 8, 8, 0);
+    pillRow->setContentsMargins(0, ui::theme().spacing.sm, ui::theme().spacing.sm, 0);
     pillRow->addWidget(locationSetPill(_l10n, pillHolder));
     stack->addWidget(pillHolder, 0, 0, Qt::AlignTop | Qt::AlignRight);
     _top->addWidget(_mapFrame);

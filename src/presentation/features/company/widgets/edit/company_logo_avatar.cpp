@@ -1,7 +1,7 @@
 #include "presentation/features/company/widgets/edit/company_logo_avatar.h"
 
+#include "presentation/common/widgets/images/tv_network_image.h"
 #include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/tv_network_image.h"
 
 #include "ui/icons.h"
 #include "ui/theme.h"

@@ -3,12 +3,12 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "presentation/common/widgets/cards/section_card.h"
+#include "presentation/common/widgets/images/tv_network_image.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/theme_text.h"
-#include "presentation/common/widgets/tv_network_image.h"
 #include "presentation/features/company/widgets/edit/company_edit_colors.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -32,7 +32,8 @@ public:
         setFlat(true);
         setFixedSize(280, 120);
         auto *layout = new QVBoxLayout(this);
-        layout->setContentsMargins(8, 8, 8, 8);
+        layout->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.sm,
+            ui::theme().spacing.sm, ui::theme().spacing.sm);
         // The frame keeps its own size whatever the preview inside asks for.
         layout->setSizeConstraint(QLayout::SetNoConstraint);
     }
@@ -112,9 +113,9 @@ DashboardLogoCard::DashboardLogoCard(const AppLocalizations &l10n, QWidget *pare
     description->setWordWrap(true);
     description->setFont(ui::theme().font(ui::theme().text.bodySmall));
     column->addWidget(description);
-    column->addSpacing(16);
+    column->addSpacing(ui::theme().spacing.lg);
     column->addWidget(_preview, 0, Qt::AlignHCenter);
-    column->addSpacing(8);
+    column->addSpacing(ui::theme().spacing.sm);
     column->addWidget(_remove, 0, Qt::AlignHCenter);
 
     auto *layout = new QVBoxLayout(this);

@@ -5,7 +5,7 @@
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 #include "l10n/texts/support_reviews_reports.h"
 #include "presentation/common/widgets/app_glass.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/company/widgets/edit/company_edit_colors.h"
 
 #include "ui/card.h"
@@ -47,8 +47,9 @@ GoogleReviewsSection::GoogleReviewsSection(const AppLocalizations &l10n, QWidget
     description->setFont(ui::theme().font(ui::theme().text.bodySmall));
 
     auto *bandRow = new QHBoxLayout(_band);
-    bandRow->setContentsMargins(16, 16, 16, 16);
-    bandRow->setSpacing(12);
+    bandRow->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.lg,
+        ui::theme().spacing.lg, ui::theme().spacing.lg);
+    bandRow->setSpacing(ui::theme().spacing.md);
     bandRow->addWidget(_icon);
     bandRow->addWidget(_status, 1);
 
@@ -70,9 +71,9 @@ GoogleReviewsSection::GoogleReviewsSection(const AppLocalizations &l10n, QWidget
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(title);
-    column->addSpacing(8);
+    column->addSpacing(ui::theme().spacing.sm);
     column->addWidget(description);
-    column->addSpacing(16);
+    column->addSpacing(ui::theme().spacing.lg);
     column->addWidget(card);
     setLinked(false);
 }

@@ -21,7 +21,7 @@
 #include "ui/list_tile.h"
 #include "ui/theme.h"
 
-#include "core/utils/json_qstring.h"
+#include "core/utils/json/json_qstring.h"
 
 #include <nlohmann/json.hpp>
 

@@ -8,9 +8,9 @@
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
-#include "presentation/common/widgets/file_list_item.h"
+#include "presentation/common/widgets/files/file_list_item.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "ui/card.h"
 #include "ui/icons.h"

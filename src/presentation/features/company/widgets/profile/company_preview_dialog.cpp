@@ -11,13 +11,13 @@
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
+#include "presentation/common/widgets/images/tv_network_image.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/theme_text.h"
-#include "presentation/common/widgets/tv_network_image.h"
 #include "ui/flow_layout.h"
 
+#include "ui/buttons/icon_button.h"
 #include "ui/divider.h"
-#include "ui/icon_button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -280,7 +280,9 @@ QWidget *CompanyPreviewDialog::contactChips(const CompanyPreviewInput &input, QW
             theme.colors.outline.name()));
         chip->setAttribute(Qt::WA_StyledBackground);
         auto *row = new QHBoxLayout(chip);
-        row->setContentsMargins(12, 6, 12, 6);
+        row->setContentsMargins(ui::theme().spacing.md,
+            ui::theme().spacing.xs + ui::theme().spacing.xxs, ui::theme().spacing.md,
+            ui::theme().spacing.xs + ui::theme().spacing.xxs);
         row->addWidget(previewIcon(icon, color.isValid() ? color : theme.colors.primary, 16, chip));
         row->addWidget(new QLabel(label, chip));
         flow->addWidget(chip);

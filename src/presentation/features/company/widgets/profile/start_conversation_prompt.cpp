@@ -6,7 +6,7 @@
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/dialog.h"
 
 #include <QPlainTextEdit>

@@ -5,12 +5,12 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "presentation/common/phone/phone_input_field.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "ui/flow_layout.h"
 
+#include "ui/buttons/checkbox.h"
+#include "ui/buttons/chip.h"
 #include "ui/card.h"
-#include "ui/checkbox.h"
-#include "ui/chip.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 

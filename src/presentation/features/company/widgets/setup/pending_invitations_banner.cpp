@@ -5,7 +5,7 @@
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 #include "l10n/texts/company_roles_schedules.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 

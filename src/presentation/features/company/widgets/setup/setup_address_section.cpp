@@ -14,13 +14,13 @@
 #include "presentation/common/maps/address_suggestions_layer.h"
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/common/settings/user_settings_provider.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
 #include "ui/card.h"
-#include "ui/circular_progress.h"
 #include "ui/icons.h"
-#include "ui/map_features.h"
+#include "ui/map/map_features.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 

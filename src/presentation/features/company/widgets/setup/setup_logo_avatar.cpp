@@ -1,6 +1,6 @@
 #include "presentation/features/company/widgets/setup/setup_logo_avatar.h"
 
-#include "presentation/common/widgets/company_avatar.h"
+#include "presentation/common/widgets/images/company_avatar.h"
 
 #include "ui/icons.h"
 #include "ui/theme.h"

@@ -5,10 +5,10 @@
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/quickbooks_accounting.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/icons.h"
-#include "ui/linear_progress.h"
+#include "ui/progress/linear_progress.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 
@@ -108,7 +108,7 @@ SetupProgressIndicator::SetupProgressIndicator(const AppLocalizations &l10n, QWi
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, ui::theme().spacing.sm);
     auto *grid = new QGridLayout;
-    grid->setVerticalSpacing(4);
+    grid->setVerticalSpacing(ui::theme().spacing.xs);
     for (int index = 0; index < kStepCount; ++index) {
         auto *circle = new StepCircle(index + 1, this);
         auto *label = new StepLabel(names.at(index), this);

@@ -1,6 +1,6 @@
 #include "presentation/features/company/widgets/setup/setup_step_header.h"
 
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/icons.h"
 #include "ui/theme.h"
@@ -55,7 +55,7 @@ SetupStepHeader::SetupStepHeader(
     row->setSpacing(theme.spacing.lg);
     row->addWidget(new IconTile(iconName, this), 0, Qt::AlignTop);
     auto *lines = new QVBoxLayout;
-    lines->setSpacing(2);
+    lines->setSpacing(ui::theme().spacing.xxs);
     auto *titleLabel = new QLabel(title, this);
     titleLabel->setObjectName(QStringLiteral("setupStepTitle"));
     titleLabel->setFont(theme.font(theme.text.titleLarge));

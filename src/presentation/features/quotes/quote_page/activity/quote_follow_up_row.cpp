@@ -8,12 +8,12 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/quotes/quote_page/activity/quote_follow_ups.h"
 #include "presentation/features/quotes/quote_page/quote_rounded_box.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -41,7 +41,8 @@ QuoteFollowUpRow::QuoteFollowUpRow(
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(box);
     auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(12, 8, 12, 8);
+    row->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.sm, ui::theme().spacing.md,
+        ui::theme().spacing.sm);
     const bool running = followUps.enabled && !followUps.stopped;
     row->addWidget(new IconView(running ? u"schedule_send"_s : u"notifications_off"_s, 18,
         ui::theme().colors.onSurfaceVariant));

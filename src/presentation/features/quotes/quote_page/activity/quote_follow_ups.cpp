@@ -1,7 +1,7 @@
 #include "presentation/features/quotes/quote_page/activity/quote_follow_ups.h"
 
 #include "core/services/date_time_format_extension.h"
-#include "core/utils/date_format_context.h"
+#include "core/utils/time/date_format_context.h"
 #include "data/models/quotes/quote.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/quote_page_project_form.h"

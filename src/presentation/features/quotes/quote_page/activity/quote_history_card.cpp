@@ -12,9 +12,9 @@
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/theme_text.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -75,7 +75,7 @@ QuoteHistoryCard::QuoteHistoryCard(state::Scope &scope, QString quoteId, QWidget
     contentLayout()->addLayout(header);
     auto *entries = new QWidget;
     _entries = new QVBoxLayout(entries);
-    _entries->setContentsMargins(0, 8, 0, 0);
+    _entries->setContentsMargins(0, ui::theme().spacing.sm, 0, 0);
     contentLayout()->addWidget(entries);
     _history = state::watch(
         scope, quoteApprovalHistoryProvider(_quoteId), this, [this](const auto &) { render(); });
@@ -125,10 +125,10 @@ QWidget *QuoteHistoryCard::entryRow(const QuoteApprovalHistory &entry)
     auto *row = new QWidget;
     row->setObjectName(u"quoteHistoryEntry"_s);
     auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 8, 0, 8);
+    line->setContentsMargins(0, ui::theme().spacing.sm, 0, ui::theme().spacing.sm);
     line->addWidget(new IconView(look.icon, 20, readableAccent(look.color)), 0, Qt::AlignTop);
     auto *column = new QVBoxLayout;
-    column->setSpacing(2);
+    column->setSpacing(ui::theme().spacing.xxs);
     auto *top = new QHBoxLayout;
     auto *label = new QLabel(entry.actionLabel.value_or(look.label));
     label->setObjectName(u"quoteHistoryLabel"_s);

@@ -2,7 +2,7 @@
 
 #include "core/services/date_time_format_extension.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/date_format_context.h"
+#include "core/utils/time/date_format_context.h"
 #include "data/models/quotes/quote.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -11,12 +11,12 @@
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "presentation/common/widgets/app_glass.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/status_badge.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/quotes/quote_page/quote_rounded_box.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/divider.h"
 #include "ui/theme.h"
 
@@ -50,7 +50,7 @@ QWidget *viewRow(const AppLocalizations &l10n, const QuoteView &view, const QStr
     auto *row = new QWidget;
     row->setObjectName(u"quoteViewRow"_s);
     auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 4, 0, 4);
+    line->setContentsMargins(0, ui::theme().spacing.xs, 0, ui::theme().spacing.xs);
     line->addWidget(new IconView(u"person"_s, 20, ui::theme().colors.primary));
     auto *texts = new QVBoxLayout;
     auto *source = new QLabel(quoteViewSourceLabel(l10n, view.source));
@@ -110,8 +110,10 @@ QuoteViewTracker::QuoteViewTracker(const Quote &quote, QString timeZone, QWidget
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(box);
     auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(12, 10, 12, 10);
-    column->setSpacing(6);
+    column->setContentsMargins(ui::theme().spacing.md,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs, ui::theme().spacing.md,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs);
+    column->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     auto *first = new QHBoxLayout;
     const QColor tone = viewed ? viewedText() : ui::theme().colors.onSurfaceVariant;
     first->addWidget(new IconView(viewed ? u"visibility"_s : u"visibility_off"_s, 18, tone));

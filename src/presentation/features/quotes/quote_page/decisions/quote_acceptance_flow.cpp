@@ -30,7 +30,7 @@
 #include "presentation/features/quotes/quote_page/decisions/quote_supersede_terms.h"
 
 #include "state/container.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/dialog.h"
 #include "ui/text_area.h"
 

@@ -16,11 +16,11 @@
 #include "presentation/common/audit/elided_line.h"
 #include "presentation/common/html/html_preview_widget.h"
 #include "presentation/common/widgets/dialogs/awaited_dialog.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/info_banner.h"
-#include "presentation/common/widgets/theme_text.h"
-#include "presentation/common/widgets/user_avatar.h"
 #include "presentation/features/quotes/quote_list/quotes_notifier.h"
 #include "presentation/features/quotes/quote_page/decisions/quote_decision_dialogs.h"
 #include "presentation/features/quotes/quote_page/quote_rounded_box.h"
@@ -28,9 +28,9 @@
 #include "presentation/features/quotes/quote_page/send/quote_send_options.h"
 
 #include "state/container.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/radio_button.h"
 #include "ui/divider.h"
-#include "ui/radio_button.h"
 #include "ui/text_area.h"
 #include "ui/theme.h"
 
@@ -59,12 +59,12 @@ QWidget *approverChoice(const QString &title, const QString &detail, QWidget *pi
 {
     auto *row = new QWidget;
     auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 4, 0, 4);
+    line->setContentsMargins(0, ui::theme().spacing.xs, 0, ui::theme().spacing.xs);
     *radio = new ui::RadioButton({}, row);
     (*radio)->setObjectName(name);
     line->addWidget(*radio, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(ui::theme().spacing.xxs);
     auto *heading = new QLabel(title);
     heading->setWordWrap(true);
     QFont bold = heading->font();
@@ -88,7 +88,7 @@ QWidget *previewLine(
     auto *row = new QWidget(box);
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(8);
+    line->setSpacing(ui::theme().spacing.sm);
     line->addWidget(
         new IconView(icon, kPreviewIcon, ui::theme().colors.onSurfaceVariant), 0, Qt::AlignTop);
     auto *name = new QLabel(label + u": "_s);
@@ -200,8 +200,9 @@ QWidget *QuoteApprovalRequestDialog::previewBox()
     });
     _preview->setObjectName(u"approvalEmailPreview"_s);
     auto *column = new QVBoxLayout(_preview);
-    column->setContentsMargins(12, 12, 12, 12);
-    column->setSpacing(8);
+    column->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.md,
+        ui::theme().spacing.md, ui::theme().spacing.md);
+    column->setSpacing(ui::theme().spacing.sm);
     _recipientLine = previewLine(u"email"_s, texts::recipientLabel(l10n), 1, &_recipient, _preview);
     _recipient->setObjectName(u"approvalPreviewRecipient"_s);
     column->addWidget(_recipientLine);

@@ -12,7 +12,7 @@
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/status/info_banner.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/dialog.h"
 #include "ui/text_area.h"
 

@@ -1,6 +1,6 @@
 #include "presentation/features/quotes/quote_page/decisions/quote_supersede_dialog.h"
 
-#include "core/utils/currency_formatter.h"
+#include "core/utils/numbers/currency_formatter.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
@@ -9,10 +9,10 @@
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/features/quotes/quote_page/decisions/quote_supersede_terms.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/radio_button.h"
 #include "ui/dialog.h"
 #include "ui/divider.h"
-#include "ui/radio_button.h"
 #include "ui/theme.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "presentation/features/quotes/quote_page/decisions/quote_supersede_terms.h"
 
-#include "core/utils/number_text.h"
+#include "core/utils/numbers/number_text.h"
 #include "data/models/quotes/quote.h"
 #include "presentation/features/quotes/quote_page/quote_cents.h"
 

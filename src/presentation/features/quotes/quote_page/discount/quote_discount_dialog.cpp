@@ -12,14 +12,14 @@
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
 #include "presentation/common/widgets/fields/numeric_input_formatter.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/quotes/quote_page/quote_cents.h"
 
-#include "ui/button.h"
-#include "ui/checkbox.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
+#include "ui/buttons/segmented_button.h"
 #include "ui/dialog.h"
 #include "ui/divider.h"
-#include "ui/segmented_button.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 

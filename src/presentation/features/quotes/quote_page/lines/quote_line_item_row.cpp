@@ -4,11 +4,11 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "presentation/common/quotes/pdf/quote_area_grouping.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/pill_label.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/pill_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/labels/wrapped_text_label.h"
 #include "presentation/common/widgets/status/status_badge.h"
-#include "presentation/common/widgets/theme_text.h"
-#include "presentation/common/widgets/wrapped_text_label.h"
 #include "presentation/features/quotes/quote_page/lines/quote_line_amount.h"
 
 #include "ui/theme.h"
@@ -79,7 +79,8 @@ void QuoteLineItemRow::buildEmptyArea()
 {
     const AppLocalizations l10n = pageTexts(this);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 6, 0, 6);
+    row->setContentsMargins(0, ui::theme().spacing.xs + ui::theme().spacing.xxs, 0,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs);
     auto *name = new QLabel(_options.displayName.value_or(_line.name));
     keepAccentText(name, ui::theme().colors.primary);
     row->addWidget(name, 1);
@@ -96,8 +97,9 @@ void QuoteLineItemRow::buildLine()
 {
     const AppLocalizations l10n = pageTexts(this);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 6, 0, 6);
-    column->setSpacing(4);
+    column->setContentsMargins(0, ui::theme().spacing.xs + ui::theme().spacing.xxs, 0,
+        ui::theme().spacing.xs + ui::theme().spacing.xxs);
+    column->setSpacing(ui::theme().spacing.xs);
     // Made inside the row, so that none of them is placed again when the layouts take them.
     auto *name = new WrappedTextLabel(shownName(), this);
     name->setObjectName(u"quoteLineName"_s);
@@ -113,7 +115,7 @@ void QuoteLineItemRow::buildLine()
     }
     QWidget *chip = typeChip();
     auto *main = new QHBoxLayout;
-    main->setSpacing(8);
+    main->setSpacing(ui::theme().spacing.sm);
     if (_options.narrow) {
         auto *left = new QVBoxLayout;
         left->addWidget(name);

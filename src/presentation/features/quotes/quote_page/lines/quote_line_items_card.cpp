@@ -6,13 +6,13 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/contracts_projects_quote_page.h"
 #include "l10n/texts/invoices_payments_plans.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/quotes/quote_page/lines/quote_line_groups.h"
 #include "presentation/features/quotes/quote_page/quote_page_column.h"
 
+#include "ui/buttons/switch.h"
 #include "ui/divider.h"
-#include "ui/switch.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -71,7 +71,7 @@ QuoteLineItemsCard::QuoteLineItemsCard(const Quote &quote, const QuoteLineRowOpt
     for (const QuoteLineListEntry &entry : groupQuoteLines(quote.lineItems)) {
         switch (entry.kind) {
         case QuoteLineListEntry::Kind::Separator:
-            contentLayout()->addSpacing(8);
+            contentLayout()->addSpacing(ui::theme().spacing.sm);
             contentLayout()->addWidget(new ui::Divider);
             break;
         case QuoteLineListEntry::Kind::Header:
@@ -96,7 +96,7 @@ QWidget *QuoteLineItemsCard::headerRow(bool showPrices)
 {
     auto *header = new QWidget;
     auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(0, 0, 0, 8);
+    row->setContentsMargins(0, 0, 0, ui::theme().spacing.sm);
     auto *title = new QLabel(texts::lineItems(pageTexts(this)));
     title->setFont(ui::theme().font(ui::theme().text.titleMedium.withWeight(600)));
     row->addWidget(title, 1);
@@ -110,8 +110,10 @@ QWidget *QuoteLineItemsCard::priceDetailsChip(bool showPrices)
     auto *chip = new PriceDetailsChip(!showPrices);
     chip->setToolTip(texts::showPriceDetailsToClientDescription(l10n));
     auto *row = new QHBoxLayout(chip);
-    row->setContentsMargins(10, 4, 6, 4);
-    row->setSpacing(6);
+    row->setContentsMargins(ui::theme().spacing.sm + ui::theme().spacing.xxs,
+        ui::theme().spacing.xs, ui::theme().spacing.xs + ui::theme().spacing.xxs,
+        ui::theme().spacing.xs);
+    row->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     const QColor accent = showPrices ? ui::theme().colors.onSurfaceVariant : kWarningText;
     row->addWidget(new IconView(showPrices ? u"visibility"_s : u"visibility_off"_s, 16, accent));
     auto *label = new QLabel(texts::showPrice(l10n));
@@ -137,7 +139,7 @@ void QuoteLineItemsCard::addGroupHeader(const QString &label, qint64 units)
     auto *header = new QWidget;
     header->setObjectName(u"quoteAreaHeader"_s);
     auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(0, 8, 0, 4);
+    row->setContentsMargins(0, ui::theme().spacing.sm, 0, ui::theme().spacing.xs);
     auto *name = new QLabel(label);
     name->setFont(ui::theme().font(ui::theme().text.titleSmall.withWeight(600)));
     keepAccentText(name, ui::theme().colors.primary);

@@ -7,13 +7,13 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/contracts_projects_quote_page.h"
 #include "l10n/texts/departments_discounts_numbering.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/quotes/quote_page/lines/quote_line_texts.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/divider.h"
-#include "ui/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -63,7 +63,7 @@ QuoteTotalsCard::QuoteTotalsCard(const Quote &quote, QuoteMoneyFormat money, con
 {
     setObjectName(u"quoteTotalsCard"_s);
     const AppLocalizations l10n = pageTexts(this);
-    contentLayout()->setSpacing(6);
+    contentLayout()->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     addRow(u"quoteSubtotal"_s, texts::subtotal(l10n), _money(quoteSubtotalBeforeDiscount(quote)));
     QWidget *discountRow = nullptr;
     if (quote.discountAmount > 0) {
@@ -146,7 +146,7 @@ void QuoteTotalsCard::addMaterialOptions(const Quote &quote)
     auto *hint = quoteOptionMutedLabel(texts::materialOptionsScopeHint(l10n));
     hint->setWordWrap(true);
     contentLayout()->addWidget(hint);
-    contentLayout()->addSpacing(8);
+    contentLayout()->addSpacing(ui::theme().spacing.sm);
     for (const QuoteMaterialOptionGroup &group :
         groupQuoteMaterialOptionsByArea(quote.materialOptions)) {
         if (!group.area.isEmpty())
@@ -176,7 +176,7 @@ void QuoteTotalsCard::addOption(const QuoteMaterialOption &option, double quoteT
     contentLayout()->addWidget(head);
     for (const QuoteMaterialOptionLine &line : option.lines) {
         auto *lineRow = new QHBoxLayout;
-        lineRow->setContentsMargins(24, 0, 0, 0);
+        lineRow->setContentsMargins(ui::theme().spacing.xl, 0, 0, 0);
         lineRow->addWidget(quoteOptionMutedLabel(optionLineText(line, _money)), 1);
         lineRow->addWidget(quoteOptionMutedLabel(_money(line.total)));
         contentLayout()->addLayout(lineRow);

@@ -3,9 +3,9 @@
 #include "data/models/quotes/quote_line_item.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/quote_page_sending.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/card.h"
 #include "ui/theme.h"
 
@@ -39,7 +39,7 @@ QWidget *quoteUnpricedBanner(const AppLocalizations &l10n, const QList<QuoteLine
     auto *card = new ui::Card(ui::Card::Variant::Outlined);
     card->setObjectName(u"quote-unpriced-banner"_s);
     auto *row = new QHBoxLayout;
-    row->setSpacing(12);
+    row->setSpacing(ui::theme().spacing.md);
     row->addWidget(new IconView(u"warning_amber"_s, 22, ui::theme().colors.error), 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     auto *message = new QLabel(texts::catUnpriced(l10n, labels.join(u", "_s)));

@@ -17,14 +17,14 @@
 #include "presentation/common/settings/related_settings_menu_button.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/glass_alert.h"
 #include "presentation/common/widgets/status/info_banner.h"
 #include "presentation/common/widgets/status/status_badge.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/quotes/quote_page/terms/payment_terms_texts.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/dialog.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
@@ -113,7 +113,7 @@ QCoro::Task<bool> confirmOrderCreation(
                 closing->done(QDialog::Rejected);
         }));
     QVBoxLayout *column = dialog->contentLayout();
-    column->setSpacing(12);
+    column->setSpacing(ui::theme().spacing.md);
     column->addWidget(new InfoBanner({ .message = texts::createOrderExplanation(l10n),
         .title = texts::whatHappensNext(l10n),
         .type = InfoBannerType::info }));

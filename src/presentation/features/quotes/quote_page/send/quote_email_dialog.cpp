@@ -11,8 +11,8 @@
 #include "presentation/common/quotes/pdf/quote_pdf_export.h"
 #include "presentation/common/quotes/pdf/quote_pdf_generator.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/quotes/quote_page/quote_rounded_box.h"
 #include "presentation/features/quotes/quote_page/send/quote_pricing_field.h"
 #include "presentation/features/quotes/quote_page/send/quote_recipient_fields.h"
@@ -20,9 +20,9 @@
 #include "presentation/features/quotes/quote_page/send/quote_send_options.h"
 
 #include "state/container.h"
-#include "ui/button.h"
-#include "ui/checkbox.h"
-#include "ui/chip.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
+#include "ui/buttons/chip.h"
 #include "ui/divider.h"
 #include "ui/flow_layout.h"
 #include "ui/text_area.h"
@@ -88,7 +88,7 @@ QuoteEmailDialog::QuoteEmailDialog(state::Scope &scope, QuoteEmailSetup setup, Q
     const AppLocalizations l10n = pageTexts(parent);
     const bool wide = parent && parent->window()->width() >= kQuoteSendWideFrom;
     auto *panels = new QHBoxLayout;
-    panels->setSpacing(20);
+    panels->setSpacing(ui::theme().spacing.lg + ui::theme().spacing.xs);
     QScrollArea *options = quoteSendScrolling(optionsPanel());
     panels->addWidget(options, wide ? 0 : 1);
     if (wide) {
@@ -117,8 +117,8 @@ QWidget *QuoteEmailDialog::optionsPanel()
     const AppLocalizations l10n = pageTexts(parentWidget());
     auto *panel = new QWidget;
     auto *column = new QVBoxLayout(panel);
-    column->setContentsMargins(0, 0, 8, 0);
-    column->setSpacing(8);
+    column->setContentsMargins(0, 0, ui::theme().spacing.sm, 0);
+    column->setSpacing(ui::theme().spacing.sm);
     if (_setup.quote.project && _setup.quote.project->client) {
         auto *name = new QLabel(_setup.quote.project->client->name);
         name->setObjectName(u"quoteEmailClientName"_s);
@@ -148,7 +148,7 @@ QWidget *QuoteEmailDialog::pdfOptions()
     auto *box = new QWidget;
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    column->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     column->addWidget(new ui::Divider);
     column->addWidget(quoteSendHeading(texts::pdfPresets(l10n)));
     auto *presets = new QWidget;

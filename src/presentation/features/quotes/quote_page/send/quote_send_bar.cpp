@@ -4,9 +4,9 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/quote_approval_sending_lines.h"
 #include "presentation/common/quotes/quote_totals.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -22,7 +22,9 @@ QuoteSendBar::QuoteSendBar(
 {
     setObjectName(u"quote-send-bar"_s);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 10, 16, 10);
+    row->setContentsMargins(ui::theme().spacing.lg,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs, ui::theme().spacing.lg,
+        ui::theme().spacing.sm + ui::theme().spacing.xxs);
     auto *amounts = new QVBoxLayout;
     amounts->setSpacing(0);
     // The same word in every language.

@@ -4,11 +4,11 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/quotes/form_documents_checklist.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/quotes/quote_page/send/quote_recipient_fields.h"
 #include "presentation/features/quotes/quote_page/send/quote_send_options.h"
 
-#include "ui/checkbox.h"
+#include "ui/buttons/checkbox.h"
 #include "ui/theme.h"
 
 #include <QLabel>
@@ -22,7 +22,7 @@ QuoteSendChoices::QuoteSendChoices(state::Scope &scope, const Spec &spec, QWidge
     const AppLocalizations l10n = pageTexts(parent);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(ui::theme().spacing.sm);
     addQuoteSendOption(column,
         { .title = texts::attachPdf(l10n),
             .subtitle = texts::attachPdfDescription(l10n),

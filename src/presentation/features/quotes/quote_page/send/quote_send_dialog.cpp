@@ -14,10 +14,10 @@
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/quotes/pdf/quote_pdf_export.h"
 #include "presentation/common/quotes/pdf/quote_pdf_generator.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/info_banner.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/quotes/quote_list/quotes_notifier.h"
 #include "presentation/features/quotes/quote_page/send/quote_email_preview_reply.h"
 #include "presentation/features/quotes/quote_page/send/quote_recipient_fields.h"
@@ -25,10 +25,10 @@
 #include "presentation/features/quotes/quote_page/send/quote_send_options.h"
 
 #include "state/container.h"
-#include "ui/button.h"
-#include "ui/checkbox.h"
-#include "ui/radio_button.h"
-#include "ui/segmented_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
+#include "ui/buttons/radio_button.h"
+#include "ui/buttons/segmented_button.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
@@ -60,7 +60,8 @@ QuoteSendDialog::QuoteSendDialog(state::Scope &scope, QuoteSendSetup setup, QWid
     const bool wide = parent && parent->window()->width() >= kQuoteSendWideFrom;
     auto *panels = wide ? static_cast<QBoxLayout *>(new QHBoxLayout)
                         : static_cast<QBoxLayout *>(new QVBoxLayout);
-    panels->setSpacing(wide ? 20 : 12);
+    panels->setSpacing(
+        wide ? ui::theme().spacing.lg + ui::theme().spacing.xs : ui::theme().spacing.md);
     QScrollArea *options = quoteSendScrolling(optionsPanel());
     if (wide) {
         options->setMinimumWidth(280);
@@ -88,8 +89,8 @@ QWidget *QuoteSendDialog::optionsPanel()
     const AppLocalizations l10n = pageTexts(parentWidget());
     auto *panel = new QWidget;
     auto *column = new QVBoxLayout(panel);
-    column->setContentsMargins(0, 0, 8, 0);
-    column->setSpacing(8);
+    column->setContentsMargins(0, 0, ui::theme().spacing.sm, 0);
+    column->setSpacing(ui::theme().spacing.sm);
     const std::optional<Client> &client
         = _setup.quote.project ? _setup.quote.project->client : std::nullopt;
     if (client && !client->name.isEmpty()) {
@@ -131,8 +132,8 @@ QWidget *QuoteSendDialog::pdfOptions()
     const AppLocalizations l10n = pageTexts(parentWidget());
     auto *box = new QWidget;
     auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(24, 0, 0, 0);
-    column->setSpacing(4);
+    column->setContentsMargins(ui::theme().spacing.xl, 0, 0, 0);
+    column->setSpacing(ui::theme().spacing.xs);
     column->addWidget(quoteSendHeading(texts::pdfPricingMode(l10n)));
     const QStringList titles { texts::pdfPricingDetailed(l10n), texts::pdfPricingPerArea(l10n),
         texts::pdfPricingTotalOnly(l10n) };

@@ -2,10 +2,10 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/texts/commissions_invoice_documents.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/checkbox.h"
+#include "ui/buttons/checkbox.h"
 #include "ui/text_area.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
@@ -84,7 +84,7 @@ ui::Checkbox *addQuoteSendOption(QVBoxLayout *column, const QuoteSendOption &opt
     }
     // The icon leads the box; the explanation stands under the box's title.
     auto *row = new QGridLayout;
-    row->setHorizontalSpacing(8);
+    row->setHorizontalSpacing(ui::theme().spacing.sm);
     row->setVerticalSpacing(column->spacing());
     row->addWidget(optionIcon(option.icon), 0, 0, Qt::AlignVCenter);
     row->addWidget(box, 0, 1);

@@ -4,9 +4,9 @@
 #include "core/providers/platform_providers.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/date_format_context.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/provider_future.h"
+#include "core/utils/time/date_format_context.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
@@ -25,9 +25,9 @@
 #include "presentation/common/widgets/cross_fade_switcher.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/quotes/quote_page/quote_rounded_box.h"
 #include "presentation/features/quotes/quote_page/send/quote_delivery.h"
 #include "presentation/features/quotes/quote_page/send/quote_pricing_field.h"
@@ -36,10 +36,10 @@
 #include "plugins/registry.h"
 #include "plugins/url_launcher.h"
 #include "state/container.h"
-#include "ui/button.h"
-#include "ui/date_picker.h"
-#include "ui/icon_button.h"
-#include "ui/segmented_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/buttons/segmented_button.h"
+#include "ui/pickers/date_picker.h"
 #include "ui/theme.h"
 
 #include <QDateTime>
@@ -106,7 +106,7 @@ QuoteShareLinkDialog::QuoteShareLinkDialog(
     _phraseTimer->setInterval(kSharePhraseTick);
     connect(_phraseTimer, &QTimer::timeout, this, &QuoteShareLinkDialog::showNextPhrase);
     QVBoxLayout *column = contentLayout();
-    column->setSpacing(12);
+    column->setSpacing(ui::theme().spacing.md);
     column->addWidget(typeChoice());
     _description = new QLabel;
     _description->setObjectName(u"quoteShareDescription"_s);
@@ -120,7 +120,8 @@ QuoteShareLinkDialog::QuoteShareLinkDialog(
     });
     _linkBox->setObjectName(u"quoteShareLinkBox"_s);
     _linkBoxLayout = new QVBoxLayout(_linkBox);
-    _linkBoxLayout->setContentsMargins(12, 12, 12, 12);
+    _linkBoxLayout->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.md,
+        ui::theme().spacing.md, ui::theme().spacing.md);
     column->addWidget(_linkBox);
     _actionsLayout = new QVBoxLayout;
     column->addLayout(_actionsLayout);
@@ -149,7 +150,7 @@ QWidget *QuoteShareLinkDialog::validUntilRow()
     _validUntilRow = new QWidget;
     auto *column = new QVBoxLayout(_validUntilRow);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    column->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     auto *label = new QLabel(texts::validUntil(l10n));
     label->setFont(ui::theme().font(ui::theme().text.bodyMedium.withWeight(600)));
     column->addWidget(label);

@@ -11,14 +11,14 @@
 #include "presentation/common/settings/related_settings_menu_button.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/buttons/segmented_button.h"
+#include "ui/buttons/switch.h"
 #include "ui/dialog.h"
 #include "ui/flow_layout.h"
-#include "ui/icon_button.h"
-#include "ui/segmented_button.h"
-#include "ui/switch.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
@@ -125,7 +125,7 @@ QCoro::Task<std::optional<nlohmann::ordered_json>> askDefaultPaymentTerms(
     dialog->setTitleTrailing(trailing);
 
     QVBoxLayout *column = dialog->contentLayout();
-    column->setSpacing(10);
+    column->setSpacing(ui::theme().spacing.sm + ui::theme().spacing.xxs);
     column->addWidget(termsHeading(texts::paymentTerms(l10n)));
     auto *kind = new ui::SegmentedButton;
     kind->setObjectName(u"defaultTermsKind"_s);
@@ -145,8 +145,8 @@ QCoro::Task<std::optional<nlohmann::ordered_json>> askDefaultPaymentTerms(
     auto *details = new QWidget;
     auto *detailColumn = new QVBoxLayout(details);
     // Room for the scroll bar.
-    detailColumn->setContentsMargins(0, 0, 12, 0);
-    detailColumn->setSpacing(10);
+    detailColumn->setContentsMargins(0, 0, ui::theme().spacing.md, 0);
+    detailColumn->setSpacing(ui::theme().spacing.sm + ui::theme().spacing.xxs);
     auto *deposit = describedSwitch(detailColumn, texts::depositRequired(l10n), {},
         u"defaultTermsDeposit"_s, draft->depositRequired);
     auto *percent = new ui::TextField(texts::depositPercentage(l10n));

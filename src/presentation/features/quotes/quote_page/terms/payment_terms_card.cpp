@@ -13,17 +13,17 @@
 #include "presentation/common/quotes/quote_deposit_payment_tile.h"
 #include "presentation/common/quotes/quote_deposit_pending_card.h"
 #include "presentation/common/quotes/quote_totals.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/glass_alert.h"
 #include "presentation/common/widgets/status/info_banner.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/quotes/quote_page/terms/payment_terms_texts.h"
 
 #include "state/container.h"
-#include "ui/button.h"
-#include "ui/circular_progress.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/flow_layout.h"
-#include "ui/icon_button.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -40,7 +40,7 @@ QWidget *termsInfoRow(const QString &label, const QString &value, const QString 
 {
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 4, 0, 4);
+    layout->setContentsMargins(0, ui::theme().spacing.xs, 0, ui::theme().spacing.xs);
     auto *caption = new QLabel(label);
     caption->setWordWrap(true);
     keepMutedText(caption);
@@ -60,11 +60,12 @@ public:
     {
         setObjectName(u"quoteTermsBreakdown"_s);
         auto *column = new QVBoxLayout(this);
-        column->setContentsMargins(12, 12, 12, 12);
-        column->setSpacing(6);
+        column->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.md,
+            ui::theme().spacing.md, ui::theme().spacing.md);
+        column->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
         for (const QString &line : lines) {
             auto *row = new QHBoxLayout;
-            row->setSpacing(8);
+            row->setSpacing(ui::theme().spacing.sm);
             QColor dot = ui::theme().colors.primary;
             dot.setAlphaF(0.6);
             row->addWidget(new IconView(u"circle"_s, 6, dot), 0, Qt::AlignVCenter);
@@ -126,7 +127,7 @@ QWidget *missingTermsAlert(const AppLocalizations &l10n, const QuotePaymentTerms
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(ui::theme().spacing.md);
     const QColor tint(fixedcolors::kRed500);
     column->addWidget(
         new IconView(u"warning_amber"_s, 32, GlassAlert::foreground(tint)), 0, Qt::AlignHCenter);
@@ -157,7 +158,7 @@ QWidget *depositPaidLine(const AppLocalizations &l10n, const Quote &quote)
     auto *line = new QWidget;
     auto *row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
+    row->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     const QColor green(ui::theme().isDark() ? fixedcolors::kGreen300 : fixedcolors::kGreen700);
     row->addWidget(new IconView(u"check_circle"_s, 16, green));
     auto *paid = new QLabel(texts::depositPaid(l10n));
@@ -193,7 +194,7 @@ QWidget *depositCollection(QWidget *owner, state::Scope &scope, const AppLocaliz
     block->setObjectName(u"quoteTermsCollection"_s);
     auto *column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(ui::theme().spacing.sm);
     if (!quote.pendingDepositPayment) {
         panel.description = enforced ? texts::depositAwaitingDescription(l10n)
                                      : texts::depositWorkflowFlexibleHint(l10n);
@@ -222,7 +223,7 @@ QWidget *termsRows(QWidget *owner, state::Scope &scope, const AppLocalizations &
     auto *rows = new QWidget(owner);
     auto *column = new QVBoxLayout(rows);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    column->setSpacing(ui::theme().spacing.xs);
     column->addWidget(termsInfoRow(texts::paymentTerms(l10n),
         paymentTermsLabel(*quote.paymentTerms, l10n), u"quoteTermsKind"_s));
     if (quote.depositRequired) {

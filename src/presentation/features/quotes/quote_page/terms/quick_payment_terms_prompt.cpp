@@ -10,15 +10,15 @@
 #include "presentation/common/quotes/pricing_settings_provider.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/quotes/quote_list/quotes_notifier.h"
 #include "presentation/features/quotes/quote_page/terms/quick_payment_terms.h"
 
 #include "state/container.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
 #include "ui/card.h"
-#include "ui/checkbox.h"
 #include "ui/dialog.h"
 #include "ui/theme.h"
 
@@ -44,7 +44,7 @@ ui::Card *quickTermsOption(
     tile->setClickable(true);
     auto *row = new QHBoxLayout;
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(ui::theme().spacing.xxs);
     auto *heading = new QLabel(title);
     heading->setFont(ui::theme().font(ui::theme().text.titleSmall.withWeight(700)));
     texts->addWidget(heading);

@@ -11,15 +11,15 @@
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
 #include "presentation/common/widgets/fields/numeric_input_formatter.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/quotes/quote_page/terms/payment_terms_texts.h"
 
-#include "ui/button.h"
-#include "ui/date_picker.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/buttons/segmented_button.h"
+#include "ui/buttons/switch.h"
 #include "ui/dropdown.h"
-#include "ui/icon_button.h"
-#include "ui/segmented_button.h"
-#include "ui/switch.h"
+#include "ui/pickers/date_picker.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
@@ -76,7 +76,7 @@ QWidget *editorColumn(const QList<QWidget *> &parts)
     auto *block = new QWidget;
     auto *layout = new QVBoxLayout(block);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    layout->setSpacing(ui::theme().spacing.sm);
     for (QWidget *part : parts) {
         if (part)
             layout->addWidget(part);
@@ -139,7 +139,7 @@ void QuoteTermsEditorDialog::rebuild()
                         [this](std::optional<QDate> date) { _draft.dueDate = date; }),
         instalments ? instalmentsBlock() : nullptr, description, invoicingBlock() });
     // Room for the scroll bar.
-    _body->layout()->setContentsMargins(0, 0, 12, 0);
+    _body->layout()->setContentsMargins(0, 0, ui::theme().spacing.md, 0);
     delete _scroll->takeWidget();
     _scroll->setWidget(_body);
     // After setWidget, which fills the content's background.

@@ -1,6 +1,6 @@
 #include "presentation/features/settings/company/chat_widget/chat_widget_settings.h"
 
-#include "core/utils/json_qstring.h"
+#include "core/utils/json/json_qstring.h"
 
 #include <nlohmann/json.hpp>
 

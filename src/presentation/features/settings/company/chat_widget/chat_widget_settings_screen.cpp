@@ -18,23 +18,23 @@
 #include "presentation/common/widgets/clipboard_helper.h"
 #include "presentation/common/widgets/fields/form_section_header.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/settings/company/chat_widget/chat_widget_settings_holder.h"
 #include "presentation/features/settings/widgets/color_picker_tile.h"
 #include "presentation/features/settings/widgets/settings_switch_row.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
+#include "ui/buttons/segmented_button.h"
+#include "ui/buttons/switch.h"
 #include "ui/card.h"
-#include "ui/checkbox.h"
 #include "ui/divider.h"
 #include "ui/list_tile.h"
-#include "ui/segmented_button.h"
-#include "ui/switch.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
@@ -61,7 +61,7 @@ bool hasCompany(const AuthState &session)
 ui::Card *widgetCard(QList<QWidget *> children)
 {
     auto *card = new ui::Card;
-    card->contentLayout()->setSpacing(8);
+    card->contentLayout()->setSpacing(ui::theme().spacing.sm);
     for (QWidget *child : children)
         card->contentLayout()->addWidget(child);
     return card;
@@ -115,8 +115,9 @@ QWidget *ChatWidgetSettingsScreen::buildForm()
     const AppLocalizations l10n = pageTexts(this);
     auto *form = new QWidget;
     auto *column = new QVBoxLayout(form);
-    column->setContentsMargins(0, 8, 16, 16);
-    column->setSpacing(12);
+    column->setContentsMargins(
+        0, ui::theme().spacing.sm, ui::theme().spacing.lg, ui::theme().spacing.lg);
+    column->setSpacing(ui::theme().spacing.md);
     column->addWidget(new QLabel(texts::chatWidgetSubtitle(l10n)));
     _enabled = new ui::Switch;
     _enabled->setObjectName(u"chatWidgetEnabledSwitch"_s);

@@ -6,14 +6,14 @@
 #include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/departments_discounts_numbering.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/pill_label.h"
-#include "presentation/common/widgets/theme_text.h"
-#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/labels/pill_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/settings/settings_colors.h"
 
+#include "ui/buttons/icon_button.h"
 #include "ui/flow_layout.h"
-#include "ui/icon_button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -111,10 +111,10 @@ DepartmentCard::DepartmentCard(
 {
     setObjectName(u"departmentCard_"_s + department.id);
     auto *row = new QHBoxLayout;
-    row->setSpacing(12);
+    row->setSpacing(ui::theme().spacing.md);
     row->addWidget(new DepartmentMark(markColor(department.color)), 0, Qt::AlignTop);
     auto *column = new QVBoxLayout;
-    column->setSpacing(4);
+    column->setSpacing(ui::theme().spacing.xs);
     auto *name = new QLabel(department.name);
     name->setObjectName(u"departmentCardName"_s);
     name->setFont(ui::theme().font(ui::theme().text.titleMedium));

@@ -1,9 +1,9 @@
 #include "presentation/features/settings/company/departments/department_check_row.h"
 
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
-#include "ui/checkbox.h"
+#include "ui/buttons/checkbox.h"
 #include "ui/surface_frame.h"
 #include "ui/theme.h"
 
@@ -22,7 +22,7 @@ DepartmentCheckRow::DepartmentCheckRow(ui::Checkbox *box, const QString &title,
     : CheckRow(box, parent)
 {
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 2, 0, 2);
+    row->setContentsMargins(0, ui::theme().spacing.xxs, 0, ui::theme().spacing.xxs);
     row->addWidget(box);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);

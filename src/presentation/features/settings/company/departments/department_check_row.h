@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/common/widgets/check_row.h"
+#include "presentation/common/widgets/rows/check_row.h"
 
 #include <QString>
 

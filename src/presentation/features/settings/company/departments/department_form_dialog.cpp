@@ -2,7 +2,7 @@
 
 #include "core/theme/hex_color.h"
 #include "core/theme/theme_presets.h"
-#include "core/utils/json_qstring.h"
+#include "core/utils/json/json_qstring.h"
 #include "data/labels/calendar_labels.h"
 #include "data/models/calendar/scheduled_activity_enums.h"
 #include "data/models/calendar/scheduled_activity_type_style.h"
@@ -21,8 +21,8 @@
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/timers/active_activities_provider.h"
 #include "presentation/common/widgets/colors/color_swatch_tile.h"
-#include "presentation/common/widgets/theme_text.h"
-#include "presentation/common/widgets/user_avatar.h"
+#include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/settings/company/departments/department_check_row.h"
 #include "presentation/features/settings/company/departments/department_form_rules.h"
 #include "presentation/features/settings/settings_colors.h"
@@ -30,13 +30,13 @@
 
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
-#include "ui/checkbox.h"
-#include "ui/chip.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/segmented_button.h"
+#include "ui/buttons/switch.h"
 #include "ui/flow_layout.h"
-#include "ui/linear_progress.h"
-#include "ui/segmented_button.h"
-#include "ui/switch.h"
+#include "ui/progress/linear_progress.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
@@ -156,12 +156,12 @@ DepartmentFormDialog::DepartmentFormDialog(
     auto *content = new QWidget;
     auto *columns = new QHBoxLayout(content);
     columns->setContentsMargins(0, 0, 0, 0);
-    columns->setSpacing(24);
+    columns->setSpacing(ui::theme().spacing.xl);
     new QVBoxLayout(_left);
     new QVBoxLayout(_right);
     for (QWidget *column : { _left, _right }) {
         column->layout()->setContentsMargins(0, 0, 0, 0);
-        column->layout()->setSpacing(16);
+        column->layout()->setSpacing(ui::theme().spacing.lg);
         columns->addWidget(column, 1, Qt::AlignTop);
     }
     auto *scroll = new QScrollArea;
@@ -190,7 +190,7 @@ QWidget *DepartmentFormDialog::section(const QString &title, const QString &help
     auto *holder = new QWidget;
     auto *column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    column->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
     auto *heading = new QLabel(title);
     heading->setFont(ui::theme().font(ui::theme().text.titleSmall));
     column->addWidget(heading);

@@ -1,6 +1,6 @@
 #include "presentation/features/settings/company/departments/department_form_rules.h"
 
-#include "core/utils/json_qstring.h"
+#include "core/utils/json/json_qstring.h"
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/permissions_roles_stages.h"

@@ -20,8 +20,8 @@
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/box_layouts.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/flow_layout.h"
-#include "ui/icon_button.h"
 #include "ui/theme.h"
 
 #include <QPointer>

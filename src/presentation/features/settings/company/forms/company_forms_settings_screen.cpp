@@ -9,18 +9,18 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/settings/company/forms/company_form_pdf_picker.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/box_layouts.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/card.h"
-#include "ui/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>

@@ -12,19 +12,19 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/settings/company/lead_sources/lead_source_mapping_dialog.h"
 #include "presentation/features/settings/company/lead_sources/lead_source_stage_picker.h"
 #include "presentation/features/settings/company/lead_sources/lead_sources_provider.h"
 #include "presentation/features/settings/widgets/settings_switch_row.h"
 
 #include "state/container.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/buttons/switch.h"
 #include "ui/divider.h"
 #include "ui/expansion_tile.h"
-#include "ui/icon_button.h"
 #include "ui/list_tile.h"
-#include "ui/switch.h"
 #include "ui/theme.h"
 
 #include <QClipboard>

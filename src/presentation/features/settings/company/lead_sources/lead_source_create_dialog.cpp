@@ -6,7 +6,7 @@
 #include "l10n/texts/invoice_defaults_workflow_designer.h"
 #include "presentation/features/settings/company/lead_sources/lead_source_stage_picker.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/text_field.h"
 
 #include <QLineEdit>

@@ -8,7 +8,7 @@
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/dropdown.h"
-#include "ui/linear_progress.h"
+#include "ui/progress/linear_progress.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

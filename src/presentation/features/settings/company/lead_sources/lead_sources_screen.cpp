@@ -6,18 +6,18 @@
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "l10n/texts/invoice_defaults_workflow_designer.h"
 #include "presentation/common/feedback/run_action.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/page/list_page_body.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/settings/company/lead_sources/lead_source_card.h"
 #include "presentation/features/settings/company/lead_sources/lead_source_create_dialog.h"
 #include "presentation/features/settings/company/lead_sources/lead_sources_provider.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
+#include "ui/buttons/floating_action_button.h"
 #include "ui/expansion_tile.h"
-#include "ui/floating_action_button.h"
-#include "ui/pull_to_refresh.h"
+#include "ui/progress/pull_to_refresh.h"
 #include "ui/theme.h"
 
 #include <QLabel>
@@ -79,7 +79,7 @@ QWidget *LeadSourcesScreen::buildList(const QList<LeadSource> &sources)
     const ui::Theme &theme = ui::theme();
     // The room at the bottom keeps the last card clear of the floating button.
     column->setContentsMargins(theme.spacing.md, theme.spacing.md, theme.spacing.md,
-        theme.spacing.xxl * 2 + theme.spacing.xl);
+        theme.spacing.xxl * ui::theme().spacing.xxs + theme.spacing.xl);
     column->setSpacing(ui::theme().spacing.sm);
     // A source opened before the list loaded again stays open.
     QSet<QString> opened;

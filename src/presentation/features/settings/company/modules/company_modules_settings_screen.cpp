@@ -13,13 +13,13 @@
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/common/widgets/fields/search_field.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/settings/company/modules/company_modules_holder.h"
 #include "presentation/features/settings/widgets/settings_switch_row.h"
 
 #include "state/container.h"
-#include "ui/switch.h"
+#include "ui/buttons/switch.h"
 #include "ui/theme.h"
 
 #include <QLabel>
@@ -64,8 +64,9 @@ CompanyModulesSettingsScreen::CompanyModulesSettingsScreen(state::Scope &scope, 
 
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 16, 16, 16);
-    column->setSpacing(8);
+    column->setContentsMargins(
+        0, ui::theme().spacing.lg, ui::theme().spacing.lg, ui::theme().spacing.lg);
+    column->setSpacing(ui::theme().spacing.sm);
     column->addWidget(modulesMutedText(texts::modulesScreensHelper(l10n)));
     auto *restricted = new ui::Switch;
     restricted->setObjectName(u"modulesRestrictedSwitch"_s);
@@ -130,7 +131,7 @@ void CompanyModulesSettingsScreen::showRows()
     QFont font = ui::theme().font(ui::theme().text.titleMedium);
     font.setWeight(QFont::DemiBold);
     heading->setFont(font);
-    _rows->addSpacing(16);
+    _rows->addSpacing(ui::theme().spacing.lg);
     _rows->addWidget(heading);
     _rows->addWidget(modulesMutedText(texts::projectDetailsCardsHelper(l10n)));
     for (QWidget *row : cards)

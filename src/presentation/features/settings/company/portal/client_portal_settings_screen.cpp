@@ -29,10 +29,10 @@
 #include "presentation/common/permissions/permission_guard.h"
 #include "presentation/common/quotes/pdf/pdf_asset_fetch.h"
 #include "presentation/common/session/auth_provider.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
-#include "presentation/common/widgets/theme_text.h"
 #include "presentation/features/settings/company/portal/portal_preview_pane.h"
 #include "presentation/features/settings/providers/profile_image_picker_provider.h"
 #include "presentation/features/settings/widgets/color_picker_tile.h"
@@ -40,12 +40,12 @@
 
 #include "state/container.h"
 #include "state/widgets.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/switch.h"
 #include "ui/card.h"
-#include "ui/circular_progress.h"
 #include "ui/divider.h"
 #include "ui/list_tile.h"
-#include "ui/switch.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
@@ -207,8 +207,8 @@ QWidget *ClientPortalSettingsScreen::buildSettingsList()
     const AppLocalizations l10n = pageTexts(this);
     auto *list = new QWidget;
     auto *column = new QVBoxLayout(list);
-    column->setContentsMargins(0, 0, 16, 16);
-    column->setSpacing(16);
+    column->setContentsMargins(0, 0, ui::theme().spacing.lg, ui::theme().spacing.lg);
+    column->setSpacing(ui::theme().spacing.lg);
     column->addWidget(portalHeading(texts::enableClientPortal(l10n)));
     column->addWidget(portalMutedText(texts::clientPortalDescription(l10n)));
     column->addWidget(buildPortalSwitchCard());
@@ -249,7 +249,7 @@ QWidget *ClientPortalSettingsScreen::buildSubdomainCard()
 {
     const AppLocalizations l10n = pageTexts(this);
     auto *card = new ui::Card;
-    card->contentLayout()->setSpacing(8);
+    card->contentLayout()->setSpacing(ui::theme().spacing.sm);
     card->contentLayout()->addWidget(portalHeading(texts::portalSubdomain(l10n)));
     _subdomain = new ui::TextField;
     _subdomain->setObjectName(u"portalSubdomainField"_s);

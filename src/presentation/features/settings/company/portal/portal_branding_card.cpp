@@ -4,16 +4,16 @@
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/password_chat_widget_client_portal.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/settings/company/portal/portal_color_field.h"
 #include "presentation/features/settings/company/portal/portal_header_preview.h"
 #include "presentation/features/settings/widgets/settings_switch_row.h"
 
-#include "ui/button.h"
-#include "ui/circular_progress.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/switch.h"
 #include "ui/divider.h"
 #include "ui/icons.h"
-#include "ui/switch.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -69,11 +69,11 @@ PortalBrandingCard::PortalBrandingCard(const AppLocalizations &l10n, QWidget *pa
     _preview->setTexts(texts::preview(l10n), texts::clientPortalHeader(l10n));
 
     QVBoxLayout *column = contentLayout();
-    column->setSpacing(12);
+    column->setSpacing(ui::theme().spacing.md);
     column->addWidget(cardHeading(texts::portalBranding(l10n)));
     column->addWidget(brandingMutedLine(texts::customizeColorsToMatchBrand(l10n)));
     auto *pair = new QHBoxLayout;
-    pair->setSpacing(12);
+    pair->setSpacing(ui::theme().spacing.md);
     pair->addWidget(_primary, 1);
     pair->addWidget(_accent, 1);
     column->addLayout(pair);
@@ -103,7 +103,7 @@ QWidget *PortalBrandingCard::buildLogoSection(const AppLocalizations &l10n)
     auto *section = new QWidget;
     auto *column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(ui::theme().spacing.sm);
     column->addWidget(new ui::Divider);
     column->addWidget(cardHeading(texts::portalLogo(l10n)));
     column->addWidget(brandingMutedLine(texts::portalLogoDescription(l10n)));
@@ -129,11 +129,11 @@ QWidget *PortalBrandingCard::buildLogoSection(const AppLocalizations &l10n)
     _upload->setIconCover(uploading);
     _uploading = uploading;
     auto *actions = new QVBoxLayout;
-    actions->setSpacing(4);
+    actions->setSpacing(ui::theme().spacing.xs);
     actions->addWidget(_upload, 0, Qt::AlignLeft);
     actions->addWidget(_remove, 0, Qt::AlignLeft);
     auto *row = new QHBoxLayout;
-    row->setSpacing(16);
+    row->setSpacing(ui::theme().spacing.lg);
     row->addWidget(_logoBox);
     row->addLayout(actions, 1);
     column->addLayout(row);

@@ -2,7 +2,7 @@
 
 #include "core/theme/theme_presets.h"
 #include "presentation/common/widgets/colors/color_swatch_tile.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
 
 #include "ui/theme.h"
 
@@ -25,7 +25,7 @@ PortalColorField::PortalColorField(const QString &label, QWidget *parent)
     mono.setStyleHint(QFont::Monospace);
     _hex->setFont(mono);
     auto *row = new QHBoxLayout;
-    row->setSpacing(8);
+    row->setSpacing(ui::theme().spacing.sm);
     _swatch = new ColorSwatchTile(QColor(), false, 32);
     _swatch->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(_swatch);
@@ -34,7 +34,7 @@ PortalColorField::PortalColorField(const QString &label, QWidget *parent)
     _box->contentLayout()->addLayout(row);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    column->setSpacing(ui::theme().spacing.xs);
     column->addWidget(_label);
     column->addWidget(_box);
     connect(_box, &ui::Card::clicked, this, &PortalColorField::clicked);

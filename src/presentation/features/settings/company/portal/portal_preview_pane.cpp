@@ -4,7 +4,7 @@
 #include "core/errors/app_exception.h"
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/json_qstring.h"
+#include "core/utils/json/json_qstring.h"
 #include "data/repositories/company/company_repository.h"
 #include "data/repositories/company/company_repository_provider.h"
 #include "data/wire/reply_shapes.h"
@@ -15,12 +15,12 @@
 #include "presentation/common/files/open_outside.h"
 #include "presentation/common/html/url_preview_widget.h"
 #include "presentation/common/session/auth_provider.h"
-#include "presentation/common/widgets/icon_view.h"
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
-#include "ui/circular_progress.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
 #include <nlohmann/json.hpp>
@@ -84,8 +84,9 @@ PortalPreviewPane::PortalPreviewPane(state::Scope &scope, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     auto *toolbar = new QHBoxLayout;
-    toolbar->setContentsMargins(12, 8, 12, 8);
-    toolbar->setSpacing(8);
+    toolbar->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.sm,
+        ui::theme().spacing.md, ui::theme().spacing.sm);
+    toolbar->setSpacing(ui::theme().spacing.sm);
     toolbar->addWidget(new IconView(u"language"_s, 20, ui::theme().colors.onSurfaceVariant));
     _addressPill->setObjectName(u"portalPreviewAddress"_s);
     _addressPill->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -1,7 +1,7 @@
 #include "presentation/features/settings/company/portal/portal_settings.h"
 
 #include "core/theme/theme_presets.h"
-#include "core/utils/json_qstring.h"
+#include "core/utils/json/json_qstring.h"
 #include "data/models/identity/user.h"
 #include "l10n/texts/password_chat_widget_client_portal.h"
 

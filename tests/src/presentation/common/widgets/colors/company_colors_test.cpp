@@ -2,10 +2,10 @@
 #include "presentation/common/widgets/colors/color_form_dialog.h"
 #include "presentation/common/widgets/colors/company_colors.h"
 
-#include "core/utils/opaque_json.h"
+#include "core/utils/json/opaque_json.h"
 #include "data/repositories/company/company_repository.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/text_field.h"
 
 #include "support/case_call.h"

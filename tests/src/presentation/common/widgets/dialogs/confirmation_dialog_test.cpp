@@ -8,8 +8,8 @@
 #include "l10n/localization_scope.h"
 
 #include "ui/bottom_sheet.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -15,12 +15,12 @@
 #include "presentation/common/widgets/fields/search_field.h"
 #include "presentation/common/widgets/fields/search_filter_panel.h"
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
-#include "presentation/common/widgets/info_row_inline.h"
+#include "presentation/common/widgets/rows/info_row_inline.h"
 
 #include "core/theme/app_theme.h"
 #include "core/theme/tv_colors.h"
 
-#include "ui/chip.h"
+#include "ui/buttons/chip.h"
 #include "ui/theme_controller.h"
 
 #include "../../../../core/theme/app_theme_for_tests.h"

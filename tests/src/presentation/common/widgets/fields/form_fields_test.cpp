@@ -2,8 +2,8 @@
 #include "presentation/common/widgets/fields/search_field.h"
 #include "presentation/common/widgets/fields/search_filter_panel.h"
 
-#include "ui/chip.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/icon_button.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 
 #include "support/when_shown.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -7,9 +7,9 @@
 
 #include "support/wait.h"
 
-#include "ui/chip.h"
-#include "ui/floating_action_button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/floating_action_button.h"
+#include "ui/buttons/icon_button.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 #include "presentation/common/widgets/status/pulsing_unread_badge.h"
 
 #include "prefs/preferences.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"

@@ -1,6 +1,6 @@
 #include "presentation/common/widgets/status/loading_overlay.h"
 
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "l10n/localization_scope.h"
 
 #include "support/wait.h"

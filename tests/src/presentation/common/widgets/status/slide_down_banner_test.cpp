@@ -1,6 +1,6 @@
 #include "presentation/common/widgets/status/slide_down_banner.h"
 
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 
 #include "support/wait.h"
 

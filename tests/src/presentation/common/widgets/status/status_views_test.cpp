@@ -10,7 +10,7 @@
 #include "core/utils/readable_color.h"
 #include "l10n/localization_scope.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 

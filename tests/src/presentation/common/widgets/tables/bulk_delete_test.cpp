@@ -2,7 +2,7 @@
 
 #include "l10n/localization_scope.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 
 #include "support/wait.h"
 

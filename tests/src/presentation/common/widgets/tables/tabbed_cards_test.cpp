@@ -2,7 +2,7 @@
 #include "presentation/common/widgets/tables/tabbed_list_card.h"
 
 #include "support/wait.h"
-#include "ui/segmented_button.h"
+#include "ui/buttons/segmented_button.h"
 
 #include <QLabel>
 #include <QLayout>

@@ -1,12 +1,12 @@
 #include "presentation/common/clients/client_name_cell.h"
 #include "presentation/common/widgets/fields/select_all_checkbox.h"
+#include "presentation/common/widgets/images/user_avatar.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
 #include "presentation/common/widgets/tables/virtual_table_body.h"
-#include "presentation/common/widgets/user_avatar.h"
 
 #include "core/theme/radius_scale_theme.h"
 
-#include "ui/checkbox.h"
+#include "ui/buttons/checkbox.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 

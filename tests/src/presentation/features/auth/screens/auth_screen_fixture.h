@@ -6,7 +6,7 @@
 #include "core/providers/dio_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/storage/preferences_source.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/session/auth_provider.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/network/api_client.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 
 #include <QRegularExpression>
 #include <QStackedWidget>

@@ -3,7 +3,7 @@
 
 #include "auth_screen_fixture.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/text_field.h"
 
 #include <QLineEdit>

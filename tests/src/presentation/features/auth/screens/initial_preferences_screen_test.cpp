@@ -10,10 +10,10 @@
 #include "presentation/common/session/signed_in_user_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
 
-#include "ui/button.h"
-#include "ui/chip.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/radio_button.h"
 #include "ui/dropdown.h"
-#include "ui/radio_button.h"
 
 #include <QComboBox>
 #include <QStackedWidget>

@@ -1,11 +1,11 @@
-#include "presentation/common/widgets/social_sign_in_button.h"
+#include "presentation/common/widgets/sign_in/social_sign_in_button.h"
 #include "presentation/features/auth/screens/login_screen.h"
 
 #include "auth_screen_fixture.h"
 
 #include "core/utils/app_info.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/dialog.h"
 #include "ui/text_field.h"
 

@@ -7,7 +7,7 @@
 #include "core/utils/provider_registry.h"
 #include "secure_storage/secure_storage.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,8 +2,8 @@
 
 #include "auth_screen_fixture.h"
 
-#include "ui/button.h"
-#include "ui/checkbox.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
 #include "ui/text_field.h"
 
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 #include "presentation/common/html/note_editor.h"
 
 #include "support/wait.h"
-#include "ui/linear_progress.h"
+#include "ui/progress/linear_progress.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
 
-#include "ui/chip.h"
+#include "ui/buttons/chip.h"
 #include "ui/theme.h"
 
 #include <QAbstractButton>

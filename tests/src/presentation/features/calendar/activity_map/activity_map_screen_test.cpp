@@ -4,7 +4,7 @@
 
 #include "../screens/calendar_screen_fixture.h"
 
-#include "ui/map_view.h"
+#include "ui/map/map_view.h"
 
 #include <QLabel>
 

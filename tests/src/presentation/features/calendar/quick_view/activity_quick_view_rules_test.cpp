@@ -3,7 +3,7 @@
 
 #include "l10n/app_localizations.h"
 
-#include "ui/clock_format.h"
+#include "ui/pickers/clock_format.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
-#include "presentation/common/widgets/network_image_cache.h"
+#include "presentation/common/widgets/images/network_image_cache.h"
 
 #include "support/scripted_server.h"
 #include "support/wait.h"

@@ -5,7 +5,7 @@
 #include "presentation/features/calendar/schedule/week_schedule_grid.h"
 #include "presentation/features/calendar/schedule/week_schedule_prefs_provider.h"
 
-#include "ui/checkbox.h"
+#include "ui/buttons/checkbox.h"
 #include "ui/text_field.h"
 
 #include <QLineEdit>

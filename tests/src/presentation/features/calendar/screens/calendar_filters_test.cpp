@@ -6,7 +6,7 @@
 #include "core/providers/dio_provider.h"
 
 #include "state/readers.h"
-#include "ui/checkbox.h"
+#include "ui/buttons/checkbox.h"
 
 #include "support/sent_request_log.h"
 

@@ -4,7 +4,7 @@
 #include "data/repositories/calendar/google_calendar_repository_provider.h"
 #include "presentation/features/calendar/google/google_calendar_selector.h"
 
-#include "ui/icon_button.h"
+#include "ui/buttons/icon_button.h"
 
 #include <QSignalSpy>
 #include <QUrlQuery>

@@ -11,8 +11,8 @@
 
 #include "../../layout/editor/layout_editor_fixture.h"
 
-#include "ui/button.h"
-#include "ui/segmented_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/segmented_button.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 

@@ -5,7 +5,7 @@
 #include "../../auth/screens/auth_screen_fixture.h"
 
 #include "http/response.h"
-#include "ui/switch.h"
+#include "ui/buttons/switch.h"
 #include "ui/text_field.h"
 
 #include <QApplication>

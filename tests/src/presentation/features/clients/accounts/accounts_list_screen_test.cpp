@@ -12,9 +12,9 @@
 
 #include "http/response.h"
 #include "support/when_shown.h"
-#include "ui/checkbox.h"
-#include "ui/chip.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/checkbox.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/popup_menu.h"
 
 #include <QApplication>

@@ -9,8 +9,8 @@
 
 #include "http/response.h"
 #include "support/when_shown.h"
-#include "ui/button.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/text_field.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "core/network/api_client.h"
-#include "core/utils/clock_timer.h"
+#include "core/utils/time/clock_timer.h"
 #include "presentation/common/audit/elided_line.h"
 #include "presentation/common/clients/client_avatar_button.h"
 #include "presentation/common/media/entity_avatar_picker_sheet.h"
@@ -9,7 +9,7 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/search_filter_panel.h"
 #include "presentation/common/widgets/fields/select_all_checkbox.h"
-#include "presentation/common/widgets/highlighted_text.h"
+#include "presentation/common/widgets/labels/highlighted_text.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
 #include "presentation/common/widgets/tables/virtual_table_body.h"
 #include "presentation/features/clients/client_list/client_delete_dialog.h"
@@ -20,11 +20,11 @@
 
 #include "support/paint_log.h"
 #include "support/when_shown.h"
-#include "ui/checkbox.h"
-#include "ui/chip.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/checkbox.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/popup_menu.h"
-#include "ui/pull_to_refresh.h"
+#include "ui/progress/pull_to_refresh.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "presentation/features/clients/client_page/client_address_card.h"
 #include "presentation/features/clients/client_page/client_map_card.h"
 
-#include "core/utils/date_time.h"
+#include "core/utils/time/date_time.h"
 #include "data/models/clients/client.h"
 #include "l10n/app_localizations.h"
 

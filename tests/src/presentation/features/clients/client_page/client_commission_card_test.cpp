@@ -1,6 +1,6 @@
 #include "presentation/features/clients/client_page/client_commission_card.h"
 
-#include "core/utils/currency_formatter.h"
+#include "core/utils/numbers/currency_formatter.h"
 #include "data/models/clients/client.h"
 #include "l10n/app_localizations.h"
 

@@ -16,8 +16,8 @@
 #include "plugins/registry.h"
 #include "plugins/url_launcher.h"
 #include "support/when_shown.h"
+#include "ui/buttons/switch.h"
 #include "ui/popup_menu.h"
-#include "ui/switch.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 

@@ -1,6 +1,6 @@
 #include "presentation/common/widgets/page/detail_page_grid.h"
 
-#include "core/utils/currency_formatter.h"
+#include "core/utils/numbers/currency_formatter.h"
 #include "presentation/features/clients/client_page/client_statistics_card.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "presentation/features/clients/client_page/client_status_banners.h"
 
-#include "core/utils/opaque_json.h"
+#include "core/utils/json/opaque_json.h"
 #include "data/models/clients/client.h"
 #include "l10n/app_localizations.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 
 #include <QLabel>
 

@@ -18,8 +18,8 @@
 #include "support/text_contrast.h"
 #include "support/when_shown.h"
 
+#include "ui/navigation/tab_bar.h"
 #include "ui/snack_bar.h"
-#include "ui/tab_bar.h"
 #include "ui/text_field.h"
 #include "ui/theme_controller.h"
 

@@ -10,7 +10,7 @@
 #include "presentation/features/company/widgets/edit/company_location_card.h"
 #include "presentation/features/company/widgets/edit/dashboard_logo_card.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/text_field.h"
 
 #include "support/wait.h"

@@ -1,6 +1,6 @@
 #include "presentation/features/company/screens/files/company_files_filter.h"
 
-#include "core/utils/json_qstring.h"
+#include "core/utils/json/json_qstring.h"
 
 #include <nlohmann/json.hpp>
 

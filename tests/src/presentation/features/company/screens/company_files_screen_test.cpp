@@ -9,7 +9,7 @@
 #include "presentation/common/files/image_preview_screen.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/search_field.h"
-#include "presentation/common/widgets/file_list_item.h"
+#include "presentation/common/widgets/files/file_list_item.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/features/company/providers/company_files_provider.h"
 #include "presentation/features/company/widgets/files/company_file_actions.h"
@@ -20,10 +20,10 @@
 
 #include "../../../../core/theme/app_theme_for_tests.h"
 #include "state/container.h"
-#include "ui/button.h"
-#include "ui/chip.h"
-#include "ui/circular_progress.h"
-#include "ui/floating_action_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/floating_action_button.h"
+#include "ui/progress/circular_progress.h"
 #include "ui/snack_bar.h"
 #include "ui/theme_controller.h"
 

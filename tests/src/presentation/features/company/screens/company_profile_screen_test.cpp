@@ -20,7 +20,7 @@
 
 #include "../../../../core/theme/app_theme_for_tests.h"
 #include "state/container.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/snack_bar.h"
 #include "ui/theme_controller.h"
 

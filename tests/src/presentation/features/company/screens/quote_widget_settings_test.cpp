@@ -12,9 +12,9 @@
 #include "support/render_folder.h"
 
 #include "../../../../core/theme/app_theme_for_tests.h"
+#include "ui/buttons/switch.h"
 #include "ui/dropdown.h"
 #include "ui/snack_bar.h"
-#include "ui/switch.h"
 #include "ui/theme_controller.h"
 
 #include <nlohmann/json.hpp>

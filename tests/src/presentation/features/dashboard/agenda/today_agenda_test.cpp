@@ -1,6 +1,6 @@
 #include "core/network/api_client.h"
 #include "core/providers/shared_state_providers.h"
-#include "core/utils/app_clock.h"
+#include "core/utils/time/app_clock.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/shell/dashboard_preferences_provider.h"
 #include "presentation/features/dashboard/agenda/agenda_activity_tile.h"

@@ -21,7 +21,7 @@
 #include "../../auth/screens/auth_screen_fixture.h"
 #include "support/when_shown.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/text_field.h"
 
 #include <gtest/gtest.h>

@@ -7,11 +7,11 @@
 #include "../../auth/screens/auth_screen_fixture.h"
 
 #include "http/response.h"
-#include "ui/button.h"
-#include "ui/chip.h"
-#include "ui/date_picker.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/chip.h"
+#include "ui/navigation/tab_bar.h"
+#include "ui/pickers/date_picker.h"
 #include "ui/snack_bar.h"
-#include "ui/tab_bar.h"
 #include "ui/text_field.h"
 
 #include <QCalendarWidget>

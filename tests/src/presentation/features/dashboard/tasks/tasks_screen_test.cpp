@@ -11,10 +11,10 @@
 #include "../../auth/screens/auth_screen_fixture.h"
 
 #include "http/response.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/segmented_button.h"
 #include "ui/list_tile.h"
-#include "ui/segmented_button.h"
-#include "ui/tab_bar.h"
+#include "ui/navigation/tab_bar.h"
 #include "ui/text_field.h"
 
 #include <QDialog>

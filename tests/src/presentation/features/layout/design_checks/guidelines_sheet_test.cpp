@@ -6,7 +6,7 @@
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/theme.h"
 
 #include <QDir>

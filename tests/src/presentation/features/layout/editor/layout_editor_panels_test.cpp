@@ -11,11 +11,11 @@
 
 #include "support/when_shown.h"
 
-#include "ui/button.h"
-#include "ui/chip.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/segmented_button.h"
+#include "ui/buttons/switch.h"
 #include "ui/dropdown.h"
-#include "ui/segmented_button.h"
-#include "ui/switch.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 

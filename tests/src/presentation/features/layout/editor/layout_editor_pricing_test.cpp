@@ -9,8 +9,8 @@
 
 #include "support/render_folder.h"
 
-#include "ui/button.h"
-#include "ui/chip.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/chip.h"
 #include "ui/text_field.h"
 
 #include <QComboBox>

@@ -9,8 +9,8 @@
 
 #include "support/when_shown.h"
 
-#include "ui/chip.h"
-#include "ui/segmented_button.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/segmented_button.h"
 #include "ui/text_field.h"
 
 #include <QLabel>

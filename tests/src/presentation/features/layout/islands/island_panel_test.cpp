@@ -7,7 +7,7 @@
 
 #include "support/when_shown.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/snack_bar.h"
 #include "ui/text_field.h"
 

@@ -6,7 +6,7 @@
 
 #include "../../../../features/layout/drawing/drawing_fixtures.h"
 
-#include "ui/segmented_button.h"
+#include "ui/buttons/segmented_button.h"
 
 #include <QLabel>
 

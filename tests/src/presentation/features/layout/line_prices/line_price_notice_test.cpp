@@ -3,7 +3,7 @@
 #include "data/datasources/catalog/catalog_datasource.h"
 
 #include "router/router.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -6,7 +6,7 @@
 #include "../../../../core/network/network_fixture.h"
 #include "../../../../features/layout/drawing/drawing_fixtures.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/text_field.h"
 
 #include <QLabel>

@@ -5,7 +5,7 @@
 
 #include "../../../../features/layout/drawing/drawing_fixtures.h"
 
-#include "ui/chip.h"
+#include "ui/buttons/chip.h"
 #include "ui/dropdown.h"
 
 #include <QAction>

@@ -7,11 +7,11 @@
 #include "../../auth/screens/auth_screen_fixture.h"
 
 #include "http/response.h"
-#include "ui/button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/buttons/switch.h"
 #include "ui/card.h"
-#include "ui/icon_button.h"
 #include "ui/list_tile.h"
-#include "ui/switch.h"
 
 #include <QScrollArea>
 

@@ -16,7 +16,7 @@
 #include "core/theme/app_theme.h"
 #include "l10n/localization_scope.h"
 
-#include "ui/checkbox.h"
+#include "ui/buttons/checkbox.h"
 #include "ui/theme_controller.h"
 
 #include "../../../../core/theme/app_theme_for_tests.h"

@@ -21,10 +21,10 @@
 #include "projects_kanban_screen_fixture.h"
 
 #include "ui/bottom_sheet.h"
-#include "ui/button.h"
-#include "ui/floating_action_button.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/floating_action_button.h"
+#include "ui/buttons/switch.h"
 #include "ui/snack_bar.h"
-#include "ui/switch.h"
 
 #include "support/wait.h"
 

@@ -7,14 +7,14 @@
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/settings/related_settings_menu_button.h"
 #include "presentation/common/widgets/fields/search_field.h"
-#include "presentation/common/widgets/labeled_icon_action.h"
+#include "presentation/common/widgets/rows/labeled_icon_action.h"
 #include "presentation/features/projects/board/projects_list_screen.h"
 #include "presentation/features/projects/job_map/job_map_screen.h"
 
 #include "core/theme/app_theme.h"
 #include "l10n/localization_scope.h"
 
-#include "ui/pull_to_refresh.h"
+#include "ui/progress/pull_to_refresh.h"
 #include "ui/theme_controller.h"
 
 #include "../../../../core/theme/app_theme_for_tests.h"

@@ -1,4 +1,4 @@
-#include "core/utils/opaque_json.h"
+#include "core/utils/json/opaque_json.h"
 #include "data/models/projects/project_estimate.h"
 #include "presentation/features/projects/estimate_page/estimate_values.h"
 

@@ -12,7 +12,7 @@
 #include "../../auth/screens/auth_screen_fixture.h"
 
 #include "http/response.h"
-#include "ui/checkbox.h"
+#include "ui/buttons/checkbox.h"
 #include "ui/text_field.h"
 
 #include <QApplication>

@@ -13,8 +13,8 @@
 
 #include "prefs/preferences.h"
 #include "ui/bottom_sheet.h"
+#include "ui/buttons/segmented_button.h"
 #include "ui/popup_menu.h"
-#include "ui/segmented_button.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 

@@ -8,8 +8,8 @@
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
 
-#include "ui/checkbox.h"
-#include "ui/icon_button.h"
+#include "ui/buttons/checkbox.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/text_field.h"
 
 #include <QDir>

@@ -5,8 +5,8 @@
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/dropdown_item.h"
 
-#include "ui/button.h"
-#include "ui/checkbox.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
 #include "ui/text_field.h"
 
 #include <QLabel>

@@ -13,10 +13,10 @@
 #include "support/outside_program.h"
 #include "support/temporary_data_folder.h"
 #include "support/when_shown.h"
+#include "ui/buttons/radio_button.h"
 #include "ui/dropdown.h"
 #include "ui/list_tile.h"
 #include "ui/popup_menu.h"
-#include "ui/radio_button.h"
 #include "ui/text_field.h"
 
 #include <QAbstractButton>

@@ -6,8 +6,8 @@
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/widgets/cross_fade_switcher.h"
 
+#include "ui/buttons/radio_button.h"
 #include "ui/dialog.h"
-#include "ui/radio_button.h"
 
 #include <QTextBrowser>
 #include <QVariantAnimation>

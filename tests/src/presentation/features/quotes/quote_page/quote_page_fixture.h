@@ -14,11 +14,11 @@
 
 #include "http/request_options.h"
 
+#include "ui/buttons/checkbox.h"
+#include "ui/buttons/segmented_button.h"
+#include "ui/buttons/switch.h"
 #include "ui/card.h"
-#include "ui/checkbox.h"
 #include "ui/popup_menu.h"
-#include "ui/segmented_button.h"
-#include "ui/switch.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 

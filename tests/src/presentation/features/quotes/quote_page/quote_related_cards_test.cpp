@@ -1,4 +1,4 @@
-#include "core/utils/date_time.h"
+#include "core/utils/time/date_time.h"
 #include "data/models/quotes/quote_summaries.h"
 #include "l10n/app_localizations.h"
 #include "presentation/features/quotes/quote_page/quote_related_cards.h"

@@ -1,4 +1,4 @@
-#include "core/utils/opaque_json.h"
+#include "core/utils/json/opaque_json.h"
 #include "data/models/quotes/quote.h"
 #include "data/models/quotes/quote_line_item.h"
 #include "data/models/team/team_member.h"

@@ -10,7 +10,7 @@
 
 #include "support/wait.h"
 #include "support/when_shown.h"
-#include "ui/chip.h"
+#include "ui/buttons/chip.h"
 #include "ui/text_field.h"
 
 #include <QAbstractButton>

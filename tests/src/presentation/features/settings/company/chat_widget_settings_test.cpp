@@ -5,8 +5,8 @@
 
 #include "support/wait.h"
 
-#include "ui/button.h"
-#include "ui/checkbox.h"
+#include "ui/buttons/button.h"
+#include "ui/buttons/checkbox.h"
 #include "ui/text_field.h"
 
 #include <QClipboard>

@@ -8,7 +8,7 @@
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
 
-#include "ui/switch.h"
+#include "ui/buttons/switch.h"
 #include "ui/text_field.h"
 
 #include <QImage>

@@ -4,7 +4,7 @@
 
 #include "support/wait.h"
 
-#include "ui/switch.h"
+#include "ui/buttons/switch.h"
 #include "ui/text_field.h"
 
 #include <QLineEdit>

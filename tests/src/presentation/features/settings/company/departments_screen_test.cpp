@@ -11,8 +11,8 @@
 #include "support/wait.h"
 #include "support/when_shown.h"
 
-#include "ui/checkbox.h"
-#include "ui/chip.h"
+#include "ui/buttons/checkbox.h"
+#include "ui/buttons/chip.h"
 #include "ui/text_field.h"
 
 #include <QLineEdit>

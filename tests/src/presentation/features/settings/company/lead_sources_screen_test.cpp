@@ -11,7 +11,7 @@
 #include "support/wait.h"
 #include "support/when_shown.h"
 
-#include "ui/button.h"
+#include "ui/buttons/button.h"
 #include "ui/dropdown.h"
 #include "ui/expansion_tile.h"
 #include "ui/list_tile.h"

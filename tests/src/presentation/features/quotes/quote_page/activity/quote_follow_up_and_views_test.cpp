@@ -1,5 +1,5 @@
 #include "core/services/timezone_service.h"
-#include "core/utils/opaque_json.h"
+#include "core/utils/json/opaque_json.h"
 #include "data/models/quotes/quote.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/widgets/status/status_badge.h"

@@ -1,4 +1,4 @@
-#include "presentation/common/widgets/theme_text.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/quotes/quote_page/lines/quote_line_amount.h"
 
 #include "ui/theme.h"

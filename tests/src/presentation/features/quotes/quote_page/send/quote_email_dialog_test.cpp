@@ -7,14 +7,14 @@
 #include "presentation/common/settings/company_settings_holders.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
-#include "presentation/common/widgets/icon_view.h"
+#include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/features/quotes/quote_page/send/quote_email_dialog.h"
 
 #include "data/models/administration/email_log.h"
 
 #include "support/outside_program.h"
 
-#include "ui/chip.h"
+#include "ui/buttons/chip.h"
 #include "ui/fonts.h"
 #include "ui/list_tile.h"
 

@@ -1,6 +1,6 @@
 #include "../quote_page_fixture.h"
 
-#include "ui/segmented_button.h"
+#include "ui/buttons/segmented_button.h"
 
 using namespace Qt::StringLiterals;
 

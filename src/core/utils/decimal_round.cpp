@@ -1,8 +1,0 @@
-#include "core/utils/decimal_round.h"
-
-#include <QString>
-
-double roundAsWritten(double value, int places)
-{
-    return QString::number(value, 'f', places).toDouble();
-}

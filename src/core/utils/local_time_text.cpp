@@ -1,8 +1,0 @@
-#include "core/utils/local_time_text.h"
-
-#include "core/utils/date_time.h"
-
-QString localTimeText(const QDateTime &time)
-{
-    return DateTime::fromMicrosecondsSinceEpoch(time.toMSecsSinceEpoch() * 1000, false).toIso8601();
-}

@@ -1,0 +1,27 @@
+#include "presentation/common/widgets/images/icon_view.h"
+
+#include "ui/icons.h"
+
+#include <QPainter>
+
+IconView::IconView(QString iconName, int size, QColor color, QWidget *parent)
+    : QWidget(parent)
+    , _iconName(std::move(iconName))
+    , _color(std::move(color))
+{
+    setFixedSize(size, size);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void IconView::setColor(const QColor &color)
+{
+    _color = color;
+    update();
+}
+
+void IconView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    ui::paintIcon(painter, QRectF(rect()), _iconName, _color);
+}
