@@ -7,10 +7,10 @@ file(GLOB_RECURSE TORVANEL_SANITIZED_TESTS CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/tests/src/features/layout/domain/*_test.cpp)
 list(APPEND TORVANEL_SANITIZED_TESTS
     ${PROJECT_SOURCE_DIR}/tests/src/core/enums/user_type_test.cpp
-    ${PROJECT_SOURCE_DIR}/tests/src/core/utils/date_time_test.cpp
-    ${PROJECT_SOURCE_DIR}/tests/src/core/utils/json_io_test.cpp
-    ${PROJECT_SOURCE_DIR}/tests/src/core/utils/lenient_json_test.cpp
-    ${PROJECT_SOURCE_DIR}/tests/src/core/utils/lenient_number_test.cpp
+    ${PROJECT_SOURCE_DIR}/tests/src/core/utils/time/date_time_test.cpp
+    ${PROJECT_SOURCE_DIR}/tests/src/core/utils/json/json_io_test.cpp
+    ${PROJECT_SOURCE_DIR}/tests/src/core/utils/json/lenient_json_test.cpp
+    ${PROJECT_SOURCE_DIR}/tests/src/core/utils/numbers/lenient_number_test.cpp
     ${PROJECT_SOURCE_DIR}/tests/src/core/utils/member_index_test.cpp
     ${PROJECT_SOURCE_DIR}/tests/platform/state/container_test.cpp
     ${PROJECT_SOURCE_DIR}/tests/platform/state/notifier_test.cpp
