@@ -197,8 +197,10 @@ TEST_F(PaymentDialogsEndToEnd, CardFeeComesFromTheDefaultSurchargeGateway)
                 { { "surcharge_enabled", true }, { "surcharge_mode", "dual_pricing" },
                     { "surcharge_rate", 3.5 } } } }));
     container.invalidate(paymentGatewaysProvider);
+    // Each write's notice reloads the gateways too: the default shows once the last one has.
     ASSERT_TRUE(testsupport::waitUntil([&] {
-        return container.read(companyCardFeeDefaultProvider).has_value();
+        const auto fee = container.read(companyCardFeeDefaultProvider);
+        return fee && fee->mode == u"dual_pricing"_s;
     })) << backend.get(u"/payment-gateways"_s, ownerToken).bytes.toStdString();
     const CardFeeDefault fee = *container.read(companyCardFeeDefaultProvider);
     EXPECT_TRUE(fee.enabled);
