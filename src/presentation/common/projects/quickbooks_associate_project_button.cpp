@@ -1,8 +1,8 @@
 #include "presentation/common/projects/quickbooks_associate_project_button.h"
 
 #include "core/tasks/run_for_owner.h"
-#include "data/repositories/accounting/quickbooks_repository.h"
-#include "data/repositories/accounting/quickbooks_repository_provider.h"
+#include "data/datasources/accounting/quickbooks_datasource.h"
+#include "data/datasources/accounting/quickbooks_datasource_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
@@ -80,7 +80,7 @@ void QuickBooksAssociateProjectButton::run()
         self->showState();
         std::exception_ptr failure;
         try {
-            co_await self->_scope.read(quickBooksRepositoryProvider)
+            co_await self->_scope.read(quickBooksDatasourceProvider)
                 ->associateDocumentToProject(self->_documentId, self->_documentKind, project->id);
         } catch (...) {
             failure = std::current_exception();

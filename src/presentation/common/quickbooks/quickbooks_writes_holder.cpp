@@ -1,7 +1,7 @@
 #include "presentation/common/quickbooks/quickbooks_writes_holder.h"
 
-#include "data/repositories/accounting/quickbooks_repository.h"
-#include "data/repositories/accounting/quickbooks_repository_provider.h"
+#include "data/datasources/accounting/quickbooks_datasource.h"
+#include "data/datasources/accounting/quickbooks_datasource_provider.h"
 
 // Kept: no reads(...): the holder's state is nothing read, so no change notice has anything
 // to rebuild; what its writes change reloads through the notices they send.
@@ -9,7 +9,7 @@
 QCoro::Task<> QuickBooksWritesHolder::importProjectDocument(
     QString projectId, QString entity, QString quickBooksId)
 {
-    const auto quickBooks = read(quickBooksRepositoryProvider);
+    const auto quickBooks = read(quickBooksDatasourceProvider);
     auto importing = quickBooks->importProjectDocument(
         std::move(projectId), std::move(entity), std::move(quickBooksId));
     co_await std::move(importing);

@@ -1,6 +1,6 @@
 #include "presentation/features/clients/accounts/account_default_choices.h"
 
-#include "data/repositories/billing/tax_rate_repository_provider.h"
+#include "data/datasources/billing/tax_rate_datasource_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_accounts.h"

@@ -11,8 +11,8 @@
 #include "core/theme/fixed_colors.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/email_rule.h"
-#include "data/repositories/accounting/quickbooks_repository.h"
-#include "data/repositories/accounting/quickbooks_repository_provider.h"
+#include "data/datasources/accounting/quickbooks_datasource.h"
+#include "data/datasources/accounting/quickbooks_datasource_provider.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_accounts.h"
 #include "l10n/texts/clients_quote_terms_print_settings.h"
@@ -1033,7 +1033,7 @@ QCoro::Task<> ClientFormScreen::save()
 
 QCoro::Task<> ClientFormScreen::linkCustomer(QString clientId, QString customerId)
 {
-    const auto repository = _scope.read(quickBooksRepositoryProvider);
+    const auto repository = _scope.read(quickBooksDatasourceProvider);
     try {
         auto linking = repository->createCustomerMapping(clientId, customerId);
         co_await std::move(linking);

@@ -5,8 +5,8 @@
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/repositories/accounting/quickbooks_repository.h"
-#include "data/repositories/accounting/quickbooks_repository_provider.h"
+#include "data/datasources/accounting/quickbooks_datasource.h"
+#include "data/datasources/accounting/quickbooks_datasource_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/chat_team_settings_templates.h"
@@ -222,7 +222,7 @@ void ClientRowActions::syncToQuickBooks(bool creating)
 {
     if (!_view)
         return;
-    const auto repository = _scope.read(quickBooksRepositoryProvider);
+    const auto repository = _scope.read(quickBooksDatasourceProvider);
     QWidget *owner = _view;
     runForOwner(
         owner,
@@ -248,7 +248,7 @@ void ClientRowActions::linkToQuickBooks()
 {
     if (!_view)
         return;
-    const auto repository = _scope.read(quickBooksRepositoryProvider);
+    const auto repository = _scope.read(quickBooksDatasourceProvider);
     QWidget *owner = _view;
     runForOwner(
         owner,

@@ -5,8 +5,8 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/time/clock_timer.h"
-#include "data/repositories/accounting/quickbooks_repository.h"
-#include "data/repositories/accounting/quickbooks_repository_provider.h"
+#include "data/datasources/accounting/quickbooks_datasource.h"
+#include "data/datasources/accounting/quickbooks_datasource_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_accounts.h"
@@ -184,7 +184,7 @@ void LinkClientToQuickBooksDialog::search(const QString &text)
 QCoro::Task<> LinkClientToQuickBooksDialog::fetch(QString text, int generation)
 {
     QPointer<LinkClientToQuickBooksDialog> self(this);
-    const auto repository = _scope.read(quickBooksRepositoryProvider);
+    const auto repository = _scope.read(quickBooksDatasourceProvider);
     QList<QuickBooksCustomerRecord> found;
     QString failure;
     try {

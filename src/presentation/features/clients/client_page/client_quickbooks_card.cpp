@@ -3,9 +3,9 @@
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/quickbooks_url.h"
+#include "data/datasources/accounting/quickbooks_datasource.h"
+#include "data/datasources/accounting/quickbooks_datasource_provider.h"
 #include "data/models/accounting/quickbooks_connection.h"
-#include "data/repositories/accounting/quickbooks_repository.h"
-#include "data/repositories/accounting/quickbooks_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -207,7 +207,7 @@ void ClientQuickBooksCard::syncEverything()
 {
     const AppLocalizations l10n = pageTexts(this);
     SnackBarHelper::showInfo(this, texts::qbSyncPending(l10n));
-    const auto repository = _scope.read(quickBooksRepositoryProvider);
+    const auto repository = _scope.read(quickBooksDatasourceProvider);
     QPointer<QWidget> self(this);
     runForOwner(
         this,
@@ -229,7 +229,7 @@ void ClientQuickBooksCard::syncEverything()
 
 void ClientQuickBooksCard::syncCustomer(bool creating)
 {
-    const auto repository = _scope.read(quickBooksRepositoryProvider);
+    const auto repository = _scope.read(quickBooksDatasourceProvider);
     QPointer<QWidget> self(this);
     runForOwner(
         this,
@@ -253,7 +253,7 @@ void ClientQuickBooksCard::syncCustomer(bool creating)
 
 void ClientQuickBooksCard::link()
 {
-    const auto repository = _scope.read(quickBooksRepositoryProvider);
+    const auto repository = _scope.read(quickBooksDatasourceProvider);
     QPointer<QWidget> self(this);
     runForOwner(
         this,
@@ -278,7 +278,7 @@ void ClientQuickBooksCard::unlink()
     if (!_client.quickbooksCustomerId)
         return;
     const AppLocalizations l10n = pageTexts(this);
-    const auto repository = _scope.read(quickBooksRepositoryProvider);
+    const auto repository = _scope.read(quickBooksDatasourceProvider);
     QPointer<QWidget> self(this);
     runForOwner(
         this,
@@ -304,7 +304,7 @@ void ClientQuickBooksCard::unlink()
 
 void ClientQuickBooksCard::importHistory()
 {
-    const auto repository = _scope.read(quickBooksRepositoryProvider);
+    const auto repository = _scope.read(quickBooksDatasourceProvider);
     QPointer<QWidget> self(this);
     runForOwner(
         this,

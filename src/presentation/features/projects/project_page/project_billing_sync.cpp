@@ -1,7 +1,7 @@
 #include "presentation/features/projects/project_page/project_billing_sync.h"
 
-#include "data/repositories/accounting/quickbooks_repository.h"
-#include "data/repositories/accounting/quickbooks_repository_provider.h"
+#include "data/datasources/accounting/quickbooks_datasource.h"
+#include "data/datasources/accounting/quickbooks_datasource_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/quote_page_project_form.h"
@@ -22,7 +22,7 @@ QCoro::Task<void> syncAllBillingSections(QWidget *context, state::Scope &scope, 
 {
     const QPointer<QWidget> self(context);
     SnackBarHelper::showInfo(context, texts::qbSyncPending(pageTexts(context)));
-    const auto repository = scope.read(quickBooksRepositoryProvider);
+    const auto repository = scope.read(quickBooksDatasourceProvider);
     nlohmann::ordered_json results = nlohmann::ordered_json::object();
     for (const QString &section : { u"quotes"_s, u"orders"_s, u"invoices"_s, u"payments"_s }) {
         bool failed = false;

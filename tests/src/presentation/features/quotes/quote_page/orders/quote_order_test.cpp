@@ -1,7 +1,7 @@
 #include "../quote_page_fixture.h"
 
-#include "data/repositories/accounting/quickbooks_repository.h"
-#include "data/repositories/accounting/quickbooks_repository_provider.h"
+#include "data/datasources/accounting/quickbooks_datasource.h"
+#include "data/datasources/accounting/quickbooks_datasource_provider.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/quotes/pricing_settings_provider.h"
 
@@ -181,7 +181,7 @@ TEST_F(QuickBooksQuotes, TheQuoteIsAttachedToTheProjectPicked)
     auto toService = std::make_shared<http::Client>(
         http::BaseOptions { .baseUrl = server.url(u"/api/v1"_s).toString() });
     container.overrideWithValue(
-        quickBooksRepositoryProvider, std::make_shared<QuickBooksRepository>(toService));
+        quickBooksDatasourceProvider, std::make_shared<QuickBooksDatasource>(toService));
     server.script("POST", u"/api/v1/quickbooks/associate-project"_s,
         testsupport::ScriptedReply::json(200, Json { { "success", true } }));
     // What the button offers at the moment the request arrives.

@@ -1,10 +1,9 @@
-#include "data/repositories/billing/tax_rate_repository.h"
+#include "data/datasources/billing/tax_rate_datasource.h"
 
 #include "core/network/api_client.h"
 #include "core/utils/json/json_failures.h"
-#include "data/datasources/billing/tax_rate_datasource.h"
+#include "data/datasources/billing/tax_rate_datasource_provider.h"
 #include "data/models/billing/tax_rate.h"
-#include "data/repositories/billing/tax_rate_repository_provider.h"
 
 #include "../../../core/network/network_fixture.h"
 #include "../../datasources/datasource_probe.h"
@@ -18,14 +17,14 @@ using testsupport::awaitTask;
 using testsupport::ScriptedReply;
 using Json = nlohmann::ordered_json;
 
-namespace taxraterepositorytest {
+namespace taxratedatasourcetest {
 
 const Json kRate = Json::parse(R"({"id":"t1","company_id":"c1","name":"City","tax_percentage":8.875,
     "is_active":true})");
 
-class TaxRateRepositoryTest : public nettest::SharedClientTest {
+class TaxRateDatasourceTest : public nettest::SharedClientTest {
 protected:
-    TaxRateRepositoryTest() { client->addInterceptor(recorder); }
+    TaxRateDatasourceTest() { client->addInterceptor(recorder); }
 
     void answer(const QByteArray &method, const QString &path, int status, const Json &body)
     {
@@ -33,13 +32,12 @@ protected:
     }
 
     std::shared_ptr<dstest::SentUriRecorder> recorder = std::make_shared<dstest::SentUriRecorder>();
-    TaxRateRepository repository { std::make_shared<TaxRateDatasource>(
-        std::make_shared<ApiClient>(client, context)) };
+    TaxRateDatasource datasource { std::make_shared<ApiClient>(client, context) };
 };
 
 struct RequestShape {
     const char *name;
-    testsupport::CaseCall<QCoro::Task<>(TaxRateRepository &)> call;
+    testsupport::CaseCall<QCoro::Task<>(TaxRateDatasource &)> call;
     QByteArray method;
     QString path;
     const char *body; // nullptr: no body at all
@@ -50,7 +48,7 @@ void PrintTo(const RequestShape &value, std::ostream *out)
     *out << value.name;
 }
 
-class TaxRateRequest : public TaxRateRepositoryTest,
+class TaxRateRequest : public TaxRateDatasourceTest,
                        public testing::WithParamInterface<RequestShape> { };
 
 TEST_P(TaxRateRequest, HasItsMethodPathAndBody)
@@ -60,7 +58,7 @@ TEST_P(TaxRateRequest, HasItsMethodPathAndBody)
     if (c.method == "GET")
         data = c.path.endsWith(u"/tax-rates"_s) ? Json::array() : Json(nullptr);
     answer(c.method, c.path, 200, { { "data", data } });
-    awaitTask(c.call(repository));
+    awaitTask(c.call(datasource));
     ASSERT_EQ(server.requests().size(), 1);
     const auto &request = server.requests().first();
     EXPECT_EQ(request.method, c.method);
@@ -142,7 +140,7 @@ enum class Outcome { Read, TypeFailure, MissingFailure, TransportFailure };
 
 struct ReplyCase {
     const char *name;
-    testsupport::CaseCall<QCoro::Task<qsizetype>(TaxRateRepository &)> call;
+    testsupport::CaseCall<QCoro::Task<qsizetype>(TaxRateDatasource &)> call;
     QByteArray method;
     QString path;
     int status;
@@ -156,25 +154,25 @@ void PrintTo(const ReplyCase &value, std::ostream *out)
     *out << value.name;
 }
 
-QCoro::Task<qsizetype> countRates(TaxRateRepository &repository)
+QCoro::Task<qsizetype> countRates(TaxRateDatasource &datasource)
 {
-    const QList<TaxRate> rates = co_await repository.getTaxRates(u"c1"_s);
+    const QList<TaxRate> rates = co_await datasource.getTaxRates(u"c1"_s);
     co_return rates.size();
 }
 
-QCoro::Task<qsizetype> countCreated(TaxRateRepository &repository)
+QCoro::Task<qsizetype> countCreated(TaxRateDatasource &datasource)
 {
-    co_await repository.createTaxRate(u"c1"_s, { .name = u"City"_s });
+    co_await datasource.createTaxRate(u"c1"_s, { .name = u"City"_s });
     co_return 1;
 }
 
-QCoro::Task<qsizetype> countApplied(TaxRateRepository &repository)
+QCoro::Task<qsizetype> countApplied(TaxRateDatasource &datasource)
 {
-    co_await repository.applyStateBase(u"c1"_s);
+    co_await datasource.applyStateBase(u"c1"_s);
     co_return 1;
 }
 
-class TaxRateReply : public TaxRateRepositoryTest,
+class TaxRateReply : public TaxRateDatasourceTest,
                      public testing::WithParamInterface<ReplyCase> { };
 
 TEST_P(TaxRateReply, ReadsOrFailsUnchanged)
@@ -183,16 +181,16 @@ TEST_P(TaxRateReply, ReadsOrFailsUnchanged)
     answer(c.method, c.path, c.status, c.body);
     switch (c.outcome) {
     case Outcome::Read:
-        EXPECT_EQ(awaitTask(c.call(repository)), c.count);
+        EXPECT_EQ(awaitTask(c.call(datasource)), c.count);
         break;
     case Outcome::TypeFailure:
-        EXPECT_THROW(awaitTask(c.call(repository)), JsonTypeError);
+        EXPECT_THROW(awaitTask(c.call(datasource)), JsonTypeError);
         break;
     case Outcome::MissingFailure:
-        EXPECT_THROW(awaitTask(c.call(repository)), JsonMissingError);
+        EXPECT_THROW(awaitTask(c.call(datasource)), JsonMissingError);
         break;
     case Outcome::TransportFailure:
-        EXPECT_THROW(awaitTask(c.call(repository)), http::Failure);
+        EXPECT_THROW(awaitTask(c.call(datasource)), http::Failure);
         break;
     }
 }
@@ -237,7 +235,7 @@ void PrintTo(const OfferCase &value, std::ostream *out)
     *out << value.name;
 }
 
-class StateBaseOfferReply : public TaxRateRepositoryTest,
+class StateBaseOfferReply : public TaxRateDatasourceTest,
                             public testing::WithParamInterface<OfferCase> { };
 
 TEST_P(StateBaseOfferReply, IsNoneAnOfferOrAFailure)
@@ -246,14 +244,14 @@ TEST_P(StateBaseOfferReply, IsNoneAnOfferOrAFailure)
     answer("GET", kStateBase, 200, c.reply);
     if (c.failure) {
         try {
-            awaitTask(repository.getStateBaseOffer(u"c1"_s));
+            awaitTask(datasource.getStateBaseOffer(u"c1"_s));
             ADD_FAILURE() << "read without failing";
         } catch (const JsonReadError &failure) {
             EXPECT_EQ(failure.kind(), *c.failure);
         }
         return;
     }
-    EXPECT_EQ(awaitTask(repository.getStateBaseOffer(u"c1"_s)), c.expected);
+    EXPECT_EQ(awaitTask(datasource.getStateBaseOffer(u"c1"_s)), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, StateBaseOfferReply,
@@ -281,48 +279,47 @@ INSTANTIATE_TEST_SUITE_P(Replies, StateBaseOfferReply,
             std::nullopt, JsonFailureKind::Type }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(TaxRateRepositoryTest, HostilePathValuesStayInTheirSegment)
+TEST_F(TaxRateDatasourceTest, HostilePathValuesStayInTheirSegment)
 {
     dstest::answerEverything(server, { { "data", kRate } });
-    using Probe = dstest::PathProbe<TaxRateRepository>;
+    using Probe = dstest::PathProbe<TaxRateDatasource>;
     const std::vector<Probe> probes {
         { "listCompany",
-            [](TaxRateRepository &r, QString v) { return dstest::discard(r.getTaxRates(v)); } },
+            [](TaxRateDatasource &r, QString v) { return dstest::discard(r.getTaxRates(v)); } },
         { "createCompany",
-            [](TaxRateRepository &r, QString v) {
+            [](TaxRateDatasource &r, QString v) {
                 return dstest::discard(r.createTaxRate(v, {}));
             } },
         { "updateCompany",
-            [](TaxRateRepository &r, QString v) {
+            [](TaxRateDatasource &r, QString v) {
                 return dstest::discard(r.updateTaxRate(v, u"t1"_s, {}));
             } },
         { "updateRate",
-            [](TaxRateRepository &r, QString v) {
+            [](TaxRateDatasource &r, QString v) {
                 return dstest::discard(r.updateTaxRate(u"c1"_s, v, {}));
             } },
         { "deleteCompany",
-            [](TaxRateRepository &r, QString v) { return r.deleteTaxRate(v, u"t1"_s); } },
+            [](TaxRateDatasource &r, QString v) { return r.deleteTaxRate(v, u"t1"_s); } },
         { "deleteRate",
-            [](TaxRateRepository &r, QString v) { return r.deleteTaxRate(u"c1"_s, v); } },
+            [](TaxRateDatasource &r, QString v) { return r.deleteTaxRate(u"c1"_s, v); } },
         { "offerCompany",
-            [](TaxRateRepository &r, QString v) {
+            [](TaxRateDatasource &r, QString v) {
                 return dstest::discard(r.getStateBaseOffer(v));
             } },
         { "applyCompany",
-            [](TaxRateRepository &r, QString v) { return dstest::discard(r.applyStateBase(v)); } },
+            [](TaxRateDatasource &r, QString v) { return dstest::discard(r.applyStateBase(v)); } },
     };
-    dstest::expectHostileValuesStayInTheirSegment(repository, *recorder, probes);
+    dstest::expectHostileValuesStayInTheirSegment(datasource, *recorder, probes);
 }
 
 // The shared client's memory answers the second read of the same company; another company
 // is a request of its own.
-TEST_F(TaxRateRepositoryTest, CompanyTaxRatesLoadPerCompany)
+TEST_F(TaxRateDatasourceTest, CompanyTaxRatesLoadPerCompany)
 {
     answer("GET", u"/companies/c1/tax-rates"_s, 200, { { "data", { kRate } } });
     answer("GET", u"/companies/c2/tax-rates"_s, 200, { { "data", { kRate, kRate } } });
-    container.overrideWithValue(taxRateRepositoryProvider,
-        std::make_shared<TaxRateRepository>(
-            std::make_shared<TaxRateDatasource>(std::make_shared<ApiClient>(client, context))));
+    container.overrideWithValue(taxRateDatasourceProvider,
+        std::make_shared<TaxRateDatasource>(std::make_shared<ApiClient>(client, context)));
     const auto subscriptionA
         = container.listen(companyTaxRatesProvider(u"c1"_s), [](auto, auto) {});
     const auto subscriptionA2
@@ -343,4 +340,4 @@ TEST_F(TaxRateRepositoryTest, CompanyTaxRatesLoadPerCompany)
     EXPECT_EQ(container.read(companyTaxRatesProvider(u"c2"_s)).valueOr({}).size(), 2);
 }
 
-} // namespace taxraterepositorytest
+} // namespace taxratedatasourcetest

@@ -1,4 +1,4 @@
-#include "data/repositories/billing/billing_repository.h"
+#include "data/datasources/billing/billing_datasource.h"
 
 #include "core/errors/app_exception.h"
 #include "data/models/billing/invoice.h"
@@ -15,7 +15,7 @@ using testsupport::awaitTask;
 using testsupport::ScriptedReply;
 using Json = nlohmann::ordered_json;
 
-namespace billingrepositorytest {
+namespace billingdatasourcetest {
 
 const Json kInvoice = Json::parse(R"({"id":"i1","company_id":"c1","invoice_number":"INV-1",
     "issue_date":"2025-03-01","due_date":"2025-03-31","currency":"USD","status":"sent",
@@ -27,9 +27,9 @@ const Json kInstallment = Json::parse(R"({"id":"n1","installment_number":1,
     "due_date":"2025-04-01","status":"pending","created_at":"2025-03-01",
     "updated_at":"2025-03-01"})");
 
-class BillingRepositoryTest : public nettest::SharedClientTest {
+class BillingDatasourceTest : public nettest::SharedClientTest {
 protected:
-    BillingRepository repository { client };
+    BillingDatasource datasource { client };
 
     void answer(const QByteArray &method, const QString &path, int status, const Json &body)
     {
@@ -58,7 +58,7 @@ struct OperationCase {
     const char *name;
     QByteArray method;
     const char *path;
-    testsupport::CaseCall<void(BillingRepository &)> call;
+    testsupport::CaseCall<void(BillingDatasource &)> call;
     const char *prefix; // nullptr: the reply is not read
 };
 
@@ -161,7 +161,7 @@ std::vector<OperationCase> readingOperations()
     return reading;
 }
 
-class BillingOperation : public BillingRepositoryTest,
+class BillingOperation : public BillingDatasourceTest,
                          public testing::WithParamInterface<OperationCase> { };
 
 class BillingReading : public BillingOperation { };
@@ -172,7 +172,7 @@ TEST_P(BillingOperation, ARefusalArrivesAsTheTypedFailureOfItsStatus)
     answer(operation.method, QString::fromUtf8(operation.path), 403,
         { { "success", false }, { "message", "Not for you." } });
 
-    const AppException failure = failureOf([&] { operation.call(repository); });
+    const AppException failure = failureOf([&] { operation.call(datasource); });
 
     EXPECT_EQ(failure.statusCode(), 403);
     EXPECT_EQ(failure.message(), u"Not for you."_s);
@@ -185,7 +185,7 @@ TEST_P(BillingReading, AReplyOfTheWrongShapeNamesTheOperation)
     const OperationCase &operation = GetParam();
     answer(operation.method, QString::fromUtf8(operation.path), 200, { { "data", "text" } });
 
-    const AppException failure = failureOf([&] { operation.call(repository); });
+    const AppException failure = failureOf([&] { operation.call(datasource); });
 
     EXPECT_TRUE(failure.message().startsWith(QString::fromUtf8(operation.prefix)))
         << failure.message().toStdString();
@@ -208,13 +208,13 @@ void PrintTo(const ListQueryCase &value, std::ostream *out)
     *out << value.name;
 }
 
-class InvoiceListQuery : public BillingRepositoryTest,
+class InvoiceListQuery : public BillingDatasourceTest,
                          public testing::WithParamInterface<ListQueryCase> { };
 
 TEST_P(InvoiceListQuery, AsksForTheSetTheFilterNames)
 {
     answer("GET", u"/invoices"_s, 200, { { "data", Json::array() } });
-    awaitTask(repository.getInvoices(GetParam().filter));
+    awaitTask(datasource.getInvoices(GetParam().filter));
     EXPECT_EQ(lastQuery(), GetParam().query);
 }
 
@@ -247,7 +247,7 @@ void PrintTo(const PagingCase &value, std::ostream *out)
     *out << value.name;
 }
 
-class InvoicePaging : public BillingRepositoryTest,
+class InvoicePaging : public BillingDatasourceTest,
                       public testing::WithParamInterface<PagingCase> { };
 
 TEST_P(InvoicePaging, StopsAtTheLastPageAnEmptyPageOrFifty)
@@ -265,7 +265,7 @@ TEST_P(InvoicePaging, StopsAtTheLastPageAnEmptyPageOrFifty)
         answer("GET", u"/invoices"_s, 200, body);
     }
     // The scripted replies repeat the last one: every page answers the same.
-    const QList<Invoice> invoices = awaitTask(repository.getInvoices());
+    const QList<Invoice> invoices = awaitTask(datasource.getInvoices());
 
     EXPECT_EQ(server.requests().size(), paging.requests);
     EXPECT_EQ(
@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, InvoicePaging,
         PagingCase { "textThatIsNoNumberIsOnePage", { { "last_page", "many" } }, 1, 0, 1 }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(BillingRepositoryTest, AnEmptyPageEndsTheListing)
+TEST_F(BillingDatasourceTest, AnEmptyPageEndsTheListing)
 {
     server.script("GET", u"/api/v1/invoices"_s,
         ScriptedReply::json(200, { { "data", { kInvoice } }, { "meta", { { "last_page", 3 } } } }));
@@ -292,25 +292,25 @@ TEST_F(BillingRepositoryTest, AnEmptyPageEndsTheListing)
         ScriptedReply::json(
             200, { { "data", Json::array() }, { "meta", { { "last_page", 3 } } } }));
 
-    EXPECT_EQ(awaitTask(repository.getInvoices()).size(), 1);
+    EXPECT_EQ(awaitTask(datasource.getInvoices()).size(), 1);
     EXPECT_EQ(server.requests().size(), 2);
 }
 
-TEST_F(BillingRepositoryTest, AFailingPageFailsTheWholeListing)
+TEST_F(BillingDatasourceTest, AFailingPageFailsTheWholeListing)
 {
     server.script("GET", u"/api/v1/invoices"_s,
         ScriptedReply::json(200, { { "data", { kInvoice } }, { "meta", { { "last_page", 3 } } } }));
     server.script("GET", u"/api/v1/invoices"_s, ScriptedReply::json(500, Json::object()));
 
-    EXPECT_EQ(failureOf([&] { awaitTask(repository.getInvoices()); }).statusCode(), 500);
+    EXPECT_EQ(failureOf([&] { awaitTask(datasource.getInvoices()); }).statusCode(), 500);
 }
 
-TEST_F(BillingRepositoryTest, AnOrderWithAnInvoiceHandsThatInvoiceOver)
+TEST_F(BillingDatasourceTest, AnOrderWithAnInvoiceHandsThatInvoiceOver)
 {
     answer("POST", u"/invoices/from-order/o1"_s, 422,
         { { "message", "exists" }, { "invoice", kInvoice } });
     try {
-        awaitTask(repository.createInvoiceFromOrder(u"o1"_s, true));
+        awaitTask(datasource.createInvoiceFromOrder(u"o1"_s, true));
         FAIL() << "no failure";
     } catch (const InvoiceAlreadyExistsException &existing) {
         EXPECT_EQ(existing.invoice().id, u"i1"_s);
@@ -321,7 +321,7 @@ TEST_F(BillingRepositoryTest, AnOrderWithAnInvoiceHandsThatInvoiceOver)
     answer("POST", u"/invoices/from-order/o1"_s, 422,
         { { "error", "Already invoiced." }, { "invoice", kInvoice } });
     try {
-        awaitTask(repository.createInvoiceFromOrder(u"o1"_s));
+        awaitTask(datasource.createInvoiceFromOrder(u"o1"_s));
     } catch (const InvoiceAlreadyExistsException &existing) {
         EXPECT_EQ(existing.error(), u"Already invoiced."_s);
     }
@@ -329,21 +329,21 @@ TEST_F(BillingRepositoryTest, AnOrderWithAnInvoiceHandsThatInvoiceOver)
 
     answer("POST", u"/invoices/from-order/o1"_s, 422, { { "message", "Order not accepted." } });
     const AppException failure
-        = failureOf([&] { awaitTask(repository.createInvoiceFromOrder(u"o1"_s)); });
+        = failureOf([&] { awaitTask(datasource.createInvoiceFromOrder(u"o1"_s)); });
     EXPECT_EQ(failure.statusCode(), 422);
     EXPECT_EQ(failure.message(), u"Order not accepted."_s);
 }
 
-TEST_F(BillingRepositoryTest, SendingBodiesHoldWhatIsGivenAndTheExtrasWin)
+TEST_F(BillingDatasourceTest, SendingBodiesHoldWhatIsGivenAndTheExtrasWin)
 {
     answer("POST", u"/invoices/i1/send"_s, 200, { { "data", kInvoice } });
     answer("POST", u"/invoices/i1/email-preview"_s, 200, { { "subject", "Invoice" } });
 
-    awaitTask(repository.sendInvoice(u"i1"_s, {}, Json::object()));
-    awaitTask(repository.sendInvoice(u"i1"_s, { { u"a@b.test"_s }, u"Thanks"_s, u"c@d.test"_s },
+    awaitTask(datasource.sendInvoice(u"i1"_s, {}, Json::object()));
+    awaitTask(datasource.sendInvoice(u"i1"_s, { { u"a@b.test"_s }, u"Thanks"_s, u"c@d.test"_s },
         { { "use_shared_pdfs", true }, { "email", "e@f.test" } }));
-    const Json preview = awaitTask(repository.invoiceEmailPreview(u"i1"_s, u"   "_s));
-    awaitTask(repository.invoiceEmailPreview(u"i1"_s, u"  Hi "_s));
+    const Json preview = awaitTask(datasource.invoiceEmailPreview(u"i1"_s, u"   "_s));
+    awaitTask(datasource.invoiceEmailPreview(u"i1"_s, u"  Hi "_s));
 
     const auto &requests = server.requests();
     EXPECT_EQ(requests[0].json(), Json::object());
@@ -355,10 +355,10 @@ TEST_F(BillingRepositoryTest, SendingBodiesHoldWhatIsGivenAndTheExtrasWin)
     EXPECT_EQ(requests[3].json(), (Json { { "custom_message", "Hi" } }));
 }
 
-TEST_F(BillingRepositoryTest, APdfIsSharedAsAFormWithTheReplaceFlag)
+TEST_F(BillingDatasourceTest, APdfIsSharedAsAFormWithTheReplaceFlag)
 {
     answer("POST", u"/invoices/i1/share-pdf"_s, 200, Json::object());
-    awaitTask(repository.shareInvoicePdf(u"i1"_s, { u"a.pdf"_s, u""_s, "%PDF-1.7", false }));
+    awaitTask(datasource.shareInvoicePdf(u"i1"_s, { u"a.pdf"_s, u""_s, "%PDF-1.7", false }));
 
     const auto &request = server.requests().first();
     ASSERT_NE(request.part(u"pdf"_s), nullptr);
@@ -368,49 +368,49 @@ TEST_F(BillingRepositoryTest, APdfIsSharedAsAFormWithTheReplaceFlag)
     EXPECT_EQ(request.part(u"replace"_s)->data, "0");
 }
 
-TEST_F(BillingRepositoryTest, InvoiceDefaultsNeverFail)
+TEST_F(BillingDatasourceTest, InvoiceDefaultsNeverFail)
 {
     answer("GET", u"/invoices/defaults"_s, 500, Json::object());
-    EXPECT_EQ(awaitTask(repository.getInvoiceDefaults(u"pr1"_s)), Json::object());
+    EXPECT_EQ(awaitTask(datasource.getInvoiceDefaults(u"pr1"_s)), Json::object());
     EXPECT_EQ(lastQuery(), (QList<std::pair<QString, QString>> { { u"project_id"_s, u"pr1"_s } }));
 
     answer("GET", u"/invoices/defaults"_s, 200, { { "data", { { "due_days", 15 } } } });
-    EXPECT_EQ(awaitTask(repository.getInvoiceDefaults()), (Json { { "due_days", 15 } }));
+    EXPECT_EQ(awaitTask(datasource.getInvoiceDefaults()), (Json { { "due_days", 15 } }));
     EXPECT_TRUE(lastQuery().isEmpty());
 }
 
-TEST_F(BillingRepositoryTest, PaymentListsReadTheShapesTheBackendSends)
+TEST_F(BillingDatasourceTest, PaymentListsReadTheShapesTheBackendSends)
 {
     answer("GET", u"/payments"_s, 200, { { "data", { { "data", Json::array() } } } });
-    EXPECT_TRUE(awaitTask(repository.getPayments(50, { .status = u"completed"_s })).isEmpty());
+    EXPECT_TRUE(awaitTask(datasource.getPayments(50, { .status = u"completed"_s })).isEmpty());
     EXPECT_EQ(lastQuery(),
         (QList<std::pair<QString, QString>> {
             { u"status"_s, u"completed"_s }, { u"page"_s, u"1"_s }, { u"per_page"_s, u"50"_s } }));
 
     answer("GET", u"/payments"_s, 200, { { "data", "nothing" } });
-    EXPECT_TRUE(awaitTask(repository.getPayments(100)).isEmpty());
+    EXPECT_TRUE(awaitTask(datasource.getPayments(100)).isEmpty());
 
     answer("GET", u"/payments"_s, 200, { { "data", { kPayment, kPayment } } });
-    EXPECT_EQ(awaitTask(repository.getPayments(100)).size(), 2);
+    EXPECT_EQ(awaitTask(datasource.getPayments(100)).size(), 2);
 
     answer("GET", u"/invoices/i1/payments"_s, 200, { { "data", Json::object() } });
-    EXPECT_TRUE(awaitTask(repository.getInvoicePayments(u"i1"_s)).isEmpty());
+    EXPECT_TRUE(awaitTask(datasource.getInvoicePayments(u"i1"_s)).isEmpty());
     answer(
         "GET", u"/invoices/i1/payments"_s, 200, { { "data", { { "payments", { kPayment } } } } });
-    EXPECT_EQ(awaitTask(repository.getInvoicePayments(u"i1"_s)).size(), 1);
+    EXPECT_EQ(awaitTask(datasource.getInvoicePayments(u"i1"_s)).size(), 1);
 }
 
-TEST_F(BillingRepositoryTest, DeletingInQuickBooksIsTheOnlyQuery)
+TEST_F(BillingDatasourceTest, DeletingInQuickBooksIsTheOnlyQuery)
 {
     answer("DELETE", u"/payments/p1"_s, 200, Json::object());
-    awaitTask(repository.deletePayment(u"p1"_s));
+    awaitTask(datasource.deletePayment(u"p1"_s));
     EXPECT_TRUE(lastQuery().isEmpty());
-    awaitTask(repository.deletePayment(u"p1"_s, true));
+    awaitTask(datasource.deletePayment(u"p1"_s, true));
     EXPECT_EQ(lastQuery(),
         (QList<std::pair<QString, QString>> { { u"delete_in_quickbooks"_s, u"1"_s } }));
 }
 
-TEST_F(BillingRepositoryTest, OnlyATrueRefundFlagDetectsARefund)
+TEST_F(BillingDatasourceTest, OnlyATrueRefundFlagDetectsARefund)
 {
     for (const auto &[flag, detected] : std::initializer_list<std::pair<Json, bool>> {
              { true, true }, { "true", false }, { nullptr, false }, { 1, false } }) {
@@ -418,26 +418,26 @@ TEST_F(BillingRepositoryTest, OnlyATrueRefundFlagDetectsARefund)
         if (!flag.is_null())
             data["refund_detected"] = flag;
         answer("POST", u"/payments/p1/sync-gateway-status"_s, 200, { { "data", data } });
-        const auto sync = awaitTask(repository.syncPaymentGatewayStatus(u"p1"_s));
+        const auto sync = awaitTask(datasource.syncPaymentGatewayStatus(u"p1"_s));
         EXPECT_EQ(sync.refundDetected, detected) << flag.dump();
         EXPECT_EQ(sync.payment.id, u"p1"_s);
     }
 }
 
-TEST_F(BillingRepositoryTest, InstalmentBodiesHoldWhatIsGiven)
+TEST_F(BillingDatasourceTest, InstalmentBodiesHoldWhatIsGiven)
 {
     answer("PUT", u"/installments/n1"_s, 200, { { "data", kInstallment } });
     answer("POST", u"/installments/n1/send"_s, 200, Json::object());
     answer("POST", u"/payments/p1/refund"_s, 200, { { "data", { { "payment", kPayment } } } });
 
-    awaitTask(repository.updateInstallment(u"n1"_s, {}, {}));
-    awaitTask(repository.updateInstallment(u"n1"_s, 12.5, u"2025-05-01"_s));
-    const Json sent = awaitTask(repository.sendInstallmentInvoice(u"n1"_s, {}));
+    awaitTask(datasource.updateInstallment(u"n1"_s, {}, {}));
+    awaitTask(datasource.updateInstallment(u"n1"_s, 12.5, u"2025-05-01"_s));
+    const Json sent = awaitTask(datasource.sendInstallmentInvoice(u"n1"_s, {}));
     awaitTask(
-        repository.sendInstallmentInvoice(u"n1"_s, { .customMessage = u""_s, .email = u""_s }));
-    awaitTask(repository.sendInstallmentInvoice(
+        datasource.sendInstallmentInvoice(u"n1"_s, { .customMessage = u""_s, .email = u""_s }));
+    awaitTask(datasource.sendInstallmentInvoice(
         u"n1"_s, { .email = u"a@b.test"_s, .sendSms = true, .smsMessage = u"Due"_s }));
-    awaitTask(repository.refundPayment(u"p1"_s, 25.75));
+    awaitTask(datasource.refundPayment(u"p1"_s, 25.75));
 
     const auto &requests = server.requests();
     EXPECT_EQ(requests[0].json(), Json::object());
@@ -450,30 +450,30 @@ TEST_F(BillingRepositoryTest, InstalmentBodiesHoldWhatIsGiven)
     EXPECT_EQ(requests[5].json(), (Json { { "amount", 25.75 } }));
 }
 
-TEST_F(BillingRepositoryTest, StatisticsDatesAreCalendarDays)
+TEST_F(BillingDatasourceTest, StatisticsDatesAreCalendarDays)
 {
     answer("GET", u"/invoices/stats"_s, 200, { { "data", Json::object() } });
-    awaitTask(repository.getInvoiceStats());
+    awaitTask(datasource.getInvoiceStats());
     EXPECT_TRUE(lastQuery().isEmpty());
 
-    awaitTask(repository.getInvoiceStats(QDate(25, 3, 1), QDate(2025, 12, 31), u"s1"_s));
+    awaitTask(datasource.getInvoiceStats(QDate(25, 3, 1), QDate(2025, 12, 31), u"s1"_s));
     EXPECT_EQ(lastQuery(),
         (QList<std::pair<QString, QString>> { { u"date_from"_s, u"0025-03-01"_s },
             { u"date_to"_s, u"2025-12-31"_s }, { u"salesperson"_s, u"s1"_s } }));
 }
 
-TEST_F(BillingRepositoryTest, IdsThatCannotNameARecordSendNothing)
+TEST_F(BillingDatasourceTest, IdsThatCannotNameARecordSendNothing)
 {
     for (const QString &id : { u""_s, u".."_s, u"null"_s }) {
-        EXPECT_THROW(awaitTask(repository.getInvoice(id)), AppException);
-        EXPECT_THROW(awaitTask(repository.deletePayment(id)), AppException);
-        EXPECT_THROW(awaitTask(repository.createInvoiceFromOrder(id)), AppException);
+        EXPECT_THROW(awaitTask(datasource.getInvoice(id)), AppException);
+        EXPECT_THROW(awaitTask(datasource.deletePayment(id)), AppException);
+        EXPECT_THROW(awaitTask(datasource.createInvoiceFromOrder(id)), AppException);
     }
     EXPECT_TRUE(server.requests().isEmpty());
 
     answer("GET", u"/invoices/*"_s, 200, { { "data", kInvoice } });
-    awaitTask(repository.getInvoice(u"../payments?x#y"_s));
+    awaitTask(datasource.getInvoice(u"../payments?x#y"_s));
     EXPECT_EQ(server.requests().first().path, u"/api/v1/invoices/../payments?x#y"_s);
 }
 
-} // namespace billingrepositorytest
+} // namespace billingdatasourcetest

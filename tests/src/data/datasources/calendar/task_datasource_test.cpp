@@ -1,4 +1,4 @@
-#include "data/repositories/calendar/task_repository.h"
+#include "data/datasources/calendar/task_datasource.h"
 
 #include "core/errors/app_exception.h"
 #include "core/utils/json/json_failures.h"
@@ -14,15 +14,15 @@ using testsupport::awaitTask;
 using testsupport::ScriptedReply;
 using Json = nlohmann::ordered_json;
 
-namespace taskrepositorytest {
+namespace taskdatasourcetest {
 
 const Json kTask { { "id", "t1" }, { "company_id", "c1" } };
 
 using QueryItems = QList<std::pair<QString, QString>>;
 
-class TaskRepositoryTest : public nettest::SharedClientTest {
+class TaskDatasourceTest : public nettest::SharedClientTest {
 protected:
-    TaskRepository repository { client };
+    TaskDatasource datasource { client };
 
     void answer(const QByteArray &method, const QString &path, int status, const Json &body)
     {
@@ -41,12 +41,12 @@ void PrintTo(const ListCase &value, std::ostream *out)
     *out << value.name;
 }
 
-class TaskListQuery : public TaskRepositoryTest, public testing::WithParamInterface<ListCase> { };
+class TaskListQuery : public TaskDatasourceTest, public testing::WithParamInterface<ListCase> { };
 
 TEST_P(TaskListQuery, SendsTheFlagsThatAreSet)
 {
     answer("GET", u"/tasks"_s, 200, { { "data", Json::array() } });
-    awaitTask(repository.getTasks(u"pending,in_progress"_s, GetParam().filter));
+    awaitTask(datasource.getTasks(u"pending,in_progress"_s, GetParam().filter));
 
     QueryItems expected { { u"page"_s, u"1"_s },
         { u"per_page"_s, QString::number(GetParam().filter.perPage) },
@@ -80,16 +80,16 @@ void PrintTo(const ListReply &value, std::ostream *out)
     *out << value.name;
 }
 
-class TaskListReply : public TaskRepositoryTest, public testing::WithParamInterface<ListReply> { };
+class TaskListReply : public TaskDatasourceTest, public testing::WithParamInterface<ListReply> { };
 
 TEST_P(TaskListReply, ReadsTheListWhereverTheBackendPutsIt)
 {
     answer("GET", u"/tasks"_s, 200, GetParam().body);
     if (GetParam().tasks < 0) {
-        EXPECT_THROW(awaitTask(repository.getTasks(u"pending"_s)), JsonReadError);
+        EXPECT_THROW(awaitTask(datasource.getTasks(u"pending"_s)), JsonReadError);
         return;
     }
-    EXPECT_EQ(awaitTask(repository.getTasks(u"pending"_s)).size(), GetParam().tasks);
+    EXPECT_EQ(awaitTask(datasource.getTasks(u"pending"_s)).size(), GetParam().tasks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, TaskListReply,
@@ -103,17 +103,17 @@ INSTANTIATE_TEST_SUITE_P(Replies, TaskListReply,
         ListReply { "bodyNotAnObject", Json::array(), -1 }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(TaskRepositoryTest, StatusChangesArePatchesOfTheTask)
+TEST_F(TaskDatasourceTest, StatusChangesArePatchesOfTheTask)
 {
     answer("PATCH", u"/tasks/t1"_s, 200, { { "data", kTask } });
 
-    awaitTask(repository.completeTask(u"t1"_s));
-    awaitTask(repository.reopenTask(u"t1"_s));
-    awaitTask(repository.dismissTask(u"t1"_s));
+    awaitTask(datasource.completeTask(u"t1"_s));
+    awaitTask(datasource.reopenTask(u"t1"_s));
+    awaitTask(datasource.dismissTask(u"t1"_s));
     // The date the value holds, whatever its zone: 18:30 on the 7th stays the 7th.
-    awaitTask(repository.snoozeTask(
+    awaitTask(datasource.snoozeTask(
         u"t1"_s, DateTime::parse(u"2025-03-07T18:30:00-05:00").value().toLocal()));
-    awaitTask(repository.snoozeTask(u"t1"_s, DateTime::parse(u"2025-03-07T18:30:00").value()));
+    awaitTask(datasource.snoozeTask(u"t1"_s, DateTime::parse(u"2025-03-07T18:30:00").value()));
 
     const auto &requests = server.requests();
     ASSERT_EQ(requests.size(), 5);
@@ -124,16 +124,16 @@ TEST_F(TaskRepositoryTest, StatusChangesArePatchesOfTheTask)
         requests[4].json(), (Json { { "status", "snoozed" }, { "snoozed_until", "2025-03-07" } }));
 }
 
-TEST_F(TaskRepositoryTest, CommentsAndPhotos)
+TEST_F(TaskDatasourceTest, CommentsAndPhotos)
 {
     answer("POST", u"/tasks/t1/comments"_s, 201,
         { { "data", { { "id", "k1" }, { "task_id", "t1" }, { "user_id", 15 } } } });
     answer("POST", u"/tasks/t1/photos"_s, 200, { { "data", kTask } });
 
     const TaskComment comment
-        = awaitTask(repository.addComment(u"t1"_s, u"Looks good"_s, QStringList {}));
-    awaitTask(repository.addComment(u"t1"_s, u"@ana"_s, QStringList { u"u2"_s }));
-    awaitTask(repository.uploadPhotos(u"t1"_s,
+        = awaitTask(datasource.addComment(u"t1"_s, u"Looks good"_s, QStringList {}));
+    awaitTask(datasource.addComment(u"t1"_s, u"@ana"_s, QStringList { u"u2"_s }));
+    awaitTask(datasource.uploadPhotos(u"t1"_s,
         { http::FormFile::fromBytes("jpg1", u"a.jpg"_s),
             http::FormFile::fromBytes("jpg2", u"b.jpg"_s) }));
 
@@ -148,22 +148,22 @@ TEST_F(TaskRepositoryTest, CommentsAndPhotos)
     EXPECT_EQ(requests[2].parts[1].fileName, u"b.jpg"_s);
 }
 
-TEST_F(TaskRepositoryTest, FailuresReachTheCallerAsTheyHappened)
+TEST_F(TaskDatasourceTest, FailuresReachTheCallerAsTheyHappened)
 {
     answer("GET", u"/tasks/stats"_s, 500, Json::object());
-    EXPECT_THROW(awaitTask(repository.getStats()), http::Failure);
+    EXPECT_THROW(awaitTask(datasource.getStats()), http::Failure);
 
     answer("GET", u"/tasks/today"_s, 200, { { "data", Json::object() } });
-    EXPECT_THROW(awaitTask(repository.getTodayTasks()), JsonTypeError);
+    EXPECT_THROW(awaitTask(datasource.getTodayTasks()), JsonTypeError);
 
     answer("GET", u"/tasks/t1/comments"_s, 200, { { "data", { { { "task_id", "t1" } } } } });
-    EXPECT_THROW(awaitTask(repository.getComments(u"t1"_s)), JsonReadError);
+    EXPECT_THROW(awaitTask(datasource.getComments(u"t1"_s)), JsonReadError);
 
     for (const QString &id : { u""_s, u".."_s, u"null"_s }) {
-        EXPECT_THROW(awaitTask(repository.getTask(id)), AppException);
-        EXPECT_THROW(awaitTask(repository.deleteComment(u"t1"_s, id)), AppException);
+        EXPECT_THROW(awaitTask(datasource.getTask(id)), AppException);
+        EXPECT_THROW(awaitTask(datasource.deleteComment(u"t1"_s, id)), AppException);
     }
     EXPECT_EQ(server.requests().size(), 3);
 }
 
-} // namespace taskrepositorytest
+} // namespace taskdatasourcetest

@@ -1,4 +1,4 @@
-#include "data/repositories/calendar/calendar_repository.h"
+#include "data/datasources/calendar/calendar_datasource.h"
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_constants.h"
@@ -20,13 +20,13 @@ using testsupport::awaitTask;
 using testsupport::ScriptedReply;
 using Json = nlohmann::ordered_json;
 
-namespace calendarrepositorytest {
+namespace calendardatasourcetest {
 
 const Json kActivity { { "id", "a1" }, { "company_id", "c1" } };
 
-class CalendarRepositoryTest : public nettest::SharedClientTest {
+class CalendarDatasourceTest : public nettest::SharedClientTest {
 protected:
-    CalendarRepository repository { client };
+    CalendarDatasource datasource { client };
 
     void answer(const QByteArray &method, const QString &path, int status, const Json &body)
     {
@@ -45,7 +45,7 @@ enum class Sent { Nothing, Json, Form };
 
 struct ShapeCase {
     const char *name;
-    testsupport::CaseCall<QCoro::Task<>(CalendarRepository &)> call;
+    testsupport::CaseCall<QCoro::Task<>(CalendarDatasource &)> call;
     QByteArray method;
     QString path;
     QString query; // decoded
@@ -69,14 +69,14 @@ template <typename T> QCoro::Task<> ignoring(QCoro::Task<T> task)
     }
 }
 
-class CalendarRequestShape : public CalendarRepositoryTest,
+class CalendarRequestShape : public CalendarDatasourceTest,
                              public testing::WithParamInterface<ShapeCase> { };
 
 TEST_P(CalendarRequestShape, SendsTheAgreedRequest)
 {
     const ShapeCase &c = GetParam();
     dstest::answerEverything(server, { { "data", kActivity } });
-    awaitTask(c.call(repository));
+    awaitTask(c.call(datasource));
 
     const auto &request = only();
     EXPECT_EQ(request.method, c.method);
@@ -115,33 +115,33 @@ QStringList ids(std::initializer_list<QString> values)
 INSTANTIATE_TEST_SUITE_P(Operations, CalendarRequestShape,
     testing::Values(
         ShapeCase { "calendarWithoutFilters",
-            [](CalendarRepository &r) {
+            [](CalendarDatasource &r) {
                 return ignoring(r.getCalendar(u"2025-03-01"_s, u"2025-03-31"_s));
             },
             "GET", u"/activities/calendar"_s, u"start_date=2025-03-01&end_date=2025-03-31"_s },
         ShapeCase { "calendarEmptyListsNotSent",
-            [](CalendarRepository &r) {
+            [](CalendarDatasource &r) {
                 return ignoring(
                     r.getCalendar(u"2025-03-01"_s, u"2025-03-31"_s, ids({}), ids({})));
             },
             "GET", u"/activities/calendar"_s, u"start_date=2025-03-01&end_date=2025-03-31"_s },
         ShapeCase { "calendarListsJoined",
-            [](CalendarRepository &r) {
+            [](CalendarDatasource &r) {
                 return ignoring(r.getCalendar(u"2025-03-01"_s, u"2025-03-31"_s,
                     ids({ u"4"_s, u"7"_s }), ids({ u"9"_s })));
             },
             "GET", u"/activities/calendar"_s,
             u"start_date=2025-03-01&end_date=2025-03-31&assigned_to=4,7&salesperson_id=9"_s },
         ShapeCase { "activitiesDefault",
-            [](CalendarRepository &r) { return ignoring(r.getActivities()); }, "GET",
+            [](CalendarDatasource &r) { return ignoring(r.getActivities()); }, "GET",
             u"/activities"_s, u"paginate=false"_s },
         ShapeCase { "activitiesEmptySalespeople",
-            [](CalendarRepository &r) {
+            [](CalendarDatasource &r) {
                 return ignoring(r.getActivities({ .salespersonIds = QStringList {} }));
             },
             "GET", u"/activities"_s, u"paginate=false"_s },
         ShapeCase { "activitiesEverything",
-            [](CalendarRepository &r) {
+            [](CalendarDatasource &r) {
                 return ignoring(r.getActivities({ .type = u"install"_s,
                     .assignedTo = u"5"_s,
                     .salespersonIds = ids({ u"1"_s, u"2"_s }),
@@ -156,66 +156,66 @@ INSTANTIATE_TEST_SUITE_P(Operations, CalendarRequestShape,
             u"type=install&assigned_to=5&salesperson_id=1,2&project_id=p1&client_id=c1"
             u"&account_id=ac1&q=&per_page=50&paginate=true"_s },
         ShapeCase { "schedule",
-            [](CalendarRepository &r) {
+            [](CalendarDatasource &r) {
                 return ignoring(r.getSchedule(u"2025-03-03"_s, u"2025-03-09"_s));
             },
             "GET", u"/activities/schedule"_s, u"start_date=2025-03-03&end_date=2025-03-09"_s },
         ShapeCase { "projectPhotos",
-            [](CalendarRepository &r) { return ignoring(r.getProjectActivityPhotos(u"p1"_s)); },
+            [](CalendarDatasource &r) { return ignoring(r.getProjectActivityPhotos(u"p1"_s)); },
             "GET", u"/projects/p1/activity-photos"_s, u""_s },
-        ShapeCase { "order", [](CalendarRepository &r) { return ignoring(r.getOrder(u"o1"_s)); },
+        ShapeCase { "order", [](CalendarDatasource &r) { return ignoring(r.getOrder(u"o1"_s)); },
             "GET", u"/orders/o1"_s, u""_s },
         ShapeCase { "createSendsTheFieldsUnchanged",
-            [](CalendarRepository &r) {
+            [](CalendarDatasource &r) {
                 return ignoring(r.createActivity(
                     { { "type", "install" }, { "force", true }, { "scheduled_date", nullptr } }));
             },
             "POST", u"/activities"_s, u""_s, Sent::Json,
             { { "type", "install" }, { "force", true }, { "scheduled_date", nullptr } } },
         ShapeCase { "batchReschedule",
-            [](CalendarRepository &r) {
+            [](CalendarDatasource &r) {
                 return ignoring(r.batchReschedule(
                     Json::array({ { { "id", "a1" }, { "assigned_to", nullptr } } })));
             },
             "PATCH", u"/activities/batch/reschedule"_s, u""_s, Sent::Json,
             { { "updates", Json::array({ { { "id", "a1" }, { "assigned_to", nullptr } } }) } } },
         ShapeCase { "travelHasNoBody",
-            [](CalendarRepository &r) { return ignoring(r.startTravel(u"a1"_s)); }, "POST",
+            [](CalendarDatasource &r) { return ignoring(r.startTravel(u"a1"_s)); }, "POST",
             u"/activities/a1/travel"_s, u""_s },
         ShapeCase { "pauseHasNoBody",
-            [](CalendarRepository &r) { return ignoring(r.pauseActivity(u"a1"_s)); }, "POST",
+            [](CalendarDatasource &r) { return ignoring(r.pauseActivity(u"a1"_s)); }, "POST",
             u"/activities/a1/pause"_s, u""_s },
         ShapeCase { "resumeHasNoBody",
-            [](CalendarRepository &r) { return ignoring(r.resumeActivity(u"a1"_s)); }, "POST",
+            [](CalendarDatasource &r) { return ignoring(r.resumeActivity(u"a1"_s)); }, "POST",
             u"/activities/a1/resume"_s, u""_s },
         ShapeCase { "checkInWithoutPositionSendsAnEmptyObject",
-            [](CalendarRepository &r) {
+            [](CalendarDatasource &r) {
                 return ignoring(r.checkIn(u"a1"_s, std::nullopt, std::nullopt));
             },
             "POST", u"/activities/a1/check-in"_s, u""_s, Sent::Json, Json::object() },
         ShapeCase { "checkInWithPosition",
-            [](CalendarRepository &r) { return ignoring(r.checkIn(u"a1"_s, -23.5, 0.0)); },
+            [](CalendarDatasource &r) { return ignoring(r.checkIn(u"a1"_s, -23.5, 0.0)); },
             "POST", u"/activities/a1/check-in"_s, u""_s, Sent::Json,
             { { "latitude", -23.5 }, { "longitude", 0.0 } } },
         ShapeCase { "checkOutSignOffNotSkipped",
-            [](CalendarRepository &r) {
+            [](CalendarDatasource &r) {
                 return ignoring(r.checkOut(u"a1"_s, std::nullopt, std::nullopt, false));
             },
             "POST", u"/activities/a1/check-out"_s, u""_s, Sent::Json, Json::object() },
         ShapeCase { "checkOutSkippingSignOff",
-            [](CalendarRepository &r) {
+            [](CalendarDatasource &r) {
                 return ignoring(r.checkOut(u"a1"_s, std::nullopt, 12.0, true));
             },
             "POST", u"/activities/a1/check-out"_s, u""_s, Sent::Json,
             { { "longitude", 12.0 }, { "skip_sign_off", true } } },
         ShapeCase { "signature",
-            [](CalendarRepository &r) {
+            [](CalendarDatasource &r) {
                 return ignoring(r.saveSignature(u"a1"_s, u""_s, u"iVBORw0"_s));
             },
             "POST", u"/activities/a1/signature"_s, u""_s, Sent::Json,
             { { "signature", "iVBORw0" }, { "customer_name", "" } } },
         ShapeCase { "cascadeDryRun",
-            [](CalendarRepository &r) {
+            [](CalendarDatasource &r) {
                 return ignoring(r.rescheduleCascade(u"a1"_s,
                     { .newDate = u"2025-04-02"_s, .mode = u"preserve_gaps"_s, .dryRun = true }));
             },
@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(Operations, CalendarRequestShape,
             { { "scheduled_date", "2025-04-02" }, { "mode", "preserve_gaps" },
                 { "dry_run", true } } },
         ShapeCase { "cascadeApplyWithoutPicks",
-            [](CalendarRepository &r) {
+            [](CalendarDatasource &r) {
                 return ignoring(r.rescheduleCascade(u"a1"_s,
                     { .newDate = u"2025-04-02"_s,
                         .newTime = u"08:30"_s,
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Operations, CalendarRequestShape,
             { { "scheduled_date", "2025-04-02" }, { "scheduled_time", "08:30" },
                 { "mode", "recompute_workflow" }, { "dry_run", false } } },
         ShapeCase { "cascadeApplyWithPicks",
-            [](CalendarRepository &r) {
+            [](CalendarDatasource &r) {
                 return ignoring(r.rescheduleCascade(u"a1"_s,
                     { .newDate = u"2025-04-02"_s,
                         .mode = u"preserve_gaps"_s,
@@ -245,48 +245,48 @@ INSTANTIATE_TEST_SUITE_P(Operations, CalendarRequestShape,
             { { "scheduled_date", "2025-04-02" }, { "mode", "preserve_gaps" },
                 { "dry_run", false }, { "include_confirmed_ids", { "a3", "a4" } } } },
         ShapeCase { "photos",
-            [](CalendarRepository &r) { return ignoring(r.getActivityPhotos(u"a1"_s)); }, "GET",
+            [](CalendarDatasource &r) { return ignoring(r.getActivityPhotos(u"a1"_s)); }, "GET",
             u"/activities/a1/photos"_s, u""_s },
         ShapeCase { "uploadPhoto",
-            [](CalendarRepository &r) {
+            [](CalendarDatasource &r) {
                 return ignoring(
                     r.uploadActivityPhotoBytes(u"a1"_s, "jpeg", u"sink.jpg"_s, u"after"_s));
             },
             "POST", u"/activities/a1/photos"_s, u""_s, Sent::Form, nullptr,
             { { u"type"_s, u"after"_s }, { u"photo"_s, u"sink.jpg"_s } } },
         ShapeCase { "deletePhoto",
-            [](CalendarRepository &r) { return ignoring(r.deleteActivityPhoto(u"ph1"_s)); },
+            [](CalendarDatasource &r) { return ignoring(r.deleteActivityPhoto(u"ph1"_s)); },
             "DELETE", u"/activity-photos/ph1"_s, u""_s },
         ShapeCase { "checklist",
-            [](CalendarRepository &r) { return ignoring(r.getActivityChecklist(u"a1"_s)); },
+            [](CalendarDatasource &r) { return ignoring(r.getActivityChecklist(u"a1"_s)); },
             "GET", u"/activities/a1/checklist"_s, u""_s },
         ShapeCase { "addChecklistItem",
-            [](CalendarRepository &r) {
+            [](CalendarDatasource &r) {
                 return ignoring(r.addChecklistItem(u"a1"_s, u"Level base"_s));
             },
             "POST", u"/activities/a1/checklist/items"_s, u""_s, Sent::Json,
             { { "title", "Level base" }, { "is_required", false }, { "requires_photo", false },
                 { "requires_note", false } } },
         ShapeCase { "toggleWithoutNoteSendsAnEmptyObject",
-            [](CalendarRepository &r) {
+            [](CalendarDatasource &r) {
                 return ignoring(r.toggleChecklistItemCompletion(u"i1"_s));
             },
             "POST", u"/checklist-items/i1/toggle"_s, u""_s, Sent::Json, Json::object() },
         ShapeCase { "toggleWithNote",
-            [](CalendarRepository &r) {
+            [](CalendarDatasource &r) {
                 return ignoring(r.toggleChecklistItemCompletion(u"i1"_s, u""_s));
             },
             "POST", u"/checklist-items/i1/toggle"_s, u""_s, Sent::Json, { { "note", "" } } },
         ShapeCase { "listNotes",
-            [](CalendarRepository &r) { return ignoring(r.listInternalNotes(u"a1"_s)); }, "GET",
+            [](CalendarDatasource &r) { return ignoring(r.listInternalNotes(u"a1"_s)); }, "GET",
             u"/activities/a1/internal-notes"_s, u""_s },
         ShapeCase { "createNoteEmpty",
-            [](CalendarRepository &r) {
+            [](CalendarDatasource &r) {
                 return ignoring(r.createInternalNote(u"a1"_s, {}, u""_s));
             },
             "POST", u"/activities/a1/internal-notes"_s, u""_s, Sent::Form, nullptr, {} },
         ShapeCase { "createNoteWithFiles",
-            [](CalendarRepository &r) {
+            [](CalendarDatasource &r) {
                 return ignoring(r.createInternalNote(u"a1"_s,
                     { { "pdf", u"plan.pdf"_s }, { "png", u"wall.png"_s } }, u"See plan"_s));
             },
@@ -294,19 +294,19 @@ INSTANTIATE_TEST_SUITE_P(Operations, CalendarRequestShape,
             { { u"body"_s, u"See plan"_s }, { u"attachments[]"_s, u"plan.pdf"_s },
                 { u"attachments[]"_s, u"wall.png"_s } } },
         ShapeCase { "updateNoteWithoutBody",
-            [](CalendarRepository &r) {
+            [](CalendarDatasource &r) {
                 return ignoring(r.updateInternalNote(u"a1"_s, u"n1"_s, std::nullopt));
             },
             "POST", u"/activities/a1/internal-notes/n1"_s, u""_s, Sent::Form, nullptr,
             { { u"_method"_s, u"PATCH"_s } } },
         ShapeCase { "updateNoteToEmpty",
-            [](CalendarRepository &r) {
+            [](CalendarDatasource &r) {
                 return ignoring(r.updateInternalNote(u"a1"_s, u"n1"_s, u""_s));
             },
             "POST", u"/activities/a1/internal-notes/n1"_s, u""_s, Sent::Form, nullptr,
             { { u"_method"_s, u"PATCH"_s }, { u"body"_s, u""_s } } },
         ShapeCase { "deleteNote",
-            [](CalendarRepository &r) {
+            [](CalendarDatasource &r) {
                 return ignoring(r.deleteInternalNote(u"a1"_s, u"n1"_s));
             },
             "DELETE", u"/activities/a1/internal-notes/n1"_s, u""_s }),
@@ -327,17 +327,17 @@ void PrintTo(const ListReply &value, std::ostream *out)
     *out << value.name;
 }
 
-class ActivityListReply : public CalendarRepositoryTest,
+class ActivityListReply : public CalendarDatasourceTest,
                           public testing::WithParamInterface<ListReply> { };
 
 TEST_P(ActivityListReply, ReadsTheListWhereverTheBackendPutsIt)
 {
     answer("GET", u"/activities"_s, 200, GetParam().body);
     if (GetParam().activities < 0) {
-        EXPECT_THROW(awaitTask(repository.getActivities()), JsonReadError);
+        EXPECT_THROW(awaitTask(datasource.getActivities()), JsonReadError);
         return;
     }
-    EXPECT_EQ(awaitTask(repository.getActivities()).size(), GetParam().activities);
+    EXPECT_EQ(awaitTask(datasource.getActivities()).size(), GetParam().activities);
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, ActivityListReply,
@@ -352,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, ActivityListReply,
         ListReply { "bodyNotAnObject", Json::array({ kActivity }), -1 }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(CalendarRepositoryTest, NumbersSentAsTextsReachTheActivityAsNumbers)
+TEST_F(CalendarDatasourceTest, NumbersSentAsTextsReachTheActivityAsNumbers)
 {
     Json activity = kActivity;
     activity["duration_minutes"] = "90";
@@ -360,20 +360,20 @@ TEST_F(CalendarRepositoryTest, NumbersSentAsTextsReachTheActivityAsNumbers)
     answer("POST", u"/activities/a1/check-in"_s, 200, { { "data", activity } });
 
     const ScheduledActivity checkedIn
-        = awaitTask(repository.checkIn(u"a1"_s, std::nullopt, std::nullopt));
+        = awaitTask(datasource.checkIn(u"a1"_s, std::nullopt, std::nullopt));
 
     EXPECT_EQ(checkedIn.durationMinutes, 90);
     EXPECT_EQ(checkedIn.assignedTo, 12);
 }
 
-TEST_F(CalendarRepositoryTest, PhotoGroupsKeepTheirOrderAndEmptyGroups)
+TEST_F(CalendarDatasourceTest, PhotoGroupsKeepTheirOrderAndEmptyGroups)
 {
     answer("GET", u"/activities/a1/photos"_s, 200,
         { { "data",
             { { "before", { kPhoto } }, { "during", nullptr }, { "after", Json::array() },
                 { "count", 1 }, { "arrival", { kPhoto, kPhoto } } } } });
 
-    const ActivityPhotoGroups groups = awaitTask(repository.getActivityPhotos(u"a1"_s));
+    const ActivityPhotoGroups groups = awaitTask(datasource.getActivityPhotos(u"a1"_s));
 
     QList<std::pair<QString, qsizetype>> sizes;
     for (const auto &[group, photos] : groups)
@@ -394,7 +394,7 @@ void PrintTo(const ChecklistReply &value, std::ostream *out)
     *out << value.name;
 }
 
-class ActivityChecklistReply : public CalendarRepositoryTest,
+class ActivityChecklistReply : public CalendarDatasourceTest,
                                public testing::WithParamInterface<ChecklistReply> { };
 
 TEST_P(ActivityChecklistReply, KeepsOnlyPhasesWithItems)
@@ -402,7 +402,7 @@ TEST_P(ActivityChecklistReply, KeepsOnlyPhasesWithItems)
     answer("GET", u"/activities/a1/checklist"_s, 200, { { "data", GetParam().data } });
 
     QStringList phases;
-    for (const auto &[phase, items] : awaitTask(repository.getActivityChecklist(u"a1"_s)))
+    for (const auto &[phase, items] : awaitTask(datasource.getActivityChecklist(u"a1"_s)))
         phases.append(phase);
     EXPECT_EQ(phases, GetParam().phases);
 }
@@ -417,19 +417,19 @@ INSTANTIATE_TEST_SUITE_P(Replies, ActivityChecklistReply,
         ChecklistReply { "itemsAList", { { "items", { kItem } } }, {} }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(CalendarRepositoryTest, ProjectPhotosWithoutDataAreEmpty)
+TEST_F(CalendarDatasourceTest, ProjectPhotosWithoutDataAreEmpty)
 {
     answer("GET", u"/projects/p1/activity-photos"_s, 200, { { "total", 0 } });
-    EXPECT_TRUE(awaitTask(repository.getProjectActivityPhotos(u"p1"_s)).isEmpty());
+    EXPECT_TRUE(awaitTask(datasource.getProjectActivityPhotos(u"p1"_s)).isEmpty());
 
     answer("GET", u"/projects/p2/activity-photos"_s, 200,
         { { "data", { { { "activity_id", "a1" }, { "type", "install" } } } } });
-    const auto groups = awaitTask(repository.getProjectActivityPhotos(u"p2"_s));
+    const auto groups = awaitTask(datasource.getProjectActivityPhotos(u"p2"_s));
     ASSERT_EQ(groups.size(), 1);
     EXPECT_EQ(groups.first().activityId, u"a1"_s);
 }
 
-TEST_F(CalendarRepositoryTest, CascadePlanIsReadFromData)
+TEST_F(CalendarDatasourceTest, CascadePlanIsReadFromData)
 {
     answer("POST", u"/activities/a1/reschedule-cascade"_s, 200,
         { { "data",
@@ -438,7 +438,7 @@ TEST_F(CalendarRepositoryTest, CascadePlanIsReadFromData)
                     { { { "id", "a3" }, { "is_confirmed", true } },
                         { { "id", "a4" }, { "is_confirmed", "true" } } } } } } });
 
-    const CascadePlan plan = awaitTask(repository.rescheduleCascade(
+    const CascadePlan plan = awaitTask(datasource.rescheduleCascade(
         u"a1"_s, { .newDate = u"2025-04-02"_s, .mode = u"preserve_gaps"_s }));
 
     ASSERT_EQ(plan.changes.size(), 1);
@@ -455,7 +455,7 @@ struct FailureCase {
     QString path;
     int status;
     Json body;
-    testsupport::CaseCall<QCoro::Task<>(CalendarRepository &)> call;
+    testsupport::CaseCall<QCoro::Task<>(CalendarDatasource &)> call;
     bool transport; // else a type failure of the reading
 };
 
@@ -469,7 +469,7 @@ template <typename T> QCoro::Task<> dropping(QCoro::Task<T> task)
     co_await std::move(task);
 }
 
-class CalendarFailure : public CalendarRepositoryTest,
+class CalendarFailure : public CalendarDatasourceTest,
                         public testing::WithParamInterface<FailureCase> { };
 
 TEST_P(CalendarFailure, ReachesTheCallerUnchanged)
@@ -477,62 +477,62 @@ TEST_P(CalendarFailure, ReachesTheCallerUnchanged)
     const FailureCase &c = GetParam();
     answer(c.method, c.path, c.status, c.body);
     if (c.transport)
-        EXPECT_THROW(awaitTask(c.call(repository)), http::Failure);
+        EXPECT_THROW(awaitTask(c.call(datasource)), http::Failure);
     else
-        EXPECT_THROW(awaitTask(c.call(repository)), JsonReadError);
+        EXPECT_THROW(awaitTask(c.call(datasource)), JsonReadError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, CalendarFailure,
     testing::Values(
         FailureCase { "serverError", "GET", u"/activities/calendar"_s, 500, Json::object(),
-            [](CalendarRepository &r) {
+            [](CalendarDatasource &r) {
                 return dropping(r.getCalendar(u"2025-03-01"_s, u"2025-03-02"_s));
             },
             true },
         FailureCase { "notFoundOnDelete", "DELETE", u"/activity-photos/ph1"_s, 404,
             { { "message", "gone" } },
-            [](CalendarRepository &r) { return dropping(r.deleteActivityPhoto(u"ph1"_s)); }, true },
+            [](CalendarDatasource &r) { return dropping(r.deleteActivityPhoto(u"ph1"_s)); }, true },
         FailureCase { "calendarBodyAList", "GET", u"/activities/calendar"_s, 200, Json::array(),
-            [](CalendarRepository &r) {
+            [](CalendarDatasource &r) {
                 return dropping(r.getCalendar(u"2025-03-01"_s, u"2025-03-02"_s));
             },
             false },
         FailureCase { "travelWithoutData", "POST", u"/activities/a1/travel"_s, 200,
             { { "success", true } },
-            [](CalendarRepository &r) { return dropping(r.startTravel(u"a1"_s)); }, false },
+            [](CalendarDatasource &r) { return dropping(r.startTravel(u"a1"_s)); }, false },
         FailureCase { "orderDataAList", "GET", u"/orders/o1"_s, 200, { { "data", Json::array() } },
-            [](CalendarRepository &r) { return dropping(r.getOrder(u"o1"_s)); }, false },
+            [](CalendarDatasource &r) { return dropping(r.getOrder(u"o1"_s)); }, false },
         FailureCase { "notesDataMissing", "GET", u"/activities/a1/internal-notes"_s, 200,
             Json::object(),
-            [](CalendarRepository &r) { return dropping(r.listInternalNotes(u"a1"_s)); }, false },
+            [](CalendarDatasource &r) { return dropping(r.listInternalNotes(u"a1"_s)); }, false },
         FailureCase { "noteElementNotAnObject", "GET", u"/activities/a1/internal-notes"_s, 200,
             { { "data", { "n1" } } },
-            [](CalendarRepository &r) { return dropping(r.listInternalNotes(u"a1"_s)); }, false },
+            [](CalendarDatasource &r) { return dropping(r.listInternalNotes(u"a1"_s)); }, false },
         FailureCase { "photosDataAList", "GET", u"/activities/a1/photos"_s, 200,
             { { "data", Json::array() } },
-            [](CalendarRepository &r) { return dropping(r.getActivityPhotos(u"a1"_s)); }, false },
+            [](CalendarDatasource &r) { return dropping(r.getActivityPhotos(u"a1"_s)); }, false },
         FailureCase { "cascadeDataAList", "POST", u"/activities/a1/reschedule-cascade"_s, 200,
             { { "data", Json::array() } },
-            [](CalendarRepository &r) {
+            [](CalendarDatasource &r) {
                 return dropping(r.rescheduleCascade(u"a1"_s, { .newDate = u"2025-04-02"_s }));
             },
             false },
         FailureCase { "cascadeChangesNotAList", "POST", u"/activities/a1/reschedule-cascade"_s, 200,
             { { "data", { { "changes", { { "id", "a2" } } } } } },
-            [](CalendarRepository &r) {
+            [](CalendarDatasource &r) {
                 return dropping(r.rescheduleCascade(u"a1"_s, { .newDate = u"2025-04-02"_s }));
             },
             false }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(CalendarRepositoryTest, ScheduleWarningsOfACreateStayOnTheTransportFailure)
+TEST_F(CalendarDatasourceTest, ScheduleWarningsOfACreateStayOnTheTransportFailure)
 {
     const Json warnings { { "message", "Conflicts" },
         { "warnings", { { { "type", "overlap" }, { "activity_id", "a9" } } } } };
     answer("POST", u"/activities"_s, 422, warnings);
 
     try {
-        awaitTask(repository.createActivity({ { "type", "install" } }));
+        awaitTask(datasource.createActivity({ { "type", "install" } }));
         FAIL() << "the create succeeded";
     } catch (const AppException &) {
         FAIL() << "the failure was mapped";
@@ -543,7 +543,7 @@ TEST_F(CalendarRepositoryTest, ScheduleWarningsOfACreateStayOnTheTransportFailur
     }
 }
 
-// Every path value of the repository goes through one builder; each keeps a value to one
+// Every path value of the data source goes through one builder; each keeps a value to one
 // segment or refuses it.
 struct BuilderCase {
     const char *name;
@@ -600,18 +600,18 @@ INSTANTIATE_TEST_SUITE_P(Builders, CalendarPathValue,
             u"/orders/{}"_s }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(CalendarRepositoryTest, ARefusedIdSendsNothing)
+TEST_F(CalendarDatasourceTest, ARefusedIdSendsNothing)
 {
     dstest::answerEverything(server, { { "data", kActivity } });
     for (const QString &id : { u""_s, u"null"_s, u".."_s }) {
-        EXPECT_THROW(awaitTask(repository.startTravel(id)), AppException);
-        EXPECT_THROW(awaitTask(repository.deleteInternalNote(u"a1"_s, id)), AppException);
-        EXPECT_THROW(awaitTask(repository.toggleChecklistItemCompletion(id)), AppException);
-        EXPECT_THROW(awaitTask(repository.getOrder(id)), AppException);
-        EXPECT_THROW(awaitTask(repository.rescheduleCascade(id, { .newDate = u"2025-04-02"_s })),
+        EXPECT_THROW(awaitTask(datasource.startTravel(id)), AppException);
+        EXPECT_THROW(awaitTask(datasource.deleteInternalNote(u"a1"_s, id)), AppException);
+        EXPECT_THROW(awaitTask(datasource.toggleChecklistItemCompletion(id)), AppException);
+        EXPECT_THROW(awaitTask(datasource.getOrder(id)), AppException);
+        EXPECT_THROW(awaitTask(datasource.rescheduleCascade(id, { .newDate = u"2025-04-02"_s })),
             AppException);
     }
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
-} // namespace calendarrepositorytest
+} // namespace calendardatasourcetest

@@ -1,4 +1,4 @@
-#include "data/repositories/accounting/quickbooks_repository.h"
+#include "data/datasources/accounting/quickbooks_datasource.h"
 
 #include "core/utils/json/json_failures.h"
 #include "data/models/accounting/qb_reconciliation.h"
@@ -20,7 +20,7 @@ using testsupport::awaitTask;
 using testsupport::ScriptedReply;
 using Json = nlohmann::ordered_json;
 
-namespace quickbooksrepositorytest {
+namespace quickbooksdatasourcetest {
 
 const Json kConnection { { "id", "qb1" }, { "companyId", "c1" }, { "realmId", "r1" },
     { "isActive", true }, { "tokenExpiresAt", "2030-01-01T00:00:00Z" },
@@ -51,9 +51,9 @@ Json categoryRow(const char *category)
 
 using QueryItems = QList<std::pair<QString, QString>>;
 
-class QuickBooksRepositoryTest : public nettest::SharedClientTest {
+class QuickBooksDatasourceTest : public nettest::SharedClientTest {
 protected:
-    QuickBooksRepository repository { client };
+    QuickBooksDatasource datasource { client };
 
     void answer(const QByteArray &method, const QString &path, int status, const Json &body)
     {
@@ -75,17 +75,17 @@ void PrintTo(const ConnectionCase &value, std::ostream *out)
     *out << value.name;
 }
 
-class ConnectionReading : public QuickBooksRepositoryTest,
+class ConnectionReading : public QuickBooksDatasourceTest,
                           public testing::WithParamInterface<ConnectionCase> { };
 
 TEST_P(ConnectionReading, TellsAConnectionFromNone)
 {
     answer("GET", u"/quickbooks/status"_s, 200, GetParam().body);
     if (GetParam().fails) {
-        EXPECT_THROW(awaitTask(repository.getConnection()), JsonReadError);
+        EXPECT_THROW(awaitTask(datasource.getConnection()), JsonReadError);
         return;
     }
-    const std::optional<QuickBooksConnection> connection = awaitTask(repository.getConnection());
+    const std::optional<QuickBooksConnection> connection = awaitTask(datasource.getConnection());
     ASSERT_EQ(connection.has_value(), GetParam().id.has_value());
     if (connection) {
         EXPECT_EQ(connection->id, *GetParam().id);
@@ -118,14 +118,14 @@ INSTANTIATE_TEST_SUITE_P(Replies, ConnectionReading,
         ConnectionCase { "bodyNotAnObject", Json::array({ kConnection }), std::nullopt, true }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(QuickBooksRepositoryTest, ConnectionDumpsLeaveNoSecretBehind)
+TEST_F(QuickBooksDatasourceTest, ConnectionDumpsLeaveNoSecretBehind)
 {
     answer("GET", u"/quickbooks/status"_s, 200,
         { { "data",
             connectionWith(
                 { { "access_token", "at-SECRET-1" }, { "refresh_token", "rt-SECRET-2" } }) } });
     dstest::CapturedMessages log;
-    awaitTask(repository.getConnection());
+    awaitTask(datasource.getConnection());
     // The dump is a debug build's line; a release build writes none.
 #ifndef NDEBUG
     EXPECT_TRUE(log.all().contains(u"QuickBooks getConnection raw response: "_s));
@@ -149,7 +149,7 @@ void PrintTo(const CountCase &value, std::ostream *out)
     *out << value.name;
 }
 
-class ApprovalCounts : public QuickBooksRepositoryTest,
+class ApprovalCounts : public QuickBooksDatasourceTest,
                        public testing::WithParamInterface<CountCase> { };
 
 TEST_P(ApprovalCounts, ReadWhateverFormTheyComeIn)
@@ -159,7 +159,7 @@ TEST_P(ApprovalCounts, ReadWhateverFormTheyComeIn)
         body["data"] = GetParam().data;
     answer("POST", u"/quickbooks/pending-changes/approve-all"_s, 200, body);
 
-    const PendingChangesApproval approval = awaitTask(repository.approveAllPendingChanges());
+    const PendingChangesApproval approval = awaitTask(datasource.approveAllPendingChanges());
 
     EXPECT_EQ(approval.applied, GetParam().applied);
     EXPECT_EQ(approval.failed, GetParam().failed);
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, ApprovalCounts,
 
 struct ShapeCase {
     const char *name;
-    testsupport::CaseCall<void(QuickBooksRepository &)> call;
+    testsupport::CaseCall<void(QuickBooksDatasource &)> call;
     QByteArray method;
     QString path;
     QueryItems query;
@@ -205,7 +205,7 @@ template <typename T> void ignoreOutcome(QCoro::Task<T> task)
     }
 }
 
-class RequestShape : public QuickBooksRepositoryTest,
+class RequestShape : public QuickBooksDatasourceTest,
                      public testing::WithParamInterface<ShapeCase> { };
 
 TEST_P(RequestShape, SendsMethodPathQueryAndBody)
@@ -213,7 +213,7 @@ TEST_P(RequestShape, SendsMethodPathQueryAndBody)
     for (const QByteArray method : { "GET", "POST", "PUT", "DELETE" })
         server.script(method, u"/*"_s, ScriptedReply::json(200, Json::object()));
 
-    GetParam().call(repository);
+    GetParam().call(datasource);
 
     ASSERT_EQ(server.requests().size(), 1);
     const auto &request = server.requests().first();
@@ -424,7 +424,7 @@ struct ReadingCase {
     QString path;
     Json body;
     // The number of rows read, or -1 for a type failure.
-    testsupport::CaseCall<qsizetype(QuickBooksRepository &)> read;
+    testsupport::CaseCall<qsizetype(QuickBooksDatasource &)> read;
     qsizetype rows;
 };
 
@@ -433,75 +433,75 @@ void PrintTo(const ReadingCase &value, std::ostream *out)
     *out << value.name;
 }
 
-class ReplyReading : public QuickBooksRepositoryTest,
+class ReplyReading : public QuickBooksDatasourceTest,
                      public testing::WithParamInterface<ReadingCase> { };
 
 TEST_P(ReplyReading, FindsTheRowsOrFails)
 {
     answer(GetParam().method, GetParam().path, 200, GetParam().body);
     if (GetParam().rows < 0) {
-        EXPECT_THROW(GetParam().read(repository), JsonReadError);
+        EXPECT_THROW(GetParam().read(datasource), JsonReadError);
         return;
     }
-    EXPECT_EQ(GetParam().read(repository), GetParam().rows);
+    EXPECT_EQ(GetParam().read(datasource), GetParam().rows);
 }
 
-qsizetype taxCodes(QuickBooksRepository &r)
+qsizetype taxCodes(QuickBooksDatasource &r)
 {
     return awaitTask(r.getTaxCodes()).size();
 }
 
-qsizetype importedTaxCodes(QuickBooksRepository &r)
+qsizetype importedTaxCodes(QuickBooksDatasource &r)
 {
     return awaitTask(r.importTaxCodes()).size();
 }
 
-qsizetype categories(QuickBooksRepository &r)
+qsizetype categories(QuickBooksDatasource &r)
 {
     return awaitTask(r.getTaxCategoryMappings()).size();
 }
 
-qsizetype replacedCategories(QuickBooksRepository &r)
+qsizetype replacedCategories(QuickBooksDatasource &r)
 {
     return awaitTask(r.updateAllTaxCategoryMappings({})).size();
 }
 
-qsizetype history(QuickBooksRepository &r)
+qsizetype history(QuickBooksDatasource &r)
 {
     return awaitTask(r.getSyncHistory()).size();
 }
 
-qsizetype pending(QuickBooksRepository &r)
+qsizetype pending(QuickBooksDatasource &r)
 {
     return awaitTask(r.getPendingChanges()).size();
 }
 
-qsizetype candidates(QuickBooksRepository &r)
+qsizetype candidates(QuickBooksDatasource &r)
 {
     return awaitTask(r.candidateQuickBooksPayments(u"pay1"_s)).size();
 }
 
-qsizetype customerMappings(QuickBooksRepository &r)
+qsizetype customerMappings(QuickBooksDatasource &r)
 {
     return awaitTask(r.getCustomerMappings()).size();
 }
 
-qsizetype syncAllKeys(QuickBooksRepository &r)
+qsizetype syncAllKeys(QuickBooksDatasource &r)
 {
     return qsizetype(awaitTask(r.syncAll()).size());
 }
 
-qsizetype historyImportKeys(QuickBooksRepository &r)
+qsizetype historyImportKeys(QuickBooksDatasource &r)
 {
     return qsizetype(awaitTask(r.importClientHistory(u"cl1"_s)).size());
 }
 
-qsizetype browseKeys(QuickBooksRepository &r)
+qsizetype browseKeys(QuickBooksDatasource &r)
 {
     return qsizetype(awaitTask(r.browseData(u"items"_s, 25, std::nullopt)).size());
 }
 
-qsizetype summaryKeys(QuickBooksRepository &r)
+qsizetype summaryKeys(QuickBooksDatasource &r)
 {
     return qsizetype(awaitTask(r.getSyncSummary()).size());
 }
@@ -591,7 +591,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, ReplyReading,
             nullptr, historyImportKeys, 0 }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(QuickBooksRepositoryTest, AnUnexpectedTaxCodeShapeIsLoggedOnlyWhenSomethingCame)
+TEST_F(QuickBooksDatasourceTest, AnUnexpectedTaxCodeShapeIsLoggedOnlyWhenSomethingCame)
 {
     server.script(
         "GET", u"/api/v1/quickbooks/tax-codes"_s, ScriptedReply::json(200, { { "data", "x" } }));
@@ -604,30 +604,30 @@ TEST_F(QuickBooksRepositoryTest, AnUnexpectedTaxCodeShapeIsLoggedOnlyWhenSomethi
 #else
     const qsizetype logged = 0; // a debug build's line
 #endif
-    EXPECT_TRUE(awaitTask(repository.getTaxCodes()).isEmpty());
+    EXPECT_TRUE(awaitTask(datasource.getTaxCodes()).isEmpty());
     EXPECT_EQ(log.all().count(u"Unexpected data format: string"_s), logged);
-    EXPECT_TRUE(awaitTask(repository.getTaxCodes()).isEmpty());
+    EXPECT_TRUE(awaitTask(datasource.getTaxCodes()).isEmpty());
     EXPECT_EQ(log.all().count(u"Unexpected data format"_s), logged);
 }
 
-TEST_F(QuickBooksRepositoryTest, TheAuthorisationAddressIsRequired)
+TEST_F(QuickBooksDatasourceTest, TheAuthorisationAddressIsRequired)
 {
     server.script("GET", u"/api/v1/quickbooks/auth-url"_s,
         ScriptedReply::json(200, { { "data", { { "authorization_url", "https://qb.test/a" } } } }));
     server.script("GET", u"/api/v1/quickbooks/auth-url"_s,
         ScriptedReply::json(200, { { "data", Json::object() } }));
 
-    EXPECT_EQ(awaitTask(repository.getAuthUrl()), u"https://qb.test/a"_s);
-    EXPECT_THROW(awaitTask(repository.getAuthUrl()), JsonReadError);
+    EXPECT_EQ(awaitTask(datasource.getAuthUrl()), u"https://qb.test/a"_s);
+    EXPECT_THROW(awaitTask(datasource.getAuthUrl()), JsonReadError);
 }
 
 // --- Paths and failures ------------------------------------------------------------------
 
-TEST_F(QuickBooksRepositoryTest, IdsInPathsAreOneSegmentOrRefused)
+TEST_F(QuickBooksDatasourceTest, IdsInPathsAreOneSegmentOrRefused)
 {
     for (const QByteArray method : { "GET", "POST", "PUT", "DELETE" })
         server.script(method, u"/*"_s, ScriptedReply::json(200, Json::object()));
-    auto &r = repository;
+    auto &r = datasource;
     const std::vector<std::pair<QString, std::function<void(const QString &)>>> builders {
         { u"/quickbooks/customers/{}/sync"_s,
             [&](const QString &id) { awaitTask(r.syncCustomer(id)); } },
@@ -677,30 +677,30 @@ TEST_F(QuickBooksRepositoryTest, IdsInPathsAreOneSegmentOrRefused)
     }
 }
 
-TEST_F(QuickBooksRepositoryTest, FailuresReachTheCallerUnchanged)
+TEST_F(QuickBooksDatasourceTest, FailuresReachTheCallerUnchanged)
 {
     answer("POST", u"/quickbooks/sync-all"_s, 500, { { "message", "down" } });
     answer("POST", u"/quickbooks/mappings/estimates"_s, 200, Json::object());
     answer("GET", u"/quickbooks/reports/balance-sheet"_s, 200, { { "data", Json::array() } });
 
     try {
-        awaitTask(repository.syncAll());
+        awaitTask(datasource.syncAll());
         FAIL() << "a failed sync succeeded";
     } catch (const http::Failure &failure) {
         ASSERT_TRUE(failure.response().has_value());
         EXPECT_EQ(failure.response()->statusCode, 500);
     }
-    EXPECT_THROW(awaitTask(repository.createEstimateMapping(u"q1"_s, u"e1"_s)), JsonReadError);
-    EXPECT_THROW(awaitTask(repository.getReportBalanceSheet(u"a"_s, u"b"_s)), JsonReadError);
+    EXPECT_THROW(awaitTask(datasource.createEstimateMapping(u"q1"_s, u"e1"_s)), JsonReadError);
+    EXPECT_THROW(awaitTask(datasource.getReportBalanceSheet(u"a"_s, u"b"_s)), JsonReadError);
 }
 
-TEST_F(QuickBooksRepositoryTest, ExportQueueLogsAFailureWithoutSecretsAndPassesItOn)
+TEST_F(QuickBooksDatasourceTest, ExportQueueLogsAFailureWithoutSecretsAndPassesItOn)
 {
     answer("GET", u"/quickbooks/export-queue"_s, 500,
         { { "message", "upstream" }, { "access_token", "at-SECRET-3" } });
     dstest::CapturedMessages log;
 
-    EXPECT_THROW(awaitTask(repository.getExportQueue()), http::Failure);
+    EXPECT_THROW(awaitTask(datasource.getExportQueue()), http::Failure);
 
 #ifndef NDEBUG
     EXPECT_TRUE(log.all().contains(u"getExportQueue() - Status code: 500"_s))
@@ -712,13 +712,13 @@ TEST_F(QuickBooksRepositoryTest, ExportQueueLogsAFailureWithoutSecretsAndPassesI
     EXPECT_FALSE(log.all().contains(u"SECRET"_s));
 }
 
-TEST_F(QuickBooksRepositoryTest, ExportQueueRowsAreObjectsInReplyOrder)
+TEST_F(QuickBooksDatasourceTest, ExportQueueRowsAreObjectsInReplyOrder)
 {
     answer("GET", u"/quickbooks/export-queue"_s, 200,
         { { "data", { { { "id", "e1" } }, { { "id", "e2" }, { "api_key", "k-SECRET-4" } } } } });
     dstest::CapturedMessages log;
 
-    const QList<Json> rows = awaitTask(repository.getExportQueue());
+    const QList<Json> rows = awaitTask(datasource.getExportQueue());
 
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[1]["id"], "e2");
@@ -726,4 +726,4 @@ TEST_F(QuickBooksRepositoryTest, ExportQueueRowsAreObjectsInReplyOrder)
     EXPECT_FALSE(log.all().contains(u"SECRET"_s));
 }
 
-} // namespace quickbooksrepositorytest
+} // namespace quickbooksdatasourcetest
