@@ -14,3 +14,10 @@ QCoro::Task<> QuickBooksWritesHolder::importProjectDocument(
         std::move(projectId), std::move(entity), std::move(quickBooksId));
     co_await std::move(importing);
 }
+
+QCoro::Task<> QuickBooksWritesHolder::createCustomerMapping(QString clientId, QString customerId)
+{
+    const auto quickBooks = read(quickBooksRepositoryProvider);
+    auto linking = quickBooks->createCustomerMapping(std::move(clientId), std::move(customerId));
+    co_await std::move(linking);
+}

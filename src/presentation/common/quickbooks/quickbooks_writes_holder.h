@@ -11,14 +11,17 @@ struct QuickBooksWritesIdle {
     bool operator==(const QuickBooksWritesIdle &) const = default;
 };
 
-/// Brings QuickBooks documents into a project. Each write throws its failure; its change notice
-/// reloads the readers of the project's billing.
+/// Brings QuickBooks documents into a project and links clients to customers. Each write throws
+/// its failure; its change notice reloads the readers of what it changed (the project's billing,
+/// the client's QuickBooks marks).
 class QuickBooksWritesHolder final : public state::Notifier<QuickBooksWritesIdle> {
 public:
     QuickBooksWritesIdle build() override { return {}; }
 
     /// `entity` is the document's QuickBooks kind (invoice, payment...).
     QCoro::Task<> importProjectDocument(QString projectId, QString entity, QString quickBooksId);
+    /// Links the client to the QuickBooks customer.
+    QCoro::Task<> createCustomerMapping(QString clientId, QString customerId);
 };
 
 /// Kept from its first use: an import still on its way when its dialog closes finishes.
