@@ -3,6 +3,8 @@
 #include "data/repositories/accounting/quickbooks_repository.h"
 #include "data/repositories/accounting/quickbooks_repository_provider.h"
 
+#include <nlohmann/json.hpp>
+
 // Kept: no reads(...): the holder's state is nothing read, so no change notice has anything
 // to rebuild; what its writes change reloads through the notices they send.
 
@@ -12,5 +14,42 @@ QCoro::Task<> QuickBooksWritesHolder::importProjectDocument(
     const auto quickBooks = read(quickBooksRepositoryProvider);
     auto importing = quickBooks->importProjectDocument(
         std::move(projectId), std::move(entity), std::move(quickBooksId));
+    co_await std::move(importing);
+}
+
+QCoro::Task<nlohmann::ordered_json> QuickBooksWritesHolder::syncClient(QString clientId)
+{
+    const auto quickBooks = read(quickBooksRepositoryProvider);
+    auto syncing = quickBooks->syncClient(std::move(clientId));
+    nlohmann::ordered_json results = co_await std::move(syncing);
+    co_return results;
+}
+
+QCoro::Task<> QuickBooksWritesHolder::syncCustomer(QString clientId)
+{
+    const auto quickBooks = read(quickBooksRepositoryProvider);
+    auto syncing = quickBooks->syncCustomer(std::move(clientId));
+    co_await std::move(syncing);
+}
+
+QCoro::Task<> QuickBooksWritesHolder::linkCustomer(QString clientId, QString quickBooksCustomerId)
+{
+    const auto quickBooks = read(quickBooksRepositoryProvider);
+    auto linking
+        = quickBooks->createCustomerMapping(std::move(clientId), std::move(quickBooksCustomerId));
+    co_await std::move(linking);
+}
+
+QCoro::Task<> QuickBooksWritesHolder::unlinkCustomer(QString quickBooksCustomerId)
+{
+    const auto quickBooks = read(quickBooksRepositoryProvider);
+    auto unlinking = quickBooks->deleteCustomerMappingByQbId(std::move(quickBooksCustomerId));
+    co_await std::move(unlinking);
+}
+
+QCoro::Task<> QuickBooksWritesHolder::importClientHistory(QString clientId)
+{
+    const auto quickBooks = read(quickBooksRepositoryProvider);
+    auto importing = quickBooks->importClientHistory(std::move(clientId));
     co_await std::move(importing);
 }
