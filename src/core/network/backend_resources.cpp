@@ -97,6 +97,11 @@ const std::vector<PathResources> &table()
         { { u"quickbooks"_s, u"settings"_s }, { res::quickBooksConnection } },
         { { u"catalog"_s }, { res::catalog } },
         { { u"webhooks"_s }, { res::webhooks } },
+        { { u"facilities"_s }, { res::facilities } },
+        { { u"client-reviews"_s }, { res::reviews } },
+        // An address's marks are the client's primary and billing addresses as well.
+        { { u"addresses"_s }, { res::addresses, res::clients } },
+        { { u"clients"_s, u"*"_s, u"addresses"_s }, { res::addresses, res::clients } },
     };
     return rows;
 }

@@ -3,6 +3,8 @@
 #include "data/datasources/accounting/quickbooks_datasource.h"
 #include "data/datasources/accounting/quickbooks_datasource_provider.h"
 
+#include <nlohmann/json.hpp>
+
 // Kept: no reads(...): the holder's state is nothing read, so no change notice has anything
 // to rebuild; what its writes change reloads through the notices they send.
 
@@ -15,9 +17,39 @@ QCoro::Task<> QuickBooksWritesHolder::importProjectDocument(
     co_await std::move(importing);
 }
 
-QCoro::Task<> QuickBooksWritesHolder::createCustomerMapping(QString clientId, QString customerId)
+QCoro::Task<nlohmann::ordered_json> QuickBooksWritesHolder::syncClient(QString clientId)
 {
-    const auto quickBooks = read(quickBooksRepositoryProvider);
-    auto linking = quickBooks->createCustomerMapping(std::move(clientId), std::move(customerId));
+    const auto quickBooks = read(quickBooksDatasourceProvider);
+    auto syncing = quickBooks->syncClient(std::move(clientId));
+    nlohmann::ordered_json results = co_await std::move(syncing);
+    co_return results;
+}
+
+QCoro::Task<> QuickBooksWritesHolder::syncCustomer(QString clientId)
+{
+    const auto quickBooks = read(quickBooksDatasourceProvider);
+    auto syncing = quickBooks->syncCustomer(std::move(clientId));
+    co_await std::move(syncing);
+}
+
+QCoro::Task<> QuickBooksWritesHolder::linkCustomer(QString clientId, QString quickBooksCustomerId)
+{
+    const auto quickBooks = read(quickBooksDatasourceProvider);
+    auto linking
+        = quickBooks->createCustomerMapping(std::move(clientId), std::move(quickBooksCustomerId));
     co_await std::move(linking);
+}
+
+QCoro::Task<> QuickBooksWritesHolder::unlinkCustomer(QString quickBooksCustomerId)
+{
+    const auto quickBooks = read(quickBooksDatasourceProvider);
+    auto unlinking = quickBooks->deleteCustomerMappingByQbId(std::move(quickBooksCustomerId));
+    co_await std::move(unlinking);
+}
+
+QCoro::Task<> QuickBooksWritesHolder::importClientHistory(QString clientId)
+{
+    const auto quickBooks = read(quickBooksDatasourceProvider);
+    auto importing = quickBooks->importClientHistory(std::move(clientId));
+    co_await std::move(importing);
 }

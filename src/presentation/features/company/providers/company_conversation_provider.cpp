@@ -1,4 +1,4 @@
-#include "presentation/features/company/providers/company_conversation.h"
+#include "presentation/features/company/providers/company_conversation_provider.h"
 
 #include "data/repositories/messaging/message_repository_provider.h"
 

@@ -1,4 +1,4 @@
-#include "presentation/features/company/providers/company_media.h"
+#include "presentation/features/company/providers/company_media_provider.h"
 
 #include "data/repositories/company/company_repository_provider.h"
 #include "presentation/features/company/providers/company_files_provider.h"
