@@ -97,6 +97,10 @@ const std::vector<PathResources> &table()
         { { u"quickbooks"_s, u"settings"_s }, { res::quickBooksConnection } },
         { { u"catalog"_s }, { res::catalog } },
         { { u"webhooks"_s }, { res::webhooks } },
+        { { u"conversations"_s }, { res::conversations } },
+        // A typing signal changes no conversation.
+        { { u"conversations"_s, u"*"_s, u"typing"_s }, {} },
+        { { u"widget-blocks"_s }, { res::widgetBlocks } },
     };
     return rows;
 }

@@ -57,6 +57,10 @@ inline const QString quickBooksConnection = QStringLiteral("quickbooks-connectio
 inline const QString catalog = QStringLiteral("catalog");
 // The company's outgoing webhooks.
 inline const QString webhooks = QStringLiteral("webhooks");
+// The company's conversations (team, client and live chats), their messages and what is unread.
+inline const QString conversations = QStringLiteral("conversations");
+// The visitors the chat widget keeps out.
+inline const QString widgetBlocks = QStringLiteral("widget-blocks");
 
 } // namespace backendresource
 
