@@ -63,6 +63,10 @@ inline const QString reviews = QStringLiteral("reviews");
 inline const QString addresses = QStringLiteral("addresses");
 // The company's outgoing webhooks.
 inline const QString webhooks = QStringLiteral("webhooks");
+// The company's conversations (team, client and live chats), their messages and what is unread.
+inline const QString conversations = QStringLiteral("conversations");
+// The visitors the chat widget keeps out.
+inline const QString widgetBlocks = QStringLiteral("widget-blocks");
 
 } // namespace backendresource
 

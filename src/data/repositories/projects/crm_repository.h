@@ -5,8 +5,8 @@
 #include "data/datasources/projects/visualizer_requests.h"
 #include "data/datasources/quotes/estimate_requests.h"
 #include "data/datasources/quotes/quote_acceptance_requests.h"
-#include "data/datasources/quotes/quote_requests.h"
 #include "data/models/clients/client_requests.h"
+#include "data/models/quotes/quote_requests.h"
 
 #include <nlohmann/json_fwd.hpp>
 

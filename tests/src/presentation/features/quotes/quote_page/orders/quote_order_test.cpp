@@ -120,6 +120,22 @@ TEST_F(QuoteOrders, ASecondOrderOfTheQuoteIsRefusedAndPointsAtTheFirst)
         titleContrast(shown<ui::Card>(u"quoteAction_cancelAcceptance"_s)) / 2);
 }
 
+// A failure that is no refusal the flow can answer (here the backend is gone) is told on the
+// page; no question follows, no order opens and the quote stays on screen.
+TEST_F(QuoteOrders, AFailedOrderRequestIsToldAndTheQuoteStays)
+{
+    openQuote();
+    clickCard(u"quoteAction_createOrder"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"createOrderDialog"_s); }));
+    backend.reset();
+    click(u"createOrderConfirm"_s);
+    ui::SnackBar *failure = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return (failure = shown<ui::SnackBar>({})); }));
+    EXPECT_FALSE(failure->message().isEmpty());
+    EXPECT_FALSE(shown<QWidget>(u"poNumberDialog"_s));
+    EXPECT_TRUE(appRouter->state().matchedLocation.startsWith(u"/quotes/detail/"_s));
+}
+
 } // namespace quotedetailscreentest
 
 namespace quotedetailscreentest {
