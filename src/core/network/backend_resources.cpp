@@ -97,6 +97,7 @@ const std::vector<PathResources> &table()
         { { u"quickbooks"_s, u"settings"_s }, { res::quickBooksConnection } },
         { { u"catalog"_s }, { res::catalog } },
         { { u"webhooks"_s }, { res::webhooks } },
+        { { u"visualizer"_s, u"photo-sessions"_s }, { res::visualizerSessions } },
     };
     return rows;
 }

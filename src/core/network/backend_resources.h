@@ -57,6 +57,8 @@ inline const QString quickBooksConnection = QStringLiteral("quickbooks-connectio
 inline const QString catalog = QStringLiteral("catalog");
 // The company's outgoing webhooks.
 inline const QString webhooks = QStringLiteral("webhooks");
+// The visualizer's photo sessions opened for a project's client, with their renders.
+inline const QString visualizerSessions = QStringLiteral("visualizer-sessions");
 
 } // namespace backendresource
 

@@ -14,3 +14,20 @@ QCoro::Task<> QuickBooksWritesHolder::importProjectDocument(
         std::move(projectId), std::move(entity), std::move(quickBooksId));
     co_await std::move(importing);
 }
+
+QCoro::Task<> QuickBooksWritesHolder::associateDocumentToProject(
+    QString entityId, QString entityType, QString projectId)
+{
+    const auto quickBooks = read(quickBooksRepositoryProvider);
+    auto associating = quickBooks->associateDocumentToProject(
+        std::move(entityId), std::move(entityType), std::move(projectId));
+    co_await std::move(associating);
+}
+
+QCoro::Task<nlohmann::ordered_json> QuickBooksWritesHolder::syncProjectSection(
+    QString projectId, QString section)
+{
+    const auto quickBooks = read(quickBooksRepositoryProvider);
+    auto syncing = quickBooks->syncProjectSection(std::move(projectId), std::move(section));
+    co_return co_await std::move(syncing);
+}

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <nlohmann/json.hpp>
+
 #include <qcoro/qcorotask.h>
 
 /// The QuickBooks writes' state: they keep none, a failure reaches the caller.
@@ -11,14 +13,20 @@ struct QuickBooksWritesIdle {
     bool operator==(const QuickBooksWritesIdle &) const = default;
 };
 
-/// Brings QuickBooks documents into a project. Each write throws its failure; its change notice
-/// reloads the readers of the project's billing.
+/// Brings QuickBooks documents into a project, or links them to one. Each write throws its failure;
+/// its change notice reloads the readers of the project's billing.
 class QuickBooksWritesHolder final : public state::Notifier<QuickBooksWritesIdle> {
 public:
     QuickBooksWritesIdle build() override { return {}; }
 
     /// `entity` is the document's QuickBooks kind (invoice, payment...).
     QCoro::Task<> importProjectDocument(QString projectId, QString entity, QString quickBooksId);
+    /// Syncs one billing section of the project (quotes, orders, invoices or payments) with
+    /// QuickBooks; answers the backend's account of what it did.
+    QCoro::Task<nlohmann::ordered_json> syncProjectSection(QString projectId, QString section);
+    /// Links a QuickBooks document (`entityType` its kind) to one of the client's projects.
+    QCoro::Task<> associateDocumentToProject(
+        QString entityId, QString entityType, QString projectId);
 };
 
 /// Kept from its first use: an import still on its way when its dialog closes finishes.

@@ -56,6 +56,9 @@ TEST(BackendResources, AWritesPathNamesWhatItChanged)
         { "/companies/1/settings/onboarding/dismiss-item", { res::company } },
         { "/catalog/lines/4/rates", { res::catalog } },
         { "/webhooks/2/rotate-secret", { res::webhooks } },
+        { "/visualizer/photo-sessions/5", { res::visualizerSessions } },
+        // The visualizer's settings are the company's, read by no holder of sessions.
+        { "/visualizer/settings", {} },
         { "/user/settings", {} },
         { "/", {} },
         { "", {} },

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/datasources/projects/visualizer_requests.h"
 #include "data/datasources/quotes/quote_acceptance_requests.h"
 #include "data/datasources/quotes/quote_requests.h"
+#include "data/models/projects/visualizer_requests.h"
 #include "data/models/quotes/quote.h"
 #include "presentation/features/quotes/quote_list/quotes_filter.h"
 
