@@ -273,9 +273,8 @@ QWidget *ProjectsKanbanScreen::buildBody(BodyKind kind, const QString &errorText
         return error;
     }
     case BodyKind::groupingError: {
-        // Its retry reads the board's grouping again.
-        auto *error = new ErrorState(
-            { QString(), errorText, [this] { _scope.invalidate(projectsByKanbanStageProvider); } });
+        const auto retry = [this] { _scope.invalidate(projectsByKanbanStageProvider); };
+        auto *error = new ErrorState({ QString(), errorText, retry });
         error->setObjectName(u"kanbanProjectsError"_s);
         return error;
     }

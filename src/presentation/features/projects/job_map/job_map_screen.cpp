@@ -218,7 +218,7 @@ void JobMapScreen::open(const QString &projectId)
     pushLocation(this, projectDetailLocation(projectId));
 }
 
-// The error's retry: the projects are read again.
+// The error's retry.
 void JobMapScreen::reload()
 {
     _scope.invalidate(allProjectsProvider);
