@@ -106,6 +106,7 @@ const std::vector<PathResources> &table()
         // A typing signal changes no conversation.
         { { u"conversations"_s, u"*"_s, u"typing"_s }, {} },
         { { u"widget-blocks"_s }, { res::widgetBlocks } },
+        { { u"visualizer"_s, u"photo-sessions"_s }, { res::visualizerSessions } },
     };
     return rows;
 }

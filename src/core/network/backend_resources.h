@@ -67,6 +67,8 @@ inline const QString webhooks = QStringLiteral("webhooks");
 inline const QString conversations = QStringLiteral("conversations");
 // The visitors the chat widget keeps out.
 inline const QString widgetBlocks = QStringLiteral("widget-blocks");
+// The visualizer's photo sessions opened for a project's client, with their renders.
+inline const QString visualizerSessions = QStringLiteral("visualizer-sessions");
 
 } // namespace backendresource
 

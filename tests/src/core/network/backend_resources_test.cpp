@@ -64,6 +64,9 @@ TEST(BackendResources, AWritesPathNamesWhatItChanged)
         { "/conversations/c1/mark-read", { res::conversations } },
         { "/conversations/c1/typing", {} },
         { "/widget-blocks/b9", { res::widgetBlocks } },
+        { "/visualizer/photo-sessions/5", { res::visualizerSessions } },
+        // The visualizer's settings are the company's, read by no holder of sessions.
+        { "/visualizer/settings", {} },
         { "/user/settings", {} },
         { "/", {} },
         { "", {} },

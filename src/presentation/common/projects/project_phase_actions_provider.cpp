@@ -1,4 +1,4 @@
-#include "presentation/common/projects/project_phase_actions.h"
+#include "presentation/common/projects/project_phase_actions_provider.h"
 
 #include "presentation/common/projects/project_phases_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
