@@ -1,6 +1,7 @@
 #include "presentation/common/maps/address_form_section.h"
 
 #include "presentation/common/maps/address_autocomplete_field.h"
+#include "presentation/common/maps/address_lookup_holder.h"
 
 #include "l10n/app_localizations.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
@@ -47,7 +48,8 @@ AddressFormSection::AddressFormSection(std::shared_ptr<GeocodingDataSource> geoc
     , _showText(texts::enterAddressManually(l10n))
     , _hideText(texts::hideManualEntry(l10n))
 {
-    _search = new AddressAutocompleteField(std::move(geocoding), std::move(clock), l10n,
+    _search = new AddressAutocompleteField(std::make_shared<AddressLookup>(std::move(geocoding)),
+        std::move(clock), l10n,
         { .label = texts::searchAddress(l10n),
             .hint = texts::startTypingAddress(l10n),
             .prefixIcon = u"search"_s,

@@ -3,12 +3,6 @@
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/hex_color.h"
-#include "data/datasources/catalog/catalog_datasource.h"
-#include "data/datasources/catalog/catalog_datasource_provider.h"
-#include "data/datasources/files/project_files_datasource.h"
-#include "data/datasources/files/project_files_datasource_provider.h"
-#include "data/datasources/layout/layout_datasource.h"
-#include "data/datasources/layout/layout_datasource_provider.h"
 #include "features/layout/drawing/design_images.h"
 #include "features/layout/drawing/kitchen_scene.h"
 #include "features/layout/drawing/scene_export.h"
@@ -16,6 +10,8 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/kitchen_3d_viewer.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/layout/layout_holder.h"
+#include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -152,8 +148,8 @@ LayoutViewer3dScreen::~LayoutViewer3dScreen() = default;
 QCoro::Task<> LayoutViewer3dScreen::load()
 {
     QPointer self(this);
-    const auto layouts = _scope.read(layoutDataSourceProvider);
-    const auto catalog = _scope.read(catalogDataSourceProvider);
+    const auto layouts = _scope.read(layoutHolderProvider);
+    const auto catalog = _scope.read(layoutPricingProvider);
     std::optional<LayoutDocument> doc;
     try {
         doc = co_await layouts->get(_projectId);
@@ -349,7 +345,7 @@ void LayoutViewer3dScreen::applyWallColor(const std::optional<QString> &hex)
     const LayoutDocument before = *_doc;
     const LayoutDocument painted = before.withWallColor(hex);
     setDocument(painted);
-    const auto layouts = _scope.read(layoutDataSourceProvider);
+    const auto layouts = _scope.read(layoutHolderProvider);
     runForOwner(
         this,
         [this, layouts, painted]() -> QCoro::Task<> {
@@ -368,7 +364,7 @@ void LayoutViewer3dScreen::send()
 {
     if (_sending || !_doc)
         return;
-    const auto files = _scope.read(projectFilesDataSourceProvider);
+    const auto files = _scope.read(layoutHolderProvider);
     runForOwner(this, [this, files]() -> QCoro::Task<> {
         QPointer self(this);
         const AppLocalizations l10n = pageTexts(this);

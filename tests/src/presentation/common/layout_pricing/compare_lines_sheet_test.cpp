@@ -4,6 +4,7 @@
 #include "data/datasources/catalog/catalog_datasource.h"
 #include "data/datasources/quotes/quotes_datasource.h"
 #include "data/repositories/projects/crm_repository.h"
+#include "presentation/common/layout_pricing/layout_pricing_holder.h"
 
 #include "ui/buttons/button.h"
 #include "ui/buttons/chip.h"
@@ -50,7 +51,7 @@ protected:
             "GET", u"/api/v1/catalog/lines"_s, ScriptedReply::json(200, { { "data", kLines } }));
         server.script("POST", u"/api/v1/catalog/price-compare"_s,
             ScriptedReply::json(200, { { "data", kComparison } }));
-        sheet = std::make_unique<CompareLinesSheet>(catalog, crm,
+        sheet = std::make_unique<CompareLinesSheet>(catalog,
             CompareLinesArgs { .projectId = u"p1"_s,
                 .doc = layout::LayoutDocument({}),
                 .lineId = u"s1"_s,
@@ -61,11 +62,7 @@ protected:
         awaitTask(sheet->loadLines());
     }
 
-    ~CompareLinesSheetTest() override
-    {
-        layoutpricingtest::keepForLateReplies(catalog);
-        layoutpricingtest::keepForLateReplies(crm);
-    }
+    ~CompareLinesSheetTest() override { layoutpricingtest::keepForLateReplies(catalog); }
 
     template <typename T> T *child(const QString &name) const
     {
@@ -96,9 +93,10 @@ protected:
     }
 
     std::shared_ptr<ApiClient> api = std::make_shared<ApiClient>(client, context);
-    std::shared_ptr<CatalogDataSource> catalog = std::make_shared<CatalogDataSource>(api);
-    std::shared_ptr<CrmRepository> crm = std::make_shared<CrmRepository>(
-        CrmDataSources { .quotes = std::make_shared<QuotesDataSource>(api) });
+    std::shared_ptr<LayoutPricingHolder> catalog
+        = std::make_shared<LayoutPricingHolder>(std::make_shared<CatalogDataSource>(api),
+            std::make_shared<CrmRepository>(
+                CrmDataSources { .quotes = std::make_shared<QuotesDataSource>(api) }));
     std::unique_ptr<CompareLinesSheet> sheet;
 };
 

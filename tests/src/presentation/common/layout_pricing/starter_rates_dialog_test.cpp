@@ -3,6 +3,7 @@
 #include "core/network/api_client.h"
 #include "data/datasources/catalog/catalog_datasource.h"
 #include "features/layout/domain/shop_units.h"
+#include "presentation/common/layout_pricing/layout_pricing_holder.h"
 
 #include "ui/buttons/button.h"
 #include "ui/text_field.h"
@@ -71,8 +72,8 @@ protected:
         return bodies;
     }
 
-    std::shared_ptr<CatalogDataSource> catalog
-        = std::make_shared<CatalogDataSource>(std::make_shared<ApiClient>(client, context));
+    std::shared_ptr<LayoutPricingHolder> catalog = std::make_shared<LayoutPricingHolder>(
+        std::make_shared<CatalogDataSource>(std::make_shared<ApiClient>(client, context)), nullptr);
     QWidget host;
     QList<int> answers;
 };
