@@ -10,6 +10,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/layout_editor.h"
 #include "l10n/texts/layout_sheets_reports.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "presentation/common/layout_pricing/money_text.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
@@ -233,31 +234,27 @@ QCoro::Task<void> CompareLinesSheet::create(QList<LinePriceComparison> rows)
     for (const LinePriceComparison &row : std::as_const(rows)) {
         if (_quotes.contains(row.lineId))
             continue;
-        try {
-            auto making = quoteFor(row);
-            const QString quoteId = co_await std::move(making);
-            if (!self)
-                co_return;
-            _unpriced.insert(row.lineId, quoteId);
-            Json request = _args.request;
-            Json mapped = Json::array();
-            for (const OpaqueJson &item : row.itemsMapped)
-                mapped.push_back(item.json());
-            request["items"] = std::move(mapped);
-            auto pricing = _catalog->saveToQuote(quoteId, request);
-            co_await std::move(pricing);
-            if (!self)
-                co_return;
-            _unpriced.remove(row.lineId);
-            _quotes.insert(row.lineId, quoteId);
-            rebuild();
-        } catch (...) {
-            const std::exception_ptr failure = std::current_exception();
-            if (!self)
-                co_return;
-            _error = failure;
+        auto making = awaitAction(this, quoteFor(row));
+        const std::optional<QString> quoteId = co_await std::move(making);
+        if (!self)
+            co_return;
+        if (!quoteId)
             break;
-        }
+        _unpriced.insert(row.lineId, *quoteId);
+        Json request = _args.request;
+        Json mapped = Json::array();
+        for (const OpaqueJson &item : row.itemsMapped)
+            mapped.push_back(item.json());
+        request["items"] = std::move(mapped);
+        auto pricing = awaitAction(this, _catalog->saveToQuote(*quoteId, request));
+        const bool priced = (co_await std::move(pricing)).has_value();
+        if (!self)
+            co_return;
+        if (!priced)
+            break;
+        _unpriced.remove(row.lineId);
+        _quotes.insert(row.lineId, *quoteId);
+        rebuild();
     }
     _busy.reset();
     rebuild();

@@ -372,23 +372,21 @@ QCoro::Task<void> CatalogQuoteScreen::activateLinkedLine()
 {
     QPointer self(this);
     const std::shared_ptr<LayoutPricingHolder> catalog = _scope.read(layoutPricingProvider);
-    try {
-        auto reading = catalog->getLines();
-        const QList<CatalogLine> lines = co_await std::move(reading);
+    auto reading = awaitAction(this, catalog->getLines());
+    const std::optional<QList<CatalogLine>> lines = co_await std::move(reading);
+    if (!self)
+        co_return;
+    const bool held = lines && std::ranges::any_of(*lines, [this](const CatalogLine &line) {
+        return line.id == *_args.lineId;
+    });
+    if (lines && !held) {
+        auto activating
+            = awaitAction(this, catalog->setLibraryActivation(true, *_args.lineId, *_args.maker));
+        co_await std::move(activating);
         if (!self)
             co_return;
-        const bool held = std::ranges::any_of(
-            lines, [this](const CatalogLine &line) { return line.id == *_args.lineId; });
-        if (!held) {
-            auto activating = catalog->setLibraryActivation(true, *_args.lineId, *_args.maker);
-            co_await std::move(activating);
-        }
-    } catch (...) {
-        if (self)
-            SnackBarHelper::showApiError(this, std::current_exception());
     }
-    if (self)
-        co_await loadLines();
+    co_await loadLines();
 }
 
 QCoro::Task<void> CatalogQuoteScreen::loadLaborRates()
@@ -564,18 +562,13 @@ QCoro::Task<void> CatalogQuoteScreen::useReadyCatalog(QSet<QString> from)
     QPointer self(this);
     const layout::CatalogQuoteDraft before = _draft;
     const std::optional<QString> lineBefore = _lineId;
-    std::optional<ReadyLineMove> move;
-    try {
-        auto moving = moveToReadyLine(
-            this, _scope.read(layoutPricingProvider), *_lines, std::move(from), _draft);
-        move = co_await std::move(moving);
-    } catch (...) {
-        if (self)
-            SnackBarHelper::showApiError(this, std::current_exception());
+    auto moving = awaitAction(this,
+        moveToReadyLine(
+            this, _scope.read(layoutPricingProvider), *_lines, std::move(from), _draft));
+    const std::optional<std::optional<ReadyLineMove>> moved = co_await std::move(moving);
+    if (!self || !moved || !*moved)
         co_return;
-    }
-    if (!self || !move)
-        co_return;
+    const ReadyLineMove *move = &**moved;
     // The lines again, so that the picker offers the line just turned on.
     co_await loadLines();
     if (!self)

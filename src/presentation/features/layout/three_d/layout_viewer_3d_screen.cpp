@@ -9,6 +9,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/kitchen_3d_viewer.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/layout/layout_holder.h"
 #include "presentation/common/layout_pricing/layout_pricing_holder.h"
@@ -346,18 +347,13 @@ void LayoutViewer3dScreen::applyWallColor(const std::optional<QString> &hex)
     const LayoutDocument painted = before.withWallColor(hex);
     setDocument(painted);
     const auto layouts = _scope.read(layoutHolderProvider);
-    runForOwner(
+    runAction<LayoutDocument>(
         this,
-        [this, layouts, painted]() -> QCoro::Task<> {
-            QPointer self(this);
-            const LayoutDocument saved = co_await layouts->save(_projectId, painted, false, true);
-            if (self)
-                setDocument(saved);
+        [layouts, projectId = _projectId, painted]() -> QCoro::Task<LayoutDocument> {
+            co_return co_await layouts->save(projectId, painted, false, true);
         },
-        [this, before](std::exception_ptr failure) {
-            setDocument(before);
-            SnackBarHelper::showApiError(this, failure);
-        });
+        [this](LayoutDocument saved) { setDocument(saved); },
+        [this, before](const std::exception_ptr &) { setDocument(before); });
 }
 
 void LayoutViewer3dScreen::send()
@@ -377,21 +373,14 @@ void LayoutViewer3dScreen::send()
         if (!self || answer != true)
             co_return;
         setSending(true);
-        std::exception_ptr failure;
-        qsizetype sent = 0;
-        try {
-            const QList<layout::DesignImage> images
-                = layout::renderDesignImages(*_doc, _specs, _view->camera());
-            sent = co_await sendDesignToClient(*files, _projectId, images);
-        } catch (...) {
-            failure = std::current_exception();
-        }
+        const QList<layout::DesignImage> images
+            = layout::renderDesignImages(*_doc, _specs, _view->camera());
+        auto sending = awaitAction(this, sendDesignToClient(*files, _projectId, images));
+        const std::optional<qsizetype> sent = co_await std::move(sending);
         if (!self)
             co_return;
-        if (failure)
-            SnackBarHelper::showApiError(this, failure);
-        else
-            SnackBarHelper::showSuccess(this, texts::lay3dSent(pageTexts(this), sent));
+        if (sent)
+            SnackBarHelper::showSuccess(this, texts::lay3dSent(pageTexts(this), *sent));
         setSending(false);
     });
 }

@@ -4,10 +4,12 @@
 #include "data/datasources/catalog/catalog_datasource.h"
 #include "data/datasources/quotes/quotes_datasource.h"
 #include "data/repositories/projects/crm_repository.h"
+#include "l10n/localization_scope.h"
 #include "presentation/common/layout_pricing/layout_pricing_holder.h"
 
 #include "ui/buttons/button.h"
 #include "ui/buttons/chip.h"
+#include "ui/snack_bar.h"
 
 #include "../../../core/network/network_fixture.h"
 #include "late_replies.h"
@@ -57,6 +59,8 @@ protected:
                 .lineId = u"s1"_s,
                 .request = Json { { "items", Json::array() }, { "labor", Json::array() },
                     { "custom", Json::array() } } });
+        // The failure text over the sheet is worded in the sheet's language.
+        scope = std::make_unique<LocalizationScope>(sheet.get(), QLocale(QLocale::English));
         sheet->resize(520, 900);
         sheet->show();
         awaitTask(sheet->loadLines());
@@ -98,6 +102,7 @@ protected:
             std::make_shared<CrmRepository>(
                 CrmDataSources { .quotes = std::make_shared<QuotesDataSource>(api) }));
     std::unique_ptr<CompareLinesSheet> sheet;
+    std::unique_ptr<LocalizationScope> scope;
 };
 
 TEST_F(CompareLinesSheetTest, OffersTheCurrentLineFirstAndNoOtherStarterLine)
@@ -158,7 +163,13 @@ TEST_F(CompareLinesSheetTest, AQuoteWhosePricingFailedIsPricedAgainNotMadeTwice)
     server.script("PUT", u"/api/v1/quotes/q7/catalog-pricing"_s, ScriptedReply::json(200, priced));
 
     QTest::mouseClick(child<ui::Button>(u"compare-quote-oak"_s), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return child<QWidget>(u"compareError"_s) != nullptr; }));
+    // A refused write is told in the one failure text over the sheet, no longer in the sheet's
+    // own error line, which stays for the failed reads.
+    ASSERT_TRUE(waitUntil([&] {
+        ui::SnackBar *bar = ui::SnackBar::current(sheet.get());
+        return bar && bar->message() == u"Pricing is down"_s;
+    }));
+    EXPECT_EQ(child<QWidget>(u"compareError"_s), nullptr);
     ASSERT_TRUE(waitUntil([&] {
         auto *again = child<ui::Button>(u"compare-quote-oak"_s);
         return again && again->isEnabled();
