@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/network/backend_resources.h"
 #include "data/models/accounting/quickbooks_connection.h"
 #include "data/repositories/accounting/quickbooks_repository_provider.h"
 
@@ -10,6 +11,7 @@
 /// The company's QuickBooks connection, none when the company never connected.
 inline const auto quickBooksConnectionProvider = state::futureProvider(
     [](state::Ref &ref) -> QCoro::Task<std::optional<QuickBooksConnection>> {
+        ref.reads({ backendresource::quickBooksConnection });
         const auto repository = ref.watch(quickBooksRepositoryProvider);
         co_return co_await repository->getConnection();
     });
