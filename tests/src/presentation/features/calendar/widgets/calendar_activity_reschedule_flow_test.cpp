@@ -5,9 +5,12 @@
 #include "data/models/calendar/scheduled_activity.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
+#include "presentation/common/calendar/install_sign_off_holder.h"
 #include "presentation/common/permissions/permission_label.h"
+#include "presentation/common/team/team_member_writes_holder.h"
 #include "presentation/features/calendar/activity_detail/activity_notes_editor.h"
 #include "presentation/features/calendar/widgets/calendar_activity_reschedule.h"
+#include "presentation/features/calendar_import/screens/calendar_import_holder.h"
 
 #include "ui/text_area.h"
 
@@ -92,5 +95,56 @@ TEST_F(RefusedActivityWrite, EditedNotesShowTheFailure)
     ASSERT_TRUE(testsupport::waitUntil([&] { return notice() == expected; }))
         << notice().toStdString();
 }
+
+// Each write the calendar's pages hand to a holder: a refusal of the stand-in reaches the caller,
+// which shows it, instead of being answered as done.
+struct RefusedWriteCase {
+    const char *name;
+    std::function<QCoro::Task<>(state::Container &, const ScheduledActivity &gone)> write;
+};
+
+class RefusedHolderWrite : public RefusedActivityWrite,
+                           public testing::WithParamInterface<RefusedWriteCase> { };
+
+TEST_P(RefusedHolderWrite, ReachesTheCaller)
+{
+    auto writing = GetParam().write(container, gone);
+    EXPECT_ANY_THROW(testsupport::awaitTask(std::move(writing)));
+}
+
+// Each write is named before it is awaited: g++ 12 destroys twice a temporary with members
+// of its own inside a co_await.
+INSTANTIATE_TEST_SUITE_P(Writes, RefusedHolderWrite,
+    testing::Values(RefusedWriteCase { "moveOfAGoneActivity",
+                        [](state::Container &scope, const ScheduledActivity &gone) {
+                            const Json updates
+                                = Json::array({ Json { { "id", gone.id.toStdString() },
+                                    { "scheduled_date", "2026-03-02" } } });
+                            return scope.notifier(activityActionsProvider)->moveActivities(updates);
+                        } },
+        RefusedWriteCase { "followUpWithoutATitle",
+            [](state::Container &scope, const ScheduledActivity &gone) -> QCoro::Task<> {
+                auto sending = scope.notifier(activityActionsProvider)
+                                   ->sendFollowUp(gone, FollowUpInput {},
+                                       std::make_shared<FollowUpProgress>(), QDate(2026, 3, 2));
+                co_await std::move(sending);
+            } },
+        RefusedWriteCase { "signOffOfAGoneActivity",
+            [](state::Container &scope, const ScheduledActivity &gone) -> QCoro::Task<> {
+                auto creating = scope.notifier(installSignOffHolderProvider)->create(gone.id);
+                co_await std::move(creating);
+            } },
+        RefusedWriteCase { "workHoursOfNoMember",
+            [](state::Container &scope, const ScheduledActivity &gone) {
+                return scope.notifier(teamMemberWritesProvider)
+                    ->updateWorkHours(gone.companyId, u"999999"_s, u"member"_s, Json::object());
+            } },
+        RefusedWriteCase { "importWithoutAList",
+            [](state::Container &scope, const ScheduledActivity &) -> QCoro::Task<> {
+                auto committing = scope.notifier(calendarImportHolderProvider)
+                                      ->commit(Json { { "events", "none" } });
+                co_await std::move(committing);
+            } }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace calendarrescheduleflowtest
