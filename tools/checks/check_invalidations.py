@@ -4,9 +4,9 @@
 A write's holder announces what it changed, and every build that reads it is rebuilt; a page that
 invalidates a holder by hand as well reloads twice, and one that invalidates instead of writing
 through the holder misses the readers it does not know. `invalidate(` in src/presentation/
-stands only in a retry or refresh handler (the word retry or refresh within the lines just above
-it, or on its line) or beside a comment starting "Kept:" that says why the notice does not cover
-it. Files not yet mended are listed in invalidations_listed.txt (`path  # why`), a list that
+stands only in a retry or refresh handler (a function or lambda whose signature, the text from the
+statement before its brace, names a retry, a refresh or a reload) or beside a comment starting "Kept:" that
+says why the notice does not cover it, on its line or just above. Files not yet mended are listed in invalidations_listed.txt (`path  # why`), a list that
 only shrinks. Prints file:line of each and exits non-zero when there is one.
 """
 import pathlib
@@ -18,18 +18,43 @@ import report
 FOLDER = 'src/presentation'
 LISTED = pathlib.Path(__file__).with_name('invalidations_listed.txt')
 INVALIDATE = re.compile(r'\binvalidate\(')
-REASON = re.compile(r'retry|Retry|refresh|Refresh|Kept:')
-# How many lines above an invalidation its handler's name or its reason may stand.
+HANDLER = re.compile(r'retry|Retry|refresh|Refresh|reload|Reload')
+KEPT = re.compile(r'Kept:')
+# How many lines above an invalidation its "Kept:" reason may stand.
 WINDOW = 6
+
+
+def enclosing_signatures(text, offset):
+    """The signatures of the blocks around one offset, innermost first: for each brace still open
+    there, the text since the statement or brace before it."""
+    open_braces = []
+    for index in range(offset):
+        if text[index] == '{':
+            open_braces.append(index)
+        elif text[index] == '}' and open_braces:
+            open_braces.pop()
+    for brace in reversed(open_braces):
+        start = max(text.rfind(';', 0, brace), text.rfind('}', 0, brace), text.rfind('{', 0, brace))
+        yield text[start + 1:brace]
+
+
+def in_handler(text, offset):
+    return any(HANDLER.search(signature) for signature in enclosing_signatures(text, offset))
 
 
 def hand_invalidations(text):
     """The line numbers of the invalidations in one text that no handler or reason covers."""
-    lines = text.splitlines()
+    lines = text.splitlines(keepends=True)
+    offset = 0
     for index, line in enumerate(lines):
-        if not INVALIDATE.search(line.split('//', 1)[0]):
+        line_start = offset
+        offset += len(line)
+        call = INVALIDATE.search(line.split('//', 1)[0])
+        if not call:
             continue
-        if not REASON.search('\n'.join(lines[max(0, index - WINDOW):index + 1])):
+        if KEPT.search(''.join(lines[max(0, index - WINDOW):index + 1])):
+            continue
+        if not in_handler(text, line_start + call.start()):
             yield index + 1
 
 

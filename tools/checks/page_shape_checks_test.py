@@ -69,11 +69,22 @@ class FindsHandInvalidations(unittest.TestCase):
             with self.subTest(text=text):
                 self.assertEqual(list(check_invalidations.hand_invalidations(text)), lines)
 
-    def test_a_handler_far_above_does_not_cover_it(self):
-        text = 'void Page::retry() {}\n' + '\n' * check_invalidations.WINDOW + \
-            '_scope.invalidate(p);\n'
-        self.assertEqual(list(check_invalidations.hand_invalidations(text)),
-                         [check_invalidations.WINDOW + 2])
+    def test_only_the_enclosing_handler_covers_it(self):
+        cases = [
+            # A retry handler long enough that its name stands far above the call.
+            ('void Page::retryLoad()\n{\n' + '    step();\n' * 12 +
+             '    _scope.invalidate(p);\n}\n', []),
+            # A retry handler that ended above does not cover the next function.
+            ('void Page::retry() {}\nvoid Page::save()\n{\n    _scope.invalidate(p);\n}\n', [4]),
+            # Nor does a retry named in a comment or a call before the write.
+            ('void Page::save()\n{\n    retryLater();\n    _scope.invalidate(p);\n}\n', [4]),
+            # A "Kept:" reason far above no longer speaks for the call.
+            ('// Kept: an old reason.\n' + '\n' * check_invalidations.WINDOW +
+             '_scope.invalidate(p);\n', [check_invalidations.WINDOW + 2]),
+        ]
+        for text, lines in cases:
+            with self.subTest(text=text):
+                self.assertEqual(list(check_invalidations.hand_invalidations(text)), lines)
 
 
 class HoldsTheListsToWhatIsFound(unittest.TestCase):

@@ -224,8 +224,8 @@ void ProjectBoardRow::paintEvent(QPaintEvent *)
 }
 
 ProjectDashboardRow::ProjectDashboardRow(
-    state::Scope &scope, const Project &project, QWidget *parent)
-    : ProjectDashboardRow(project, ProjectRowMoney {}, parent)
+    state::Scope &scope, const AppLocalizations &l10n, const Project &project, QWidget *parent)
+    : ProjectDashboardRow(l10n, project, ProjectRowMoney {}, parent)
 {
     _visibility = state::watch(
         scope, financialVisibilityProvider, this, [this, &scope, project](bool visible) {
@@ -234,7 +234,7 @@ ProjectDashboardRow::ProjectDashboardRow(
 }
 
 ProjectDashboardRow::ProjectDashboardRow(
-    const Project &project, ProjectRowMoney money, QWidget *parent)
+    const AppLocalizations &l10n, const Project &project, ProjectRowMoney money, QWidget *parent)
     : QFrame(parent)
 {
     setObjectName(u"projectDashboardRow"_s);
@@ -273,7 +273,7 @@ ProjectDashboardRow::ProjectDashboardRow(
     row->addLayout(text, 1);
     ui::TextStyle pillStyle = theme.text.labelSmall.withWeight(600);
     pillStyle.size = 10;
-    QWidget *pill = rowTag(QString(), stageNameOf(project), stage, pillStyle, 0.12, 12);
+    QWidget *pill = rowTag(QString(), stageDisplayName(project, l10n), stage, pillStyle, 0.12, 12);
     pill->setObjectName(u"projectDashboardStage"_s);
     row->addWidget(pill);
     showTotal(project, money);
@@ -305,19 +305,6 @@ void ProjectDashboardRow::showTotal(const Project &project, const ProjectRowMone
 QColor ProjectDashboardRow::stageColorOf(const Project &project)
 {
     return QColor::fromRgba(project.kanbanStage ? project.kanbanStage->color() : kNoStageGrey);
-}
-
-QString ProjectDashboardRow::stageNameOf(const Project &project)
-{
-    if (project.kanbanStage)
-        return project.kanbanStage->name;
-    if (project.stageLabel)
-        return *project.stageLabel;
-    for (const auto &entry : kProjectStageNames) {
-        if (entry.value == project.stage)
-            return QString::fromLatin1(entry.wire);
-    }
-    return QString();
 }
 
 void ProjectDashboardRow::mouseReleaseEvent(QMouseEvent *event)

@@ -70,14 +70,14 @@ private:
 class ProjectDashboardRow : public QFrame {
     Q_OBJECT
 public:
-    ProjectDashboardRow(const Project &project, ProjectRowMoney money, QWidget *parent = nullptr);
+    ProjectDashboardRow(const AppLocalizations &l10n, const Project &project, ProjectRowMoney money,
+        QWidget *parent = nullptr);
     /// The row that follows the user's financial visibility itself.
-    ProjectDashboardRow(state::Scope &scope, const Project &project, QWidget *parent = nullptr);
+    ProjectDashboardRow(state::Scope &scope, const AppLocalizations &l10n, const Project &project,
+        QWidget *parent = nullptr);
 
     /// The kanban stage's colour, else grey.
     static QColor stageColorOf(const Project &project);
-    /// The kanban stage's name, else the stage label, else the stage value's own name.
-    static QString stageNameOf(const Project &project);
 
 signals:
     void tapped();

@@ -85,9 +85,10 @@ void ClientReviewsSection::render()
     auto *action = new ui::IconButton(failed ? u"refresh"_s : u"open_in_new"_s);
     action->setObjectName(failed ? u"clientReviewsRetry"_s : u"clientReviewsSeeAll"_s);
     action->setToolTip(failed ? texts::retry(l10n) : texts::seeAll(l10n));
-    connect(action, &ui::IconButton::clicked, this, [this, failed] {
+    const auto retry = [this] { _scope.invalidate(clientReviewsProvider(_clientId)); };
+    connect(action, &ui::IconButton::clicked, this, [this, failed, retry] {
         if (failed) {
-            _scope.invalidate(clientReviewsProvider(_clientId));
+            retry();
         } else if (router::Router *router = routerOf(this)) {
             pushPage(*router, locationOf(routeids::clientReviews));
         }

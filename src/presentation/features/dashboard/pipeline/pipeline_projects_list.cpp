@@ -71,7 +71,7 @@ QWidget *PipelineProjectsList::buildRows()
     column->setContentsMargins({});
     column->setSpacing(0);
     for (const Project &project : page.data) {
-        auto *row = new ProjectDashboardRow(_scope, project);
+        auto *row = new ProjectDashboardRow(_scope, pageTexts(this), project);
         row->setObjectName(u"dashboardProjectRow_"_s + project.id);
         connect(row, &ProjectDashboardRow::tapped, this, [this, project] { _onTap(project); });
         column->addWidget(row);

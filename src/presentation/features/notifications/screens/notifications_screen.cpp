@@ -139,8 +139,8 @@ NotificationsScreen::NotificationsScreen(state::Scope &scope, QWidget *parent)
     connect(_tabs, &NotificationTabBar::currentChanged, this, &NotificationsScreen::selectTab);
     connect(_markAll, &ui::Button::clicked, this, &NotificationsScreen::markAllAsRead);
     connect(_refresh, &ui::IconButton::clicked, this, &NotificationsScreen::refresh);
-    connect(_error, &ui::InlineMessage::actionTriggered, this,
-        [this] { _scope.invalidate(notificationsProvider); });
+    const auto retry = [this] { _scope.invalidate(notificationsProvider); };
+    connect(_error, &ui::InlineMessage::actionTriggered, this, retry);
 
     _notifications = state::watch(_scope, notificationsProvider, this,
         [this](const state::AsyncValue<QList<AppNotification>> &notifications) {

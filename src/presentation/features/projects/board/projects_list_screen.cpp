@@ -310,7 +310,7 @@ QWidget *ProjectsListScreen::buildTile(const Project &project)
         [&](Project &p) { p.title = getLocalizedTitle(project, pageTexts(this)); });
     if (valuesHidden)
         shown.totalValue.reset();
-    auto *tile = new ProjectDashboardRow(shown, money);
+    auto *tile = new ProjectDashboardRow(pageTexts(this), shown, money);
     tile->setObjectName(u"projectTile_"_s + project.id);
     tile->installEventFilter(new TileMenuFilter(
         [this, project, tile](const QPoint &at) { showTileMenu(project, at, tile); }, tile));

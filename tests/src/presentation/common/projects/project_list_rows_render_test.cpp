@@ -76,8 +76,8 @@ TEST_P(ProjectRowsRender, RowsIntoPngFiles)
     column->setSpacing(12);
     column->addWidget(new ProjectBoardRow(l10n, urgent, shown, false, false));
     column->addWidget(new ProjectBoardRow(l10n, plain, hidden, true, true));
-    column->addWidget(new ProjectDashboardRow(urgent, shown));
-    column->addWidget(new ProjectDashboardRow(plain, hidden));
+    column->addWidget(new ProjectDashboardRow(l10n, urgent, shown));
+    column->addWidget(new ProjectDashboardRow(l10n, plain, hidden));
     column->addStretch();
     page.resize(640, 620);
     page.show();

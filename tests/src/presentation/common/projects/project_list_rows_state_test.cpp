@@ -93,7 +93,7 @@ TEST_F(RowsReadTheState, AmountsFollowTheUsersSwitchInTheUsersCurrency)
 {
     const AppLocalizations l10n(u"en"_s);
     ProjectBoardRow board(container, l10n, valuedProject(), std::nullopt, false, false);
-    ProjectDashboardRow dashboard(container, valuedProject());
+    ProjectDashboardRow dashboard(container, l10n, valuedProject());
     EXPECT_TRUE(shownText(&board, u"projectEstimatedValue"_s).contains(u"R$"_s));
     EXPECT_TRUE(shownText(&dashboard, u"projectDashboardTotal"_s).contains(u"R$"_s));
 

@@ -101,19 +101,28 @@ TEST(DaysInStage, ColourGrowsWarmerWithTheDays)
         EXPECT_EQ(daysInStageColor(days).rgba(), colour) << days;
 }
 
-TEST(DashboardRow, WithoutKanbanStageUsesGreyAndTheStageLabelOrName)
+// The stage reads in the user's language, not as the key it is stored under ("production"
+// was shown as it stands in the list of projects until the row took its name from the labels).
+TEST(DashboardRow, WithoutKanbanStageUsesGreyAndTheStageLabelOrItsName)
 {
     Project p = project();
-    p.stage = ProjectStage::Installation;
+    p.stage = ProjectStage::Production;
     EXPECT_EQ(ProjectDashboardRow::stageColorOf(p).rgba(), 0xFFBDBDBDu);
-    EXPECT_EQ(ProjectDashboardRow::stageNameOf(p), u"installation"_s);
+    const auto stageShown = [](const Project &shown, const AppLocalizations &l10n) {
+        ProjectDashboardRow row(l10n, shown, kShown);
+        QWidget *pill = row.findChild<QWidget *>(u"projectDashboardStage"_s);
+        const QLabel *label = pill ? pill->findChild<QLabel *>() : nullptr;
+        return label ? label->text() : QString();
+    };
+    EXPECT_EQ(stageShown(p, AppLocalizations(u"es"_s)), u"Pedido realizado"_s);
+    EXPECT_EQ(stageShown(p, AppLocalizations(u"pt"_s, u"BR"_s)), u"Pedido feito"_s);
     p.stageLabel = u"Installing"_s;
-    EXPECT_EQ(ProjectDashboardRow::stageNameOf(p), u"Installing"_s);
+    EXPECT_EQ(stageShown(p, AppLocalizations(u"es"_s)), u"Installing"_s);
 }
 
 TEST(DashboardRow, HiddenAmountsShowDotsAndATapIsReported)
 {
-    ProjectDashboardRow row(project(), kHidden);
+    ProjectDashboardRow row(AppLocalizations(u"en"_s), project(), kHidden);
     row.resize(600, 60);
     auto *total = row.findChild<QLabel *>(u"projectDashboardTotal"_s);
     ASSERT_NE(total, nullptr);
