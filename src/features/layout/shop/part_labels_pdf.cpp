@@ -4,6 +4,7 @@
 #include "core/utils/pdf_fonts.h"
 #include "features/layout/domain/shop_units.h"
 #include "features/layout/shop/cutting_plan_pdf.h"
+#include "l10n/app_localizations.h"
 #include "l10n/texts/layout_export.h"
 
 #include <QPainter>
@@ -95,7 +96,7 @@ private:
     }
 
     QList<PartLabel> _labels;
-    const AppLocalizations &_l10n;
+    const AppLocalizations _l10n;
     std::optional<QString> _jobName;
 };
 

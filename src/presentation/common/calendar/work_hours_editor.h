@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/team/work_schedule.h"
+#include "l10n/app_localizations.h"
 
 #include "state/subscription.h"
 
@@ -8,7 +9,6 @@
 
 #include <functional>
 
-class AppLocalizations;
 class QVBoxLayout;
 class WorkHoursDayCard;
 
@@ -45,7 +45,7 @@ private:
     void rebuild();
     void update(const QString &dayKey, const WorkDaySchedule &day);
 
-    const AppLocalizations &_l10n;
+    const AppLocalizations _l10n;
     WorkSchedule _schedule;
     OnChanged _onChanged;
     bool _use12Hour = false;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "l10n/app_localizations.h"
+
 #include <QAbstractButton>
 #include <QTime>
 
 #include <optional>
-
-class AppLocalizations;
 
 namespace ui {
 class IconButton;
@@ -51,7 +51,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    const AppLocalizations &_l10n;
+    const AppLocalizations _l10n;
     Args _args;
     ui::IconButton *_clear;
 };

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "data/models/clients/client.h"
+#include "l10n/app_localizations.h"
 
 #include <QWidget>
 
-class AppLocalizations;
 class ClientDuplicateCheck;
 class QVBoxLayout;
 
@@ -29,7 +29,7 @@ private:
 
     const ClientDuplicateCheck &_check;
     RowAction _action;
-    const AppLocalizations &_l10n;
+    const AppLocalizations _l10n;
     QVBoxLayout *_layout;
     QWidget *_content = nullptr;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "l10n/app_localizations.h"
+
 #include <QByteArray>
 #include <QPointer>
 #include <QWidget>
@@ -11,7 +13,6 @@
 #include <optional>
 
 class AppClock;
-class AppLocalizations;
 class ClockTimer;
 class DictationLevelMeter;
 class DictationRecorder;
@@ -83,7 +84,7 @@ private:
     [[nodiscard]] QString targetText() const;
 
     QPointer<QWidget> _target;
-    const AppLocalizations &_l10n;
+    const AppLocalizations _l10n;
     Services _services;
     bool _inputEnabled = true;
     bool _hasInput = true;

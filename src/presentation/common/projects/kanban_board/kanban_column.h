@@ -1,5 +1,6 @@
 #pragma once
 
+#include "l10n/app_localizations.h"
 #include "presentation/common/projects/kanban_board/kanban_board_rules.h"
 
 #include "data/models/projects/kanban_stage.h"
@@ -8,7 +9,6 @@
 #include <QFrame>
 #include <QSet>
 
-class AppLocalizations;
 class KanbanCardDelegate;
 class KanbanColumnHeader;
 class KanbanColumnModel;
@@ -74,7 +74,7 @@ private:
     void buildFooter(qsizetype hidden, bool expanded);
 
     const KanbanCardContext &_context;
-    const AppLocalizations &_l10n;
+    const AppLocalizations _l10n;
     Setup _setup;
     KanbanStage _stage;
     QList<Project> _cards;

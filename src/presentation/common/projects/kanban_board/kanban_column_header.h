@@ -1,12 +1,12 @@
 #pragma once
 
+#include "l10n/app_localizations.h"
 #include "presentation/common/projects/kanban_board/kanban_board_rules.h"
 
 #include "data/models/projects/kanban_stage.h"
 
 #include <QWidget>
 
-class AppLocalizations;
 class QToolButton;
 
 /// The head of a column: the stage's icon and name, an add button on the default stage, the
@@ -34,7 +34,7 @@ protected:
 private:
     [[nodiscard]] QString stageName() const;
 
-    const AppLocalizations &_l10n;
+    const AppLocalizations _l10n;
     bool _compact;
     QToolButton *_add = nullptr;
     KanbanStage _stage;

@@ -545,7 +545,7 @@ private:
     const Project &_project;
     const KanbanCardPreferences &_prefs;
     const KanbanCardOptions &_options;
-    const AppLocalizations &_l10n;
+    const AppLocalizations _l10n;
     const KanbanCardLayout &_layout;
     KanbanCardPictures *_pictures;
     const ui::Theme &_theme;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "l10n/app_localizations.h"
 #include "presentation/common/projects/kanban_card/kanban_card_badges.h"
 #include "presentation/common/projects/kanban_card/kanban_card_layout.h"
 
@@ -9,7 +10,6 @@
 #include <QColor>
 #include <QRectF>
 
-class AppLocalizations;
 class QPainter;
 
 namespace ui {
@@ -61,7 +61,7 @@ private:
     const Project &_project;
     const KanbanCardPreferences &_prefs;
     KanbanCardOptions _options;
-    const AppLocalizations &_l10n;
+    const AppLocalizations _l10n;
     KanbanCardLayout _layout;
 };
 

@@ -8,6 +8,7 @@
 #include "data/labels/calendar_labels.h"
 #include "data/models/calendar/scheduled_activity_type_style.h"
 #include "data/models/clients/client.h"
+#include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/calendar_quick_view.h"
 #include "l10n/texts/calendar_scheduling.h"
@@ -401,7 +402,7 @@ private:
     QRectF _content;
     const ScheduledActivity &_activity;
     const CardFacts &_facts;
-    const AppLocalizations &_l10n;
+    const AppLocalizations _l10n;
     CardFace _face;
 };
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "l10n/app_localizations.h"
+
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
-
-class AppLocalizations;
 
 namespace ui {
 class FlowLayout;
@@ -27,7 +27,7 @@ private:
     void change(QStringList tags);
     void addCustomTag();
 
-    const AppLocalizations &_l10n;
+    const AppLocalizations _l10n;
     QStringList _tags;
     std::function<void(const QStringList &)> _onChanged;
     ui::FlowLayout *_presets;

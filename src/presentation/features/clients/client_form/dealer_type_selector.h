@@ -1,13 +1,13 @@
 #pragma once
 
 #include "data/models/clients/client.h"
+#include "l10n/app_localizations.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 
-class AppLocalizations;
 class QHBoxLayout;
 
 namespace ui {
@@ -36,7 +36,7 @@ private:
     void submitCustom();
     void stopEditing();
 
-    const AppLocalizations &_l10n;
+    const AppLocalizations _l10n;
     Callbacks _callbacks;
     std::optional<DealerType> _type;
     std::optional<QString> _custom;

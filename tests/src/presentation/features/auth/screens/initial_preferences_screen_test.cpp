@@ -181,8 +181,10 @@ TEST_F(InitialPreferencesScreenTest, AFailedSaveKeepsTheChoicesAndTellsTheUser)
     EXPECT_EQ(location(), u"/initial-preferences"_s);
     EXPECT_EQ(checkedLanguages(), QStringList { u"pt-BR"_s });
     EXPECT_EQ(checkedCurrencies(), QStringList { u"R$ BRL"_s });
-    // The settings' own read fails here (no reply is scripted for it); the refused save leaves
-    // that state as it is.
+    // The settings' own read fails here (no reply is scripted for it), once it has settled; the
+    // refused save leaves that state as it is.
+    EXPECT_TRUE(testsupport::waitUntil(
+        [this] { return !container.read(userSettingsProvider).isLoading(); }));
     EXPECT_TRUE(container.read(userSettingsProvider).hasError());
 
     QTest::mouseClick(confirm, Qt::LeftButton);
