@@ -795,7 +795,7 @@ QCoro::Task<> ClientFormScreen::afterCreate(Client created)
         // The client stays created when the link is refused; the refusal is told.
         const auto quickBooks = _scope.notifier(quickBooksWritesProvider);
         auto linking
-            = awaitAction(this, quickBooks->createCustomerMapping(created.id, *_qbCustomerId));
+            = awaitAction(this, quickBooks->linkCustomer(created.id, *_qbCustomerId));
         co_await std::move(linking);
         if (!self)
             co_return;
