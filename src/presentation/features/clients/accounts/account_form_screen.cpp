@@ -25,7 +25,6 @@
 #include "presentation/common/widgets/fields/app_form_field.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
-#include "presentation/common/widgets/fields/numeric_input_formatter.h"
 #include "presentation/common/widgets/form_title_bar.h"
 #include "presentation/common/widgets/page/form_page.h"
 #include "presentation/features/clients/accounts/account_default_choices.h"
@@ -117,14 +116,7 @@ QWidget *AccountFormScreen::buildBasicCard()
         redraw();
     });
 
-    _email = AppFormField::email(
-        [l10n](const QString &text) {
-            const QString trimmed = text.trimmed();
-            return trimmed.isEmpty() || trimmed.contains(u'@') ? QString()
-                                                               : texts::pleaseEnterValidEmail(l10n);
-        },
-        texts::accountEmailHelper(l10n));
-    _email->setObjectName(u"accountEmail"_s);
+    _email = form::emailField(u"accountEmail"_s, texts::accountEmailHelper(l10n), l10n);
     const std::optional<QString> country
         = PhoneInputField::companyCountryOf(_scope.read(authProvider));
     const auto phoneField
@@ -203,19 +195,8 @@ QWidget *AccountFormScreen::buildPricingCard()
         texts::taxExemptDescription(l10n), &AccountFormValues::taxExempt);
     auto *surcharge = new SurchargeOverrideField(_scope, _values.surchargeOverride,
         [this](std::optional<bool> value) { _values.surchargeOverride = value; });
-    const QString maximum = QString::number(_maxDiscount, 'f', 0);
-    _discount = new AppFormField({ .label = texts::defaultDiscountPercent(l10n),
-        .helperText = texts::accountDefaultDiscountDescription(l10n),
-        .prefixIcon = u"percent"_s,
-        .validator =
-            [this, l10n, maximum](const QString &text) {
-                return discountProblem(
-                    text, _maxDiscount, texts::discountRangeError(l10n, maximum));
-            },
-        .inputFormatters = { std::make_shared<NumericInputFormatter>(2, 0.0, _maxDiscount) },
-        .inputHints = Qt::ImhFormattedNumbersOnly });
-    _discount->setObjectName(u"accountDiscount"_s);
-    _discount->setSuffixText(u"%"_s);
+    _discount = form::discountField(u"accountDiscount"_s,
+        texts::accountDefaultDiscountDescription(l10n), _maxDiscount, _maxDiscount, l10n);
     _paymentTerms = new PaymentTermsField(_scope, _values.paymentTerms);
     _defaults = new AccountDefaultChoices(
         _scope, _values.defaultTaxRateId, _values.defaultProjectManagerId,

@@ -42,7 +42,6 @@
 #include "presentation/common/widgets/fields/app_form_field.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
-#include "presentation/common/widgets/fields/numeric_input_formatter.h"
 #include "presentation/common/widgets/form_title_bar.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -354,14 +353,7 @@ QWidget *ClientFormScreen::buildBasicCard()
     _createAccountRow = form::switchRow(_createAccount, texts::createAccountWithClient(l10n),
         texts::createAccountWithClientDescription(l10n));
 
-    _email = AppFormField::email(
-        [l10n](const QString &text) {
-            const QString trimmed = text.trimmed();
-            return trimmed.isEmpty() || trimmed.contains(u'@') ? QString()
-                                                               : texts::pleaseEnterValidEmail(l10n);
-        },
-        texts::clientEmailHelper(l10n));
-    _email->setObjectName(u"clientEmail"_s);
+    _email = form::emailField(u"clientEmail"_s, texts::clientEmailHelper(l10n), l10n);
 
     const std::optional<QString> country
         = PhoneInputField::companyCountryOf(_scope.read(authProvider));
@@ -410,19 +402,9 @@ QWidget *ClientFormScreen::buildBasicCard()
 QWidget *ClientFormScreen::buildPricingCard()
 {
     const AppLocalizations l10n = pageTexts(parentWidget());
-    const QString maximum = QString::number(_maxDiscount, 'f', 0);
-    _discount = new AppFormField({ .label = texts::defaultDiscountPercent(l10n),
-        .helperText = texts::defaultDiscountHelper(l10n, maximum),
-        .prefixIcon = u"percent"_s,
-        .validator =
-            [this, l10n, maximum](const QString &text) {
-                return discountProblem(
-                    text, _maxDiscount, texts::discountRangeError(l10n, maximum));
-            },
-        .inputFormatters = { std::make_shared<NumericInputFormatter>(2, 0.0, 100.0) },
-        .inputHints = Qt::ImhFormattedNumbersOnly });
-    _discount->setObjectName(u"clientDiscount"_s);
-    _discount->setSuffixText(u"%"_s);
+    _discount = form::discountField(u"clientDiscount"_s,
+        texts::defaultDiscountHelper(l10n, QString::number(_maxDiscount, 'f', 0)), _maxDiscount,
+        100.0, l10n);
     _discount->setVisible(_mayDiscount);
 
     const auto flag = [&](ui::Switch *&toggle, const QString &name, const QString &title,

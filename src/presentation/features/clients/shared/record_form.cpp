@@ -7,10 +7,14 @@
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
+#include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/common/maps/address_autocomplete_field.h"
+#include "presentation/common/widgets/fields/app_form_field.h"
+#include "presentation/common/widgets/fields/numeric_input_formatter.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/form_page.h"
+#include "presentation/features/clients/client_form/client_form_values.h"
 
 #include "ui/box_layouts.h"
 #include "ui/buttons/switch.h"
@@ -68,6 +72,36 @@ QWidget *switchRow(ui::Switch *toggle, const QString &title, const QString &subt
     layout->addWidget(lines, 1);
     layout->addWidget(toggle, 0, Qt::AlignVCenter);
     return row;
+}
+
+AppFormField *emailField(const QString &name, const QString &helper, const AppLocalizations &l10n)
+{
+    AppFormField *field = AppFormField::email(
+        [l10n](const QString &text) {
+            const QString trimmed = text.trimmed();
+            return trimmed.isEmpty() || trimmed.contains(u'@') ? QString()
+                                                               : texts::pleaseEnterValidEmail(l10n);
+        },
+        helper);
+    field->setObjectName(name);
+    return field;
+}
+
+AppFormField *discountField(const QString &name, const QString &helper, double maximum,
+    double typedUpTo, const AppLocalizations &l10n)
+{
+    const QString shown = QString::number(maximum, 'f', 0);
+    auto *field = new AppFormField({ .label = texts::defaultDiscountPercent(l10n),
+        .helperText = helper,
+        .prefixIcon = u"percent"_s,
+        .validator
+        = [maximum, rangeError = texts::discountRangeError(l10n, shown)](
+              const QString &text) { return discountProblem(text, maximum, rangeError); },
+        .inputFormatters = { std::make_shared<NumericInputFormatter>(2, 0.0, typedUpTo) },
+        .inputHints = Qt::ImhFormattedNumbersOnly });
+    field->setObjectName(name);
+    field->setSuffixText(u"%"_s);
+    return field;
 }
 
 QLabel *mutedHint(const QString &text)

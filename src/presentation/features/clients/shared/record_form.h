@@ -10,6 +10,7 @@
 #include <optional>
 
 class AddressAutocompleteField;
+class AppFormField;
 class AppLocalizations;
 class FormSaveFlow;
 class PairRow;
@@ -36,6 +37,12 @@ ui::TextField *textField(const QString &name, const QString &label, const QStrin
     const QString &icon = {});
 /// A switch with its title and, when given, a muted line under it; the switch at the row's end.
 QWidget *switchRow(ui::Switch *toggle, const QString &title, const QString &subtitle = {});
+/// The e-mail field named `name`: empty, or an address with an @.
+AppFormField *emailField(const QString &name, const QString &helper, const AppLocalizations &l10n);
+/// The default discount field named `name`: empty, or a percentage from 0 to `maximum`; the
+/// input takes two decimals up to `typedUpTo`.
+AppFormField *discountField(const QString &name, const QString &helper, double maximum,
+    double typedUpTo, const AppLocalizations &l10n);
 /// A muted line of help, wrapped.
 QLabel *mutedHint(const QString &text);
 /// Keeps only the leading part of the input that fits `pattern`.

@@ -305,6 +305,41 @@ TEST_F(ClientFormQuickBooksImport, ALinkedCustomerIsRefusedAndAFreeOneFillsTheFo
     EXPECT_FALSE(mapping["client_id"].is_null());
 }
 
+TEST_F(ClientFormQuickBooksImport, ARefusedLinkIsToldAndTheClientStaysCreated)
+{
+    // A link made before takes the scripted success; the next one is refused.
+    testsupport::awaitTask(
+        container.read(quickBooksDatasourceProvider)->createCustomerMapping(u"1"_s, u"2"_s));
+    server.script("POST", u"/api/v1/quickbooks/mappings/customers"_s,
+        testsupport::ScriptedReply::json(
+            422, { { "success", false }, { "message", "The customer is linked already." } }));
+    open(u"/clients/create"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *button = window->findChild<QAbstractButton *>(u"clientImportQuickBooks"_s);
+        return button && button->isVisible();
+    }));
+    ASSERT_NO_FATAL_FAILURE(pickCustomer(u"61"_s));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return form()->quickBooksCustomerId() == u"61"_s; }));
+    type("clientName", u"Cedar Homes"_s);
+    QAbstractButton *save = nullptr;
+    for (auto *button : window->findChildren<QAbstractButton *>(u"saveButton"_s))
+        if (button->isVisible())
+            save = button;
+    ASSERT_NE(save, nullptr);
+    QTest::mouseClick(save, Qt::LeftButton);
+
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !notice().isEmpty(); }));
+    EXPECT_EQ(notice(), u"The customer is linked already."_s);
+    // The client is kept and the page goes on to ask what comes next.
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *next = top->findChild<QWidget *>(u"afterCreateDetail"_s);
+                next && next->isVisible())
+                return true;
+        return false;
+    }));
+}
+
 TEST_F(ClientFormQuickBooksImport, ForgettingTheCustomerKeepsTheFieldsButLinksNothing)
 {
     open(u"/clients/create"_s);
