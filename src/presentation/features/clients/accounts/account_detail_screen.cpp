@@ -8,7 +8,6 @@
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/argb.h"
 #include "data/models/clients/entity_prefill_data.h"
-#include "data/repositories/billing/tax_rate_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/accounts_screens.h"
@@ -52,6 +51,7 @@
 #include "presentation/features/clients/accounts/account_form_values.h"
 #include "presentation/features/clients/accounts/account_linked_clients.h"
 #include "presentation/features/clients/accounts/account_projects_section.h"
+#include "presentation/features/clients/accounts/account_tax_rates_provider.h"
 #include "presentation/features/clients/client_list/client_url_launcher.h"
 
 #include "plugins/url_launcher.h"
@@ -245,7 +245,7 @@ AccountDetailScreen::AccountDetailScreen(state::Scope &scope, QString accountId,
         scope, accountDetailProvider(_accountId), this, [this](const auto &) { render(); });
     if (const std::optional<AuthCompany> company = scope.read(signedInCompanyProvider))
         _taxRates = state::watch(
-            scope, companyTaxRatesProvider(company->id), this, [this](const auto &) { render(); });
+            scope, accountTaxRatesProvider(company->id), this, [this](const auto &) { render(); });
     _rowsLayout = state::watch(
         scope, detailRowsLayoutProvider(DetailScreen::account), this, [this](bool) { arrange(); });
     render();
@@ -576,7 +576,7 @@ QList<AccountDetailScreen::InfoLine> AccountDetailScreen::additionalInfoLines(
         lines.append({ texts::paymentTerms(l10n), *account.paymentTerms, u"schedule"_s });
     std::optional<QList<TaxRate>> rates;
     if (const std::optional<AuthCompany> company = _scope.read(signedInCompanyProvider)) {
-        const auto read = _scope.read(companyTaxRatesProvider(company->id));
+        const auto read = _scope.read(accountTaxRatesProvider(company->id));
         if (read.hasValue() && !read.hasError())
             rates = read.value();
     }

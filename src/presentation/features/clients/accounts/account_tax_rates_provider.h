@@ -1,0 +1,7 @@
+#pragma once
+
+#include "data/repositories/billing/tax_rate_repository_provider.h"
+
+/// The company's tax rates, by which the account page names the account's default rate; the
+/// same holder the forms watch.
+inline const auto &accountTaxRatesProvider = companyTaxRatesProvider;
