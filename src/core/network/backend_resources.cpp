@@ -102,6 +102,11 @@ const std::vector<PathResources> &table()
         // An address's marks are the client's primary and billing addresses as well.
         { { u"addresses"_s }, { res::addresses, res::clients } },
         { { u"clients"_s, u"*"_s, u"addresses"_s }, { res::addresses, res::clients } },
+        { { u"conversations"_s }, { res::conversations } },
+        // A typing signal changes no conversation.
+        { { u"conversations"_s, u"*"_s, u"typing"_s }, {} },
+        { { u"widget-blocks"_s }, { res::widgetBlocks } },
+        { { u"visualizer"_s, u"photo-sessions"_s }, { res::visualizerSessions } },
     };
     return rows;
 }

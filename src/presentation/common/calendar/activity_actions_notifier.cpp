@@ -1,11 +1,21 @@
 #include "presentation/common/calendar/activity_actions_notifier.h"
 
 #include "core/errors/error_messages.h"
+#include "data/datasources/calendar/calendar_datasource_provider.h"
 #include "data/models/calendar/activity_checklist_item.h"
 #include "data/models/calendar/activity_internal_note.h"
 #include "data/models/calendar/activity_photo.h"
+#include "data/models/calendar/cascade_plan.h"
+#include "data/models/calendar/schedule_template.h"
 #include "data/models/calendar/scheduled_activity.h"
-#include "data/repositories/calendar/calendar_repository_provider.h"
+#include "data/datasources/calendar/calendar_datasource.h"
+#include "data/datasources/calendar/calendar_datasource_provider.h"
+#include "data/datasources/calendar/task_datasource.h"
+#include "data/datasources/calendar/task_datasource_provider.h"
+#include "presentation/common/calendar/calendar_refusal.h"
+#include "presentation/common/calendar/completion_dates.h"
+
+#include "http/form_data.h"
 
 #include <QDebug>
 #include <QFile>
@@ -26,13 +36,35 @@ QByteArray fileBytes(const QString &path)
     return file.readAll();
 }
 
+// The return visit and, when asked, the paperwork release; false when either failed.
+QCoro::Task<bool> createReturnVisit(std::shared_ptr<CalendarDatasource> repository,
+    QString projectId, FollowUpInput input, Task task, QDate today)
+{
+    const QDate day = input.returnDate.value_or(nextWorkdayAfter(today));
+    try {
+        const Json visit = returnVisitFields(projectId, input, day);
+        co_await repository->createActivity(visit);
+        if (input.paperwork) {
+            const Json release = paperworkReleaseFields(
+                projectId, task.title, input.problem, paperworkDateFor(day, today));
+            co_await repository->createActivity(release);
+        }
+    } catch (...) {
+        qDebug().noquote() << u"[RETURN VISIT] failed: "_s
+                + friendlyErrorMessage(std::current_exception());
+        co_return false;
+    }
+    // The calendar and the project's schedule reload on the creation's change notice.
+    co_return true;
+}
+
 } // namespace
 
 // Kept: the holder only writes; it keeps nothing the backend sends, so its build reads nothing.
 QCoro::Task<> ActivityActionsNotifier::run(QString logName, RepositoryWork work)
 {
     try {
-        const auto repository = read(calendarRepositoryProvider);
+        const auto repository = read(calendarDatasourceProvider);
         co_await work(*repository);
     } catch (...) {
         qDebug().noquote() << logName + u" error: "_s
@@ -45,7 +77,7 @@ QCoro::Task<> ActivityActionsNotifier::post(
     QString logName, QString activityId, QString action, Json body)
 {
     co_await run(std::move(logName),
-        [activityId, action, body](CalendarRepository &repository) -> QCoro::Task<> {
+        [activityId, action, body](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.postActivityAction(activityId, action, body);
         });
 }
@@ -62,7 +94,7 @@ QCoro::Task<> ActivityActionsNotifier::undoActivityStart(QString activityId)
 
 QCoro::Task<> ActivityActionsNotifier::startTravel(QString activityId)
 {
-    co_await run(u"startTravel"_s, [activityId](CalendarRepository &repository) -> QCoro::Task<> {
+    co_await run(u"startTravel"_s, [activityId](CalendarDatasource &repository) -> QCoro::Task<> {
         co_await repository.startTravel(activityId);
     });
 }
@@ -71,14 +103,14 @@ QCoro::Task<> ActivityActionsNotifier::checkIn(
     QString activityId, std::optional<double> latitude, std::optional<double> longitude)
 {
     co_await run(u"checkIn"_s,
-        [activityId, latitude, longitude](CalendarRepository &repository) -> QCoro::Task<> {
+        [activityId, latitude, longitude](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.checkIn(activityId, latitude, longitude);
         });
 }
 
 QCoro::Task<> ActivityActionsNotifier::pauseActivity(QString activityId)
 {
-    co_await run(u"pauseActivity"_s, [activityId](CalendarRepository &repository) -> QCoro::Task<> {
+    co_await run(u"pauseActivity"_s, [activityId](CalendarDatasource &repository) -> QCoro::Task<> {
         co_await repository.pauseActivity(activityId);
     });
 }
@@ -86,7 +118,7 @@ QCoro::Task<> ActivityActionsNotifier::pauseActivity(QString activityId)
 QCoro::Task<> ActivityActionsNotifier::resumeActivity(QString activityId)
 {
     co_await run(
-        u"resumeActivity"_s, [activityId](CalendarRepository &repository) -> QCoro::Task<> {
+        u"resumeActivity"_s, [activityId](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.resumeActivity(activityId);
         });
 }
@@ -96,7 +128,7 @@ QCoro::Task<> ActivityActionsNotifier::checkOut(QString activityId, std::optiona
 {
     co_await run(u"checkOut"_s,
         [activityId, latitude, longitude, skipSignOff](
-            CalendarRepository &repository) -> QCoro::Task<> {
+            CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.checkOut(activityId, latitude, longitude, skipSignOff);
         });
 }
@@ -141,7 +173,7 @@ QCoro::Task<> ActivityActionsNotifier::cancelActivity(
 QCoro::Task<> ActivityActionsNotifier::deleteActivity(QString activityId)
 {
     co_await run(
-        u"deleteActivity"_s, [activityId](CalendarRepository &repository) -> QCoro::Task<> {
+        u"deleteActivity"_s, [activityId](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.deleteActivity(activityId);
         });
 }
@@ -149,16 +181,100 @@ QCoro::Task<> ActivityActionsNotifier::deleteActivity(QString activityId)
 QCoro::Task<> ActivityActionsNotifier::deleteActivities(QStringList activityIds)
 {
     co_await run(
-        u"deleteActivities"_s, [activityIds](CalendarRepository &repository) -> QCoro::Task<> {
+        u"deleteActivities"_s, [activityIds](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.deleteActivities(activityIds);
         });
+}
+
+QCoro::Task<ScheduledActivity> ActivityActionsNotifier::createActivity(Json fields)
+{
+    const auto repository = read(calendarDatasourceProvider);
+    ScheduledActivity created = co_await repository->createActivity(fields);
+    co_return created;
+}
+
+QCoro::Task<> ActivityActionsNotifier::saveScheduleTemplate(
+    std::optional<QString> templateId, QString name, QList<ScheduleTemplateItem> items)
+{
+    const auto repository = read(calendarDatasourceProvider);
+    if (templateId)
+        co_await repository->updateScheduleTemplate(*templateId, name, items);
+    else
+        co_await repository->createScheduleTemplate(name, items);
+}
+
+// Neither an update nor the notes logs its failure: the calendar's warnings reach the user as a
+// question, any other failure in the one failure text.
+QCoro::Task<> ActivityActionsNotifier::updateActivity(QString activityId, Json changes)
+{
+    const auto repository = read(calendarDatasourceProvider);
+    co_await repository->updateActivity(activityId, changes);
+}
+
+QCoro::Task<> ActivityActionsNotifier::updateActivityNotes(
+    QString activityId, std::optional<QString> notes, std::optional<QString> internalNotes)
+{
+    if (!notes && !internalNotes)
+        co_return;
+    const auto repository = read(calendarDatasourceProvider);
+    co_await repository->updateActivityNotes(activityId, notes, internalNotes);
+}
+
+QCoro::Task<> ActivityActionsNotifier::rescheduleActivity(
+    QString activityId, ActivityReschedule move)
+{
+    try {
+        const auto repository = read(calendarDatasourceProvider);
+        co_await repository->rescheduleActivity(activityId, move);
+    } catch (...) {
+        // The calendar's warnings are a question for the user, not a fault.
+        const std::exception_ptr failure = std::current_exception();
+        if (!calendarWarningsOf(failure))
+            qDebug().noquote() << u"rescheduleActivity error: "_s + friendlyErrorMessage(failure);
+        throw;
+    }
+}
+
+QCoro::Task<> ActivityActionsNotifier::moveActivities(Json updates)
+{
+    const auto repository = read(calendarDatasourceProvider);
+    co_await repository->batchReschedule(updates);
+}
+
+QCoro::Task<CascadePlan> ActivityActionsNotifier::previewCascade(
+    QString activityId, CascadeRequest request)
+{
+    request.dryRun = true;
+    try {
+        const auto repository = read(calendarDatasourceProvider);
+        CascadePlan plan = co_await repository->rescheduleCascade(activityId, request);
+        co_return plan;
+    } catch (...) {
+        qDebug().noquote() << u"rescheduleCascadePreview error: "_s
+                + friendlyErrorMessage(std::current_exception());
+        throw;
+    }
+}
+
+QCoro::Task<int> ActivityActionsNotifier::applyCascade(QString activityId, CascadeRequest request)
+{
+    request.dryRun = false;
+    try {
+        const auto repository = read(calendarDatasourceProvider);
+        const CascadePlan plan = co_await repository->rescheduleCascade(activityId, request);
+        co_return int(plan.changes.size());
+    } catch (...) {
+        qDebug().noquote() << u"rescheduleCascadeApply error: "_s
+                + friendlyErrorMessage(std::current_exception());
+        throw;
+    }
 }
 
 QCoro::Task<> ActivityActionsNotifier::saveSignature(
     QString activityId, QString signerName, QString signature)
 {
     co_await run(u"saveSignature"_s,
-        [activityId, signerName, signature](CalendarRepository &repository) -> QCoro::Task<> {
+        [activityId, signerName, signature](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.saveSignature(activityId, signerName, signature);
         });
 }
@@ -167,7 +283,7 @@ QCoro::Task<> ActivityActionsNotifier::uploadActivityPhoto(
     QString activityId, QString filePath, QString photoType)
 {
     co_await run(u"uploadActivityPhotoX"_s,
-        [activityId, filePath, photoType](CalendarRepository &repository) -> QCoro::Task<> {
+        [activityId, filePath, photoType](CalendarDatasource &repository) -> QCoro::Task<> {
             const QByteArray bytes = fileBytes(filePath);
             const QString fileName = QFileInfo(filePath).fileName();
             co_await repository.uploadActivityPhotoBytes(activityId, bytes, fileName, photoType);
@@ -177,7 +293,7 @@ QCoro::Task<> ActivityActionsNotifier::uploadActivityPhoto(
 QCoro::Task<> ActivityActionsNotifier::deleteActivityPhoto(QString photoId)
 {
     co_await run(
-        u"deleteActivityPhoto"_s, [photoId](CalendarRepository &repository) -> QCoro::Task<> {
+        u"deleteActivityPhoto"_s, [photoId](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.deleteActivityPhoto(photoId);
         });
 }
@@ -185,7 +301,7 @@ QCoro::Task<> ActivityActionsNotifier::deleteActivityPhoto(QString photoId)
 QCoro::Task<> ActivityActionsNotifier::addChecklistItem(QString activityId, QString title)
 {
     co_await run(u"addChecklistItem"_s,
-        [activityId, title](CalendarRepository &repository) -> QCoro::Task<> {
+        [activityId, title](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.addChecklistItem(activityId, title);
         });
 }
@@ -194,16 +310,40 @@ QCoro::Task<> ActivityActionsNotifier::toggleChecklistItem(
     QString itemId, std::optional<QString> note)
 {
     co_await run(
-        u"toggleChecklistItem"_s, [itemId, note](CalendarRepository &repository) -> QCoro::Task<> {
+        u"toggleChecklistItem"_s, [itemId, note](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.toggleChecklistItemCompletion(itemId, note);
         });
+}
+
+QCoro::Task<FollowUpOutcome> ActivityActionsNotifier::sendFollowUp(ScheduledActivity activity,
+    FollowUpInput input, std::shared_ptr<FollowUpProgress> progress, QDate today)
+{
+    const auto tasks = read(taskDatasourceProvider);
+    const auto calendar = read(calendarDatasourceProvider);
+    if (!progress->created) {
+        const Json fields = followUpTaskFields(activity, input);
+        progress->created = co_await tasks->createTask(fields);
+    }
+    Task task = *progress->created;
+    if (!input.photos.isEmpty()) {
+        QList<http::FormFile> files;
+        for (const QString &photo : input.photos)
+            files.append(http::FormFile::fromPath(photo, uploadFileName(photo)));
+        task = co_await tasks->uploadPhotos(task.id, files);
+    }
+    FollowUpOutcome outcome { .taskId = task.id };
+    const QString projectId = activity.projectId.value_or(QString());
+    if (input.returnVisit && !projectId.isEmpty())
+        outcome.returnVisitFailed
+            = !co_await createReturnVisit(calendar, projectId, input, task, today);
+    co_return outcome;
 }
 
 QCoro::Task<> ActivityActionsNotifier::createInternalNote(
     QString activityId, std::optional<QString> body, QList<InternalNoteFile> attachments)
 {
     co_await run(u"createInternalNote"_s,
-        [activityId, body, attachments](CalendarRepository &repository) -> QCoro::Task<> {
+        [activityId, body, attachments](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.createInternalNote(activityId, attachments, body);
         });
 }
@@ -212,7 +352,7 @@ QCoro::Task<> ActivityActionsNotifier::updateInternalNote(
     QString activityId, QString noteId, std::optional<QString> body)
 {
     co_await run(u"updateInternalNote"_s,
-        [activityId, noteId, body](CalendarRepository &repository) -> QCoro::Task<> {
+        [activityId, noteId, body](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.updateInternalNote(activityId, noteId, body);
         });
 }
@@ -220,7 +360,7 @@ QCoro::Task<> ActivityActionsNotifier::updateInternalNote(
 QCoro::Task<> ActivityActionsNotifier::deleteInternalNote(QString activityId, QString noteId)
 {
     co_await run(u"deleteInternalNote"_s,
-        [activityId, noteId](CalendarRepository &repository) -> QCoro::Task<> {
+        [activityId, noteId](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.deleteInternalNote(activityId, noteId);
         });
 }

@@ -1,7 +1,7 @@
 #include "presentation/common/quickbooks/quickbooks_writes_holder.h"
 
-#include "data/repositories/accounting/quickbooks_repository.h"
-#include "data/repositories/accounting/quickbooks_repository_provider.h"
+#include "data/datasources/accounting/quickbooks_datasource.h"
+#include "data/datasources/accounting/quickbooks_datasource_provider.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,7 +11,7 @@
 QCoro::Task<> QuickBooksWritesHolder::importProjectDocument(
     QString projectId, QString entity, QString quickBooksId)
 {
-    const auto quickBooks = read(quickBooksRepositoryProvider);
+    const auto quickBooks = read(quickBooksDatasourceProvider);
     auto importing = quickBooks->importProjectDocument(
         std::move(projectId), std::move(entity), std::move(quickBooksId));
     co_await std::move(importing);
@@ -19,7 +19,7 @@ QCoro::Task<> QuickBooksWritesHolder::importProjectDocument(
 
 QCoro::Task<nlohmann::ordered_json> QuickBooksWritesHolder::syncClient(QString clientId)
 {
-    const auto quickBooks = read(quickBooksRepositoryProvider);
+    const auto quickBooks = read(quickBooksDatasourceProvider);
     auto syncing = quickBooks->syncClient(std::move(clientId));
     nlohmann::ordered_json results = co_await std::move(syncing);
     co_return results;
@@ -27,14 +27,14 @@ QCoro::Task<nlohmann::ordered_json> QuickBooksWritesHolder::syncClient(QString c
 
 QCoro::Task<> QuickBooksWritesHolder::syncCustomer(QString clientId)
 {
-    const auto quickBooks = read(quickBooksRepositoryProvider);
+    const auto quickBooks = read(quickBooksDatasourceProvider);
     auto syncing = quickBooks->syncCustomer(std::move(clientId));
     co_await std::move(syncing);
 }
 
 QCoro::Task<> QuickBooksWritesHolder::linkCustomer(QString clientId, QString quickBooksCustomerId)
 {
-    const auto quickBooks = read(quickBooksRepositoryProvider);
+    const auto quickBooks = read(quickBooksDatasourceProvider);
     auto linking
         = quickBooks->createCustomerMapping(std::move(clientId), std::move(quickBooksCustomerId));
     co_await std::move(linking);
@@ -42,14 +42,31 @@ QCoro::Task<> QuickBooksWritesHolder::linkCustomer(QString clientId, QString qui
 
 QCoro::Task<> QuickBooksWritesHolder::unlinkCustomer(QString quickBooksCustomerId)
 {
-    const auto quickBooks = read(quickBooksRepositoryProvider);
+    const auto quickBooks = read(quickBooksDatasourceProvider);
     auto unlinking = quickBooks->deleteCustomerMappingByQbId(std::move(quickBooksCustomerId));
     co_await std::move(unlinking);
 }
 
 QCoro::Task<> QuickBooksWritesHolder::importClientHistory(QString clientId)
 {
-    const auto quickBooks = read(quickBooksRepositoryProvider);
+    const auto quickBooks = read(quickBooksDatasourceProvider);
     auto importing = quickBooks->importClientHistory(std::move(clientId));
     co_await std::move(importing);
+}
+
+QCoro::Task<> QuickBooksWritesHolder::associateDocumentToProject(
+    QString entityId, QString entityType, QString projectId)
+{
+    const auto quickBooks = read(quickBooksDatasourceProvider);
+    auto associating = quickBooks->associateDocumentToProject(
+        std::move(entityId), std::move(entityType), std::move(projectId));
+    co_await std::move(associating);
+}
+
+QCoro::Task<nlohmann::ordered_json> QuickBooksWritesHolder::syncProjectSection(
+    QString projectId, QString section)
+{
+    const auto quickBooks = read(quickBooksDatasourceProvider);
+    auto syncing = quickBooks->syncProjectSection(std::move(projectId), std::move(section));
+    co_return co_await std::move(syncing);
 }

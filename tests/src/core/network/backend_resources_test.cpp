@@ -60,6 +60,13 @@ TEST(BackendResources, AWritesPathNamesWhatItChanged)
         { "/client-reviews/5/approve", { res::reviews } },
         { "/clients/3/addresses", { res::addresses, res::clients } },
         { "/addresses/4/set-primary", { res::addresses, res::clients } },
+        { "/conversations/c1/messages", { res::conversations } },
+        { "/conversations/c1/mark-read", { res::conversations } },
+        { "/conversations/c1/typing", {} },
+        { "/widget-blocks/b9", { res::widgetBlocks } },
+        { "/visualizer/photo-sessions/5", { res::visualizerSessions } },
+        // The visualizer's settings are the company's, read by no holder of sessions.
+        { "/visualizer/settings", {} },
         { "/user/settings", {} },
         { "/", {} },
         { "", {} },

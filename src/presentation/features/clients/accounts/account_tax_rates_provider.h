@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/repositories/billing/tax_rate_repository_provider.h"
+#include "data/datasources/billing/tax_rate_datasource_provider.h"
 
 /// The company's tax rates, by which the account page names the account's default rate; the
 /// same holder the forms watch.

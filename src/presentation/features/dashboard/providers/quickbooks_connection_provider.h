@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/network/backend_resources.h"
 #include "data/models/accounting/quickbooks_connection.h"
-#include "data/repositories/accounting/quickbooks_repository_provider.h"
 
 #include "state/providers.h"
 
@@ -10,6 +10,7 @@
 /// The company's QuickBooks connection, none when the company never connected.
 inline const auto quickBooksConnectionProvider = state::futureProvider(
     [](state::Ref &ref) -> QCoro::Task<std::optional<QuickBooksConnection>> {
+        ref.reads({ backendresource::quickBooksConnection });
         const auto repository = ref.watch(quickBooksRepositoryProvider);
         co_return co_await repository->getConnection();
     });
