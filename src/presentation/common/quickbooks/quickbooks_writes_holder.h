@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <qcoro/qcorotask.h>
 
@@ -13,9 +13,11 @@ struct QuickBooksWritesIdle {
     bool operator==(const QuickBooksWritesIdle &) const = default;
 };
 
-/// Brings QuickBooks documents into a project, or links them to one, and keeps a client and its
-/// QuickBooks customer together. Each write throws its failure; its change notice reloads the
-/// readers of the project's billing, or of the client.
+/// Brings QuickBooks documents into a project, and keeps a client and its QuickBooks customer
+/// together. Each write throws its failure; its change notice reloads the readers of the
+/// project's billing, or of the client.
+/// Brings QuickBooks documents into a project, or links them to one. Each write throws its failure;
+/// its change notice reloads the readers of the project's billing.
 class QuickBooksWritesHolder final : public state::Notifier<QuickBooksWritesIdle> {
 public:
     QuickBooksWritesIdle build() override { return {}; }

@@ -27,6 +27,7 @@
 #include "presentation/common/clients/accounts_notifier.h"
 #include "presentation/common/clients/client_avatar_button.h"
 #include "presentation/common/clients/client_avatar_picker.h"
+#include "presentation/common/company/company_tax_rates_provider.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/html/note_text.h"
@@ -51,7 +52,6 @@
 #include "presentation/features/clients/accounts/account_form_values.h"
 #include "presentation/features/clients/accounts/account_linked_clients.h"
 #include "presentation/features/clients/accounts/account_projects_section.h"
-#include "presentation/features/clients/accounts/account_tax_rates_provider.h"
 #include "presentation/features/clients/client_list/client_url_launcher.h"
 
 #include "plugins/url_launcher.h"
@@ -245,7 +245,7 @@ AccountDetailScreen::AccountDetailScreen(state::Scope &scope, QString accountId,
         scope, accountDetailProvider(_accountId), this, [this](const auto &) { render(); });
     if (const std::optional<AuthCompany> company = scope.read(signedInCompanyProvider))
         _taxRates = state::watch(
-            scope, accountTaxRatesProvider(company->id), this, [this](const auto &) { render(); });
+            scope, companyTaxRatesProvider(company->id), this, [this](const auto &) { render(); });
     _rowsLayout = state::watch(
         scope, detailRowsLayoutProvider(DetailScreen::account), this, [this](bool) { arrange(); });
     render();
@@ -576,7 +576,7 @@ QList<AccountDetailScreen::InfoLine> AccountDetailScreen::additionalInfoLines(
         lines.append({ texts::paymentTerms(l10n), *account.paymentTerms, u"schedule"_s });
     std::optional<QList<TaxRate>> rates;
     if (const std::optional<AuthCompany> company = _scope.read(signedInCompanyProvider)) {
-        const auto read = _scope.read(accountTaxRatesProvider(company->id));
+        const auto read = _scope.read(companyTaxRatesProvider(company->id));
         if (read.hasValue() && !read.hasError())
             rates = read.value();
     }
