@@ -9,15 +9,9 @@ QCoro::Task<std::optional<Conversation>> CompanyConversation::build()
 
 QCoro::Task<Conversation> CompanyConversation::startConversation(QString message)
 {
-    setState(state::AsyncValue<std::optional<Conversation>>::loading());
-    try {
-        const auto repository = read(messageRepositoryProvider);
-        const QString companyId = _companyId;
-        Conversation conversation = co_await repository->startConversation(message, companyId);
-        setData(conversation);
-        co_return conversation;
-    } catch (...) {
-        setState(state::AsyncValue<std::optional<Conversation>>::error(std::current_exception()));
-        throw;
-    }
+    const auto repository = read(messageRepositoryProvider);
+    const QString companyId = _companyId;
+    Conversation conversation = co_await repository->startConversation(message, companyId);
+    setData(conversation);
+    co_return conversation;
 }

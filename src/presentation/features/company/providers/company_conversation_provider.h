@@ -19,7 +19,8 @@ public:
     { }
 
     QCoro::Task<std::optional<Conversation>> build() override;
-    /// The new conversation; a failure is kept as the state and raised again.
+    /// The new conversation, which becomes the state; a refusal is thrown to the caller, the
+    /// state keeping no error.
     QCoro::Task<Conversation> startConversation(QString message);
 
 private:

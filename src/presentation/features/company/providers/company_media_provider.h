@@ -16,7 +16,7 @@ struct CompanyMediaDone {
 };
 
 /// Uploads and deletes the company's own media; each success makes the company's file listing
-/// load again.
+/// load again, and a refusal is thrown to the caller, the state keeping no error.
 class CompanyMedia final : public state::AsyncNotifier<CompanyMediaDone> {
 public:
     explicit CompanyMedia(QString companyId)
@@ -31,7 +31,6 @@ public:
 
 private:
     void finished();
-    void failed(std::exception_ptr failure);
 
     QString _companyId;
 };

@@ -194,9 +194,10 @@ QCoro::Task<> PortalPreviewPane::fetchPreviewLink()
         co_return;
     setOpening(false);
     if (failure) {
-        SnackBarHelper::showError(this,
-            noClientToPreview(failure) ? texts::noClientsForPreview(pageTexts(this))
-                                       : friendlyErrorMessage(failure));
+        if (noClientToPreview(failure))
+            SnackBarHelper::showError(this, texts::noClientsForPreview(pageTexts(this)));
+        else
+            SnackBarHelper::showApiError(this, failure);
         co_return;
     }
     const nlohmann::ordered_json &link = replyshape::envelopeDataOrBody(reply);

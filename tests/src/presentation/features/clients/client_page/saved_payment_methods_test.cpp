@@ -5,10 +5,12 @@
 #include "client_page_fixture.h"
 #include "support/to_scripted_server.h"
 
+#include "ui/snack_bar.h"
 #include "ui/text_field.h"
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -170,6 +172,68 @@ TEST_F(SavedPaymentMethods, ACardIsCheckedThenTokenisedAndOnlyItsTokenReachesThe
     EXPECT_EQ(toService, 1);
     EXPECT_EQ(server.requests().last().json()["card_token"], "tok-9");
 }
+
+struct RefusedCardCase {
+    const char *name;
+    const char *method;
+    const char *path;
+    int status;
+    const char *body;
+    const char *notice;
+};
+
+class RefusedCard : public SavedPaymentMethods,
+                    public testing::WithParamInterface<RefusedCardCase> { };
+
+// A card refused by the payments service or by the backend keeps the dialog open with what was
+// typed, and the refusal reaches the user in the one failure text.
+TEST_P(RefusedCard, KeepsTheDialogAndItsInputAndSaysWhy)
+{
+    const RefusedCardCase &refused = GetParam();
+    gateways(Json::array({ { { "gateway", "quickbooks" }, { "display_name", "QuickBooks" } } }));
+    // The reply scripted first answers the first save; the refusal answers the next one.
+    server.script(refused.method, QString::fromLatin1(refused.path),
+        testsupport::ScriptedReply::json(refused.status, Json::parse(refused.body)));
+    const auto saveCard = [&] {
+        ASSERT_TRUE(
+            testsupport::waitUntil([&] { return shownChild<QLabel>(u"addCardSavingVia"_s); }));
+        type(u"addCardNumber"_s, u"4111111111111111"_s);
+        type(u"addCardExpiry"_s, u"1235"_s);
+        type(u"addCardCvc"_s, u"123"_s);
+        click(u"recordDialogSave"_s);
+    };
+    ASSERT_NO_FATAL_FAILURE(openDialog());
+    ASSERT_NO_FATAL_FAILURE(saveCard());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return notice() == u"Card saved successfully"_s; }))
+        << notice().toStdString();
+
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return shownChild<AddCardDialog>(u"addCardDialog"_s) == nullptr; }));
+    click(u"savedMethodsAdd"_s);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return shownChild<AddCardDialog>(u"addCardDialog"_s) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(saveCard());
+    const QPointer<AddCardDialog> dialog = shownChild<AddCardDialog>(u"addCardDialog"_s);
+    const auto shownOnDialog = [&] {
+        ui::SnackBar *bar = dialog ? ui::SnackBar::current(dialog) : nullptr;
+        return bar ? bar->message() : QString();
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return shownOnDialog() == QString::fromUtf8(refused.notice);
+    })) << shownOnDialog().toStdString();
+    ASSERT_NE(shownChild<AddCardDialog>(u"addCardDialog"_s), nullptr);
+    EXPECT_EQ(shownChild<ui::TextField>(u"addCardNumber"_s)->text(), u"4111 1111 1111 1111"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusedCard,
+    testing::Values(RefusedCardCase { "byThePaymentsService", "POST", "/v4/payments/tokens", 400,
+                        R"({"errors":[{"message":"Card number is not valid"}]})",
+                        "Payment could not be processed: Card number is not valid" },
+        RefusedCardCase { "byTheBackend", "POST", "/api/v1/quickbooks/payments/methods/card", 422,
+            R"({"message":"This card is already on file."})", "This card is already on file." }),
+    [](const testing::TestParamInfo<RefusedCardCase> &info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(SavedPaymentMethods, AHostedGatewaysCardsAreNotTakenHere)
 {

@@ -119,12 +119,13 @@ TEST_F(CompanyStateProvidersTest, ADeleteReloadsTheFilesAndAFailedOneLeavesThemA
 
     companies->failing = { u"deleteMedia"_s };
     EXPECT_THROW(testsupport::awaitTask(media->deleteMedia(43)), AppException);
-    EXPECT_TRUE(media->state().hasError());
+    // The refusal goes to the caller alone; the holder keeps no error for it.
+    EXPECT_FALSE(media->state().hasError());
     container.settle();
     EXPECT_EQ(companies->count(u"getFiles 1"_s), 2);
 }
 
-TEST_F(CompanyStateProvidersTest, AFailedStartIsKeptAndRaisedAndTheNextStartBeginsAgain)
+TEST_F(CompanyStateProvidersTest, AFailedStartIsRaisedAndTheNextStartBeginsAgain)
 {
     keep(companyConversationProvider(u"5"_s));
     const auto conversation = container.notifier(companyConversationProvider(u"5"_s));
@@ -133,7 +134,9 @@ TEST_F(CompanyStateProvidersTest, AFailedStartIsKeptAndRaisedAndTheNextStartBegi
 
     messages->fails = true;
     EXPECT_THROW(testsupport::awaitTask(conversation->startConversation(u"Hi"_s)), AppException);
-    EXPECT_TRUE(conversation->state().hasError());
+    // The refusal goes to the caller alone; the holder keeps no error for it.
+    EXPECT_FALSE(conversation->state().hasError());
+    EXPECT_EQ(conversation->state().valueOr(std::nullopt), std::nullopt);
 
     messages->fails = false;
     const Conversation started
