@@ -582,7 +582,25 @@ TEST_F(ChecklistCardEndToEnd, AFailedApplyIsReportedAsAnError)
     ASSERT_TRUE(waitUntil([&] { return dialog() != nullptr; }));
     backend.stop();
     answerDialog(u"checklistTemplateApply"_s);
-    EXPECT_TRUE(waitUntil([&] { return notice() == u"Error updating checklist"_s; }));
+    // The one failure text of every refused write, here the lost connection's, where the card
+    // once said only that the checklist was not updated.
+    EXPECT_TRUE(waitUntil([&] { return notice() == u"No internet connection"_s; }));
+}
+
+TEST_F(ChecklistCardEndToEnd, ARefusedTickIsToldAndTheItemStaysAsItWas)
+{
+    backend.json("PUT", u"/projects/"_s + project + u"/checklist"_s, Json::object(), ownerToken);
+    const QString row = addItem(Json { { "name", "Measure walls" } });
+    open();
+    ASSERT_TRUE(waitUntil([&] { return find<QWidget>(row) != nullptr; }));
+    // The item goes behind the card's back: the card's tick is refused.
+    backend.json("DELETE",
+        u"/projects/"_s + project + u"/checklist/custom-items/"_s
+            + row.mid(QStringLiteral("checklistItem_").size()),
+        Json::object(), ownerToken);
+    clickCheck(row);
+    EXPECT_TRUE(waitUntil([&] { return !notice().isEmpty(); }));
+    EXPECT_TRUE(stored()["custom_items"].empty());
 }
 
 TEST_F(ChecklistCardEndToEnd, EmptyTemplatesOfferTheSettingsAndAPlainAdd)

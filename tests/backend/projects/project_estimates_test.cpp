@@ -1,9 +1,9 @@
 #include "live_client.h"
 
 #include "core/errors/app_exception.h"
-#include "data/datasources/quotes/estimate_requests.h"
 #include "data/datasources/quotes/estimates_datasource.h"
 #include "data/models/projects/project_estimate.h"
+#include "data/models/quotes/estimate_requests.h"
 
 #include <gtest/gtest.h>
 

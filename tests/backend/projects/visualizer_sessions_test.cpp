@@ -1,8 +1,8 @@
 #include "live_client.h"
 
-#include "data/datasources/projects/visualizer_requests.h"
 #include "data/datasources/projects/visualizer_sessions_datasource.h"
 #include "data/models/projects/visualizer_photo_session.h"
+#include "data/models/projects/visualizer_requests.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/datasources/base_datasource.h"
-#include "data/datasources/files/project_file_requests.h"
 #include "data/models/files/project_file.h"
+#include "data/models/files/project_file_requests.h"
 
 #include <QList>
 #include <QString>

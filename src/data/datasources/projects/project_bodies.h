@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/datasources/projects/project_requests.h"
+#include "data/models/projects/project_requests.h"
 
 #include "http/form_data.h"
 

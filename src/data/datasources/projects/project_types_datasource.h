@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/datasources/base_datasource.h"
-#include "data/datasources/projects/project_requests.h"
+#include "data/models/projects/project_requests.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "core/utils/time/date_time.h"
 #include "data/datasources/base_datasource.h"
-#include "data/datasources/projects/project_requests.h"
+#include "data/models/projects/project_requests.h"
 
 #include <QList>
 #include <QString>

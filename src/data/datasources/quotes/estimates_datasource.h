@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/datasources/base_datasource.h"
-#include "data/datasources/quotes/estimate_requests.h"
+#include "data/models/quotes/estimate_requests.h"
 
 #include <QList>
 #include <QString>

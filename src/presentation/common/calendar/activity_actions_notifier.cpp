@@ -1,16 +1,17 @@
 #include "presentation/common/calendar/activity_actions_notifier.h"
 
 #include "core/errors/error_messages.h"
+#include "data/datasources/calendar/calendar_datasource_provider.h"
 #include "data/models/calendar/activity_checklist_item.h"
 #include "data/models/calendar/activity_internal_note.h"
 #include "data/models/calendar/activity_photo.h"
 #include "data/models/calendar/cascade_plan.h"
 #include "data/models/calendar/schedule_template.h"
 #include "data/models/calendar/scheduled_activity.h"
-#include "data/repositories/calendar/calendar_repository.h"
-#include "data/repositories/calendar/calendar_repository_provider.h"
-#include "data/repositories/calendar/task_repository.h"
-#include "data/repositories/calendar/task_repository_provider.h"
+#include "data/datasources/calendar/calendar_datasource.h"
+#include "data/datasources/calendar/calendar_datasource_provider.h"
+#include "data/datasources/calendar/task_datasource.h"
+#include "data/datasources/calendar/task_datasource_provider.h"
 #include "presentation/common/calendar/calendar_refusal.h"
 #include "presentation/common/calendar/completion_dates.h"
 
@@ -36,7 +37,7 @@ QByteArray fileBytes(const QString &path)
 }
 
 // The return visit and, when asked, the paperwork release; false when either failed.
-QCoro::Task<bool> createReturnVisit(std::shared_ptr<CalendarRepository> repository,
+QCoro::Task<bool> createReturnVisit(std::shared_ptr<CalendarDatasource> repository,
     QString projectId, FollowUpInput input, Task task, QDate today)
 {
     const QDate day = input.returnDate.value_or(nextWorkdayAfter(today));
@@ -63,7 +64,7 @@ QCoro::Task<bool> createReturnVisit(std::shared_ptr<CalendarRepository> reposito
 QCoro::Task<> ActivityActionsNotifier::run(QString logName, RepositoryWork work)
 {
     try {
-        const auto repository = read(calendarRepositoryProvider);
+        const auto repository = read(calendarDatasourceProvider);
         co_await work(*repository);
     } catch (...) {
         qDebug().noquote() << logName + u" error: "_s
@@ -76,7 +77,7 @@ QCoro::Task<> ActivityActionsNotifier::post(
     QString logName, QString activityId, QString action, Json body)
 {
     co_await run(std::move(logName),
-        [activityId, action, body](CalendarRepository &repository) -> QCoro::Task<> {
+        [activityId, action, body](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.postActivityAction(activityId, action, body);
         });
 }
@@ -93,7 +94,7 @@ QCoro::Task<> ActivityActionsNotifier::undoActivityStart(QString activityId)
 
 QCoro::Task<> ActivityActionsNotifier::startTravel(QString activityId)
 {
-    co_await run(u"startTravel"_s, [activityId](CalendarRepository &repository) -> QCoro::Task<> {
+    co_await run(u"startTravel"_s, [activityId](CalendarDatasource &repository) -> QCoro::Task<> {
         co_await repository.startTravel(activityId);
     });
 }
@@ -102,14 +103,14 @@ QCoro::Task<> ActivityActionsNotifier::checkIn(
     QString activityId, std::optional<double> latitude, std::optional<double> longitude)
 {
     co_await run(u"checkIn"_s,
-        [activityId, latitude, longitude](CalendarRepository &repository) -> QCoro::Task<> {
+        [activityId, latitude, longitude](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.checkIn(activityId, latitude, longitude);
         });
 }
 
 QCoro::Task<> ActivityActionsNotifier::pauseActivity(QString activityId)
 {
-    co_await run(u"pauseActivity"_s, [activityId](CalendarRepository &repository) -> QCoro::Task<> {
+    co_await run(u"pauseActivity"_s, [activityId](CalendarDatasource &repository) -> QCoro::Task<> {
         co_await repository.pauseActivity(activityId);
     });
 }
@@ -117,7 +118,7 @@ QCoro::Task<> ActivityActionsNotifier::pauseActivity(QString activityId)
 QCoro::Task<> ActivityActionsNotifier::resumeActivity(QString activityId)
 {
     co_await run(
-        u"resumeActivity"_s, [activityId](CalendarRepository &repository) -> QCoro::Task<> {
+        u"resumeActivity"_s, [activityId](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.resumeActivity(activityId);
         });
 }
@@ -127,7 +128,7 @@ QCoro::Task<> ActivityActionsNotifier::checkOut(QString activityId, std::optiona
 {
     co_await run(u"checkOut"_s,
         [activityId, latitude, longitude, skipSignOff](
-            CalendarRepository &repository) -> QCoro::Task<> {
+            CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.checkOut(activityId, latitude, longitude, skipSignOff);
         });
 }
@@ -172,7 +173,7 @@ QCoro::Task<> ActivityActionsNotifier::cancelActivity(
 QCoro::Task<> ActivityActionsNotifier::deleteActivity(QString activityId)
 {
     co_await run(
-        u"deleteActivity"_s, [activityId](CalendarRepository &repository) -> QCoro::Task<> {
+        u"deleteActivity"_s, [activityId](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.deleteActivity(activityId);
         });
 }
@@ -180,14 +181,14 @@ QCoro::Task<> ActivityActionsNotifier::deleteActivity(QString activityId)
 QCoro::Task<> ActivityActionsNotifier::deleteActivities(QStringList activityIds)
 {
     co_await run(
-        u"deleteActivities"_s, [activityIds](CalendarRepository &repository) -> QCoro::Task<> {
+        u"deleteActivities"_s, [activityIds](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.deleteActivities(activityIds);
         });
 }
 
 QCoro::Task<ScheduledActivity> ActivityActionsNotifier::createActivity(Json fields)
 {
-    const auto repository = read(calendarRepositoryProvider);
+    const auto repository = read(calendarDatasourceProvider);
     ScheduledActivity created = co_await repository->createActivity(fields);
     co_return created;
 }
@@ -195,7 +196,7 @@ QCoro::Task<ScheduledActivity> ActivityActionsNotifier::createActivity(Json fiel
 QCoro::Task<> ActivityActionsNotifier::saveScheduleTemplate(
     std::optional<QString> templateId, QString name, QList<ScheduleTemplateItem> items)
 {
-    const auto repository = read(calendarRepositoryProvider);
+    const auto repository = read(calendarDatasourceProvider);
     if (templateId)
         co_await repository->updateScheduleTemplate(*templateId, name, items);
     else
@@ -206,7 +207,7 @@ QCoro::Task<> ActivityActionsNotifier::saveScheduleTemplate(
 // question, any other failure in the one failure text.
 QCoro::Task<> ActivityActionsNotifier::updateActivity(QString activityId, Json changes)
 {
-    const auto repository = read(calendarRepositoryProvider);
+    const auto repository = read(calendarDatasourceProvider);
     co_await repository->updateActivity(activityId, changes);
 }
 
@@ -215,7 +216,7 @@ QCoro::Task<> ActivityActionsNotifier::updateActivityNotes(
 {
     if (!notes && !internalNotes)
         co_return;
-    const auto repository = read(calendarRepositoryProvider);
+    const auto repository = read(calendarDatasourceProvider);
     co_await repository->updateActivityNotes(activityId, notes, internalNotes);
 }
 
@@ -223,7 +224,7 @@ QCoro::Task<> ActivityActionsNotifier::rescheduleActivity(
     QString activityId, ActivityReschedule move)
 {
     try {
-        const auto repository = read(calendarRepositoryProvider);
+        const auto repository = read(calendarDatasourceProvider);
         co_await repository->rescheduleActivity(activityId, move);
     } catch (...) {
         // The calendar's warnings are a question for the user, not a fault.
@@ -236,7 +237,7 @@ QCoro::Task<> ActivityActionsNotifier::rescheduleActivity(
 
 QCoro::Task<> ActivityActionsNotifier::moveActivities(Json updates)
 {
-    const auto repository = read(calendarRepositoryProvider);
+    const auto repository = read(calendarDatasourceProvider);
     co_await repository->batchReschedule(updates);
 }
 
@@ -245,7 +246,7 @@ QCoro::Task<CascadePlan> ActivityActionsNotifier::previewCascade(
 {
     request.dryRun = true;
     try {
-        const auto repository = read(calendarRepositoryProvider);
+        const auto repository = read(calendarDatasourceProvider);
         CascadePlan plan = co_await repository->rescheduleCascade(activityId, request);
         co_return plan;
     } catch (...) {
@@ -259,7 +260,7 @@ QCoro::Task<int> ActivityActionsNotifier::applyCascade(QString activityId, Casca
 {
     request.dryRun = false;
     try {
-        const auto repository = read(calendarRepositoryProvider);
+        const auto repository = read(calendarDatasourceProvider);
         const CascadePlan plan = co_await repository->rescheduleCascade(activityId, request);
         co_return int(plan.changes.size());
     } catch (...) {
@@ -273,7 +274,7 @@ QCoro::Task<> ActivityActionsNotifier::saveSignature(
     QString activityId, QString signerName, QString signature)
 {
     co_await run(u"saveSignature"_s,
-        [activityId, signerName, signature](CalendarRepository &repository) -> QCoro::Task<> {
+        [activityId, signerName, signature](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.saveSignature(activityId, signerName, signature);
         });
 }
@@ -282,7 +283,7 @@ QCoro::Task<> ActivityActionsNotifier::uploadActivityPhoto(
     QString activityId, QString filePath, QString photoType)
 {
     co_await run(u"uploadActivityPhotoX"_s,
-        [activityId, filePath, photoType](CalendarRepository &repository) -> QCoro::Task<> {
+        [activityId, filePath, photoType](CalendarDatasource &repository) -> QCoro::Task<> {
             const QByteArray bytes = fileBytes(filePath);
             const QString fileName = QFileInfo(filePath).fileName();
             co_await repository.uploadActivityPhotoBytes(activityId, bytes, fileName, photoType);
@@ -292,7 +293,7 @@ QCoro::Task<> ActivityActionsNotifier::uploadActivityPhoto(
 QCoro::Task<> ActivityActionsNotifier::deleteActivityPhoto(QString photoId)
 {
     co_await run(
-        u"deleteActivityPhoto"_s, [photoId](CalendarRepository &repository) -> QCoro::Task<> {
+        u"deleteActivityPhoto"_s, [photoId](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.deleteActivityPhoto(photoId);
         });
 }
@@ -300,7 +301,7 @@ QCoro::Task<> ActivityActionsNotifier::deleteActivityPhoto(QString photoId)
 QCoro::Task<> ActivityActionsNotifier::addChecklistItem(QString activityId, QString title)
 {
     co_await run(u"addChecklistItem"_s,
-        [activityId, title](CalendarRepository &repository) -> QCoro::Task<> {
+        [activityId, title](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.addChecklistItem(activityId, title);
         });
 }
@@ -309,7 +310,7 @@ QCoro::Task<> ActivityActionsNotifier::toggleChecklistItem(
     QString itemId, std::optional<QString> note)
 {
     co_await run(
-        u"toggleChecklistItem"_s, [itemId, note](CalendarRepository &repository) -> QCoro::Task<> {
+        u"toggleChecklistItem"_s, [itemId, note](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.toggleChecklistItemCompletion(itemId, note);
         });
 }
@@ -317,8 +318,8 @@ QCoro::Task<> ActivityActionsNotifier::toggleChecklistItem(
 QCoro::Task<FollowUpOutcome> ActivityActionsNotifier::sendFollowUp(ScheduledActivity activity,
     FollowUpInput input, std::shared_ptr<FollowUpProgress> progress, QDate today)
 {
-    const auto tasks = read(taskRepositoryProvider);
-    const auto calendar = read(calendarRepositoryProvider);
+    const auto tasks = read(taskDatasourceProvider);
+    const auto calendar = read(calendarDatasourceProvider);
     if (!progress->created) {
         const Json fields = followUpTaskFields(activity, input);
         progress->created = co_await tasks->createTask(fields);
@@ -342,7 +343,7 @@ QCoro::Task<> ActivityActionsNotifier::createInternalNote(
     QString activityId, std::optional<QString> body, QList<InternalNoteFile> attachments)
 {
     co_await run(u"createInternalNote"_s,
-        [activityId, body, attachments](CalendarRepository &repository) -> QCoro::Task<> {
+        [activityId, body, attachments](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.createInternalNote(activityId, attachments, body);
         });
 }
@@ -351,7 +352,7 @@ QCoro::Task<> ActivityActionsNotifier::updateInternalNote(
     QString activityId, QString noteId, std::optional<QString> body)
 {
     co_await run(u"updateInternalNote"_s,
-        [activityId, noteId, body](CalendarRepository &repository) -> QCoro::Task<> {
+        [activityId, noteId, body](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.updateInternalNote(activityId, noteId, body);
         });
 }
@@ -359,7 +360,7 @@ QCoro::Task<> ActivityActionsNotifier::updateInternalNote(
 QCoro::Task<> ActivityActionsNotifier::deleteInternalNote(QString activityId, QString noteId)
 {
     co_await run(u"deleteInternalNote"_s,
-        [activityId, noteId](CalendarRepository &repository) -> QCoro::Task<> {
+        [activityId, noteId](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.deleteInternalNote(activityId, noteId);
         });
 }

@@ -18,7 +18,7 @@
 #include <memory>
 #include <optional>
 
-class CalendarRepository;
+class CalendarDatasource;
 struct CascadePlan;
 struct ScheduleTemplateItem;
 
@@ -97,7 +97,7 @@ public:
     QCoro::Task<> deleteInternalNote(QString activityId, QString noteId);
 
 private:
-    using RepositoryWork = std::function<QCoro::Task<>(CalendarRepository &)>;
+    using RepositoryWork = std::function<QCoro::Task<>(CalendarDatasource &)>;
 
     QCoro::Task<> run(QString logName, RepositoryWork work);
     QCoro::Task<> post(

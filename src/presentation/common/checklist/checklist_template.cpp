@@ -6,6 +6,7 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/project_types.h"
 #include "presentation/common/checklist/checklist_template_dialog.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 
 #include <QPointer>
@@ -40,14 +41,12 @@ QCoro::Task<> confirmAndApplyChecklistTemplate(
     const std::optional<bool> answer = co_await ChecklistTemplateDialog::ask(view, templates);
     if (!alive || answer != true)
         co_return;
-    const std::optional<int> added = co_await checklistops::applyDefaultChecklist(
-        scope, projectId, checklistTemplateItems(templates));
-    if (!alive)
+    const std::optional<int> added = co_await awaitAction(alive.data(),
+        checklistops::applyDefaultChecklist(scope, projectId, checklistTemplateItems(templates)));
+    if (!alive || !added)
         co_return;
     const AppLocalizations l10n = AppLocalizations::of(alive);
-    if (!added)
-        SnackBarHelper::showError(alive, texts::errorUpdatingChecklist(l10n));
-    else if (*added < 1)
+    if (*added < 1)
         SnackBarHelper::showSuccess(alive, texts::checklistAlreadyUpToDate(l10n));
     else
         SnackBarHelper::showSuccess(alive, texts::defaultChecklistApplied(l10n));

@@ -24,7 +24,7 @@
 #include "presentation/common/checklist/checklist_rules.h"
 #include "presentation/common/checklist/empty_checklist_items.h"
 #include "presentation/common/checklist/project_checklist_provider.h"
-#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/payments/display_currency.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/projects/kanban_stages_provider.h"
@@ -278,18 +278,18 @@ void ProjectChecklistCard::render()
     } else if (!_state.hasValue()) {
         column->addWidget(new AppLoader(40, QString(), page), 0, Qt::AlignCenter);
     } else if (!*_state.valueOrNull()) {
-        auto *empty = new EmptyState(
-            { .icon = u"checklist"_s,
-                .title = texts::noChecklistConfigured(l10n),
-                .actionLabel = texts::createChecklist(l10n),
-                .onAction =
-                    [this] {
-                        runForOwner(this, [scope = &_scope, id = _projectId]() -> QCoro::Task<> {
-                            co_await checklistops::initializeChecklist(*scope, id);
-                        });
-                    },
-                .compact = true },
-            page);
+        auto *empty
+            = new EmptyState({ .icon = u"checklist"_s,
+                                 .title = texts::noChecklistConfigured(l10n),
+                                 .actionLabel = texts::createChecklist(l10n),
+                                 .onAction =
+                                     [this] {
+                                         runAction(this, [scope = &_scope, id = _projectId] {
+                                             return checklistops::initializeChecklist(*scope, id);
+                                         });
+                                     },
+                                 .compact = true },
+                page);
         empty->setObjectName(u"projectChecklistEmpty"_s);
         column->addWidget(empty);
     } else {
@@ -714,16 +714,12 @@ void ProjectChecklistCard::run(const QString &busyName, Change change)
         return;
     _busy = busyName;
     render();
-    runForOwner(this, [self = QPointer(this), change]() -> QCoro::Task<> {
-        const bool ok = co_await change();
-        if (!self)
-            co_return;
-        self->_busy.clear();
-        self->render();
-        if (!ok)
-            SnackBarHelper::showError(
-                self, texts::errorUpdatingChecklist(AppLocalizations::of(self)));
-    });
+    const auto settled = [this] {
+        _busy.clear();
+        render();
+    };
+    runAction(this, std::move(change),
+        { .done = settled, .failed = [settled](const std::exception_ptr &) { settled(); } });
 }
 
 void ProjectChecklistCard::pickOption(QString busyName, CustomChecklistItem item)
@@ -745,11 +741,7 @@ void ProjectChecklistCard::addItem()
     std::optional<NewChecklistItem> item = ChecklistAddItemDialog::ask(_scope, this);
     if (!self || !item)
         return;
-    runForOwner(
-        this, [self, scope = &_scope, id = _projectId, item = std::move(*item)]() -> QCoro::Task<> {
-            const bool ok = co_await checklistops::addCustomItem(*scope, id, item);
-            if (self && !ok)
-                SnackBarHelper::showError(
-                    self, texts::errorUpdatingChecklist(AppLocalizations::of(self)));
-        });
+    runAction(this, [scope = &_scope, id = _projectId, item = std::move(*item)] {
+        return checklistops::addCustomItem(*scope, id, item);
+    });
 }

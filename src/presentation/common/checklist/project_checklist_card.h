@@ -46,7 +46,7 @@ signals:
     void rendered();
 
 private:
-    using Change = std::function<QCoro::Task<bool>()>;
+    using Change = std::function<QCoro::Task<>()>;
 
     /// Who did an item and when, or who ignored it.
     struct ItemMarks {

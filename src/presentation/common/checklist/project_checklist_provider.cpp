@@ -6,6 +6,7 @@
 #include "core/network/api_constants.h"
 #include "core/network/backend_resources.h"
 #include "core/providers/dio_provider.h"
+#include "core/utils/debug_log.h"
 #include "presentation/common/feedback/auto_save_feedback.h"
 
 #include "http/client.h"
@@ -31,12 +32,14 @@ const Json &checklistData(const Json &body)
 
 enum class Feedback { None, SavedOnly, Both };
 
-// Sends one change; a failure is logged under `name` and answers false.
-QCoro::Task<std::optional<Json>> sendChecklistChange(state::Scope &scope, const char *method,
-    QString path, Json body, QString name, Feedback feedback)
+// Sends one change and answers the backend's reply; a failure is logged under `name` and thrown
+// as the AppException its request failed with.
+QCoro::Task<Json> sendChecklistChange(state::Scope &scope, const char *method, QString path,
+    Json body, QString name, Feedback feedback)
 {
     const auto client = scope.read(dioProvider);
     const auto autoSave = scope.notifier(autoSaveFeedbackProvider);
+    std::exception_ptr failure;
     try {
         http::RequestOptions options;
         options.method = method;
@@ -47,13 +50,15 @@ QCoro::Task<std::optional<Json>> sendChecklistChange(state::Scope &scope, const 
         if (feedback != Feedback::None)
             autoSave->saved();
         co_return response.data;
+    } catch (const http::Failure &refused) {
+        failure = AppException::fromDioException(refused);
     } catch (...) {
-        const std::exception_ptr failure = std::current_exception();
-        logIgnoredFailure(name + u" error"_s, failure);
-        if (feedback == Feedback::Both)
-            autoSave->failed(friendlyErrorMessage(failure));
+        failure = std::current_exception();
     }
-    co_return std::nullopt;
+    debugLog(u"❌ [Checklist] "_s + name + u" failed: "_s + describeFailure(failure));
+    if (feedback == Feedback::Both)
+        autoSave->failed(friendlyErrorMessage(failure));
+    std::rethrow_exception(failure);
 }
 
 Json templateBody(const QList<ChecklistTemplateItem> &items)
@@ -74,30 +79,15 @@ int itemsAddedOf(const Json &reply)
     return added.is_number() ? int(std::trunc(added.get<double>())) : 0;
 }
 
-QCoro::Task<bool> succeeded(QCoro::Task<std::optional<Json>> change)
+QCoro::Task<> sent(QCoro::Task<Json> change)
 {
-    co_return (co_await std::move(change)).has_value();
+    co_await std::move(change);
 }
 
-QCoro::Task<std::optional<int>> itemsAdded(QCoro::Task<std::optional<Json>> change)
+QCoro::Task<int> itemsAdded(QCoro::Task<Json> change)
 {
-    const std::optional<Json> reply = co_await std::move(change);
-    if (!reply)
-        co_return std::nullopt;
-    co_return itemsAddedOf(*reply);
-}
-
-// The checklist a reply holds; none when it cannot be read, though the change was made.
-QCoro::Task<std::optional<ProjectChecklist>> checklistOf(QCoro::Task<std::optional<Json>> change)
-{
-    const std::optional<Json> reply = co_await std::move(change);
-    try {
-        if (reply)
-            co_return ProjectChecklist::fromJson(checklistData(*reply));
-    } catch (...) {
-        logIgnoredFailure(u"initializeChecklist error"_s, std::current_exception());
-    }
-    co_return std::nullopt;
+    const Json reply = co_await std::move(change);
+    co_return itemsAddedOf(reply);
 }
 
 } // namespace
@@ -121,14 +111,13 @@ QCoro::Task<std::optional<ProjectChecklist>> loadProjectChecklist(
 namespace checklistops {
 
 // Built outside the coroutines: GCC cannot keep a braced list of segments in a coroutine frame.
-QCoro::Task<std::optional<ProjectChecklist>> initializeChecklist(
-    state::Scope &scope, QString projectId)
+QCoro::Task<> initializeChecklist(state::Scope &scope, QString projectId)
 {
-    return checklistOf(sendChecklistChange(scope, "PUT", ApiConstants::projectChecklist(projectId),
+    return sent(sendChecklistChange(scope, "PUT", ApiConstants::projectChecklist(projectId),
         Json::object(), u"initializeChecklist"_s, Feedback::None));
 }
 
-QCoro::Task<std::optional<int>> applyDefaultChecklist(
+QCoro::Task<int> applyDefaultChecklist(
     state::Scope &scope, QString projectId, QList<ChecklistTemplateItem> items)
 {
     return itemsAdded(sendChecklistChange(scope, "POST",
@@ -136,32 +125,32 @@ QCoro::Task<std::optional<int>> applyDefaultChecklist(
         u"applyDefaultChecklist"_s, Feedback::None));
 }
 
-QCoro::Task<bool> toggleChecklistItem(state::Scope &scope, QString projectId, QString key)
+QCoro::Task<> toggleChecklistItem(state::Scope &scope, QString projectId, QString key)
 {
-    return succeeded(sendChecklistChange(scope, "POST",
+    return sent(sendChecklistChange(scope, "POST",
         ApiConstants::projectChecklist(projectId, { u"toggle"_s, key }), nullptr,
         u"toggleChecklistItem"_s, Feedback::Both));
 }
 
-QCoro::Task<bool> ignoreFixedItem(state::Scope &scope, QString projectId, QString key)
+QCoro::Task<> ignoreFixedItem(state::Scope &scope, QString projectId, QString key)
 {
-    return succeeded(sendChecklistChange(scope, "POST",
+    return sent(sendChecklistChange(scope, "POST",
         ApiConstants::projectChecklist(projectId, { u"items"_s, key, u"ignore"_s }), nullptr,
         u"ignoreFixedItem"_s, Feedback::Both));
 }
 
-QCoro::Task<bool> addCustomItemWithCategory(
+QCoro::Task<> addCustomItemWithCategory(
     state::Scope &scope, QString projectId, QString name, std::optional<QString> category)
 {
     Json body { { "name", name.toStdString() } };
     if (category)
         body["category"] = category->toStdString();
-    return succeeded(sendChecklistChange(scope, "POST",
+    return sent(sendChecklistChange(scope, "POST",
         ApiConstants::projectChecklist(projectId, { u"custom-items"_s }), std::move(body),
         u"addCustomItemWithCategory"_s, Feedback::None));
 }
 
-QCoro::Task<bool> addCustomItem(state::Scope &scope, QString projectId, NewChecklistItem item)
+QCoro::Task<> addCustomItem(state::Scope &scope, QString projectId, NewChecklistItem item)
 {
     Json body { { "name", item.name.toStdString() } };
     if (item.deadline)
@@ -173,37 +162,37 @@ QCoro::Task<bool> addCustomItem(state::Scope &scope, QString projectId, NewCheck
     addGiven("assigned_to_id", item.assignedToId);
     addGiven("assigned_to_name", item.assignedToName);
     addGiven("assigned_to_avatar", item.assignedToAvatar);
-    return succeeded(sendChecklistChange(scope, "POST",
+    return sent(sendChecklistChange(scope, "POST",
         ApiConstants::projectChecklist(projectId, { u"custom-items"_s }), std::move(body),
         u"addCustomItem"_s, Feedback::None));
 }
 
-QCoro::Task<bool> setCustomItemOption(
+QCoro::Task<> setCustomItemOption(
     state::Scope &scope, QString projectId, QString itemId, std::optional<QString> option)
 {
     Json body { { "option", option ? Json(option->toStdString()) : Json() } };
-    return succeeded(sendChecklistChange(scope, "POST",
+    return sent(sendChecklistChange(scope, "POST",
         ApiConstants::projectChecklist(projectId, { u"custom-items"_s, itemId, u"option"_s }),
         std::move(body), u"setCustomItemOption"_s, Feedback::Both));
 }
 
-QCoro::Task<bool> toggleCustomItem(state::Scope &scope, QString projectId, QString itemId)
+QCoro::Task<> toggleCustomItem(state::Scope &scope, QString projectId, QString itemId)
 {
-    return succeeded(sendChecklistChange(scope, "POST",
+    return sent(sendChecklistChange(scope, "POST",
         ApiConstants::projectChecklist(projectId, { u"custom-items"_s, itemId, u"toggle"_s }),
         nullptr, u"toggleCustomItem"_s, Feedback::SavedOnly));
 }
 
-QCoro::Task<bool> ignoreCustomItem(state::Scope &scope, QString projectId, QString itemId)
+QCoro::Task<> ignoreCustomItem(state::Scope &scope, QString projectId, QString itemId)
 {
-    return succeeded(sendChecklistChange(scope, "POST",
+    return sent(sendChecklistChange(scope, "POST",
         ApiConstants::projectChecklist(projectId, { u"custom-items"_s, itemId, u"ignore"_s }),
         nullptr, u"ignoreCustomItem"_s, Feedback::SavedOnly));
 }
 
-QCoro::Task<bool> removeCustomItem(state::Scope &scope, QString projectId, QString itemId)
+QCoro::Task<> removeCustomItem(state::Scope &scope, QString projectId, QString itemId)
 {
-    return succeeded(sendChecklistChange(scope, "DELETE",
+    return sent(sendChecklistChange(scope, "DELETE",
         ApiConstants::projectChecklist(projectId, { u"custom-items"_s, itemId }), nullptr,
         u"removeCustomItem"_s, Feedback::None));
 }

@@ -37,26 +37,25 @@ struct NewChecklistItem {
 };
 
 /// The changes to a checklist. Each sends one request; the change notice then reloads the
-/// project's checklist. None throws: each answers whether it succeeded (the checklist or the
-/// count where it reads one, none on failure), and the toggles and ignores say so through the
-/// auto-save feedback.
+/// project's checklist. A refused change throws its AppException; the toggles and ignores also
+/// say how they went through the auto-save feedback.
 namespace checklistops {
 
-QCoro::Task<std::optional<ProjectChecklist>> initializeChecklist(
-    state::Scope &scope, QString projectId);
-QCoro::Task<std::optional<int>> applyDefaultChecklist(
+QCoro::Task<> initializeChecklist(state::Scope &scope, QString projectId);
+/// Answers how many items the template added.
+QCoro::Task<int> applyDefaultChecklist(
     state::Scope &scope, QString projectId, QList<ChecklistTemplateItem> items);
-QCoro::Task<bool> toggleChecklistItem(state::Scope &scope, QString projectId, QString key);
-QCoro::Task<bool> ignoreFixedItem(state::Scope &scope, QString projectId, QString key);
-QCoro::Task<bool> addCustomItemWithCategory(
+QCoro::Task<> toggleChecklistItem(state::Scope &scope, QString projectId, QString key);
+QCoro::Task<> ignoreFixedItem(state::Scope &scope, QString projectId, QString key);
+QCoro::Task<> addCustomItemWithCategory(
     state::Scope &scope, QString projectId, QString name, std::optional<QString> category);
-QCoro::Task<bool> addCustomItem(state::Scope &scope, QString projectId, NewChecklistItem item);
+QCoro::Task<> addCustomItem(state::Scope &scope, QString projectId, NewChecklistItem item);
 /// Chooses one of an item's options; none clears the choice.
-QCoro::Task<bool> setCustomItemOption(
+QCoro::Task<> setCustomItemOption(
     state::Scope &scope, QString projectId, QString itemId, std::optional<QString> option);
-QCoro::Task<bool> toggleCustomItem(state::Scope &scope, QString projectId, QString itemId);
-QCoro::Task<bool> ignoreCustomItem(state::Scope &scope, QString projectId, QString itemId);
-QCoro::Task<bool> removeCustomItem(state::Scope &scope, QString projectId, QString itemId);
+QCoro::Task<> toggleCustomItem(state::Scope &scope, QString projectId, QString itemId);
+QCoro::Task<> ignoreCustomItem(state::Scope &scope, QString projectId, QString itemId);
+QCoro::Task<> removeCustomItem(state::Scope &scope, QString projectId, QString itemId);
 
 } // namespace checklistops
 

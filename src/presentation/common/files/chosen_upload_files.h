@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/datasources/files/project_file_requests.h"
+#include "data/models/files/project_file_requests.h"
 
 #include "state/providers.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/datasources/files/project_file_requests.h"
 #include "data/models/files/project_file.h"
+#include "data/models/files/project_file_requests.h"
 
 #include <QList>
 #include <QString>

@@ -28,12 +28,12 @@ QCoro::Task<> ProjectFileWritesHolder::deleteProjectFile(FileOwner owner, QStrin
     co_await std::move(running);
 }
 
-QCoro::Task<> ProjectFileWritesHolder::createProjectFolder(
+QCoro::Task<ProjectFolder> ProjectFileWritesHolder::createProjectFolder(
     FileOwner owner, QString name, std::optional<QString> parentId)
 {
     const auto crm = read(crmRepositoryProvider);
     auto running = crm->createProjectFolder(std::move(owner), std::move(name), std::move(parentId));
-    co_await std::move(running);
+    co_return co_await std::move(running);
 }
 
 QCoro::Task<> ProjectFileWritesHolder::updateProjectFolder(

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/datasources/files/project_file_requests.h"
 #include "data/models/files/project_file.h"
+#include "data/models/files/project_file_requests.h"
 
 #include "state/state.h"
 
@@ -28,7 +28,8 @@ public:
         QList<FileToUpload> files, FileOwner owner, std::optional<QString> folderId);
     QCoro::Task<> updateProjectFile(FileOwner owner, ProjectFileUpdate update);
     QCoro::Task<> deleteProjectFile(FileOwner owner, QString fileId);
-    QCoro::Task<> createProjectFolder(
+    /// The folder the backend made.
+    QCoro::Task<ProjectFolder> createProjectFolder(
         FileOwner owner, QString name, std::optional<QString> parentId);
     QCoro::Task<> updateProjectFolder(FileOwner owner, ProjectFolderUpdate update);
     QCoro::Task<> deleteProjectFolder(FileOwner owner, QString folderId);

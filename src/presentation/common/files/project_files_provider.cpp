@@ -22,6 +22,7 @@ QCoro::Task<ProjectFilesResponse> loadProjectFiles(state::Ref &ref, FileOwner ow
 {
     ref.reads({ backendresource::files });
     state::Container *container = &ref.container();
+    // Kept: the listing's file links expire, which no change notice announces.
     std::shared_ptr<void> expiry = ref.read(fileListingExpiryProvider)(kFileListingLifetime,
         [container, owner] { container->invalidate(projectFilesProvider(owner)); });
     ref.onDispose([expiry]() mutable { expiry.reset(); });

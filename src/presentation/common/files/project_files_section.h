@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/datasources/files/project_file_requests.h"
 #include "data/models/files/project_file.h"
+#include "data/models/files/project_file_requests.h"
 #include "presentation/common/files/chosen_upload_files.h"
 #include "presentation/common/files/file_browser_rules.h"
 #include "presentation/common/widgets/files/file_drop_zone.h"

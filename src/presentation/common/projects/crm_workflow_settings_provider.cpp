@@ -6,6 +6,8 @@
 
 QCoro::Task<CrmWorkflowSettings> CrmWorkflowSettingsNotifier::build()
 {
+    // Kept: no reads(...). The workflow settings change only through save() below, which
+    // publishes what it stored; the company notice of that write would read them a second time.
     const std::optional<QString> companyId = watch(currentCompanyIdProvider);
     if (!companyId)
         co_return CrmWorkflowSettings::builtInDefaults();

@@ -5,7 +5,6 @@
 
 #include <qcoro/qcorotask.h>
 
-class CrmRepository;
 class QWidget;
 struct ProjectType;
 
@@ -17,10 +16,6 @@ using Scope = Container;
 /// The type a first kitchen gets: the company's first type named "kitchen" in any case and
 /// with any surrounding blanks, when there is one.
 const ProjectType *kitchenProjectType(const QList<ProjectType> &types);
-
-/// Creates a kitchen project with nothing else set: the company's kitchen type, or the custom
-/// type name "Kitchen" when it has none. Answers the new project's id.
-QCoro::Task<QString> createFirstKitchenProject(CrmRepository &repository);
 
 /// Creates the first kitchen and opens the layout editor on it over `caller`, until the editor
 /// closes. A failure is shown over `caller` and opens nothing; it never reaches the caller.

@@ -9,6 +9,8 @@
 
 QCoro::Task<QList<KanbanCardFieldPref>> KanbanCardFields::build()
 {
+    // Kept: no reads(...). The user's own preferences change only through this holder, which
+    // publishes what the backend stored; no change notice names them.
     if (!watch(signedInUserIdProvider))
         co_return QList<KanbanCardFieldPref>();
     const auto source = read(userPreferencesDataSourceProvider);

@@ -30,6 +30,8 @@ TextKeyMap<KanbanFieldStyle> stylesToSend(const KanbanCardStyles::Styles &styles
 
 QCoro::Task<KanbanCardStyles::Styles> KanbanCardStyles::build()
 {
+    // Kept: no reads(...). The card styles change only through persist() below, which publishes
+    // the backend's answer; the company notice of that write would read them a second time.
     const QString companyId = watch(currentCompanyIdProvider).value_or(QString());
     if (companyId.isEmpty())
         co_return Styles();

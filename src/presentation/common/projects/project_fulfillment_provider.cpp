@@ -1,9 +1,12 @@
 #include "presentation/common/projects/project_fulfillment_provider.h"
 
+#include "core/network/backend_resources.h"
 #include "data/datasources/quotes/fulfillment_datasource_provider.h"
 
 QCoro::Task<QMap<QString, ProjectFulfillment>> loadProjectFulfillment(state::Ref &ref)
 {
+    // A write to an order (its fulfillment, deliveries, claims) announces the orders.
+    ref.reads({ backendresource::orders });
     const auto source = ref.watch(fulfillmentDataSourceProvider);
     co_return co_await source->projectsSummary();
 }

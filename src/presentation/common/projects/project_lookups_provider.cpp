@@ -6,6 +6,8 @@
 
 #include <QHashFunctions>
 
+#include "state/container.h"
+
 using namespace Qt::StringLiterals;
 
 std::size_t qHash(const ProjectsListKey &key, std::size_t seed)
@@ -85,4 +87,10 @@ QCoro::Task<ProjectEstimate> loadProjectEstimate(state::Ref &ref, QString estima
     ref.watch(currentCompanyIdProvider);
     const auto repository = ref.watch(crmRepositoryProvider);
     co_return co_await repository->getProjectEstimate(estimateId);
+}
+
+QCoro::Task<QByteArray> loadJobHeaderPdf(state::Container &container, QString projectId)
+{
+    const auto repository = container.read(crmRepositoryProvider);
+    co_return co_await repository->exportJobHeaderPdf(std::move(projectId));
 }

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "data/datasources/projects/project_requests.h"
 #include "data/models/projects/project.h"
 #include "data/models/projects/project_details_bundle.h"
 #include "data/models/projects/project_estimate.h"
+#include "data/models/projects/project_requests.h"
 #include "data/models/projects/project_summary.h"
 
 #include "state/state.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -43,6 +44,8 @@ QCoro::Task<ProjectDetailsBundle> loadProjectDetailsBundle(state::Ref &ref, QStr
 QCoro::Task<PaginatedProjects> loadProjectsPage(state::Ref &ref, int page);
 QCoro::Task<QList<ProjectEstimate>> loadProjectEstimates(state::Ref &ref, QString projectId);
 QCoro::Task<ProjectEstimate> loadProjectEstimate(state::Ref &ref, QString estimateId);
+/// The project's job header as a PDF, for printing; fetched each time it is asked for.
+QCoro::Task<QByteArray> loadJobHeaderPdf(state::Container &container, QString projectId);
 
 inline const auto projectsListProvider
     = state::futureProviderFamily<ProjectsListKey>(loadProjectsList);

@@ -12,6 +12,8 @@ using namespace Qt::StringLiterals;
 
 QCoro::Task<QList<ProjectTableColumnPref>> ProjectTableColumns::build()
 {
+    // Kept: no reads(...). The user's own preferences change only through this holder, which
+    // publishes what the backend stored; no change notice names them.
     if (!watch(signedInUserIdProvider))
         co_return QList<ProjectTableColumnPref>();
     const auto source = read(userPreferencesDataSourceProvider);

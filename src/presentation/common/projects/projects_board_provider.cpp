@@ -88,6 +88,8 @@ QCoro::Task<QList<ProjectPendingWarning>> fetchPendingWarnings(state::Ref &ref)
     co_return co_await repository->getPendingWarnings(kPendingWarningsLimit);
 }
 
+// Kept: its callers follow a refused write, which announces no change, yet the board must
+// show the server again.
 void refetchBoard(state::Container &container)
 {
     container.invalidate(allProjectsProvider);

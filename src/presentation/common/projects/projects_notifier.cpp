@@ -3,9 +3,15 @@
 #include "core/errors/failure_log.h"
 #include "core/network/backend_resources.h"
 #include "core/services/firebase_service.h"
+#include "data/models/projects/project_activity.h"
+#include "data/models/projects/project_type.h"
+#include "data/models/projects/stage_warning.h"
 #include "data/repositories/projects/crm_repository_provider.h"
+#include "presentation/common/projects/first_kitchen.h"
 #include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/common/projects/projects_provider.h"
+
+#include "state/container.h"
 
 #include <QDebug>
 
@@ -84,7 +90,9 @@ QCoro::Task<Project> ProjectsNotifier::patchProject(
     }
 }
 
-QCoro::Task<StageUpdateResult> sendProjectStage(CrmRepository &repository, StageChange change)
+namespace {
+
+QCoro::Task<StageUpdateResult> sendStage(CrmRepository &repository, StageChange change)
 {
     const QString stage = change.stage.slug;
     const StageUpdateResult result = co_await repository.updateProjectStage(std::move(change));
@@ -93,10 +101,86 @@ QCoro::Task<StageUpdateResult> sendProjectStage(CrmRepository &repository, Stage
     co_return result;
 }
 
+} // namespace
+
+QCoro::Task<StageUpdateResult> sendProjectStage(state::Container &container, StageChange change)
+{
+    const auto repository = container.read(crmRepositoryProvider);
+    auto sending = sendStage(*repository, std::move(change));
+    co_return co_await std::move(sending);
+}
+
+QCoro::Task<StageUpdateResult> sendProjectReorder(
+    state::Container &container, ProjectReorder reorder)
+{
+    const auto repository = container.read(crmRepositoryProvider);
+    auto reordering = repository->reorderProject(std::move(reorder));
+    co_return co_await std::move(reordering);
+}
+
+QCoro::Task<QString> createFirstKitchenProject(state::Container &container)
+{
+    const auto repository = container.read(crmRepositoryProvider);
+    const QList<ProjectType> types = co_await repository->getProjectTypes();
+    NewProject project;
+    if (const ProjectType *kitchen = kitchenProjectType(types))
+        project.fields.projectTypeIds = { kitchen->id };
+    else
+        project.fields.customTypeName = u"Kitchen"_s;
+    const Project created = co_await repository->createProject(std::move(project));
+    co_return created.id;
+}
+
+QCoro::Task<void> saveProjectNotes(state::Container &container, ProjectNotesUpdate update)
+{
+    const auto repository = container.read(crmRepositoryProvider);
+    try {
+        co_await repository->updateProjectNotes(std::move(update));
+    } catch (...) {
+        logProjectFailure(u"updating project notes"_s, std::current_exception());
+        throw;
+    }
+}
+
+QCoro::Task<void> addProjectNote(state::Container &container, QString projectId, QString note)
+{
+    const auto repository = container.read(crmRepositoryProvider);
+    try {
+        co_await repository->addProjectNote(std::move(note), std::move(projectId));
+    } catch (...) {
+        logProjectFailure(u"adding project note"_s, std::current_exception());
+        throw;
+    }
+}
+
+QCoro::Task<void> skipStageRequirement(state::Container &container, QString projectId,
+    QString requirementKey, std::optional<QString> mode)
+{
+    const auto repository = container.read(crmRepositoryProvider);
+    try {
+        co_await repository->skipStageRequirement(
+            std::move(mode), std::move(projectId), std::move(requirementKey));
+    } catch (...) {
+        logProjectFailure(u"skipping a stage requirement"_s, std::current_exception());
+        throw;
+    }
+}
+
+QCoro::Task<void> sendProjectDelete(state::Container &container, QString projectId)
+{
+    const auto repository = container.read(crmRepositoryProvider);
+    try {
+        co_await repository->deleteProject(projectId);
+    } catch (...) {
+        logProjectFailure(u"deleting project"_s, std::current_exception());
+        throw;
+    }
+}
+
 QCoro::Task<StageUpdateResult> ProjectsNotifier::updateProjectStage(StageChange change)
 {
     try {
-        auto sending = sendProjectStage(*read(crmRepositoryProvider), std::move(change));
+        auto sending = sendStage(*read(crmRepositoryProvider), std::move(change));
         const StageUpdateResult result = co_await std::move(sending);
         co_await readersSettled(backendresource::projects);
         co_return result;

@@ -1,13 +1,13 @@
 #include "presentation/common/projects/quickbooks_associate_project_button.h"
 
 #include "core/tasks/run_for_owner.h"
-#include "data/repositories/accounting/quickbooks_repository.h"
-#include "data/repositories/accounting/quickbooks_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/project_picker_dialog.h"
+#include "presentation/common/quickbooks/quickbooks_writes_holder.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
@@ -78,19 +78,14 @@ void QuickBooksAssociateProjectButton::run()
             co_return;
         self->_busy = true;
         self->showState();
-        std::exception_ptr failure;
-        try {
-            co_await self->_scope.read(quickBooksRepositoryProvider)
-                ->associateDocumentToProject(self->_documentId, self->_documentKind, project->id);
-        } catch (...) {
-            failure = std::current_exception();
-        }
+        const auto writes = self->_scope.notifier(quickBooksWritesProvider);
+        const bool associated = co_await awaitAction(self.data(),
+            writes->associateDocumentToProject(
+                self->_documentId, self->_documentKind, project->id));
         if (!self)
             co_return;
         self->_busy = false;
-        if (failure) {
-            SnackBarHelper::showApiError(self, failure);
-        } else {
+        if (associated) {
             SnackBarHelper::showSuccess(
                 self, texts::documentAssociatedWithProject(pageTexts(self)));
             self->_done = true;

@@ -4,10 +4,7 @@
 #include "core/errors/failure_log.h"
 #include "core/providers/platform_providers.h"
 #include "core/utils/contact_launcher.h"
-#include "data/datasources/projects/visualizer_requests.h"
 #include "data/models/clients/client.h"
-#include "data/repositories/projects/crm_repository.h"
-#include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activity_workload_catalog_quote.h"
@@ -19,6 +16,7 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "presentation/common/clients/client_lookups_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/projects/visualizer_session_writes_holder.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/widgets/clipboard_helper.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
@@ -214,8 +212,8 @@ QCoro::Task<void> fillLink(
     QPointer<VisualizerLinkDialog> dialog, state::Scope *scope, VisualizerPhotoLinkRequest request)
 {
     try {
-        const auto repository = scope->read(crmRepositoryProvider);
-        const QString link = co_await repository->createVisualizerPhotoLink(request);
+        const auto writes = scope->notifier(visualizerSessionWritesProvider);
+        const QString link = co_await writes->createPhotoLink(request);
         if (dialog)
             dialog->showLink(link);
     } catch (...) {

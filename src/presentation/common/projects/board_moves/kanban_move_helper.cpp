@@ -5,10 +5,10 @@
 #include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/common/projects/projects_provider.h"
 
+#include "core/errors/app_exception.h"
 #include "core/errors/error_messages.h"
 #include "core/errors/failure_log.h"
 #include "data/models/projects/stage_update_result.h"
-#include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/contracts_projects_quote_page.h"
 #include "l10n/texts/pipeline_project_page.h"
@@ -16,8 +16,6 @@
 #include "presentation/common/projects/kanban_stages_provider.h"
 
 #include <QDebug>
-
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -185,15 +183,14 @@ struct CardPlacement {
 QCoro::Task<StageUpdateResult> persist(Context context, CardPlacement placement)
 {
     Q_ASSERT(placement.stage || placement.position);
-    const auto repository = context.container->read(crmRepositoryProvider);
     if (!placement.position) {
         StageChange change { placement.projectId, *placement.stage, std::move(placement.options) };
-        auto changing = sendProjectStage(*repository, std::move(change));
+        auto changing = sendProjectStage(*context.container, std::move(change));
         co_return co_await std::move(changing);
     }
     ProjectReorder reorder { placement.projectId, *placement.position, placement.stage,
         std::move(placement.options) };
-    auto reordering = repository->reorderProject(std::move(reorder));
+    auto reordering = sendProjectReorder(*context.container, std::move(reorder));
     co_return co_await std::move(reordering);
 }
 
@@ -331,8 +328,7 @@ QCoro::Task<void> remove(Context context, Project card)
         container.notifier(optimisticKanbanProvider)->restoreProjectsByStage(snapshot);
         invalidateData(context);
         // The projects state logs the reason; the user is told which project stayed.
-        throw std::runtime_error(
-            texts::errorDeleting(localizationsOf(context.host), card.name()).toStdString());
+        throw AppException(texts::errorDeleting(localizationsOf(context.host), card.name()));
     }
     container.notifier(optimisticKanbanProvider)->markSynced(card.id);
     syncInBackground(context);

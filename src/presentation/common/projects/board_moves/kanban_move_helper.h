@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/datasources/projects/project_requests.h"
 #include "data/models/projects/kanban_stage.h"
 #include "data/models/projects/kanban_stage_ref.h"
 #include "data/models/projects/project.h"
+#include "data/models/projects/project_requests.h"
 
 #include <QPointer>
 #include <QString>
@@ -51,7 +51,7 @@ public:
     /// `newIndex` counts places before the card is taken out of the column of `stage`. Never
     /// fails.
     QCoro::Task<> reorderKanbanProject(KanbanStageRef stage, int oldIndex, int newIndex) const;
-    /// True when deleted; a refusal or failure reaches the caller, the board put back.
+    /// A refusal or failure throws an AppException that names the project, the board put back.
     QCoro::Task<void> deleteKanbanProject(Project card) const;
     /// Starts fetching the board's projects and stages again and returns at once.
     void invalidateKanbanData() const;

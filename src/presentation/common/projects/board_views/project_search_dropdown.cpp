@@ -3,8 +3,7 @@
 #include "core/constants/localization_constants.h"
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/repositories/projects/crm_repository.h"
-#include "data/repositories/projects/crm_repository_provider.h"
+#include "core/utils/provider_future.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/pipeline_project_page.h"
@@ -12,6 +11,7 @@
 #include "presentation/common/projects/board_views/project_search_matching.h"
 #include "presentation/common/projects/board_views/project_search_results_layer.h"
 #include "presentation/common/projects/kanban_card/kanban_card_preferences_reader.h"
+#include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/common/widgets/fields/search_field.h"
 
@@ -97,15 +97,14 @@ void ProjectSearchDropdown::performSearch(const QString &text)
 
 void ProjectSearchDropdown::mergeRemoteResults(const QString &text)
 {
-    const auto repository = _scope.read(crmRepositoryProvider);
     const QPointer<ProjectSearchDropdown> self(this);
-    runForOwner(this, [self, repository, text]() -> QCoro::Task<> {
+    state::Container *scope = &_scope;
+    runForOwner(this, [self, scope, text]() -> QCoro::Task<> {
         QList<Project> reply;
         try {
-            ProjectPageQuery query;
-            query.page = 1;
-            query.search = text;
-            reply = (co_await repository->getProjectsPaginated(query)).data;
+            auto searching = readProviderFuture(
+                *scope, projectsSearchProvider(ProjectsSearchKey { .search = text }));
+            reply = co_await std::move(searching);
         } catch (...) {
             qDebug().noquote() << u"Project search remote pass failed: "_s
                     + friendlyErrorMessage(std::current_exception());

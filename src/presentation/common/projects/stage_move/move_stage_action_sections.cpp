@@ -285,6 +285,8 @@ QWidget *emailTemplatePicker(MoveStageDialog &dialog, EmailTemplateVariant varia
     return optionsRow(QList<QWidget *> { dropdown } + trailing(shown), u"emailTemplateRow"_s);
 }
 
+// Kept: the template pages save where no change notice names what the stage's template
+// options read, so the options are read again once the page opened over the dialog closes.
 QWidget *manageTemplatesButton(MoveStageDialog &dialog, const std::optional<QString> &templateId)
 {
     return templateButton(dialog, u"manageEmailTemplates"_s,
@@ -292,6 +294,7 @@ QWidget *manageTemplatesButton(MoveStageDialog &dialog, const std::optional<QStr
         [&dialog] { dialog.scope().invalidate(workflowEmailTemplatesProvider); });
 }
 
+// Kept: as above, for the contract templates.
 QWidget *manageContractTemplatesButton(
     MoveStageDialog &dialog, const std::optional<QString> &templateId)
 {

@@ -14,7 +14,7 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/workflow_checklists_transitions_diagnostics.h"
 #include "presentation/common/checklist/project_checklist_provider.h"
-#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/images/user_avatar.h"
@@ -86,20 +86,11 @@ QCoro::Task<> addRelatedItem(
     if (!name || !view)
         co_return;
     const auto current = scope.read(projectChecklistProvider(projectId));
-    if (current.hasValue() && !current.value()) {
-        const std::optional<ProjectChecklist> made
-            = co_await checklistops::initializeChecklist(scope, projectId);
-        if (!made) {
-            if (view)
-                SnackBarHelper::showError(
-                    view, texts::errorUpdatingChecklist(AppLocalizations::of(view)));
-            co_return;
-        }
-    }
-    const bool added
-        = co_await checklistops::addCustomItemWithCategory(scope, projectId, *name, category);
-    if (view && !added)
-        SnackBarHelper::showError(view, texts::errorUpdatingChecklist(AppLocalizations::of(view)));
+    if (current.hasValue() && !current.value()
+        && !co_await awaitAction(view.data(), checklistops::initializeChecklist(scope, projectId)))
+        co_return;
+    co_await awaitAction(
+        view.data(), checklistops::addCustomItemWithCategory(scope, projectId, *name, category));
 }
 
 // The body of the card: follows the project's checklist and rebuilds itself on every change.
@@ -203,15 +194,15 @@ private:
         const QString projectId = _projectId;
         const QString itemId = item.id;
         const auto ignore = [self, scope, projectId, itemId] {
-            runForOwner(self, [scope, projectId, itemId]() -> QCoro::Task<> {
-                co_await checklistops::ignoreCustomItem(*scope, projectId, itemId);
+            runAction(self, [scope, projectId, itemId] {
+                return checklistops::ignoreCustomItem(*scope, projectId, itemId);
             });
         };
         std::function<void()> toggle;
         if (!item.ignored) {
             toggle = [self, scope, projectId, itemId] {
-                runForOwner(self, [scope, projectId, itemId]() -> QCoro::Task<> {
-                    co_await checklistops::toggleCustomItem(*scope, projectId, itemId);
+                runAction(self, [scope, projectId, itemId] {
+                    return checklistops::toggleCustomItem(*scope, projectId, itemId);
                 });
             };
         }

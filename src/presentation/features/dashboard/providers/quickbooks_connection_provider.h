@@ -2,7 +2,6 @@
 
 #include "core/network/backend_resources.h"
 #include "data/models/accounting/quickbooks_connection.h"
-#include "data/repositories/accounting/quickbooks_repository_provider.h"
 
 #include "state/providers.h"
 

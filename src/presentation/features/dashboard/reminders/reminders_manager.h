@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/utils/time/date_time.h"
-#include "data/datasources/projects/project_requests.h"
+#include "data/models/projects/project_requests.h"
 
 #include "state/state.h"
 

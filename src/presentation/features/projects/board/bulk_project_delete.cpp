@@ -1,25 +1,25 @@
 #include "presentation/features/projects/board/bulk_project_delete.h"
 
 #include "core/network/backend_resources.h"
-#include "data/repositories/projects/crm_repository.h"
-#include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/projects_board_views.h"
 #include "presentation/common/projects/kanban_pending_moves_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
+#include "presentation/common/projects/projects_notifier.h"
 
+#include "state/container.h"
 #include "state/readers.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-/// One deletion; a failure is thrown on to the runner, which counts it.
-QCoro::Task<bool> deleteOneProject(std::shared_ptr<CrmRepository> repository, QString id)
+/// One deletion; a refusal is thrown on to the runner, which counts it and keeps its reason.
+QCoro::Task<bool> deleteOneProject(state::Container &container, QString id)
 {
-    co_await repository->deleteProject(id);
+    co_await sendProjectDelete(container, std::move(id));
     co_return true;
 }
 
@@ -50,12 +50,11 @@ QCoro::Task<std::optional<BulkDeleteResult>> deleteProjectsInBulk(state::Contain
     if (screen && onRemoved)
         onRemoved();
 
-    const auto repository = container.read(crmRepositoryProvider);
     const AppLocalizations l10n = screen ? pageTexts(screen) : AppLocalizations(u"en"_s);
     // The work is built before the co_await: a closure made inside a co_await's expression is
     // destroyed twice by this compiler, and its captured pointers with it.
     const std::function<QCoro::Task<bool>(QString)> remove
-        = [repository](QString id) { return deleteOneProject(repository, id); };
+        = [&container](QString id) { return deleteOneProject(container, std::move(id)); };
     const std::function<QString(const QString &)> describe
         = [](const QString &id) { return u"project "_s + id; };
     auto run = runBulkDeleteWithProgress<QString>(

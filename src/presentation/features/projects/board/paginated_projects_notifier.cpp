@@ -3,6 +3,8 @@
 #include "core/network/backend_resources.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 
+// The list names what it reads to PagedList, whose every build declares it with reads(...): a
+// write to a project reloads the pages loaded.
 PaginatedProjectsNotifier::PaginatedProjectsNotifier()
     : PagedList(state::FirstPageLoad::OnDemand, { backendresource::projects })
 { }

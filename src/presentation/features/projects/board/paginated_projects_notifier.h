@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/datasources/projects/project_requests.h"
 #include "data/models/projects/project.h"
+#include "data/models/projects/project_requests.h"
 
 #include "state/paged_list.h"
 #include "state/state.h"

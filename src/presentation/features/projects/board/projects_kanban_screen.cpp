@@ -11,6 +11,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/projects/board_moves/board_move_dialogs.h"
@@ -272,8 +273,8 @@ QWidget *ProjectsKanbanScreen::buildBody(BodyKind kind, const QString &errorText
         return error;
     }
     case BodyKind::groupingError: {
-        auto *error = new ErrorState(
-            { QString(), errorText, [this] { _scope.invalidate(projectsByKanbanStageProvider); } });
+        const auto retry = [this] { _scope.invalidate(projectsByKanbanStageProvider); };
+        auto *error = new ErrorState({ QString(), errorText, retry });
         error->setObjectName(u"kanbanProjectsError"_s);
         return error;
     }
@@ -471,19 +472,11 @@ QCoro::Task<> ProjectsKanbanScreen::confirmDeleteProject(Project project)
     if (!self || confirmed != true)
         co_return;
     const KanbanMoveHelper moves = _moves;
-    std::exception_ptr failure;
-    try {
-        auto deleting = moves.deleteKanbanProject(std::move(project));
-        co_await std::move(deleting);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    if (failure)
-        SnackBarHelper::showError(self, friendlyErrorMessage(failure));
-    else
-        SnackBarHelper::showSuccess(self, texts::projectDeleted(l10n));
+    // A refusal names the project that stayed on the board.
+    runAction(this,
+        [moves, project = std::move(project)] { return moves.deleteKanbanProject(project); },
+        { .done
+            = [this, l10n] { SnackBarHelper::showSuccess(this, texts::projectDeleted(l10n)); } });
 }
 
 void ProjectsKanbanScreen::showWipLimitsSheet()

@@ -8,10 +8,7 @@
 #include "core/utils/json/opaque_json.h"
 #include "core/utils/numbers/app_currency.h"
 #include "core/utils/time/date_time.h"
-#include "data/datasources/quotes/estimate_requests.h"
 #include "data/models/projects/project_estimate.h"
-#include "data/repositories/projects/crm_repository.h"
-#include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -25,6 +22,7 @@
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/clients/clickable_row.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/html/note_text.h"
 #include "presentation/common/html/notes_dialog.h"
@@ -41,6 +39,7 @@
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/projects/estimate_page/estimate_dialogs.h"
 #include "presentation/features/projects/estimate_page/estimate_values.h"
+#include "presentation/features/projects/estimate_page/project_estimate_writes_holder.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -108,12 +107,10 @@ SectionCard *estimateCard(QWidget *child, const QString &title, const QString &n
     return card;
 }
 
-/// Runs `change` and reports how it went; the failure in words the user can act on.
+/// Runs `change` and reports a failure in the one failure text.
 template <typename Work> void runEstimateChange(QWidget *owner, Work work)
 {
-    runForOwner(owner, std::move(work), [owner](std::exception_ptr failure) {
-        SnackBarHelper::showError(owner, friendlyErrorMessage(failure));
-    });
+    runAction(owner, std::function<QCoro::Task<void>()>(std::move(work)));
 }
 
 } // namespace
@@ -367,6 +364,7 @@ QWidget *ProjectEstimateDetailScreen::detailsCard(const ProjectEstimate &estimat
     return estimateCard(content, texts::details(l10n), u"estimateDetailsCard"_s);
 }
 
+// Kept: the estimates' paths name no resource, so no change notice reloads them after a write.
 void ProjectEstimateDetailScreen::refresh(const ProjectEstimate &estimate)
 {
     _scope.invalidate(projectEstimateDetailProvider(estimate.id));
@@ -409,13 +407,13 @@ void ProjectEstimateDetailScreen::handleAction(
     }
     runEstimateChange(this, [this, value, estimate]() -> QCoro::Task<void> {
         const QPointer<ProjectEstimateDetailScreen> self(this);
-        const auto repository = _scope.read(crmRepositoryProvider);
+        const auto writes = _scope.notifier(projectEstimateWritesProvider);
         if (value == u"send")
-            co_await repository->sendProjectEstimate(estimate.id);
+            co_await writes->send(estimate.id);
         else if (value == u"accept")
-            co_await repository->acceptProjectEstimate(estimate.id);
+            co_await writes->accept(estimate.id);
         else if (value == u"qb")
-            co_await repository->exportProjectEstimateToQuickBooks(estimate.id);
+            co_await writes->exportToQuickBooks(estimate.id);
         else
             co_return;
         if (!self)
@@ -435,8 +433,8 @@ void ProjectEstimateDetailScreen::confirmDelete(const ProjectEstimate &estimate)
             ConfirmationDialog::softDeleteOptions(this));
         if (confirmed != true || !self)
             co_return;
-        const auto repository = _scope.read(crmRepositoryProvider);
-        co_await repository->deleteProjectEstimate(estimate.id);
+        const auto writes = _scope.notifier(projectEstimateWritesProvider);
+        co_await writes->remove(estimate.id);
         if (!self)
             co_return;
         refresh(estimate);
@@ -467,8 +465,8 @@ void ProjectEstimateDetailScreen::showPaymentDialog(const ProjectEstimate &estim
             .paymentDate = DateTime::currentLocal(),
             .referenceNumber
             = answer->reference.isEmpty() ? std::nullopt : std::optional(answer->reference) };
-        const auto repository = _scope.read(crmRepositoryProvider);
-        co_await repository->recordProjectEstimatePayment(payment);
+        const auto writes = _scope.notifier(projectEstimateWritesProvider);
+        co_await writes->recordPayment(payment);
         if (!self)
             co_return;
         refresh(estimate);
@@ -485,9 +483,9 @@ void ProjectEstimateDetailScreen::quickEditNotes(const ProjectEstimate &estimate
             = co_await askNotes(this, before, { .name = u"estimateNotes"_s });
         if (!after || *after == before || !self)
             co_return;
-        const auto repository = _scope.read(crmRepositoryProvider);
+        const auto writes = _scope.notifier(projectEstimateWritesProvider);
         const nlohmann::ordered_json fields { { "notes", after->toStdString() } };
-        co_await repository->patchProjectEstimate(fields, estimate.id);
+        co_await writes->patch(estimate.id, fields);
         if (!self)
             co_return;
         refresh(estimate);
@@ -509,10 +507,10 @@ void ProjectEstimateDetailScreen::quickEditValidUntil(const ProjectEstimate &est
             this, initial, today, today.addDays(kLatestValidityDays));
         if (!picked || !self || (current && *current == *picked))
             co_return;
-        const auto repository = _scope.read(crmRepositoryProvider);
+        const auto writes = _scope.notifier(projectEstimateWritesProvider);
         const nlohmann::ordered_json fields { { "valid_until",
             picked->toString(Qt::ISODate).toStdString() } };
-        co_await repository->patchProjectEstimate(fields, estimate.id);
+        co_await writes->patch(estimate.id, fields);
         if (!self)
             co_return;
         refresh(estimate);

@@ -218,6 +218,7 @@ void JobMapScreen::open(const QString &projectId)
     pushLocation(this, projectDetailLocation(projectId));
 }
 
+// The error's retry.
 void JobMapScreen::reload()
 {
     _scope.invalidate(allProjectsProvider);

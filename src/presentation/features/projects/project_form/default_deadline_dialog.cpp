@@ -1,20 +1,16 @@
 #include "presentation/features/projects/project_form/default_deadline_dialog.h"
 
-#include "core/errors/app_exception.h"
-#include "core/errors/error_messages.h"
-#include "core/tasks/run_for_owner.h"
-#include "data/repositories/company/company_repository.h"
-#include "data/repositories/company/company_repository_provider.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/session/auth_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/features/projects/project_form/project_form_writes_holder.h"
 
 #include "state/container.h"
 #include "ui/buttons/button.h"
@@ -180,7 +176,11 @@ void DefaultDeadlineDialog::submit()
             return;
         }
     }
-    runForOwner(this, [this] { return save(); });
+    runAction(this, [this] { return save(); }, { .failed = [this](const std::exception_ptr &) {
+        // The dialog stays with what the user chose, to try again.
+        _saving = false;
+        redraw();
+    } });
 }
 
 QCoro::Task<> DefaultDeadlineDialog::save()
@@ -188,27 +188,10 @@ QCoro::Task<> DefaultDeadlineDialog::save()
     QPointer<DefaultDeadlineDialog> self(this);
     _saving = true;
     redraw();
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["default_project_deadline_days"] = _noDeadline->isChecked()
-        ? nlohmann::ordered_json()
-        : nlohmann::ordered_json(_days->text().toInt());
-    try {
-        const std::optional<AuthCompany> company = _scope.read(signedInCompanyProvider);
-        if (!company)
-            throw AppException(u"Company not found"_s);
-        const auto repository = _scope.read(companyRepositoryProvider);
-        CompanyLogoChanges logos;
-        auto updating = repository->updateCompany(company->id, body, logos);
-        const Company updated = co_await std::move(updating);
-        if (!self)
-            co_return;
-        _scope.notifier(authProvider)->updateCompanyFromModel(updated);
+    const std::optional<int> days
+        = _noDeadline->isChecked() ? std::nullopt : std::optional(_days->text().toInt());
+    auto saving = saveDefaultProjectDeadline(_scope, days);
+    co_await std::move(saving);
+    if (self)
         done(kSaved);
-    } catch (...) {
-        if (!self)
-            co_return;
-        _saving = false;
-        redraw();
-        SnackBarHelper::showError(this, friendlyErrorMessage(std::current_exception()));
-    }
 }

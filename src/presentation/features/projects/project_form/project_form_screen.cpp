@@ -8,13 +8,14 @@
 #include "core/shortcuts/form_shortcuts_wrapper.h"
 #include "core/storage/project_facility_preference_cache.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/repositories/projects/crm_repository.h"
-#include "data/repositories/projects/crm_repository_provider.h"
+#include "core/utils/provider_future.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_accounts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/clients/accounts_notifier.h"
+#include "presentation/common/clients/client_lookups_provider.h"
 #include "presentation/common/clients/client_selector_field.h"
 #include "presentation/common/clients/clients_notifier.h"
 #include "presentation/common/clients/quick_client_create_dialog.h"
@@ -33,7 +34,7 @@
 #include "presentation/common/widgets/page/form_page.h"
 #include "presentation/common/widgets/status/concierge_prefill_banner.h"
 #include "presentation/features/projects/project_form/local_files_card.h"
-#include "presentation/features/projects/project_form/project_form_uploads.h"
+#include "presentation/features/projects/project_form/project_form_writes_holder.h"
 #include "presentation/features/projects/project_form/project_next_steps_sheet.h"
 #include "presentation/features/projects/project_form/project_types_field.h"
 
@@ -274,8 +275,7 @@ QCoro::Task<> ProjectFormScreen::loadPreSelectedClient()
         }
     }
     try {
-        const auto repository = _scope.read(crmRepositoryProvider);
-        auto loading = repository->getClient(id);
+        auto loading = readProviderFuture(_scope, clientDetailProvider(id));
         const Client client = co_await std::move(loading);
         if (self)
             onClientSelected(client);
@@ -289,8 +289,7 @@ QCoro::Task<> ProjectFormScreen::loadAccount(QString accountId)
 {
     QPointer<ProjectFormScreen> self(this);
     try {
-        const auto repository = _scope.read(crmRepositoryProvider);
-        auto loading = repository->getAccount(accountId);
+        auto loading = readProviderFuture(_scope, accountDetailProvider(accountId));
         const Account account = co_await std::move(loading);
         if (!self)
             co_return;
@@ -357,7 +356,6 @@ QCoro::Task<> ProjectFormScreen::save()
     const AppLocalizations l10n = pageTexts(this);
     const ProjectFormState state = _state;
     const LocalFileTree files = _files->tree();
-    const auto repository = _scope.read(crmRepositoryProvider);
     const auto notifier = _scope.notifier(projectsProvider);
     try {
         std::optional<Project> saved;
@@ -366,10 +364,8 @@ QCoro::Task<> ProjectFormScreen::save()
             saved = co_await std::move(creating);
             if (self)
                 _created = saved;
-            auto uploading = uploadLocalFiles(repository, files, saved->id);
-            const bool uploaded = co_await std::move(uploading);
-            if (self && !uploaded)
-                SnackBarHelper::showError(this, texts::projectSavedFilesFailed(l10n));
+            // The project is made either way; a failed upload is told and the form goes on.
+            co_await awaitAction(self.data(), uploadLocalFiles(_scope, files, saved->id));
         } else {
             auto updating = notifier->updateProject(projectUpdateRequest(*_args.project, state));
             saved = co_await std::move(updating);
@@ -384,8 +380,7 @@ QCoro::Task<> ProjectFormScreen::save()
                 co_return;
         }
         if (isEditing() && !state.areas.isEmpty()) {
-            auto naming = sendAreaNames(
-                repository, _scope.read(crashReportingProvider), *_args.project, state);
+            auto naming = sendAreaNames(_scope, *_args.project, state);
             co_await std::move(naming);
         }
         if (!self)
@@ -405,12 +400,10 @@ QCoro::Task<> ProjectFormScreen::save()
             showNextSteps();
             co_return;
         }
-        auto uploading = uploadLocalFiles(repository, files, saved->id);
-        const bool uploaded = co_await std::move(uploading);
+        auto uploading = awaitAction(self.data(), uploadLocalFiles(_scope, files, saved->id));
+        co_await std::move(uploading);
         if (!self)
             co_return;
-        if (!uploaded)
-            SnackBarHelper::showError(this, texts::projectSavedFilesFailed(l10n));
         SnackBarHelper::showSuccess(window(), texts::projectUpdated(l10n));
         _saveFlow->saved(true, locationOf(routeids::projects));
     } catch (...) {

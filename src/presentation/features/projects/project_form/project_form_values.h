@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/utils/time/date_time.h"
-#include "data/datasources/projects/project_requests.h"
 #include "data/models/clients/account.h"
 #include "data/models/clients/client.h"
 #include "data/models/clients/contact.h"
 #include "data/models/messaging/concierge_prefill.h"
 #include "data/models/projects/crm_workflow_settings.h"
 #include "data/models/projects/project.h"
+#include "data/models/projects/project_requests.h"
 #include "data/models/team/team_member.h"
 
 #include <QList>

@@ -6,8 +6,6 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/utils/json/json_io.h"
 #include "core/utils/numbers/unit_names.h"
-#include "data/datasources/layout/layout_datasource.h"
-#include "data/datasources/layout/layout_datasource_provider.h"
 #include "data/labels/project_labels.h"
 #include "data/models/projects/project.h"
 #include "l10n/app_localizations.h"
@@ -20,6 +18,7 @@
 #include "presentation/common/projects/projects_provider.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/features/projects/project_page/project_duplication_holder.h"
 
 #include "state/container.h"
 #include "ui/buttons/button.h"
@@ -55,17 +54,6 @@ void clearMessages(QWidget *page)
 {
     if (ui::SnackBar *bar = ui::SnackBar::current(page))
         bar->dismiss();
-}
-
-/// Whether the project holds a kitchen drawing; a failed look counts as none.
-QCoro::Task<bool> projectHasDrawing(state::Scope *scope, QString projectId)
-{
-    try {
-        const auto layouts = scope->read(layoutDataSourceProvider);
-        co_return (co_await layouts->get(projectId)).has_value();
-    } catch (...) {
-        co_return false;
-    }
 }
 
 QCoro::Task<std::optional<DuplicateProjectAnswer>> askDuplicateOptions(
@@ -253,7 +241,7 @@ QCoro::Task<void> duplicateProject(QWidget *page, state::Scope &scope, Project p
 {
     const QPointer<QWidget> alive(page);
     const QString displayed = getLocalizedTitle(project, pageTexts(page));
-    const bool drawing = co_await projectHasDrawing(&scope, project.id);
+    const bool drawing = co_await projectHasDrawing(scope, project.id);
     if (!alive)
         co_return;
     const std::optional<DuplicateProjectAnswer> answer
@@ -276,8 +264,7 @@ QCoro::Task<void> duplicateProject(QWidget *page, state::Scope &scope, Project p
     };
     const CopyDrawing copyDrawing
         = [container, from = project.id](QString copyId) -> QCoro::Task<void> {
-        const auto layouts = container->read(layoutDataSourceProvider);
-        co_await layouts->copyFrom(copyId, from);
+        co_await copyProjectDrawing(*container, copyId, from);
     };
     const DuplicationOutcome outcome = co_await makeCopies(
         unitNames(answer->name, answer->copies), answer->withDrawing, create, copyDrawing);

@@ -136,7 +136,8 @@ ProjectDetailScreen::ProjectDetailScreen(
     });
     render();
     appRouteObserver().subscribe(this, route);
-    // Opening the page always fetches fresh data, even over a kept bundle.
+    // Kept: opening the page always fetches fresh data, even over a kept bundle that no notice
+    // marked stale (a change made elsewhere since).
     QTimer::singleShot(
         0, this, [this] { _scope.invalidate(projectDetailsBundleProvider(_args.id)); });
 }
@@ -392,9 +393,13 @@ bool ProjectDetailScreen::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+// The page's refresh: its retry, and its return from a page opened over it. Kept: a page over
+// it may have written where no change notice reaches (the project's documents, its e-mails),
+// so every part of the page is read again.
 void ProjectDetailScreen::refreshData()
 {
     _scope.invalidate(projectDetailsBundleProvider(_args.id));
+    // The refresh of the page's other parts, a turn later.
     QTimer::singleShot(0, this, [this] {
         _scope.invalidate(projectOrdersProvider(_args.id));
         _scope.invalidate(projectInvoicesProvider(_args.id));

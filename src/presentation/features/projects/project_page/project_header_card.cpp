@@ -17,6 +17,7 @@
 #include "l10n/texts/contracts_projects_quote_page.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/projects/projects_notifier.h"
@@ -320,18 +321,13 @@ void ProjectHeaderCard::rename()
 
 void ProjectHeaderCard::patch(nlohmann::ordered_json fields)
 {
-    QPointer<ProjectHeaderCard> self(this);
-    const QString id = _project.id;
-    runForOwner(
-        this,
-        [this, self, id, fields]() -> QCoro::Task<> {
-            const auto notifier = _scope.notifier(projectsProvider);
-            auto patching = notifier->patchProject(id, fields);
-            co_await std::move(patching);
-            if (!self)
-                co_return;
-            _scope.invalidate(projectDetailsBundleProvider(id));
-            SnackBarHelper::showSuccess(this, texts::changesSavedSuccess(pageTexts(this)));
+    const auto notifier = _scope.notifier(projectsProvider);
+    // The card's project follows the write's change notice.
+    runAction(this,
+        [notifier, id = _project.id, fields]() -> QCoro::Task<void> {
+            co_await notifier->patchProject(id, fields);
         },
-        [this](std::exception_ptr failure) { SnackBarHelper::showApiError(this, failure); });
+        { .done = [this] {
+            SnackBarHelper::showSuccess(this, texts::changesSavedSuccess(pageTexts(this)));
+        } });
 }

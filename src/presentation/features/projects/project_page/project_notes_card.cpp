@@ -1,10 +1,6 @@
 #include "presentation/features/projects/project_page/project_notes_card.h"
 
-#include "core/errors/error_messages.h"
-#include "core/tasks/run_for_owner.h"
 #include "core/theme/fixed_colors.h"
-#include "data/repositories/projects/crm_repository.h"
-#include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -13,10 +9,11 @@
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/quote_page_project_form.h"
-#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/html/note_format_bar.h"
 #include "presentation/common/html/note_text.h"
 #include "presentation/common/projects/project_lookups_provider.h"
+#include "presentation/common/projects/projects_notifier.h"
 #include "presentation/common/widgets/app_glass.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/clipboard_helper.h"
@@ -238,16 +235,15 @@ void ProjectNotesCard::edit()
             return;
         }
         save->setEnabled(false);
-        runForOwner(
-            this, [this, dialog, internal, edited] { return saveNote(dialog, internal, edited); },
-            [this, dialog, save](std::exception_ptr failure) {
+        runAction(this,
+            [this, dialog, internal, edited] { return saveNote(dialog, internal, edited); },
+            { .failed = [this, dialog, save](const std::exception_ptr &) {
                 // The dialog stays open with what the user typed, to try again.
                 _saving = false;
                 render();
                 if (dialog)
                     save->setEnabled(true);
-                SnackBarHelper::showError(this, friendlyErrorMessage(failure));
-            });
+            } });
     });
     connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
     dialog->open();
@@ -265,14 +261,13 @@ QCoro::Task<> ProjectNotesCard::saveNote(QPointer<ui::Dialog> dialog, bool inter
         update.internalNotes = text;
     else
         update.description = text;
-    const auto repository = _scope.read(crmRepositoryProvider);
-    auto saving = repository->updateProjectNotes(std::move(update));
+    auto saving = saveProjectNotes(_scope, std::move(update));
     co_await std::move(saving);
     if (dialog)
         dialog->accept();
+    // The card's project follows the write's change notice.
     if (!self)
         co_return;
     _saving = false;
-    _scope.invalidate(projectDetailsBundleProvider(_projectId));
     render();
 }

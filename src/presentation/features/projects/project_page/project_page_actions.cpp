@@ -8,8 +8,6 @@
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/pdf_print_helper.h"
 #include "data/models/projects/stage_update_result.h"
-#include "data/repositories/projects/crm_repository.h"
-#include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
@@ -78,12 +76,7 @@ QCoro::Task<> ProjectPageActions::removeProject()
 
 void ProjectPageActions::addNote()
 {
-    runForOwner(
-        this, [this] { return sendNote(); },
-        [this](std::exception_ptr failure) {
-            SnackBarHelper::showError(_page,
-                texts::errorAddingNote(pageTexts(_page)) + u": "_s + friendlyErrorMessage(failure));
-        });
+    runAction(_page, [this] { return sendNote(); });
 }
 
 QCoro::Task<> ProjectPageActions::sendNote()
@@ -93,22 +86,16 @@ QCoro::Task<> ProjectPageActions::sendNote()
     const std::optional<QString> note = co_await std::move(asking);
     if (!self || !note)
         co_return;
-    const auto repository = _scope.read(crmRepositoryProvider);
-    auto adding = repository->addProjectNote(*note, _projectId);
+    // The project's timeline follows the note's change notice.
+    auto adding = addProjectNote(_scope, _projectId, *note);
     co_await std::move(adding);
-    if (self)
-        _scope.invalidate(projectDetailsBundleProvider(_projectId));
 }
 
 void ProjectPageActions::moveToStage(
     KanbanStageRef stage, std::optional<QString> stageName, std::optional<StageMoveOptions> options)
 {
-    runForOwner(
-        this, [this, stage, stageName, options] { return sendStage(stage, stageName, options); },
-        [this](std::exception_ptr failure) {
-            SnackBarHelper::showError(_page,
-                texts::errorMovingProjectReason(pageTexts(_page), friendlyErrorMessage(failure)));
-        });
+    runAction(
+        _page, [this, stage, stageName, options] { return sendStage(stage, stageName, options); });
 }
 
 QCoro::Task<> ProjectPageActions::sendStage(
@@ -123,9 +110,10 @@ QCoro::Task<> ProjectPageActions::sendStage(
     const StageUpdateResult result = co_await std::move(moving);
     if (!self || !_page)
         co_return;
+    // Kept: the stage's automatic actions may make contracts, invoices and e-mails, which the
+    // stage's change notice, naming the projects alone, does not reach; the board and the
+    // warnings follow the notice.
     _refresh();
-    _scope.invalidate(projectsKanbanProvider);
-    _scope.invalidate(pendingWarningsProvider);
     if (result.hasResults())
         ActionResultsDialog::show(_page, result.actionResults);
     else
@@ -152,20 +140,15 @@ void ProjectPageActions::generateInvoice()
 
 void ProjectPageActions::printJobHeader()
 {
-    runForOwner(
-        this, [this] { return printHeader(); },
-        [this](std::exception_ptr failure) {
-            _printing(false);
-            SnackBarHelper::showApiError(_page, failure);
-        });
+    runAction(_page, [this] { return printHeader(); },
+        { .failed = [this](const std::exception_ptr &) { _printing(false); } });
 }
 
 QCoro::Task<> ProjectPageActions::printHeader()
 {
     QPointer<ProjectPageActions> self(this);
     _printing(true);
-    const auto repository = _scope.read(crmRepositoryProvider);
-    auto fetching = repository->exportJobHeaderPdf(_projectId);
+    auto fetching = loadJobHeaderPdf(_scope, _projectId);
     const QByteArray pdf = co_await std::move(fetching);
     if (!self)
         co_return;
@@ -175,8 +158,7 @@ QCoro::Task<> ProjectPageActions::printHeader()
 
 void ProjectPageActions::run(std::function<QCoro::Task<>()> work)
 {
-    runForOwner(this, std::move(work),
-        [this](std::exception_ptr failure) { SnackBarHelper::showApiError(_page, failure); });
+    runAction(_page, std::move(work));
 }
 
 void ProjectPageActions::generateCode()
@@ -186,9 +168,9 @@ void ProjectPageActions::generateCode()
         const auto notifier = _scope.notifier(projectsProvider);
         auto generating = notifier->generateProjectCode(_projectId);
         co_await std::move(generating);
+        // The page's project follows the write's change notice.
         if (!self || !_page)
             co_return;
-        _scope.invalidate(projectDetailsBundleProvider(_projectId));
         SnackBarHelper::showSuccess(_page, texts::projectCodeGenerated(pageTexts(_page)));
     });
 }
@@ -216,9 +198,9 @@ QCoro::Task<> ProjectPageActions::sendCode(std::optional<QString> current)
     const auto notifier = _scope.notifier(projectsProvider);
     auto patching = notifier->patchProjectCode(_projectId, *code);
     co_await std::move(patching);
+    // The page's project follows the write's change notice.
     if (!self || !_page)
         co_return;
-    _scope.invalidate(projectDetailsBundleProvider(_projectId));
     SnackBarHelper::showSuccess(_page, texts::changesSavedSuccess(l10n));
 }
 

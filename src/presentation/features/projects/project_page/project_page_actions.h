@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/datasources/projects/project_requests.h"
 #include "data/models/projects/kanban_stage_ref.h"
+#include "data/models/projects/project_requests.h"
 
 #include <QObject>
 #include <QPointer>

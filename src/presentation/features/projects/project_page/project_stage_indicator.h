@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/datasources/projects/project_requests.h"
 #include "data/models/projects/kanban_stage_ref.h"
+#include "data/models/projects/project_requests.h"
 #include "presentation/features/projects/project_page/project_stage_strip.h"
 
 #include "state/subscription.h"

@@ -9,8 +9,9 @@
 #include "l10n/texts/project_client_sections.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "presentation/common/clients/clickable_row.h"
-#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/projects/visualizer_link_dialog.h"
+#include "presentation/common/projects/visualizer_session_writes_holder.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
@@ -49,6 +50,13 @@ namespace {
 constexpr int kRenderStripHeight = 140;
 constexpr int kRenderTileWidth = 150;
 constexpr int kLoadingBandHeight = 48;
+
+QCoro::Task<> removeEach(
+    std::shared_ptr<VisualizerSessionWritesHolder> writes, QList<VisualizerPhotoSession> sessions)
+{
+    for (const VisualizerPhotoSession &session : sessions)
+        co_await writes->deleteSession(session.id);
+}
 
 QWidget *brokenRender()
 {
@@ -249,11 +257,9 @@ QWidget *ProjectVisualizerCard::renderTile(const VisualizerPhotoRender &render)
 
 void ProjectVisualizerCard::shareLink()
 {
+    // The link's session reaches the card through the write's change notice.
     runForOwner(this, [this]() -> QCoro::Task<void> {
-        const QPointer<ProjectVisualizerCard> self(this);
         co_await showVisualizerLinkDialog(this, _scope, _clientId, _projectId, std::nullopt);
-        if (self)
-            _scope.invalidate(projectVisualizerSessionsProvider(_projectId));
     });
 }
 
@@ -270,21 +276,9 @@ void ProjectVisualizerCard::removeSessions()
         const auto held = _scope.read(projectVisualizerSessionsProvider(_projectId));
         const QList<VisualizerPhotoSession> sessions
             = held.hasValue() ? held.value() : QList<VisualizerPhotoSession> {};
-        const auto repository = _scope.read(crmRepositoryProvider);
-        std::exception_ptr failure;
-        for (const VisualizerPhotoSession &session : sessions) {
-            try {
-                co_await repository->deleteVisualizerPhotoSession(session.id);
-            } catch (...) {
-                failure = std::current_exception();
-                break;
-            }
-        }
-        if (!self)
-            co_return;
-        // A removal that stopped half way says so; the list shows what is left either way.
-        if (failure)
-            SnackBarHelper::showApiError(this, failure);
-        _scope.invalidate(projectVisualizerSessionsProvider(_projectId));
+        const auto writes = _scope.notifier(visualizerSessionWritesProvider);
+        // A removal that stops half way says so; each removal's change notice shows what is
+        // left.
+        co_await awaitAction(this, removeEach(writes, sessions));
     });
 }

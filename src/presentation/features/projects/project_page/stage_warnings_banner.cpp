@@ -5,8 +5,6 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/fixed_colors.h"
-#include "data/repositories/projects/crm_repository.h"
-#include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -15,9 +13,11 @@
 #include "l10n/texts/contracts_projects_quote_page.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
+#include "presentation/common/projects/projects_notifier.h"
 #include "presentation/common/widgets/status/glass_alert.h"
 
 #include "router/router.h"
@@ -220,20 +220,13 @@ void StageWarningsBanner::runAction(const QString &action)
 
 void StageWarningsBanner::override(const StageWarning &warning, std::optional<QString> mode)
 {
-    QPointer<StageWarningsBanner> self(this);
     const QString key = *warning.reqKey;
-    runForOwner(
-        this,
-        [this, self, key, mode]() -> QCoro::Task<> {
-            const auto repository = _scope.read(crmRepositoryProvider);
-            auto skipping = repository->skipStageRequirement(mode, _projectId, key);
-            co_await std::move(skipping);
-            if (!self)
-                co_return;
-            _scope.invalidate(projectSummaryProvider(_projectId));
-            _scope.invalidate(projectDetailsBundleProvider(_projectId));
-            _scope.invalidate(pendingWarningsProvider);
-            SnackBarHelper::showSuccess(this, texts::stageRequirementOverridden(pageTexts(this)));
+    // The warnings, the project and the board's warnings follow the write's change notice.
+    ::runAction(this,
+        [scope = &_scope, projectId = _projectId, key, mode] {
+            return skipStageRequirement(*scope, projectId, key, mode);
         },
-        [this](std::exception_ptr failure) { SnackBarHelper::showApiError(this, failure); });
+        { .done = [this] {
+            SnackBarHelper::showSuccess(this, texts::stageRequirementOverridden(pageTexts(this)));
+        } });
 }

@@ -5,6 +5,7 @@
 #include "presentation/common/projects/project_phase_actions_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"
 
+#include "core/errors/app_exception.h"
 #include "data/models/projects/stage_update_result.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/projects/kanban_stages_provider.h"
@@ -402,8 +403,8 @@ TEST_F(KanbanMoves, ARefusedDeletePutsEveryCardBackAndReachesTheCaller)
     try {
         testsupport::awaitTask(std::move(deleting));
         ADD_FAILURE() << "the refusal did not reach the caller";
-    } catch (const std::exception &refused) {
-        EXPECT_STREQ(refused.what(), "Error deleting: Smith kitchen");
+    } catch (const AppException &refused) {
+        EXPECT_EQ(refused.message(), u"Error deleting: Smith kitchen"_s);
     }
     EXPECT_EQ(shownColumn(u"design"_s), (QStringList { u"p"_s, u"p"_s, u"q"_s }));
 

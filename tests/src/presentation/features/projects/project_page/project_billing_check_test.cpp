@@ -170,9 +170,11 @@ TEST_F(BillingCheck, SyncingSendsEachKindAndShowsTheirOutcome)
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return (sync = shown<QAbstractButton>(u"billingSyncQuickBooks"_s)); }));
     QTest::mouseClick(sync, Qt::LeftButton);
+    // The one failure text of a refused write, the backend's own message, where the card once
+    // said only that the sync failed.
     ASSERT_TRUE(testsupport::waitUntil([&] {
         const auto bars = window.findChildren<ui::SnackBar *>();
-        return !bars.isEmpty() && bars.last()->message() == u"Sync failed"_s;
+        return !bars.isEmpty() && bars.last()->message() == u"QuickBooks is down"_s;
     }));
     EXPECT_EQ(countOf("POST", u"/projects/9/quickbooks/sync"_s), 5);
     EXPECT_FALSE(shown<QWidget>(u"qbSyncResultDialog"_s));
