@@ -52,6 +52,8 @@ QCoro::Task<> QuickBooksWritesHolder::importClientHistory(QString clientId)
     const auto quickBooks = read(quickBooksDatasourceProvider);
     auto importing = quickBooks->importClientHistory(std::move(clientId));
     co_await std::move(importing);
+}
+
 QCoro::Task<> QuickBooksWritesHolder::associateDocumentToProject(
     QString entityId, QString entityType, QString projectId)
 {

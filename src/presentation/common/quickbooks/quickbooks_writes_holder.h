@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <nlohmann/json_fwd.hpp>
-#include <nlohmann/json.hpp>
 
 #include <qcoro/qcorotask.h>
 
