@@ -36,17 +36,17 @@ QByteArray fileBytes(const QString &path)
 }
 
 // The return visit and, when asked, the paperwork release; false when either failed.
-QCoro::Task<bool> createReturnVisit(std::shared_ptr<CalendarDatasource> repository,
-    QString projectId, FollowUpInput input, Task task, QDate today)
+QCoro::Task<bool> createReturnVisit(std::shared_ptr<CalendarDatasource> calendar, QString projectId,
+    FollowUpInput input, Task task, QDate today)
 {
     const QDate day = input.returnDate.value_or(nextWorkdayAfter(today));
     try {
         const Json visit = returnVisitFields(projectId, input, day);
-        co_await repository->createActivity(visit);
+        co_await calendar->createActivity(visit);
         if (input.paperwork) {
             const Json release = paperworkReleaseFields(
                 projectId, task.title, input.problem, paperworkDateFor(day, today));
-            co_await repository->createActivity(release);
+            co_await calendar->createActivity(release);
         }
     } catch (...) {
         qDebug().noquote() << u"[RETURN VISIT] failed: "_s
@@ -60,11 +60,11 @@ QCoro::Task<bool> createReturnVisit(std::shared_ptr<CalendarDatasource> reposito
 } // namespace
 
 // Kept: the holder only writes; it keeps nothing the backend sends, so its build reads nothing.
-QCoro::Task<> ActivityActionsNotifier::run(QString logName, RepositoryWork work)
+QCoro::Task<> ActivityActionsNotifier::run(QString logName, CalendarWork work)
 {
     try {
-        const auto repository = read(calendarDatasourceProvider);
-        co_await work(*repository);
+        const auto calendar = read(calendarDatasourceProvider);
+        co_await work(*calendar);
     } catch (...) {
         qDebug().noquote() << logName + u" error: "_s
                 + friendlyErrorMessage(std::current_exception());
@@ -76,8 +76,8 @@ QCoro::Task<> ActivityActionsNotifier::post(
     QString logName, QString activityId, QString action, Json body)
 {
     co_await run(std::move(logName),
-        [activityId, action, body](CalendarDatasource &repository) -> QCoro::Task<> {
-            co_await repository.postActivityAction(activityId, action, body);
+        [activityId, action, body](CalendarDatasource &calendar) -> QCoro::Task<> {
+            co_await calendar.postActivityAction(activityId, action, body);
         });
 }
 
@@ -93,8 +93,8 @@ QCoro::Task<> ActivityActionsNotifier::undoActivityStart(QString activityId)
 
 QCoro::Task<> ActivityActionsNotifier::startTravel(QString activityId)
 {
-    co_await run(u"startTravel"_s, [activityId](CalendarDatasource &repository) -> QCoro::Task<> {
-        co_await repository.startTravel(activityId);
+    co_await run(u"startTravel"_s, [activityId](CalendarDatasource &calendar) -> QCoro::Task<> {
+        co_await calendar.startTravel(activityId);
     });
 }
 
@@ -102,24 +102,23 @@ QCoro::Task<> ActivityActionsNotifier::checkIn(
     QString activityId, std::optional<double> latitude, std::optional<double> longitude)
 {
     co_await run(u"checkIn"_s,
-        [activityId, latitude, longitude](CalendarDatasource &repository) -> QCoro::Task<> {
-            co_await repository.checkIn(activityId, latitude, longitude);
+        [activityId, latitude, longitude](CalendarDatasource &calendar) -> QCoro::Task<> {
+            co_await calendar.checkIn(activityId, latitude, longitude);
         });
 }
 
 QCoro::Task<> ActivityActionsNotifier::pauseActivity(QString activityId)
 {
-    co_await run(u"pauseActivity"_s, [activityId](CalendarDatasource &repository) -> QCoro::Task<> {
-        co_await repository.pauseActivity(activityId);
+    co_await run(u"pauseActivity"_s, [activityId](CalendarDatasource &calendar) -> QCoro::Task<> {
+        co_await calendar.pauseActivity(activityId);
     });
 }
 
 QCoro::Task<> ActivityActionsNotifier::resumeActivity(QString activityId)
 {
-    co_await run(
-        u"resumeActivity"_s, [activityId](CalendarDatasource &repository) -> QCoro::Task<> {
-            co_await repository.resumeActivity(activityId);
-        });
+    co_await run(u"resumeActivity"_s, [activityId](CalendarDatasource &calendar) -> QCoro::Task<> {
+        co_await calendar.resumeActivity(activityId);
+    });
 }
 
 QCoro::Task<> ActivityActionsNotifier::checkOut(QString activityId, std::optional<double> latitude,
@@ -127,8 +126,8 @@ QCoro::Task<> ActivityActionsNotifier::checkOut(QString activityId, std::optiona
 {
     co_await run(u"checkOut"_s,
         [activityId, latitude, longitude, skipSignOff](
-            CalendarDatasource &repository) -> QCoro::Task<> {
-            co_await repository.checkOut(activityId, latitude, longitude, skipSignOff);
+            CalendarDatasource &calendar) -> QCoro::Task<> {
+            co_await calendar.checkOut(activityId, latitude, longitude, skipSignOff);
         });
 }
 
@@ -171,43 +170,42 @@ QCoro::Task<> ActivityActionsNotifier::cancelActivity(
 
 QCoro::Task<> ActivityActionsNotifier::deleteActivity(QString activityId)
 {
-    co_await run(
-        u"deleteActivity"_s, [activityId](CalendarDatasource &repository) -> QCoro::Task<> {
-            co_await repository.deleteActivity(activityId);
-        });
+    co_await run(u"deleteActivity"_s, [activityId](CalendarDatasource &calendar) -> QCoro::Task<> {
+        co_await calendar.deleteActivity(activityId);
+    });
 }
 
 QCoro::Task<> ActivityActionsNotifier::deleteActivities(QStringList activityIds)
 {
     co_await run(
-        u"deleteActivities"_s, [activityIds](CalendarDatasource &repository) -> QCoro::Task<> {
-            co_await repository.deleteActivities(activityIds);
+        u"deleteActivities"_s, [activityIds](CalendarDatasource &calendar) -> QCoro::Task<> {
+            co_await calendar.deleteActivities(activityIds);
         });
 }
 
 QCoro::Task<ScheduledActivity> ActivityActionsNotifier::createActivity(Json fields)
 {
-    const auto repository = read(calendarDatasourceProvider);
-    ScheduledActivity created = co_await repository->createActivity(fields);
+    const auto calendar = read(calendarDatasourceProvider);
+    ScheduledActivity created = co_await calendar->createActivity(fields);
     co_return created;
 }
 
 QCoro::Task<> ActivityActionsNotifier::saveScheduleTemplate(
     std::optional<QString> templateId, QString name, QList<ScheduleTemplateItem> items)
 {
-    const auto repository = read(calendarDatasourceProvider);
+    const auto calendar = read(calendarDatasourceProvider);
     if (templateId)
-        co_await repository->updateScheduleTemplate(*templateId, name, items);
+        co_await calendar->updateScheduleTemplate(*templateId, name, items);
     else
-        co_await repository->createScheduleTemplate(name, items);
+        co_await calendar->createScheduleTemplate(name, items);
 }
 
 // Neither an update nor the notes logs its failure: the calendar's warnings reach the user as a
 // question, any other failure in the one failure text.
 QCoro::Task<> ActivityActionsNotifier::updateActivity(QString activityId, Json changes)
 {
-    const auto repository = read(calendarDatasourceProvider);
-    co_await repository->updateActivity(activityId, changes);
+    const auto calendar = read(calendarDatasourceProvider);
+    co_await calendar->updateActivity(activityId, changes);
 }
 
 QCoro::Task<> ActivityActionsNotifier::updateActivityNotes(
@@ -215,16 +213,16 @@ QCoro::Task<> ActivityActionsNotifier::updateActivityNotes(
 {
     if (!notes && !internalNotes)
         co_return;
-    const auto repository = read(calendarDatasourceProvider);
-    co_await repository->updateActivityNotes(activityId, notes, internalNotes);
+    const auto calendar = read(calendarDatasourceProvider);
+    co_await calendar->updateActivityNotes(activityId, notes, internalNotes);
 }
 
 QCoro::Task<> ActivityActionsNotifier::rescheduleActivity(
     QString activityId, ActivityReschedule move)
 {
     try {
-        const auto repository = read(calendarDatasourceProvider);
-        co_await repository->rescheduleActivity(activityId, move);
+        const auto calendar = read(calendarDatasourceProvider);
+        co_await calendar->rescheduleActivity(activityId, move);
     } catch (...) {
         // The calendar's warnings are a question for the user, not a fault.
         const std::exception_ptr failure = std::current_exception();
@@ -236,8 +234,8 @@ QCoro::Task<> ActivityActionsNotifier::rescheduleActivity(
 
 QCoro::Task<> ActivityActionsNotifier::moveActivities(Json updates)
 {
-    const auto repository = read(calendarDatasourceProvider);
-    co_await repository->batchReschedule(updates);
+    const auto calendar = read(calendarDatasourceProvider);
+    co_await calendar->batchReschedule(updates);
 }
 
 QCoro::Task<CascadePlan> ActivityActionsNotifier::previewCascade(
@@ -245,8 +243,8 @@ QCoro::Task<CascadePlan> ActivityActionsNotifier::previewCascade(
 {
     request.dryRun = true;
     try {
-        const auto repository = read(calendarDatasourceProvider);
-        CascadePlan plan = co_await repository->rescheduleCascade(activityId, request);
+        const auto calendar = read(calendarDatasourceProvider);
+        CascadePlan plan = co_await calendar->rescheduleCascade(activityId, request);
         co_return plan;
     } catch (...) {
         qDebug().noquote() << u"rescheduleCascadePreview error: "_s
@@ -259,8 +257,8 @@ QCoro::Task<int> ActivityActionsNotifier::applyCascade(QString activityId, Casca
 {
     request.dryRun = false;
     try {
-        const auto repository = read(calendarDatasourceProvider);
-        const CascadePlan plan = co_await repository->rescheduleCascade(activityId, request);
+        const auto calendar = read(calendarDatasourceProvider);
+        const CascadePlan plan = co_await calendar->rescheduleCascade(activityId, request);
         co_return int(plan.changes.size());
     } catch (...) {
         qDebug().noquote() << u"rescheduleCascadeApply error: "_s
@@ -273,8 +271,8 @@ QCoro::Task<> ActivityActionsNotifier::saveSignature(
     QString activityId, QString signerName, QString signature)
 {
     co_await run(u"saveSignature"_s,
-        [activityId, signerName, signature](CalendarDatasource &repository) -> QCoro::Task<> {
-            co_await repository.saveSignature(activityId, signerName, signature);
+        [activityId, signerName, signature](CalendarDatasource &calendar) -> QCoro::Task<> {
+            co_await calendar.saveSignature(activityId, signerName, signature);
         });
 }
 
@@ -282,26 +280,26 @@ QCoro::Task<> ActivityActionsNotifier::uploadActivityPhoto(
     QString activityId, QString filePath, QString photoType)
 {
     co_await run(u"uploadActivityPhotoX"_s,
-        [activityId, filePath, photoType](CalendarDatasource &repository) -> QCoro::Task<> {
+        [activityId, filePath, photoType](CalendarDatasource &calendar) -> QCoro::Task<> {
             const QByteArray bytes = fileBytes(filePath);
             const QString fileName = QFileInfo(filePath).fileName();
-            co_await repository.uploadActivityPhotoBytes(activityId, bytes, fileName, photoType);
+            co_await calendar.uploadActivityPhotoBytes(activityId, bytes, fileName, photoType);
         });
 }
 
 QCoro::Task<> ActivityActionsNotifier::deleteActivityPhoto(QString photoId)
 {
     co_await run(
-        u"deleteActivityPhoto"_s, [photoId](CalendarDatasource &repository) -> QCoro::Task<> {
-            co_await repository.deleteActivityPhoto(photoId);
+        u"deleteActivityPhoto"_s, [photoId](CalendarDatasource &calendar) -> QCoro::Task<> {
+            co_await calendar.deleteActivityPhoto(photoId);
         });
 }
 
 QCoro::Task<> ActivityActionsNotifier::addChecklistItem(QString activityId, QString title)
 {
-    co_await run(u"addChecklistItem"_s,
-        [activityId, title](CalendarDatasource &repository) -> QCoro::Task<> {
-            co_await repository.addChecklistItem(activityId, title);
+    co_await run(
+        u"addChecklistItem"_s, [activityId, title](CalendarDatasource &calendar) -> QCoro::Task<> {
+            co_await calendar.addChecklistItem(activityId, title);
         });
 }
 
@@ -309,8 +307,8 @@ QCoro::Task<> ActivityActionsNotifier::toggleChecklistItem(
     QString itemId, std::optional<QString> note)
 {
     co_await run(
-        u"toggleChecklistItem"_s, [itemId, note](CalendarDatasource &repository) -> QCoro::Task<> {
-            co_await repository.toggleChecklistItemCompletion(itemId, note);
+        u"toggleChecklistItem"_s, [itemId, note](CalendarDatasource &calendar) -> QCoro::Task<> {
+            co_await calendar.toggleChecklistItemCompletion(itemId, note);
         });
 }
 
@@ -342,8 +340,8 @@ QCoro::Task<> ActivityActionsNotifier::createInternalNote(
     QString activityId, std::optional<QString> body, QList<InternalNoteFile> attachments)
 {
     co_await run(u"createInternalNote"_s,
-        [activityId, body, attachments](CalendarDatasource &repository) -> QCoro::Task<> {
-            co_await repository.createInternalNote(activityId, attachments, body);
+        [activityId, body, attachments](CalendarDatasource &calendar) -> QCoro::Task<> {
+            co_await calendar.createInternalNote(activityId, attachments, body);
         });
 }
 
@@ -351,15 +349,15 @@ QCoro::Task<> ActivityActionsNotifier::updateInternalNote(
     QString activityId, QString noteId, std::optional<QString> body)
 {
     co_await run(u"updateInternalNote"_s,
-        [activityId, noteId, body](CalendarDatasource &repository) -> QCoro::Task<> {
-            co_await repository.updateInternalNote(activityId, noteId, body);
+        [activityId, noteId, body](CalendarDatasource &calendar) -> QCoro::Task<> {
+            co_await calendar.updateInternalNote(activityId, noteId, body);
         });
 }
 
 QCoro::Task<> ActivityActionsNotifier::deleteInternalNote(QString activityId, QString noteId)
 {
     co_await run(u"deleteInternalNote"_s,
-        [activityId, noteId](CalendarDatasource &repository) -> QCoro::Task<> {
-            co_await repository.deleteInternalNote(activityId, noteId);
+        [activityId, noteId](CalendarDatasource &calendar) -> QCoro::Task<> {
+            co_await calendar.deleteInternalNote(activityId, noteId);
         });
 }

@@ -97,9 +97,9 @@ public:
     QCoro::Task<> deleteInternalNote(QString activityId, QString noteId);
 
 private:
-    using RepositoryWork = std::function<QCoro::Task<>(CalendarDatasource &)>;
+    using CalendarWork = std::function<QCoro::Task<>(CalendarDatasource &)>;
 
-    QCoro::Task<> run(QString logName, RepositoryWork work);
+    QCoro::Task<> run(QString logName, CalendarWork work);
     QCoro::Task<> post(
         QString logName, QString activityId, QString action, nlohmann::ordered_json body);
 };

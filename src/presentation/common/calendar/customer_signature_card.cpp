@@ -1,6 +1,5 @@
 #include "presentation/common/calendar/customer_signature_card.h"
 
-#include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/signature_image.h"
 #include "l10n/app_localizations.h"
@@ -10,6 +9,7 @@
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/quickbooks_accounting.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/signature_pad.h"
@@ -203,20 +203,14 @@ QCoro::Task<> CustomerSignatureCard::save()
     QPointer<CustomerSignatureCard> self(this);
     _save->setEnabled(false);
     const QString dataUrl = signatureDataUrl(png);
-    // The card words its own failure ("Error saving: ..."), so it hears the save itself.
-    std::exception_ptr failure;
-    try {
-        co_await _args.onSave(dataUrl, name);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    // A refused save keeps the drawing and the name for another try.
+    auto saving = awaitAction(this, _args.onSave(dataUrl, name));
+    const bool saved = co_await std::move(saving);
     if (!self)
         co_return;
     _save->setEnabled(true);
-    if (failure) {
-        SnackBarHelper::showError(this, texts::errorSaving(l10n, friendlyErrorMessage(failure)));
+    if (!saved)
         co_return;
-    }
     _args.signature = dataUrl;
     _args.signerName = name;
     _args.signedAt = QDateTime::currentDateTime();

@@ -4,8 +4,6 @@
 #include "core/navigation/router_sharing.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/provider_future.h"
-#include "data/datasources/calendar/calendar_datasource.h"
-#include "data/datasources/calendar/calendar_datasource_provider.h"
 #include "data/labels/project_labels.h"
 #include "data/models/calendar/calendar_settings.h"
 #include "data/models/calendar/scheduled_activity.h"

@@ -31,7 +31,6 @@ private:
     QWidget *addressCard();
     QWidget *participantsCard();
     QCoro::Task<> save();
-    QCoro::Task<bool> saveWith(QString reason, bool force);
     QCoro::Task<> offerAreasToTheRound();
     void setSaving(bool saving);
 

@@ -1,9 +1,11 @@
+#include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/customer_signature_card.h"
 #include "presentation/common/calendar/repair_report_sheet.h"
 #include "presentation/features/calendar/activity_detail/activity_cancellation_dialog.h"
 #include "presentation/features/calendar/activity_detail/activity_detail_screen.h"
 #include "presentation/features/calendar/activity_detail/other_activities_today_card.h"
 
+#include "core/errors/error_messages.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/geocoding_service.h"
 #include "core/services/geocoding_service_provider.h"
@@ -13,6 +15,7 @@
 #include "core/storage/preferences_source.h"
 #include "presentation/common/calendar/activity_photo_picker_provider.h"
 #include "presentation/common/maps/universal_map.h"
+#include "presentation/common/permissions/permission_label.h"
 
 #include "../screens/calendar_screen_fixture.h"
 
@@ -296,9 +299,20 @@ TEST_F(ActivityDetailScreenTest, ARefusedSignatureIsReportedAndTheCardStaysUnsig
     openPage(900, 1400);
     testsupport::awaitTask(
         client()->post(u"/activities/"_s + activity + u"/cancel"_s, Json::object()));
+    // The refusal is shown in the one failure text, no longer in the card's own "Error saving:"
+    // words: the text the same refused write gives.
+    QString expected;
+    try {
+        testsupport::awaitTask(
+            container.notifier(activityActionsProvider)
+                ->saveSignature(activity, u"Rita"_s, u"data:image/png;base64,AA=="_s));
+    } catch (...) {
+        expected = apiErrorUserMessage(
+            std::current_exception(), AppLocalizations(u"en"_s), permissionLabelForKey);
+    }
+    ASSERT_FALSE(expected.isEmpty());
     signOnThePad(u"Rita"_s);
-    EXPECT_TRUE(waitForNotice(
-        [](const QString &notice) { return notice.startsWith(u"Error saving: "_s); }));
+    EXPECT_TRUE(waitForNotice([&](const QString &notice) { return notice == expected; }));
     EXPECT_NE(window->findChild<QWidget *>(u"signaturePad"_s), nullptr);
     EXPECT_TRUE(stored(activity).value("customer_signature", Json()).is_null());
 }
