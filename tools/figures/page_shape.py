@@ -21,6 +21,10 @@ CLIENT_USE = re.compile(r'apiClientProvider|ApiClient\s*&|shared_ptr<ApiClient>|
 LITERAL_PATH = re.compile(r'u"/[a-z]')
 
 
+# A holder that takes the session's client itself, for more than the backend's address.
+CLIENT_CALL = re.compile(r'\b(?:watch|read)\((?:dioProvider|apiClientProvider)\)(?!->options\(\))')
+
+
 def files(root, folder):
     for path in sorted((root / folder).rglob('*')):
         if path.suffix in SOURCES and path.is_file():
@@ -54,7 +58,7 @@ def figures(root):
     yield 'widgets including a repository, data source or client', sum(
         1 for _, t in widgets if presentation_roles.DATA_INCLUDE.search(t))
     yield 'presentation holders calling the client', sum(
-        1 for _, t in holders if 'core/network/api_client.h' in t)
+        1 for _, t in holders if 'core/network/api_client.h' in t or CLIENT_CALL.search(t))
     yield 'repositories calling the client', sum(
         1 for p, t in repositories if p.suffix == '.cpp' and CLIENT_USE.search(t))
     yield 'request paths written as literals in data/', count_lines(LITERAL_PATH, data)

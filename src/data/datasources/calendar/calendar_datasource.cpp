@@ -108,6 +108,18 @@ QCoro::Task<Json> CalendarDatasource::getSchedule(QString startDate, QString end
     co_return body;
 }
 
+QCoro::Task<Json> CalendarDatasource::getActivitiesInProgress()
+{
+    const DatasourceRequest request { "GET", ApiConstants::activities(), {},
+        { { u"status"_s, u"in_progress"_s }, { u"paginate"_s, u"false"_s } } };
+    co_return co_await send(request);
+}
+
+QCoro::Task<Json> CalendarDatasource::getCompanyActivityTypes()
+{
+    co_return co_await send(DatasourceRequest { "GET", ApiConstants::companyActivityTypes() });
+}
+
 QCoro::Task<QList<ProjectActivityPhotoGroup>> CalendarDatasource::getProjectActivityPhotos(
     QString projectId)
 {

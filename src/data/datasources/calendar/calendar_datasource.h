@@ -46,6 +46,10 @@ public:
         std::optional<QStringList> salespersonIds = std::nullopt);
     QCoro::Task<QList<ScheduledActivity>> getActivities(ActivityListFilter filter = {});
     QCoro::Task<Json> getSchedule(QString startDate, QString endDate);
+    // The activities under way, every page at once, as the backend answers them.
+    QCoro::Task<Json> getActivitiesInProgress();
+    // The company's activity types, as the backend answers them.
+    QCoro::Task<Json> getCompanyActivityTypes();
     QCoro::Task<ScheduledActivity> getActivity(QString activityId);
     QCoro::Task<QList<ProjectActivityPhotoGroup>> getProjectActivityPhotos(QString projectId);
     QCoro::Task<Order> getOrder(QString orderId);

@@ -1,17 +1,12 @@
 #include "presentation/common/timers/active_activities_provider.h"
 
-#include "core/errors/error_messages.h"
-#include "core/network/api_constants.h"
 #include "core/network/app_state_tracker.h"
 #include "core/network/backend_resources.h"
-#include "core/providers/dio_provider.h"
 #include "core/providers/shared_state_providers.h"
+#include "data/datasources/calendar/calendar_datasource.h"
+#include "data/datasources/calendar/calendar_datasource_provider.h"
 #include "data/wire/reply_shapes.h"
 #include "presentation/common/session/signed_in_user_provider.h"
-
-#include "http/client.h"
-
-#include <QDebug>
 
 #include <nlohmann/json.hpp>
 
@@ -68,18 +63,11 @@ QCoro::Task<QList<ScheduledActivity>> loadActiveActivities(state::Ref &ref)
         co_return {};
     ref.reads({ backendresource::activities });
     ref.watch(activeActivityRefreshProvider);
-    const auto client = ref.watch(dioProvider);
+    const auto calendar = ref.watch(calendarDatasourceProvider);
     pollEveryMinute(ref);
-    try {
-        const http::Query query { { u"status"_s, u"in_progress"_s },
-            { u"paginate"_s, u"false"_s } };
-        const http::Response response = co_await client->get(u"/activities"_s, query);
-        co_return readActiveActivities(response.data);
-    } catch (...) {
-        qDebug().noquote() << u"[ActiveActivity] Error fetching: "_s
-                + friendlyErrorMessage(std::current_exception());
-        co_return {};
-    }
+    // A failed read is the list's failure, not an empty list; the next minute's poll reads again.
+    const Json body = co_await calendar->getActivitiesInProgress();
+    co_return readActiveActivities(body);
 }
 
 QCoro::Task<QList<CompanyActivityType>> loadCompanyActivityTypes(state::Ref &ref)
@@ -87,11 +75,9 @@ QCoro::Task<QList<CompanyActivityType>> loadCompanyActivityTypes(state::Ref &ref
     if (!ref.watch(signedInUserIdProvider))
         co_return {};
     ref.reads({ backendresource::companyActivityTypes });
-    const auto client = ref.watch(dioProvider);
-    const QString path = ApiConstants::companyActivityTypes();
-    const http::Response response = co_await client->get(path);
-    QList<CompanyActivityType> types
-        = replyshape::readRecordList<CompanyActivityType>(response.data);
+    const auto calendar = ref.watch(calendarDatasourceProvider);
+    const Json body = co_await calendar->getCompanyActivityTypes();
+    QList<CompanyActivityType> types = replyshape::readRecordList<CompanyActivityType>(body);
     std::stable_sort(
         types.begin(), types.end(), [](const CompanyActivityType &a, const CompanyActivityType &b) {
             return a.sortOrder < b.sortOrder;

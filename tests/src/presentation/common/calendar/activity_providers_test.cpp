@@ -201,12 +201,14 @@ TEST_F(ActivePoll, AsksForTheRunningOnesAndFetchesOnceMoreOnABumpEvenInTheBackgr
     EXPECT_EQ(server.requests().size(), 2);
 }
 
-TEST_F(ActivePoll, AFailureEmptiesTheListUntilTheNextFetch)
+// A failed read is the list's failure until the next fetch; it was once read as no activity
+// under way at all, which a timer showing none could not tell from a real answer.
+TEST_F(ActivePoll, AFailureIsTheListsFailureUntilTheNextFetch)
 {
     answer(ScriptedReply::json(500, { { "message", "down" } }));
     const state::Subscription watching = follow();
     EXPECT_TRUE(settled().isEmpty());
-    EXPECT_FALSE(container.read(activeActivitiesProvider).hasError());
+    EXPECT_TRUE(container.read(activeActivitiesProvider).hasError());
     answer(ScriptedReply::json(200, { { "data", { activityJson("1", "2024-03-04") } } }));
     container.notifier(activeActivityRefreshProvider)->bump();
     EXPECT_TRUE(testsupport::waitUntil(
