@@ -8,8 +8,6 @@
 #include "core/storage/preferences_source.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/provider_future.h"
-#include "data/datasources/calendar/calendar_datasource.h"
-#include "data/datasources/calendar/calendar_datasource_provider.h"
 #include "data/models/identity/permission_dependencies.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
