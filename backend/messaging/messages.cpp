@@ -48,48 +48,24 @@ bool askedFor(const Request &request, const QString &key)
 
 } // namespace
 
-std::optional<Response> Messages::handle(
-    const Session &session, const Request &request, const QStringList &path)
+Response Messages::unreadCount(const Session &session, const Request &request)
 {
-    const QString &first = path.at(0);
-    if (first == u"conversations") {
-        if (path.size() == 1)
-            return request.method == "POST" ? start(session, request, false)
-                                            : conversations(session, request);
-        if (path.size() == 2 && path.at(1) == u"group" && request.method == "POST")
-            return start(session, request, true);
-        if (const auto id = parseId(path.at(1)))
-            return conversation(session, *id, request, path.mid(2));
-        throw ApiError::notFound();
+    const std::int64_t companyId = requireCompany(session);
+    const std::string me = std::to_string(session.userId);
+    ListQuery query;
+    query.limit = kListLimit;
+    const QString type = request.queryValue(u"type"_s);
+    std::int64_t count = 0;
+    for (const Json &c : _records.list(conversationScope(companyId), query).items) {
+        if (!contains(c["participant_ids"], me) || contains(c["archived_by"], me))
+            continue;
+        if (!type.isEmpty() && c.value("type", std::string()) != toStd(type))
+            continue;
+        const std::int64_t id = std::stoll(c["id"].get<std::string>());
+        count += unread(session.userId, { companyId, "conversations/messages", id },
+            threadOf("conversation", id));
     }
-    if (first == u"messages" && path.size() == 2 && path.at(1) == u"unread-count"
-        && request.method == "GET") {
-        const std::int64_t companyId = requireCompany(session);
-        const std::string me = std::to_string(session.userId);
-        ListQuery query;
-        query.limit = kListLimit;
-        const QString type = request.queryValue(u"type"_s);
-        std::int64_t count = 0;
-        for (const Json &c : _records.list(conversationScope(companyId), query).items) {
-            if (!contains(c["participant_ids"], me) || contains(c["archived_by"], me))
-                continue;
-            if (!type.isEmpty() && c.value("type", std::string()) != toStd(type))
-                continue;
-            const std::int64_t id = std::stoll(c["id"].get<std::string>());
-            count += unread(session.userId, { companyId, "conversations/messages", id },
-                threadOf("conversation", id));
-        }
-        return Response::ok(Json { { "count", count } });
-    }
-    if (first == u"projects" && path.size() >= 3
-        && (path.at(2) == u"messages" || path.at(2) == u"typing")) {
-        if (const auto id = parseId(path.at(1)))
-            return projectChannel(session, *id, request, path.mid(2));
-        throw ApiError::notFound();
-    }
-    if (first == u"notifications")
-        return notifications(session, request, path.mid(1));
-    return std::nullopt;
+    return Response::ok(Json { { "count", count } });
 }
 
 void Messages::requireMember(std::int64_t companyId, std::int64_t userId)
@@ -233,152 +209,197 @@ Json Messages::post(const Session &session, const RecordScope &scope, const std:
     return message;
 }
 
-Response Messages::conversation(
-    const Session &session, std::int64_t id, const Request &request, const QStringList &rest)
+Messages::Conversation Messages::conversationOf(const Session &session, std::int64_t id)
 {
     const std::int64_t companyId = requireCompany(session);
     auto found = _records.find(conversationScope(companyId), id);
-    const std::string me = std::to_string(session.userId);
     // Another person's conversation is as absent as one that never existed.
-    if (!found || !contains((*found)["participant_ids"], me))
+    if (!found || !contains((*found)["participant_ids"], std::to_string(session.userId)))
         throw ApiError::notFound();
-    const RecordScope messages { companyId, "conversations/messages", id };
-    const std::string thread = threadOf("conversation", id);
-    const QByteArray &method = request.method;
-    const QString word = rest.isEmpty() ? QString() : rest.at(0);
-
-    if (word == u"messages" && rest.size() == 1) {
-        if (method == "GET") {
-            ListQuery query;
-            query.limit = kListLimit;
-            return Response::ok(Json(_records.list(messages, query).items));
-        }
-        if (method == "POST") {
-            const Json body = parseObjectBody(request.body);
-            FieldReader reader(body);
-            reader.requiredText("content", 10000);
-            reader.throwIfFailed();
-            Json fields = Json::object();
-            for (const char *key : { "content", "replied_to_id", "mentioned_user_ids" }) {
-                if (body.contains(key))
-                    fields[key] = body[key];
-            }
-            return Response::ok(
-                post(session, messages, thread, fields, (*found)["participant_ids"]), 201);
-        }
-    }
-    if (rest.size() == 1 && method == "POST") {
-        if (word == u"mark-read") {
-            markRead(session.userId, messages, thread);
-            return Response::message(u"Marked as read"_s);
-        }
-        if (word == u"archive" || word == u"unarchive") {
-            Json archived = found->value("archived_by", Json::array());
-            if (!archived.is_array())
-                archived = Json::array();
-            Json kept = Json::array();
-            for (const Json &value : archived) {
-                if (value != Json(me))
-                    kept.push_back(value);
-            }
-            if (word == u"archive")
-                kept.push_back(me);
-            auto updated = _records.update(
-                conversationScope(companyId), id, Json { { "archived_by", kept } });
-            return Response::ok(Json { { "conversation", conversationJson(session, *updated) } });
-        }
-        if (word == u"typing") {
-            auto write = _db.prepare(
-                "INSERT OR REPLACE INTO typing (thread, user_id, expires_at) VALUES (?, ?, ?)");
-            write.bind(1, thread)
-                .bind(2, session.userId)
-                .bind(3, QDateTime::currentSecsSinceEpoch() + kTypingSeconds)
-                .run();
-            return Response::message(u"Typing"_s);
-        }
-    }
-    if (word == u"typing" && rest.size() == 1 && method == "GET") {
-        const Json typists = typing(session.userId, thread);
-        return Response::ok(Json { { "is_typing", !typists.empty() },
-            { "user_name", typists.empty() ? Json() : typists[0]["name"] } });
-    }
-    if (word == u"participants" && found->value("type", std::string()) == "group") {
-        Json participants = (*found)["participant_ids"];
-        if (rest.size() == 1 && method == "POST") {
-            const auto userId = idFrom(parseObjectBody(request.body).value("user_id", Json()));
-            if (!userId)
-                throw ApiError::validation({ { "user_id", "Choose the person to add." } });
-            requireMember(companyId, *userId);
-            if (!contains(participants, std::to_string(*userId)))
-                participants.push_back(std::to_string(*userId));
-        } else if (rest.size() == 2 && method == "DELETE") {
-            Json kept = Json::array();
-            for (const Json &value : participants) {
-                if (value != Json(toStd(rest.at(1))))
-                    kept.push_back(value);
-            }
-            if (kept.size() == participants.size())
-                throw ApiError::notFound();
-            participants = kept;
-        } else {
-            throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
-        }
-        auto updated = _records.update(
-            conversationScope(companyId), id, Json { { "participant_ids", participants } });
-        return Response::ok(Json { { "conversation", conversationJson(session, *updated) } });
-    }
-    throw ApiError::notImplemented(QString::fromLatin1(method),
-        u"/conversations/"_s + QString::number(id) + u'/' + rest.join(u'/'));
+    return { companyId, id, std::move(*found) };
 }
 
-Response Messages::projectChannel(
-    const Session &session, std::int64_t projectId, const Request &request, const QStringList &rest)
+RecordScope Messages::Conversation::messages() const
+{
+    return { companyId, "conversations/messages", id };
+}
+
+std::string Messages::Conversation::thread() const
+{
+    return threadOf("conversation", id);
+}
+
+bool Messages::Conversation::isGroup() const
+{
+    return record.value("type", std::string()) == "group";
+}
+
+Response Messages::messagesOf(const Conversation &conversation)
+{
+    ListQuery query;
+    query.limit = kListLimit;
+    return Response::ok(Json(_records.list(conversation.messages(), query).items));
+}
+
+Response Messages::postTo(
+    const Session &session, const Conversation &conversation, const Request &request)
+{
+    const Json body = parseObjectBody(request.body);
+    FieldReader reader(body);
+    reader.requiredText("content", 10000);
+    reader.throwIfFailed();
+    Json fields = Json::object();
+    for (const char *key : { "content", "replied_to_id", "mentioned_user_ids" }) {
+        if (body.contains(key))
+            fields[key] = body[key];
+    }
+    return Response::ok(post(session, conversation.messages(), conversation.thread(), fields,
+                            conversation.record["participant_ids"]),
+        201);
+}
+
+Response Messages::markRead(const Session &session, const Conversation &conversation)
+{
+    markRead(session.userId, conversation.messages(), conversation.thread());
+    return Response::message(u"Marked as read"_s);
+}
+
+Response Messages::archive(const Session &session, const Conversation &conversation, bool archived)
+{
+    const std::string me = std::to_string(session.userId);
+    Json before = conversation.record.value("archived_by", Json::array());
+    if (!before.is_array())
+        before = Json::array();
+    Json kept = Json::array();
+    for (const Json &value : before) {
+        if (value != Json(me))
+            kept.push_back(value);
+    }
+    if (archived)
+        kept.push_back(me);
+    auto updated = _records.update(conversationScope(conversation.companyId), conversation.id,
+        Json { { "archived_by", kept } });
+    return Response::ok(Json { { "conversation", conversationJson(session, *updated) } });
+}
+
+Response Messages::startTyping(const Session &session, const Conversation &conversation)
+{
+    return typed(session.userId, conversation.thread());
+}
+
+Response Messages::typingIn(const Session &session, const Conversation &conversation)
+{
+    const Json typists = typing(session.userId, conversation.thread());
+    return Response::ok(Json { { "is_typing", !typists.empty() },
+        { "user_name", typists.empty() ? Json() : typists[0]["name"] } });
+}
+
+Response Messages::addParticipant(
+    const Session &session, const Conversation &conversation, const Request &request)
+{
+    Json participants = conversation.record["participant_ids"];
+    const auto userId = idFrom(parseObjectBody(request.body).value("user_id", Json()));
+    if (!userId)
+        throw ApiError::validation({ { "user_id", "Choose the person to add." } });
+    requireMember(conversation.companyId, *userId);
+    if (!contains(participants, std::to_string(*userId)))
+        participants.push_back(std::to_string(*userId));
+    return withParticipants(session, conversation, participants);
+}
+
+Response Messages::removeParticipant(
+    const Session &session, const Conversation &conversation, const QString &userId)
+{
+    const Json participants = conversation.record["participant_ids"];
+    Json kept = Json::array();
+    for (const Json &value : participants) {
+        if (value != Json(toStd(userId)))
+            kept.push_back(value);
+    }
+    if (kept.size() == participants.size())
+        throw ApiError::notFound();
+    return withParticipants(session, conversation, kept);
+}
+
+Response Messages::withParticipants(
+    const Session &session, const Conversation &conversation, const Json &participants)
+{
+    auto updated = _records.update(conversationScope(conversation.companyId), conversation.id,
+        Json { { "participant_ids", participants } });
+    return Response::ok(Json { { "conversation", conversationJson(session, *updated) } });
+}
+
+Response Messages::typed(std::int64_t userId, const std::string &thread)
+{
+    auto write = _db.prepare(
+        "INSERT OR REPLACE INTO typing (thread, user_id, expires_at) VALUES (?, ?, ?)");
+    write.bind(1, thread)
+        .bind(2, userId)
+        .bind(3, QDateTime::currentSecsSinceEpoch() + kTypingSeconds)
+        .run();
+    return Response::message(u"Typing"_s);
+}
+
+Messages::Channel Messages::channelOf(const Session &session, std::int64_t projectId)
 {
     const std::int64_t companyId = requireCompany(session);
     if (!_records.find({ companyId, "projects", std::nullopt }, projectId))
         throw ApiError::notFound();
-    const RecordScope messages { companyId, "projects/messages", projectId };
-    const std::string thread = threadOf("project", projectId);
-    const QByteArray &method = request.method;
-    if (rest == QStringList { u"typing"_s }) {
-        if (method == "POST") {
-            auto write = _db.prepare(
-                "INSERT OR REPLACE INTO typing (thread, user_id, expires_at) VALUES (?, ?, ?)");
-            write.bind(1, thread)
-                .bind(2, session.userId)
-                .bind(3, QDateTime::currentSecsSinceEpoch() + kTypingSeconds)
-                .run();
-            return Response::message(u"Typing"_s);
-        }
-        const Json typists = typing(session.userId, thread);
-        return Response::ok(
-            Json { { "is_typing", !typists.empty() }, { "typing_users", typists } });
+    return { companyId, projectId };
+}
+
+RecordScope Messages::Channel::messages() const
+{
+    return { companyId, "projects/messages", projectId };
+}
+
+std::string Messages::Channel::thread() const
+{
+    return threadOf("project", projectId);
+}
+
+Response Messages::startTyping(const Session &session, const Channel &channel)
+{
+    return typed(session.userId, channel.thread());
+}
+
+Response Messages::typingIn(const Session &session, const Channel &channel)
+{
+    const Json typists = typing(session.userId, channel.thread());
+    return Response::ok(Json { { "is_typing", !typists.empty() }, { "typing_users", typists } });
+}
+
+Response Messages::unreadCounts(const Session &session, const Channel &channel)
+{
+    const RecordScope messages = channel.messages();
+    const std::string thread = channel.thread();
+    return Response::ok(Json { { "count", unread(session.userId, messages, thread) },
+        { "team_count", unread(session.userId, messages, thread, true) },
+        { "client_count", unread(session.userId, messages, thread, false) } });
+}
+
+Response Messages::markRead(const Session &session, const Channel &channel)
+{
+    markRead(session.userId, channel.messages(), channel.thread());
+    return Response::message(u"Marked as read"_s);
+}
+
+Response Messages::messagesOf(const Channel &channel, const Request &request)
+{
+    ListQuery query;
+    query.limit = kListLimit;
+    const QString internal = request.queryValue(u"is_internal"_s);
+    Json list = Json::array();
+    for (Json &message : _records.list(channel.messages(), query).items) {
+        const bool isInternal = message.value("is_internal", false) == true;
+        if (internal.isEmpty() || isInternal == (internal == u"1" || internal == u"true"))
+            list.push_back(std::move(message));
     }
-    if (rest.size() == 2 && rest.at(1) == u"unread-count" && method == "GET") {
-        return Response::ok(Json { { "count", unread(session.userId, messages, thread) },
-            { "team_count", unread(session.userId, messages, thread, true) },
-            { "client_count", unread(session.userId, messages, thread, false) } });
-    }
-    if (rest.size() == 2 && rest.at(1) == u"mark-read" && method == "POST") {
-        markRead(session.userId, messages, thread);
-        return Response::message(u"Marked as read"_s);
-    }
-    if (rest.size() != 1)
-        throw ApiError::notFound();
-    if (method == "GET") {
-        ListQuery query;
-        query.limit = kListLimit;
-        const QString internal = request.queryValue(u"is_internal"_s);
-        Json list = Json::array();
-        for (Json &message : _records.list(messages, query).items) {
-            const bool isInternal = message.value("is_internal", false) == true;
-            if (internal.isEmpty() || isInternal == (internal == u"1" || internal == u"true"))
-                list.push_back(std::move(message));
-        }
-        return Response::ok(list);
-    }
-    if (method != "POST")
-        throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
+    return Response::ok(list);
+}
+
+Response Messages::postTo(const Session &session, const Channel &channel, const Request &request)
+{
     const Json body = parseObjectBody(request.body);
     FieldReader reader(body);
     reader.requiredText("content", 10000);
@@ -392,10 +413,11 @@ Response Messages::projectChannel(
     // Everyone in the company follows a project's channel; mentions are told apart.
     Json recipients = Json::array();
     auto members = _db.prepare("SELECT user_id FROM memberships WHERE company_id = ?");
-    members.bind(1, companyId);
+    members.bind(1, channel.companyId);
     while (members.step())
         recipients.push_back(std::to_string(members.integer(0)));
-    return Response::ok(post(session, messages, thread, fields, recipients), 201);
+    return Response::ok(
+        post(session, channel.messages(), channel.thread(), fields, recipients), 201);
 }
 
 std::int64_t Messages::unread(std::int64_t userId, const RecordScope &scope,
@@ -460,45 +482,67 @@ void Messages::notify(std::int64_t companyId, std::int64_t userId, const std::st
             { "body", body }, { "data", data }, { "read_at", nullptr } });
 }
 
-Response Messages::notifications(
-    const Session &session, const Request &request, const QStringList &rest)
+namespace {
+
+RecordScope notificationScope(std::int64_t companyId)
 {
-    const std::int64_t companyId = requireCompany(session);
-    const RecordScope scope { companyId, "notifications", std::nullopt };
-    const std::string me = std::to_string(session.userId);
+    return { companyId, "notifications", std::nullopt };
+}
+
+ListQuery notificationsOf(const Session &session)
+{
     ListQuery mine;
-    mine.equals = { { "user_id", me } };
+    mine.equals = { { "user_id", std::to_string(session.userId) } };
     mine.limit = kListLimit;
-    const QByteArray &method = request.method;
-    if (rest.isEmpty() && method == "GET") {
-        auto items = _records.list(scope, mine).items;
-        // Newest first by when each was raised; the later one first among those of one moment.
-        std::reverse(items.begin(), items.end());
-        std::stable_sort(items.begin(), items.end(), [](const Json &a, const Json &b) {
-            return a.value("created_at", std::string()) > b.value("created_at", std::string());
-        });
-        return Response::ok(Json(items));
+    return mine;
+}
+
+} // namespace
+
+Response Messages::notifications(const Session &session)
+{
+    auto items
+        = _records.list(notificationScope(requireCompany(session)), notificationsOf(session)).items;
+    // Newest first by when each was raised; the later one first among those of one moment.
+    std::reverse(items.begin(), items.end());
+    std::stable_sort(items.begin(), items.end(), [](const Json &a, const Json &b) {
+        return a.value("created_at", std::string()) > b.value("created_at", std::string());
+    });
+    return Response::ok(Json(items));
+}
+
+Response Messages::readAllNotifications(const Session &session)
+{
+    const RecordScope scope = notificationScope(requireCompany(session));
+    for (const Json &item : _records.list(scope, notificationsOf(session)).items) {
+        if (item["read_at"].is_null())
+            _records.update(scope, std::stoll(item["id"].get<std::string>()),
+                Json { { "read_at", nowText() } });
     }
-    if (rest == QStringList { u"read-all"_s } && method == "PUT") {
-        for (const Json &item : _records.list(scope, mine).items) {
-            if (item["read_at"].is_null())
-                _records.update(scope, std::stoll(item["id"].get<std::string>()),
-                    Json { { "read_at", nowText() } });
-        }
-        return Response::message(u"All notifications read"_s);
-    }
-    const auto id = rest.isEmpty() ? std::nullopt : parseId(rest.at(0));
-    const auto found = id ? _records.find(scope, *id) : std::nullopt;
+    return Response::message(u"All notifications read"_s);
+}
+
+std::int64_t Messages::requireNotification(const Session &session, const QString &id)
+{
+    const RecordScope scope = notificationScope(requireCompany(session));
+    const auto number = parseId(id);
+    const auto found = number ? _records.find(scope, *number) : std::nullopt;
     // Another user's notification is as absent as one that never existed.
-    if (!found || (*found)["user_id"] != Json(me))
+    if (!found || (*found)["user_id"] != Json(std::to_string(session.userId)))
         throw ApiError::notFound();
-    if (rest.size() == 2 && rest.at(1) == u"read" && method == "PUT")
-        return Response::ok(*_records.update(scope, *id, Json { { "read_at", nowText() } }));
-    if (rest.size() == 1 && method == "DELETE") {
-        _records.remove(scope, *id);
-        return Response::message(u"Deleted"_s);
-    }
-    throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
+    return *number;
+}
+
+Response Messages::readNotification(const Session &session, std::int64_t id)
+{
+    return Response::ok(*_records.update(
+        notificationScope(requireCompany(session)), id, Json { { "read_at", nowText() } }));
+}
+
+Response Messages::deleteNotification(const Session &session, std::int64_t id)
+{
+    _records.remove(notificationScope(requireCompany(session)), id);
+    return Response::message(u"Deleted"_s);
 }
 
 } // namespace backend

@@ -42,6 +42,15 @@ std::int64_t requireId(const PathMatch &path, const QString &name = u"id"_s)
     return *id;
 }
 
+// A path under a conversation that the stand-in lacks, named as the conversation's.
+[[noreturn]] void refuseUnknownConversationPath(
+    const Request &request, const Messages::Conversation &conversation)
+{
+    throw ApiError::notImplemented(QString::fromLatin1(request.method),
+        u"/conversations/"_s + QString::number(conversation.id) + u'/'
+            + request.segments.mid(2).join(u'/'));
+}
+
 [[noreturn]] void refuseUnknownAction(const Request &request)
 {
     throw ApiError::notImplemented(
@@ -152,12 +161,6 @@ std::vector<Route<Api::Call>> Api::openRoutes()
 std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
 {
     using Row = Route<SignedInCall>;
-    const auto family = [](const QString &pattern, auto &handler) -> Row {
-        return { {}, pattern, [&handler](const SignedInCall &call, const PathMatch &) {
-                    return replyOrPass(call.respond,
-                        handler.handle(call.session, call.request, call.request.segments));
-                } };
-    };
     // A row whose action answers the request.
     const auto answer = [](QByteArray method, const QString &pattern, auto action) -> Row {
         return { std::move(method), pattern,
@@ -320,6 +323,96 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             return call.session.companyId
                 && replyOrPass(call.respond, action(call, *call.session.companyId, path));
         };
+    };
+    // A row of the team's paths under a company: a company id that is no number, or a company
+    // the session is no member of, is absent; the rights are those of the membership there.
+    const auto team = [this](QByteArray method, const QString &pattern, auto action) -> Row {
+        return { std::move(method), pattern,
+            [this, action](const SignedInCall &call, const PathMatch &path) {
+                const Session acting = _team.memberIn(call.session, path.parameter(u"id"_s));
+                return reply(call.respond, action(acting, *acting.companyId, call.request));
+            } };
+    };
+    // A team row about one record under the company, its id in the `segment`; an id that is no
+    // number leaves the request to the rows below.
+    const auto teamRecord
+        = [this](QByteArray method, const QString &pattern, QString segment, auto action) -> Row {
+        return { std::move(method), pattern,
+            [this, segment, action](const SignedInCall &call, const PathMatch &path) {
+                const Session acting = _team.memberIn(call.session, path.parameter(u"id"_s));
+                const std::optional<std::int64_t> id = parseId(path.parameter(segment));
+                return id
+                    && reply(call.respond, action(acting, *acting.companyId, *id, call.request));
+            } };
+    };
+    // A member's day overrides: the member must be the company's, and changing them needs the
+    // right to edit the team; a member id that is no number leaves the request to the rows below.
+    const auto dayOverride = [this](QByteArray method, const QString &pattern, auto action) -> Row {
+        return { std::move(method), u"/companies/:id/team/:member/day-overrides"_s + pattern,
+            [this, action](const SignedInCall &call, const PathMatch &path) {
+                const Session acting = _team.memberIn(call.session, path.parameter(u"id"_s));
+                const std::optional<std::int64_t> member = parseId(path.parameter(u"member"_s));
+                if (!member)
+                    return false;
+                _team.requireMember(*acting.companyId, *member);
+                requirePermission(acting, "team.edit");
+                return reply(call.respond, action(*acting.companyId, *member, call.request, path));
+            } };
+    };
+    const auto changeMember = [this](const Session &acting, std::int64_t company,
+                                  std::int64_t member, const Request &request) {
+        requirePermission(acting, "team.edit");
+        return _team.updateMember(acting, company, member, request);
+    };
+    const auto blockMember = [this](bool blocked) {
+        return [this, blocked](const Session &acting, std::int64_t company, std::int64_t member,
+                   const Request &) {
+            requirePermission(acting, "team.block");
+            return _team.setBlocked(company, member, blocked);
+        };
+    };
+    const auto changeRole
+        = [this](const Session &, std::int64_t company, std::int64_t role, const Request &request) {
+              return _team.changeRole(company, role, request);
+          };
+    // A row of one of the session's conversations; an id that is no number is absent.
+    const auto conversation
+        = [this](QByteArray method, const QString &pattern, auto action) -> Row {
+        return { std::move(method), u"/conversations/:id"_s + pattern,
+            [this, action](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t id = requireId(path);
+                return reply(
+                    call.respond, action(call, _messages.conversationOf(call.session, id), path));
+            } };
+    };
+    const auto archiveConversation = [this](bool archived) {
+        return [this, archived](const SignedInCall &call, const Messages::Conversation &c,
+                   const PathMatch &) { return _messages.archive(call.session, c, archived); };
+    };
+    // A row of a project's message channel; a project id that is no number is absent.
+    const auto channel = [this](QByteArray method, const QString &pattern, auto action) -> Row {
+        return { std::move(method), u"/projects/:id"_s + pattern,
+            [this, action](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t project = requireId(path);
+                return reply(
+                    call.respond, action(call, _messages.channelOf(call.session, project)));
+            } };
+    };
+    const auto channelUnreadCounts = [this](const SignedInCall &call, const Messages::Channel &c) {
+        return _messages.unreadCounts(call.session, c);
+    };
+    const auto markChannelRead = [this](const SignedInCall &call, const Messages::Channel &c) {
+        return _messages.markRead(call.session, c);
+    };
+    // Any other path or method under the company's `area` is an action the stand-in lacks.
+    const auto unknownTeamPath = [this](const QString &area) -> Row {
+        return { {}, u"/companies/:id/"_s + area + u"/*"_s,
+            [this, area](const SignedInCall &call, const PathMatch &path) -> bool {
+                const Session acting = _team.memberIn(call.session, path.parameter(u"id"_s));
+                throw ApiError::notImplemented(QString::fromLatin1(call.request.method),
+                    u"/companies/"_s + QString::number(*acting.companyId) + u'/'
+                        + (QStringList { area } + path.rest).join(u'/'));
+            } };
     };
     const auto unreachable = [](const SignedInCall &call, const PathMatch &) -> bool {
         OutsideServices::refuseUnreachable(call.request.segments.at(0));
@@ -698,7 +791,127 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                     call.session, call.request, call.request.segments, call.respond);
                 return true;
             } },
-        family(u"/*"_s, _team),
+        answer("GET", u"/user/pending-invitations"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _team.myInvitations(call.session);
+            }),
+        answer("POST", u"/invitations/:token/accept"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _team.accept(call.session, path.parameter(u"token"_s));
+            }),
+        answer("GET", u"/permissions/catalog"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _team.catalog(call.session);
+            }),
+        team("GET", u"/companies/:id/team"_s,
+            [this](const Session &acting, std::int64_t company, const Request &) {
+                requirePermission(acting, "team.view");
+                return _team.members(company);
+            }),
+        team("POST", u"/companies/:id/team"_s,
+            [this](const Session &acting, std::int64_t company, const Request &request) {
+                requirePermission(acting, "team.invite");
+                return _team.invite(acting, company, request);
+            }),
+        team("GET", u"/companies/:id/team/day-overrides"_s,
+            [this](const Session &acting, std::int64_t company, const Request &request) {
+                requirePermission(acting, "team.view");
+                return _team.dayOverrides().list(company, request);
+            }),
+        dayOverride("POST", {},
+            [this](std::int64_t company, std::int64_t member, const Request &request,
+                const PathMatch &) { return _team.dayOverrides().add(company, member, request); }),
+        dayOverride("POST", u"/bulk"_s,
+            [this](std::int64_t company, std::int64_t member, const Request &request,
+                const PathMatch &) {
+                return _team.dayOverrides().addRange(company, member, request);
+            }),
+        dayOverride("DELETE", u"/:date"_s,
+            [this](std::int64_t company, std::int64_t member, const Request &,
+                const PathMatch &path) {
+                return _team.dayOverrides().remove(company, member, path.parameter(u"date"_s));
+            }),
+        dayOverride({}, u"/*"_s,
+            [](std::int64_t, std::int64_t, const Request &, const PathMatch &) -> Response {
+                refuseMethod();
+            }),
+        teamRecord("PUT", u"/companies/:id/team/:member"_s, u"member"_s, changeMember),
+        teamRecord("PATCH", u"/companies/:id/team/:member"_s, u"member"_s, changeMember),
+        teamRecord("DELETE", u"/companies/:id/team/:member"_s, u"member"_s,
+            [this](const Session &acting, std::int64_t company, std::int64_t member,
+                const Request &) {
+                requirePermission(acting, "team.remove");
+                return _team.removeMember(company, member);
+            }),
+        teamRecord("PATCH", u"/companies/:id/team/:member/block"_s, u"member"_s, blockMember(true)),
+        teamRecord(
+            "PATCH", u"/companies/:id/team/:member/unblock"_s, u"member"_s, blockMember(false)),
+        teamRecord("POST", u"/companies/:id/team/:member/apply-permissions-to-department"_s,
+            u"member"_s,
+            [this](const Session &acting, std::int64_t company, std::int64_t member,
+                const Request &) {
+                requirePermission(acting, "team.edit_permissions");
+                return _team.applyToDepartment(company, member);
+            }),
+        teamRecord("POST", u"/companies/:id/team/:member/transfer-ownership"_s, u"member"_s,
+            [this](const Session &acting, std::int64_t company, std::int64_t member,
+                const Request &) { return _team.transferOwnership(acting, company, member); }),
+        unknownTeamPath(u"team"_s),
+        team("GET", u"/companies/:id/invitations"_s,
+            [this](const Session &acting, std::int64_t company, const Request &) {
+                requirePermission(acting, "team.view");
+                return _team.invitations(company);
+            }),
+        teamRecord("DELETE", u"/companies/:id/invitations/:invitation"_s, u"invitation"_s,
+            [this](const Session &acting, std::int64_t company, std::int64_t invitation,
+                const Request &) {
+                requirePermission(acting, "team.invite");
+                return _team.cancelInvitation(company, invitation);
+            }),
+        teamRecord("POST", u"/companies/:id/invitations/:invitation/resend"_s, u"invitation"_s,
+            [this](const Session &acting, std::int64_t company, std::int64_t invitation,
+                const Request &) {
+                requirePermission(acting, "team.invite");
+                return _team.resendInvitation(company, invitation);
+            }),
+        unknownTeamPath(u"invitations"_s),
+        team("GET", u"/companies/:id/next-document-numbers"_s,
+            [this](const Session &, std::int64_t company, const Request &) {
+                return _team.nextNumbers(company);
+            }),
+        unknownTeamPath(u"next-document-numbers"_s),
+        // The company's roles collection below serves the reads and deletions of its roles;
+        // every other method needs the right to edit roles, and a role's own path its role.
+        { {}, u"/companies/:id/roles/*"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const Session acting = _team.memberIn(call.session, path.parameter(u"id"_s));
+                if (call.request.method != "GET")
+                    requirePermission(acting, "team.edit_roles");
+                return false;
+            } },
+        team("POST", u"/companies/:id/roles"_s,
+            [this](const Session &, std::int64_t company, const Request &request) {
+                return _team.createRole(company, request);
+            }),
+        { {}, u"/companies/:id/roles/:role/*"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                if (call.request.method == "GET")
+                    return false;
+                const Session acting = _team.memberIn(call.session, path.parameter(u"id"_s));
+                const Json role = _team.requireRole(*acting.companyId, path.parameter(u"role"_s));
+                if (path.rest.isEmpty())
+                    Team::refuseBuiltInRole(role);
+                return false;
+            } },
+        { "POST", u"/companies/:id/roles/:role/duplicate"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const Session acting = _team.memberIn(call.session, path.parameter(u"id"_s));
+                const std::int64_t company = *acting.companyId;
+                const Json role = _team.requireRole(company, path.parameter(u"role"_s));
+                return reply(call.respond, _team.duplicateRole(company, role, call.request));
+            } },
+        teamRecord("PUT", u"/companies/:id/roles/:role"_s, u"role"_s, changeRole),
+        teamRecord("PATCH", u"/companies/:id/roles/:role"_s, u"role"_s, changeRole),
         answer("POST", u"/access-requests"_s,
             [this](const SignedInCall &call, const PathMatch &) {
                 return _accessRequests.ask(call.session, call.request);
@@ -1039,7 +1252,125 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return _settings.emailWrapper(
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)));
             }),
-        family(u"/*"_s, _messages),
+        answer("POST", u"/conversations"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _messages.start(call.session, call.request, false);
+            }),
+        answer({}, u"/conversations"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _messages.conversations(call.session, call.request);
+            }),
+        answer("POST", u"/conversations/group"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _messages.start(call.session, call.request, true);
+            }),
+        conversation("GET", u"/messages"_s,
+            [this](const SignedInCall &, const Messages::Conversation &c, const PathMatch &) {
+                return _messages.messagesOf(c);
+            }),
+        conversation("POST", u"/messages"_s,
+            [this](const SignedInCall &call, const Messages::Conversation &c, const PathMatch &) {
+                return _messages.postTo(call.session, c, call.request);
+            }),
+        conversation("POST", u"/mark-read"_s,
+            [this](const SignedInCall &call, const Messages::Conversation &c, const PathMatch &) {
+                return _messages.markRead(call.session, c);
+            }),
+        conversation("POST", u"/archive"_s, archiveConversation(true)),
+        conversation("POST", u"/unarchive"_s, archiveConversation(false)),
+        conversation("POST", u"/typing"_s,
+            [this](const SignedInCall &call, const Messages::Conversation &c, const PathMatch &) {
+                return _messages.startTyping(call.session, c);
+            }),
+        conversation("GET", u"/typing"_s,
+            [this](const SignedInCall &call, const Messages::Conversation &c, const PathMatch &) {
+                return _messages.typingIn(call.session, c);
+            }),
+        // Only a group has people to add and remove; any other method on its people's paths is
+        // refused, and the paths of a conversation of two are actions the stand-in lacks.
+        conversation("POST", u"/participants"_s,
+            [this](const SignedInCall &call, const Messages::Conversation &c, const PathMatch &) {
+                if (!c.isGroup())
+                    refuseUnknownConversationPath(call.request, c);
+                return _messages.addParticipant(call.session, c, call.request);
+            }),
+        conversation("DELETE", u"/participants/:user"_s,
+            [this](const SignedInCall &call, const Messages::Conversation &c,
+                const PathMatch &path) {
+                if (!c.isGroup())
+                    refuseUnknownConversationPath(call.request, c);
+                return _messages.removeParticipant(call.session, c, path.parameter(u"user"_s));
+            }),
+        conversation({}, u"/participants/*"_s,
+            [](const SignedInCall &call, const Messages::Conversation &c,
+                const PathMatch &) -> Response {
+                if (!c.isGroup())
+                    refuseUnknownConversationPath(call.request, c);
+                refuseMethod();
+            }),
+        conversation({}, u"/*"_s,
+            [](const SignedInCall &call, const Messages::Conversation &c,
+                const PathMatch &) -> Response { refuseUnknownConversationPath(call.request, c); }),
+        answer("GET", u"/messages/unread-count"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _messages.unreadCount(call.session, call.request);
+            }),
+        channel("POST", u"/typing"_s,
+            [this](const SignedInCall &call, const Messages::Channel &c) {
+                return _messages.startTyping(call.session, c);
+            }),
+        channel({}, u"/typing"_s,
+            [this](const SignedInCall &call, const Messages::Channel &c) {
+                return _messages.typingIn(call.session, c);
+            }),
+        // The counts and the read mark answer under the typing path too, as they always have.
+        channel("GET", u"/messages/unread-count"_s, channelUnreadCounts),
+        channel("GET", u"/typing/unread-count"_s, channelUnreadCounts),
+        channel("POST", u"/messages/mark-read"_s, markChannelRead),
+        channel("POST", u"/typing/mark-read"_s, markChannelRead),
+        channel("GET", u"/messages"_s,
+            [this](const SignedInCall &call, const Messages::Channel &c) {
+                return _messages.messagesOf(c, call.request);
+            }),
+        channel("POST", u"/messages"_s,
+            [this](const SignedInCall &call, const Messages::Channel &c) {
+                return _messages.postTo(call.session, c, call.request);
+            }),
+        channel({}, u"/messages"_s,
+            [](const SignedInCall &, const Messages::Channel &) -> Response { refuseMethod(); }),
+        channel({}, u"/messages/*"_s,
+            [](const SignedInCall &, const Messages::Channel &) -> Response {
+                throw ApiError::notFound();
+            }),
+        channel({}, u"/typing/*"_s,
+            [](const SignedInCall &, const Messages::Channel &) -> Response {
+                throw ApiError::notFound();
+            }),
+        needCompany(u"/notifications/*"_s),
+        answer("GET", u"/notifications"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _messages.notifications(call.session);
+            }),
+        answer("PUT", u"/notifications/read-all"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _messages.readAllNotifications(call.session);
+            }),
+        // Every other path names one of the session's own notifications, which the rows below
+        // then take as found.
+        { {}, u"/notifications/*"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                _messages.requireNotification(call.session, path.rest.value(0));
+                return false;
+            } },
+        answer("PUT", u"/notifications/:id/read"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _messages.readNotification(call.session, requireId(path));
+            }),
+        answer("DELETE", u"/notifications/:id"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _messages.deleteNotification(call.session, requireId(path));
+            }),
+        refuseOtherMethods(u"/notifications/*"_s),
         answer("GET", u"/changelog/interactions"_s,
             [this](const SignedInCall &call, const PathMatch &) {
                 return _changelogInteractions.summaries(call.session, call.request);

@@ -68,26 +68,20 @@ Response DayOverrides::list(std::int64_t companyId, const Request &request)
     return Response::ok(list);
 }
 
-Response DayOverrides::change(
-    std::int64_t companyId, std::int64_t memberId, const Request &request, const QStringList &rest)
+Response DayOverrides::add(std::int64_t companyId, std::int64_t memberId, const Request &request)
 {
-    if (rest.size() == 1 && request.method == "DELETE") {
-        const auto existing = find(companyId, memberId, toStd(rest.at(0)));
-        if (!existing)
-            throw ApiError::notFound();
-        _records.remove(overrideScope(companyId), std::stoll((*existing)["id"].get<std::string>()));
-        return Response::message(u"Day override removed"_s);
-    }
-    if (request.method != "POST" || rest.size() > 1 || (rest.size() == 1 && rest.at(0) != u"bulk"))
-        throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
     const Json body = parseObjectBody(request.body);
-    if (rest.isEmpty()) {
-        const QDate date = dateIn(body, "date");
-        if (!date.isValid())
-            throw ApiError::validation({ { "date", "The date is not a valid date." } });
-        return Response::ok(Json {
-            { "override", upsert(companyId, memberId, toStd(date.toString(Qt::ISODate)), body) } });
-    }
+    const QDate date = dateIn(body, "date");
+    if (!date.isValid())
+        throw ApiError::validation({ { "date", "The date is not a valid date." } });
+    return Response::ok(Json {
+        { "override", upsert(companyId, memberId, toStd(date.toString(Qt::ISODate)), body) } });
+}
+
+Response DayOverrides::addRange(
+    std::int64_t companyId, std::int64_t memberId, const Request &request)
+{
+    const Json body = parseObjectBody(request.body);
     const QDate start = dateIn(body, "start_date");
     const QDate end = dateIn(body, "end_date");
     if (!start.isValid() || !end.isValid() || end < start || start.daysTo(end) >= kLongestBulk)
@@ -97,6 +91,15 @@ Response DayOverrides::change(
     for (QDate day = start; day <= end; day = day.addDays(1))
         list.push_back(upsert(companyId, memberId, toStd(day.toString(Qt::ISODate)), body));
     return Response::ok(list);
+}
+
+Response DayOverrides::remove(std::int64_t companyId, std::int64_t memberId, const QString &date)
+{
+    const auto existing = find(companyId, memberId, toStd(date));
+    if (!existing)
+        throw ApiError::notFound();
+    _records.remove(overrideScope(companyId), std::stoll((*existing)["id"].get<std::string>()));
+    return Response::message(u"Day override removed"_s);
 }
 
 } // namespace backend

@@ -18,10 +18,13 @@ public:
 
     /// GET /companies/{id}/team/day-overrides: the overrides of a date range, of every member.
     Response list(std::int64_t companyId, const Request &request);
-    /// POST, POST .../bulk and DELETE .../{date} under /companies/{id}/team/{member}/day-overrides;
-    /// `rest` holds the segments after "day-overrides".
-    Response change(std::int64_t companyId, std::int64_t memberId, const Request &request,
-        const QStringList &rest);
+    /// The paths below are under /companies/{id}/team/{member}/day-overrides.
+    /// POST: the override of the body's `date`.
+    Response add(std::int64_t companyId, std::int64_t memberId, const Request &request);
+    /// POST .../bulk: the same override on every day from `start_date` to `end_date`.
+    Response addRange(std::int64_t companyId, std::int64_t memberId, const Request &request);
+    /// DELETE .../{date}.
+    Response remove(std::int64_t companyId, std::int64_t memberId, const QString &date);
 
 private:
     Json upsert(

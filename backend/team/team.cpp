@@ -70,100 +70,18 @@ ApiError refusal(int status, const char *code, const std::string &message)
 
 } // namespace
 
-std::optional<Response> Team::handle(
-    const Session &session, const Request &request, const QStringList &path)
+Session Team::memberIn(const Session &session, const QString &companyId)
 {
-    const QString &first = path.at(0);
-    if (first == u"user" && path.size() == 2 && path.at(1) == u"pending-invitations"
-        && request.method == "GET") {
-        return myInvitations(session);
-    }
-    if (first == u"invitations" && path.size() == 3 && path.at(2) == u"accept"
-        && request.method == "POST") {
-        return accept(session, path.at(1));
-    }
-    if (first == u"permissions" && path.size() == 2 && path.at(1) == u"catalog"
-        && request.method == "GET") {
-        return catalog(session);
-    }
-    static const std::set<QString> kWords
-        = { u"team"_s, u"invitations"_s, u"next-document-numbers"_s, u"roles"_s };
-    if (first != u"companies" || path.size() < 3 || !kWords.contains(path.at(2)))
-        return std::nullopt;
-    const auto companyId = parseId(path.at(1));
-    if (!companyId)
+    const auto id = parseId(companyId);
+    if (!id)
         throw ApiError::notFound();
-    if (path.at(2) == u"roles")
-        return roles(memberSession(_db, session, *companyId), *companyId, request, path.mid(3));
-    memberSession(_db, session, *companyId);
-    return companyPath(session, *companyId, request, path.mid(2));
+    return memberSession(_db, session, *id);
 }
 
-Response Team::companyPath(
-    const Session &session, std::int64_t companyId, const Request &request, const QStringList &rest)
+void Team::requireMember(std::int64_t companyId, std::int64_t userId)
 {
-    const QByteArray &method = request.method;
-    const QString &word = rest.at(0);
-    // The rights checked below are those of the membership in the company of the path.
-    const Session acting = memberSession(_db, session, companyId);
-
-    if (word == u"next-document-numbers" && rest.size() == 1 && method == "GET")
-        return nextNumbers(companyId);
-    if (word == u"invitations") {
-        if (rest.size() == 1 && method == "GET") {
-            requirePermission(acting, "team.view");
-            return invitations(companyId);
-        }
-        const auto id = rest.size() >= 2 ? parseId(rest.at(1)) : std::nullopt;
-        if (id && rest.size() == 2 && method == "DELETE") {
-            requirePermission(acting, "team.invite");
-            return cancelInvitation(companyId, *id);
-        }
-        if (id && rest.size() == 3 && rest.at(2) == u"resend" && method == "POST") {
-            requirePermission(acting, "team.invite");
-            return resendInvitation(companyId, *id);
-        }
-    } else if (rest.size() == 1) {
-        if (method == "GET") {
-            requirePermission(acting, "team.view");
-            return members(companyId);
-        }
-        if (method == "POST") {
-            requirePermission(acting, "team.invite");
-            return invite(acting, companyId, request);
-        }
-    } else if (rest.size() == 2 && rest.at(1) == u"day-overrides" && method == "GET") {
-        requirePermission(acting, "team.view");
-        return _dayOverrides.list(companyId, request);
-    } else if (const auto userId = parseId(rest.at(1))) {
-        const QString action = rest.size() == 3 ? rest.at(2) : QString();
-        if (rest.size() >= 3 && rest.at(2) == u"day-overrides") {
-            if (!member(companyId, *userId))
-                throw ApiError::notFound();
-            requirePermission(acting, "team.edit");
-            return _dayOverrides.change(companyId, *userId, request, rest.mid(3));
-        }
-        if (rest.size() == 2 && (method == "PUT" || method == "PATCH")) {
-            requirePermission(acting, "team.edit");
-            return updateMember(acting, companyId, *userId, request);
-        }
-        if (rest.size() == 2 && method == "DELETE") {
-            requirePermission(acting, "team.remove");
-            return removeMember(companyId, *userId);
-        }
-        if ((action == u"block" || action == u"unblock") && method == "PATCH") {
-            requirePermission(acting, "team.block");
-            return setBlocked(companyId, *userId, action == u"block");
-        }
-        if (action == u"apply-permissions-to-department" && method == "POST") {
-            requirePermission(acting, "team.edit_permissions");
-            return applyToDepartment(companyId, *userId);
-        }
-        if (action == u"transfer-ownership" && method == "POST")
-            return transferOwnership(acting, companyId, *userId);
-    }
-    throw ApiError::notImplemented(QString::fromLatin1(method),
-        u"/companies/"_s + QString::number(companyId) + u'/' + rest.join(u'/'));
+    if (!member(companyId, userId))
+        throw ApiError::notFound();
 }
 
 std::optional<Json> Team::member(std::int64_t companyId, std::int64_t userId)
@@ -632,51 +550,61 @@ Response Team::catalog(const Session &session)
         { "built_in_roles", builtIn }, { "custom_roles", custom } });
 }
 
-std::optional<Response> Team::roles(
-    const Session &acting, std::int64_t companyId, const Request &request, const QStringList &rest)
+namespace {
+
+RecordScope rolesOf(std::int64_t companyId)
 {
-    if (request.method == "GET")
-        return std::nullopt; // the company's roles collection serves reads
-    requirePermission(acting, "team.edit_roles");
-    const RecordScope scope { companyId, "companies/roles", companyId };
-    if (rest.isEmpty()) {
-        if (request.method != "POST")
-            return std::nullopt;
-        Json fields = parseObjectBody(request.body);
-        FieldReader reader(fields);
-        reader.requiredText("name");
-        reader.throwIfFailed();
-        fields["is_system"] = false;
-        Response response = Response::ok(_records.insert(scope, fields), 201);
-        response.body["message"] = "Created";
-        return response;
-    }
-    const auto id = parseId(rest.at(0));
-    const auto role = id ? _records.find(scope, *id) : std::nullopt;
+    return { companyId, "companies/roles", companyId };
+}
+
+} // namespace
+
+Response Team::createRole(std::int64_t companyId, const Request &request)
+{
+    Json fields = parseObjectBody(request.body);
+    FieldReader reader(fields);
+    reader.requiredText("name");
+    reader.throwIfFailed();
+    fields["is_system"] = false;
+    Response response = Response::ok(_records.insert(rolesOf(companyId), fields), 201);
+    response.body["message"] = "Created";
+    return response;
+}
+
+Json Team::requireRole(std::int64_t companyId, const QString &roleId)
+{
+    const auto id = parseId(roleId);
+    const auto role = id ? _records.find(rolesOf(companyId), *id) : std::nullopt;
     if (!role)
         throw ApiError::notFound();
-    if (rest.size() == 2 && rest.at(1) == u"duplicate" && request.method == "POST") {
-        const Json body = parseObjectBody(request.body);
-        FieldReader reader(body);
-        const auto name = reader.requiredText("name");
-        reader.throwIfFailed();
-        Json copy = *role;
-        for (const char *key : { "id", "company_id", "created_at", "updated_at", "key" })
-            copy.erase(key);
-        copy["name"] = *name;
-        copy["is_system"] = false;
-        return Response::ok(_records.insert(scope, copy), 201);
-    }
-    if (rest.size() != 1)
-        return std::nullopt;
-    if (role->value("is_system", false) == true)
+    return *role;
+}
+
+void Team::refuseBuiltInRole(const Json &role)
+{
+    if (role.value("is_system", false) == true)
         throw refusal(422, "validation_error", "A built-in role cannot be changed or deleted.");
-    if (request.method == "PUT" || request.method == "PATCH") {
-        Json changes = parseObjectBody(request.body);
-        changes.erase("is_system");
-        return Response::ok(*_records.update(scope, *id, changes));
-    }
-    return std::nullopt;
+}
+
+Response Team::duplicateRole(std::int64_t companyId, const Json &role, const Request &request)
+{
+    const Json body = parseObjectBody(request.body);
+    FieldReader reader(body);
+    const auto name = reader.requiredText("name");
+    reader.throwIfFailed();
+    Json copy = role;
+    for (const char *key : { "id", "company_id", "created_at", "updated_at", "key" })
+        copy.erase(key);
+    copy["name"] = *name;
+    copy["is_system"] = false;
+    return Response::ok(_records.insert(rolesOf(companyId), copy), 201);
+}
+
+Response Team::changeRole(std::int64_t companyId, std::int64_t roleId, const Request &request)
+{
+    Json changes = parseObjectBody(request.body);
+    changes.erase("is_system");
+    return Response::ok(*_records.update(rolesOf(companyId), roleId, changes));
 }
 
 Response Team::nextNumbers(std::int64_t companyId)

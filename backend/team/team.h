@@ -25,10 +25,12 @@ public:
         , _dayOverrides(records)
     { }
 
-    /// Answers the team paths (under /companies/{id}, /invitations, /user/pending-invitations,
-    /// /permissions/catalog); nothing for any other path.
-    std::optional<Response> handle(
-        const Session &session, const Request &request, const QStringList &path);
+    /// The session acting in the company of a team path, `companyId` as the path gives it: an
+    /// id that is no number, or a company the session is no member of, is absent. Rights are
+    /// checked against this membership.
+    Session memberIn(const Session &session, const QString &companyId);
+    /// The member `userId` of the company; absent when there is none.
+    void requireMember(std::int64_t companyId, std::int64_t userId);
 
     /// Makes `userId` a member with `role` (an invitable one), the given permissions over the
     /// role's defaults and the member settings found in `body`; gives the member.
@@ -37,9 +39,6 @@ public:
     /// Whether `role` may be given to someone joining a team.
     static bool isInvitableRole(const std::string &role);
 
-private:
-    Response companyPath(const Session &session, std::int64_t companyId, const Request &request,
-        const QStringList &rest);
     Response members(std::int64_t companyId);
     Response invite(const Session &session, std::int64_t companyId, const Request &request);
     Response updateMember(const Session &session, std::int64_t companyId, std::int64_t userId,
@@ -49,18 +48,26 @@ private:
     Response transferOwnership(const Session &session, std::int64_t companyId, std::int64_t userId);
     /// Gives the member's permissions to the other members of the member's department.
     Response applyToDepartment(std::int64_t companyId, std::int64_t userId);
+    DayOverrides &dayOverrides() { return _dayOverrides; }
     Response invitations(std::int64_t companyId);
     Response cancelInvitation(std::int64_t companyId, std::int64_t invitationId);
     Response resendInvitation(std::int64_t companyId, std::int64_t invitationId);
     Response myInvitations(const Session &session);
     Response accept(const Session &session, const QString &token);
     Response catalog(const Session &session);
-    /// Role changes need `team.edit_roles`; built-in roles stay as seeded. Nothing for the
-    /// reads and deletions of custom roles, which the company's roles collection serves.
-    std::optional<Response> roles(const Session &acting, std::int64_t companyId,
-        const Request &request, const QStringList &rest);
     Response nextNumbers(std::int64_t companyId);
 
+    /// Custom roles: the company's roles collection serves their reads and deletions; built-in
+    /// roles stay as seeded.
+    Response createRole(std::int64_t companyId, const Request &request);
+    /// The company's role `roleId`; absent when there is none.
+    Json requireRole(std::int64_t companyId, const QString &roleId);
+    /// Refuses any change of a built-in role.
+    static void refuseBuiltInRole(const Json &role);
+    Response duplicateRole(std::int64_t companyId, const Json &role, const Request &request);
+    Response changeRole(std::int64_t companyId, std::int64_t roleId, const Request &request);
+
+private:
     std::optional<Json> member(std::int64_t companyId, std::int64_t userId);
     /// The `name` of the company's record in `collection` that `id` points to, or null.
     Json recordName(std::int64_t companyId, const std::string &collection, const Json &id);

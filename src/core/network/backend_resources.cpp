@@ -98,6 +98,15 @@ const std::vector<PathResources> &table()
         { { u"catalog"_s }, { res::catalog } },
         { { u"webhooks"_s }, { res::webhooks } },
         { { u"visualizer"_s, u"photo-sessions"_s }, { res::visualizerSessions } },
+        { { u"facilities"_s }, { res::facilities } },
+        { { u"client-reviews"_s }, { res::reviews } },
+        // An address's marks are the client's primary and billing addresses as well.
+        { { u"addresses"_s }, { res::addresses, res::clients } },
+        { { u"clients"_s, u"*"_s, u"addresses"_s }, { res::addresses, res::clients } },
+        { { u"conversations"_s }, { res::conversations } },
+        // A typing signal changes no conversation.
+        { { u"conversations"_s, u"*"_s, u"typing"_s }, {} },
+        { { u"widget-blocks"_s }, { res::widgetBlocks } },
     };
     return rows;
 }

@@ -55,10 +55,20 @@ inline const QString paymentGateways = QStringLiteral("payment-gateways");
 inline const QString quickBooksConnection = QStringLiteral("quickbooks-connection");
 // The company's catalog: its lines, items, manufacturers and rates.
 inline const QString catalog = QStringLiteral("catalog");
+// The company's facilities (shops, warehouses), which scope what the application shows.
+inline const QString facilities = QStringLiteral("facilities");
+// The reviews clients left, with their approval and featuring.
+inline const QString reviews = QStringLiteral("reviews");
+// The clients' addresses (site, billing, shipping...), with their primary and billing marks.
+inline const QString addresses = QStringLiteral("addresses");
 // The company's outgoing webhooks.
 inline const QString webhooks = QStringLiteral("webhooks");
 // The visualizer's photo sessions opened for a project's client, with their renders.
 inline const QString visualizerSessions = QStringLiteral("visualizer-sessions");
+// The company's conversations (team, client and live chats), their messages and what is unread.
+inline const QString conversations = QStringLiteral("conversations");
+// The visitors the chat widget keeps out.
+inline const QString widgetBlocks = QStringLiteral("widget-blocks");
 
 } // namespace backendresource
 

@@ -1,7 +1,7 @@
 #include "live_client.h"
 
+#include "data/datasources/calendar/task_datasource.h"
 #include "data/models/calendar/task.h"
-#include "data/repositories/calendar/task_repository.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ protected:
 
 TEST_F(TaskPhotosLive, PhotosAreStoredAndListedOnTheTask)
 {
-    TaskRepository tasks(live);
+    TaskDatasource tasks(live);
     const QString task = newTask(ownerToken);
     Task withPhotos = awaitTask(tasks.uploadPhotos(task,
         { http::FormFile::fromBytes(kJpeg, u"a.jpg"_s),

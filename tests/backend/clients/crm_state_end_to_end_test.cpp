@@ -185,7 +185,7 @@ TEST_F(CrmStateEndToEnd, ClientsAndAccountsFollowTheirChanges)
     EXPECT_TRUE(containsId(container.read(accountsProvider).value(), created.id));
     EXPECT_TRUE(eventually(accountsListProvider,
         [&](const QList<Account> &list) { return containsId(list, created.id); }));
-    EXPECT_TRUE(awaitTask(container.notifier(accountsProvider)->deleteAccount(created.id)));
+    EXPECT_NO_THROW(awaitTask(container.notifier(accountsProvider)->deleteAccount(created.id)));
     EXPECT_TRUE(eventually(accountsListProvider,
         [&](const QList<Account> &list) { return !containsId(list, created.id); }));
 }

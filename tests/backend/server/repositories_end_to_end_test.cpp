@@ -1,6 +1,8 @@
 #include "live_client.h"
 
 #include "core/errors/app_exception.h"
+#include "data/datasources/billing/billing_datasource.h"
+#include "data/datasources/calendar/calendar_datasource.h"
 #include "data/models/billing/invoice.h"
 #include "data/models/billing/payment.h"
 #include "data/models/calendar/calendar_settings.h"
@@ -10,8 +12,6 @@
 #include "data/models/projects/job_workflow_settings.h"
 #include "data/models/projects/kanban_field_style.h"
 #include "data/models/quotes/quote_workflow_settings.h"
-#include "data/repositories/billing/billing_repository.h"
-#include "data/repositories/calendar/calendar_repository.h"
 #include "data/repositories/company/settings_repository.h"
 
 #include "support/case_call.h"
@@ -36,7 +36,7 @@ using backendtest::Json;
 
 class RepositoriesEndToEnd : public backendtest::LiveClientTest {
 protected:
-    BillingRepository billing { live };
+    BillingDatasource billing { live };
     SettingsRepository settings { live };
 };
 
@@ -202,7 +202,7 @@ protected:
                                           .get<std::string>());
     }
 
-    CalendarRepository calendar { live };
+    CalendarDatasource calendar { live };
     QString project;
 };
 

@@ -4,6 +4,7 @@
 
 using namespace Qt::StringLiterals;
 using backendtest::BackendProcess;
+using backendtest::Json;
 using backendtest::Reply;
 
 namespace {
@@ -14,7 +15,9 @@ namespace {
 struct RefusalCase {
     const char *name;
     const char *method;
-    const char *path; // `{company}` stands for the owner's company
+    // `{company}` stands for the owner's company, `{member}` for its second member, `{project}`
+    // for one of its projects, `{direct}` and `{group}` for the owner's conversations
+    const char *path;
     int status;
     bool withCompany = true;
 };
@@ -27,18 +30,46 @@ protected:
         owner = shared->ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
         company = shared->companyId(owner);
         newcomer = shared->registerUser(u"ben@example.com"_s);
+        const QString cal = shared->memberOf(owner, u"cal@example.com"_s, u"member"_s);
+        member = shared->userId(cal);
+        project = idIn(
+            shared->json("POST", u"/projects"_s, Json { { "title", "Kitchen" } }, owner).data());
+        direct
+            = idIn(shared
+                       ->json("POST", u"/conversations"_s,
+                           Json { { "user_id", member.toStdString() }, { "message", "Hi" } }, owner)
+                       .data()["conversation"]);
+        group = idIn(shared
+                         ->json("POST", u"/conversations/group"_s,
+                             Json { { "user_ids", Json::array({ member.toStdString() }) },
+                                 { "message", "Hi all" } },
+                             owner)
+                         .data()["conversation"]);
+    }
+    static QString idIn(const Json &record)
+    {
+        return QString::fromStdString(record.value("id", std::string()));
     }
     static void TearDownTestSuite() { delete shared; }
     static inline BackendProcess *shared = nullptr;
     static inline QString owner;
     static inline QString company;
     static inline QString newcomer;
+    static inline QString member;
+    static inline QString project;
+    static inline QString direct;
+    static inline QString group;
 };
 
 TEST_P(RouteRefusal, ComesFromTheFirstCheckOfItsPath)
 {
     const RefusalCase &c = GetParam();
-    const QString path = QString::fromUtf8(c.path).replace(u"{company}"_s, company);
+    const QString path = QString::fromUtf8(c.path)
+                             .replace(u"{company}"_s, company)
+                             .replace(u"{member}"_s, member)
+                             .replace(u"{project}"_s, project)
+                             .replace(u"{direct}"_s, direct)
+                             .replace(u"{group}"_s, group);
     const Reply reply = shared->send(c.method, path, {}, c.withCompany ? owner : newcomer);
     EXPECT_EQ(reply.status, c.status) << reply.bytes.left(300).toStdString();
     EXPECT_EQ(reply.json.value("success", true), false);
@@ -80,7 +111,59 @@ INSTANTIATE_TEST_SUITE_P(Backend, RouteRefusal,
             "/companies/999999/settings/email-template/smtp", 404 },
         RefusalCase { "LocationsNeedACompany", "PATCH", "/locations/whatever", 403, false },
         RefusalCase { "StageMovesNeedACompany", "PATCH", "/projects/1/stage", 403, false },
-        RefusalCase { "AdminNeedsAnOperator", "GET", "/admin/dashboard", 403 }),
+        RefusalCase { "AdminNeedsAnOperator", "GET", "/admin/dashboard", 403 },
+        RefusalCase { "TeamCompanyIdOfNoNumber", "GET", "/companies/abc/team", 404 },
+        RefusalCase { "TeamOfAnotherCompany", "GET", "/companies/999999/team", 404 },
+        RefusalCase { "TeamOfACompanyNotOwn", "GET", "/companies/{company}/team", 404, false },
+        RefusalCase { "TeamMethod", "PUT", "/companies/{company}/team", 501 },
+        RefusalCase { "TeamMemberIdOfNoNumber", "PATCH", "/companies/{company}/team/abc", 501 },
+        RefusalCase { "TeamMemberMethod", "GET", "/companies/{company}/team/{member}", 501 },
+        RefusalCase {
+            "TeamMemberUnknownAction", "POST", "/companies/{company}/team/{member}/frob", 501 },
+        RefusalCase { "DayOverridesOfNoMember", "POST",
+            "/companies/{company}/team/999999/day-overrides", 404 },
+        RefusalCase {
+            "DayOverridesMethod", "GET", "/companies/{company}/team/{member}/day-overrides", 405 },
+        RefusalCase { "DayOverridesDeeperPath", "POST",
+            "/companies/{company}/team/{member}/day-overrides/a/b", 405 },
+        RefusalCase { "DayOverrideOfNoDate", "DELETE",
+            "/companies/{company}/team/{member}/day-overrides/2020-01-01", 404 },
+        RefusalCase {
+            "InvitationIdOfNoNumber", "DELETE", "/companies/{company}/invitations/abc", 501 },
+        RefusalCase { "InvitationsMethod", "POST", "/companies/{company}/invitations", 501 },
+        RefusalCase {
+            "InvitationOfNoOne", "DELETE", "/companies/{company}/invitations/999999", 404 },
+        // The numbers are only read: a write there is no team path (it used to invite).
+        RefusalCase {
+            "NextNumbersMethod", "POST", "/companies/{company}/next-document-numbers", 501 },
+        RefusalCase {
+            "NextNumbersOfAnotherCompany", "GET", "/companies/999999/next-document-numbers", 404 },
+        RefusalCase { "RolesOfAnotherCompanyEvenToRead", "GET", "/companies/999999/roles", 404 },
+        RefusalCase { "RoleIdOfNoNumber", "PATCH", "/companies/{company}/roles/abc", 404 },
+        RefusalCase { "RoleOfNoOne", "POST", "/companies/{company}/roles/999999/duplicate", 404 },
+        RefusalCase { "ConversationIdOfNoNumber", "GET", "/conversations/abc", 404 },
+        RefusalCase { "ConversationIdBeforeCompany", "GET", "/conversations/abc", 404, false },
+        RefusalCase { "ConversationsNeedACompany", "GET", "/conversations/1/messages", 403, false },
+        RefusalCase { "GroupStartMethod", "GET", "/conversations/group", 404 },
+        RefusalCase { "ConversationOfNoOne", "GET", "/conversations/999999/messages", 404 },
+        RefusalCase {
+            "ConversationMessagesMethod", "PUT", "/conversations/{direct}/messages", 501 },
+        RefusalCase { "ConversationUnknownAction", "POST", "/conversations/{direct}/frob", 501 },
+        RefusalCase {
+            "PeopleOfAConversationOfTwo", "POST", "/conversations/{direct}/participants", 501 },
+        RefusalCase { "GroupPeopleMethod", "GET", "/conversations/{group}/participants", 405 },
+        RefusalCase {
+            "GroupPersonNotIn", "DELETE", "/conversations/{group}/participants/999999", 404 },
+        RefusalCase { "ChannelProjectIdOfNoNumber", "GET", "/projects/abc/messages", 404 },
+        RefusalCase { "ChannelOfNoProject", "GET", "/projects/999999/typing", 404 },
+        RefusalCase { "ChannelMessagesMethod", "PUT", "/projects/{project}/messages", 405 },
+        RefusalCase {
+            "ChannelDeeperPath", "POST", "/projects/{project}/messages/unread-count", 404 },
+        RefusalCase { "NotificationsNeedACompany", "GET", "/notifications", 403, false },
+        RefusalCase { "NotificationsMethod", "POST", "/notifications", 404 },
+        RefusalCase { "ReadAllMethod", "GET", "/notifications/read-all", 404 },
+        RefusalCase { "NotificationIdOfNoNumber", "PUT", "/notifications/abc/read", 404 },
+        RefusalCase { "NotificationOfNoOne", "DELETE", "/notifications/999999", 404 }),
     [](const testing::TestParamInfo<RefusalCase> &info) { return std::string(info.param.name); });
 
 } // namespace

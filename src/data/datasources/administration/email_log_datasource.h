@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/datasources/base_datasource.h"
+#include "data/models/administration/custom_email.h"
 #include "data/models/administration/email_log.h"
 
 #include <QList>
@@ -19,17 +20,6 @@ struct EmailLogFilter {
     std::optional<QString> projectId;
     std::optional<QString> clientId;
     std::optional<QString> type;
-};
-
-/// An e-mail the user composed, about a project or a client.
-struct CustomEmail {
-    QString recipientEmail;
-    QString subject;
-    QString body;
-    std::optional<QString> projectId;
-    std::optional<QString> clientId;
-    QStringList attachmentIds;
-    QStringList cc;
 };
 
 /// The log of the e-mails the backend sent for the company, and custom e-mails.

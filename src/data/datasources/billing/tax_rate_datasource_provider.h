@@ -2,6 +2,7 @@
 
 #include "core/providers/dio_provider.h"
 #include "data/datasources/billing/tax_rate_datasource.h"
+#include "data/models/billing/tax_rate.h"
 
 #include "state/providers.h"
 
@@ -12,3 +13,10 @@ inline const auto taxRateDatasourceProvider = state::provider(
         return std::make_shared<TaxRateDatasource>(ref.watch(apiClientProvider));
     },
     state::Lifetime::KeepAlive);
+
+/// The tax rates of one company, which forms, selectors and totals watch.
+inline const auto companyTaxRatesProvider = state::futureProviderFamily<QString>(
+    [](state::Ref &ref, QString companyId) -> QCoro::Task<QList<TaxRate>> {
+        const auto datasource = ref.watch(taxRateDatasourceProvider);
+        co_return co_await datasource->getTaxRates(companyId);
+    });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/datasources/clients/address_requests.h"
+#include "data/models/clients/address_requests.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/datasources/clients/client_requests.h"
+#include "data/models/clients/client_requests.h"
 
 #include <nlohmann/json_fwd.hpp>
 

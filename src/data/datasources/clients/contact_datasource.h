@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/datasources/clients/contact_requests.h"
+#include "data/models/clients/contact_requests.h"
 
 #include <QList>
 #include <QString>

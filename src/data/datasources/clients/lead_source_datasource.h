@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/datasources/base_datasource.h"
-#include "data/datasources/clients/lead_source_requests.h"
 #include "data/models/clients/lead_source.h"
+#include "data/models/clients/lead_source_requests.h"
 #include "data/models/clients/lead_source_sample.h"
 
 #include <QList>

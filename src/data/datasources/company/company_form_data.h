@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/models/company/company_upload_file.h"
+
 #include "http/form_data.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -8,22 +10,6 @@
 #include <QString>
 
 #include <optional>
-
-/// One file handed to the company's multipart requests, with the name it is sent under.
-struct CompanyUploadFile {
-    QByteArray bytes;
-    std::optional<QString> fileName;
-};
-
-/// The files that go with a company's fields: a new logo, a new dashboard logo, or the removal
-/// of the dashboard logo.
-struct CompanyLogoChanges {
-    std::optional<CompanyUploadFile> logo;
-    std::optional<CompanyUploadFile> dashboardLogo;
-    bool removeDashboardLogo = false;
-
-    [[nodiscard]] bool any() const { return logo || dashboardLogo || removeDashboardLogo; }
-};
 
 /// The content type the backend expects for a file of this name, by its extension.
 [[nodiscard]] QByteArray companyFileContentType(const QString &fileName);

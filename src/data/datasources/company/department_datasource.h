@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/datasources/base_datasource.h"
-#include "data/datasources/company/department_requests.h"
 #include "data/models/company/department.h"
+#include "data/models/company/department_requests.h"
 
 #include <QList>
 #include <QString>

@@ -5,8 +5,6 @@
 
 #include "state/providers.h"
 
-#include <nlohmann/json.hpp>
-
 #include <memory>
 
 inline const auto widgetBlockDataSourceProvider = state::provider(
@@ -14,11 +12,3 @@ inline const auto widgetBlockDataSourceProvider = state::provider(
         return std::make_shared<WidgetBlockDataSource>(ref.watch(apiClientProvider));
     },
     state::Lifetime::KeepAlive);
-
-/// The current blocks; invalidated by whoever bans or unbans a visitor.
-inline const auto widgetBlocksProvider
-    = state::futureProvider([](state::Ref &ref) -> QCoro::Task<nlohmann::ordered_json> {
-          const std::shared_ptr<WidgetBlockDataSource> source
-              = ref.watch(widgetBlockDataSourceProvider);
-          co_return co_await source->list();
-      });

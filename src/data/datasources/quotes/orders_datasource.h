@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/datasources/base_datasource.h"
-#include "data/datasources/quotes/quote_requests.h"
 #include "data/models/quotes/order.h"
+#include "data/models/quotes/quote_requests.h"
 
 #include <QList>
 #include <QString>

@@ -2,9 +2,9 @@
 
 #include "data/datasources/base_datasource.h"
 #include "data/datasources/quotes/quote_acceptance_requests.h"
-#include "data/datasources/quotes/quote_requests.h"
 #include "data/models/quotes/quote.h"
 #include "data/models/quotes/quote_approval_history.h"
+#include "data/models/quotes/quote_requests.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/datasources/accounting/qb_payments_requests.h"
+#include "data/models/accounting/payment_card.h"
 #include "data/models/accounting/qb_payment_transaction.h"
 
 #include <QList>
@@ -44,17 +45,6 @@ public:
 private:
     QString _message;
     std::string _what;
-};
-
-// A card as the user typed it. It lives for one call only and is never written anywhere.
-struct PaymentCard {
-    QString number;
-    QString expMonth;
-    QString expYear;
-    QString securityCode;
-    std::optional<QString> cardholderName;
-    std::optional<QString> billingStreet;
-    std::optional<QString> billingZip;
 };
 
 // Card payments through QuickBooks Payments and the other gateways the backend offers. A card

@@ -14,10 +14,3 @@
 inline const auto addressRepositoryProvider = state::provider([](state::Ref &ref) {
     return std::make_shared<AddressRepository>(ref.watch(addressDatasourceProvider));
 });
-
-/// The addresses of one client.
-inline const auto clientAddressesProvider = state::futureProviderFamily<QString>(
-    [](state::Ref &ref, QString clientId) -> QCoro::Task<QList<Address>> {
-        const auto repository = ref.watch(addressRepositoryProvider);
-        co_return co_await repository->getClientAddresses(clientId);
-    });

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "data/datasources/clients/client_requests.h"
 #include "data/datasources/quotes/quote_acceptance_requests.h"
-#include "data/datasources/quotes/quote_requests.h"
+#include "data/models/clients/client_requests.h"
 #include "data/models/files/project_file_requests.h"
 #include "data/models/projects/project_requests.h"
 #include "data/models/projects/visualizer_requests.h"
 #include "data/models/quotes/estimate_requests.h"
+#include "data/models/quotes/quote_requests.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -1,11 +1,11 @@
 #include "presentation/common/calendar/activity_actions_notifier.h"
 
 #include "core/errors/error_messages.h"
+#include "data/datasources/calendar/calendar_datasource_provider.h"
 #include "data/models/calendar/activity_checklist_item.h"
 #include "data/models/calendar/activity_internal_note.h"
 #include "data/models/calendar/activity_photo.h"
 #include "data/models/calendar/scheduled_activity.h"
-#include "data/repositories/calendar/calendar_repository_provider.h"
 
 #include <QDebug>
 #include <QFile>
@@ -32,7 +32,7 @@ QByteArray fileBytes(const QString &path)
 QCoro::Task<> ActivityActionsNotifier::run(QString logName, RepositoryWork work)
 {
     try {
-        const auto repository = read(calendarRepositoryProvider);
+        const auto repository = read(calendarDatasourceProvider);
         co_await work(*repository);
     } catch (...) {
         qDebug().noquote() << logName + u" error: "_s
@@ -45,7 +45,7 @@ QCoro::Task<> ActivityActionsNotifier::post(
     QString logName, QString activityId, QString action, Json body)
 {
     co_await run(std::move(logName),
-        [activityId, action, body](CalendarRepository &repository) -> QCoro::Task<> {
+        [activityId, action, body](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.postActivityAction(activityId, action, body);
         });
 }
@@ -62,7 +62,7 @@ QCoro::Task<> ActivityActionsNotifier::undoActivityStart(QString activityId)
 
 QCoro::Task<> ActivityActionsNotifier::startTravel(QString activityId)
 {
-    co_await run(u"startTravel"_s, [activityId](CalendarRepository &repository) -> QCoro::Task<> {
+    co_await run(u"startTravel"_s, [activityId](CalendarDatasource &repository) -> QCoro::Task<> {
         co_await repository.startTravel(activityId);
     });
 }
@@ -71,14 +71,14 @@ QCoro::Task<> ActivityActionsNotifier::checkIn(
     QString activityId, std::optional<double> latitude, std::optional<double> longitude)
 {
     co_await run(u"checkIn"_s,
-        [activityId, latitude, longitude](CalendarRepository &repository) -> QCoro::Task<> {
+        [activityId, latitude, longitude](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.checkIn(activityId, latitude, longitude);
         });
 }
 
 QCoro::Task<> ActivityActionsNotifier::pauseActivity(QString activityId)
 {
-    co_await run(u"pauseActivity"_s, [activityId](CalendarRepository &repository) -> QCoro::Task<> {
+    co_await run(u"pauseActivity"_s, [activityId](CalendarDatasource &repository) -> QCoro::Task<> {
         co_await repository.pauseActivity(activityId);
     });
 }
@@ -86,7 +86,7 @@ QCoro::Task<> ActivityActionsNotifier::pauseActivity(QString activityId)
 QCoro::Task<> ActivityActionsNotifier::resumeActivity(QString activityId)
 {
     co_await run(
-        u"resumeActivity"_s, [activityId](CalendarRepository &repository) -> QCoro::Task<> {
+        u"resumeActivity"_s, [activityId](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.resumeActivity(activityId);
         });
 }
@@ -96,7 +96,7 @@ QCoro::Task<> ActivityActionsNotifier::checkOut(QString activityId, std::optiona
 {
     co_await run(u"checkOut"_s,
         [activityId, latitude, longitude, skipSignOff](
-            CalendarRepository &repository) -> QCoro::Task<> {
+            CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.checkOut(activityId, latitude, longitude, skipSignOff);
         });
 }
@@ -141,7 +141,7 @@ QCoro::Task<> ActivityActionsNotifier::cancelActivity(
 QCoro::Task<> ActivityActionsNotifier::deleteActivity(QString activityId)
 {
     co_await run(
-        u"deleteActivity"_s, [activityId](CalendarRepository &repository) -> QCoro::Task<> {
+        u"deleteActivity"_s, [activityId](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.deleteActivity(activityId);
         });
 }
@@ -149,7 +149,7 @@ QCoro::Task<> ActivityActionsNotifier::deleteActivity(QString activityId)
 QCoro::Task<> ActivityActionsNotifier::deleteActivities(QStringList activityIds)
 {
     co_await run(
-        u"deleteActivities"_s, [activityIds](CalendarRepository &repository) -> QCoro::Task<> {
+        u"deleteActivities"_s, [activityIds](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.deleteActivities(activityIds);
         });
 }
@@ -158,7 +158,7 @@ QCoro::Task<> ActivityActionsNotifier::saveSignature(
     QString activityId, QString signerName, QString signature)
 {
     co_await run(u"saveSignature"_s,
-        [activityId, signerName, signature](CalendarRepository &repository) -> QCoro::Task<> {
+        [activityId, signerName, signature](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.saveSignature(activityId, signerName, signature);
         });
 }
@@ -167,7 +167,7 @@ QCoro::Task<> ActivityActionsNotifier::uploadActivityPhoto(
     QString activityId, QString filePath, QString photoType)
 {
     co_await run(u"uploadActivityPhotoX"_s,
-        [activityId, filePath, photoType](CalendarRepository &repository) -> QCoro::Task<> {
+        [activityId, filePath, photoType](CalendarDatasource &repository) -> QCoro::Task<> {
             const QByteArray bytes = fileBytes(filePath);
             const QString fileName = QFileInfo(filePath).fileName();
             co_await repository.uploadActivityPhotoBytes(activityId, bytes, fileName, photoType);
@@ -177,7 +177,7 @@ QCoro::Task<> ActivityActionsNotifier::uploadActivityPhoto(
 QCoro::Task<> ActivityActionsNotifier::deleteActivityPhoto(QString photoId)
 {
     co_await run(
-        u"deleteActivityPhoto"_s, [photoId](CalendarRepository &repository) -> QCoro::Task<> {
+        u"deleteActivityPhoto"_s, [photoId](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.deleteActivityPhoto(photoId);
         });
 }
@@ -185,7 +185,7 @@ QCoro::Task<> ActivityActionsNotifier::deleteActivityPhoto(QString photoId)
 QCoro::Task<> ActivityActionsNotifier::addChecklistItem(QString activityId, QString title)
 {
     co_await run(u"addChecklistItem"_s,
-        [activityId, title](CalendarRepository &repository) -> QCoro::Task<> {
+        [activityId, title](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.addChecklistItem(activityId, title);
         });
 }
@@ -194,7 +194,7 @@ QCoro::Task<> ActivityActionsNotifier::toggleChecklistItem(
     QString itemId, std::optional<QString> note)
 {
     co_await run(
-        u"toggleChecklistItem"_s, [itemId, note](CalendarRepository &repository) -> QCoro::Task<> {
+        u"toggleChecklistItem"_s, [itemId, note](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.toggleChecklistItemCompletion(itemId, note);
         });
 }
@@ -203,7 +203,7 @@ QCoro::Task<> ActivityActionsNotifier::createInternalNote(
     QString activityId, std::optional<QString> body, QList<InternalNoteFile> attachments)
 {
     co_await run(u"createInternalNote"_s,
-        [activityId, body, attachments](CalendarRepository &repository) -> QCoro::Task<> {
+        [activityId, body, attachments](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.createInternalNote(activityId, attachments, body);
         });
 }
@@ -212,7 +212,7 @@ QCoro::Task<> ActivityActionsNotifier::updateInternalNote(
     QString activityId, QString noteId, std::optional<QString> body)
 {
     co_await run(u"updateInternalNote"_s,
-        [activityId, noteId, body](CalendarRepository &repository) -> QCoro::Task<> {
+        [activityId, noteId, body](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.updateInternalNote(activityId, noteId, body);
         });
 }
@@ -220,7 +220,7 @@ QCoro::Task<> ActivityActionsNotifier::updateInternalNote(
 QCoro::Task<> ActivityActionsNotifier::deleteInternalNote(QString activityId, QString noteId)
 {
     co_await run(u"deleteInternalNote"_s,
-        [activityId, noteId](CalendarRepository &repository) -> QCoro::Task<> {
+        [activityId, noteId](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.deleteInternalNote(activityId, noteId);
         });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/repositories/calendar/calendar_repository.h"
+#include "data/datasources/calendar/calendar_datasource.h"
 #include "presentation/common/calendar/completion_extras.h"
 
 #include "state/state.h"
@@ -61,7 +61,7 @@ public:
     QCoro::Task<> deleteInternalNote(QString activityId, QString noteId);
 
 private:
-    using RepositoryWork = std::function<QCoro::Task<>(CalendarRepository &)>;
+    using RepositoryWork = std::function<QCoro::Task<>(CalendarDatasource &)>;
 
     QCoro::Task<> run(QString logName, RepositoryWork work);
     QCoro::Task<> post(

@@ -4,8 +4,8 @@
 #include "core/utils/provider_registry.h"
 #include "data/datasources/administration/audit_log_datasource.h"
 #include "data/datasources/administration/audit_log_datasource_provider.h"
+#include "data/datasources/calendar/calendar_datasource_provider.h"
 #include "data/models/calendar/activity_checklist_item.h"
-#include "data/repositories/calendar/calendar_repository_provider.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,10 +14,10 @@ namespace {
 const ProviderRegistration kActivitiesListRegistration(
     u"activitiesListProvider"_s, activitiesListProvider);
 
-std::shared_ptr<CalendarRepository> activityReader(state::Ref &ref)
+std::shared_ptr<CalendarDatasource> activityReader(state::Ref &ref)
 {
     ref.reads({ backendresource::activities });
-    return ref.watch(calendarRepositoryProvider);
+    return ref.watch(calendarDatasourceProvider);
 }
 
 QCoro::Task<QList<ScheduledActivity>> activitiesOf(state::Ref &ref, ActivityListFilter filter)

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "data/datasources/calendar/calendar_datasource.h"
 #include "data/models/administration/audit_log.h"
 #include "data/models/calendar/activity_internal_note.h"
 #include "data/models/calendar/activity_photo.h"
 #include "data/models/calendar/scheduled_activity.h"
-#include "data/repositories/calendar/calendar_repository.h"
 
 #include "state/providers.h"
 

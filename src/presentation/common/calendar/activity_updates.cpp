@@ -1,9 +1,9 @@
 #include "presentation/common/calendar/activity_updates.h"
 
 #include "core/errors/error_messages.h"
+#include "data/datasources/calendar/calendar_datasource_provider.h"
 #include "data/models/calendar/cascade_plan.h"
 #include "data/models/calendar/scheduled_activity.h"
-#include "data/repositories/calendar/calendar_repository_provider.h"
 #include "l10n/app_localizations.h"
 
 #include "http/failure.h"
@@ -78,7 +78,7 @@ QCoro::Task<UpdateActivityResult> updateActivity(
     state::Container &scope, QString activityId, Json changes)
 {
     try {
-        const auto repository = scope.read(calendarRepositoryProvider);
+        const auto repository = scope.read(calendarDatasourceProvider);
         co_await repository->updateActivity(activityId, changes);
         co_return UpdateActivityResult { .success = true };
     } catch (...) {
@@ -92,7 +92,7 @@ QCoro::Task<UpdateActivityResult> updateActivityNotes(state::Container &scope, Q
     if (!notes && !internalNotes)
         co_return UpdateActivityResult { .success = true };
     try {
-        const auto repository = scope.read(calendarRepositoryProvider);
+        const auto repository = scope.read(calendarDatasourceProvider);
         co_await repository->updateActivityNotes(activityId, notes, internalNotes);
         co_return UpdateActivityResult { .success = true };
     } catch (...) {
@@ -105,7 +105,7 @@ QCoro::Task<UpdateActivityResult> rescheduleActivity(
     state::Container &scope, QString activityId, ActivityReschedule move)
 {
     try {
-        const auto repository = scope.read(calendarRepositoryProvider);
+        const auto repository = scope.read(calendarDatasourceProvider);
         co_await repository->rescheduleActivity(activityId, move);
         co_return UpdateActivityResult { .success = true };
     } catch (...) {
@@ -121,7 +121,7 @@ QCoro::Task<std::optional<CascadePlan>> rescheduleCascadePreview(
 {
     request.dryRun = true;
     try {
-        const auto repository = scope.read(calendarRepositoryProvider);
+        const auto repository = scope.read(calendarDatasourceProvider);
         co_return co_await repository->rescheduleCascade(activityId, request);
     } catch (...) {
         qDebug().noquote() << u"rescheduleCascadePreview error: "_s
@@ -135,7 +135,7 @@ QCoro::Task<CascadeApplyResult> rescheduleCascadeApply(
 {
     request.dryRun = false;
     try {
-        const auto repository = scope.read(calendarRepositoryProvider);
+        const auto repository = scope.read(calendarDatasourceProvider);
         const CascadePlan plan = co_await repository->rescheduleCascade(activityId, request);
         co_return CascadeApplyResult { .appliedFollowers = int(plan.changes.size()),
             .success = true };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/repositories/calendar/calendar_repository.h"
+#include "data/datasources/calendar/calendar_datasource.h"
 
 #include <QString>
 #include <QStringList>

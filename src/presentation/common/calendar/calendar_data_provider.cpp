@@ -2,8 +2,8 @@
 
 #include "core/network/backend_resources.h"
 #include "core/utils/provider_registry.h"
-#include "data/repositories/calendar/calendar_repository.h"
-#include "data/repositories/calendar/calendar_repository_provider.h"
+#include "data/datasources/calendar/calendar_datasource.h"
+#include "data/datasources/calendar/calendar_datasource_provider.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 
 #include <nlohmann/json.hpp>
@@ -99,7 +99,7 @@ CalendarDays paintCarriedOverDays(CalendarDays days, QDate start, QDate end)
 QCoro::Task<CalendarDays> loadCalendarData(state::Ref &ref, CalendarDataKey key)
 {
     ref.reads({ backendresource::activities });
-    const auto repository = ref.watch(calendarRepositoryProvider);
+    const auto repository = ref.watch(calendarDatasourceProvider);
     const auto &[assigned, start, end, salespeople] = key;
     // The settings are watched before the first wait: watched only after it, they would be
     // dropped between two builds, and each arrival of theirs would load the calendar again.
@@ -124,7 +124,7 @@ WeekScheduleRange weekScheduleRange(QDate start, QDate end)
 QCoro::Task<WeekScheduleData> loadWeekSchedule(state::Ref &ref, WeekScheduleRange range)
 {
     ref.reads({ backendresource::activities });
-    const auto repository = ref.watch(calendarRepositoryProvider);
+    const auto repository = ref.watch(calendarDatasourceProvider);
     const Json body = co_await repository->getSchedule(range.first, range.second);
     const WeekScheduleData schedule = WeekScheduleData::fromJson(body);
     const bool hideCancelled = co_await hidesCancelled(ref);

@@ -1,11 +1,11 @@
 #include "presentation/common/calendar/follow_up_submission.h"
 
 #include "core/errors/error_messages.h"
+#include "data/datasources/calendar/calendar_datasource.h"
+#include "data/datasources/calendar/calendar_datasource_provider.h"
+#include "data/datasources/calendar/task_datasource.h"
+#include "data/datasources/calendar/task_datasource_provider.h"
 #include "data/models/calendar/scheduled_activity.h"
-#include "data/repositories/calendar/calendar_repository.h"
-#include "data/repositories/calendar/calendar_repository_provider.h"
-#include "data/repositories/calendar/task_repository.h"
-#include "data/repositories/calendar/task_repository_provider.h"
 #include "presentation/common/calendar/completion_dates.h"
 #include "presentation/common/tasks/task_display.h"
 
@@ -95,7 +95,7 @@ namespace {
 QCoro::Task<bool> createReturnVisit(
     state::Container &scope, QString projectId, FollowUpInput input, Task task, QDate today)
 {
-    const auto repository = scope.read(calendarRepositoryProvider);
+    const auto repository = scope.read(calendarDatasourceProvider);
     const QDate day = input.returnDate.value_or(nextWorkdayAfter(today));
     try {
         const Json visit = returnVisitFields(projectId, input, day);
@@ -119,7 +119,7 @@ QCoro::Task<bool> createReturnVisit(
 QCoro::Task<FollowUpOutcome> sendFollowUp(state::Container &scope, ScheduledActivity activity,
     FollowUpInput input, std::shared_ptr<FollowUpProgress> progress, QDate today)
 {
-    const auto tasks = scope.read(taskRepositoryProvider);
+    const auto tasks = scope.read(taskDatasourceProvider);
     if (!progress->created) {
         const Json fields = followUpTaskFields(activity, input);
         progress->created = co_await tasks->createTask(fields);

@@ -18,6 +18,9 @@ using Scope = Container;
 } // namespace state
 
 /// The unread counts of a project's chats; all 0 while nobody is signed in.
+// Kept: no reads(...): a project's chat sends no change notice (its writes change nothing a
+// project view shows), so no notice could rebuild the counts; they are read again each time a
+// project's chat is shown.
 inline const auto projectUnreadCountProvider = state::futureProviderFamily<QString>(
     [](state::Ref &ref, QString projectId) -> QCoro::Task<ProjectUnreadCounts> {
         const auto dataSource = ref.watch(messageDataSourceProvider);

@@ -40,7 +40,8 @@ QCoro::Task<QList<Account>> loadAccountsList(state::Ref &ref)
 
 QCoro::Task<Account> loadAccountDetail(state::Ref &ref, QString accountId)
 {
-    ref.reads({ backendresource::accounts });
+    // The account's record counts its clients, so a client's write reads it again as well.
+    ref.reads({ backendresource::accounts, backendresource::clients });
     const auto repository = ref.watch(crmRepositoryProvider);
     co_return co_await repository->getAccount(accountId);
 }
@@ -79,7 +80,19 @@ QCoro::Task<Account> AccountsNotifier::updateAccount(AccountUpdate update)
     }
 }
 
-QCoro::Task<bool> AccountsNotifier::deleteAccount(QString accountId)
+QCoro::Task<int> AccountsNotifier::groupClients(ClientGrouping grouping)
+{
+    try {
+        const auto repository = read(crmRepositoryProvider);
+        const int linked = co_await repository->groupClientsIntoAccount(std::move(grouping));
+        co_return linked;
+    } catch (...) {
+        logAccountFailure(u"grouping clients"_s, std::current_exception());
+        throw;
+    }
+}
+
+QCoro::Task<void> AccountsNotifier::deleteAccount(QString accountId)
 {
     const state::AsyncValue<QList<Account>> previous = state();
     if (previous.hasValue())
@@ -87,11 +100,10 @@ QCoro::Task<bool> AccountsNotifier::deleteAccount(QString accountId)
     try {
         const auto repository = read(crmRepositoryProvider);
         co_await repository->deleteAccount(accountId);
-        co_return true;
     } catch (...) {
         logAccountFailure(u"deleting account"_s, std::current_exception());
         if (mounted())
             setState(previous);
-        co_return false;
+        throw;
     }
 }

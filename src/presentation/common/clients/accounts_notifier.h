@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/datasources/clients/client_requests.h"
 #include "data/models/clients/account.h"
+#include "data/models/clients/client_requests.h"
 
 #include "state/state.h"
 
@@ -17,9 +17,12 @@ public:
 
     QCoro::Task<Account> createAccount(NewAccount account);
     QCoro::Task<Account> updateAccount(AccountUpdate update);
-    /// Removes the account at once; the list comes back and the answer is false when the
+    /// Removes the account at once; the list comes back and the refusal is thrown when the
     /// backend refuses.
-    QCoro::Task<bool> deleteAccount(QString accountId);
+    QCoro::Task<void> deleteAccount(QString accountId);
+    /// Groups the clients under an account, an existing one or a new one; answers the number of
+    /// clients linked.
+    QCoro::Task<int> groupClients(ClientGrouping grouping);
 };
 
 QCoro::Task<QList<Account>> loadAccountsList(state::Ref &ref);

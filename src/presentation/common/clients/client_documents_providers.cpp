@@ -1,8 +1,8 @@
 #include "presentation/common/clients/client_documents_providers.h"
 
 #include "core/network/backend_resources.h"
-#include "data/repositories/billing/billing_repository.h"
-#include "data/repositories/billing/billing_repository_provider.h"
+#include "data/datasources/billing/billing_datasource.h"
+#include "data/datasources/billing/billing_datasource_provider.h"
 #include "data/repositories/projects/crm_repository.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 
@@ -15,7 +15,7 @@ constexpr int kClientPaymentsPage = 100;
 QCoro::Task<QList<Invoice>> loadClientInvoices(state::Ref &ref, QString clientId)
 {
     ref.reads({ backendresource::invoices });
-    const auto repository = ref.watch(billingRepositoryProvider);
+    const auto repository = ref.watch(billingDatasourceProvider);
     InvoiceFilter filter;
     filter.clientId = clientId;
     co_return co_await repository->getInvoices(filter);
@@ -33,8 +33,8 @@ QCoro::Task<QList<Order>> loadClientOrders(state::Ref &ref, QString clientId)
 QCoro::Task<QList<Payment>> loadClientPayments(state::Ref &ref, QString clientId)
 {
     ref.reads({ backendresource::payments });
-    const auto repository = ref.watch(billingRepositoryProvider);
-    BillingRepository::PaymentFilter filter;
+    const auto repository = ref.watch(billingDatasourceProvider);
+    BillingDatasource::PaymentFilter filter;
     filter.clientId = clientId;
     co_return co_await repository->getPayments(kClientPaymentsPage, filter);
 }

@@ -1,7 +1,7 @@
 #include "presentation/common/clients/client_duplicates.h"
 
-#include "data/repositories/projects/crm_repository.h"
-#include "data/repositories/projects/crm_repository_provider.h"
+#include "core/utils/provider_future.h"
+#include "presentation/common/clients/client_lists_provider.h"
 #include "presentation/common/clients/clients_notifier.h"
 
 #include "state/container.h"
@@ -127,10 +127,11 @@ QCoro::Task<QList<Client>> findDuplicateClients(state::Scope &scope, QString nam
         co_return rankDuplicateClients(held.value(), name);
     QList<Client> fetched;
     try {
-        const auto repository = scope.read(crmRepositoryProvider);
-        const ClientListQuery everyActiveClient;
-        fetched = co_await repository->getClients(everyActiveClient);
+        const ClientsListKey everyActiveClient { .all = true };
+        auto fetching = readProviderFuture(scope, clientsListProvider(everyActiveClient));
+        fetched = co_await std::move(fetching);
     } catch (...) {
+        // A check that cannot read the clients finds nothing; the form saves as it would.
         co_return QList<Client> {};
     }
     co_return rankDuplicateClients(fetched, name);

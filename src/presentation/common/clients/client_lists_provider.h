@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/datasources/clients/client_requests.h"
 #include "data/models/clients/client.h"
+#include "data/models/clients/client_requests.h"
 
 #include "state/state.h"
 

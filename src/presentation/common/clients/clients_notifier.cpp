@@ -8,6 +8,8 @@
 
 #include <QDebug>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -115,6 +117,36 @@ QCoro::Task<void> ClientWritesNotifier::reactivateClient(QString clientId)
     const auto repository = read(crmRepositoryProvider);
     co_await repository->reactivateClient(std::move(clientId));
     co_await readersSettled(backendresource::clients);
+}
+
+QCoro::Task<void> ClientWritesNotifier::setNotes(QString clientId, QString notes)
+{
+    const auto repository = read(crmRepositoryProvider);
+    const nlohmann::ordered_json fields { { "notes", notes.toStdString() } };
+    // Not awaiting the readers: the page draws the notes card anew from the client read again,
+    // and the card that saved tells the user first.
+    co_await repository->patchClient(fields, std::move(clientId));
+}
+
+QCoro::Task<void> ClientWritesNotifier::setPortalAccess(QString clientId, bool enabled)
+{
+    const auto repository = read(crmRepositoryProvider);
+    co_await repository->setPortalAccess(std::move(clientId), enabled);
+    co_await readersSettled(backendresource::clients);
+}
+
+QCoro::Task<nlohmann::ordered_json> ClientWritesNotifier::generatePortalLink(QString clientId)
+{
+    const auto repository = read(crmRepositoryProvider);
+    nlohmann::ordered_json answer = co_await repository->generateMagicLink(std::move(clientId));
+    co_return answer;
+}
+
+QCoro::Task<nlohmann::ordered_json> ClientWritesNotifier::emailPortalLink(QString clientId)
+{
+    const auto repository = read(crmRepositoryProvider);
+    nlohmann::ordered_json answer = co_await repository->sendMagicLinkEmail(std::move(clientId));
+    co_return answer;
 }
 
 QCoro::Task<void> ClientsNotifier::deleteClient(QString clientId, bool detachProjects)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/datasources/clients/client_requests.h"
 #include "data/models/clients/client.h"
+#include "data/models/clients/client_requests.h"
 
 #include "state/state.h"
 
@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <optional>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <qcoro/qcorotask.h>
 
@@ -41,6 +43,15 @@ public:
     QCoro::Task<void> unlockClient(QString clientId);
     QCoro::Task<void> deactivateClient(QString clientId, std::optional<QString> reason);
     QCoro::Task<void> reactivateClient(QString clientId);
+    /// Returns once stored, before the readers of clients hold the change.
+    QCoro::Task<void> setNotes(QString clientId, QString notes);
+    /// Lets the client sign in to the portal, or stops it.
+    QCoro::Task<void> setPortalAccess(QString clientId, bool enabled);
+    /// A sign-in link to the client's portal, as the backend answers it (`url`).
+    QCoro::Task<nlohmann::ordered_json> generatePortalLink(QString clientId);
+    /// E-mails the client a sign-in link; the answer says whether it went (`success`,
+    /// `message`).
+    QCoro::Task<nlohmann::ordered_json> emailPortalLink(QString clientId);
 };
 
 inline const auto clientWritesProvider

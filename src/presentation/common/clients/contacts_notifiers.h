@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/datasources/clients/client_requests.h"
+#include "data/models/clients/client_requests.h"
 #include "data/models/clients/contact.h"
 #include "data/repositories/clients/contact_repository.h"
 

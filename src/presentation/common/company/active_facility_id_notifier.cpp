@@ -37,6 +37,8 @@ QCoro::Task<> ActiveFacilityIdNotifier::setActiveFacility(std::optional<QString>
 
 void invalidateFacilityScopedProviders(state::Container &container)
 {
+    // Kept: switching the facility writes nothing to the backend, so no change notice comes;
+    // what changed is the facility header every request carries.
     container.invalidate(facilitiesListProvider);
     container.invalidate(clientsListProvider);
     container.invalidate(projectsListProvider);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/network/backend_resources.h"
 #include "data/models/quotes/document_template.h"
 #include "data/repositories/quotes/document_template_repository_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"
@@ -18,6 +19,7 @@ inline const auto documentTemplatesProvider = state::futureProviderFamily<Docume
         const std::optional<QString> companyId = ref.watch(currentCompanyIdProvider);
         if (!companyId)
             co_return QList<DocumentTemplate> {};
+        ref.reads({ backendresource::company });
         const auto repository = ref.watch(documentTemplateRepositoryProvider);
         co_return co_await repository->list(*companyId, type);
     },

@@ -8,12 +8,12 @@
 #include "core/theme/hex_color.h"
 #include "core/theme/radius_scale_theme.h"
 #include "core/theme/theme_presets.h"
-#include "data/repositories/company/company_repository.h"
 #include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
 #include "presentation/common/company/color_in_use_dialog.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/colors/color_form_dialog.h"
 #include "presentation/common/widgets/colors/color_swatch_tile.h"
 #include "presentation/common/widgets/colors/color_wheel.h"
@@ -367,10 +367,10 @@ QCoro::Task<void> UnifiedColorPickerDialog::storeRemoval(QList<CompanyColor> col
     QPointer self(this);
     const auto changes = portalColorReplacement(
         _options.portalSettings, removedHex, replacementHex.value_or(QString()));
-    if (!changes.is_null() && _options.repository && _options.companyId) {
+    if (!changes.is_null() && _options.storeChanges && _options.companyId) {
         // The removal goes on even when the portal keeps the old colour.
         try {
-            co_await _options.repository->updateCompany(*_options.companyId, changes);
+            co_await _options.storeChanges(*_options.companyId, changes);
         } catch (...) {
             logIgnoredFailure(
                 u"colour picker: replacing a portal colour"_s, std::current_exception());
@@ -382,7 +382,7 @@ QCoro::Task<void> UnifiedColorPickerDialog::storeRemoval(QList<CompanyColor> col
 
 void UnifiedColorPickerDialog::saveBrandColors(QList<CompanyColor> colors, QString successText)
 {
-    if (!_options.companyId || !_options.repository)
+    if (!_options.companyId || !_options.storeChanges)
         return;
     _saving = true;
     _savingBar->show();
@@ -396,9 +396,9 @@ void UnifiedColorPickerDialog::saveBrandColors(QList<CompanyColor> colors, QStri
     };
     runForOwner(
         this,
-        [self, finish, repository = _options.repository, companyId = *_options.companyId,
+        [self, finish, store = _options.storeChanges, companyId = *_options.companyId,
             colors = std::move(colors), successText]() -> QCoro::Task<void> {
-            auto pending = repository->updateCompany(companyId, brandColorsUpdate(colors));
+            auto pending = store(companyId, brandColorsUpdate(colors));
             co_await std::move(pending);
             if (!finish())
                 co_return;
@@ -408,6 +408,6 @@ void UnifiedColorPickerDialog::saveBrandColors(QList<CompanyColor> colors, QStri
         },
         [self, finish](std::exception_ptr failure) {
             if (finish())
-                showErrorNotice(self, friendlyErrorMessage(failure));
+                SnackBarHelper::showApiError(self, failure);
         });
 }

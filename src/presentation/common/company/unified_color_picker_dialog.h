@@ -6,7 +6,8 @@
 
 #include "ui/dialog.h"
 
-#include <qcoro/qcorofwd.h>
+#include <nlohmann/json_fwd.hpp>
+#include <qcoro/qcorotask.h>
 
 #include <functional>
 #include <memory>
@@ -15,7 +16,6 @@
 class ColorFormDialog;
 class ColorSwatchTile;
 class ColorWheel;
-class CompanyRepository;
 class QVBoxLayout;
 
 namespace ui {
@@ -40,7 +40,10 @@ public:
         std::optional<QString> companyId;
         /// The company record's portal settings, for the colours the portal uses.
         OpaqueJson portalSettings;
-        std::shared_ptr<CompanyRepository> repository;
+        /// Stores changes of the company's record (its portal settings); throws when refused.
+        /// Without it the colours cannot be changed.
+        std::function<QCoro::Task<void>(QString companyId, nlohmann::ordered_json changes)>
+            storeChanges;
         /// The company was changed on the backend: its state should load it again and hand the
         /// dialog its new colours.
         std::function<void()> onCompanyChanged;

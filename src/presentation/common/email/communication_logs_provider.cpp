@@ -59,6 +59,13 @@ QCoro::Task<QList<AuditLog>> loadProjectAuditLogs(state::Ref &ref, QString proje
     co_return co_await source->getProjectAuditLogs(projectId);
 }
 
+QCoro::Task<EmailLog> loadEmailLogDetail(state::Ref &ref, QString emailLogId)
+{
+    ref.reads({ backendresource::emailLogs });
+    const auto source = ref.watch(emailLogDataSourceProvider);
+    co_return co_await source->getEmailDetail(std::move(emailLogId));
+}
+
 QCoro::Task<> EmailLogNotifier::resend(QString emailLogId)
 {
     const auto self = shared_from_this();
@@ -71,4 +78,11 @@ QCoro::Task<> EmailLogNotifier::resend(QString emailLogId)
         setState(state::AsyncValue<bool>::error(std::current_exception()));
         throw;
     }
+}
+
+QCoro::Task<> EmailLogNotifier::send(CustomEmail email)
+{
+    const auto source = read(emailLogDataSourceProvider);
+    auto sending = source->sendCustomEmail(std::move(email));
+    co_await std::move(sending);
 }

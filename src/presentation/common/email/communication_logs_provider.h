@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/administration/audit_log.h"
+#include "data/models/administration/custom_email.h"
 #include "data/models/administration/email_log.h"
 #include "data/models/administration/sms_log.h"
 
@@ -17,6 +18,7 @@ QCoro::Task<QList<EmailLog>> loadInvoiceEmailLogs(state::Ref &ref, QString invoi
 QCoro::Task<QList<SmsLog>> loadInvoiceSmsLogs(state::Ref &ref, QString invoiceId);
 QCoro::Task<QList<AuditLog>> loadClientAuditLogs(state::Ref &ref, QString clientId);
 QCoro::Task<QList<AuditLog>> loadProjectAuditLogs(state::Ref &ref, QString projectId);
+QCoro::Task<EmailLog> loadEmailLogDetail(state::Ref &ref, QString emailLogId);
 
 /// Resends logged e-mails; its value is done (true), loading, or the last resend's failure.
 class EmailLogNotifier final : public state::Notifier<state::AsyncValue<bool>>,
@@ -26,6 +28,8 @@ public:
 
     /// Raises the failure as well as showing it in the value.
     QCoro::Task<> resend(QString emailLogId);
+    /// Sends an e-mail the user composed; a refusal is thrown and leaves the value as it was.
+    QCoro::Task<> send(CustomEmail email);
 };
 
 inline const auto projectEmailLogsProvider
@@ -39,4 +43,6 @@ inline const auto clientAuditLogsProvider
     = state::futureProviderFamily<QString>(loadClientAuditLogs);
 inline const auto projectAuditLogsProvider
     = state::futureProviderFamily<QString>(loadProjectAuditLogs, state::Lifetime::KeepAlive);
+/// One logged e-mail in full, with its content.
+inline const auto emailLogDetailProvider = state::futureProviderFamily<QString>(loadEmailLogDetail);
 inline const auto emailLogProvider = state::notifierProvider<EmailLogNotifier>();

@@ -1,11 +1,7 @@
 #include "presentation/common/email/compose_email_dialog.h"
 
-#include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/email_rule.h"
-#include "data/datasources/administration/email_log_datasource_provider.h"
-#include "data/repositories/projects/crm_repository.h"
-#include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_accounts.h"
@@ -13,11 +9,14 @@
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
+#include "presentation/common/email/communication_logs_provider.h"
 #include "presentation/common/email/email_body_area.h"
 #include "presentation/common/email/email_cc_field.h"
 #include "presentation/common/email/email_template_row.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/files/project_file_picker_dialog.h"
+#include "presentation/common/files/project_file_writes_holder.h"
 #include "presentation/common/html/html_editor_widget.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/files/file_drop_zone.h"
@@ -317,20 +316,15 @@ QCoro::Task<> ComposeEmailDialog::sendChecked()
         .cc = _cc };
     for (const ProjectFile &file : _attachments)
         email.attachmentIds.append(file.id);
-    const auto source = _scope.read(emailLogDataSourceProvider);
-    try {
-        co_await source->sendCustomEmail(email);
-    } catch (...) {
-        const std::exception_ptr failure = std::current_exception();
-        if (!self)
-            co_return;
-        setSending(false);
-        SnackBarHelper::showError(
-            this, texts::failedToSendEmail(pageTexts(this), friendlyErrorMessage(failure)));
-        co_return;
-    }
+    const auto notifier = _scope.notifier(emailLogProvider);
+    const bool delivered = co_await awaitAction(this, notifier->send(std::move(email)));
     if (!self)
         co_return;
+    if (!delivered) {
+        // The composed mail stays for another try.
+        setSending(false);
+        co_return;
+    }
     // The e-mail lists follow the send through its change notice.
     QWidget *context = parentWidget();
     const QString sent = texts::emailSentSuccessfully(pageTexts(this));
@@ -384,26 +378,19 @@ void ComposeEmailDialog::attachDropped(QList<DroppedFile> files)
     if (!_start.projectId)
         owner.clientId = attachmentClientId().value_or(QString());
     setUploading(true);
-    const auto repository = _scope.read(crmRepositoryProvider);
-    runForOwner(
+    const auto writes = _scope.notifier(projectFileWritesProvider);
+    runAction<QList<ProjectFile>>(
         this,
-        [self = QPointer(this), repository, uploads = std::move(uploads),
-            owner]() -> QCoro::Task<> {
-            const QList<ProjectFile> stored
-                = co_await repository->uploadProjectFiles(uploads, owner, std::nullopt);
-            if (!self)
-                co_return;
+        [writes, uploads = std::move(uploads), owner]() {
+            return writes->uploadProjectFiles(uploads, owner, std::nullopt);
+        },
+        [self = QPointer(this)](QList<ProjectFile> stored) {
             self->_attachments.append(stored);
             self->setUploading(false);
             SnackBarHelper::showSuccess(
                 self, texts::filesUploaded(pageTexts(self), int(stored.size())));
         },
-        [self = QPointer(this)](const std::exception_ptr &) {
-            if (!self)
-                return;
-            self->setUploading(false);
-            SnackBarHelper::showError(self, texts::uploadFailed(pageTexts(self)));
-        });
+        [self = QPointer(this)](const std::exception_ptr &) { self->setUploading(false); });
 }
 
 void showComposeEmailDialog(QWidget *context, state::Scope &scope, std::optional<QString> projectId,

@@ -1,5 +1,6 @@
 #include "presentation/common/email/email_content_dialog.h"
 
+#include "presentation/common/email/communication_logs_provider.h"
 #include "presentation/common/email/email_attachments.h"
 #include "presentation/common/html/html_preview_widget.h"
 #include "presentation/common/widgets/images/icon_view.h"
@@ -9,8 +10,8 @@
 
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/utils/provider_future.h"
 #include "core/utils/readable_color.h"
-#include "data/datasources/administration/email_log_datasource.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
@@ -18,6 +19,7 @@
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 
+#include "state/container.h"
 #include "ui/buttons/button.h"
 #include "ui/buttons/chip.h"
 #include "ui/buttons/icon_button.h"
@@ -83,11 +85,10 @@ QWidget *emailAlert(EmailContentDialog *dialog, const QString &title, QList<QWid
 
 } // namespace
 
-EmailContentDialog::EmailContentDialog(
-    EmailLog log, std::shared_ptr<EmailLogDataSource> dataSource, QWidget *parent)
+EmailContentDialog::EmailContentDialog(EmailLog log, state::Scope &scope, QWidget *parent)
     : ui::ModalOverlay(parent)
     , _log(std::move(log))
-    , _dataSource(std::move(dataSource))
+    , _scope(scope)
 {
     setObjectName(u"emailContentDialog"_s);
     auto *holder = new QVBoxLayout(surface());
@@ -101,8 +102,9 @@ void EmailContentDialog::load()
     const QPointer<EmailContentDialog> self(this);
     runForOwner(
         this,
-        [self, source = _dataSource, id = _log.id]() -> QCoro::Task<void> {
-            EmailLog detail = co_await source->getEmailDetail(id);
+        [self, scope = &_scope, id = _log.id]() -> QCoro::Task<void> {
+            auto reading = emailLogDetailProvider(id);
+            EmailLog detail = co_await readProviderFuture(*scope, reading);
             if (!self)
                 co_return;
             self->_detail = std::move(detail);
@@ -259,9 +261,8 @@ QRect EmailContentDialog::surfaceGeometry(const QSize &overlay) const
     return QRect((overlay.width() - width) / 2, (overlay.height() - height) / 2, width, height);
 }
 
-void showEmailContentDialog(
-    QWidget *context, const EmailLog &log, std::shared_ptr<EmailLogDataSource> dataSource)
+void showEmailContentDialog(QWidget *context, const EmailLog &log, state::Scope &scope)
 {
-    EmailContentDialog dialog(log, std::move(dataSource), context ? context->window() : nullptr);
+    EmailContentDialog dialog(log, scope, context ? context->window() : nullptr);
     dialog.exec();
 }

@@ -4,10 +4,12 @@
 
 #include "ui/modal_overlay.h"
 
-#include <memory>
 #include <optional>
 
-class EmailLogDataSource;
+namespace state {
+class Container;
+using Scope = Container;
+} // namespace state
 
 /// What a sent e-mail looked like: loads the full log entry once and shows its HTML body through
 /// the safe preview, with the attachments' names.
@@ -16,8 +18,7 @@ class EmailContentDialog : public ui::ModalOverlay {
 public:
     enum class Shown { loading, error, content, unavailable };
 
-    EmailContentDialog(
-        EmailLog log, std::shared_ptr<EmailLogDataSource> dataSource, QWidget *parent = nullptr);
+    EmailContentDialog(EmailLog log, state::Scope &scope, QWidget *parent = nullptr);
 
     [[nodiscard]] Shown shown() const { return _shown; }
 
@@ -33,7 +34,7 @@ private:
     [[nodiscard]] QString title() const;
 
     EmailLog _log;
-    std::shared_ptr<EmailLogDataSource> _dataSource;
+    state::Scope &_scope;
     std::optional<EmailLog> _detail;
     QString _error;
     Shown _shown = Shown::loading;
@@ -41,5 +42,4 @@ private:
 };
 
 /// Opens the content dialog of a logged e-mail; returns when it closes.
-void showEmailContentDialog(
-    QWidget *context, const EmailLog &log, std::shared_ptr<EmailLogDataSource> dataSource);
+void showEmailContentDialog(QWidget *context, const EmailLog &log, state::Scope &scope);

@@ -1,8 +1,6 @@
 #include "presentation/common/email/email_log_section.h"
 
-#include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/datasources/administration/email_log_datasource_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
@@ -16,6 +14,7 @@
 #include "presentation/common/email/email_content_dialog.h"
 #include "presentation/common/email/email_error_details_dialog.h"
 #include "presentation/common/email/email_log_tile.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -180,9 +179,7 @@ void EmailLogSection::refresh()
 {
     if (_args.projectId) {
         _scope.invalidate(projectEmailLogsProvider(*_args.projectId));
-        return;
-    }
-    if (_args.clientId) {
+    } else if (_args.clientId) {
         _scope.invalidate(clientEmailLogsProvider(*_args.clientId));
         _scope.invalidate(clientAuditLogsProvider(*_args.clientId));
     }
@@ -253,7 +250,7 @@ void EmailLogSection::open(const EmailLog &log)
         dialog->open();
         return;
     }
-    showEmailContentDialog(this, log, _scope.read(emailLogDataSourceProvider));
+    showEmailContentDialog(this, log, _scope);
 }
 
 void EmailLogSection::resend(const EmailLog &log)
@@ -270,17 +267,9 @@ void EmailLogSection::resend(const EmailLog &log)
         if (!self || confirmed != true)
             co_return;
         const auto notifier = self->_scope.notifier(emailLogProvider);
-        try {
-            co_await notifier->resend(id);
-        } catch (...) {
-            const std::exception_ptr failure = std::current_exception();
-            if (self)
-                SnackBarHelper::showError(
-                    self, texts::failedToResend(pageTexts(self), friendlyErrorMessage(failure)));
-            co_return;
-        }
+        const bool resent = co_await awaitAction(self, notifier->resend(id));
         // The lists follow the resend through its change notice.
-        if (self)
+        if (self && resent)
             SnackBarHelper::showSuccess(self, texts::emailResentSuccessfully(pageTexts(self)));
     });
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+// Kept: no reads(...): no write of this application reaches the workflow e-mail templates, so
+// no change notice names them; they are read again each time a page shows them.
 QCoro::Task<QList<WorkflowEmailTemplate>> loadWorkflowEmailTemplateList(state::Ref &ref)
 {
     const auto source = ref.watch(workflowEmailTemplateListDataSourceProvider);

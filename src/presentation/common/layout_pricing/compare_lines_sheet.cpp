@@ -6,7 +6,7 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "data/datasources/catalog/catalog_datasource.h"
-#include "data/datasources/quotes/quote_requests.h"
+#include "data/models/quotes/quote_requests.h"
 #include "data/repositories/projects/crm_repository.h"
 #include "features/layout/domain/shop_units.h"
 #include "l10n/app_localizations.h"

@@ -42,18 +42,36 @@ QWidget *pairRow(QWidget *wide, QWidget *narrow, QWidget *parent)
 AddressFormSection::AddressFormSection(std::shared_ptr<GeocodingDataSource> geocoding,
     std::shared_ptr<const AppClock> clock, const AppLocalizations &l10n, const Address &address,
     std::function<void(double, double)> onCoordinates, QWidget *parent)
+    : AddressFormSection(
+        [&](AddressAutocompleteField::Args args) {
+            return new AddressAutocompleteField(
+                std::move(geocoding), std::move(clock), l10n, std::move(args));
+        },
+        l10n, address, std::move(onCoordinates), parent)
+{ }
+
+AddressFormSection::AddressFormSection(state::Scope &scope, const AppLocalizations &l10n,
+    const Address &address, std::function<void(double, double)> onCoordinates, QWidget *parent)
+    : AddressFormSection(
+        [&](AddressAutocompleteField::Args args) {
+            return AddressAutocompleteField::forScope(scope, l10n, std::move(args));
+        },
+        l10n, address, std::move(onCoordinates), parent)
+{ }
+
+AddressFormSection::AddressFormSection(const SearchMaker &makeSearch, const AppLocalizations &l10n,
+    const Address &address, std::function<void(double, double)> onCoordinates, QWidget *parent)
     : QWidget(parent)
     , _onCoordinates(std::move(onCoordinates))
     , _showText(texts::enterAddressManually(l10n))
     , _hideText(texts::hideManualEntry(l10n))
 {
-    _search = new AddressAutocompleteField(std::move(geocoding), std::move(clock), l10n,
-        { .label = texts::searchAddress(l10n),
-            .hint = texts::startTypingAddress(l10n),
-            .prefixIcon = u"search"_s,
-            .onAddressSelected
-            = [this](const AddressDetails &details) { onAddressSelected(details); } },
-        this);
+    _search = makeSearch({ .label = texts::searchAddress(l10n),
+        .hint = texts::startTypingAddress(l10n),
+        .prefixIcon = u"search"_s,
+        .onAddressSelected
+        = [this](const AddressDetails &details) { onAddressSelected(details); } });
+    _search->setParent(this);
     _toggle = new ui::Button(_showText, ui::Button::Variant::Text, this);
     connect(_toggle, &QAbstractButton::clicked, this,
         [this] { setManualFieldsShown(!manualFieldsShown()); });

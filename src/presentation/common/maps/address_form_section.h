@@ -1,13 +1,13 @@
 #pragma once
 
 #include "data/models/geocoding/address_details.h"
+#include "presentation/common/maps/address_autocomplete_field.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
-class AddressAutocompleteField;
 class AppClock;
 class GeocodingDataSource;
 class AppLocalizations;
@@ -35,6 +35,9 @@ public:
     AddressFormSection(std::shared_ptr<GeocodingDataSource> geocoding,
         std::shared_ptr<const AppClock> clock, const AppLocalizations &l10n, const Address &address,
         std::function<void(double, double)> onCoordinates, QWidget *parent = nullptr);
+    /// The same, its search on the geocoding of `scope`.
+    AddressFormSection(state::Scope &scope, const AppLocalizations &l10n, const Address &address,
+        std::function<void(double, double)> onCoordinates, QWidget *parent = nullptr);
 
     [[nodiscard]] Address address() const;
     [[nodiscard]] bool manualFieldsShown() const;
@@ -48,6 +51,9 @@ public:
     void setOnPicked(std::function<void(const AddressDetails &)> onPicked);
 
 private:
+    using SearchMaker = std::function<AddressAutocompleteField *(AddressAutocompleteField::Args)>;
+    AddressFormSection(const SearchMaker &makeSearch, const AppLocalizations &l10n,
+        const Address &address, std::function<void(double, double)> onCoordinates, QWidget *parent);
     QWidget *buildManualFields(const AppLocalizations &l10n, const Address &address);
     void setManualFieldsShown(bool shown);
 

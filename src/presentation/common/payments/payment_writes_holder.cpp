@@ -1,12 +1,12 @@
 #include "presentation/common/payments/payment_writes_holder.h"
 
 #include "core/utils/debug_log.h"
+#include "data/datasources/accounting/quickbooks_datasource.h"
+#include "data/datasources/accounting/quickbooks_datasource_provider.h"
+#include "data/datasources/billing/billing_datasource.h"
+#include "data/datasources/billing/billing_datasource_provider.h"
 #include "data/repositories/accounting/qb_payments_repository.h"
 #include "data/repositories/accounting/qb_payments_repository_provider.h"
-#include "data/repositories/accounting/quickbooks_repository.h"
-#include "data/repositories/accounting/quickbooks_repository_provider.h"
-#include "data/repositories/billing/billing_repository.h"
-#include "data/repositories/billing/billing_repository_provider.h"
 #include "data/repositories/projects/crm_repository.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 
@@ -31,35 +31,35 @@ qint64 cents(double amount)
 
 QCoro::Task<Payment> PaymentWritesHolder::createPayment(Json body)
 {
-    const auto billing = read(billingRepositoryProvider);
+    const auto billing = read(billingDatasourceProvider);
     auto running = billing->createPayment(std::move(body));
     co_return co_await std::move(running);
 }
 
 QCoro::Task<Payment> PaymentWritesHolder::updatePayment(QString paymentId, Json body)
 {
-    const auto billing = read(billingRepositoryProvider);
+    const auto billing = read(billingDatasourceProvider);
     auto running = billing->updatePayment(std::move(paymentId), std::move(body));
     co_return co_await std::move(running);
 }
 
 QCoro::Task<> PaymentWritesHolder::deletePayment(QString paymentId, bool alsoInQuickBooks)
 {
-    const auto billing = read(billingRepositoryProvider);
+    const auto billing = read(billingDatasourceProvider);
     auto running = billing->deletePayment(std::move(paymentId), alsoInQuickBooks);
     co_await std::move(running);
 }
 
 QCoro::Task<> PaymentWritesHolder::exportToQuickBooks(QString paymentId)
 {
-    const auto billing = read(billingRepositoryProvider);
+    const auto billing = read(billingDatasourceProvider);
     auto running = billing->exportPaymentToQuickBooks(std::move(paymentId));
     co_await std::move(running);
 }
 
 QCoro::Task<> PaymentWritesHolder::recordRefund(Payment payment, double amount, bool checkFirst)
 {
-    const auto billing = read(billingRepositoryProvider);
+    const auto billing = read(billingDatasourceProvider);
     if (checkFirst) {
         auto reading = billing->getPayment(payment.id);
         const Payment now = co_await std::move(reading);
@@ -102,14 +102,14 @@ QCoro::Task<> PaymentWritesHolder::recordManualDeposit(QString quoteId, ManualDe
 
 QCoro::Task<QList<Json>> PaymentWritesHolder::quickBooksCandidates(QString paymentId)
 {
-    const auto quickBooks = read(quickBooksRepositoryProvider);
+    const auto quickBooks = read(quickBooksDatasourceProvider);
     auto running = quickBooks->candidateQuickBooksPayments(std::move(paymentId));
     co_return co_await std::move(running);
 }
 
 QCoro::Task<QList<Json>> PaymentWritesHolder::quickBooksInstallmentCandidates(QString installmentId)
 {
-    const auto quickBooks = read(quickBooksRepositoryProvider);
+    const auto quickBooks = read(quickBooksDatasourceProvider);
     auto running = quickBooks->candidateQuickBooksPaymentsForInstallment(std::move(installmentId));
     co_return co_await std::move(running);
 }
@@ -117,7 +117,7 @@ QCoro::Task<QList<Json>> PaymentWritesHolder::quickBooksInstallmentCandidates(QS
 QCoro::Task<> PaymentWritesHolder::linkToQuickBooks(
     QString paymentId, QString quickBooksPaymentId, QuickBooksPaymentLink link)
 {
-    const auto quickBooks = read(quickBooksRepositoryProvider);
+    const auto quickBooks = read(quickBooksDatasourceProvider);
     auto running = quickBooks->createPaymentMapping(
         std::move(paymentId), std::move(quickBooksPaymentId), std::move(link));
     co_await std::move(running);
@@ -126,7 +126,7 @@ QCoro::Task<> PaymentWritesHolder::linkToQuickBooks(
 QCoro::Task<> PaymentWritesHolder::linkInstallmentToQuickBooks(
     QString installmentId, QString quickBooksPaymentId, QuickBooksPaymentLink link)
 {
-    const auto quickBooks = read(quickBooksRepositoryProvider);
+    const auto quickBooks = read(quickBooksDatasourceProvider);
     auto running = quickBooks->linkInstallmentQuickBooksPayment(
         std::move(installmentId), std::move(quickBooksPaymentId), std::move(link));
     co_await std::move(running);

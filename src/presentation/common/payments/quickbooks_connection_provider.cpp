@@ -2,15 +2,15 @@
 
 #include "core/errors/failure_log.h"
 #include "core/network/backend_resources.h"
-#include "data/repositories/accounting/quickbooks_repository.h"
-#include "data/repositories/accounting/quickbooks_repository_provider.h"
+#include "data/datasources/accounting/quickbooks_datasource.h"
+#include "data/datasources/accounting/quickbooks_datasource_provider.h"
 
 using namespace Qt::StringLiterals;
 
 QCoro::Task<std::optional<QuickBooksConnection>> loadQuickBooksConnection(state::Ref &ref)
 {
     ref.reads({ backendresource::quickBooksConnection });
-    const auto repository = ref.watch(quickBooksRepositoryProvider);
+    const auto repository = ref.watch(quickBooksDatasourceProvider);
     try {
         auto fetching = repository->getConnection();
         co_return co_await std::move(fetching);

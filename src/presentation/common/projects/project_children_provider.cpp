@@ -1,8 +1,8 @@
 #include "presentation/common/projects/project_children_provider.h"
 
 #include "core/network/backend_resources.h"
-#include "data/repositories/billing/billing_repository.h"
-#include "data/repositories/billing/billing_repository_provider.h"
+#include "data/datasources/billing/billing_datasource.h"
+#include "data/datasources/billing/billing_datasource_provider.h"
 #include "data/repositories/projects/crm_repository.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 
@@ -25,7 +25,7 @@ QCoro::Task<QList<Order>> loadProjectOrders(state::Ref &ref, QString projectId)
 QCoro::Task<QList<Invoice>> loadProjectInvoices(state::Ref &ref, QString projectId)
 {
     ref.reads({ backendresource::invoices });
-    const auto repository = ref.watch(billingRepositoryProvider);
+    const auto repository = ref.watch(billingDatasourceProvider);
     InvoiceFilter filter;
     filter.projectId = projectId;
     co_return co_await repository->getInvoices(filter);
@@ -34,8 +34,8 @@ QCoro::Task<QList<Invoice>> loadProjectInvoices(state::Ref &ref, QString project
 QCoro::Task<QList<Payment>> loadProjectPayments(state::Ref &ref, QString projectId)
 {
     ref.reads({ backendresource::payments });
-    const auto repository = ref.watch(billingRepositoryProvider);
-    BillingRepository::PaymentFilter filter;
+    const auto repository = ref.watch(billingDatasourceProvider);
+    BillingDatasource::PaymentFilter filter;
     filter.projectId = projectId;
     co_return co_await repository->getPayments(kProjectPaymentsPageSize, filter);
 }

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <qcoro/qcorotask.h>
 
@@ -13,8 +13,9 @@ struct QuickBooksWritesIdle {
     bool operator==(const QuickBooksWritesIdle &) const = default;
 };
 
-/// Brings QuickBooks documents into a project, or links them to one. Each write throws its failure;
-/// its change notice reloads the readers of the project's billing.
+/// Brings QuickBooks documents into a project or links them to one, and keeps a client and its
+/// QuickBooks customer together. Each write throws its failure; its change notice reloads the
+/// readers of the project's billing, or of the client.
 class QuickBooksWritesHolder final : public state::Notifier<QuickBooksWritesIdle> {
 public:
     QuickBooksWritesIdle build() override { return {}; }
@@ -27,6 +28,15 @@ public:
     /// Links a QuickBooks document (`entityType` its kind) to one of the client's projects.
     QCoro::Task<> associateDocumentToProject(
         QString entityId, QString entityType, QString projectId);
+
+    /// Sends the client, its projects and their documents; answers what the sync did.
+    QCoro::Task<nlohmann::ordered_json> syncClient(QString clientId);
+    /// Sends the client as a customer, creating it on QuickBooks when not linked yet.
+    QCoro::Task<> syncCustomer(QString clientId);
+    QCoro::Task<> linkCustomer(QString clientId, QString quickBooksCustomerId);
+    QCoro::Task<> unlinkCustomer(QString quickBooksCustomerId);
+    /// Starts bringing the customer's past documents into the client.
+    QCoro::Task<> importClientHistory(QString clientId);
 };
 
 /// Kept from its first use: an import still on its way when its dialog closes finishes.

@@ -1,7 +1,7 @@
 #include "presentation/common/quotes/create_order_from_quote.h"
 
-#include "data/datasources/quotes/quote_requests.h"
-#include "data/repositories/projects/crm_repository_provider.h"
+#include "data/models/quotes/quote_requests.h"
+#include "presentation/common/quotes/quote_writes_holder.h"
 
 #include "state/container.h"
 
@@ -10,8 +10,8 @@ QCoro::Task<CreateOrderResult> createOrderFromQuoteAction(
 {
     CreateOrderResult result;
     try {
-        result.order = co_await scope.read(crmRepositoryProvider)
-                           ->createOrderFromQuote(quoteId, std::move(request));
+        const auto writes = scope.notifier(quoteWritesProvider);
+        result.order = co_await writes->createOrderFromQuote(quoteId, std::move(request));
     } catch (const OrderAlreadyExistsException &exists) {
         result.errorMessage = exists.message();
         result.existingOrderId = exists.orderId();
@@ -25,12 +25,6 @@ QCoro::Task<CreateOrderResult> createOrderFromQuoteAction(
     } catch (const DepositRequiredException &deposit) {
         result.errorMessage = deposit.message();
         result.depositFailure = true;
-    } catch (const AppException &other) {
-        result.errorMessage = other.message();
-        result.failure = std::current_exception();
-    } catch (const std::exception &broken) {
-        result.errorMessage = QString::fromUtf8(broken.what());
-        result.failure = std::current_exception();
     }
     co_return result;
 }

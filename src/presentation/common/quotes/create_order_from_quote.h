@@ -25,10 +25,10 @@ struct CreateOrderResult {
     bool depositFailure = false;
     bool poRequired = false;
     std::optional<QString> existingOrderId;
-    /// A failure that is no refusal (the network, a broken reply).
-    std::exception_ptr failure;
 };
 
-/// Asks for the order of quote `quoteId`; never throws.
+/// Asks for the order of quote `quoteId`. A refusal the caller can answer (a purchase-order
+/// number, the deposit, the credit limit, an order already made) comes back told apart; any
+/// other failure is thrown.
 QCoro::Task<CreateOrderResult> createOrderFromQuoteAction(
     state::Scope &scope, QString quoteId, OrderFromQuote request);

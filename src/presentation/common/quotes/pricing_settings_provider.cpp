@@ -1,5 +1,6 @@
 #include "presentation/common/quotes/pricing_settings_provider.h"
 
+#include "core/errors/app_exception.h"
 #include "core/errors/failure_log.h"
 #include "core/utils/provider_registry.h"
 #include "data/datasources/quotes/pricing_settings_datasource_provider.h"
@@ -35,18 +36,18 @@ QCoro::Task<std::optional<PricingSettings>> PricingSettingsNotifier::build()
     }
 }
 
-QCoro::Task<bool> PricingSettingsNotifier::updateSettings(nlohmann::ordered_json changes)
+QCoro::Task<> PricingSettingsNotifier::updateSettings(nlohmann::ordered_json changes)
 {
     try {
         const std::optional<QString> companyId = read(currentCompanyIdProvider);
         if (!companyId)
-            co_return false;
+            throw AppException(u"No company is signed in"_s);
         const auto source = read(pricingSettingsDataSourceProvider);
-        setData(co_await source->update(*companyId, std::move(changes)));
-        co_return true;
+        auto updating = source->update(*companyId, std::move(changes));
+        setData(co_await std::move(updating));
     } catch (...) {
         qDebug().noquote() << u"Error updating pricing settings: "_s
                 + describeFailure(std::current_exception());
-        co_return false;
+        throw;
     }
 }

@@ -16,9 +16,9 @@ class PricingSettingsNotifier final : public state::AsyncNotifier<std::optional<
 public:
     QCoro::Task<std::optional<PricingSettings>> build() override;
 
-    /// Saves the given keys only; the value becomes what the backend answers. False, with the
+    /// Saves the given keys only; the value becomes what the backend answers. Throws, with the
     /// value unchanged, without a company or when the backend refuses.
-    QCoro::Task<bool> updateSettings(nlohmann::ordered_json changes);
+    QCoro::Task<> updateSettings(nlohmann::ordered_json changes);
 };
 
 inline const auto pricingSettingsProvider

@@ -5,8 +5,8 @@
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/time/app_clock.h"
-#include "data/repositories/calendar/task_repository.h"
-#include "data/repositories/calendar/task_repository_provider.h"
+#include "data/datasources/calendar/task_datasource.h"
+#include "data/datasources/calendar/task_datasource_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
@@ -346,7 +346,7 @@ QCoro::Task<> ProjectTasksSection::edit(Task task)
 QCoro::Task<> ProjectTasksSection::send(QString taskId, nlohmann::ordered_json changes)
 {
     QPointer<ProjectTasksSection> self(this);
-    const auto repository = _scope.read(taskRepositoryProvider);
+    const auto repository = _scope.read(taskDatasourceProvider);
     try {
         // The write's change notice reloads the project's tasks.
         auto updating = repository->updateTask(taskId, std::move(changes));
@@ -401,7 +401,7 @@ QCoro::Task<> createProjectTask(QWidget *context, state::Scope &scope, QString p
     std::optional<nlohmann::ordered_json> body = co_await std::move(asking);
     if (!shown || !body)
         co_return;
-    const auto repository = scope.read(taskRepositoryProvider);
+    const auto repository = scope.read(taskDatasourceProvider);
     try {
         // The write's change notice reloads the project's tasks.
         auto creating = repository->createTask(std::move(*body));

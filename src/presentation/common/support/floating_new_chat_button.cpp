@@ -7,11 +7,9 @@
 #include "core/theme/radius_scale_theme.h"
 #include "core/utils/notification_chime.h"
 #include "core/utils/time/app_clock.h"
-#include "data/datasources/messaging/message_datasource_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
-#include "presentation/common/chat/unread_count_provider.h"
 #include "presentation/common/navigation/conversation_lists.h"
 #include "presentation/common/session/signed_in_auth_user_provider.h"
 #include "presentation/common/support/live_chat_bubble.h"
@@ -19,6 +17,7 @@
 #include "presentation/common/support/live_chat_list.h"
 #include "presentation/common/support/live_chat_messages_provider.h"
 #include "presentation/common/support/live_chat_moderation.h"
+#include "presentation/common/support/live_chat_writes_holder.h"
 #include "presentation/common/support/visitor_info_sheet.h"
 #include "presentation/common/widgets/discard_widget.h"
 
@@ -291,17 +290,12 @@ void FloatingNewChatButton::openChat(const QString &conversationId)
 void FloatingNewChatButton::markRead(const QString &conversationId)
 {
     _scope.set(activeConversationIdProvider, std::optional(conversationId));
-    const auto source = _scope.read(messageDataSourceProvider);
-    // Failures are let pass: the lists simply stay as they were.
-    runForOwner(this, [this, source, conversationId]() -> QCoro::Task<> {
-        const QPointer<FloatingNewChatButton> self(this);
-        co_await source->markConversationAsRead(conversationId);
-        if (!self)
-            co_return;
-        _scope.invalidate(unreadCountProvider);
-        _scope.invalidate(internalConversationsProvider);
-        _scope.invalidate(externalConversationsProvider);
-        _scope.invalidate(liveChatConversationsProvider);
+    const auto writes = _scope.notifier(liveChatWritesProvider);
+    // Failures are let pass: the counts simply stay as they were. Once read, the change notice
+    // reloads the unread counts.
+    runForOwner(this, [writes, conversationId]() -> QCoro::Task<> {
+        auto marking = writes->markRead(conversationId);
+        co_await std::move(marking);
     });
 }
 

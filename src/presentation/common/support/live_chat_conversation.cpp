@@ -1,15 +1,16 @@
 #include "presentation/common/support/live_chat_conversation.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
-#include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/support/live_chat_header.h"
 #include "presentation/common/support/live_chat_messages_provider.h"
 #include "presentation/common/support/live_chat_rules.h"
+#include "presentation/common/support/live_chat_writes_holder.h"
 #include "presentation/common/widgets/status/app_loader.h"
 
 #include "state/widgets.h"
@@ -103,8 +104,11 @@ LiveChatConversation::LiveChatConversation(state::Scope &scope, const Conversati
     // keeps the loader until a later poll succeeds.
     auto *poll = new QTimer(this);
     poll->setInterval(kLiveChatConversationPoll);
-    connect(poll, &QTimer::timeout, this,
-        [this] { _scope.invalidate(chatMessagesProvider(_chat.id)); });
+    connect(poll, &QTimer::timeout, this, [this] {
+        // Kept: the visitor writes from the chat widget, outside this application, so no
+        // change notice announces the answers; the poll reads them again.
+        _scope.invalidate(chatMessagesProvider(_chat.id));
+    });
     poll->start();
     _messages = state::watch(_scope, chatMessagesProvider(chat.id), this,
         [this](const state::AsyncValue<QList<Message>> &messages) { render(messages); });
@@ -198,13 +202,12 @@ void LiveChatConversation::send()
     if (text.isEmpty())
         return;
     _input->clear();
-    const QString id = _chat.id;
-    const auto source = _scope.read(messageDataSourceProvider);
-    runForOwner(this, [this, source, id, text]() -> QCoro::Task<> {
-        const QPointer<LiveChatConversation> self(this);
-        auto pending = source->sendMessage(id, OutgoingMessage { .content = text });
-        co_await std::move(pending);
-        if (self)
-            _scope.invalidate(chatMessagesProvider(id));
-    });
+    const auto writes = _scope.notifier(liveChatWritesProvider);
+    // The field is cleared at once; a refused message is put back for another try. The sent
+    // message shows through the change notice.
+    runAction(this, [writes, id = _chat.id, text] { return writes->sendMessage(id, text); },
+        { .done = {}, .failed = [this, text](std::exception_ptr) {
+             if (_input->text().isEmpty())
+                 _input->setText(text);
+         } });
 }

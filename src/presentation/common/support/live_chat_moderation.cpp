@@ -1,18 +1,18 @@
 #include "presentation/common/support/live_chat_moderation.h"
 
-#include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/fixed_colors.h"
-#include "data/datasources/messaging/message_datasource_provider.h"
-#include "data/datasources/messaging/widget_block_datasource_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/order_screens_quote_link.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/navigation/conversation_lists.h"
+#include "presentation/common/support/live_chat_blocks_provider.h"
+#include "presentation/common/support/live_chat_rules.h"
+#include "presentation/common/support/live_chat_writes_holder.h"
 
 #include "state/container.h"
 #include "ui/buttons/button.h"
@@ -30,27 +30,6 @@
 namespace {
 
 constexpr QRgb kLiveChatModerationDanger = fixedcolors::kBrick;
-
-QString liveChatModerationLowerEmail(const nlohmann::ordered_json &block)
-{
-    const auto found = block.find("email");
-    if (found == block.end() || !found->is_string())
-        return {};
-    return QString::fromStdString(found->get<std::string>()).toLower();
-}
-
-/// The block's id as text; none when it has none.
-std::optional<QString> liveChatModerationBlockId(const nlohmann::ordered_json &block)
-{
-    const auto found = block.find("id");
-    if (found == block.end())
-        return std::nullopt;
-    if (found->is_string())
-        return QString::fromStdString(found->get<std::string>());
-    if (found->is_number_integer())
-        return QString::number(found->get<qint64>());
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -75,7 +54,7 @@ bool LiveChatModeration::isBanned(
     if (!email || !blocks.is_array())
         return false;
     for (const auto &block : blocks) {
-        if (block.is_object() && liveChatModerationLowerEmail(block) == *email)
+        if (block.is_object() && widgetBlockEmail(block) == *email)
             return true;
     }
     return false;
@@ -191,33 +170,25 @@ void LiveChatModeration::run(Choice choice)
 
 QCoro::Task<> LiveChatModeration::archive()
 {
-    const auto source = _scope.read(messageDataSourceProvider);
-    auto pending = reportChatChange(source->archiveConversation(_chat.id), texts::chatClosed);
+    const auto writes = _scope.notifier(liveChatWritesProvider);
+    auto pending = reportChatChange(writes->archive(_chat.id), texts::chatClosed);
     co_await std::move(pending);
 }
 
 QCoro::Task<> LiveChatModeration::unarchive()
 {
-    const auto source = _scope.read(messageDataSourceProvider);
-    auto pending = reportChatChange(source->unarchiveConversation(_chat.id), texts::chatReopened);
+    const auto writes = _scope.notifier(liveChatWritesProvider);
+    auto pending = reportChatChange(writes->unarchive(_chat.id), texts::chatReopened);
     co_await std::move(pending);
 }
 
 QCoro::Task<> LiveChatModeration::reportChatChange(
-    QCoro::Task<Conversation> request, QString (*successText)(const AppLocalizations &))
+    QCoro::Task<> request, QString (*successText)(const AppLocalizations &))
 {
     const QPointer<LiveChatModeration> self(this);
-    try {
-        co_await std::move(request);
-    } catch (...) {
-        if (self)
-            fail(std::current_exception());
-        co_return;
-    }
-    if (!self)
-        co_return;
-    _scope.invalidate(liveChatConversationsProvider);
-    succeed(successText(AppLocalizations::of(_context)));
+    const bool changed = co_await awaitAction(_context, std::move(request));
+    if (self && changed)
+        succeed(successText(AppLocalizations::of(_context)));
 }
 
 QCoro::Task<> LiveChatModeration::ban(QString reason)
@@ -226,24 +197,12 @@ QCoro::Task<> LiveChatModeration::ban(QString reason)
     if (!email)
         co_return;
     const QPointer<LiveChatModeration> self(this);
-    const auto blocks = _scope.read(widgetBlockDataSourceProvider);
-    const auto messages = _scope.read(messageDataSourceProvider);
-    const QString chatId = _chat.id;
-    try {
-        auto pending = blocks->block(
-            *email, reason.trimmed().isEmpty() ? std::nullopt : std::optional(reason.trimmed()));
-        co_await std::move(pending);
-        co_await messages->archiveConversation(chatId);
-    } catch (...) {
-        if (self)
-            fail(std::current_exception());
-        co_return;
-    }
-    if (!self)
-        co_return;
-    _scope.invalidate(widgetBlocksProvider);
-    _scope.invalidate(liveChatConversationsProvider);
-    succeed(texts::liveVisitorsVisitorBanned(AppLocalizations::of(_context)));
+    const auto writes = _scope.notifier(liveChatWritesProvider);
+    const QString given = reason.trimmed();
+    const bool banned = co_await awaitAction(_context,
+        writes->ban(*email, given.isEmpty() ? std::nullopt : std::optional(given), _chat.id));
+    if (self && banned)
+        succeed(texts::liveVisitorsVisitorBanned(AppLocalizations::of(_context)));
 }
 
 QCoro::Task<> LiveChatModeration::unban()
@@ -252,39 +211,15 @@ QCoro::Task<> LiveChatModeration::unban()
     if (!email)
         co_return;
     const QPointer<LiveChatModeration> self(this);
-    const auto source = _scope.read(widgetBlockDataSourceProvider);
-    try {
-        const nlohmann::ordered_json blocks = co_await source->list();
-        std::optional<QString> id;
-        for (const auto &block : blocks.is_array() ? blocks : nlohmann::ordered_json::array()) {
-            if (block.is_object() && liveChatModerationLowerEmail(block) == *email) {
-                id = liveChatModerationBlockId(block);
-                break;
-            }
-        }
-        // The block may be gone by now: nothing to undo, nothing to say.
-        if (!id)
-            co_return;
-        co_await source->unblock(*id);
-    } catch (...) {
-        if (self)
-            fail(std::current_exception());
-        co_return;
-    }
-    if (!self)
-        co_return;
-    _scope.invalidate(widgetBlocksProvider);
-    succeed(texts::liveVisitorsVisitorUnbanned(AppLocalizations::of(_context)));
+    const auto writes = _scope.notifier(liveChatWritesProvider);
+    const std::optional<bool> lifted = co_await awaitAction(_context, writes->unban(*email));
+    // The block may be gone by now: nothing to undo, nothing to say.
+    if (self && lifted == true)
+        succeed(texts::liveVisitorsVisitorUnbanned(AppLocalizations::of(_context)));
 }
 
 void LiveChatModeration::succeed(const QString &message)
 {
     if (_context)
         SnackBarHelper::showSuccess(_context, message);
-}
-
-void LiveChatModeration::fail(const std::exception_ptr &failure)
-{
-    if (_context)
-        SnackBarHelper::showError(_context, friendlyErrorMessage(failure));
 }

@@ -25,9 +25,9 @@ namespace ui {
 class Dialog;
 }
 
-/// Closing, reopening, banning and unbanning a live chat's visitor. Each action reloads the
-/// lists it changed and reports its outcome in a snack bar over `context`; a failure shows the
-/// backend's reason. E-mail addresses are compared without regard to letter case.
+/// Closing, reopening, banning and unbanning a live chat's visitor. Each action's change notice
+/// reloads the lists it changed; the outcome shows in a snack bar over `context`, a failure in
+/// the one failure text. E-mail addresses are compared without regard to letter case.
 class LiveChatModeration : public QObject {
     Q_OBJECT
 public:
@@ -54,7 +54,7 @@ public:
     /// Awaits a change of the chat's state; the list reloads and the snack bar says
     /// `successText` on success, the failure otherwise.
     QCoro::Task<> reportChatChange(
-        QCoro::Task<Conversation> request, QString (*successText)(const AppLocalizations &));
+        QCoro::Task<> request, QString (*successText)(const AppLocalizations &));
     /// A blank reason is not sent.
     QCoro::Task<> ban(QString reason);
     QCoro::Task<> unban();
@@ -62,7 +62,6 @@ public:
 private:
     [[nodiscard]] bool banned() const;
     void succeed(const QString &message);
-    void fail(const std::exception_ptr &failure);
 
     state::Scope &_scope;
     QPointer<QWidget> _context;

@@ -110,3 +110,23 @@ bool LiveChatChimeWatch::update(const QList<Conversation> &chats)
     _primed = true;
     return inbound;
 }
+
+QString widgetBlockEmail(const nlohmann::ordered_json &block)
+{
+    const auto found = block.find("email");
+    if (found == block.end() || !found->is_string())
+        return {};
+    return QString::fromStdString(found->get<std::string>()).toLower();
+}
+
+std::optional<QString> widgetBlockId(const nlohmann::ordered_json &block)
+{
+    const auto found = block.find("id");
+    if (found == block.end())
+        return std::nullopt;
+    if (found->is_string())
+        return QString::fromStdString(found->get<std::string>());
+    if (found->is_number_integer())
+        return QString::number(found->get<qint64>());
+    return std::nullopt;
+}

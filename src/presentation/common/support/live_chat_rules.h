@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <optional>
 
 class AppLocalizations;
@@ -39,3 +41,8 @@ private:
     QHash<QString, QString> _latest;
     bool _primed = false;
 };
+
+/// A widget block's e-mail in small letters; empty when it has none.
+QString widgetBlockEmail(const nlohmann::ordered_json &block);
+/// A widget block's id as text; none when it has none.
+std::optional<QString> widgetBlockId(const nlohmann::ordered_json &block);

@@ -2,7 +2,7 @@
 
 #include "core/network/backend_resources.h"
 #include "core/utils/provider_registry.h"
-#include "data/repositories/calendar/task_repository_provider.h"
+#include "data/datasources/calendar/task_datasource_provider.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,10 +21,10 @@ const ProviderRegistration kPendingTasksRegistration(
     u"pendingTasksProvider"_s, pendingTasksProvider);
 const ProviderRegistration kTaskStatsRegistration(u"taskStatsProvider"_s, taskStatsProvider);
 
-std::shared_ptr<TaskRepository> tasksRepository(state::Ref &ref)
+std::shared_ptr<TaskDatasource> tasksRepository(state::Ref &ref)
 {
     ref.reads({ backendresource::tasks });
-    return ref.watch(taskRepositoryProvider);
+    return ref.watch(taskDatasourceProvider);
 }
 
 } // namespace

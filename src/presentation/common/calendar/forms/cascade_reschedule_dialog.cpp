@@ -1,7 +1,7 @@
 #include "presentation/common/calendar/forms/cascade_reschedule_dialog.h"
 
 #include "core/tasks/run_for_owner.h"
-#include "data/repositories/calendar/calendar_repository.h"
+#include "data/datasources/calendar/calendar_datasource.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/calendar/activity_updates.h"

@@ -1,11 +1,11 @@
 #include "presentation/common/calendar/forms/cascade_reschedule_flow.h"
 
 #include "core/errors/error_messages.h"
+#include "data/datasources/calendar/calendar_datasource.h"
+#include "data/datasources/calendar/calendar_datasource_provider.h"
 #include "data/models/calendar/cascade_plan.h"
 #include "data/models/calendar/route_stop.h"
 #include "data/models/calendar/scheduled_activity.h"
-#include "data/repositories/calendar/calendar_repository.h"
-#include "data/repositories/calendar/calendar_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_actions.h"

@@ -4,13 +4,13 @@
 #include "core/navigation/router_sharing.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/provider_future.h"
+#include "data/datasources/calendar/calendar_datasource.h"
+#include "data/datasources/calendar/calendar_datasource_provider.h"
 #include "data/labels/project_labels.h"
 #include "data/models/calendar/calendar_settings.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "data/models/team/member_day_override.h"
 #include "data/models/team/team_member.h"
-#include "data/repositories/calendar/calendar_repository.h"
-#include "data/repositories/calendar/calendar_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/chat_team_settings_templates.h"
@@ -690,7 +690,7 @@ QCoro::Task<> CreateActivityDialog::saveAsTemplate()
     setBusy(true);
     std::exception_ptr failure;
     try {
-        const auto repository = _scope.read(calendarRepositoryProvider);
+        const auto repository = _scope.read(calendarDatasourceProvider);
         if (_editedTemplate)
             co_await repository->updateScheduleTemplate(_editedTemplate->id, name, items);
         else
@@ -779,7 +779,7 @@ QCoro::Task<> CreateActivityDialog::create(bool force)
     const nlohmann::ordered_json body = activityDraftPayload(_draft, force);
     std::exception_ptr failure;
     try {
-        const auto repository = _scope.read(calendarRepositoryProvider);
+        const auto repository = _scope.read(calendarDatasourceProvider);
         const ScheduledActivity created = co_await repository->createActivity(body);
         if (!self)
             co_return;

@@ -1,15 +1,15 @@
 #include "presentation/common/calendar/forms/schedule_templates_provider.h"
 
 #include "core/network/backend_resources.h"
-#include "data/repositories/calendar/calendar_repository.h"
-#include "data/repositories/calendar/calendar_repository_provider.h"
+#include "data/datasources/calendar/calendar_datasource.h"
+#include "data/datasources/calendar/calendar_datasource_provider.h"
 
 #include <algorithm>
 
 QCoro::Task<QList<ScheduleTemplate>> loadActiveScheduleTemplates(state::Ref &ref)
 {
     ref.reads({ backendresource::scheduleTemplates });
-    const auto repository = ref.watch(calendarRepositoryProvider);
+    const auto repository = ref.watch(calendarDatasourceProvider);
     QList<ScheduleTemplate> templates = co_await repository->getScheduleTemplates();
     std::stable_sort(templates.begin(), templates.end(),
         [](const ScheduleTemplate &a, const ScheduleTemplate &b) {

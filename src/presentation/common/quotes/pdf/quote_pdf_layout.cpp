@@ -1,8 +1,9 @@
 #include "presentation/common/quotes/pdf/quote_pdf_layout.h"
 
 #include "core/utils/debug_log.h"
-#include "data/datasources/layout/layout_datasource_provider.h"
+#include "core/utils/provider_future.h"
 #include "data/models/quotes/quote.h"
+#include "presentation/common/quotes/pdf/quote_pdf_drawing_provider.h"
 
 #include "state/container.h"
 
@@ -27,8 +28,8 @@ QCoro::Task<std::shared_ptr<const QuotePdfLayout>> quotePdfLayout(state::Scope &
         co_return none;
     std::optional<layout::LayoutDocument> stored;
     try {
-        const auto source = scope.read(layoutDataSourceProvider);
-        stored = co_await source->get(quote.projectId);
+        auto drawing = projectDrawingProvider(quote.projectId);
+        stored = co_await readProviderFuture(scope, drawing);
     } catch (const std::exception &error) {
         debugLog(u"No layout for the quote PDF: "_s + QString::fromUtf8(error.what()));
     }

@@ -15,13 +15,17 @@
 #include <QVBoxLayout>
 
 PairRow::PairRow(QWidget *first, QWidget *second, QWidget *parent)
+    : PairRow(QList<QWidget *> { first, second }, parent)
+{ }
+
+PairRow::PairRow(const QList<QWidget *> &fields, QWidget *parent)
     : QWidget(parent)
     , _layout(new QBoxLayout(QBoxLayout::TopToBottom, this))
 {
     _layout->setContentsMargins({});
     _layout->setSpacing(ui::theme().spacing.md);
-    _layout->addWidget(first, 1);
-    _layout->addWidget(second, 1);
+    for (QWidget *field : fields)
+        _layout->addWidget(field, 1);
 }
 
 void PairRow::setSideBySide(bool sideBySide)

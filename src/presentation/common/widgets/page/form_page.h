@@ -17,6 +17,8 @@ class PairRow : public QWidget {
     Q_OBJECT
 public:
     PairRow(QWidget *first, QWidget *second, QWidget *parent = nullptr);
+    /// The same for a row of more fields, each as wide as the others.
+    explicit PairRow(const QList<QWidget *> &fields, QWidget *parent = nullptr);
 
     void setSideBySide(bool sideBySide);
     [[nodiscard]] bool sideBySide() const;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/datasources/calendar/calendar_datasource.h"
 #include "data/models/calendar/scheduled_activity.h"
-#include "data/repositories/calendar/calendar_repository.h"
 
 #include "state/subscription.h"
 #include "ui/next_turn_call.h"

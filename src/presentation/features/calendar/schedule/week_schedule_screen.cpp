@@ -6,9 +6,9 @@
 #include "core/storage/preferences_source.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/provider_future.h"
+#include "data/datasources/calendar/calendar_datasource.h"
+#include "data/datasources/calendar/calendar_datasource_provider.h"
 #include "data/models/identity/permission_dependencies.h"
-#include "data/repositories/calendar/calendar_repository.h"
-#include "data/repositories/calendar/calendar_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -389,7 +389,7 @@ void WeekScheduleScreen::moveActivity(
     runForOwner(this, [this, update = *update, target, day = column.date]() -> QCoro::Task<> {
         QPointer<WeekScheduleScreen> self = this;
         try {
-            const auto repository = _scope.read(calendarRepositoryProvider);
+            const auto repository = _scope.read(calendarDatasourceProvider);
             Json updates = Json::array({ update });
             co_await repository->batchReschedule(updates);
             if (self)

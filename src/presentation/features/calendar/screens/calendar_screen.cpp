@@ -8,9 +8,9 @@
 #include "core/storage/preferences_source.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/provider_future.h"
+#include "data/datasources/calendar/calendar_datasource.h"
+#include "data/datasources/calendar/calendar_datasource_provider.h"
 #include "data/models/identity/permission_dependencies.h"
-#include "data/repositories/calendar/calendar_repository.h"
-#include "data/repositories/calendar/calendar_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/calendar_quick_view.h"
@@ -505,7 +505,7 @@ void CalendarScreen::followLink(QString activityId)
     runForOwner(this, [this, activityId]() -> QCoro::Task<> {
         QPointer<CalendarScreen> self = this;
         try {
-            const auto repository = _scope.read(calendarRepositoryProvider);
+            const auto repository = _scope.read(calendarDatasourceProvider);
             const ScheduledActivity activity = co_await repository->getActivity(activityId);
             if (self && activity.scheduledDate)
                 goToDate(QDate::fromString(activity.scheduledDate->toIsoDate(), Qt::ISODate));

@@ -1,9 +1,9 @@
 #include "presentation/features/calendar/widgets/calendar_activity_reschedule.h"
 
 #include "core/errors/error_messages.h"
+#include "data/datasources/calendar/calendar_datasource.h"
+#include "data/datasources/calendar/calendar_datasource_provider.h"
 #include "data/models/calendar/scheduled_activity.h"
-#include "data/repositories/calendar/calendar_repository.h"
-#include "data/repositories/calendar/calendar_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_actions.h"
@@ -75,7 +75,7 @@ QCoro::Task<> saveActivityLength(
         co_return;
     QPointer<QWidget> view = context;
     try {
-        const auto repository = scope.read(calendarRepositoryProvider);
+        const auto repository = scope.read(calendarDatasourceProvider);
         Json changes = Json::object();
         changes["duration_minutes"] = length;
         co_await repository->updateActivity(activityId, changes);

@@ -2,8 +2,8 @@
 
 #include "core/navigation/router_of.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/repositories/calendar/calendar_import_repository.h"
-#include "data/repositories/calendar/calendar_import_repository_provider.h"
+#include "data/datasources/calendar/calendar_import_datasource.h"
+#include "data/datasources/calendar/calendar_import_datasource_provider.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
@@ -287,7 +287,7 @@ QCoro::Task<> CalendarImportScreen::readFiles(QList<DroppedFile> files)
     _banner.reset();
     int loaded = 0;
     int failed = 0;
-    const auto repository = _scope.read(calendarImportRepositoryProvider);
+    const auto repository = _scope.read(calendarImportDatasourceProvider);
     for (qsizetype i = 0; i < files.size(); ++i) {
         _progress = files.size() == 1 ? importtexts::reading()
                                       : importtexts::readingFile(int(i) + 1, int(files.size()));
@@ -352,7 +352,7 @@ QCoro::Task<> CalendarImportScreen::commit()
     Json body = Json::object();
     body["events"] = std::move(events);
     try {
-        const auto repository = _scope.read(calendarImportRepositoryProvider);
+        const auto repository = _scope.read(calendarImportDatasourceProvider);
         Json reply = co_await repository->commit(std::move(body));
         if (!self)
             co_return;

@@ -26,7 +26,11 @@ QCoro::Task<std::optional<BulkDeleteResult>> deleteAccountsInBulk(
     // The work is built before the co_await: a closure made inside a co_await's expression is
     // destroyed twice by this compiler, and its captured pointers with it.
     const std::function<QCoro::Task<bool>(QString)> remove
-        = [accounts](QString id) { return accounts->deleteAccount(std::move(id)); };
+        = [accounts](QString id) -> QCoro::Task<bool> {
+        // A refused deletion throws; the run counts it among the failures.
+        co_await accounts->deleteAccount(std::move(id));
+        co_return true;
+    };
     const std::function<QString(const QString &)> describe
         = [](const QString &id) { return u"account "_s + id; };
     auto run = runBulkDeleteWithProgress<QString>(

@@ -1,11 +1,11 @@
 #include "presentation/features/clients/accounts/account_default_choices.h"
 
-#include "data/repositories/billing/tax_rate_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_accounts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
+#include "presentation/common/company/company_tax_rates_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
@@ -107,7 +107,7 @@ AccountDefaultChoices::AccountDefaultChoices(state::Scope &scope, std::optional<
     column->addWidget(_managers);
     const std::optional<AuthCompany> company = scope.read(signedInCompanyProvider);
     if (company) {
-        _ratesWatch = state::watch(scope, companyTaxRatesProvider(company->id), this,
+        _ratesWatch = state::watch(scope, taxRatesOfCompanyProvider(company->id), this,
             [this](const auto &) { renderRates(); });
         _membersWatch = state::watch(scope, teamMembersProvider(company->id), this,
             [this](const auto &) { renderManagers(); });
@@ -127,7 +127,7 @@ void AccountDefaultChoices::renderRates()
 {
     const AppLocalizations l10n = pageTexts(this);
     const std::optional<AuthCompany> company = _scope.read(signedInCompanyProvider);
-    const auto rates = company ? _scope.read(companyTaxRatesProvider(company->id))
+    const auto rates = company ? _scope.read(taxRatesOfCompanyProvider(company->id))
                                : state::AsyncValue<QList<TaxRate>>::loading();
     const bool listed = rates.hasValue() && !rates.hasError();
     _ratesLoading->setVisible(!listed && !rates.hasError());

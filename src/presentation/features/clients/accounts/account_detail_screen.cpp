@@ -7,8 +7,8 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/argb.h"
+#include "data/datasources/billing/tax_rate_datasource_provider.h"
 #include "data/models/clients/entity_prefill_data.h"
-#include "data/repositories/billing/tax_rate_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/accounts_screens.h"
@@ -28,6 +28,7 @@
 #include "presentation/common/clients/accounts_notifier.h"
 #include "presentation/common/clients/client_avatar_button.h"
 #include "presentation/common/clients/client_avatar_picker.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/html/note_text.h"
 #include "presentation/common/html/notes_dialog.h"
@@ -551,23 +552,16 @@ void AccountDetailScreen::editAvatar()
 void AccountDetailScreen::saveAccount(
     const AccountUpdate &update, const std::optional<QString> &success)
 {
-    const QPointer<AccountDetailScreen> self(this);
     const auto accounts = _scope.notifier(accountsProvider);
-    runForOwner(
-        this,
-        [self, accounts, update, success]() -> QCoro::Task<> {
+    runAction(this,
+        [accounts, update]() -> QCoro::Task<void> {
             auto saving = accounts->updateAccount(update);
             co_await std::move(saving);
-            if (!self)
-                co_return;
-            self->_scope.invalidate(accountDetailProvider(self->_accountId));
-            if (success)
-                SnackBarHelper::showSuccess(self, *success);
         },
-        [self](const std::exception_ptr &failure) {
-            if (self)
-                SnackBarHelper::showError(self, friendlyErrorMessage(failure));
-        });
+        { .done = [this, success] {
+            if (success)
+                SnackBarHelper::showSuccess(this, *success);
+        } });
 }
 
 QList<AccountDetailScreen::InfoLine> AccountDetailScreen::additionalInfoLines(
@@ -635,13 +629,10 @@ void AccountDetailScreen::editAccount()
     const QPointer<router::Router> router = routerOf(this);
     if (!router)
         return;
-    QPointer self(this);
     const QString location = locationOf(routeids::accountEdit, { { u"id", _accountId } });
-    runForOwner(this, [self, router, location]() -> QCoro::Task<> {
+    runForOwner(this, [router, location]() -> QCoro::Task<> {
         auto pushed = router->push(location);
-        const QVariant saved = co_await std::move(pushed);
-        if (self && saved.toBool())
-            self->_scope.invalidate(accountDetailProvider(self->_accountId));
+        co_await std::move(pushed);
     });
 }
 
@@ -656,13 +647,9 @@ void AccountDetailScreen::createClient(bool prefilled)
     const QString location = locationOf(routeids::clientCreate) + u"?"_s + query.toString();
     const QVariant extra
         = prefilled ? QVariant::fromValue(EntityPrefillData::fromAccount(*_shown)) : QVariant();
-    QPointer self(this);
-    runForOwner(this, [self, router, location, extra, prefilled]() -> QCoro::Task<> {
+    runForOwner(this, [router, location, extra]() -> QCoro::Task<> {
         auto pushed = router->push(location, extra);
-        const QVariant saved = co_await std::move(pushed);
-        if (!self || prefilled || !saved.toBool())
-            co_return;
-        self->_scope.invalidate(accountDetailProvider(self->_accountId));
+        co_await std::move(pushed);
     });
 }
 
@@ -675,16 +662,10 @@ void AccountDetailScreen::deleteAccount()
     if (confirmed != true || !self)
         return;
     const auto accounts = _scope.notifier(accountsProvider);
-    runForOwner(this, [self, accounts, id = _accountId]() -> QCoro::Task<> {
-        const bool deleted = co_await accounts->deleteAccount(id);
-        if (!self)
-            co_return;
-        const AppLocalizations shown = pageTexts(self);
-        if (!deleted) {
-            SnackBarHelper::showError(self, texts::errorGeneric(shown));
-            co_return;
-        }
-        SnackBarHelper::showSuccess(self->window(), texts::accountDeletedSuccess(shown));
-        popOrGo(self, locationOf(routeids::accounts), true);
-    });
+    runAction(this, [accounts, id = _accountId] { return accounts->deleteAccount(id); },
+        { .done = [self] {
+            SnackBarHelper::showSuccess(
+                self->window(), texts::accountDeletedSuccess(pageTexts(self)));
+            popOrGo(self, locationOf(routeids::accounts), true);
+        } });
 }

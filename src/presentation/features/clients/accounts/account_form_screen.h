@@ -3,41 +3,29 @@
 #include "data/models/clients/account.h"
 #include "data/models/clients/entity_prefill_data.h"
 #include "presentation/features/clients/accounts/account_form_values.h"
+#include "presentation/features/clients/shared/record_form.h"
 
 #include "state/subscription.h"
 
-#include <QWidget>
-
-#include <qcoro/qcorotask.h>
-
 #include <optional>
 
-class AddressAutocompleteField;
 class AppDropdownField;
 class AppFormField;
 class DocumentLanguageField;
 class AccountDefaultChoices;
 class PaymentTermsField;
 class PhoneInputField;
-class QBoxLayout;
-class QHBoxLayout;
 class QVBoxLayout;
-class SaveButtonBar;
-struct AddressDetails;
-namespace state {
-class Container;
-using Scope = Container;
-} // namespace state
+
 namespace ui {
-class Switch;
 class TextArea;
-class TextField;
 } // namespace ui
 
 /// The page on which a business account is created, or edited when it is given one: basic
 /// info, address, pricing and terms, the default commission and notes. Its fields are checked
-/// on save only; a save closes the page with the new account, or true after an edit.
-class AccountFormScreen : public QWidget {
+/// on save only; a save closes the page with the new account, or true after an edit, which
+/// sends only what the user changed.
+class AccountFormScreen : public RecordFormPage {
     Q_OBJECT
 public:
     struct Args {
@@ -49,12 +37,8 @@ public:
     ~AccountFormScreen() override;
 
     [[nodiscard]] bool isEditing() const { return _account.has_value(); }
-    [[nodiscard]] bool isSaving() const { return _saving; }
     /// What a save would send now.
     [[nodiscard]] AccountFormValues formValues() const;
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QWidget *buildBasicCard();
@@ -62,33 +46,23 @@ private:
     QWidget *buildPricingCard();
     QWidget *buildCommissionCard();
     QWidget *buildNotesCard();
-    ui::Switch *addSwitch(QVBoxLayout *layout, const QString &name, const QString &title,
-        const QString &subtitle, bool AccountFormValues::*member);
+    QWidget *addSwitch(const QString &name, const QString &title, const QString &subtitle,
+        bool AccountFormValues::*member);
     void fill();
     void renderTypes();
     void redraw();
-    void arrange();
-    void onAddressSelected(const AddressDetails &details);
     [[nodiscard]] bool validate();
-    void setSaving(bool saving);
-    void submit();
-    QCoro::Task<> save();
+    void save() override;
 
     state::Scope &_scope;
     std::optional<Account> _account;
     AccountFormValues _values;
+    // What the form showed once filled: an edit sends only what differs from it.
+    AccountFormValues _opened;
     QString _currency;
     double _maxDiscount = 100;
-    bool _saving = false;
-    std::optional<bool> _wide;
 
-    QVBoxLayout *_page = nullptr;
-    QHBoxLayout *_columns = nullptr;
-    QVBoxLayout *_left = nullptr;
-    QVBoxLayout *_right = nullptr;
-    QWidget *_rightHolder = nullptr;
-    QList<QWidget *> _cards;
-    QList<QBoxLayout *> _rows;
+    QList<PairRow *> _rows;
     AppFormField *_name = nullptr;
     AppDropdownField *_type = nullptr;
     AppDropdownField *_status = nullptr;
@@ -99,12 +73,7 @@ private:
     DocumentLanguageField *_language = nullptr;
     ui::TextField *_website = nullptr;
     ui::TextField *_taxId = nullptr;
-    AddressAutocompleteField *_street = nullptr;
-    ui::TextField *_line2 = nullptr;
-    ui::TextField *_city = nullptr;
-    ui::TextField *_state = nullptr;
-    ui::TextField *_zip = nullptr;
-    ui::TextField *_country = nullptr;
+    recordform::AddressFields _address;
     AppFormField *_discount = nullptr;
     PaymentTermsField *_paymentTerms = nullptr;
     AccountDefaultChoices *_defaults = nullptr;
@@ -119,6 +88,5 @@ private:
     ui::TextField *_creditNotes = nullptr;
     ui::TextArea *_notes = nullptr;
     QList<std::pair<ui::Switch *, bool AccountFormValues::*>> _switches;
-    SaveButtonBar *_saveBar = nullptr;
     state::Subscription _types;
 };

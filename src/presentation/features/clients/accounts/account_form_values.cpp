@@ -173,3 +173,11 @@ AccountUpdate accountUpdateRequest(const QString &accountId, const AccountFormVa
         .clearPriceList = !values.defaultPriceListId,
         .sendLocale = true };
 }
+
+AccountUpdate accountUpdateRequest(
+    const QString &accountId, const AccountFormValues &values, const AccountFormValues &opened)
+{
+    AccountUpdate update = accountUpdateRequest(accountId, values);
+    update.opened = std::make_shared<const AccountUpdate>(accountUpdateRequest(accountId, opened));
+    return update;
+}

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/datasources/clients/client_requests.h"
 #include "data/models/clients/account.h"
+#include "data/models/clients/client_requests.h"
 #include "data/models/clients/entity_prefill_data.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "presentation/features/clients/accounts/account_grouping_rows.h"
 
-#include "data/datasources/clients/client_requests.h"
+#include "data/models/clients/client_requests.h"
 
 GroupingRow::GroupingRow(AccountGroupingSuggestion proposal)
     : suggestion(std::move(proposal))

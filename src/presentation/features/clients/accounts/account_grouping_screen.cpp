@@ -1,15 +1,15 @@
 #include "presentation/features/clients/accounts/account_grouping_screen.h"
 
 #include "core/tasks/run_for_owner.h"
-#include "data/datasources/clients/client_requests.h"
-#include "data/repositories/projects/crm_repository.h"
-#include "data/repositories/projects/crm_repository_provider.h"
+#include "core/utils/provider_future.h"
+#include "data/models/clients/client_requests.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_accounts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "presentation/common/accounts/account_type_label.h"
+#include "presentation/common/clients/accounts_notifier.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/images/icon_view.h"
@@ -17,6 +17,7 @@
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
+#include "presentation/features/clients/accounts/account_grouping_provider.h"
 
 #include "state/container.h"
 #include "ui/buttons/button.h"
@@ -88,9 +89,9 @@ void AccountGroupingScreen::load()
     render();
     runForOwner(
         this,
-        [self = QPointer(this),
-            repository = _scope.read(crmRepositoryProvider)]() -> QCoro::Task<> {
-            AccountGroupingResult result = co_await repository->getAccountGroupingSuggestions();
+        [self = QPointer(this), container = &_scope]() -> QCoro::Task<> {
+            auto loading = readProviderFuture(*container, accountGroupingSuggestionsProvider);
+            AccountGroupingResult result = co_await std::move(loading);
             if (!self)
                 co_return;
             self->_result = std::move(result);
@@ -125,7 +126,11 @@ QWidget *AccountGroupingScreen::buildBody()
             .title = texts::errorLoadingData(l10n),
             .actionLabel = texts::retry(l10n),
             .actionIcon = u"refresh"_s,
-            .onAction = [this] { load(); } });
+            .onAction = [this] {
+                // Retry: the failed read is read again.
+                _scope.invalidate(accountGroupingSuggestionsProvider);
+                load();
+            } });
         error->setObjectName(u"groupingError"_s);
         return error;
     }
@@ -318,12 +323,13 @@ QCoro::Task<int> AccountGroupingScreen::approve(std::shared_ptr<GroupingRow> row
     row->busy = true;
     render();
     QPointer self(this);
-    const auto repository = _scope.read(crmRepositoryProvider);
+    const auto accounts = _scope.notifier(accountsProvider);
     const bool quiet = _bulk;
     int linked = 0;
     std::exception_ptr failure;
+    // Not `awaitAction`: a row done among all the others reports nothing on its own.
     try {
-        linked = co_await repository->groupClientsIntoAccount(*grouping);
+        linked = co_await accounts->groupClients(*grouping);
     } catch (...) {
         failure = std::current_exception();
     }

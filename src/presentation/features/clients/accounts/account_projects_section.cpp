@@ -8,15 +8,15 @@
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
+#include "core/utils/provider_future.h"
 #include "data/labels/project_labels.h"
-#include "data/repositories/projects/crm_repository.h"
-#include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/support_reviews_reports.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
+#include "presentation/common/clients/client_lists_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/board_views/project_routes_navigation.h"
 #include "presentation/common/projects/project_code_badge.h"
@@ -219,18 +219,20 @@ void AccountProjectsSection::render()
 
 void AccountProjectsSection::addProject()
 {
-    const auto repository = _scope.read(crmRepositoryProvider);
-    const ClientListQuery query { .accountId = _accountId, .includeInactive = true };
+    const auto accountClients
+        = accountClientsProvider(AccountClientsKey { .accountId = _accountId });
     // The account's page lays its sections out again whenever the account changes, which may
     // replace this section while the clients load or the choice is open: the flow holds on to
     // the window and the router instead.
     const QPointer<QWidget> host = window();
     const QPointer<router::Router> router = routerOf(this);
+    state::Container *container = &_scope;
     runForOwner(
         host,
-        [host, router, repository, query, accountId = _accountId,
+        [host, router, container, accountClients, accountId = _accountId,
             accountName = _accountName]() -> QCoro::Task<> {
-            const QList<Client> clients = co_await repository->getClients(query);
+            auto loading = readProviderFuture(*container, accountClients);
+            const QList<Client> clients = co_await std::move(loading);
             if (!host || !router)
                 co_return;
             std::optional<QString> picked;
@@ -249,6 +251,6 @@ void AccountProjectsSection::addProject()
         },
         [host](const std::exception_ptr &failure) {
             if (host)
-                SnackBarHelper::showError(host, friendlyErrorMessage(failure));
+                SnackBarHelper::showApiError(host, failure);
         });
 }

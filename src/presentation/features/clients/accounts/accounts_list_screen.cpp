@@ -18,6 +18,7 @@
 #include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/common/accounts/account_type_label.h"
 #include "presentation/common/clients/accounts_notifier.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/settings/related_settings_menu_button.h"
 #include "presentation/common/settings/screen_view_preferences_provider.h"
@@ -392,17 +393,10 @@ void AccountsListScreen::deleteAccount(const Account &account)
     if (confirmed != true || !alive)
         return;
     const auto accounts = _scope.notifier(accountsProvider);
-    QPointer self(this);
-    runForOwner(this, [self, accounts, id = account.id]() -> QCoro::Task<> {
-        const bool deleted = co_await accounts->deleteAccount(id);
-        if (!self)
-            co_return;
-        const AppLocalizations shownTexts = pageTexts(self);
-        if (deleted)
-            SnackBarHelper::showSuccess(self, texts::accountDeletedSuccess(shownTexts));
-        else
-            SnackBarHelper::showError(self, texts::errorGeneric(shownTexts));
-    });
+    runAction(this, [accounts, id = account.id] { return accounts->deleteAccount(id); },
+        { .done = [this] {
+            SnackBarHelper::showSuccess(this, texts::accountDeletedSuccess(pageTexts(this)));
+        } });
 }
 
 void AccountsListScreen::bulkAction(const QString &value)

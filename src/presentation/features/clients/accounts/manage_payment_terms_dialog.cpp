@@ -1,11 +1,10 @@
 #include "presentation/features/clients/accounts/manage_payment_terms_dialog.h"
 
-#include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
-#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/quotes/pricing_settings_provider.h"
 #include "presentation/common/widgets/dialogs/awaited_dialog.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -168,18 +167,13 @@ void ManagePaymentTermsDialog::save()
     for (const QString &term : _terms)
         list.push_back(term.toStdString());
     QPointer self(this);
-    runForOwner(this, [self, settings, list]() -> QCoro::Task<> {
-        nlohmann::ordered_json changes { { "payment_terms_options", list } };
-        const bool saved = co_await settings->updateSettings(std::move(changes));
-        if (!self)
-            co_return;
-        if (saved) {
-            self->accept();
-            co_return;
-        }
-        self->setSaving(false);
-        SnackBarHelper::showError(self, texts::errorSavingSettings(pageTexts(self)));
-    });
+    runAction(this,
+        [settings, list]() -> QCoro::Task<> {
+            nlohmann::ordered_json changes { { "payment_terms_options", list } };
+            co_await settings->updateSettings(std::move(changes));
+        },
+        { .done = [self] { self->accept(); },
+            .failed = [self](const std::exception_ptr &) { self->setSaving(false); } });
 }
 
 void ManagePaymentTermsDialog::setSaving(bool saving)

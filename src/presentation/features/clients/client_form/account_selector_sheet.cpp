@@ -1,10 +1,6 @@
 #include "presentation/features/clients/client_form/account_selector_sheet.h"
 
-#include "core/errors/error_messages.h"
-#include "core/providers/shared_state_providers.h"
-#include "core/tasks/run_for_owner.h"
 #include "core/utils/numbers/number_text.h"
-#include "data/datasources/geocoding/geocoding_datasource_provider.h"
 #include "data/models/geocoding/address_details.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -14,17 +10,20 @@
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/common/clients/accounts_notifier.h"
-#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/maps/address_form_section.h"
 #include "presentation/common/phone/phone_input_field.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/dialogs/dialog_header.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
 #include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/features/clients/client_page/client_page_parts.h"
 
 #include "state/container.h"
+#include "state/widgets.h"
+#include "ui/box_layouts.h"
 #include "ui/buttons/button.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/text_field.h"
@@ -83,11 +82,10 @@ std::optional<QString> priceListAfterChoosing(
     return whole ? std::optional(QString::number(*whole)) : std::nullopt;
 }
 
-AccountSelectorSheet::AccountSelectorSheet(state::Scope &scope, QList<Account> accounts,
-    std::optional<QString> selectedId, QWidget *parent)
+AccountSelectorSheet::AccountSelectorSheet(
+    state::Scope &scope, std::optional<QString> selectedId, QWidget *parent)
     : ui::BottomSheet(parent)
     , _scope(scope)
-    , _accounts(std::move(accounts))
     , _selectedId(std::move(selectedId))
 {
     setObjectName(u"accountSelectorSheet"_s);
@@ -105,16 +103,18 @@ AccountSelectorSheet::AccountSelectorSheet(state::Scope &scope, QList<Account> a
     _modes->addWidget(buildForm(l10n));
     contentLayout()->addLayout(_modes, 1);
     setCreating(false);
+    _accounts
+        = state::watch(scope, accountsListProvider, this, [this](const auto &) { renderList(); });
     renderList();
 }
 
-QCoro::Task<std::optional<AccountSelection>> AccountSelectorSheet::choose(QWidget *context,
-    state::Scope &scope, QList<Account> accounts, std::optional<QString> selectedId)
+QCoro::Task<std::optional<AccountSelection>> AccountSelectorSheet::choose(
+    QWidget *context, state::Scope &scope, std::optional<QString> selectedId)
 {
     if (!context)
         co_return std::nullopt;
-    QPointer<AccountSelectorSheet> sheet = new AccountSelectorSheet(
-        scope, std::move(accounts), std::move(selectedId), context->window());
+    QPointer<AccountSelectorSheet> sheet
+        = new AccountSelectorSheet(scope, std::move(selectedId), context->window());
     sheet->open();
     auto closing = DialogClosed(sheet.data());
     co_await std::move(closing);
@@ -175,36 +175,46 @@ QWidget *AccountSelectorSheet::buildList(const AppLocalizations &l10n)
     });
     connect(_search, &ui::TextField::suffixIconClicked, this, [this] { _search->setText({}); });
     column->addWidget(_search);
-    auto *list = new QWidget;
-    _rows = new QVBoxLayout(list);
-    _rows->setContentsMargins({});
-    _rows->setAlignment(Qt::AlignTop);
-    column->addWidget(accountSheetScroll(list), 1);
+    _list = new HolderArea(u"accountSelectorList"_s);
+    column->addWidget(_list, 1);
     return page;
 }
 
 void AccountSelectorSheet::renderList()
 {
+    const auto accounts = _scope.read(accountsListProvider);
+    _search->setVisible(accounts.hasValue() && !accounts.hasError() && !accounts.value().isEmpty());
+    const auto retry = [this] { _scope.invalidate(accountsListProvider); };
+    _list->show<QList<Account>>(
+        accounts, retry,
+        // No accounts is shown with the rows: it offers to create the first one.
+        [](const QList<Account> &) { return false; },
+        [this](const QList<Account> &listed) { return buildRows(listed); });
+}
+
+QWidget *AccountSelectorSheet::buildRows(const QList<Account> &accounts)
+{
     const AppLocalizations l10n = pageTexts(this);
-    QVBoxLayout *rows = renewCardContent(_rows, _rowsContent);
-    rows->setSpacing(0);
-    _search->setVisible(!_accounts.isEmpty());
-    if (_accounts.isEmpty()) {
+    auto *list = new QWidget;
+    QVBoxLayout *rows = ui::column(list, 0);
+    rows->setAlignment(Qt::AlignTop);
+    QScrollArea *scroll = accountSheetScroll(list);
+    if (accounts.isEmpty()) {
         auto *empty = new EmptyState({ .icon = u"business"_s,
             .title = texts::noAccountsFound(l10n),
             .actionLabel = texts::createFirst(l10n),
             .onAction = [this] { setCreating(true); } });
         empty->setObjectName(u"accountSelectorNone"_s);
         rows->addWidget(empty);
-        return;
+        return scroll;
     }
-    const QList<Account> kept = accountsContaining(_accounts, _search->text());
+    const QList<Account> kept = accountsContaining(accounts, _search->text());
     if (kept.isEmpty()) {
         auto *empty
             = new EmptyState({ .icon = u"search_off"_s, .title = texts::noResultsFound(l10n) });
         empty->setObjectName(u"accountSelectorNoResults"_s);
         rows->addWidget(empty);
-        return;
+        return scroll;
     }
     for (const Account &account : kept) {
         const bool selected = account.id == _selectedId;
@@ -230,6 +240,7 @@ void AccountSelectorSheet::renderList()
         }
         rows->addWidget(row);
     }
+    return scroll;
 }
 
 QWidget *AccountSelectorSheet::buildForm(const AppLocalizations &l10n)
@@ -265,8 +276,7 @@ QWidget *AccountSelectorSheet::buildForm(const AppLocalizations &l10n)
     _website->setLabel(u"Website"_s);
     _website->setHelperText(texts::accountWebsiteHelper(l10n));
     column->addWidget(_website);
-    _address = new AddressFormSection(
-        _scope.read(geocodingDataSourceProvider), _scope.read(appClockProvider), l10n, {}, {});
+    _address = new AddressFormSection(_scope, l10n, {}, {});
     _address->setOnPicked([this](const AddressDetails &picked) { keepPickedPlace(picked); });
     column->addWidget(_address);
     _line2 = new ui::TextField;
@@ -280,8 +290,7 @@ QWidget *AccountSelectorSheet::buildForm(const AppLocalizations &l10n)
     column->addWidget(_notes);
     _create = new ui::Button(texts::create(l10n));
     _create->setObjectName(u"accountSelectorCreate"_s);
-    connect(_create, &ui::Button::clicked, this,
-        [this] { runForOwner(this, [this] { return createAccount(); }); });
+    connect(_create, &ui::Button::clicked, this, [this] { createAccount(); });
     column->addWidget(_create);
     column->addStretch(1);
     return accountSheetScroll(form);
@@ -304,11 +313,10 @@ bool AccountSelectorSheet::formIsValid()
     return name && email;
 }
 
-QCoro::Task<> AccountSelectorSheet::createAccount()
+void AccountSelectorSheet::createAccount()
 {
     if (_busy || !formIsValid())
-        co_return;
-    QPointer<AccountSelectorSheet> self(this);
+        return;
     _busy = true;
     _create->setEnabled(false);
     const AddressFormSection::Address address = _address->address();
@@ -326,18 +334,18 @@ QCoro::Task<> AccountSelectorSheet::createAccount()
     fields.latitude = _latitude;
     fields.longitude = _longitude;
     fields.formattedAddress = _formattedAddress;
-    try {
-        auto creating = _scope.notifier(accountsProvider)->createAccount({ .fields = fields });
-        Account created = co_await std::move(creating);
-        if (self)
-            finish(std::move(created), true);
-    } catch (...) {
-        if (!self)
-            co_return;
-        _busy = false;
-        _create->setEnabled(true);
-        SnackBarHelper::showError(this, friendlyErrorMessage(std::current_exception()));
-    }
+    const auto accounts = _scope.notifier(accountsProvider);
+    runAction<Account>(
+        this,
+        [accounts, fields]() -> QCoro::Task<Account> {
+            co_return co_await accounts->createAccount({ .fields = fields });
+        },
+        [this](Account created) { finish(std::move(created), true); },
+        // The form keeps what was typed, for another try.
+        [this](const std::exception_ptr &) {
+            _busy = false;
+            _create->setEnabled(true);
+        });
 }
 
 void AccountSelectorSheet::finish(Account account, bool created)

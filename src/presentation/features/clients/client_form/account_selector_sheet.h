@@ -2,6 +2,7 @@
 
 #include "data/models/clients/account.h"
 
+#include "state/subscription.h"
 #include "ui/bottom_sheet.h"
 
 #include <QList>
@@ -13,6 +14,7 @@
 
 class AddressFormSection;
 class AppLocalizations;
+class HolderArea;
 class QStackedLayout;
 class QVBoxLayout;
 struct AddressDetails;
@@ -43,16 +45,16 @@ struct AccountSelection {
 };
 
 /// The company's accounts under a search, the selected one marked, with a form to create a new
-/// account on the spot.
+/// account on the spot. While the accounts load it shows the loader; a failed read shows the
+/// failure with its retry, never an empty list.
 class AccountSelectorSheet : public ui::BottomSheet {
     Q_OBJECT
 public:
-    AccountSelectorSheet(state::Scope &scope, QList<Account> accounts,
-        std::optional<QString> selectedId, QWidget *parent);
+    AccountSelectorSheet(state::Scope &scope, std::optional<QString> selectedId, QWidget *parent);
 
     /// Opens the sheet over `context`; the account chosen or created, or none when closed.
-    static QCoro::Task<std::optional<AccountSelection>> choose(QWidget *context,
-        state::Scope &scope, QList<Account> accounts, std::optional<QString> selectedId);
+    static QCoro::Task<std::optional<AccountSelection>> choose(
+        QWidget *context, state::Scope &scope, std::optional<QString> selectedId);
 
     [[nodiscard]] const std::optional<AccountSelection> &selection() const { return _selection; }
 
@@ -62,13 +64,13 @@ private:
     QWidget *buildList(const AppLocalizations &l10n);
     QWidget *buildForm(const AppLocalizations &l10n);
     void renderList();
+    [[nodiscard]] QWidget *buildRows(const QList<Account> &accounts);
     void finish(Account account, bool created);
-    QCoro::Task<> createAccount();
+    void createAccount();
     [[nodiscard]] bool formIsValid();
     void keepPickedPlace(const AddressDetails &picked);
 
     state::Scope &_scope;
-    QList<Account> _accounts;
     std::optional<QString> _selectedId;
     std::optional<AccountSelection> _selection;
     bool _createMode = false;
@@ -77,8 +79,8 @@ private:
     QWidget *_header = nullptr;
     QStackedLayout *_modes = nullptr;
     ui::TextField *_search = nullptr;
-    QVBoxLayout *_rows = nullptr;
-    QWidget *_rowsContent = nullptr;
+    HolderArea *_list = nullptr;
+    state::Subscription _accounts;
     ui::TextField *_name = nullptr;
     ui::TextField *_email = nullptr;
     QString _phone;

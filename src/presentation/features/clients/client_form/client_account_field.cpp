@@ -134,10 +134,9 @@ void ClientAccountField::mouseReleaseEvent(QMouseEvent *event)
 
 void ClientAccountField::openSheet()
 {
-    const QList<Account> accounts = _scope.read(accountsListProvider).valueOr({});
     QPointer<ClientAccountField> self(this);
-    runForOwner(this, [this, self, accounts]() -> QCoro::Task<> {
-        auto choosing = AccountSelectorSheet::choose(this, _scope, accounts, _id);
+    runForOwner(this, [this, self]() -> QCoro::Task<> {
+        auto choosing = AccountSelectorSheet::choose(this, _scope, _id);
         const std::optional<AccountSelection> selection = co_await std::move(choosing);
         if (!self || !selection)
             co_return;

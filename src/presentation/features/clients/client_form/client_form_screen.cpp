@@ -1,18 +1,12 @@
 #include "presentation/features/clients/client_form/client_form_screen.h"
 
 #include "core/errors/app_exception.h"
-#include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/services/cep_lookup_service_provider.h"
-#include "core/shortcuts/form_shortcuts_wrapper.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/debug_log.h"
-#include "core/utils/email_rule.h"
-#include "data/repositories/accounting/quickbooks_repository.h"
-#include "data/repositories/accounting/quickbooks_repository_provider.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_accounts.h"
 #include "l10n/texts/clients_quote_terms_print_settings.h"
@@ -30,6 +24,7 @@
 #include "presentation/common/clients/client_email_exists.h"
 #include "presentation/common/clients/clients_notifier.h"
 #include "presentation/common/clients/document_language_field.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/maps/address_autocomplete_field.h"
 #include "presentation/common/maps/address_suggestions_layer.h"
@@ -37,22 +32,22 @@
 #include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/payments/surcharge_override_field.h"
 #include "presentation/common/phone/phone_input_field.h"
+#include "presentation/common/quickbooks/quickbooks_writes_holder.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/related_settings_menu_button.h"
 #include "presentation/common/settings/user_settings_provider.h"
-#include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 #include "presentation/common/widgets/fields/input_formatter_binding.h"
 #include "presentation/common/widgets/fields/numeric_input_formatter.h"
-#include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/common/widgets/form_title_bar.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/common/widgets/page/form_page.h"
 #include "presentation/common/widgets/status/glass_alert.h"
 #include "presentation/features/clients/client_form/account_selector_sheet.h"
 #include "presentation/features/clients/client_form/client_account_field.h"
@@ -68,6 +63,7 @@
 #include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
+#include "ui/box_layouts.h"
 #include "ui/buttons/button.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/buttons/switch.h"
@@ -79,111 +75,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+namespace form = recordform;
 
 namespace {
-
-constexpr int kRowsFrom = 900;
-constexpr int kColumnsFrom = 1024;
-
-QWidget *formCard(const QString &title, QWidget *child)
-{
-    return new SectionCard({ .child = child, .title = title });
-}
-
-QVBoxLayout *column(QWidget *holder, int spacing = 12)
-{
-    auto *layout = new QVBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
-
-/// Two fields in one box, side by side or one above the other as the owner arranges it.
-QWidget *clientPairRow(QWidget *first, QWidget *second, QBoxLayout *&layout)
-{
-    auto *row = new QWidget;
-    layout = new QBoxLayout(QBoxLayout::TopToBottom, row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(ui::theme().spacing.md);
-    layout->addWidget(first, 1);
-    layout->addWidget(second, 1);
-    return row;
-}
-
-void setSideBySide(QBoxLayout *layout, bool sideBySide)
-{
-    layout->setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-}
-
-/// A switch with its title and subtitle, the switch at the row's end.
-QWidget *labelledSwitch(ui::Switch *toggle, const QString &title, const QString &subtitle = {})
-{
-    auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, ui::theme().spacing.xs, 0, ui::theme().spacing.xs);
-    auto *lines = new QVBoxLayout;
-    lines->setSpacing(ui::theme().spacing.xxs);
-    auto *heading = new QLabel(title);
-    heading->setWordWrap(true);
-    lines->addWidget(heading);
-    if (!subtitle.isEmpty()) {
-        auto *line = new QLabel(subtitle);
-        line->setWordWrap(true);
-        keepMutedText(line);
-        lines->addWidget(line);
-    }
-    layout->addLayout(lines, 1);
-    layout->addWidget(toggle, 0, Qt::AlignVCenter);
-    return row;
-}
-
-QLabel *mutedHint(const QString &text)
-{
-    auto *label = new QLabel(text);
-    label->setWordWrap(true);
-    keepMutedText(label);
-    return label;
-}
-
-ui::TextField *clientTextField(
-    const QString &name, const QString &label, const QString &helper = {}, const QString &icon = {})
-{
-    auto *field = new ui::TextField(label);
-    field->setObjectName(name);
-    if (!helper.isEmpty())
-        field->setHelperText(helper);
-    if (!icon.isEmpty())
-        field->setPrefixIcon(icon);
-    return field;
-}
-
-/// Keeps only the leading part of the input that fits `pattern`.
-void keepLeading(ui::TextField *field, const QString &pattern)
-{
-    QObject::connect(field, &ui::TextField::textChanged, field,
-        [field, expression = QRegularExpression(pattern)](const QString &text) {
-            const QString kept = expression.match(text).captured(0);
-            if (kept != text)
-                field->setText(kept);
-        });
-}
-
-template <typename E, std::size_t N>
-QList<DropdownItem> enumItems(
-    const std::array<jsonio::EnumName<E>, N> &names, const QStringList &labels)
-{
-    QList<DropdownItem> items;
-    for (std::size_t index = 0; index < N; ++index)
-        items.append({ .value = QString::fromLatin1(names[index].wire),
-            .text = labels.value(qsizetype(index)) });
-    return items;
-}
 
 template <typename E, std::size_t N>
 std::optional<E> enumOf(const std::array<jsonio::EnumName<E>, N> &names, const QVariant &value)
@@ -236,7 +133,7 @@ ClientFormValues startingValues(const ClientFormScreen::Args &args)
 } // namespace
 
 ClientFormScreen::ClientFormScreen(state::Scope &scope, Args args, QWidget *parent)
-    : QWidget(parent)
+    : RecordFormPage(parent)
     , _scope(scope)
     , _client(args.client)
     , _args(std::move(args))
@@ -249,56 +146,32 @@ ClientFormScreen::ClientFormScreen(state::Scope &scope, Args args, QWidget *pare
     _duplicates = new ClientDuplicateCheck(
         scope, [this] { return _name ? _name->text() : QString(); }, this);
 
-    auto *body = new QWidget;
-    body->setObjectName(u"clientFormBody"_s);
-    auto *stacked = column(body, 0);
     _importHolder = new QWidget;
-    column(_importHolder, 0);
-    stacked->addWidget(_importHolder);
-    _columns = new QHBoxLayout;
-    stacked->addLayout(_columns);
-    _columns->setSpacing(ui::theme().spacing.lg);
-    auto *leftHolder = new QWidget;
-    _left = column(leftHolder, 16);
-    _left->setAlignment(Qt::AlignTop);
-    _rightHolder = new QWidget;
-    _right = column(_rightHolder, 16);
-    _right->setAlignment(Qt::AlignTop);
-    _columns->addWidget(leftHolder, 1, Qt::AlignTop);
-    _columns->addWidget(_rightHolder, 1, Qt::AlignTop);
-
-    _typeCard = buildTypeCard();
-    _basicCard = buildBasicCard();
-    _pricingCard = buildPricingCard();
-    _addressCard = buildAddressCard();
-    _commissionCard = buildCommissionCard();
-    _notesCard = buildNotesCard();
+    ui::column(_importHolder, 0);
+    QWidget *type = buildTypeCard();
+    QWidget *basic = buildBasicCard();
+    QWidget *pricing = buildPricingCard();
+    QWidget *address = buildAddressCard();
+    QWidget *commission = buildCommissionCard();
+    QWidget *notes = buildNotesCard();
     fill(_values);
     _opened = formValues();
     connectAids();
 
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(u"clientFormScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(body);
-
-    auto *page = new QWidget;
-    _page = column(page, 0);
-    _page->addWidget(buildTitleBar());
-    _page->addWidget(scroll, 1);
-    auto *outer = column(this, 0);
-    outer->addWidget(new FormShortcutsWrapper(page, { .onSave = [this] { submit(); } }));
     const AppLocalizations l10n = pageTexts(parent);
-    _saveBar = new SaveButtonBar([this] { submit(); }, false,
-        isEditing() ? texts::save(l10n) : texts::createNewClient(l10n), u"save"_s);
-    _saveBar->setObjectName(u"clientFormSaveBar"_s);
-    _page->addWidget(_saveBar);
+    setUpPage({ .name = u"clientForm"_s,
+        .title = buildTitleBar(),
+        .top = _importHolder,
+        .cards = { .narrow = { type, basic, pricing, address, commission, notes },
+            .left = { type, basic, address },
+            .right = { pricing, commission, notes } },
+        .rows = { _namePair, _phonePair },
+        .saveLabel = isEditing() ? texts::save(l10n) : texts::createNewClient(l10n),
+        .validate = [this] { return validate(); } });
     if (!isEditing())
         connect(
             _name, &ui::TextField::textChanged, _duplicates, &ClientDuplicateCheck::nameChanged);
     redraw();
-    arrange();
     if (!isEditing())
         _connection = state::watch(
             scope, quickBooksConnectionProvider, this, [this](const auto &) { showImport(); });
@@ -327,8 +200,7 @@ void ClientFormScreen::showImport()
         return;
     }
     auto *row = new QWidget;
-    auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
+    QHBoxLayout *line = ui::row(row, ui::theme().spacing.sm);
     const QColor green = argb(fixedcolors::kGreen500);
     line->addWidget(new IconView(u"check_circle"_s, 20, GlassAlert::foreground(green)));
     auto *text = new QLabel(texts::qbCustomerSelectedWillLink(l10n));
@@ -342,7 +214,9 @@ void ClientFormScreen::showImport()
         showImport();
     });
     line->addWidget(forget);
-    auto *banner = new GlassAlert(row, green, std::nullopt, QMargins(12, 4, 4, 4));
+    const ui::Spacing &spacing = ui::theme().spacing;
+    auto *banner = new GlassAlert(
+        row, green, std::nullopt, QMargins(spacing.md, spacing.xs, spacing.xs, spacing.xs));
     banner->setObjectName(u"clientImportedBanner"_s);
     _importHolder->layout()->addWidget(banner);
 }
@@ -382,12 +256,12 @@ void ClientFormScreen::fillFromCustomer(const QuickBooksCustomerRecord &customer
         _cell->setInitialValue(customer.mobile);
         _values.cell = customer.mobile;
     }
-    fill(_street->textField(), customer.address);
-    fill(_line2, customer.addressLine2);
-    fill(_city, customer.city);
-    fill(_state, customer.state);
-    fill(_zip, customer.zipCode);
-    fill(_country, customer.country);
+    fill(_address.street->textField(), customer.address);
+    fill(_address.line2, customer.addressLine2);
+    fill(_address.city, customer.city);
+    fill(_address.state, customer.state);
+    fill(_address.zip, customer.zipCode);
+    fill(_address.country, customer.country);
     if (!customer.notes.isEmpty())
         _notes->setText(customer.notes);
     showImport();
@@ -404,8 +278,6 @@ QWidget *ClientFormScreen::buildTitleBar()
 QWidget *ClientFormScreen::buildTypeCard()
 {
     const AppLocalizations l10n = pageTexts(parentWidget());
-    auto *holder = new QWidget;
-    QVBoxLayout *layout = column(holder);
     _typeSelector = new ClientTypeSelector(l10n, [this](ClientType type) {
         _values.type = type;
         if (type != ClientType::Dealer) {
@@ -414,12 +286,8 @@ QWidget *ClientFormScreen::buildTypeCard()
         }
         redraw();
     });
-    layout->addWidget(_typeSelector);
-    _dealerSection = new QWidget;
-    QVBoxLayout *dealer = column(_dealerSection, 8);
     auto *heading = new QLabel(texts::dealerSubType(l10n));
     heading->setFont(ui::theme().font(ui::theme().text.titleSmall));
-    dealer->addWidget(heading);
     _dealerSelector = new DealerTypeSelector(l10n,
         { .onType =
                 [this](std::optional<DealerType> type) {
@@ -433,20 +301,19 @@ QWidget *ClientFormScreen::buildTypeCard()
                     _values.dealerType.reset();
                     redraw();
                 } });
-    dealer->addWidget(_dealerSelector);
-    layout->addWidget(_dealerSection);
-    return formCard(texts::clientType(l10n), holder);
+    _dealerSection = new QWidget;
+    ui::column(_dealerSection, ui::theme().spacing.sm, { heading, _dealerSelector });
+    return formSection(texts::clientType(l10n), { _typeSelector, _dealerSection });
 }
 
 QWidget *ClientFormScreen::buildBasicCard()
 {
     const AppLocalizations l10n = pageTexts(parentWidget());
-    auto *holder = new QWidget;
-    QVBoxLayout *layout = column(holder);
     _avatar = new ClientAvatarButton(40);
     _avatar->setObjectName(u"clientAvatar"_s);
     connect(_avatar, &ClientAvatarButton::clicked, this, &ClientFormScreen::pickAvatar);
-    layout->addWidget(_avatar, 0, Qt::AlignHCenter);
+    auto *avatarRow = new QWidget;
+    ui::row(avatarRow, 0)->addWidget(_avatar, 0, Qt::AlignHCenter);
     _name = AppFormField::name(
         texts::clientName(l10n), [l10n] { return texts::pleaseEnterName(l10n); });
     _name->setObjectName(u"clientName"_s);
@@ -472,11 +339,10 @@ QWidget *ClientFormScreen::buildBasicCard()
         _values.accountText.clear();
         redraw();
     });
-    layout->addWidget(clientPairRow(_name, _account, _namePair));
+    _namePair = new PairRow(_name, _account);
     auto *duplicates
         = new ClientDuplicatePanel(*_duplicates, ClientDuplicatePanel::RowAction::open, l10n);
     connect(duplicates, &ClientDuplicatePanel::clientChosen, this, &ClientFormScreen::openClient);
-    layout->addWidget(duplicates);
     duplicates->setVisible(false);
 
     _createAccount = new ui::Switch;
@@ -485,9 +351,8 @@ QWidget *ClientFormScreen::buildBasicCard()
         _values.createAccount = on;
         redraw();
     });
-    _createAccountRow = labelledSwitch(_createAccount, texts::createAccountWithClient(l10n),
+    _createAccountRow = form::switchRow(_createAccount, texts::createAccountWithClient(l10n),
         texts::createAccountWithClientDescription(l10n));
-    layout->addWidget(_createAccountRow);
 
     _email = AppFormField::email(
         [l10n](const QString &text) {
@@ -497,7 +362,6 @@ QWidget *ClientFormScreen::buildBasicCard()
         },
         texts::clientEmailHelper(l10n));
     _email->setObjectName(u"clientEmail"_s);
-    layout->addWidget(_email);
 
     const std::optional<QString> country
         = PhoneInputField::companyCountryOf(_scope.read(authProvider));
@@ -519,13 +383,12 @@ QWidget *ClientFormScreen::buildBasicCard()
     _cell->setObjectName(u"clientCell"_s);
     connect(_cell, &PhoneInputField::changed, this,
         [this](const QString &number) { _values.cell = number; });
-    layout->addWidget(clientPairRow(_phone, _cell, _phonePair));
+    _phonePair = new PairRow(_phone, _cell);
 
     _language = new DocumentLanguageField(l10n, [this](std::optional<QString> code) {
         _values.locale = std::move(code);
         redraw();
     });
-    layout->addWidget(_language);
 
     _source = new AppDropdownField(l10n, texts::clientSource(l10n));
     _source->setObjectName(u"clientSourceField"_s);
@@ -539,15 +402,14 @@ QWidget *ClientFormScreen::buildBasicCard()
         _values.source = clientSourceFromApi(value.toString());
         redraw();
     });
-    layout->addWidget(_source);
-    return formCard(texts::basicInfo(l10n), holder);
+    return formSection(texts::basicInfo(l10n),
+        { avatarRow, _namePair, duplicates, _createAccountRow, _email, _phonePair, _language,
+            _source });
 }
 
 QWidget *ClientFormScreen::buildPricingCard()
 {
     const AppLocalizations l10n = pageTexts(parentWidget());
-    auto *holder = new QWidget;
-    QVBoxLayout *layout = column(holder);
     const QString maximum = QString::number(_maxDiscount, 'f', 0);
     _discount = new AppFormField({ .label = texts::defaultDiscountPercent(l10n),
         .helperText = texts::defaultDiscountHelper(l10n, maximum),
@@ -562,7 +424,6 @@ QWidget *ClientFormScreen::buildPricingCard()
     _discount->setObjectName(u"clientDiscount"_s);
     _discount->setSuffixText(u"%"_s);
     _discount->setVisible(_mayDiscount);
-    layout->addWidget(_discount);
 
     const auto flag = [&](ui::Switch *&toggle, const QString &name, const QString &title,
                           const QString &subtitle, bool ClientFormValues::*member) {
@@ -572,143 +433,107 @@ QWidget *ClientFormScreen::buildPricingCard()
             _values.*member = on;
             redraw();
         });
-        layout->addWidget(labelledSwitch(toggle, title, subtitle));
+        return form::switchRow(toggle, title, subtitle);
     };
-    flag(_poRequired, u"clientPoRequired"_s, texts::poRequired(l10n),
+    QWidget *poRequired = flag(_poRequired, u"clientPoRequired"_s, texts::poRequired(l10n),
         texts::poRequiredDescription(l10n), &ClientFormValues::poRequired);
-    flag(_taxExempt, u"clientTaxExempt"_s, texts::taxExempt(l10n),
+    QWidget *taxExempt = flag(_taxExempt, u"clientTaxExempt"_s, texts::taxExempt(l10n),
         texts::taxExemptDescription(l10n), &ClientFormValues::taxExempt);
     _surcharge = new SurchargeOverrideField(
         _scope, _values.surchargeOverride, [this](std::optional<bool> value) {
             _values.surchargeOverride = value;
             redraw();
         });
-    layout->addWidget(_surcharge);
-    flag(_creditEnabled, u"clientCreditEnabled"_s, texts::creditLimitEnabled(l10n), {},
-        &ClientFormValues::creditLimitEnabled);
+    QWidget *credit = flag(_creditEnabled, u"clientCreditEnabled"_s,
+        texts::creditLimitEnabled(l10n), {}, &ClientFormValues::creditLimitEnabled);
 
     const DisplayCurrency currency
         = displayCurrencyOf(_scope.read(userSettingsProvider).valueOrNull());
-    _creditLimit = clientTextField(u"clientCreditLimit"_s, texts::creditLimit(l10n),
+    _creditLimit = form::textField(u"clientCreditLimit"_s, texts::creditLimit(l10n),
         texts::creditLimitHelper(l10n), u"attach_money"_s);
     _creditLimit->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     InputFormatterBinding::bind(
         _creditLimit->lineEdit(), { std::make_shared<CurrencyInputFormatter>(currency.code) });
     if (_client && _client->creditLimit)
         _creditLimit->setText(CurrencyInputFormatter::format(currency.code, *_client->creditLimit));
-    _creditNotes = clientTextField(u"clientCreditNotes"_s, texts::notes(l10n),
+    _creditNotes = form::textField(u"clientCreditNotes"_s, texts::notes(l10n),
         texts::creditLimitNotesHelper(l10n), u"notes"_s);
-    _creditFields = clientPairRow(_creditLimit, _creditNotes, _creditPair);
-    layout->addWidget(_creditFields);
-    return formCard(texts::pricingAndTerms(l10n), holder);
+    _creditPair = new PairRow(_creditLimit, _creditNotes);
+    _creditFields = _creditPair;
+    return formSection(texts::pricingAndTerms(l10n),
+        { _discount, poRequired, taxExempt, _surcharge, credit, _creditFields });
 }
 
 QWidget *ClientFormScreen::buildAddressCard()
 {
     const AppLocalizations l10n = pageTexts(parentWidget());
-    auto *holder = new QWidget;
-    QVBoxLayout *layout = column(holder);
-    layout->addWidget(mutedHint(texts::addressSearchHelper(l10n)));
-    _street = AddressAutocompleteField::forScope(_scope, l10n,
-        { .label = texts::streetAddress(l10n),
-            .hint = texts::startTypingAddress(l10n),
-            .prefixIcon = u"search"_s,
-            .onAddressSelected
-            = [this](const AddressDetails &details) { onAddressSelected(details); } });
-    _street->setObjectName(u"clientStreet"_s);
-    layout->addWidget(_street);
-    _line2 = clientTextField(u"clientAddressLine2"_s, texts::addressLine2(l10n),
-        texts::addressLine2Helper(l10n), u"apartment"_s);
-    layout->addWidget(_line2);
-    auto *place = new QHBoxLayout;
-    _city = clientTextField(u"clientCity"_s, texts::city(l10n));
-    _state = clientTextField(u"clientState"_s, texts::state(l10n));
-    place->addWidget(_city, 2);
-    place->addWidget(_state, 1);
-    layout->addLayout(place);
-    auto *postal = new QHBoxLayout;
-    _zip = clientTextField(u"clientZip"_s, texts::zipCode(l10n));
-    _country = clientTextField(u"clientCountry"_s, texts::country(l10n));
-    postal->addWidget(_zip, 1);
-    postal->addWidget(_country, 1);
-    layout->addLayout(postal);
+    _address = form::addressFields(_scope, l10n, u"client"_s, texts::addressLine2Helper(l10n),
+        [this](const AddressDetails &details) { onAddressSelected(details); });
     _locationHolder = new QWidget;
-    column(_locationHolder, 0);
-    layout->addWidget(_locationHolder);
-    return formCard(texts::address(l10n), holder);
+    ui::column(_locationHolder, 0);
+    return formSection(texts::address(l10n),
+        QList<QWidget *> { form::mutedHint(texts::addressSearchHelper(l10n)) } + _address.rows()
+            + QList<QWidget *> { _locationHolder });
 }
 
 QWidget *ClientFormScreen::buildCommissionCard()
 {
     const AppLocalizations l10n = pageTexts(parentWidget());
-    auto *holder = new QWidget;
-    QVBoxLayout *layout = column(holder);
     _commissionEnabled = new ui::Switch;
     _commissionEnabled->setObjectName(u"clientCommissionEnabled"_s);
     connect(_commissionEnabled, &ui::Switch::toggled, this, [this](bool on) {
         _values.commissionEnabled = on;
         redraw();
     });
-    layout->addWidget(labelledSwitch(_commissionEnabled, texts::commissionAmount(l10n),
-        texts::commissionEnabledDescription(l10n)));
-    _commissionFields = new QWidget;
-    QVBoxLayout *fields = column(_commissionFields);
+    QWidget *enabled = form::switchRow(_commissionEnabled, texts::commissionAmount(l10n),
+        texts::commissionEnabledDescription(l10n));
     _commissionType = new AppDropdownField(l10n, texts::commissionType(l10n));
     _commissionType->setObjectName(u"clientCommissionType"_s);
     _commissionType->setHelperText(texts::commissionTypeHelper(l10n));
-    _commissionType->setItems(enumItems(kCommissionTypeNames,
-        { texts::commissionTypeInclusive(l10n), texts::commissionTypeDeductive(l10n) }));
+    _commissionType->setItems(form::commissionTypeItems(l10n));
     _commissionType->setOnChanged([this](const QVariant &value) {
         _values.commissionType = enumOf(kCommissionTypeNames, value);
         redraw();
     });
-    fields->addWidget(_commissionType);
     _rateType = new AppDropdownField(l10n, texts::commissionRateType(l10n));
     _rateType->setObjectName(u"clientCommissionRateType"_s);
     _rateType->setHelperText(texts::commissionRateTypeHelper(l10n));
-    _rateType->setItems(enumItems(kCommissionRateTypeNames,
-        { texts::percentage(l10n), texts::commissionFixedAmount(l10n),
-            texts::commissionRateBoth(l10n) }));
+    _rateType->setItems(form::commissionRateItems(l10n));
     _rateType->setOnChanged([this](const QVariant &value) {
         _values.commissionRateType = enumOf(kCommissionRateTypeNames, value);
         redraw();
     });
-    fields->addWidget(_rateType);
-    _percentage = clientTextField(u"clientCommissionPercentage"_s,
+    _percentage = form::textField(u"clientCommissionPercentage"_s,
         texts::commissionPercentage(l10n), texts::commissionPercentageHelper(l10n), u"percent"_s);
-    keepLeading(_percentage, u"^\\d{0,3}\\.?\\d{0,2}"_s);
-    fields->addWidget(_percentage);
-    _fixedAmount = clientTextField(u"clientCommissionFixed"_s, texts::commissionFixedAmount(l10n),
+    form::keepLeading(_percentage, u"^\\d{0,3}\\.?\\d{0,2}"_s);
+    _fixedAmount = form::textField(u"clientCommissionFixed"_s, texts::commissionFixedAmount(l10n),
         texts::commissionFixedAmountHelper(l10n), u"attach_money"_s);
-    keepLeading(_fixedAmount, u"^\\d*\\.?\\d{0,2}"_s);
-    fields->addWidget(_fixedAmount);
+    form::keepLeading(_fixedAmount, u"^\\d*\\.?\\d{0,2}"_s);
     _commissionVisible = new ui::Switch;
     _commissionVisible->setObjectName(u"clientCommissionVisible"_s);
     connect(_commissionVisible, &ui::Switch::toggled, this,
         [this](bool on) { _values.commissionVisibleToCustomer = on; });
-    fields->addWidget(labelledSwitch(_commissionVisible, texts::commissionVisibleToCustomer(l10n),
-        texts::commissionVisibleToCustomerDescription(l10n)));
-    _commissionNotes = clientTextField(u"clientCommissionNotes"_s, texts::commissionNotes(l10n),
+    _commissionNotes = form::textField(u"clientCommissionNotes"_s, texts::commissionNotes(l10n),
         texts::commissionNotesHelper(l10n), u"notes"_s);
-    fields->addWidget(_commissionNotes);
-    layout->addWidget(_commissionFields);
-    return formCard(texts::commissionAmount(l10n), holder);
+    _commissionFields = new QWidget;
+    ui::column(_commissionFields, ui::theme().spacing.md,
+        { _commissionType, _rateType, _percentage, _fixedAmount,
+            form::switchRow(_commissionVisible, texts::commissionVisibleToCustomer(l10n),
+                texts::commissionVisibleToCustomerDescription(l10n)),
+            _commissionNotes });
+    return formSection(texts::commissionAmount(l10n), { enabled, _commissionFields });
 }
 
 QWidget *ClientFormScreen::buildNotesCard()
 {
     const AppLocalizations l10n = pageTexts(parentWidget());
-    auto *holder = new QWidget;
-    QVBoxLayout *layout = column(holder);
     _notes = new ui::TextArea(texts::notes(l10n), 4);
     _notes->setObjectName(u"clientNotes"_s);
     _notes->setHelperText(texts::clientNotesHelper(l10n));
-    layout->addWidget(_notes);
     _tags = new ClientTagsField(
         l10n, _values.tags, [this](const QStringList &tags) { _values.tags = tags; });
-    layout->addWidget(_tags);
-    layout->addWidget(mutedHint(texts::tagsHelper(l10n)));
-    return formCard(texts::notesAndTags(l10n), holder);
+    return formSection(
+        texts::notesAndTags(l10n), { _notes, _tags, form::mutedHint(texts::tagsHelper(l10n)) });
 }
 
 void ClientFormScreen::fill(const ClientFormValues &values)
@@ -722,12 +547,12 @@ void ClientFormScreen::fill(const ClientFormValues &values)
     _taxExempt->setChecked(values.taxExempt);
     _creditEnabled->setChecked(values.creditLimitEnabled);
     _creditNotes->setText(values.creditLimitNotes);
-    _street->textField()->setText(values.address);
-    _line2->setText(values.addressLine2);
-    _city->setText(values.city);
-    _state->setText(values.state);
-    _zip->setText(values.zipCode);
-    _country->setText(values.country);
+    _address.street->textField()->setText(values.address);
+    _address.line2->setText(values.addressLine2);
+    _address.city->setText(values.city);
+    _address.state->setText(values.state);
+    _address.zip->setText(values.zipCode);
+    _address.country->setText(values.country);
     _commissionEnabled->setChecked(values.commissionEnabled);
     _commissionType->setValue(wireOf(kCommissionTypeNames, values.commissionType));
     _rateType->setValue(wireOf(kCommissionRateTypeNames, values.commissionRateType));
@@ -782,56 +607,22 @@ void ClientFormScreen::redraw()
         _values.source ? QVariant(clientSourceApiValue(*_values.source)) : QVariant());
     _creditFields->setVisible(_values.creditLimitEnabled);
     _commissionFields->setVisible(_values.commissionEnabled);
-    const auto rate = _values.commissionRateType;
-    _percentage->setVisible(
-        rate == CommissionRateType::Percentage || rate == CommissionRateType::Both);
-    _fixedAmount->setVisible(rate == CommissionRateType::Fixed || rate == CommissionRateType::Both);
+    const QString rate = wireOf(kCommissionRateTypeNames, _values.commissionRateType).toString();
+    _percentage->setVisible(form::ratesByPercentage(rate));
+    _fixedAmount->setVisible(form::ratesByFixedAmount(rate));
 }
 
-void ClientFormScreen::resizeEvent(QResizeEvent *event)
+void ClientFormScreen::arrange(int width)
 {
-    QWidget::resizeEvent(event);
-    arrange();
-}
-
-void ClientFormScreen::arrange()
-{
-    const int available = width();
-    setSideBySide(_namePair, available >= kRowsFrom);
-    setSideBySide(_phonePair, available >= kRowsFrom);
-    setSideBySide(_creditPair, available >= kRowsFrom && available < kColumnsFrom);
-    const bool wide = available >= kColumnsFrom;
-    if (_wide == wide)
-        return;
-    _wide = wide;
-    const QList<QWidget *> left = wide ? QList<QWidget *> { _typeCard, _basicCard, _addressCard }
-                                       : QList<QWidget *> { _typeCard, _basicCard, _pricingCard,
-                                             _addressCard, _commissionCard, _notesCard };
-    const QList<QWidget *> right = wide
-        ? QList<QWidget *> { _pricingCard, _commissionCard, _notesCard }
-        : QList<QWidget *> {};
-    for (QWidget *widget : left)
-        _left->addWidget(widget);
-    for (QWidget *widget : right)
-        _right->addWidget(widget);
-    _rightHolder->setVisible(wide);
-    const int margin = wide ? 24 : 16;
-    _columns->setContentsMargins(margin, ui::theme().spacing.lg, margin, ui::theme().spacing.xl);
-    _importHolder->layout()->setContentsMargins(margin, ui::theme().spacing.lg, margin, 0);
+    RecordFormPage::arrange(width);
+    // On a wide page the pricing card stands in the narrower right column.
+    _creditPair->setSideBySide(width >= kRowsFrom && width < kColumnsFrom);
 }
 
 void ClientFormScreen::onAddressSelected(const AddressDetails &details)
 {
-    const auto fill = [](ui::TextField *field, const std::optional<QString> &value) {
-        if (value && !value->isEmpty())
-            field->setText(*value);
-    };
-    fill(_street->textField(), details.street);
-    fill(_city, details.city);
-    fill(_state, details.state);
-    // As the suggestion gives it; filling it from here looks nothing up.
-    fill(_zip, details.postalCode);
-    fill(_country, details.country);
+    // The postal code as the suggestion gives it; filling it from here looks nothing up.
+    _address.fill(details, details.postalCode);
     if (details.latitude && details.longitude) {
         _values.latitude = details.latitude;
         _values.longitude = details.longitude;
@@ -850,7 +641,8 @@ void ClientFormScreen::connectAids()
         SnackBarHelper::showSuccess(this, texts::gravatarApplied(pageTexts(this)));
     });
     connect(_name, &ui::TextField::textChanged, this, &ClientFormScreen::showAvatar);
-    connect(_zip->lineEdit(), &QLineEdit::textEdited, this, &ClientFormScreen::lookUpPostalCode);
+    connect(_address.zip->lineEdit(), &QLineEdit::textEdited, this,
+        &ClientFormScreen::lookUpPostalCode);
     showAvatar();
     showLocation();
 }
@@ -869,7 +661,7 @@ void ClientFormScreen::showAvatar()
 
 void ClientFormScreen::pickAvatar()
 {
-    if (_saving)
+    if (isSaving())
         return;
     const QPointer<ClientFormScreen> self(this);
     openClientAvatarPicker(this, _scope, avatarName(), _values.avatarUrl.value_or(QString()),
@@ -897,7 +689,7 @@ void ClientFormScreen::lookUpPostalCode(const QString &text)
         auto looking = service->lookup(text, allowUs);
         const std::optional<CepAddress> found = co_await std::move(looking);
         // A further keystroke made this answer stale.
-        if (!self || !found || self->_zip->text() != text)
+        if (!self || !found || self->_address.zip->text() != text)
             co_return;
         self->fillFromPostalCode(*found);
     });
@@ -909,10 +701,10 @@ void ClientFormScreen::fillFromPostalCode(const CepAddress &found)
         if (field->text().trimmed().isEmpty() && !value.isEmpty())
             field->setText(value);
     };
-    fillEmpty(_street->textField(), found.fullStreet());
-    fillEmpty(_city, found.city);
-    fillEmpty(_state, found.state);
-    fillEmpty(_country, found.country);
+    fillEmpty(_address.street->textField(), found.fullStreet());
+    fillEmpty(_address.city, found.city);
+    fillEmpty(_address.state, found.state);
+    fillEmpty(_address.country, found.country);
 }
 
 void ClientFormScreen::showLocation()
@@ -948,12 +740,12 @@ ClientFormValues ClientFormScreen::formValues() const
         ? std::nullopt
         : std::optional(CurrencyInputFormatter::parse(_creditLimit->text()));
     values.creditLimitNotes = _creditNotes->text();
-    values.address = _street->textField()->text();
-    values.addressLine2 = _line2->text();
-    values.city = _city->text();
-    values.state = _state->text();
-    values.zipCode = _zip->text();
-    values.country = _country->text();
+    values.address = _address.street->textField()->text();
+    values.addressLine2 = _address.line2->text();
+    values.city = _address.city->text();
+    values.state = _address.state->text();
+    values.zipCode = _address.zip->text();
+    values.country = _address.country->text();
     values.commissionPercentage = _percentage->text();
     values.commissionFixedAmount = _fixedAmount->text();
     values.commissionNotes = _commissionNotes->text();
@@ -970,99 +762,67 @@ bool ClientFormScreen::validate()
     return name && email && discount;
 }
 
-void ClientFormScreen::setSaving(bool saving)
+void ClientFormScreen::save()
 {
-    _saving = saving;
-    _saveBar->setSaving(saving);
-}
-
-void ClientFormScreen::submit()
-{
-    if (_saving || !validate())
-        return;
-    runForOwner(this, [this] { return save(); });
-}
-
-QCoro::Task<> ClientFormScreen::save()
-{
-    QPointer<ClientFormScreen> self(this);
-    setSaving(true);
     const ClientFormValues values = formValues();
-    const auto notifier = _scope.notifier(clientWritesProvider);
-    std::optional<Client> created;
-    std::exception_ptr failure;
-    try {
-        if (_client) {
-            auto updating
-                = notifier->updateClient(clientUpdateRequest(_client->id, values, _opened));
-            co_await std::move(updating);
-        } else {
-            auto creating = notifier->createClient(clientCreateRequest(values));
-            created = co_await std::move(creating);
-        }
-    } catch (...) {
-        failure = std::current_exception();
+    const auto clients = _scope.notifier(clientWritesProvider);
+    const auto failed = [this](const std::exception_ptr &failure) { refused(failure); };
+    if (_client) {
+        runAction(this,
+            [clients, update = clientUpdateRequest(_client->id, values, _opened)]()
+                -> QCoro::Task<void> { co_await clients->updateClient(update); },
+            { .done =
+                    [this] {
+                        SnackBarHelper::showSuccess(
+                            window(), texts::clientUpdated(pageTexts(this)));
+                        saveFlow().saved(true, locationOf(routeids::clients));
+                    },
+                .failed = failed });
+        return;
     }
-    if (!self)
-        co_return;
-    if (failure) {
-        setSaving(false);
-        try {
-            std::rethrow_exception(failure);
-        } catch (const ClientEmailExistsException &taken) {
-            showClientEmailExists(this, taken);
-        } catch (...) {
-            SnackBarHelper::showError(this, friendlyErrorMessage(std::current_exception()));
-        }
-        co_return;
-    }
-    if (created && _qbCustomerId) {
-        auto linking = linkCustomer(created->id, *_qbCustomerId);
-        co_await std::move(linking);
-        if (!self)
-            co_return;
-    }
-    if (created) {
-        auto asking = afterCreate(*created);
-        co_await std::move(asking);
-        co_return;
-    }
-    SnackBarHelper::showSuccess(window(), texts::clientUpdated(pageTexts(this)));
-    leave();
+    runAction<Client>(
+        this,
+        [clients, client = clientCreateRequest(values)]() -> QCoro::Task<Client> {
+            co_return co_await clients->createClient(client);
+        },
+        [this](Client created) {
+            runForOwner(this, [this, created] { return afterCreate(created); });
+        },
+        failed);
 }
 
-QCoro::Task<> ClientFormScreen::linkCustomer(QString clientId, QString customerId)
+void ClientFormScreen::refused(const std::exception_ptr &failure)
 {
-    const auto repository = _scope.read(quickBooksRepositoryProvider);
+    // The form keeps what was typed, for another try.
+    saveFlow().refused();
     try {
-        auto linking = repository->createCustomerMapping(clientId, customerId);
-        co_await std::move(linking);
+        std::rethrow_exception(failure);
+    } catch (const ClientEmailExistsException &taken) {
+        // In place of the failure text: the client who has the e-mail, to open.
+        showClientEmailExists(this, taken);
     } catch (...) {
-        // The client stays created: a missing link is only worth the log.
-        debugLog(u"Error creating QB customer mapping: "_s
-            + friendlyErrorMessage(std::current_exception()));
+        // Any other refusal was told in the failure text.
+        return;
     }
 }
 
 QCoro::Task<> ClientFormScreen::afterCreate(Client created)
 {
     QPointer<ClientFormScreen> self(this);
+    if (_qbCustomerId) {
+        // The client stays created when the link is refused; the refusal is told.
+        const auto quickBooks = _scope.notifier(quickBooksWritesProvider);
+        auto linking
+            = awaitAction(this, quickBooks->linkCustomer(created.id, *_qbCustomerId));
+        co_await std::move(linking);
+        if (!self)
+            co_return;
+    }
     router::Router *router = routerOf(this);
     auto asking = askAfterClientCreated(this);
     const ClientCreatedAnswer answer = co_await std::move(asking);
     if (self && router)
         navigateAfterClientCreated(*router, answer, created.id);
-}
-
-void ClientFormScreen::leave()
-{
-    router::Router *router = routerOf(this);
-    if (!router)
-        return;
-    if (router->canPop())
-        router->pop(true);
-    else
-        router->go(locationOf(routeids::clients));
 }
 
 void ClientFormScreen::openClient(const Client &client)

@@ -3,16 +3,16 @@
 #include "data/models/clients/client.h"
 #include "data/models/clients/entity_prefill_data.h"
 #include "presentation/features/clients/client_form/client_form_values.h"
+#include "presentation/features/clients/shared/record_form.h"
 
 #include "state/subscription.h"
 
-#include <QWidget>
-
 #include <qcoro/qcorotask.h>
+
+#include <exception>
 
 #include <optional>
 
-class AddressAutocompleteField;
 class AppDropdownField;
 class AppFormField;
 class ClientAccountField;
@@ -24,30 +24,19 @@ class ClientTypeSelector;
 class DealerTypeSelector;
 class DocumentLanguageField;
 class PhoneInputField;
-class QBoxLayout;
-class QHBoxLayout;
-class QLabel;
-class QVBoxLayout;
-class SaveButtonBar;
 class SurchargeOverrideField;
 struct AddressDetails;
 struct CepAddress;
 struct QuickBooksCustomerRecord;
 
-namespace state {
-class Container;
-using Scope = Container;
-} // namespace state
-
 namespace ui {
-class Switch;
 class TextArea;
-class TextField;
 } // namespace ui
 
 /// The page on which a client is created, or edited when it is given one: type, contact data,
-/// pricing and terms, address, commission, notes and tags. Its fields are checked on save only.
-class ClientFormScreen : public QWidget {
+/// pricing and terms, address, commission, notes and tags. Its fields are checked on save only;
+/// an edit sends only what the user changed.
+class ClientFormScreen : public RecordFormPage {
     Q_OBJECT
 public:
     struct Args {
@@ -61,15 +50,11 @@ public:
     ~ClientFormScreen() override;
 
     [[nodiscard]] bool isEditing() const { return _client.has_value(); }
-    [[nodiscard]] bool isSaving() const { return _saving; }
     /// What a save would send now.
     [[nodiscard]] ClientFormValues formValues() const;
     [[nodiscard]] ClientDuplicateCheck *duplicates() const { return _duplicates; }
     [[nodiscard]] ClientEmailPicture *emailPicture() const { return _emailPicture; }
     [[nodiscard]] std::optional<QString> quickBooksCustomerId() const { return _qbCustomerId; }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QWidget *buildTypeCard();
@@ -81,12 +66,10 @@ private:
     QWidget *buildTitleBar();
     void fill(const ClientFormValues &values);
     void redraw();
-    void arrange();
-    void setSaving(bool saving);
-    void submit();
-    QCoro::Task<> save();
+    void arrange(int width) override;
+    void save() override;
+    void refused(const std::exception_ptr &failure);
     QCoro::Task<> afterCreate(Client created);
-    void leave();
     void onAddressSelected(const AddressDetails &details);
     void connectAids();
     [[nodiscard]] QString avatarName() const;
@@ -98,7 +81,6 @@ private:
     void showImport();
     void importCustomer();
     void fillFromCustomer(const QuickBooksCustomerRecord &customer);
-    QCoro::Task<> linkCustomer(QString clientId, QString customerId);
     void openClient(const Client &client);
     [[nodiscard]] bool validate();
     [[nodiscard]] QString nameLabel() const;
@@ -109,25 +91,13 @@ private:
     ClientFormValues _values;
     // What the form showed once filled: an edit sends only what differs from it.
     ClientFormValues _opened;
-    bool _saving = false;
     bool _mayDiscount = false;
     double _maxDiscount = 100;
-    std::optional<bool> _wide;
     ClientDuplicateCheck *_duplicates = nullptr;
 
-    QHBoxLayout *_columns = nullptr;
-    QBoxLayout *_namePair = nullptr;
-    QBoxLayout *_phonePair = nullptr;
-    QBoxLayout *_creditPair = nullptr;
-    QVBoxLayout *_left = nullptr;
-    QVBoxLayout *_right = nullptr;
-    QWidget *_rightHolder = nullptr;
-    QWidget *_typeCard = nullptr;
-    QWidget *_basicCard = nullptr;
-    QWidget *_pricingCard = nullptr;
-    QWidget *_addressCard = nullptr;
-    QWidget *_commissionCard = nullptr;
-    QWidget *_notesCard = nullptr;
+    PairRow *_namePair = nullptr;
+    PairRow *_phonePair = nullptr;
+    PairRow *_creditPair = nullptr;
     ClientEmailPicture *_emailPicture = nullptr;
     ClientAvatarButton *_avatar = nullptr;
     QWidget *_locationHolder = nullptr;
@@ -155,12 +125,7 @@ private:
     QWidget *_creditFields = nullptr;
     ui::TextField *_creditLimit = nullptr;
     ui::TextField *_creditNotes = nullptr;
-    AddressAutocompleteField *_street = nullptr;
-    ui::TextField *_line2 = nullptr;
-    ui::TextField *_city = nullptr;
-    ui::TextField *_state = nullptr;
-    ui::TextField *_zip = nullptr;
-    ui::TextField *_country = nullptr;
+    recordform::AddressFields _address;
     ui::Switch *_commissionEnabled = nullptr;
     QWidget *_commissionFields = nullptr;
     AppDropdownField *_commissionType = nullptr;
@@ -171,6 +136,4 @@ private:
     ui::TextField *_commissionNotes = nullptr;
     ui::TextArea *_notes = nullptr;
     ClientTagsField *_tags = nullptr;
-    SaveButtonBar *_saveBar = nullptr;
-    QVBoxLayout *_page = nullptr;
 };

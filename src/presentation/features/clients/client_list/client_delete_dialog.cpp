@@ -1,15 +1,15 @@
 #include "presentation/features/clients/client_list/client_delete_dialog.h"
 
 #include "core/tasks/run_for_owner.h"
+#include "core/utils/provider_future.h"
 #include "data/labels/project_labels.h"
-#include "data/repositories/projects/crm_repository.h"
-#include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_accounts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "presentation/common/clients/clickable_row.h"
+#include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/widgets/dialogs/awaited_dialog.h"
 
 #include "state/container.h"
@@ -137,17 +137,15 @@ void ClientDeleteDialog::choose(ClientDeleteChoice choice)
 QCoro::Task<> ClientDeleteDialog::loadProjects(QStringList clientIds)
 {
     QPointer<ClientDeleteDialog> self(this);
-    const auto repository = _scope.read(crmRepositoryProvider);
     QList<Project> loaded;
     try {
         for (const QString &clientId : clientIds) {
-            ProjectListQuery query;
-            query.clientId = clientId;
-            query.perPage = kProjectsPerClient;
-            auto fetching = repository->getProjects(query);
+            const ProjectsListKey key { .clientId = clientId, .perPage = kProjectsPerClient };
+            auto fetching = readProviderFuture(_scope, projectsListProvider(key));
             loaded += co_await std::move(fetching);
         }
     } catch (...) {
+        // The list of projects only helps the choice; the dialog asks without it.
         co_return;
     }
     if (!self)

@@ -5,8 +5,6 @@
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/repositories/accounting/quickbooks_repository.h"
-#include "data/repositories/accounting/quickbooks_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/chat_team_settings_templates.h"
@@ -19,6 +17,7 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
+#include "presentation/common/quickbooks/quickbooks_writes_holder.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/shell/workspace_tabs_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -222,48 +221,30 @@ void ClientRowActions::syncToQuickBooks(bool creating)
 {
     if (!_view)
         return;
-    const auto repository = _scope.read(quickBooksRepositoryProvider);
-    QWidget *owner = _view;
-    runForOwner(
-        owner,
-        [repository, view = _view, id = _client.id, creating]() -> QCoro::Task<> {
-            auto syncing = repository->syncCustomer(id);
-            co_await std::move(syncing);
-            if (!view)
-                co_return;
+    const auto quickBooks = _scope.notifier(quickBooksWritesProvider);
+    runAction(_view, [quickBooks, id = _client.id] { return quickBooks->syncCustomer(id); },
+        { .done = [view = _view, creating] {
             const AppLocalizations l10n = pageTexts(view);
             SnackBarHelper::showSuccess(view,
                 creating ? texts::createdOnQuickbooks(l10n)
                          : texts::quickbooksSyncCompletedSuccess(l10n));
-        },
-        [view = _view](std::exception_ptr failure) {
-            if (view)
-                SnackBarHelper::showError(view,
-                    texts::quickbooksSyncFailed(pageTexts(view)) + u": "_s
-                        + friendlyErrorMessage(failure));
-        });
+        } });
 }
 
 void ClientRowActions::linkToQuickBooks()
 {
     if (!_view)
         return;
-    const auto repository = _scope.read(quickBooksRepositoryProvider);
+    const auto quickBooks = _scope.notifier(quickBooksWritesProvider);
     QWidget *owner = _view;
     runForOwner(
-        owner,
-        [scope = &_scope, repository, view = _view, client = _client]() -> QCoro::Task<> {
+        owner, [scope = &_scope, quickBooks, view = _view, client = _client]() -> QCoro::Task<> {
             auto choosing = LinkClientToQuickBooksDialog::choose(view, *scope, client.name);
             const std::optional<QuickBooksCustomerRecord> chosen = co_await std::move(choosing);
             if (!chosen || !view)
                 co_return;
-            auto linking = repository->createCustomerMapping(client.id, chosen->id);
-            co_await std::move(linking);
-            if (view)
+            auto linking = awaitAction(view, quickBooks->linkCustomer(client.id, chosen->id));
+            if (co_await std::move(linking) && view)
                 SnackBarHelper::showSuccess(view, texts::linkedSuccessfully(pageTexts(view)));
-        },
-        [view = _view](std::exception_ptr failure) {
-            if (view)
-                SnackBarHelper::showApiError(view, failure);
         });
 }

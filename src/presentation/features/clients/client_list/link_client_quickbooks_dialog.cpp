@@ -4,9 +4,8 @@
 #include "core/errors/error_messages.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/utils/provider_future.h"
 #include "core/utils/time/clock_timer.h"
-#include "data/repositories/accounting/quickbooks_repository.h"
-#include "data/repositories/accounting/quickbooks_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_accounts.h"
@@ -15,6 +14,7 @@
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/features/clients/client_list/quickbooks_customer_search_provider.h"
 #include "presentation/features/clients/client_page/client_page_parts.h"
 
 #include "state/container.h"
@@ -36,7 +36,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr auto kCustomerSearchPause = std::chrono::milliseconds(500);
-constexpr int kCustomerSearchLimit = 20;
 constexpr int kLinkDialogHeight = 350;
 constexpr int kImportDialogHeight = 400;
 constexpr int kLinkDialogWide = 680;
@@ -184,12 +183,10 @@ void LinkClientToQuickBooksDialog::search(const QString &text)
 QCoro::Task<> LinkClientToQuickBooksDialog::fetch(QString text, int generation)
 {
     QPointer<LinkClientToQuickBooksDialog> self(this);
-    const auto repository = _scope.read(quickBooksRepositoryProvider);
     QList<QuickBooksCustomerRecord> found;
     QString failure;
     try {
-        const std::optional<QString> typed = text.isEmpty() ? std::nullopt : std::optional(text);
-        auto browsing = repository->browseData(u"customers"_s, kCustomerSearchLimit, typed);
+        auto browsing = readProviderFuture(_scope, quickBooksCustomerSearchProvider(text));
         const nlohmann::ordered_json answer = co_await std::move(browsing);
         const auto data = answer.find("data");
         if (data != answer.end() && data->is_array())

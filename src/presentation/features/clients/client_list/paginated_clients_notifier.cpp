@@ -14,6 +14,7 @@ const ProviderRegistration kPaginatedClientsRegistration(
 
 } // namespace
 
+// Each build reads({ backendresource::clients }) through `startFrom`, from the list's resources.
 PaginatedClientsNotifier::PaginatedClientsNotifier()
     : PagedList(state::FirstPageLoad::OnBuild, { backendresource::clients })
 { }

@@ -7,8 +7,6 @@
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/time/app_clock.h"
-#include "data/repositories/accounting/qb_payments_repository.h"
-#include "data/repositories/accounting/qb_payments_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/chat_route_backoffice_settings_texts.h"
@@ -16,6 +14,7 @@
 #include "l10n/texts/clients_accounts.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "presentation/common/clients/card_entry_formatters.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/cards/card_preview.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
@@ -286,26 +285,20 @@ QCoro::Task<> AddCardDialog::send()
         .cardholderName = name.isEmpty() ? std::nullopt : std::optional(name) };
     if (card.expYear.size() == 2)
         card.expYear = u"20"_s + card.expYear;
-    const auto repository = _scope.read(qbPaymentsRepositoryProvider);
-    QString failure;
-    try {
-        auto saving = repository->saveCardDirect(_clientId, std::move(card), _default->isChecked(),
-            _gateway ? std::optional<QString>(u"quickbooks"_s) : std::nullopt);
-        co_await std::move(saving);
-    } catch (const QbTokenizeException &refused) {
-        failure = refused.message();
-    } catch (...) {
-        failure = friendlyErrorMessage(std::current_exception());
-    }
+    const auto writes = _scope.notifier(clientPaymentMethodWritesProvider);
+    auto saving = awaitAction(this,
+        writes->saveCard(_clientId, std::move(card), _default->isChecked(),
+            _gateway ? std::optional<QString>(u"quickbooks"_s) : std::nullopt));
+    const bool saved = co_await std::move(saving);
     if (!self)
         co_return;
     setSaving(false);
-    if (failure.isEmpty()) {
+    if (saved) {
         accept();
         co_return;
     }
+    // The typed card stays for another try.
     showGateways();
-    SnackBarHelper::showError(this, texts::errorSavingCard(pageTexts(this)) + u": "_s + failure);
 }
 
 QCoro::Task<bool> AddCardDialog::ask(QWidget *context, state::Scope &scope, QString clientId)

@@ -3,7 +3,6 @@
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
 #include "data/models/geocoding/address_details.h"
-#include "data/repositories/clients/address_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_accounts.h"
@@ -18,6 +17,7 @@
 #include "presentation/common/maps/address_suggestions_layer.h"
 #include "presentation/common/phone/phone_input_field.h"
 #include "presentation/common/session/auth_provider.h"
+#include "presentation/features/clients/client_page/client_addresses_provider.h"
 
 #include "state/container.h"
 #include "ui/buttons/checkbox.h"
@@ -341,24 +341,21 @@ QCoro::Task<> ClientAddressFormDialog::send(AddressFormValues values)
 {
     QPointer<ClientAddressFormDialog> self(this);
     const AppLocalizations l10n = pageTexts(parentWidget());
-    const auto repository = _scope.read(addressRepositoryProvider);
-    state::Scope *scope = &_scope;
-    const QString clientId = _clientId;
+    const auto addresses = _scope.notifier(clientAddressWritesProvider);
     const bool adding = !_address;
     std::exception_ptr failure;
     try {
         if (adding) {
-            auto creating = repository->createAddress(newAddressFrom(clientId, values));
+            auto creating = addresses->create(newAddressFrom(_clientId, values));
             co_await std::move(creating);
         } else {
-            auto updating = repository->updateAddress(addressUpdateFrom(_address->id, values));
+            auto updating = addresses->update(addressUpdateFrom(_address->id, values));
             co_await std::move(updating);
         }
     } catch (...) {
+        // The form stays open with the input; finishSave shows the failure.
         failure = std::current_exception();
     }
-    if (!failure)
-        scope->invalidate(clientAddressesProvider(clientId));
     if (!self)
         co_return;
     finishSave(failure, adding ? texts::addressCreated(l10n) : texts::addressUpdated(l10n));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/models/clients/address.h"
-#include "data/repositories/clients/address_repository.h"
+#include "data/models/clients/address_requests.h"
 #include "presentation/features/clients/client_page/client_record_dialog.h"
 
 #include <qcoro/qcorotask.h>

@@ -8,8 +8,6 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "data/models/projects/project.h"
-#include "data/repositories/clients/address_repository.h"
-#include "data/repositories/clients/address_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/client_screens.h"
@@ -21,6 +19,7 @@
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/project_client_sections.h"
 #include "presentation/common/clients/clickable_row.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
@@ -31,6 +30,7 @@
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/features/clients/client_page/client_address_form_dialog.h"
+#include "presentation/features/clients/client_page/client_addresses_provider.h"
 #include "presentation/features/clients/client_page/client_page_parts.h"
 
 #include "router/router.h"
@@ -306,25 +306,11 @@ void ClientAddressesSection::showAddressMenu(const Address &address, QWidget *an
 
 void ClientAddressesSection::mark(const Address &address, bool primary)
 {
-    QPointer<ClientAddressesSection> self(this);
-    const auto repository = _scope.read(addressRepositoryProvider);
-    state::Scope *scope = &_scope;
-    const QString clientId = _clientId;
-    const QString id = address.id;
-    runForOwner(
-        this,
-        [self, repository, scope, clientId, id, primary]() -> QCoro::Task<> {
-            auto marking
-                = primary ? repository->setPrimaryAddress(id) : repository->setBillingAddress(id);
-            co_await std::move(marking);
-            // Kept: the address list names no backend resource of its own.
-            scope->invalidate(clientAddressesProvider(clientId));
-            if (self)
-                SnackBarHelper::showSuccess(self, texts::addressUpdated(pageTexts(self)));
-        },
-        [this](std::exception_ptr failure) {
-            SnackBarHelper::showError(this, friendlyErrorMessage(failure));
-        });
+    const auto addresses = _scope.notifier(clientAddressWritesProvider);
+    runAction(this, [addresses, id = address.id, primary] { return addresses->mark(id, primary); },
+        { .done = [this] {
+            SnackBarHelper::showSuccess(this, texts::addressUpdated(pageTexts(this)));
+        } });
 }
 
 void ClientAddressesSection::confirmDelete(const Address &address)
@@ -336,21 +322,9 @@ void ClientAddressesSection::confirmDelete(const Address &address)
             != true
         || !self)
         return;
-    const auto repository = _scope.read(addressRepositoryProvider);
-    state::Scope *scope = &_scope;
-    const QString clientId = _clientId;
-    const QString id = address.id;
-    runForOwner(
-        this,
-        [self, repository, scope, clientId, id]() -> QCoro::Task<> {
-            auto deleting = repository->deleteAddress(id);
-            co_await std::move(deleting);
-            // Kept: the address list names no backend resource of its own.
-            scope->invalidate(clientAddressesProvider(clientId));
-            if (self)
-                SnackBarHelper::showSuccess(self, texts::addressDeleted(pageTexts(self)));
-        },
-        [this](std::exception_ptr failure) {
-            SnackBarHelper::showError(this, friendlyErrorMessage(failure));
-        });
+    const auto addresses = _scope.notifier(clientAddressWritesProvider);
+    runAction(
+        this, [addresses, id = address.id] { return addresses->remove(id); }, { .done = [this] {
+            SnackBarHelper::showSuccess(this, texts::addressDeleted(pageTexts(this)));
+        } });
 }

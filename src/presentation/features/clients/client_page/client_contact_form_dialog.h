@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/models/clients/contact.h"
-#include "data/repositories/clients/contact_repository.h"
+#include "data/models/clients/contact_requests.h"
 #include "presentation/features/clients/client_page/client_record_dialog.h"
 
 #include <qcoro/qcorotask.h>

@@ -144,7 +144,7 @@ void ClientDetailScreen::render()
         next = scroll;
     } else if (client.hasError()) {
         auto *failure = new ErrorState(
-            { .message = friendlyErrorMessage(client.error()), .onRetry = [this] { reload(); } });
+            { .message = friendlyErrorMessage(client.error()), .onRetry = [this] { refresh(); } });
         failure->setObjectName(u"clientDetailError"_s);
         next = failure;
     } else {
@@ -361,7 +361,7 @@ QWidget *ClientDetailScreen::buildTitleBar()
     auto *refresh = new ui::IconButton(u"refresh"_s);
     refresh->setObjectName(u"clientDetailRefresh"_s);
     refresh->setToolTip(texts::refresh(l10n));
-    connect(refresh, &ui::IconButton::clicked, this, &ClientDetailScreen::reload);
+    connect(refresh, &ui::IconButton::clicked, this, &ClientDetailScreen::refresh);
     row->addWidget(refresh);
     _menu = new ui::IconButton(u"more_vert"_s);
     _menu->setObjectName(u"clientDetailMenu"_s);
@@ -628,7 +628,7 @@ void ClientDetailScreen::openNewProject()
     }
 }
 
-void ClientDetailScreen::reload()
+void ClientDetailScreen::refresh()
 {
     _scope.invalidate(clientDetailProvider(_id));
 }

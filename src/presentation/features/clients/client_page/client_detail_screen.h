@@ -74,7 +74,8 @@ private:
     void deleteClient(const Client &client);
     QCoro::Task<> removeClient(Client client);
     void openNewProject();
-    void reload();
+    /// The retry of a failed read and the refresh button: reads the client again.
+    void refresh();
 
     state::Scope &_scope;
     QString _id;

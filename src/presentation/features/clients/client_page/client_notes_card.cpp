@@ -2,8 +2,6 @@
 
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/repositories/projects/crm_repository.h"
-#include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -11,6 +9,8 @@
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "presentation/common/clients/clickable_row.h"
+#include "presentation/common/clients/clients_notifier.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/html/note_text.h"
 #include "presentation/common/html/notes_dialog.h"
@@ -78,18 +78,11 @@ void ClientNotesCard::edit()
             this, _notes, { .name = u"clientNotes"_s, .maxLength = kClientNotesLength });
         if (!self || !after || *after == _notes)
             co_return;
-        const auto repository = _scope.read(crmRepositoryProvider);
-        const nlohmann::ordered_json fields { { "notes", after->toStdString() } };
-        try {
-            co_await repository->patchClient(fields, _clientId);
-        } catch (...) {
-            if (self)
-                SnackBarHelper::showError(this, friendlyErrorMessage(std::current_exception()));
-            co_return;
-        }
+        const auto clients = _scope.notifier(clientWritesProvider);
         // The write's change notice fetches the client again, and the page draws this card
         // anew from it.
-        if (self)
+        auto saving = awaitAction(this, clients->setNotes(_clientId, *after));
+        if (co_await std::move(saving) && self)
             SnackBarHelper::showSuccess(this, texts::notesUpdated(pageTexts(this)));
     });
 }

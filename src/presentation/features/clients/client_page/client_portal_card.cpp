@@ -4,8 +4,6 @@
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/contact_launcher.h"
-#include "data/repositories/projects/crm_repository.h"
-#include "data/repositories/projects/crm_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/client_screens.h"
@@ -14,6 +12,8 @@
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/clients/client_lookups_provider.h"
+#include "presentation/common/clients/clients_notifier.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/clipboard_helper.h"
@@ -99,29 +99,20 @@ ClientPortalCard::ClientPortalCard(
 
 void ClientPortalCard::setPortalAccess(bool enabled)
 {
-    QPointer<ClientPortalCard> self(this);
-    const auto repository = _scope.read(crmRepositoryProvider);
-    state::Scope *scope = &_scope;
-    const QString id = _client.id;
-    runForOwner(
-        this,
-        [self, repository, scope, id, enabled]() -> QCoro::Task<> {
-            auto setting = repository->setPortalAccess(id, enabled);
-            co_await std::move(setting);
-            if (self)
-                scope->invalidate(clientDetailProvider(id));
-        },
-        [this](std::exception_ptr) {
-            SnackBarHelper::showError(this, texts::portalAccessUpdateFailed(pageTexts(this)));
-            // The switch goes back to the stored value.
+    const auto clients = _scope.notifier(clientWritesProvider);
+    runAction(this,
+        [clients, id = _client.id, enabled] { return clients->setPortalAccess(id, enabled); },
+        { .failed = [this](std::exception_ptr) {
+            // Kept: a refused write announces nothing; reading the client again puts the
+            // switch back to the stored value.
             _scope.invalidate(clientDetailProvider(_client.id));
-        });
+        } });
 }
 
 QCoro::Task<QString> ClientPortalCard::generateMagicLink()
 {
-    const auto repository = _scope.read(crmRepositoryProvider);
-    auto generating = repository->generateMagicLink(_client.id);
+    const auto clients = _scope.notifier(clientWritesProvider);
+    auto generating = clients->generatePortalLink(_client.id);
     const nlohmann::ordered_json answer = co_await std::move(generating);
     const auto url = answer.find("url");
     QString link;
@@ -151,9 +142,7 @@ void ClientPortalCard::copyMagicLink()
                                                            QApplication::clipboard()->setText(link);
                                                        } } });
         },
-        [this](std::exception_ptr failure) {
-            SnackBarHelper::showError(this, friendlyErrorMessage(failure));
-        });
+        [this](std::exception_ptr failure) { SnackBarHelper::showApiError(this, failure); });
 }
 
 void ClientPortalCard::openClientPortal()
@@ -169,9 +158,7 @@ void ClientPortalCard::openClientPortal()
             if (!launchContactUri(_launcher, QUrl(link)))
                 throw AppException(texts::clientPortalNotOpened(pageTexts(this)));
         },
-        [this](std::exception_ptr failure) {
-            SnackBarHelper::showError(this, friendlyErrorMessage(failure));
-        });
+        [this](std::exception_ptr failure) { SnackBarHelper::showApiError(this, failure); });
 }
 
 void ClientPortalCard::sendMagicLinkEmail()
@@ -190,12 +177,12 @@ void ClientPortalCard::sendMagicLinkEmail()
         || !self)
         return;
     const std::function<void()> closeOverlay = showLoadingOverlay(this);
-    const auto repository = _scope.read(crmRepositoryProvider);
+    const auto clients = _scope.notifier(clientWritesProvider);
     const QString id = _client.id;
     runForOwner(
         this,
-        [self, repository, id, email, closeOverlay]() -> QCoro::Task<> {
-            auto sending = repository->sendMagicLinkEmail(id);
+        [self, clients, id, email, closeOverlay]() -> QCoro::Task<> {
+            auto sending = clients->emailPortalLink(id);
             const nlohmann::ordered_json answer = co_await std::move(sending);
             if (!self)
                 co_return;
@@ -209,8 +196,6 @@ void ClientPortalCard::sendMagicLinkEmail()
         },
         [this, closeOverlay](std::exception_ptr failure) {
             closeOverlay();
-            SnackBarHelper::showError(this,
-                texts::errorSendingEmailWithDetails(
-                    pageTexts(this), friendlyErrorMessage(failure)));
+            SnackBarHelper::showApiError(this, failure);
         });
 }

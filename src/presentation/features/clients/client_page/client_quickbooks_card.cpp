@@ -4,8 +4,6 @@
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/quickbooks_url.h"
 #include "data/models/accounting/quickbooks_connection.h"
-#include "data/repositories/accounting/quickbooks_repository.h"
-#include "data/repositories/accounting/quickbooks_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -16,10 +14,12 @@
 #include "l10n/texts/contact_import_accounts_client_page.h"
 #include "l10n/texts/pipeline_contract_dashboard_quickbooks_texts.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/payments/quickbooks_sync_badge.h"
 #include "presentation/common/quickbooks/qb_sync_result_dialog.h"
+#include "presentation/common/quickbooks/quickbooks_writes_holder.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -207,70 +207,45 @@ void ClientQuickBooksCard::syncEverything()
 {
     const AppLocalizations l10n = pageTexts(this);
     SnackBarHelper::showInfo(this, texts::qbSyncPending(l10n));
-    const auto repository = _scope.read(quickBooksRepositoryProvider);
+    const auto quickBooks = _scope.notifier(quickBooksWritesProvider);
     QPointer<QWidget> self(this);
-    runForOwner(
-        this,
-        [self, repository, id = _client.id]() -> QCoro::Task<> {
-            auto syncing = repository->syncClient(id);
-            nlohmann::ordered_json results = co_await std::move(syncing);
-            if (!self)
-                co_return;
-            // The sync's write notice has the client fetched again for the card.
-            auto showing = showQbSyncResultDialog(
-                self, std::move(results), texts::qbSyncSuccess(pageTexts(self)));
-            co_await std::move(showing);
-        },
-        [self](std::exception_ptr) {
-            if (self)
-                SnackBarHelper::showError(self, texts::qbSyncFailed(pageTexts(self)));
-        });
+    runForOwner(this, [self, quickBooks, id = _client.id]() -> QCoro::Task<> {
+        auto syncing = awaitAction(self, quickBooks->syncClient(id));
+        std::optional<nlohmann::ordered_json> results = co_await std::move(syncing);
+        if (!results || !self)
+            co_return;
+        // The sync's write notice has the client fetched again for the card.
+        auto showing = showQbSyncResultDialog(
+            self, std::move(*results), texts::qbSyncSuccess(pageTexts(self)));
+        co_await std::move(showing);
+    });
 }
 
 void ClientQuickBooksCard::syncCustomer(bool creating)
 {
-    const auto repository = _scope.read(quickBooksRepositoryProvider);
-    QPointer<QWidget> self(this);
-    runForOwner(
-        this,
-        [self, repository, id = _client.id, creating]() -> QCoro::Task<> {
-            auto syncing = repository->syncCustomer(id);
-            co_await std::move(syncing);
-            if (!self)
-                co_return;
-            const AppLocalizations l10n = pageTexts(self);
-            SnackBarHelper::showSuccess(self,
+    const auto quickBooks = _scope.notifier(quickBooksWritesProvider);
+    runAction(this, [quickBooks, id = _client.id] { return quickBooks->syncCustomer(id); },
+        { .done = [this, creating] {
+            const AppLocalizations l10n = pageTexts(this);
+            SnackBarHelper::showSuccess(this,
                 creating ? texts::createdOnQuickbooks(l10n)
                          : texts::quickbooksSyncCompletedSuccess(l10n));
-        },
-        [self](std::exception_ptr failure) {
-            if (self)
-                SnackBarHelper::showError(self,
-                    texts::quickbooksSyncFailed(pageTexts(self)) + u": "_s
-                        + friendlyErrorMessage(failure));
-        });
+        } });
 }
 
 void ClientQuickBooksCard::link()
 {
-    const auto repository = _scope.read(quickBooksRepositoryProvider);
+    const auto quickBooks = _scope.notifier(quickBooksWritesProvider);
     QPointer<QWidget> self(this);
-    runForOwner(
-        this,
-        [this, self, repository]() -> QCoro::Task<> {
-            auto choosing = LinkClientToQuickBooksDialog::choose(this, _scope, _client.name);
-            const std::optional<QuickBooksCustomerRecord> chosen = co_await std::move(choosing);
-            if (!chosen || !self)
-                co_return;
-            auto linking = repository->createCustomerMapping(_client.id, chosen->id);
-            co_await std::move(linking);
-            if (self)
-                SnackBarHelper::showSuccess(self, texts::linkedSuccessfully(pageTexts(self)));
-        },
-        [self](std::exception_ptr failure) {
-            if (self)
-                SnackBarHelper::showApiError(self, failure);
-        });
+    runForOwner(this, [this, self, quickBooks]() -> QCoro::Task<> {
+        auto choosing = LinkClientToQuickBooksDialog::choose(this, _scope, _client.name);
+        const std::optional<QuickBooksCustomerRecord> chosen = co_await std::move(choosing);
+        if (!chosen || !self)
+            co_return;
+        auto linking = awaitAction(self, quickBooks->linkCustomer(_client.id, chosen->id));
+        if (co_await std::move(linking) && self)
+            SnackBarHelper::showSuccess(self, texts::linkedSuccessfully(pageTexts(self)));
+    });
 }
 
 void ClientQuickBooksCard::unlink()
@@ -278,11 +253,10 @@ void ClientQuickBooksCard::unlink()
     if (!_client.quickbooksCustomerId)
         return;
     const AppLocalizations l10n = pageTexts(this);
-    const auto repository = _scope.read(quickBooksRepositoryProvider);
+    const auto quickBooks = _scope.notifier(quickBooksWritesProvider);
     QPointer<QWidget> self(this);
-    runForOwner(
-        this,
-        [self, repository, l10n, customer = *_client.quickbooksCustomerId]() -> QCoro::Task<> {
+    runForOwner(this,
+        [self, quickBooks, l10n, customer = *_client.quickbooksCustomerId]() -> QCoro::Task<> {
             auto asking = ConfirmationDialog::ask(self, texts::unlinkLabel(l10n),
                 texts::quickbooksUnlinkConfirm(l10n),
                 { .confirmLabel = texts::unlinkLabel(l10n),
@@ -290,35 +264,21 @@ void ClientQuickBooksCard::unlink()
             const std::optional<bool> confirmed = co_await std::move(asking);
             if (confirmed != true || !self)
                 co_return;
-            auto unlinking = repository->deleteCustomerMappingByQbId(customer);
-            co_await std::move(unlinking);
-            if (self)
+            auto unlinking = awaitAction(self, quickBooks->unlinkCustomer(customer));
+            if (co_await std::move(unlinking) && self)
                 SnackBarHelper::showSuccess(
                     self, texts::quickbooksCustomerUnlinkedSuccess(pageTexts(self)));
-        },
-        [self](std::exception_ptr failure) {
-            if (self)
-                SnackBarHelper::showApiError(self, failure);
         });
 }
 
 void ClientQuickBooksCard::importHistory()
 {
-    const auto repository = _scope.read(quickBooksRepositoryProvider);
-    QPointer<QWidget> self(this);
-    runForOwner(
-        this,
-        [self, repository, id = _client.id]() -> QCoro::Task<> {
-            auto importing = repository->importClientHistory(id);
-            co_await std::move(importing);
-            if (self)
-                SnackBarHelper::showSuccess(
-                    self, texts::quickbooksHistoryImportStarted(pageTexts(self)));
-        },
-        [self](std::exception_ptr failure) {
-            if (self)
-                SnackBarHelper::showApiError(self, failure);
-        });
+    const auto quickBooks = _scope.notifier(quickBooksWritesProvider);
+    runAction(this, [quickBooks, id = _client.id] { return quickBooks->importClientHistory(id); },
+        { .done = [this] {
+            SnackBarHelper::showSuccess(
+                this, texts::quickbooksHistoryImportStarted(pageTexts(this)));
+        } });
 }
 
 void ClientQuickBooksCard::open()

@@ -69,7 +69,7 @@ void ClientRecordDialog::finishSave(const std::exception_ptr &failure, const QSt
 {
     setSaving(false);
     if (failure) {
-        SnackBarHelper::showError(this, friendlyErrorMessage(failure));
+        SnackBarHelper::showApiError(this, failure);
         return;
     }
     SnackBarHelper::showSuccess(parentWidget(), success);

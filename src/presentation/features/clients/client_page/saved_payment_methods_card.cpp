@@ -3,8 +3,6 @@
 #include "core/errors/error_messages.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/repositories/accounting/qb_payments_repository.h"
-#include "data/repositories/accounting/qb_payments_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_accounts.h"
@@ -12,6 +10,7 @@
 #include "l10n/texts/contact_import_accounts_client_page.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/widgets/cards/section_card.h"
@@ -207,20 +206,10 @@ void SavedPaymentMethodsCard::addCard()
 
 void SavedPaymentMethodsCard::makeDefault(const QString &id)
 {
-    const QPointer<SavedPaymentMethodsCard> self(this);
-    const auto repository = _scope.read(qbPaymentsRepositoryProvider);
-    runForOwner(
-        this,
-        [self, repository, id]() -> QCoro::Task<> {
-            auto setting = repository->setDefaultPaymentMethod(id);
-            co_await std::move(setting);
-            if (self)
-                SnackBarHelper::showSuccess(self, texts::setAsDefault(pageTexts(self)));
-        },
-        [self](std::exception_ptr failure) {
-            if (self)
-                SnackBarHelper::showError(self, friendlyErrorMessage(failure));
-        });
+    const auto writes = _scope.notifier(clientPaymentMethodWritesProvider);
+    runAction(this, [writes, id] { return writes->makeDefault(id); }, { .done = [this] {
+        SnackBarHelper::showSuccess(this, texts::setAsDefault(pageTexts(this)));
+    } });
 }
 
 void SavedPaymentMethodsCard::remove(const QbPaymentToken &method)
@@ -230,18 +219,8 @@ void SavedPaymentMethodsCard::remove(const QbPaymentToken &method)
             texts::removePaymentMethodConfirm(l10n, method.displayName()))
         != true)
         return;
-    const QPointer<SavedPaymentMethodsCard> self(this);
-    const auto repository = _scope.read(qbPaymentsRepositoryProvider);
-    runForOwner(
-        this,
-        [self, repository, id = method.id]() -> QCoro::Task<> {
-            auto removing = repository->deletePaymentMethod(id);
-            co_await std::move(removing);
-            if (self)
-                SnackBarHelper::showSuccess(self, texts::paymentMethodRemoved(pageTexts(self)));
-        },
-        [self](std::exception_ptr failure) {
-            if (self)
-                SnackBarHelper::showError(self, friendlyErrorMessage(failure));
-        });
+    const auto writes = _scope.notifier(clientPaymentMethodWritesProvider);
+    runAction(this, [writes, id = method.id] { return writes->remove(id); }, { .done = [this] {
+        SnackBarHelper::showSuccess(this, texts::paymentMethodRemoved(pageTexts(this)));
+    } });
 }

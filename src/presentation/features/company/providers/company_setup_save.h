@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/datasources/company/company_form_data.h"
+#include "data/models/company/company_upload_file.h"
 #include "presentation/features/company/providers/company_setup_steps.h"
 
 #include <QByteArray>

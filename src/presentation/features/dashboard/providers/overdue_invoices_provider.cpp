@@ -1,7 +1,7 @@
 #include "presentation/features/dashboard/providers/overdue_invoices_provider.h"
 
 #include "core/network/backend_resources.h"
-#include "data/repositories/billing/billing_repository_provider.h"
+#include "data/datasources/billing/billing_datasource_provider.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,7 +23,7 @@ double overdueInvoiceAmount(const Invoice &invoice)
 QCoro::Task<QList<Invoice>> loadOverdueInvoices(state::Ref &ref)
 {
     ref.reads({ backendresource::invoices, backendresource::payments });
-    const auto billing = ref.watch(billingRepositoryProvider);
+    const auto billing = ref.watch(billingDatasourceProvider);
     InvoiceFilter overdue;
     overdue.status = u"overdue"_s;
     auto reading = billing->getFirstDueInvoices(overdue, kOverdueShown);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/datasources/accounting/quickbooks_datasource_provider.h"
 #include "data/models/accounting/quickbooks_connection.h"
-#include "data/repositories/accounting/quickbooks_repository_provider.h"
 
 #include "state/providers.h"
 
@@ -10,7 +10,7 @@
 /// The company's QuickBooks connection, none when the company never connected.
 inline const auto quickBooksConnectionProvider = state::futureProvider(
     [](state::Ref &ref) -> QCoro::Task<std::optional<QuickBooksConnection>> {
-        const auto repository = ref.watch(quickBooksRepositoryProvider);
+        const auto repository = ref.watch(quickBooksDatasourceProvider);
         co_return co_await repository->getConnection();
     });
 

@@ -1,7 +1,7 @@
 #include "presentation/features/dashboard/providers/recent_payments_provider.h"
 
 #include "core/network/backend_resources.h"
-#include "data/repositories/billing/billing_repository_provider.h"
+#include "data/datasources/billing/billing_datasource_provider.h"
 
 #include <algorithm>
 
@@ -23,6 +23,6 @@ QList<Payment> newestPayments(QList<Payment> payments, int count)
 QCoro::Task<QList<Payment>> loadRecentPayments(state::Ref &ref)
 {
     ref.reads({ backendresource::payments });
-    const auto repository = ref.watch(billingRepositoryProvider);
+    const auto repository = ref.watch(billingDatasourceProvider);
     co_return newestPayments(co_await repository->getPayments(kPaymentsPage), kPaymentsShown);
 }

@@ -1,7 +1,7 @@
 #include "presentation/features/dashboard/tasks/tasks_tab_provider.h"
 
 #include "core/network/backend_resources.h"
-#include "data/repositories/calendar/task_repository_provider.h"
+#include "data/datasources/calendar/task_datasource_provider.h"
 
 using namespace Qt::StringLiterals;
 
@@ -35,7 +35,7 @@ bool tasksTabShowsAssignee(TasksTab tab)
 QCoro::Task<QList<Task>> loadTasksTab(state::Ref &ref, int tab)
 {
     ref.reads({ backendresource::tasks });
-    const auto repository = ref.watch(taskRepositoryProvider);
+    const auto repository = ref.watch(taskDatasourceProvider);
     const TasksTabQuery query = tasksTabQuery(TasksTab(tab));
     co_return co_await repository->getTasks(query.status,
         { .createdByMe = query.createdByMe,

@@ -1,8 +1,8 @@
 #include "presentation/features/projects/project_form/project_form_screen.h"
 
 #include "core/tasks/run_for_owner.h"
+#include "data/datasources/billing/tax_rate_datasource_provider.h"
 #include "data/models/geocoding/address_details.h"
-#include "data/repositories/billing/tax_rate_repository_provider.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/clients_accounts.h"

@@ -1,11 +1,11 @@
 #include "presentation/features/settings/widgets/color_picker_tile.h"
 
 #include "core/theme/hex_color.h"
-#include "data/repositories/company/company_repository_provider.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
 #include "presentation/common/company/company_colors_provider.h"
 #include "presentation/common/company/company_details_provider.h"
+#include "presentation/common/company/company_manager.h"
 #include "presentation/common/company/unified_color_picker_dialog.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/colors/color_swatch_tile.h"
@@ -98,6 +98,11 @@ void openSettingsColorDialog(state::Scope &scope, QWidget *context, const QStrin
             options.portalSettings = *company->portalSettings;
     }
     options.companyColors = scope.read(companyColorsProvider);
-    options.repository = scope.read(companyRepositoryProvider);
+    const auto company = scope.notifier(companyManagerProvider);
+    options.storeChanges
+        = [company](QString companyId, nlohmann::ordered_json changes) -> QCoro::Task<void> {
+        auto storing = company->update(std::move(companyId), std::move(changes));
+        co_await std::move(storing);
+    };
     UnifiedColorPickerDialog::show(context, l10n, std::move(options));
 }

@@ -4,7 +4,7 @@
 #include "presentation/common/html/html_preview_widget.h"
 
 #include "core/network/api_client.h"
-#include "data/datasources/administration/email_log_datasource.h"
+#include "core/providers/dio_provider.h"
 #include "l10n/localization_scope.h"
 
 #include "core/theme/app_theme.h"
@@ -49,12 +49,18 @@ Json logJson(const Json &extra = Json::object())
 
 class EmailContent : public nettest::SharedClientTest {
 protected:
+    EmailContent()
+    {
+        container.overrideWithValue(
+            apiClientProvider, std::make_shared<ApiClient>(client, context));
+    }
+
     EmailContentDialog *open(const Json &listEntry = logJson(), const char *language = "en")
     {
         scope.setLocale(QLocale(QString::fromLatin1(language)));
         window.resize(1000, 800);
         window.show();
-        auto *dialog = new EmailContentDialog(EmailLog::fromJson(listEntry), source, &window);
+        auto *dialog = new EmailContentDialog(EmailLog::fromJson(listEntry), container, &window);
         dialog->show();
         return dialog;
     }
@@ -80,8 +86,6 @@ protected:
 
     QWidget window;
     LocalizationScope scope { &window, QLocale(QLocale::English) };
-    std::shared_ptr<EmailLogDataSource> source
-        = std::make_shared<EmailLogDataSource>(std::make_shared<ApiClient>(client, context));
 };
 
 TEST_F(EmailContent, AHostileBodyIsShownSafelyWithItsAttachments)

@@ -8,6 +8,7 @@
 #include "presentation/common/navigation/conversation_lists.h"
 #include "presentation/common/session/signed_in_auth_user_provider.h"
 #include "presentation/common/support/floating_new_chat_button.h"
+#include "presentation/common/support/live_chat_blocks_provider.h"
 #include "presentation/common/support/live_chat_bubble.h"
 #include "presentation/common/support/live_chat_conversation.h"
 #include "presentation/common/support/live_chat_list.h"
@@ -435,6 +436,29 @@ TEST_F(FloatingLiveChatTest, AFailedCloseIsShownAndNotTakenForSuccess)
     auto *snack = host.window()->findChild<ui::SnackBar *>();
     ASSERT_NE(snack, nullptr);
     EXPECT_FALSE(snack->message().contains(u"Chat closed"_s));
+}
+
+// A refused answer tells why and gives the text back to send again; a sent one leaves the field
+// empty.
+TEST_F(FloatingLiveChatTest, ARefusedAnswerIsShownAndPutBackInTheField)
+{
+    container.overrideWith(chatMessagesProvider(u"c1"_s),
+        [](state::Ref &) -> QCoro::Task<QList<Message>> { co_return QList<Message> {}; });
+    reply("POST", u"/conversations/c1/messages"_s, 500, Json { { "message", "boom" } });
+    host.show();
+    auto *conversation = new LiveChatConversation(
+        container, activeChat(u"c1"_s, u"Ana"_s), false, std::optional(u"u1"_s), &host);
+    conversation->show();
+    settle();
+    conversation->input()->setText(u"  We open at nine  "_s);
+    QTest::mouseClick(
+        conversation->findChild<QAbstractButton *>(u"liveChatSend"_s), Qt::LeftButton);
+    ASSERT_TRUE(server.waitForRequests(1));
+    EXPECT_EQ(server.requests().first().json()["content"], "We open at nine");
+    ASSERT_TRUE(testsupport::waitUntil(
+        [conversation] { return conversation->input()->text() == u"We open at nine"_s; }));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return host.window()->findChild<ui::SnackBar *>() != nullptr; }));
 }
 
 } // namespace livechattest

@@ -136,8 +136,9 @@ TEST_F(CrmStateTest, FailedAccountDeleteRestoresTheList)
     keep(accountsProvider);
     ASSERT_TRUE(
         testsupport::waitUntil([&] { return container.read(accountsProvider).hasValue(); }));
-    EXPECT_FALSE(
-        testsupport::awaitTask(container.notifier(accountsProvider)->deleteAccount(u"a"_s)));
+    EXPECT_THROW(
+        testsupport::awaitTask(container.notifier(accountsProvider)->deleteAccount(u"a"_s)),
+        std::exception);
     EXPECT_EQ(container.read(accountsProvider).value().size(), 1);
 }
 

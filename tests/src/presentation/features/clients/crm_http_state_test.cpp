@@ -1,5 +1,6 @@
 #include "../../../core/network/network_fixture.h"
 
+#include "core/errors/app_exception.h"
 #include "presentation/common/clients/contacts_notifiers.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/email/communication_logs_provider.h"
@@ -139,7 +140,7 @@ TEST_F(CrmHttpState, PricingLoadFailureIsAnErrorThatAnUpdateReplaces)
             200, Json { { "data", Json { { "id", "1" }, { "company_id", "5" } } } }));
     EXPECT_TRUE(settled(pricingSettingsProvider).hasError());
     const auto notifier = container.notifier(pricingSettingsProvider);
-    EXPECT_TRUE(testsupport::awaitTask(
+    EXPECT_NO_THROW(testsupport::awaitTask(
         notifier->updateSettings(Json { { "default_payment_type", "deposit" } })));
     EXPECT_EQ(server.requests().back().json(), (Json { { "default_payment_type", "deposit" } }));
     const auto value = container.read(pricingSettingsProvider);
@@ -153,8 +154,9 @@ TEST_F(CrmHttpState, SignedOutPricingIsNoneAndCannotBeSaved)
     const auto value = settled(pricingSettingsProvider);
     ASSERT_TRUE(value.hasValue());
     EXPECT_FALSE(value.value().has_value());
-    EXPECT_FALSE(testsupport::awaitTask(
-        container.notifier(pricingSettingsProvider)->updateSettings(Json::object())));
+    EXPECT_THROW(testsupport::awaitTask(
+                     container.notifier(pricingSettingsProvider)->updateSettings(Json::object())),
+        AppException);
     EXPECT_TRUE(server.requests().isEmpty());
 }
 

@@ -12,14 +12,15 @@
 #include "core/utils/debug_log.h"
 #include "core/utils/provider_future.h"
 #include "data/models/identity/permission_dependencies.h"
-#include "data/repositories/company/company_repository.h"
-#include "data/repositories/company/company_repository_provider.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/company_edit_review_deletion.h"
 #include "l10n/texts/company_roles_schedules.h"
+#include "presentation/common/company/company_details_provider.h"
+#include "presentation/common/company/company_manager.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/maps/location_provider.h"
 #include "presentation/common/permissions/access_denied_wall.h"
@@ -274,11 +275,11 @@ QCoro::Task<> CompanyEditScreen::loadCompany()
     showBody(Body::loading);
     setSaving(_isSaving);
     const QString companyId = membership->id;
-    const auto repository = _scope.read(companyRepositoryProvider);
     std::optional<Company> company;
     std::exception_ptr failure;
     try {
-        company = co_await repository->getCompany(companyId);
+        auto reading = readProviderFuture(_scope, companyDetailsProvider(companyId));
+        company = co_await std::move(reading);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -325,9 +326,13 @@ void CompanyEditScreen::showBody(Body body, const QString &failure)
     if (body == Body::failed) {
         _loadFailure = failure;
         const AppLocalizations l10n = pageTexts(this);
-        _loadError->setOptions({ .title = texts::companyLoadFailed(l10n),
-            .message = failure,
-            .onRetry = [this] { loadCompanyData(); } });
+        _loadError->setOptions(
+            { .title = texts::companyLoadFailed(l10n), .message = failure, .onRetry = [this] {
+                 // Retry: the failed read is read again.
+                 if (const AuthCompany *membership = membershipOf(_scope.read(authProvider)))
+                     _scope.invalidate(companyDetailsProvider(membership->id));
+                 loadCompanyData();
+             } });
     }
     _body->setCurrentIndex(int(body));
 }
@@ -419,35 +424,26 @@ QCoro::Task<> CompanyEditScreen::save()
     if (!_dashboardLogoBytes.isEmpty())
         logos.dashboardLogo = CompanyUploadFile { _dashboardLogoBytes, u"dashboard_logo.jpg"_s };
     logos.removeDashboardLogo = _removeDashboardLogo;
-    const auto repository = _scope.read(companyRepositoryProvider);
-    const auto notifier = _scope.notifier(authProvider);
-    std::exception_ptr failure;
-    try {
-        const bool creating = !session.user->company.has_value();
-        Company saved;
-        if (creating) {
-            auto creatingCompany = repository->createCompany(payload, logos.logo);
-            saved = co_await std::move(creatingCompany);
-        } else {
-            auto updating = repository->updateCompany(session.user->company->id, payload, logos);
-            saved = co_await std::move(updating);
-        }
-        notifier->updateCompanyFromModel(saved);
-        if (creating) {
-            auto logging = FirebaseService::logEvent(
-                u"company_created"_s, nlohmann::ordered_json { { "method", "company_edit" } });
-            co_await std::move(logging);
-        }
-    } catch (...) {
-        failure = std::current_exception();
+    const auto company = _scope.notifier(companyManagerProvider);
+    const auto auth = _scope.notifier(authProvider);
+    const bool creating = !session.user->company.has_value();
+    auto saving = awaitAction(this,
+        creating ? company->create(payload, logos.logo)
+                 : company->update(session.user->company->id, payload, logos));
+    const std::optional<Company> saved = co_await std::move(saving);
+    if (saved)
+        auth->updateCompanyFromModel(*saved);
+    if (saved && creating) {
+        auto logging = FirebaseService::logEvent(
+            u"company_created"_s, nlohmann::ordered_json { { "method", "company_edit" } });
+        co_await std::move(logging);
     }
     if (!self)
         co_return;
     setSaving(false);
-    if (failure) {
-        SnackBarHelper::showError(this, texts::errorSaving(l10n, friendlyErrorMessage(failure)));
+    // A refused save keeps the form as typed for another try.
+    if (!saved)
         co_return;
-    }
     SnackBarHelper::showSuccess(window(), texts::changesSavedSuccess(l10n));
     if (router::Router *router = routerOf(this); router && router->canPop())
         router->pop();
@@ -540,6 +536,7 @@ QCoro::Task<> CompanyEditScreen::locate()
     std::optional<UserLocation> found;
     std::exception_ptr failure;
     try {
+        // Kept: the device's position is read afresh for each press; no write announces it.
         _scope.invalidate(userLocationProvider);
         found = co_await readProviderFuture(_scope, userLocationProvider);
     } catch (...) {

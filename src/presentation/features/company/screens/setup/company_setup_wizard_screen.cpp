@@ -6,11 +6,8 @@
 #include "core/services/image_picker_service.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/debug_log.h"
+#include "core/utils/provider_future.h"
 #include "data/models/identity/user.h"
-#include "data/repositories/company/company_repository.h"
-#include "data/repositories/company/company_repository_provider.h"
-#include "data/repositories/team/team_repository.h"
-#include "data/repositories/team/team_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 #include "l10n/page_texts.h"
@@ -20,7 +17,10 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/company_setup_wizard.h"
+#include "presentation/common/company/company_details_provider.h"
+#include "presentation/common/company/company_manager.h"
 #include "presentation/common/company/company_switch.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/media/crop_screen_cropping.h"
 #include "presentation/common/phone/phone_input_field.h"
@@ -29,6 +29,7 @@
 #include "presentation/common/widgets/fields/app_form_field.h"
 #include "presentation/common/widgets/glass_panel.h"
 #include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/features/company/providers/pending_invitations_provider.h"
 #include "presentation/features/company/providers/portal_subdomain_check.h"
 #include "presentation/features/company/widgets/setup/consultation_block.h"
 #include "presentation/features/company/widgets/setup/pending_invitations_banner.h"
@@ -64,9 +65,9 @@ std::optional<AuthUser> setupSessionUser(state::Scope &scope)
 
 SubdomainChecker setupSubdomainChecker(state::Scope &scope)
 {
-    const auto repository = scope.read(companyRepositoryProvider);
-    return [repository](std::optional<QString> companyName, std::optional<QString> subdomain) {
-        return repository->checkSubdomain(std::move(companyName), std::move(subdomain));
+    const auto company = scope.notifier(companyManagerProvider);
+    return [company](std::optional<QString> companyName, std::optional<QString> subdomain) {
+        return company->checkSubdomain(std::move(companyName), std::move(subdomain));
     };
 }
 
@@ -76,14 +77,14 @@ CompanySetupSaveHooks setupSaveHooks(state::Scope &scope)
     return {
         .create =
             [where](nlohmann::ordered_json payload, std::optional<CompanyUploadFile> logo) {
-                return where->read(companyRepositoryProvider)
-                    ->createCompany(std::move(payload), std::move(logo));
+                return where->notifier(companyManagerProvider)
+                    ->create(std::move(payload), std::move(logo));
             },
         .update =
             [where](
                 QString id, nlohmann::ordered_json payload, std::optional<CompanyUploadFile> logo) {
-                return where->read(companyRepositoryProvider)
-                    ->updateCompany(std::move(id), std::move(payload),
+                return where->notifier(companyManagerProvider)
+                    ->update(std::move(id), std::move(payload),
                         CompanyLogoChanges { .logo = std::move(logo) });
             },
         .switchTo = [where](QString id) { return switchCompany(*where, std::move(id)); },
@@ -254,12 +255,12 @@ void CompanySetupWizardScreen::loadExistingData()
         return;
     }
     const QString companyId = _user->company->id;
-    const auto repository = _scope.read(companyRepositoryProvider);
     runForOwner(
         this,
-        [this, repository, companyId]() -> QCoro::Task<void> {
+        [this, companyId]() -> QCoro::Task<void> {
             QPointer<CompanySetupWizardScreen> self(this);
-            const Company company = co_await repository->getCompany(companyId);
+            auto reading = readProviderFuture(_scope, companyDetailsProvider(companyId));
+            const Company company = co_await std::move(reading);
             if (self)
                 applyLoadedCompany(company);
         },
@@ -506,14 +507,14 @@ void CompanySetupWizardScreen::loadInvitations()
 {
     if (!_invitations || (_user && _user->company) || mode() == CompanySetupMode::AdditionalCompany)
         return;
-    const auto team = _scope.read(teamRepositoryProvider);
     connect(_invitations, &PendingInvitationsBanner::acceptRequested, this,
         [this](const QString &token) { acceptInvitation(token); });
     runForOwner(
         this,
-        [this, team]() -> QCoro::Task<void> {
+        [this]() -> QCoro::Task<void> {
             QPointer<CompanySetupWizardScreen> self(this);
-            const auto invitations = co_await team->getMyPendingInvitations();
+            auto reading = readProviderFuture(_scope, myPendingInvitationsProvider);
+            const nlohmann::ordered_json invitations = co_await std::move(reading);
             if (self)
                 _invitations->showRows(pendingInvitationRows(invitations));
         },
@@ -532,17 +533,9 @@ QCoro::Task<> CompanySetupWizardScreen::runAcceptInvitation(QString token)
     QPointer<CompanySetupWizardScreen> self(this);
     _isAcceptingInvitation = true;
     _invitations->setAccepting(true);
-    const auto team = _scope.read(teamRepositoryProvider);
-    const auto session = _scope.notifier(authProvider);
-    bool accepted = false;
-    try {
-        co_await team->acceptInvitationByToken(token);
-        co_await session->checkAuthStatus();
-        accepted = true;
-    } catch (...) {
-        if (self)
-            SnackBarHelper::showError(this, texts::errorAcceptingInvitation(pageTexts(this)));
-    }
+    const auto invitations = _scope.notifier(invitationAcceptanceProvider);
+    auto accepting = awaitAction(this, invitations->accept(token));
+    const bool accepted = co_await std::move(accepting);
     if (!self)
         co_return;
     _isAcceptingInvitation = false;

@@ -2,11 +2,11 @@
 
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/repositories/company/company_repository.h"
-#include "data/repositories/company/company_repository_provider.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/company_roles_schedules.h"
+#include "presentation/common/company/company_manager.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -177,30 +177,16 @@ QCoro::Task<> CompanyDangerZone::runDeletionChange(bool request)
     QPointer<CompanyDangerZone> self(this);
     const Busy busy = _busy;
     busy.setBusy(true);
-    const auto repository = _scope.read(companyRepositoryProvider);
-    const auto session = _scope.notifier(authProvider);
-    std::exception_ptr failure;
-    try {
-        if (request)
-            co_await repository->requestCompanyDeletion(*companyId);
-        else
-            co_await repository->cancelCompanyDeletion(*companyId);
-        co_await session->checkAuthStatus();
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const auto company = _scope.notifier(companyManagerProvider);
+    auto changing = awaitAction(
+        this, request ? company->requestDeletion(*companyId) : company->cancelDeletion(*companyId));
+    const bool changed = co_await std::move(changing);
     if (!self)
         co_return;
     busy.setBusy(false);
-    const AppLocalizations l10n = pageTexts(this);
-    if (failure) {
-        const QString reason = friendlyErrorMessage(failure);
-        SnackBarHelper::showError(this,
-            (request ? texts::failedToRequestCompanyDeletion(l10n)
-                     : texts::failedToCancelCompanyDeletion(l10n))
-                + u": "_s + reason);
+    if (!changed)
         co_return;
-    }
+    const AppLocalizations l10n = pageTexts(this);
     SnackBarHelper::showSuccess(this,
         request ? texts::companyDeletionRequestedSuccess(l10n)
                 : texts::companyDeletionCancelledSuccess(l10n));

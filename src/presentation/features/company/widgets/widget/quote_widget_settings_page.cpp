@@ -7,8 +7,6 @@
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/json/json_qstring.h"
 #include "core/utils/provider_future.h"
-#include "data/repositories/company/settings_repository.h"
-#include "data/repositories/company/settings_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -16,12 +14,14 @@
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "presentation/common/email/workflow_email_template_list_provider.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/kanban_stages_provider.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/clipboard_helper.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/features/company/providers/quote_widget_settings_provider.h"
 #include "presentation/features/company/widgets/push_route.h"
 #include "presentation/features/company/widgets/widget/quote_widget_color_dialog.h"
 
@@ -562,43 +562,34 @@ void QuoteWidgetSettingsPage::pickColor()
 
 void QuoteWidgetSettingsPage::loadSettings()
 {
-    const auto repository = _scope.read(settingsRepositoryProvider);
-    runForOwner(
-        this, [self = QPointer(this), repository, companyId = _companyId]() -> QCoro::Task<> {
-            try {
-                const nlohmann::ordered_json stored
-                    = co_await repository->getQuoteWidgetSettings(companyId);
-                if (!self)
-                    co_return;
-                self->_settings = withStoredSettings(self->_settings, stored);
-            } catch (...) {
-                qDebug().noquote()
-                    << u"Failed to load settings: "_s + describeFailure(std::current_exception());
-                if (!self)
-                    co_return;
-                self->_settings.settingsLoaded = true;
-            }
-            self->showSettings();
-        });
+    state::Scope *scope = &_scope;
+    runForOwner(this, [self = QPointer(this), scope, companyId = _companyId]() -> QCoro::Task<> {
+        try {
+            auto reading = readProviderFuture(*scope, quoteWidgetSettingsProvider(companyId));
+            const nlohmann::ordered_json stored = co_await std::move(reading);
+            if (!self)
+                co_return;
+            self->_settings = withStoredSettings(self->_settings, stored);
+        } catch (...) {
+            qDebug().noquote() << u"Failed to load settings: "_s
+                    + describeFailure(std::current_exception());
+            if (!self)
+                co_return;
+            self->_settings.settingsLoaded = true;
+        }
+        self->showSettings();
+    });
 }
 
 void QuoteWidgetSettingsPage::saveSetting(const char *key, nlohmann::ordered_json value)
 {
     if (_companyId.isEmpty())
         return;
-    const auto repository = _scope.read(settingsRepositoryProvider);
+    const auto writes = _scope.notifier(quoteWidgetSettingsWritesProvider);
     nlohmann::ordered_json body = nlohmann::ordered_json::object();
     body[key] = std::move(value);
-    runForOwner(
-        this,
-        [repository, companyId = _companyId, body]() -> QCoro::Task<> {
-            co_await repository->updateQuoteWidgetSettings(companyId, body);
-        },
-        [self = QPointer(this)](const std::exception_ptr &failure) {
-            if (self)
-                SnackBarHelper::showError(self,
-                    texts::failedToSave(pageTexts(self)) + u": "_s + friendlyErrorMessage(failure));
-        });
+    runAction(
+        this, [writes, companyId = _companyId, body] { return writes->save(companyId, body); });
 }
 
 void QuoteWidgetSettingsPage::navigateToTemplate(const QString &triggerEvent)

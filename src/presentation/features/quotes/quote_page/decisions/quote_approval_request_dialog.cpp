@@ -2,7 +2,7 @@
 
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/debug_log.h"
-#include "data/datasources/quotes/quote_requests.h"
+#include "data/models/quotes/quote_requests.h"
 #include "data/models/team/team_member.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"

@@ -1,6 +1,5 @@
 #include "presentation/features/quotes/quote_page/orders/contract_rule_flow.h"
 
-#include "core/errors/app_exception.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/utils/provider_future.h"
 #include "data/models/quotes/quote.h"
@@ -9,6 +8,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/contracts_projects_quote_page.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/contract_provider.h"
 #include "presentation/common/quotes/pricing_settings_provider.h"
@@ -32,29 +32,18 @@ QString contractLocation(const QString &contractId)
     return locationOf(routeids::contractDetail) + u"?id="_s + contractId;
 }
 
-/// Sends the contract, or again; tells the user how it went.
+/// Sends the contract, or again; tells the user how it went. True once sent.
 QCoro::Task<bool> sendForOrder(
     QPointer<QWidget> page, state::Scope &scope, QString contractId, bool again)
 {
     const auto contracts = scope.notifier(contractProvider);
-    std::exception_ptr failure;
-    try {
-        if (again)
-            co_await contracts->resendContract(contractId, std::nullopt);
-        else
-            co_await contracts->sendContract(contractId, std::nullopt);
-    } catch (const AppException &) {
-        failure = std::current_exception();
-    }
-    if (!page)
-        co_return !failure;
-    if (failure) {
-        SnackBarHelper::showActionFailure(page, failure, texts::errorOccurred(pageTexts(page)));
-        co_return false;
-    }
+    auto sending = again ? contracts->resendContract(contractId, std::nullopt)
+                         : contracts->sendContract(contractId, std::nullopt);
+    const bool sent = co_await awaitAction(page, std::move(sending));
     // The send's notice reloads the project's contracts.
-    SnackBarHelper::showSuccess(page, texts::contractSent(pageTexts(page)));
-    co_return true;
+    if (sent && page)
+        SnackBarHelper::showSuccess(page, texts::contractSent(pageTexts(page)));
+    co_return sent;
 }
 
 /// One of the company's contract templates, chosen from a list; none when dismissed.
@@ -106,20 +95,11 @@ QCoro::Task<bool> createContractForOrder(QPointer<QWidget> page, state::Scope &s
         = co_await pickContractTemplate(page, templates);
     if (!chosen || !page)
         co_return false;
-    std::optional<Contract> created;
-    std::exception_ptr failure;
-    try {
-        created = co_await scope.notifier(contractProvider)
-                      ->createContract(chosen->id, quote.projectId);
-    } catch (const AppException &) {
-        failure = std::current_exception();
-    }
-    if (!page)
+    const auto contracts = scope.notifier(contractProvider);
+    const std::optional<Contract> created
+        = co_await awaitAction(page, contracts->createContract(chosen->id, quote.projectId));
+    if (!created || !page)
         co_return false;
-    if (!created) {
-        SnackBarHelper::showDataFailure(page, failure, texts::errorOccurred(pageTexts(page)));
-        co_return false;
-    }
     co_return co_await sendForOrder(page, scope, created->id, false);
 }
 

@@ -4,15 +4,16 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/provider_future.h"
-#include "data/datasources/quotes/quote_requests.h"
 #include "data/models/billing/invoice_settings.h"
 #include "data/models/quotes/quote.h"
 #include "data/models/quotes/quote_deposit_rules.h"
+#include "data/models/quotes/quote_requests.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/contracts_projects_quote_page.h"
 #include "l10n/texts/network_and_sign_in.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/quotes/create_order_from_quote.h"
@@ -71,13 +72,15 @@ QCoro::Task<bool> deferredInvoices(state::Scope &scope)
     co_return false;
 }
 
-/// Sends the request under the loading overlay.
-QCoro::Task<CreateOrderResult> requestOrder(
+/// Sends the request under the loading overlay; none when it failed otherwise than by a
+/// refusal the flow can answer (the failure is told on the page).
+QCoro::Task<std::optional<CreateOrderResult>> requestOrder(
     QWidget *page, state::Scope &scope, QString quoteId, OrderFromQuote request)
 {
     const auto closeOverlay = showLoadingOverlay(page->window());
-    CreateOrderResult result
-        = co_await createOrderFromQuoteAction(scope, std::move(quoteId), std::move(request));
+    auto asking = createOrderFromQuoteAction(scope, std::move(quoteId), std::move(request));
+    auto answered = awaitAction(page, std::move(asking));
+    std::optional<CreateOrderResult> result = co_await std::move(answered);
     closeOverlay();
     co_return result;
 }
@@ -138,9 +141,10 @@ QCoro::Task<void> createOrderFromQuotePage(
 
     OrderFromQuote request = orderRequestOf(terms, contract.skipContract);
     request.skipDepositRequirement = skipDeposit;
-    CreateOrderResult result = co_await requestOrder(page, scope, quote.id, request);
-    if (!alive)
+    std::optional<CreateOrderResult> asked = co_await requestOrder(page, scope, quote.id, request);
+    if (!alive || !asked)
         co_return;
+    CreateOrderResult result = std::move(*asked);
     if (result.order) {
         orderMade(page, scope, quote, *result.order, open);
         co_return;
@@ -180,23 +184,16 @@ QCoro::Task<void> createOrderFromQuotePage(
                             } });
         co_return;
     } else {
-        if (result.failure)
-            SnackBarHelper::showApiError(page, result.failure);
-        else
-            SnackBarHelper::showError(
-                page, orderFailureText(l10n, result), std::chrono::seconds(5));
+        SnackBarHelper::showError(page, orderFailureText(l10n, result), std::chrono::seconds(5));
         co_return;
     }
-    result = co_await requestOrder(page, scope, quote.id, retry);
-    if (!alive)
+    asked = co_await requestOrder(page, scope, quote.id, retry);
+    if (!alive || !asked)
         co_return;
-    if (result.order) {
-        orderMade(page, scope, quote, *result.order, open);
+    if (asked->order) {
+        orderMade(page, scope, quote, *asked->order, open);
         co_return;
     }
     // A second refusal gets no dialog of its own.
-    if (result.failure)
-        SnackBarHelper::showApiError(page, result.failure);
-    else
-        SnackBarHelper::showError(page, orderFailureText(l10n, result), std::chrono::seconds(5));
+    SnackBarHelper::showError(page, orderFailureText(l10n, *asked), std::chrono::seconds(5));
 }

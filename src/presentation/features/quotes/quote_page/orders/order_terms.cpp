@@ -1,8 +1,8 @@
 #include "presentation/features/quotes/quote_page/orders/order_terms.h"
 
-#include "data/datasources/quotes/quote_requests.h"
 #include "data/models/projects/contract.h"
 #include "data/models/quotes/quote.h"
+#include "data/models/quotes/quote_requests.h"
 
 #include <algorithm>
 

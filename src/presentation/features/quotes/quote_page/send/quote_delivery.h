@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/datasources/quotes/quote_requests.h"
 #include "data/models/quotes/quote.h"
 #include "data/models/quotes/quote_pdf_settings.h"
+#include "data/models/quotes/quote_requests.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/datasources/quotes/quote_requests.h"
 #include "data/models/quotes/document_template.h"
 #include "data/models/quotes/quote.h"
 #include "data/models/quotes/quote_pdf_settings.h"
+#include "data/models/quotes/quote_requests.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/clients/contact_pick_list.h"
 #include "presentation/common/quotes/pdf/pdf_export_choices.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/datasources/quotes/quote_requests.h"
+#include "data/models/quotes/quote_requests.h"
 
 #include <QSet>
 #include <QString>

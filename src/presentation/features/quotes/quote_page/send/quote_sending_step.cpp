@@ -1,9 +1,9 @@
 #include "presentation/features/quotes/quote_page/send/quote_sending_step.h"
 
-#include "core/errors/error_messages.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/quote_pdf_settings_hub.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/status/loading_overlay.h"
 
@@ -25,18 +25,9 @@ QCoro::Task<bool> sendQuoteFromPage(QWidget *page, state::Scope &scope, QString 
             co_return false;
         }
     }
-    std::exception_ptr failure;
-    try {
-        co_await deliverQuote(scope, quoteId, std::move(sending), std::move(pdf));
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto delivering = deliverQuote(scope, quoteId, std::move(sending), std::move(pdf));
+    auto delivered = awaitAction(alive, std::move(delivering));
+    const std::optional<Quote> sent = co_await std::move(delivered);
     closeOverlay();
-    if (!alive)
-        co_return false;
-    if (failure) {
-        SnackBarHelper::showError(page, friendlyErrorMessage(failure));
-        co_return false;
-    }
-    co_return true;
+    co_return sent &&alive;
 }

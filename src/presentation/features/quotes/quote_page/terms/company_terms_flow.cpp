@@ -1,7 +1,7 @@
 #include "presentation/features/quotes/quote_page/terms/company_terms_flow.h"
 
-#include "data/datasources/quotes/quote_requests.h"
 #include "data/models/quotes/quote.h"
+#include "data/models/quotes/quote_requests.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/invoices_payments_plans.h"
@@ -66,12 +66,8 @@ QCoro::Task<void> editCompanyDefaultTerms(QWidget *page, state::Scope &scope)
         = co_await askDefaultPaymentTerms(page, scope, std::move(start));
     if (!chosen || !alive)
         co_return;
-    const bool saved = co_await scope.notifier(pricingSettingsProvider)->updateSettings(*chosen);
-    if (!alive)
-        co_return;
-    const AppLocalizations l10n = pageTexts(page);
-    if (saved)
-        SnackBarHelper::showSuccess(page, texts::saved(l10n));
-    else
-        SnackBarHelper::showError(page, texts::errorUpdatingSettings(l10n));
+    const auto settings = scope.notifier(pricingSettingsProvider);
+    const bool saved = co_await awaitAction(alive, settings->updateSettings(std::move(*chosen)));
+    if (alive && saved)
+        SnackBarHelper::showSuccess(page, texts::saved(pageTexts(page)));
 }

@@ -1,8 +1,8 @@
 #include "presentation/features/quotes/quote_page/terms/payment_terms_texts.h"
 
-#include "data/datasources/quotes/quote_requests.h"
 #include "data/models/catalog/pricing_settings.h"
 #include "data/models/quotes/quote.h"
+#include "data/models/quotes/quote_requests.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/commissions_invoice_documents.h"

@@ -1,11 +1,11 @@
 #include "presentation/features/quotes/quote_page/terms/quick_payment_terms_prompt.h"
 
-#include "core/errors/error_messages.h"
 #include "data/models/quotes/quote.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/quote_approval_sending_lines.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/quotes/pricing_settings_provider.h"
 #include "presentation/common/session/signed_in_right.h"
@@ -152,22 +152,16 @@ QCoro::Task<std::optional<Quote>> ensureQuotePaymentTerms(
     changes.depositPercentage = fields.depositPercentage;
     changes.depositAmount = fields.depositAmount;
     changes.paymentTermsDescription = description;
-    std::optional<Quote> updated;
-    std::exception_ptr failure;
-    try {
-        updated = co_await scope.notifier(quotesProvider)->updateQuote(quote.id, changes);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        if (alive)
-            SnackBarHelper::showError(page, friendlyErrorMessage(failure));
+    const auto quotes = scope.notifier(quotesProvider);
+    std::optional<Quote> updated
+        = co_await awaitAction(alive, quotes->updateQuote(quote.id, std::move(changes)));
+    if (!updated)
         co_return std::nullopt;
-    }
     if (answer.remember) {
-        // A refused save keeps the old defaults; the quote goes on with its terms.
+        // A refused save keeps the old defaults, and says so; the quote goes on with its terms.
         nlohmann::ordered_json defaults = companyDefaultTerms(fields, description);
-        co_await scope.notifier(pricingSettingsProvider)->updateSettings(std::move(defaults));
+        const auto settings = scope.notifier(pricingSettingsProvider);
+        co_await awaitAction(alive, settings->updateSettings(std::move(defaults)));
     }
     if (!alive)
         co_return std::nullopt;

@@ -1,9 +1,9 @@
 #include "presentation/features/quotes/quote_page/terms/terms_editor_flow.h"
 
 #include "core/utils/provider_future.h"
-#include "data/datasources/quotes/quote_requests.h"
 #include "data/models/billing/invoice_settings.h"
 #include "data/models/quotes/quote.h"
+#include "data/models/quotes/quote_requests.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"

@@ -1,8 +1,8 @@
 #include "presentation/features/quotes/quote_page/terms/terms_editor_values.h"
 
 #include "core/utils/icu_text.h"
-#include "data/datasources/quotes/quote_requests.h"
 #include "data/models/quotes/quote.h"
+#include "data/models/quotes/quote_requests.h"
 #include "presentation/features/quotes/quote_page/quote_cents.h"
 
 #include <QLocale>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/datasources/company/department_requests.h"
 #include "data/models/company/department.h"
+#include "data/models/company/department_requests.h"
 
 #include "state/subscription.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/datasources/clients/lead_source_requests.h"
 #include "data/models/clients/lead_source.h"
+#include "data/models/clients/lead_source_requests.h"
 
 #include "ui/card.h"
 

@@ -12,9 +12,8 @@
 #include "core/theme/theme_presets.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/portal_url_helper.h"
+#include "core/utils/provider_future.h"
 #include "data/models/identity/permission_dependencies.h"
-#include "data/repositories/company/company_repository.h"
-#include "data/repositories/company/company_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/chat_team_settings_templates.h"
@@ -23,6 +22,9 @@
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "l10n/texts/password_chat_widget_client_portal.h"
+#include "presentation/common/company/company_details_provider.h"
+#include "presentation/common/company/company_manager.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/files/open_outside.h"
 #include "presentation/common/permissions/access_denied_wall.h"
@@ -309,11 +311,12 @@ QCoro::Task<> ClientPortalSettingsScreen::load()
     QPointer<ClientPortalSettingsScreen> self(this);
     _loading = true;
     showBody(Body::loading);
-    const auto repository = _scope.read(companyRepositoryProvider);
     std::optional<Company> company;
     std::exception_ptr failure;
     try {
-        company = co_await repository->getCompany(session.user->company->id);
+        auto reading
+            = readProviderFuture(_scope, companyDetailsProvider(session.user->company->id));
+        company = co_await std::move(reading);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -350,9 +353,14 @@ void ClientPortalSettingsScreen::showBody(Body body, const QString &failure)
 {
     if (body == Body::failed) {
         const AppLocalizations l10n = pageTexts(this);
-        _loadError->setOptions({ .title = texts::companyLoadFailed(l10n),
-            .message = failure,
-            .onRetry = [this] { startLoading(); } });
+        _loadError->setOptions(
+            { .title = texts::companyLoadFailed(l10n), .message = failure, .onRetry = [this] {
+                 // Retry: the failed read is read again.
+                 const AuthState session = _scope.read(authProvider);
+                 if (session.user && session.user->company)
+                     _scope.invalidate(companyDetailsProvider(session.user->company->id));
+                 startLoading();
+             } });
     }
     _body->setCurrentIndex(int(body));
 }
@@ -462,23 +470,19 @@ QCoro::Task<> ClientPortalSettingsScreen::save()
         co_return;
     }
     const int sentChanges = _changes;
-    const auto repository = _scope.read(companyRepositoryProvider);
+    const auto company = _scope.notifier(companyManagerProvider);
     const auto notifier = _scope.notifier(authProvider);
-    std::exception_ptr failure;
-    try {
-        const Company saved = co_await repository->updateCompany(
-            session.user->company->id, portalSettingsBody(_settings));
-        notifier->updateCompanyFromModel(saved);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto saving = awaitAction(
+        this, company->update(session.user->company->id, portalSettingsBody(_settings)));
+    const std::optional<Company> saved = co_await std::move(saving);
+    if (saved)
+        notifier->updateCompanyFromModel(*saved);
     if (!self)
         co_return;
     _saving = false;
     const bool changedMeanwhile = _changes != sentChanges;
-    if (failure) {
-        SnackBarHelper::showError(this, texts::errorSaving(l10n, friendlyErrorMessage(failure)));
-    } else {
+    // A refused save keeps the change pending for the next one.
+    if (saved) {
         _pending = changedMeanwhile;
         SnackBarHelper::showAutoSaved(this);
     }
@@ -494,12 +498,12 @@ void ClientPortalSettingsScreen::sendClosingSave()
     const AuthState session = _scope.read(authProvider);
     if (!session.user || !session.user->company)
         return;
-    const auto repository = _scope.read(companyRepositoryProvider);
+    const auto company = _scope.notifier(companyManagerProvider);
     const auto notifier = _scope.notifier(authProvider);
     runForOwner(QCoreApplication::instance(),
-        [repository, notifier, id = session.user->company->id,
+        [company, notifier, id = session.user->company->id,
             body = portalSettingsBody(_settings)]() -> QCoro::Task<> {
-            const Company saved = co_await repository->updateCompany(id, body);
+            const Company saved = co_await company->update(id, body);
             notifier->updateCompanyFromModel(saved);
         });
 }

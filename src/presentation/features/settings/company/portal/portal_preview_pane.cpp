@@ -5,12 +5,11 @@
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/json/json_qstring.h"
-#include "data/repositories/company/company_repository.h"
-#include "data/repositories/company/company_repository_provider.h"
 #include "data/wire/reply_shapes.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/password_chat_widget_client_portal.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
+#include "presentation/common/company/company_manager.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/files/open_outside.h"
 #include "presentation/common/html/url_preview_widget.h"
@@ -182,12 +181,13 @@ QCoro::Task<> PortalPreviewPane::fetchPreviewLink()
         setOpening(false);
         co_return;
     }
-    const auto repository = _scope.read(companyRepositoryProvider);
+    const auto company = _scope.notifier(companyManagerProvider);
     nlohmann::ordered_json reply;
     std::exception_ptr failure;
     try {
-        reply = co_await repository->getPortalPreviewToken(session.user->company->id);
+        reply = co_await company->portalPreviewLink(session.user->company->id);
     } catch (...) {
+        // Shown below: a company without clients has nobody to preview as.
         failure = std::current_exception();
     }
     if (!self)

@@ -3,7 +3,6 @@
 #include "presentation/common/widgets/colors/company_colors.h"
 
 #include "core/utils/json/opaque_json.h"
-#include "data/repositories/company/company_repository.h"
 
 #include "ui/buttons/icon_button.h"
 #include "ui/text_field.h"
@@ -111,16 +110,13 @@ INSTANTIATE_TEST_SUITE_P(Inputs, ColorFormTest,
             CompanyColor { u"#586F7D"_s, u"Navy"_s } }),
     [](const auto &info) { return std::string(info.param.name); });
 
-class FakeCompanyRepository : public CompanyRepository {
+// Keeps each change the dialog stores, as the company's holder would send it.
+class StoredCompanyChanges {
 public:
-    FakeCompanyRepository()
-        : CompanyRepository(nullptr)
-    { }
-
-    QCoro::Task<Company> updateCompany(QString, Json data, CompanyLogoChanges) override
+    QCoro::Task<void> store(QString, Json data)
     {
         updates.push_back(data);
-        co_return Company {};
+        co_return;
     }
 
     std::vector<Json> updates;
@@ -145,7 +141,8 @@ public:
                 .companyColors = std::move(colors),
                 .companyId = u"7"_s,
                 .portalSettings = OpaqueJson(Json::parse(portal)),
-                .repository = repository,
+                .storeChanges
+                = [this](QString id, Json data) { return repository->store(std::move(id), data); },
                 .onCompanyChanged = [this] { ++reloads; } });
         QApplication::processEvents();
     }
@@ -171,7 +168,7 @@ public:
     }
 
     QWidget window;
-    std::shared_ptr<FakeCompanyRepository> repository = std::make_shared<FakeCompanyRepository>();
+    std::shared_ptr<StoredCompanyChanges> repository = std::make_shared<StoredCompanyChanges>();
     QPointer<UnifiedColorPickerDialog> dialog;
     int reloads = 0;
 };

@@ -5,7 +5,7 @@
 
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/app_theme.h"
-#include "data/repositories/calendar/calendar_repository.h"
+#include "data/datasources/calendar/calendar_datasource.h"
 #include "presentation/common/calendar/activity_updates.h"
 #include "presentation/common/calendar/forms/cascade_reschedule_dialog.h"
 #include "presentation/common/calendar/forms/create_activity_dialog.h"

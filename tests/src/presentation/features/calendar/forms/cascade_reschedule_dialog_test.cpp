@@ -1,7 +1,7 @@
 #include "../screens/calendar_screen_fixture.h"
 
 #include "core/tasks/run_for_owner.h"
-#include "data/repositories/calendar/calendar_repository.h"
+#include "data/datasources/calendar/calendar_datasource.h"
 #include "presentation/common/calendar/activity_updates.h"
 #include "presentation/common/calendar/forms/cascade_reschedule_dialog.h"
 

@@ -542,8 +542,11 @@ TEST_F(AccountPage, DeletingAnAccountWithClientsIsRefusedAndThePageStays)
             dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
     });
     QTest::mouseClick(find<QAbstractButton>("accountDetailMenu"), Qt::LeftButton);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return notice() == u"Error"_s; }))
-        << notice().toStdString();
+    // The refusal reaches the user in the one failure text, the backend's own words.
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return notice()
+            == u"This account still has 1 client(s). Move them to another account before deleting it."_s;
+    })) << notice().toStdString();
     EXPECT_EQ(location(), u"/accounts/detail/"_s + oak);
     EXPECT_EQ(get(u"/accounts/"_s + oak)["name"], "Oak Homes");
 }

@@ -143,7 +143,8 @@ TEST_F(AccountForm, AnEditShowsTheStoredMoneyAndSendsOnlyWhatItChanged)
     EXPECT_EQ(stored["email"], "old@oak.io");
     EXPECT_EQ(stored["default_commission_fixed_amount"], 20);
     EXPECT_EQ(stored["discount_percentage"], 5);
-    EXPECT_TRUE(stored["locale"].is_null());
+    // The language was left as it was, so the edit does not send it and none is stored.
+    EXPECT_TRUE(stored.value("locale", Json()).is_null());
 }
 
 TEST_F(AccountForm, TheDefaultTaxRateOffersActiveRatesAndWaitsWhileTheAccountIsTaxExempt)
@@ -203,6 +204,21 @@ TEST_F(AccountForm, TheFormReadsInEachLanguage)
         ASSERT_TRUE(testsupport::finishAnimations(*window));
         render(u"account-form-"_s + QString::fromLatin1(language));
     }
+}
+
+TEST_F(AccountForm, ASaveTheBackendNeverTakesIsToldAndKeepsWhatWasTyped)
+{
+    const QString id = account(Json { { "name", "Oak Homes" } });
+    open(u"/accounts/edit/"_s + id);
+    ASSERT_NO_FATAL_FAILURE(waitForForm());
+    type("accountCity", u"Porto"_s);
+    backend.reset(); // the save fails to connect
+    clickSave();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !notice().isEmpty(); }));
+    EXPECT_EQ(notice(), u"No internet connection"_s);
+    EXPECT_FALSE(form()->isSaving());
+    EXPECT_EQ(find<ui::TextField>("accountCity")->text(), u"Porto"_s);
+    EXPECT_EQ(location(), u"/accounts/edit/"_s + id);
 }
 
 } // namespace accountformtest

@@ -1,8 +1,12 @@
 #include "presentation/features/clients/accounts/account_form_values.h"
 
+#include "data/datasources/clients/client_bodies.h"
+
 #include "support/case_call.h"
 
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include <functional>
 
@@ -190,5 +194,41 @@ TEST(AccountFormRequest, AnEditClearsWhatTheFormTookAwayAndACreateAsksForAClient
     EXPECT_FALSE(kept.clearCreditLimit);
     EXPECT_FALSE(kept.clearPriceList);
 }
+
+struct EditCase {
+    const char *name;
+    testsupport::CaseCall<void(AccountFormValues &)> edit;
+    const char *body;
+};
+
+class AccountEditBody : public testing::TestWithParam<EditCase> { };
+
+// An edit sends only the members the user changed since the form opened, so that it never
+// overwrites what somebody else changed meanwhile; a member taken away is not sent at all.
+TEST_P(AccountEditBody, SendsOnlyWhatDiffersFromTheOpenedForm)
+{
+    Account stored { .id = u"7"_s, .name = u"Oak Homes"_s };
+    stored.email = u"old@oak.io"_s;
+    stored.creditLimitEnabled = true;
+    stored.creditLimit = 500;
+    stored.locale = u"pt-BR"_s;
+    const AccountFormValues opened = accountFormValuesOf(stored);
+    AccountFormValues values = opened;
+    GetParam().edit(values);
+    EXPECT_EQ(crmbody::accountUpdate(accountUpdateRequest(u"7"_s, values, opened)).dump(),
+        nlohmann::ordered_json::parse(GetParam().body).dump());
+}
+
+INSTANTIATE_TEST_SUITE_P(Accounts, AccountEditBody,
+    testing::Values(EditCase { "nothingChanged", [](AccountFormValues &) {}, "{}" },
+        EditCase {
+            "oneText", [](AccountFormValues &v) { v.city = u" Porto "_s; }, R"({"city":"Porto"})" },
+        EditCase { "anEmptiedTextIsLeftOut", [](AccountFormValues &v) { v.email.clear(); }, "{}" },
+        EditCase { "theCreditLimitSwitchedOff",
+            [](AccountFormValues &v) { v.creditLimitEnabled = false; },
+            R"({"credit_limit_enabled":false,"credit_limit":null})" },
+        EditCase { "theLanguageBackToTheCompanys", [](AccountFormValues &v) { v.locale.reset(); },
+            R"({"locale":null})" }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace accountformvaluestest

@@ -1,4 +1,4 @@
-#include "data/datasources/clients/client_requests.h"
+#include "data/models/clients/client_requests.h"
 #include "presentation/features/clients/accounts/account_grouping_rows.h"
 
 #include "support/case_call.h"

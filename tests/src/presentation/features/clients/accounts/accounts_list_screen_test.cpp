@@ -271,8 +271,11 @@ TEST_F(AccountsList, AnAccountWithClientsIsRefusedAndComesBackWhileAnotherGoes)
     ASSERT_NO_FATAL_FAILURE(showTable(screen));
 
     ASSERT_NO_FATAL_FAILURE(deleteThroughRowMenu(u"Oak Homes"_s));
-    ASSERT_TRUE(testsupport::waitUntil([&] { return notice() == u"Error"_s; }))
-        << notice().toStdString();
+    // The refusal reaches the user in the one failure text, the backend's own words.
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return notice()
+            == u"This account still has 1 client(s). Move them to another account before deleting it."_s;
+    })) << notice().toStdString();
     EXPECT_TRUE(listShows({ u"Oak Homes"_s, u"Elm Studio"_s }));
 
     ASSERT_NO_FATAL_FAILURE(deleteThroughRowMenu(u"Elm Studio"_s));

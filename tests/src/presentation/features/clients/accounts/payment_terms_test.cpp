@@ -103,6 +103,7 @@ protected:
     PaymentTermsField *showField(const QString &term)
     {
         window = new QWidget;
+        new LocalizationScope(window, QLocale(QLocale::English)); // the window owns it
         window->resize(520, 600);
         auto *layout = new QVBoxLayout(window);
         auto *field = new PaymentTermsField(container, term, window);
@@ -210,7 +211,9 @@ TEST_F(PaymentTerms, AFailedSaveKeepsTheDialogOpenWithTheEditedList)
     EXPECT_EQ(shown->terms(), QStringList({ u"NET 30"_s, u"NET 45"_s }));
     ui::SnackBar *bar = ui::SnackBar::current(shown);
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->message(), u"Error saving settings. Please try again."_s);
+    // The refusal shows in the one failure text of every write: here, that the backend is out
+    // of reach.
+    EXPECT_EQ(bar->message(), u"No internet connection"_s);
     shown->reject();
 }
 

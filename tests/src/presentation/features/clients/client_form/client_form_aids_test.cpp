@@ -1,7 +1,7 @@
 #include "core/services/cep_lookup_service_provider.h"
 #include "core/utils/gravatar_utils.h"
+#include "data/datasources/accounting/quickbooks_datasource_provider.h"
 #include "data/models/accounting/quickbooks_connection.h"
-#include "data/repositories/accounting/quickbooks_repository_provider.h"
 #include "presentation/common/clients/client_avatar_button.h"
 #include "presentation/common/media/entity_avatar_picker_sheet.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
@@ -232,8 +232,8 @@ protected:
             [](state::Ref &) -> QCoro::Task<std::optional<QuickBooksConnection>> {
                 co_return QuickBooksConnection {};
             });
-        container.overrideWithValue(quickBooksRepositoryProvider,
-            std::make_shared<QuickBooksRepository>(std::make_shared<http::Client>(
+        container.overrideWithValue(quickBooksDatasourceProvider,
+            std::make_shared<QuickBooksDatasource>(std::make_shared<http::Client>(
                 http::BaseOptions { .baseUrl = server.url(u"/api/v1"_s).toString() })));
         const Json customers = Json::array({
             { { "id", 58 }, { "name", "Ana Ribeiro" }, { "linkedClientId", "9" },

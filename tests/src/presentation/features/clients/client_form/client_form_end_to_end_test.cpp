@@ -166,6 +166,25 @@ TEST_F(ClientScreens, ATakenEmailOffersToOpenItsClient)
     })) << location().toStdString();
 }
 
+TEST_F(ClientScreens, AnEditToATakenEmailIsRefusedAndKeepsWhatWasTyped)
+{
+    post(u"/clients"_s, Json { { "name", "Ash" }, { "email", "ash@oak.io" } });
+    const Json elm = post(u"/clients"_s, Json { { "name", "Elm" }, { "email", "elm@oak.io" } });
+    open(u"/clients/edit/"_s + idText(elm));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shows("clientEmail"); }));
+    QLineEdit *email = find<ui::TextField>("clientEmail")->lineEdit();
+    email->selectAll();
+    QTest::keyClicks(email, u"ash@oak.io"_s);
+    clickSave();
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return notice() == u"A client with this e-mail exists"_s;
+    })) << notice().toStdString();
+    EXPECT_FALSE(window->findChild<ClientFormScreen *>()->isSaving());
+    EXPECT_EQ(email->text(), u"ash@oak.io"_s);
+    EXPECT_EQ(location(), u"/clients/edit/"_s + idText(elm));
+    EXPECT_EQ(clients()[1]["email"], "elm@oak.io");
+}
+
 TEST_F(ClientScreens, QuickCreatePreselectsTheTypedAccountAndAnswersTheClient)
 {
     const Json oak = post(u"/accounts"_s, Json { { "name", "Oak" } });
@@ -280,6 +299,26 @@ TEST_F(ClientAccountSheet, AnAccountChosenInTheSheetIsSentWithTheClient)
     clickSave();
     ASSERT_TRUE(testsupport::waitUntil([&] { return clients().size() == 1; }));
     EXPECT_EQ(idText(Json { { "id", clients()[0]["account_id"] } }), oak);
+}
+
+QCoro::Task<> chooseAccount(QWidget *context, state::Container *scope)
+{
+    auto choosing = AccountSelectorSheet::choose(context, *scope, std::nullopt);
+    co_await std::move(choosing);
+}
+
+TEST_F(ClientAccountSheet, AnAccountListThatCannotBeReadShowsItsFailureAndNoEmptyList)
+{
+    post(u"/accounts"_s, Json { { "name", "Blue Oak Kitchens" } });
+    backend.reset(); // the accounts are never read
+    open(u"/clients/create"_s);
+    chooseAccount(window, &container);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return sheet() && sheet()->findChild<QWidget *>(u"accountSelectorListError"_s); }));
+    EXPECT_EQ(sheet()->findChild<QWidget *>(u"accountSelectorNone"_s), nullptr);
+    EXPECT_TRUE(sheet()->findChildren<ClickableRow *>().isEmpty());
+    EXPECT_FALSE(sheet()->findChild<ui::TextField *>(u"accountSelectorSearch"_s)->isVisible());
+    sheet()->reject();
 }
 
 TEST_F(ClientAccountSheet, AnAccountCreatedInTheSheetBecomesTheClientsAccount)

@@ -140,6 +140,35 @@ TEST_F(ClientPageCards, AnAddressAddedInTheDialogTakesTheBillingMarkFromItsMenu)
         nullptr);
 }
 
+TEST_F(ClientPageCards, ARefusedAddressSaysWhyAndKeepsTheDialogWithItsInput)
+{
+    const QString id = createClient(Json { { "name", "Blue Oak" } });
+    openClient(id);
+    // The backend refuses an address for a client the company does not have.
+    const QPointer<ClientAddressFormDialog> dialog
+        = ClientAddressFormDialog::open(window, container, u"987654"_s, std::nullopt);
+    QLineEdit *street = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        QWidget *field = shownChild<QWidget>(u"addressLine1"_s);
+        return (street = field ? field->findChild<QLineEdit *>() : nullptr);
+    }));
+    QTest::keyClicks(street, u"1 Elm St"_s);
+    type(u"addressCity"_s, u"Austin"_s);
+    click(u"recordDialogSave"_s);
+    // The dialog, a window of its own, shows the refusal.
+    const auto shownOnDialog = [&] {
+        ui::SnackBar *bar = dialog ? ui::SnackBar::current(dialog) : nullptr;
+        return bar ? bar->message() : QString();
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return shownOnDialog().contains(u"Choose a client of the company."_s);
+    })) << shownOnDialog().toStdString();
+    ASSERT_NE(shownChild<ui::TextField>(u"addressCity"_s), nullptr);
+    EXPECT_EQ(street->text(), u"1 Elm St"_s);
+    EXPECT_EQ(shownChild<ui::TextField>(u"addressCity"_s)->text(), u"Austin"_s);
+    EXPECT_TRUE(call("GET", u"/clients/"_s + id + u"/addresses"_s)["addresses"].empty());
+}
+
 TEST_F(ClientPageCards, TheSitesOfTheClientsProjectsShowWithoutAnEmptyState)
 {
     const QString id = createClient(Json { { "name", "Blue Oak" } });

@@ -170,6 +170,37 @@ TEST_F(EmailLogEndToEnd, AMailWithADroppedFileIsSentFromTheProjectPageAndListed)
     EXPECT_EQ(sent["metadata"]["attachments"][0]["name"], "plan.pdf");
 }
 
+// The stand-in refuses a mail whose attachment is no longer one of the project's files: the
+// failure is told, nothing is logged, and the dialog keeps what was written for another try.
+TEST_F(EmailLogEndToEnd, ARefusedMailIsToldAndKeepsWhatWasWritten)
+{
+    ComposeEmailDialog *dialog = composeFromProjectPage();
+    ASSERT_TRUE(dialog);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"plan.pdf"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4 plan");
+    file.close();
+    dropFile(dialog, path);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return dialog->attachments().size() == 1; }));
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->deleteRequest(u"/projects/%1/files/%2"_s.arg(
+                                   projectId, dialog->attachments().first().id)));
+    shown<ui::TextField>(u"composeSubject"_s)->setText(u"The plan"_s);
+    type(dialog, u"Here it is."_s);
+    click(u"composeSend"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return ui::SnackBar::current(dialog) != nullptr; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const auto *send = shown<QAbstractButton>(u"composeSend"_s);
+        return send && send->isEnabled();
+    }));
+    EXPECT_TRUE(shown<ComposeEmailDialog>());
+    EXPECT_EQ(shown<ui::TextField>(u"composeSubject"_s)->text(), u"The plan"_s);
+    EXPECT_TRUE(dialog->body()->editor()->getHtml().contains(u"Here it is."_s));
+    EXPECT_TRUE(emailLogs().empty());
+}
+
 TEST_F(EmailLogEndToEnd, NothingIsSentUntilRecipientSubjectAndBodyHold)
 {
     ComposeEmailDialog *dialog = composeFromProjectPage();

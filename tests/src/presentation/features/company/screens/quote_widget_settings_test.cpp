@@ -214,9 +214,11 @@ TEST_F(QuoteWidgetPageTest, AFailedSaveKeepsTheValueAndSaysSo)
     ASSERT_TRUE(testsupport::waitUntil([&] { return savedBodies().size() == 1; }));
     hideHeader->click();
     hideHeader->click();
+    // The refusal reaches the user in the one failure text, the words the settings' store
+    // gives a refused save.
     ASSERT_TRUE(testsupport::waitUntil([&] {
         ui::SnackBar *bar = ui::SnackBar::current(window);
-        return bar && bar->message().startsWith(u"Failed to save: "_s);
+        return bar && bar->message().startsWith(u"Failed to update quote widget settings"_s);
     }));
     EXPECT_TRUE(page->settings().hideHeader);
 }

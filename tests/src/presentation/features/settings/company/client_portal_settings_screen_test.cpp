@@ -196,7 +196,9 @@ TEST_F(ClientPortalTest, ARefusedSaveKeepsTheChangePending)
     auto *screen = openPortal();
     ASSERT_TRUE(waitForLoaded(screen));
     typeSubdomain(u"taken"_s);
-    ASSERT_TRUE(waitForNoticeContaining(u"Error saving"_s)) << notice().toStdString();
+    // The refusal reaches the user in the one failure text, the backend's own words.
+    ASSERT_TRUE(waitForNoticeContaining(u"This subdomain is already taken."_s))
+        << notice().toStdString();
     EXPECT_TRUE(screen->hasPendingChanges());
     EXPECT_EQ(companyWrites().size(), 1);
 }

@@ -1,6 +1,6 @@
-#include "data/datasources/quotes/quote_requests.h"
 #include "data/models/projects/contract.h"
 #include "data/models/quotes/quote.h"
+#include "data/models/quotes/quote_requests.h"
 #include "presentation/features/quotes/quote_page/orders/order_terms.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "../quote_page_fixture.h"
 
-#include "data/repositories/accounting/quickbooks_repository.h"
-#include "data/repositories/accounting/quickbooks_repository_provider.h"
+#include "data/datasources/accounting/quickbooks_datasource.h"
+#include "data/datasources/accounting/quickbooks_datasource_provider.h"
 #include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/quotes/pricing_settings_provider.h"
 
@@ -120,6 +120,22 @@ TEST_F(QuoteOrders, ASecondOrderOfTheQuoteIsRefusedAndPointsAtTheFirst)
         titleContrast(shown<ui::Card>(u"quoteAction_cancelAcceptance"_s)) / 2);
 }
 
+// A failure that is no refusal the flow can answer (here the backend is gone) is told on the
+// page; no question follows, no order opens and the quote stays on screen.
+TEST_F(QuoteOrders, AFailedOrderRequestIsToldAndTheQuoteStays)
+{
+    openQuote();
+    clickCard(u"quoteAction_createOrder"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"createOrderDialog"_s); }));
+    backend.reset();
+    click(u"createOrderConfirm"_s);
+    ui::SnackBar *failure = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return (failure = shown<ui::SnackBar>({})); }));
+    EXPECT_FALSE(failure->message().isEmpty());
+    EXPECT_FALSE(shown<QWidget>(u"poNumberDialog"_s));
+    EXPECT_TRUE(appRouter->state().matchedLocation.startsWith(u"/quotes/detail/"_s));
+}
+
 } // namespace quotedetailscreentest
 
 namespace quotedetailscreentest {
@@ -181,7 +197,7 @@ TEST_F(QuickBooksQuotes, TheQuoteIsAttachedToTheProjectPicked)
     auto toService = std::make_shared<http::Client>(
         http::BaseOptions { .baseUrl = server.url(u"/api/v1"_s).toString() });
     container.overrideWithValue(
-        quickBooksRepositoryProvider, std::make_shared<QuickBooksRepository>(toService));
+        quickBooksDatasourceProvider, std::make_shared<QuickBooksDatasource>(toService));
     server.script("POST", u"/api/v1/quickbooks/associate-project"_s,
         testsupport::ScriptedReply::json(200, Json { { "success", true } }));
     // What the button offers at the moment the request arrives.

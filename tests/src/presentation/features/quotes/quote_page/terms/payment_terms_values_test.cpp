@@ -1,6 +1,6 @@
-#include "data/datasources/quotes/quote_requests.h"
 #include "data/models/catalog/pricing_settings.h"
 #include "data/models/quotes/quote.h"
+#include "data/models/quotes/quote_requests.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/invoices_payments_plans.h"
