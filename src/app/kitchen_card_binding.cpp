@@ -1,8 +1,8 @@
 #include "app/kitchen_card_binding.h"
 
-#include "data/datasources/catalog/catalog_datasource_provider.h"
 #include "presentation/common/layout/kitchen_card_hooks.h"
 #include "presentation/common/layout_pricing/kitchen_look_sheet.h"
+#include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "presentation/common/layout_pricing/line_move.h"
 #include "presentation/features/layout/three_d/share_3d_sheet.h"
 
@@ -38,7 +38,7 @@ void bindKitchenCard(state::Container &container)
     hooks.look.pick = pickKitchenLook;
     hooks.look.move = [scope = &container](layout::LayoutDocument doc,
                           QList<layout::CatalogItem> items, QString lineId, QString lineName) {
-        return moveToLine(scope->read(catalogDataSourceProvider), std::move(doc), std::move(items),
+        return moveToLine(scope->read(layoutPricingProvider), std::move(doc), std::move(items),
             std::move(lineId), std::move(lineName));
     };
     hooks.look.reportMove = showLineSwitched;

@@ -97,7 +97,6 @@ const std::vector<PathResources> &table()
         { { u"quickbooks"_s, u"settings"_s }, { res::quickBooksConnection } },
         { { u"catalog"_s }, { res::catalog } },
         { { u"webhooks"_s }, { res::webhooks } },
-        { { u"visualizer"_s, u"photo-sessions"_s }, { res::visualizerSessions } },
         { { u"facilities"_s }, { res::facilities } },
         { { u"client-reviews"_s }, { res::reviews } },
         // An address's marks are the client's primary and billing addresses as well.
@@ -107,6 +106,7 @@ const std::vector<PathResources> &table()
         // A typing signal changes no conversation.
         { { u"conversations"_s, u"*"_s, u"typing"_s }, {} },
         { { u"widget-blocks"_s }, { res::widgetBlocks } },
+        { { u"visualizer"_s, u"photo-sessions"_s }, { res::visualizerSessions } },
     };
     return rows;
 }

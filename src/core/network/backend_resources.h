@@ -63,12 +63,12 @@ inline const QString reviews = QStringLiteral("reviews");
 inline const QString addresses = QStringLiteral("addresses");
 // The company's outgoing webhooks.
 inline const QString webhooks = QStringLiteral("webhooks");
-// The visualizer's photo sessions opened for a project's client, with their renders.
-inline const QString visualizerSessions = QStringLiteral("visualizer-sessions");
 // The company's conversations (team, client and live chats), their messages and what is unread.
 inline const QString conversations = QStringLiteral("conversations");
 // The visitors the chat widget keeps out.
 inline const QString widgetBlocks = QStringLiteral("widget-blocks");
+// The visualizer's photo sessions opened for a project's client, with their renders.
+inline const QString visualizerSessions = QStringLiteral("visualizer-sessions");
 
 } // namespace backendresource
 

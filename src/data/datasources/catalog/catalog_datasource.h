@@ -2,6 +2,7 @@
 
 #include "data/datasources/base_datasource.h"
 #include "data/models/catalog/catalog.h"
+#include "data/models/catalog/catalog_item_search.h"
 #include "data/models/catalog/catalog_pricing.h"
 #include "data/models/quotes/quick_estimate.h"
 #include "data/models/text_key_map.h"
@@ -15,13 +16,6 @@
 #include <optional>
 
 class ApiClient;
-
-// What a search of a line's items asks for; `query` is sent only when it is not empty.
-struct CatalogItemSearch {
-    std::optional<QString> query;
-    std::optional<QString> kind;
-    int perPage = 50;
-};
 
 /// The company's cabinet catalog on the backend: items, lines, manufacturers, labour rates and
 /// multipliers, the public library, pricing, quick estimates, starter rates and imports.

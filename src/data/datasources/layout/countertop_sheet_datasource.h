@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/datasources/base_datasource.h"
+#include "data/models/layout/countertop_sheet_settings.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,14 +13,6 @@ class ApiClient;
 class EmailLogDataSource;
 class ProjectFilesDataSource;
 struct ProjectFile;
-
-// What a project's countertop sheet remembers between sendings.
-struct CountertopSheetSettings {
-    std::optional<QString> fabricatorEmail;
-    double sinkSetbackIn = 3;
-
-    bool operator==(const CountertopSheetSettings &) const = default;
-};
 
 /// The remembered fabricator and sink setback of a project's countertop fabrication sheet.
 class CountertopSheetDataSource : public BaseDataSource {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/datasources/base_datasource.h"
+#include "data/models/layout/ai_rendering.h"
 #include "features/layout/domain/layout_document.h"
 
 #include <QByteArray>
@@ -10,23 +11,6 @@
 #include <optional>
 
 class ApiClient;
-
-// The picture the backend rendered from a 3D view, stored among the project's files.
-struct AiRendering {
-    QString fileId;
-    QString name;
-    QString url;
-
-    bool operator==(const AiRendering &) const = default;
-};
-
-// What a rendering asks for besides the picture; each is sent only when given.
-struct AiRenderLook {
-    std::optional<QString> countertop;
-    std::optional<QString> floor;
-    std::optional<QString> style;
-    std::optional<QString> walls;
-};
 
 /// The kitchen layout of a project on the backend: reading, storing and copying it, importing a
 /// ProKitchen design into it and rendering a 3D view of it.

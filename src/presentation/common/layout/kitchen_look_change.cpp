@@ -1,10 +1,10 @@
 #include "presentation/common/layout/kitchen_look_change.h"
 
-#include "data/datasources/catalog/catalog_datasource.h"
-#include "data/datasources/layout/layout_datasource.h"
 #include "features/layout/domain/layout_planner.h"
 #include "features/layout/domain/wall_layout_engine.h"
 #include "presentation/common/catalog/catalog_lines.h"
+#include "presentation/common/layout/layout_holder.h"
+#include "presentation/common/layout_pricing/layout_pricing_holder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,7 +22,7 @@ QString lineNameOf(const QList<CatalogLine> &lines, const QString &lineId)
 
 // The items of the line the drawing leaves; none when it has no line or keeps the one it has.
 QCoro::Task<QList<layout::CatalogItem>> oldLineItems(
-    CatalogDataSource &catalog, const layout::LayoutDocument &doc, const QString &newLineId)
+    LayoutPricingHolder &catalog, const layout::LayoutDocument &doc, const QString &newLineId)
 {
     if (!doc.lineId() || *doc.lineId() == newLineId)
         co_return QList<layout::CatalogItem> {};
@@ -33,7 +33,7 @@ QCoro::Task<QList<layout::CatalogItem>> oldLineItems(
 
 } // namespace
 
-QCoro::Task<KitchenLookSaved> saveKitchenLook(LayoutDataSource &layouts, CatalogDataSource &catalog,
+QCoro::Task<KitchenLookSaved> saveKitchenLook(LayoutHolder &layouts, LayoutPricingHolder &catalog,
     const KitchenLookHooks &hooks, QString projectId, layout::LayoutDocument before,
     QList<CatalogLine> lines, KitchenLook look)
 {
@@ -56,7 +56,7 @@ QCoro::Task<KitchenLookSaved> saveKitchenLook(LayoutDataSource &layouts, Catalog
     co_return KitchenLookSaved { .saved = saved, .move = move };
 }
 
-QCoro::Task<layout::LayoutDocument> undoKitchenLook(LayoutDataSource &layouts, QString projectId,
+QCoro::Task<layout::LayoutDocument> undoKitchenLook(LayoutHolder &layouts, QString projectId,
     layout::LayoutDocument before, layout::LayoutDocument saved)
 {
     nlohmann::ordered_json json = before.toJson();

@@ -9,8 +9,8 @@
 
 #include <optional>
 
-class CatalogDataSource;
-class LayoutDataSource;
+class LayoutPricingHolder;
+class LayoutHolder;
 
 /// What a look change stored, and the line move it made when boxes changed.
 struct KitchenLookSaved {
@@ -21,10 +21,10 @@ struct KitchenLookSaved {
 /// Gives the drawing `before` the look, moving its boxes to the new line when it has one, and
 /// stores it with its version; the stored document comes back. Failures reach the caller (a 409
 /// is a save someone else made in between).
-QCoro::Task<KitchenLookSaved> saveKitchenLook(LayoutDataSource &layouts, CatalogDataSource &catalog,
+QCoro::Task<KitchenLookSaved> saveKitchenLook(LayoutHolder &layouts, LayoutPricingHolder &catalog,
     const KitchenLookHooks &hooks, QString projectId, layout::LayoutDocument before,
     QList<CatalogLine> lines, KitchenLook look);
 
 /// Stores `before` again over `saved`, with the version of `saved`: boxes, line and colour return.
-QCoro::Task<layout::LayoutDocument> undoKitchenLook(LayoutDataSource &layouts, QString projectId,
+QCoro::Task<layout::LayoutDocument> undoKitchenLook(LayoutHolder &layouts, QString projectId,
     layout::LayoutDocument before, layout::LayoutDocument saved);

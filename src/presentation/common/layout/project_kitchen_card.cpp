@@ -5,10 +5,6 @@
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/datasources/catalog/catalog_datasource.h"
-#include "data/datasources/catalog/catalog_datasource_provider.h"
-#include "data/datasources/layout/layout_datasource.h"
-#include "data/datasources/layout/layout_datasource_provider.h"
 #include "features/layout/domain/box_fronts.h"
 #include "features/layout/drawing/scene_export.h"
 #include "l10n/app_localizations.h"
@@ -18,6 +14,7 @@
 #include "l10n/texts/kitchen_3d_viewer.h"
 #include "l10n/texts/kitchen_card.h"
 #include "l10n/texts/layout_editor.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/layout/color_swatch.h"
 #include "presentation/common/layout/kitchen_card_empty.h"
@@ -25,7 +22,9 @@
 #include "presentation/common/layout/kitchen_card_hooks.h"
 #include "presentation/common/layout/kitchen_look_change.h"
 #include "presentation/common/layout/kitchen_thumbnail.h"
+#include "presentation/common/layout/layout_holder.h"
 #include "presentation/common/layout/project_design_time.h"
+#include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
@@ -338,8 +337,8 @@ void ProjectKitchenCard::changeLook()
     if (_busy || !hooks.complete() || !found || !found->doc)
         return;
     const ProjectKitchen kitchen = *found;
-    const auto layouts = _scope.read(layoutDataSourceProvider);
-    const auto catalog = _scope.read(catalogDataSourceProvider);
+    const auto layouts = _scope.read(layoutHolderProvider);
+    const auto catalog = _scope.read(layoutPricingProvider);
     runForOwner(this, [this, hooks, layouts, catalog, kitchen]() -> QCoro::Task<> {
         QPointer self(this);
         const layout::LayoutDocument before = *kitchen.doc;
@@ -372,25 +371,20 @@ void ProjectKitchenCard::changeLook()
                     undoLineMove(before, saved);
             });
         setBusy(false);
-        reload();
+        if (failure)
+            reload();
     });
 }
 
 void ProjectKitchenCard::undoLineMove(layout::LayoutDocument before, layout::LayoutDocument saved)
 {
-    const auto layouts = _scope.read(layoutDataSourceProvider);
-    runForOwner(this, [this, layouts, before, saved]() -> QCoro::Task<> {
-        QPointer self(this);
-        try {
-            auto undoing = undoKitchenLook(*layouts, _projectId, before, saved);
+    const auto layouts = _scope.read(layoutHolderProvider);
+    runAction(this,
+        [layouts, projectId = _projectId, before, saved]() -> QCoro::Task<> {
+            auto undoing = undoKitchenLook(*layouts, projectId, before, saved);
             co_await std::move(undoing);
-        } catch (...) {
-            if (self)
-                SnackBarHelper::showApiError(this, std::current_exception());
-        }
-        if (self)
-            reload();
-    });
+        },
+        { .failed = [this](const std::exception_ptr &) { reload(); } });
 }
 
 void ProjectKitchenCard::setBusy(bool busy)
@@ -405,6 +399,7 @@ void ProjectKitchenCard::setBusy(bool busy)
 
 void ProjectKitchenCard::reload()
 {
-    // Kept: a refused save announces nothing, yet the card must show what the backend holds.
+    // Kept: a refused save announces nothing, yet the card must show what the backend holds; a
+    // stored one is shown again through its change notice.
     _scope.invalidate(projectKitchenProvider(_projectId));
 }

@@ -5,14 +5,13 @@
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/datasources/catalog/catalog_datasource.h"
-#include "data/models/quotes/quote_requests.h"
-#include "data/repositories/projects/crm_repository.h"
 #include "features/layout/domain/shop_units.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/layout_editor.h"
 #include "l10n/texts/layout_sheets_reports.h"
+#include "presentation/common/feedback/run_action.h"
+#include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "presentation/common/layout_pricing/money_text.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
@@ -66,11 +65,10 @@ QString percentText(double pct)
 
 } // namespace
 
-CompareLinesSheet::CompareLinesSheet(std::shared_ptr<CatalogDataSource> catalog,
-    std::shared_ptr<CrmRepository> crm, CompareLinesArgs args, QWidget *parent)
+CompareLinesSheet::CompareLinesSheet(
+    std::shared_ptr<LayoutPricingHolder> catalog, CompareLinesArgs args, QWidget *parent)
     : QWidget(parent)
     , _catalog(std::move(catalog))
-    , _crm(std::move(crm))
     , _args(std::move(args))
     , _picked({ _args.lineId })
     , _body(new QVBoxLayout)
@@ -89,11 +87,10 @@ CompareLinesSheet::CompareLinesSheet(std::shared_ptr<CatalogDataSource> catalog,
     rebuild();
 }
 
-QCoro::Task<std::optional<LineSwitchResult>> CompareLinesSheet::ask(QWidget *context,
-    std::shared_ptr<CatalogDataSource> catalog, std::shared_ptr<CrmRepository> crm,
-    CompareLinesArgs args)
+QCoro::Task<std::optional<LineSwitchResult>> CompareLinesSheet::ask(
+    QWidget *context, std::shared_ptr<LayoutPricingHolder> catalog, CompareLinesArgs args)
 {
-    auto *content = new CompareLinesSheet(std::move(catalog), std::move(crm), std::move(args));
+    auto *content = new CompareLinesSheet(std::move(catalog), std::move(args));
     const int height = int(context->window()->height() * kCompareShare);
     content->setMinimumHeight(height / 2);
     content->setMaximumHeight(height);
@@ -224,12 +221,8 @@ QCoro::Task<QString> CompareLinesSheet::quoteFor(const LinePriceComparison &row)
     // A quote made before whose pricing failed is priced again rather than made twice.
     if (const auto made = _unpriced.constFind(row.lineId); made != _unpriced.cend())
         co_return made.value();
-    QuoteDraft draft;
-    draft.projectId = _args.projectId;
-    draft.name = u"Kitchen – "_s + row.lineName;
-    auto creating = _crm->createQuote(std::move(draft));
-    const Quote quote = co_await std::move(creating);
-    co_return quote.id;
+    auto creating = _catalog->createQuote(_args.projectId, u"Kitchen – "_s + row.lineName);
+    co_return co_await std::move(creating);
 }
 
 QCoro::Task<void> CompareLinesSheet::create(QList<LinePriceComparison> rows)
@@ -241,31 +234,27 @@ QCoro::Task<void> CompareLinesSheet::create(QList<LinePriceComparison> rows)
     for (const LinePriceComparison &row : std::as_const(rows)) {
         if (_quotes.contains(row.lineId))
             continue;
-        try {
-            auto making = quoteFor(row);
-            const QString quoteId = co_await std::move(making);
-            if (!self)
-                co_return;
-            _unpriced.insert(row.lineId, quoteId);
-            Json request = _args.request;
-            Json mapped = Json::array();
-            for (const OpaqueJson &item : row.itemsMapped)
-                mapped.push_back(item.json());
-            request["items"] = std::move(mapped);
-            auto pricing = _catalog->saveToQuote(quoteId, request);
-            co_await std::move(pricing);
-            if (!self)
-                co_return;
-            _unpriced.remove(row.lineId);
-            _quotes.insert(row.lineId, quoteId);
-            rebuild();
-        } catch (...) {
-            const std::exception_ptr failure = std::current_exception();
-            if (!self)
-                co_return;
-            _error = failure;
+        auto making = awaitAction(this, quoteFor(row));
+        const std::optional<QString> quoteId = co_await std::move(making);
+        if (!self)
+            co_return;
+        if (!quoteId)
             break;
-        }
+        _unpriced.insert(row.lineId, *quoteId);
+        Json request = _args.request;
+        Json mapped = Json::array();
+        for (const OpaqueJson &item : row.itemsMapped)
+            mapped.push_back(item.json());
+        request["items"] = std::move(mapped);
+        auto pricing = awaitAction(this, _catalog->saveToQuote(*quoteId, request));
+        const bool priced = (co_await std::move(pricing)).has_value();
+        if (!self)
+            co_return;
+        if (!priced)
+            break;
+        _unpriced.remove(row.lineId);
+        _quotes.insert(row.lineId, *quoteId);
+        rebuild();
     }
     _busy.reset();
     rebuild();

@@ -13,8 +13,7 @@
 #include <memory>
 #include <optional>
 
-class CatalogDataSource;
-class CrmRepository;
+class LayoutPricingHolder;
 class QLabel;
 class QVBoxLayout;
 
@@ -44,13 +43,12 @@ class CompareLinesSheet : public QWidget {
 public:
     static constexpr int kMaxLines = 5;
 
-    CompareLinesSheet(std::shared_ptr<CatalogDataSource> catalog,
-        std::shared_ptr<CrmRepository> crm, CompareLinesArgs args, QWidget *parent = nullptr);
+    CompareLinesSheet(std::shared_ptr<LayoutPricingHolder> catalog, CompareLinesArgs args,
+        QWidget *parent = nullptr);
 
     /// Opens the sheet over `context`; the switch chosen with "Use this line", else none.
-    static QCoro::Task<std::optional<LineSwitchResult>> ask(QWidget *context,
-        std::shared_ptr<CatalogDataSource> catalog, std::shared_ptr<CrmRepository> crm,
-        CompareLinesArgs args);
+    static QCoro::Task<std::optional<LineSwitchResult>> ask(
+        QWidget *context, std::shared_ptr<LayoutPricingHolder> catalog, CompareLinesArgs args);
 
     QCoro::Task<void> loadLines();
     void toggle(const QString &lineId, bool picked);
@@ -70,8 +68,7 @@ private:
     QWidget *row(const LinePriceComparison &comparison);
     [[nodiscard]] QString lineLabelOf(const QString &lineId, const QString &name) const;
 
-    std::shared_ptr<CatalogDataSource> _catalog;
-    std::shared_ptr<CrmRepository> _crm;
+    std::shared_ptr<LayoutPricingHolder> _catalog;
     CompareLinesArgs _args;
     std::optional<QList<CatalogLine>> _lines;
     QStringList _picked;

@@ -1,17 +1,16 @@
 #include "presentation/common/layout_pricing/layout_price_draft.h"
 
 #include "core/errors/failure_log.h"
-#include "data/datasources/catalog/catalog_datasource.h"
-#include "data/repositories/projects/crm_repository.h"
 #include "features/layout/shop/layout_quote_draft.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/layout_pricing/layout_pricing_holder.h"
 
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
 
 QCoro::Task<std::optional<layout::CatalogQuoteDraft>> priceLayoutDraft(QWidget *view,
-    std::shared_ptr<CatalogDataSource> catalog, layout::LayoutDocument doc,
+    std::shared_ptr<LayoutPricingHolder> catalog, layout::LayoutDocument doc,
     QList<layout::CatalogItem> items)
 {
     const std::optional<layout::CountertopChoice> &countertop = doc.takeoff().countertop;
@@ -30,12 +29,13 @@ QCoro::Task<std::optional<layout::CatalogQuoteDraft>> priceLayoutDraft(QWidget *
 }
 
 QCoro::Task<layout::CatalogQuoteDraft> withClientDiscount(
-    std::shared_ptr<CrmRepository> crm, QString projectId, layout::CatalogQuoteDraft draft)
+    std::shared_ptr<LayoutPricingHolder> pricing, QString projectId,
+    layout::CatalogQuoteDraft draft)
 {
     if (draft.discountValue())
         co_return draft;
     try {
-        auto reading = crm->defaultDiscountForProject(projectId);
+        auto reading = pricing->defaultDiscountForProject(projectId);
         const std::optional<double> discount = co_await std::move(reading);
         if (discount)
             co_return draft.setDiscount(*discount);

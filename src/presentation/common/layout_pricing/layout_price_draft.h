@@ -11,17 +11,17 @@
 #include <memory>
 #include <optional>
 
-class CatalogDataSource;
-class CrmRepository;
+class LayoutPricingHolder;
 class QWidget;
 
 /// The catalog quote draft of a drawing; with the company's labour rates when the countertop
 /// names one. None after a failure, which the view shows.
 QCoro::Task<std::optional<layout::CatalogQuoteDraft>> priceLayoutDraft(QWidget *view,
-    std::shared_ptr<CatalogDataSource> catalog, layout::LayoutDocument doc,
+    std::shared_ptr<LayoutPricingHolder> catalog, layout::LayoutDocument doc,
     QList<layout::CatalogItem> items);
 
 /// The draft with the client's default discount when it carries none; a failure to read the
 /// discount leaves the draft as it was.
 QCoro::Task<layout::CatalogQuoteDraft> withClientDiscount(
-    std::shared_ptr<CrmRepository> crm, QString projectId, layout::CatalogQuoteDraft draft);
+    std::shared_ptr<LayoutPricingHolder> pricing, QString projectId,
+    layout::CatalogQuoteDraft draft);

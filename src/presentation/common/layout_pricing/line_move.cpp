@@ -1,6 +1,5 @@
 #include "presentation/common/layout_pricing/line_move.h"
 
-#include "data/datasources/catalog/catalog_datasource.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
@@ -8,6 +7,7 @@
 #include "l10n/texts/layout_sheets_reports.h"
 #include "presentation/common/catalog/catalog_lines.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 
 #include "ui/buttons/icon_button.h"
@@ -26,7 +26,8 @@ namespace {
 constexpr auto kSwitchedNotice = 8s;
 enum AwayAnswer { awayKeepOut = 10, awayMove };
 
-QCoro::Task<QList<LayoutItem>> lineItems(std::shared_ptr<CatalogDataSource> catalog, QString lineId)
+QCoro::Task<QList<LayoutItem>> lineItems(
+    std::shared_ptr<LayoutPricingHolder> catalog, QString lineId)
 {
     auto fetching = catalog->allItems(lineId, std::nullopt, std::nullopt);
     co_return layoutItemsOf(co_await std::move(fetching));
@@ -119,7 +120,7 @@ QStringList runLines(const LayoutDocument &doc)
     return lines;
 }
 
-QCoro::Task<LineSwitchResult> moveToLine(std::shared_ptr<CatalogDataSource> catalog,
+QCoro::Task<LineSwitchResult> moveToLine(std::shared_ptr<LayoutPricingHolder> catalog,
     LayoutDocument doc, QList<LayoutItem> known, QString lineId, QString lineName)
 {
     const QList<LayoutItem> target = co_await lineItems(catalog, lineId);
@@ -173,7 +174,7 @@ QCoro::Task<LineSwitchResult> moveToLine(std::shared_ptr<CatalogDataSource> cata
 }
 
 QCoro::Task<std::optional<LineSwitchResult>> checkOtherLines(QWidget *view,
-    std::shared_ptr<CatalogDataSource> catalog, LayoutDocument doc, QList<LayoutItem> items,
+    std::shared_ptr<LayoutPricingHolder> catalog, LayoutDocument doc, QList<LayoutItem> items,
     QString lineId, QString lineName)
 {
     const layout::OutsideLine outside = layout::outsideLine(doc, itemIdsOf(items));

@@ -13,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-class CatalogDataSource;
+class LayoutPricingHolder;
 class QWidget;
 
 /// A drawing moved (or not) to another cabinet line: the document, the items it now uses and
@@ -32,13 +32,13 @@ QStringList runLines(const layout::LayoutDocument &doc);
 
 /// Moves the drawing to the line, fetching the target line's items, the runs' lines and the
 /// lines of boxes the caller's items do not know. A failure of a fetch reaches the caller.
-QCoro::Task<LineSwitchResult> moveToLine(std::shared_ptr<CatalogDataSource> catalog,
+QCoro::Task<LineSwitchResult> moveToLine(std::shared_ptr<LayoutPricingHolder> catalog,
     layout::LayoutDocument doc, QList<layout::CatalogItem> known, QString lineId, QString lineName);
 
 /// Before quoting: asks what to do with boxes whose items belong to none of the drawing's lines.
 /// None when the user closed the question or the move failed (after its error message).
 QCoro::Task<std::optional<LineSwitchResult>> checkOtherLines(QWidget *view,
-    std::shared_ptr<CatalogDataSource> catalog, layout::LayoutDocument doc,
+    std::shared_ptr<LayoutPricingHolder> catalog, layout::LayoutDocument doc,
     QList<layout::CatalogItem> items, QString lineId, QString lineName);
 
 /// Reports a switch for eight seconds, naming what kept its old SKU, with an undo.

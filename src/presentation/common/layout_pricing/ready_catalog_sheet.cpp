@@ -2,11 +2,11 @@
 
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/datasources/catalog/catalog_datasource.h"
 #include "features/layout/drawing/hex_color.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/layout_sheets_reports.h"
+#include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "presentation/common/layout_pricing/line_swatch.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
@@ -56,7 +56,7 @@ QString coverage(const AppLocalizations &l10n, const LibraryLine &line)
 } // namespace
 
 ReadyCatalogSheet::ReadyCatalogSheet(
-    std::shared_ptr<CatalogDataSource> catalog, bool forQuote, QWidget *parent)
+    std::shared_ptr<LayoutPricingHolder> catalog, bool forQuote, QWidget *parent)
     : QWidget(parent)
     , _catalog(std::move(catalog))
     , _forQuote(forQuote)
@@ -78,7 +78,7 @@ ReadyCatalogSheet::ReadyCatalogSheet(
 }
 
 QCoro::Task<std::optional<ReadyLineChoice>> ReadyCatalogSheet::ask(
-    QWidget *context, std::shared_ptr<CatalogDataSource> catalog, bool forQuote)
+    QWidget *context, std::shared_ptr<LayoutPricingHolder> catalog, bool forQuote)
 {
     auto *content = new ReadyCatalogSheet(std::move(catalog), forQuote);
     content->setMaximumHeight(int(context->window()->height() * kReadyShare));

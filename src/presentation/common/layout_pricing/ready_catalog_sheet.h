@@ -10,7 +10,7 @@
 #include <optional>
 #include <utility>
 
-class CatalogDataSource;
+class LayoutPricingHolder;
 class QStackedWidget;
 class QVBoxLayout;
 
@@ -22,11 +22,11 @@ class ReadyCatalogSheet : public QWidget {
     Q_OBJECT
 public:
     ReadyCatalogSheet(
-        std::shared_ptr<CatalogDataSource> catalog, bool forQuote, QWidget *parent = nullptr);
+        std::shared_ptr<LayoutPricingHolder> catalog, bool forQuote, QWidget *parent = nullptr);
 
     /// Opens the sheet over `context`; the line picked, or none when it was dismissed.
     static QCoro::Task<std::optional<ReadyLineChoice>> ask(
-        QWidget *context, std::shared_ptr<CatalogDataSource> catalog, bool forQuote = false);
+        QWidget *context, std::shared_ptr<LayoutPricingHolder> catalog, bool forQuote = false);
 
     /// Fetches the library again; the sheet shows the loader meanwhile.
     QCoro::Task<void> load();
@@ -37,7 +37,7 @@ signals:
 private:
     void showLibrary(const QList<LibraryManufacturer> &library);
 
-    std::shared_ptr<CatalogDataSource> _catalog;
+    std::shared_ptr<LayoutPricingHolder> _catalog;
     bool _forQuote;
     QStackedWidget *_states;
     QWidget *_list;

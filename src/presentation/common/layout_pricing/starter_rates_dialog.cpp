@@ -3,13 +3,14 @@
 #include "core/utils/icu_text.h"
 #include "core/utils/numbers/app_currency.h"
 #include "core/utils/numbers/typed_amount.h"
-#include "data/datasources/catalog/catalog_datasource.h"
 #include "features/layout/domain/shop_units.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/layout_sheets_reports.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
@@ -50,7 +51,7 @@ QLabel *dialogText(const QString &name, QWidget *parent)
 
 } // namespace
 
-StarterRatesDialog::StarterRatesDialog(std::shared_ptr<CatalogDataSource> catalog,
+StarterRatesDialog::StarterRatesDialog(std::shared_ptr<LayoutPricingHolder> catalog,
     std::optional<QString> lineId, bool beforeQuote, QWidget *parent)
     : ui::Dialog(titleText(pageTexts(parent)), parent)
     , _catalog(std::move(catalog))
@@ -122,7 +123,7 @@ StarterRatesDialog::StarterRatesDialog(std::shared_ptr<CatalogDataSource> catalo
 }
 
 QCoro::Task<bool> StarterRatesDialog::ask(QWidget *context,
-    std::shared_ptr<CatalogDataSource> catalog, std::optional<QString> lineId, bool beforeQuote)
+    std::shared_ptr<LayoutPricingHolder> catalog, std::optional<QString> lineId, bool beforeQuote)
 {
     auto *dialog
         = new StarterRatesDialog(std::move(catalog), std::move(lineId), beforeQuote, context);
@@ -202,23 +203,19 @@ QCoro::Task<void> StarterRatesDialog::apply()
     _errorText.reset();
     refresh();
     QPointer self(this);
-    qint64 priced = 0;
-    try {
-        auto pricing = _catalog->priceStarterByRun(rates.base, _lineId, rates.tall, rates.wall);
-        priced = co_await std::move(pricing);
-    } catch (...) {
-        const std::exception_ptr failure = std::current_exception();
-        if (!self)
-            co_return;
-        _saving = false;
-        refresh();
-        SnackBarHelper::showApiError(parentWidget(), failure);
-        co_return;
-    }
+    // Told over the page: the dialog stays open with the typed rates for another try.
+    auto pricing = awaitAction(
+        parentWidget(), _catalog->priceStarterByRun(rates.base, _lineId, rates.tall, rates.wall));
+    const std::optional<qint64> priced = co_await std::move(pricing);
     if (!self)
         co_return;
+    if (!priced) {
+        _saving = false;
+        refresh();
+        co_return;
+    }
     SnackBarHelper::showSuccess(parentWidget(),
-        _lineId ? texts::lineRatesDone(l10n, priced) : texts::starterRatesDone(l10n, priced));
+        _lineId ? texts::lineRatesDone(l10n, *priced) : texts::starterRatesDone(l10n, *priced));
     accept();
 }
 

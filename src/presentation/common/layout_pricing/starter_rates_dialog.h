@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-class CatalogDataSource;
+class LayoutPricingHolder;
 class QLabel;
 
 namespace ui {
@@ -25,11 +25,11 @@ class TextField;
 class StarterRatesDialog : public ui::Dialog {
     Q_OBJECT
 public:
-    StarterRatesDialog(std::shared_ptr<CatalogDataSource> catalog, std::optional<QString> lineId,
+    StarterRatesDialog(std::shared_ptr<LayoutPricingHolder> catalog, std::optional<QString> lineId,
         bool beforeQuote, QWidget *parent);
 
     /// Opens the dialog over `context`; true when rates were applied.
-    static QCoro::Task<bool> ask(QWidget *context, std::shared_ptr<CatalogDataSource> catalog,
+    static QCoro::Task<bool> ask(QWidget *context, std::shared_ptr<LayoutPricingHolder> catalog,
         std::optional<QString> lineId, bool beforeQuote);
 
     [[nodiscard]] RunRates currentRates() const;
@@ -43,7 +43,7 @@ private:
     [[nodiscard]] QString money(double amount, std::optional<int> decimals = {}) const;
     [[nodiscard]] bool readable();
 
-    std::shared_ptr<CatalogDataSource> _catalog;
+    std::shared_ptr<LayoutPricingHolder> _catalog;
     std::optional<QString> _lineId;
     QHash<QString, ui::TextField *> _fields;
     /// A link, so that its long text wraps.

@@ -1,5 +1,6 @@
 #include "presentation/common/maps/address_autocomplete_field.h"
 
+#include "presentation/common/maps/address_lookup_holder.h"
 #include "presentation/common/maps/address_suggestions_layer.h"
 #include "presentation/common/widgets/status/app_loader.h"
 
@@ -7,8 +8,6 @@
 #include "core/tasks/clock_wait.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/time/clock_timer.h"
-#include "data/datasources/geocoding/geocoding_datasource.h"
-#include "data/datasources/geocoding/geocoding_datasource_provider.h"
 #include "data/models/geocoding/geocoding.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
@@ -43,10 +42,10 @@ QString describe(const std::exception &error)
 
 } // namespace
 
-AddressAutocompleteField::AddressAutocompleteField(std::shared_ptr<GeocodingDataSource> geocoding,
+AddressAutocompleteField::AddressAutocompleteField(std::shared_ptr<AddressLookup> lookup,
     std::shared_ptr<const AppClock> clock, const AppLocalizations &l10n, Args args, QWidget *parent)
     : QWidget(parent)
-    , _geocoding(std::move(geocoding))
+    , _lookup(std::move(lookup))
     , _clock(std::move(clock))
     , _args(std::move(args))
     , _field(new ui::TextField(_args.label.isEmpty() ? texts::address(l10n) : _args.label, this))
@@ -77,7 +76,7 @@ AddressAutocompleteField::AddressAutocompleteField(std::shared_ptr<GeocodingData
 AddressAutocompleteField *AddressAutocompleteField::forScope(
     state::Scope &scope, const AppLocalizations &l10n, Args args, QWidget *parent)
 {
-    return new AddressAutocompleteField(scope.read(geocodingDataSourceProvider),
+    return new AddressAutocompleteField(scope.read(addressLookupProvider),
         scope.read(appClockProvider), l10n, std::move(args), parent);
 }
 
@@ -140,13 +139,12 @@ void AddressAutocompleteField::fetchSuggestions(const QString &query)
     _fetchInFlight = true;
     setLoading(true);
     runForOwner(this, [this, self = QPointer(this), query, turn]() -> QCoro::Task<void> {
-        std::shared_ptr<GeocodingDataSource> geocoding = _geocoding;
+        std::shared_ptr<AddressLookup> lookup = _lookup;
         std::shared_ptr<const AppClock> clock = _clock;
         std::optional<QList<AddressSuggestion>> answer;
         QString failure;
         try {
-            QCoro::Task<QList<AddressSuggestion>> asked
-                = geocoding->getAutocompleteSuggestions(query);
+            QCoro::Task<QList<AddressSuggestion>> asked = lookup->suggestions(query);
             QCoro::Task<QList<AddressSuggestion>> raced
                 = withTimeout(std::move(asked), kSuggestionsLimit, u"address suggestions"_s, clock);
             answer = co_await std::move(raced);
@@ -191,19 +189,14 @@ void AddressAutocompleteField::selectSuggestion(const AddressSuggestion &suggest
     _suggestions.clear();
     setLoading(true);
     runForOwner(this, [this, self = QPointer(this), suggestion]() -> QCoro::Task<void> {
-        std::shared_ptr<GeocodingDataSource> geocoding = _geocoding;
+        std::shared_ptr<AddressLookup> lookup = _lookup;
         std::shared_ptr<const AppClock> clock = _clock;
         std::optional<AddressDetails> details;
         try {
-            QCoro::Task<std::optional<AddressDetails>> asked
-                = geocoding->getPlaceDetails(suggestion.placeId);
+            QCoro::Task<std::optional<AddressDetails>> asked = lookup->place(suggestion.placeId);
             QCoro::Task<std::optional<AddressDetails>> raced
                 = withTimeout(std::move(asked), kDetailsLimit, u"place details"_s, clock);
             details = co_await std::move(raced);
-            if (details) {
-                QCoro::Task<AddressDetails> enriched = geocoding->enrichWithPostalCode(*details);
-                details = co_await std::move(enriched);
-            }
         } catch (const TimeoutError &) {
             qDebug().noquote() << u"Address place details timed out for: "_s + suggestion.placeId;
             details.reset();

@@ -15,7 +15,7 @@ class AppClock;
 class AppLocalizations;
 class AppLoader;
 class ClockTimer;
-class GeocodingDataSource;
+class AddressLookup;
 
 namespace ui {
 class TextField;
@@ -43,10 +43,10 @@ public:
         std::function<void(const AddressDetails &)> onAddressSelected;
     };
 
-    AddressAutocompleteField(std::shared_ptr<GeocodingDataSource> geocoding,
+    AddressAutocompleteField(std::shared_ptr<AddressLookup> lookup,
         std::shared_ptr<const AppClock> clock, const AppLocalizations &l10n, Args args,
         QWidget *parent = nullptr);
-    /// The field on the geocoding data source and clock of `scope`.
+    /// The field on the address lookup and clock of `scope`.
     static AddressAutocompleteField *forScope(
         state::Scope &scope, const AppLocalizations &l10n, Args args, QWidget *parent = nullptr);
     ~AddressAutocompleteField() override;
@@ -77,7 +77,7 @@ private:
     void updateEnd();
     [[nodiscard]] bool hasFocus() const;
 
-    std::shared_ptr<GeocodingDataSource> _geocoding;
+    std::shared_ptr<AddressLookup> _lookup;
     std::shared_ptr<const AppClock> _clock;
     Args _args;
     ui::TextField *_field;

@@ -1,6 +1,7 @@
 #include "presentation/common/maps/address_form_section.h"
 
 #include "presentation/common/maps/address_autocomplete_field.h"
+#include "presentation/common/maps/address_lookup_holder.h"
 
 #include "l10n/app_localizations.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
@@ -45,7 +46,8 @@ AddressFormSection::AddressFormSection(std::shared_ptr<GeocodingDataSource> geoc
     : AddressFormSection(
         [&](AddressAutocompleteField::Args args) {
             return new AddressAutocompleteField(
-                std::move(geocoding), std::move(clock), l10n, std::move(args));
+                std::make_shared<AddressLookup>(std::move(geocoding)), std::move(clock), l10n,
+                std::move(args));
         },
         l10n, address, std::move(onCoordinates), parent)
 { }

@@ -56,9 +56,6 @@ TEST(BackendResources, AWritesPathNamesWhatItChanged)
         { "/companies/1/settings/onboarding/dismiss-item", { res::company } },
         { "/catalog/lines/4/rates", { res::catalog } },
         { "/webhooks/2/rotate-secret", { res::webhooks } },
-        { "/visualizer/photo-sessions/5", { res::visualizerSessions } },
-        // The visualizer's settings are the company's, read by no holder of sessions.
-        { "/visualizer/settings", {} },
         { "/facilities/3/set-main", { res::facilities } },
         { "/client-reviews/5/approve", { res::reviews } },
         { "/clients/3/addresses", { res::addresses, res::clients } },
@@ -67,6 +64,9 @@ TEST(BackendResources, AWritesPathNamesWhatItChanged)
         { "/conversations/c1/mark-read", { res::conversations } },
         { "/conversations/c1/typing", {} },
         { "/widget-blocks/b9", { res::widgetBlocks } },
+        { "/visualizer/photo-sessions/5", { res::visualizerSessions } },
+        // The visualizer's settings are the company's, read by no holder of sessions.
+        { "/visualizer/settings", {} },
         { "/user/settings", {} },
         { "/", {} },
         { "", {} },

@@ -1,8 +1,8 @@
 #include "presentation/features/catalog_quote/draft/ready_line_move.h"
 
-#include "data/datasources/catalog/catalog_datasource.h"
 #include "features/layout/domain/line_switch.h"
 #include "presentation/common/catalog/catalog_lines.h"
+#include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "presentation/common/layout_pricing/ready_catalog_sheet.h"
 
 #include <QHash>
@@ -38,7 +38,7 @@ layout::CatalogQuoteDraft withMovedItems(
 } // namespace
 
 QCoro::Task<std::optional<ReadyLineMove>> moveToReadyLine(QWidget *context,
-    std::shared_ptr<CatalogDataSource> catalog, QList<CatalogLine> lines, QSet<QString> from,
+    std::shared_ptr<LayoutPricingHolder> catalog, QList<CatalogLine> lines, QSet<QString> from,
     layout::CatalogQuoteDraft draft)
 {
     QPointer guard(context);

@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-class CatalogDataSource;
+class LayoutPricingHolder;
 class QWidget;
 struct CatalogLine;
 
@@ -28,5 +28,5 @@ struct ReadyLineMove {
 /// each box of the draft from a starter line or from `from`, the same cabinet on it. None when
 /// the user picked nothing; a failure is thrown and changes nothing.
 QCoro::Task<std::optional<ReadyLineMove>> moveToReadyLine(QWidget *context,
-    std::shared_ptr<CatalogDataSource> catalog, QList<CatalogLine> lines, QSet<QString> from,
+    std::shared_ptr<LayoutPricingHolder> catalog, QList<CatalogLine> lines, QSet<QString> from,
     layout::CatalogQuoteDraft draft);

@@ -5,11 +5,6 @@
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/datasources/catalog/catalog_datasource.h"
-#include "data/datasources/catalog/catalog_datasource_provider.h"
-#include "data/models/quotes/quote_requests.h"
-#include "data/repositories/projects/crm_repository.h"
-#include "data/repositories/projects/crm_repository_provider.h"
 #include "features/layout/domain/inch_notation.h"
 #include "features/layout/domain/shop_units.h"
 #include "l10n/app_localizations.h"
@@ -21,7 +16,9 @@
 #include "l10n/texts/quote_page_sending.h"
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
 #include "presentation/common/catalog/catalog_lines.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "presentation/common/layout_pricing/money_text.h"
 #include "presentation/common/layout_pricing/starter_rates_dialog.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
@@ -301,7 +298,7 @@ QCoro::Task<void> CatalogQuoteScreen::loadLines()
 {
     _body->setCurrentWidget(_loading);
     QPointer self(this);
-    const std::shared_ptr<CatalogDataSource> catalog = _scope.read(catalogDataSourceProvider);
+    const std::shared_ptr<LayoutPricingHolder> catalog = _scope.read(layoutPricingProvider);
     try {
         auto loading = catalog->getLines();
         QList<CatalogLine> lines = co_await std::move(loading);
@@ -341,7 +338,7 @@ QCoro::Task<void> CatalogQuoteScreen::manageCatalog()
 QCoro::Task<void> CatalogQuoteScreen::loadSaved()
 {
     QPointer self(this);
-    const std::shared_ptr<CatalogDataSource> catalog = _scope.read(catalogDataSourceProvider);
+    const std::shared_ptr<LayoutPricingHolder> catalog = _scope.read(layoutPricingProvider);
     try {
         auto reading = catalog->getQuoteInput(*_args.quoteId);
         const std::optional<nlohmann::ordered_json> input = co_await std::move(reading);
@@ -374,30 +371,28 @@ QCoro::Task<void> CatalogQuoteScreen::loadSaved()
 QCoro::Task<void> CatalogQuoteScreen::activateLinkedLine()
 {
     QPointer self(this);
-    const std::shared_ptr<CatalogDataSource> catalog = _scope.read(catalogDataSourceProvider);
-    try {
-        auto reading = catalog->getLines();
-        const QList<CatalogLine> lines = co_await std::move(reading);
+    const std::shared_ptr<LayoutPricingHolder> catalog = _scope.read(layoutPricingProvider);
+    auto reading = awaitAction(this, catalog->getLines());
+    const std::optional<QList<CatalogLine>> lines = co_await std::move(reading);
+    if (!self)
+        co_return;
+    const bool held = lines && std::ranges::any_of(*lines, [this](const CatalogLine &line) {
+        return line.id == *_args.lineId;
+    });
+    if (lines && !held) {
+        auto activating
+            = awaitAction(this, catalog->setLibraryActivation(true, *_args.lineId, *_args.maker));
+        co_await std::move(activating);
         if (!self)
             co_return;
-        const bool held = std::ranges::any_of(
-            lines, [this](const CatalogLine &line) { return line.id == *_args.lineId; });
-        if (!held) {
-            auto activating = catalog->setLibraryActivation(true, *_args.lineId, *_args.maker);
-            co_await std::move(activating);
-        }
-    } catch (...) {
-        if (self)
-            SnackBarHelper::showApiError(this, std::current_exception());
     }
-    if (self)
-        co_await loadLines();
+    co_await loadLines();
 }
 
 QCoro::Task<void> CatalogQuoteScreen::loadLaborRates()
 {
     QPointer self(this);
-    const std::shared_ptr<CatalogDataSource> catalog = _scope.read(catalogDataSourceProvider);
+    const std::shared_ptr<LayoutPricingHolder> catalog = _scope.read(layoutPricingProvider);
     try {
         auto loading = catalog->getLaborRates();
         const QList<LaborRate> rates = co_await std::move(loading);
@@ -414,7 +409,7 @@ QCoro::Task<void> CatalogQuoteScreen::loadClientDiscount()
     QPointer self(this);
     try {
         auto asking
-            = _scope.read(crmRepositoryProvider)->defaultDiscountForProject(*_args.projectId);
+            = _scope.read(layoutPricingProvider)->defaultDiscountForProject(*_args.projectId);
         const std::optional<double> discount = co_await std::move(asking);
         if (!self || !discount)
             co_return;
@@ -462,7 +457,7 @@ void CatalogQuoteScreen::showMode()
     const QString shown = (_quick ? u"quick:"_s : u"sku:"_s) + _lineId.value_or(QString());
     if (shown == _shownMode || !_lines)
         return;
-    const std::shared_ptr<CatalogDataSource> catalog = _scope.read(catalogDataSourceProvider);
+    const std::shared_ptr<LayoutPricingHolder> catalog = _scope.read(layoutPricingProvider);
     auto *panel = _modeArea->findChild<QuickEstimatePanel *>();
     if (_quick && panel && _lineId) {
         // The panel stays with its estimate when only the line changes.
@@ -525,7 +520,7 @@ QCoro::Task<void> CatalogQuoteScreen::editMods(qsizetype index)
     QPointer self(this);
     const layout::DraftItem item = _draft.items().at(index);
     const std::optional<QList<layout::DraftMod>> mods
-        = co_await ModsSheet::ask(this, item, _scope.read(catalogDataSourceProvider), _lineId);
+        = co_await ModsSheet::ask(this, item, _scope.read(layoutPricingProvider), _lineId);
     // The box may have left the draft meanwhile; its row is then another box's.
     if (!self || !mods || index >= _draft.items().size()
         || _draft.items().at(index).catalogItemId != item.catalogItemId)
@@ -539,7 +534,7 @@ QCoro::Task<void> CatalogQuoteScreen::pasteBoxList()
         co_return;
     QPointer self(this);
     const QList<std::pair<layout::CatalogItem, BoxListEntry>> found
-        = co_await BoxListDialog::ask(this, _scope.read(catalogDataSourceProvider), *_lineId);
+        = co_await BoxListDialog::ask(this, _scope.read(layoutPricingProvider), *_lineId);
     if (!self || found.isEmpty())
         co_return;
     layout::CatalogQuoteDraft draft = _draft;
@@ -552,7 +547,7 @@ QCoro::Task<bool> CatalogQuoteScreen::priceByFoot(std::optional<QString> lineId)
 {
     QPointer self(this);
     const bool applied = co_await StarterRatesDialog::ask(
-        this, _scope.read(catalogDataSourceProvider), std::move(lineId), false);
+        this, _scope.read(layoutPricingProvider), std::move(lineId), false);
     if (!self || !applied)
         co_return false;
     if (!_draft.isEmpty())
@@ -567,18 +562,13 @@ QCoro::Task<void> CatalogQuoteScreen::useReadyCatalog(QSet<QString> from)
     QPointer self(this);
     const layout::CatalogQuoteDraft before = _draft;
     const std::optional<QString> lineBefore = _lineId;
-    std::optional<ReadyLineMove> move;
-    try {
-        auto moving = moveToReadyLine(
-            this, _scope.read(catalogDataSourceProvider), *_lines, std::move(from), _draft);
-        move = co_await std::move(moving);
-    } catch (...) {
-        if (self)
-            SnackBarHelper::showApiError(this, std::current_exception());
+    auto moving = awaitAction(this,
+        moveToReadyLine(
+            this, _scope.read(layoutPricingProvider), *_lines, std::move(from), _draft));
+    const std::optional<std::optional<ReadyLineMove>> moved = co_await std::move(moving);
+    if (!self || !moved || !*moved)
         co_return;
-    }
-    if (!self || !move)
-        co_return;
+    const ReadyLineMove *move = &**moved;
     // The lines again, so that the picker offers the line just turned on.
     co_await loadLines();
     if (!self)
@@ -733,7 +723,7 @@ QCoro::Task<void> CatalogQuoteScreen::reprice()
     ++_priceRequests;
     showTotals();
     QPointer self(this);
-    const std::shared_ptr<CatalogDataSource> catalog = _scope.read(catalogDataSourceProvider);
+    const std::shared_ptr<LayoutPricingHolder> catalog = _scope.read(layoutPricingProvider);
     try {
         auto pricing = catalog->price(_draft.toRequest());
         CatalogPricing answer = co_await std::move(pricing);
@@ -757,38 +747,35 @@ QCoro::Task<void> CatalogQuoteScreen::save()
     showTotals();
     QPointer self(this);
     const bool made = !_args.quoteId;
-    try {
-        QString quoteId = _args.quoteId.value_or(QString());
-        if (made) {
-            QuoteDraft request;
-            request.projectId = _args.projectId;
-            auto creating = _scope.read(crmRepositoryProvider)->createQuote(std::move(request));
-            const Quote quote = co_await std::move(creating);
-            quoteId = quote.id;
-            if (!self)
-                co_return;
-        }
-        auto saving
-            = _scope.read(catalogDataSourceProvider)->saveToQuote(quoteId, _draft.toRequest());
-        CatalogPricing answer = co_await std::move(saving);
-        if (!self)
-            co_return;
-        _pricing = std::move(answer);
-        _saving = false;
-        refresh();
-        SnackBarHelper::showSuccess(this, texts::catalogQuoteSaved(pageTexts(this)));
-        router::Router *router = routerOf(this);
-        if (!router)
-            co_return;
-        if (made)
-            router->replace(locationOf(routeids::quoteDetail, { { u"id", quoteId } }));
-        else if (router->canPop())
-            router->pop(true);
-    } catch (...) {
-        if (!self)
-            co_return;
-        SnackBarHelper::showApiError(this, std::current_exception());
-        _saving = false;
+    // A new quote is made first, then priced from the draft.
+    auto storing
+        = [](std::shared_ptr<LayoutPricingHolder> pricing, std::optional<QString> quoteId,
+              std::optional<QString> projectId,
+              nlohmann::ordered_json request) -> QCoro::Task<std::pair<QString, CatalogPricing>> {
+        QString id = quoteId.value_or(QString());
+        if (!quoteId)
+            id = co_await pricing->createQuote(std::move(projectId), std::nullopt);
+        CatalogPricing answer = co_await pricing->saveToQuote(id, std::move(request));
+        co_return std::pair { id, std::move(answer) };
+    }(_scope.read(layoutPricingProvider), _args.quoteId, _args.projectId, _draft.toRequest());
+    auto saving = awaitAction(this, std::move(storing));
+    std::optional<std::pair<QString, CatalogPricing>> saved = co_await std::move(saving);
+    if (!self)
+        co_return;
+    _saving = false;
+    if (!saved) {
         showTotals();
+        co_return;
     }
+    const QString quoteId = saved->first;
+    _pricing = std::move(saved->second);
+    refresh();
+    SnackBarHelper::showSuccess(this, texts::catalogQuoteSaved(pageTexts(this)));
+    router::Router *router = routerOf(this);
+    if (!router)
+        co_return;
+    if (made)
+        router->replace(locationOf(routeids::quoteDetail, { { u"id", quoteId } }));
+    else if (router->canPop())
+        router->pop(true);
 }

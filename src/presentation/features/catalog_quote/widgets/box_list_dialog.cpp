@@ -1,6 +1,5 @@
 #include "presentation/features/catalog_quote/widgets/box_list_dialog.h"
 
-#include "data/datasources/catalog/catalog_datasource.h"
 #include "features/layout/domain/shop_units.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -8,6 +7,7 @@
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/catalog/catalog_lines.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
@@ -49,7 +49,7 @@ qint64 pastedBoxCount(const BoxListMatch &match)
 } // namespace
 
 BoxListDialog::BoxListDialog(
-    std::shared_ptr<CatalogDataSource> catalog, QString lineId, QWidget *parent)
+    std::shared_ptr<LayoutPricingHolder> catalog, QString lineId, QWidget *parent)
     : ui::Dialog(texts::catalogQuotePasteList(pageTexts(parent)), parent)
     , _catalog(std::move(catalog))
     , _lineId(std::move(lineId))
@@ -94,7 +94,7 @@ BoxListDialog::BoxListDialog(
 }
 
 QCoro::Task<QList<std::pair<layout::CatalogItem, BoxListEntry>>> BoxListDialog::ask(
-    QWidget *context, std::shared_ptr<CatalogDataSource> catalog, QString lineId)
+    QWidget *context, std::shared_ptr<LayoutPricingHolder> catalog, QString lineId)
 {
     QPointer dialog = new BoxListDialog(std::move(catalog), std::move(lineId), context);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-class CatalogDataSource;
+class LayoutPricingHolder;
 class QLabel;
 
 namespace ui {
@@ -23,11 +23,11 @@ class TextArea;
 class BoxListDialog : public ui::Dialog {
     Q_OBJECT
 public:
-    BoxListDialog(std::shared_ptr<CatalogDataSource> catalog, QString lineId, QWidget *parent);
+    BoxListDialog(std::shared_ptr<LayoutPricingHolder> catalog, QString lineId, QWidget *parent);
 
     /// Opens the dialog over `context`; the boxes found and added, none when dismissed.
     static QCoro::Task<QList<std::pair<layout::CatalogItem, BoxListEntry>>> ask(
-        QWidget *context, std::shared_ptr<CatalogDataSource> catalog, QString lineId);
+        QWidget *context, std::shared_ptr<LayoutPricingHolder> catalog, QString lineId);
 
     [[nodiscard]] const QList<std::pair<layout::CatalogItem, BoxListEntry>> &added() const
     {
@@ -40,7 +40,7 @@ private:
     void primaryAction();
     void refresh();
 
-    std::shared_ptr<CatalogDataSource> _catalog;
+    std::shared_ptr<LayoutPricingHolder> _catalog;
     QString _lineId;
     ui::TextArea *_input;
     ui::Button *_openFile;

@@ -1,10 +1,10 @@
 #include "presentation/features/catalog_quote/widgets/catalog_sku_search.h"
 
-#include "data/datasources/catalog/catalog_datasource.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "presentation/common/widgets/labels/plain_text_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
@@ -53,7 +53,7 @@ QWidget *skuResultRow(const CatalogItem &item, QWidget *parent)
 } // namespace
 
 CatalogSkuSearch::CatalogSkuSearch(
-    std::shared_ptr<CatalogDataSource> catalog, QString lineId, QWidget *parent)
+    std::shared_ptr<LayoutPricingHolder> catalog, QString lineId, QWidget *parent)
     : QWidget(parent)
     , _catalog(std::move(catalog))
     , _lineId(std::move(lineId))

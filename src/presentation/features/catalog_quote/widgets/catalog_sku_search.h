@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-class CatalogDataSource;
+class LayoutPricingHolder;
 class QLabel;
 class QTimer;
 
@@ -28,7 +28,7 @@ public:
     static constexpr int kPauseMs = 300;
 
     CatalogSkuSearch(
-        std::shared_ptr<CatalogDataSource> catalog, QString lineId, QWidget *parent = nullptr);
+        std::shared_ptr<LayoutPricingHolder> catalog, QString lineId, QWidget *parent = nullptr);
 
     [[nodiscard]] ui::TextField *field() const { return _field; }
 
@@ -39,7 +39,7 @@ private:
     QCoro::Task<void> search();
     void showResults();
 
-    std::shared_ptr<CatalogDataSource> _catalog;
+    std::shared_ptr<LayoutPricingHolder> _catalog;
     QString _lineId;
     ui::TextField *_field;
     QWidget *_results;

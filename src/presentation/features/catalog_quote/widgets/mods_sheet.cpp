@@ -3,12 +3,12 @@
 #include "core/errors/failure_log.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/numbers/typed_amount.h"
-#include "data/datasources/catalog/catalog_datasource.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 #include "l10n/texts/catalog_quote_screen.h"
 #include "l10n/texts/common_actions.h"
+#include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "presentation/common/layout_pricing/money_text.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
@@ -69,7 +69,7 @@ ui::TextField *modPriceField(const QString &label, QWidget *parent)
 
 } // namespace
 
-ModsSheet::ModsSheet(const layout::DraftItem &item, std::shared_ptr<CatalogDataSource> catalog,
+ModsSheet::ModsSheet(const layout::DraftItem &item, std::shared_ptr<LayoutPricingHolder> catalog,
     std::optional<QString> lineId, QWidget *parent)
     : QWidget(parent)
     , _catalog(std::move(catalog))
@@ -146,7 +146,7 @@ ModsSheet::ModsSheet(const layout::DraftItem &item, std::shared_ptr<CatalogDataS
 }
 
 QCoro::Task<std::optional<QList<layout::DraftMod>>> ModsSheet::ask(QWidget *context,
-    const layout::DraftItem &item, std::shared_ptr<CatalogDataSource> catalog,
+    const layout::DraftItem &item, std::shared_ptr<LayoutPricingHolder> catalog,
     std::optional<QString> lineId)
 {
     auto *content = new ModsSheet(item, std::move(catalog), std::move(lineId));

@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-class CatalogDataSource;
+class LayoutPricingHolder;
 class QLabel;
 class QVBoxLayout;
 
@@ -25,12 +25,12 @@ class ModsSheet : public QWidget {
     Q_OBJECT
 
 public:
-    ModsSheet(const layout::DraftItem &item, std::shared_ptr<CatalogDataSource> catalog,
+    ModsSheet(const layout::DraftItem &item, std::shared_ptr<LayoutPricingHolder> catalog,
         std::optional<QString> lineId, QWidget *parent = nullptr);
 
     /// Opens the sheet over `context`; the new modifications, none when it was dismissed.
     static QCoro::Task<std::optional<QList<layout::DraftMod>>> ask(QWidget *context,
-        const layout::DraftItem &item, std::shared_ptr<CatalogDataSource> catalog,
+        const layout::DraftItem &item, std::shared_ptr<LayoutPricingHolder> catalog,
         std::optional<QString> lineId);
 
     /// The rows as they read now: prices that do not read, or are negative, count as 0.
@@ -45,7 +45,7 @@ private:
     void showRows();
     void showLineMods();
 
-    std::shared_ptr<CatalogDataSource> _catalog;
+    std::shared_ptr<LayoutPricingHolder> _catalog;
     std::optional<QString> _lineId;
     QList<std::pair<QString, QString>> _rows;
     QList<CatalogItem> _lineMods;

@@ -3,13 +3,13 @@
 #include "core/errors/app_exception.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/numbers/typed_amount.h"
-#include "data/datasources/catalog/catalog_datasource.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 #include "l10n/texts/layout_price_notice.h"
 #include "l10n/texts/layout_sheets_reports.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "presentation/common/layout_pricing/money_text.h"
 #include "presentation/common/widgets/labels/plain_text_label.h"
 
@@ -46,7 +46,7 @@ bool estimateNeedsPrices(const std::exception_ptr &failure)
 }
 
 QuickEstimatePanel::QuickEstimatePanel(
-    std::shared_ptr<CatalogDataSource> catalog, QString lineId, QuickFeet feet, QWidget *parent)
+    std::shared_ptr<LayoutPricingHolder> catalog, QString lineId, QuickFeet feet, QWidget *parent)
     : QWidget(parent)
     , _catalog(std::move(catalog))
     , _lineId(std::move(lineId))

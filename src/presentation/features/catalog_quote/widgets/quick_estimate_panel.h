@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-class CatalogDataSource;
+class LayoutPricingHolder;
 class QLabel;
 
 namespace ui {
@@ -32,7 +32,7 @@ public:
     /// Lets the user price a line by the foot; true when prices were applied.
     using PriceByFoot = std::function<QCoro::Task<bool>()>;
 
-    QuickEstimatePanel(std::shared_ptr<CatalogDataSource> catalog, QString lineId, QuickFeet feet,
+    QuickEstimatePanel(std::shared_ptr<LayoutPricingHolder> catalog, QString lineId, QuickFeet feet,
         QWidget *parent = nullptr);
 
     /// Given only on a starter line: asked once when the estimate lacks prices.
@@ -54,7 +54,7 @@ private:
     void refresh();
     ui::TextField *figureField(const char *name, const QString &label, std::optional<double> value);
 
-    std::shared_ptr<CatalogDataSource> _catalog;
+    std::shared_ptr<LayoutPricingHolder> _catalog;
     QString _lineId;
     QuickFeet _feet;
     PriceByFoot _starterRates;

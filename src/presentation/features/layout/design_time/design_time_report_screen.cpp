@@ -1,12 +1,9 @@
 #include "presentation/features/layout/design_time/design_time_report_screen.h"
 
 #include "core/errors/error_messages.h"
-#include "core/network/backend_resources.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/utils/file_download_helper.h"
 #include "core/utils/time/app_clock.h"
-#include "data/datasources/team/design_time_datasource.h"
-#include "data/datasources/team/design_time_datasource_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
@@ -18,6 +15,7 @@
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/layout/design_time/design_time_csv.h"
 #include "presentation/features/layout/design_time/design_time_report_body.h"
+#include "presentation/features/layout/design_time/design_time_report_provider.h"
 
 #include "state/container.h"
 #include "state/state.h"
@@ -40,17 +38,7 @@ namespace {
 constexpr int kWidest = 820;
 const QDate kEarliestDay(2026, 1, 1);
 
-using ReportDays = std::pair<QString, QString>;
-
-QCoro::Task<DesignTimeReport> loadDesignTimeReport(state::Ref &ref, ReportDays days)
-{
-    ref.reads({ backendresource::designTime });
-    const auto source = ref.watch(designTimeDataSourceProvider);
-    auto reading = source->report({ .from = days.first, .to = days.second });
-    co_return co_await std::move(reading);
-}
-
-const auto designTimeReportProvider = state::futureProviderFamily<ReportDays>(loadDesignTimeReport);
+using ReportDays = DesignTimeReportDays;
 
 ReportDays keyOf(const DayRange &days)
 {

@@ -1,13 +1,12 @@
 #include "presentation/features/layout/editor/design_import_flow.h"
 
 #include "core/tasks/run_for_owner.h"
-#include "data/datasources/layout/layout_datasource.h"
-#include "data/datasources/layout/layout_datasource_provider.h"
 #include "features/layout/domain/design_import.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/design_import.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/layout/layout_holder.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/features/layout/editor/design_import_sheet.h"
 #include "presentation/features/layout/editor/layout_editor_state.h"
@@ -87,7 +86,7 @@ void importDesign(QWidget *view, state::Scope &scope, LayoutEditorState &state)
         return;
     }
     SnackBarHelper::showLoading(view, texts::pkReading(l10n), kReadingNotice);
-    const auto layouts = scope.read(layoutDataSourceProvider);
+    const auto layouts = scope.read(layoutHolderProvider);
     const QString lineId = *state.lineId();
     const QString projectId = *state.projectId();
     runForOwner(view,

@@ -11,7 +11,7 @@
 using namespace Qt::StringLiterals;
 
 EditorPanels::EditorPanels(
-    LayoutEditorState &state, std::shared_ptr<CatalogDataSource> catalog, QWidget *parent)
+    LayoutEditorState &state, std::shared_ptr<LayoutPricingHolder> catalog, QWidget *parent)
     : QWidget(parent)
     , _state(state)
     , _corners(new CornerPanel(

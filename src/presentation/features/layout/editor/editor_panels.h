@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class CatalogDataSource;
+class LayoutPricingHolder;
 class CornerPanel;
 class LayoutEditorState;
 class TakeoffPanel;
@@ -15,7 +15,7 @@ class EditorPanels : public QWidget {
     Q_OBJECT
 
 public:
-    EditorPanels(LayoutEditorState &state, std::shared_ptr<CatalogDataSource> catalog,
+    EditorPanels(LayoutEditorState &state, std::shared_ptr<LayoutPricingHolder> catalog,
         QWidget *parent = nullptr);
 
     void refresh();

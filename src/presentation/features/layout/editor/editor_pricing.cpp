@@ -3,14 +3,14 @@
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/route_ids/placeholder_route_ids.h"
-#include "data/datasources/catalog/catalog_datasource.h"
-#include "data/repositories/projects/crm_repository_provider.h"
 #include "features/layout/domain/quote_draft.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/layout_editor.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/layout_pricing/compare_lines_sheet.h"
 #include "presentation/common/layout_pricing/layout_price_draft.h"
+#include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "presentation/common/layout_pricing/line_move.h"
 #include "presentation/common/layout_pricing/ready_catalog_sheet.h"
 #include "presentation/common/layout_pricing/starter_rates_dialog.h"
@@ -56,7 +56,7 @@ QCoro::Task<bool> EditorPricing::saveFirst()
         co_return false;
     if (!_state->dirty())
         co_return true;
-    auto saving = _state->save(true);
+    auto saving = awaitAction(_view, _state->save(true));
     const bool saved = co_await std::move(saving);
     co_return saved &&self &&_state;
 }
@@ -157,8 +157,7 @@ QCoro::Task<void> EditorPricing::compareLines()
     std::optional<layout::CatalogQuoteDraft> draft = co_await std::move(drafting);
     if (!self || !draft || !_state)
         co_return;
-    const std::shared_ptr<CrmRepository> crm = _scope.read(crmRepositoryProvider);
-    auto discounting = withClientDiscount(crm, projectId, *draft);
+    auto discounting = withClientDiscount(_state->catalog(), projectId, *draft);
     const layout::CatalogQuoteDraft discounted = co_await std::move(discounting);
     if (!self || !_state)
         co_return;
@@ -172,7 +171,7 @@ QCoro::Task<void> EditorPricing::compareLines()
         .runLines = ownLines,
         .clientDiscount = discounted.discountType() == u"percentage"_s ? discounted.discountValue()
                                                                        : std::nullopt };
-    auto comparing = CompareLinesSheet::ask(_view, _state->catalog(), crm, std::move(args));
+    auto comparing = CompareLinesSheet::ask(_view, _state->catalog(), std::move(args));
     const std::optional<LineSwitchResult> chosen = co_await std::move(comparing);
     if (chosen && self && _state)
         _state->applySwitch(*chosen);
@@ -187,21 +186,17 @@ QCoro::Task<void> EditorPricing::useReadyCatalog()
     const std::optional<ReadyLineChoice> chosen = co_await std::move(asking);
     if (!self || !chosen || !_state)
         co_return;
-    try {
-        if (!chosen->second.activated) {
-            auto activating
-                = _state->catalog()->setLibraryActivation(true, chosen->second.id, chosen->first);
-            co_await std::move(activating);
-        }
-        if (!self || !_state)
+    if (!chosen->second.activated) {
+        auto activating = awaitAction(
+            _view, _state->catalog()->setLibraryActivation(true, chosen->second.id, chosen->first));
+        if (!co_await std::move(activating) || !self || !_state)
             co_return;
-        auto reloading = _state->reloadLines();
-        co_await std::move(reloading);
-    } catch (...) {
-        if (self && _view)
-            SnackBarHelper::showApiError(_view, std::current_exception());
-        co_return;
     }
+    // Kept: the editor holds the company's lines itself, read by no holder that the
+    // activation's change notice reloads.
+    auto reloading = awaitAction(_view, _state->reloadLines());
+    if (!co_await std::move(reloading))
+        co_return;
     if (self && _state)
         co_await _state->changeLine(chosen->second.id);
 }

@@ -29,7 +29,8 @@ public:
     QCoro::Task<void> useReadyCatalog();
 
 private:
-    /// Saves unsaved edits quietly; false when that failed or the editor went.
+    /// Saves unsaved edits quietly; false when that failed (its failure shown) or the editor
+    /// went.
     QCoro::Task<bool> saveFirst();
 
     state::Container &_scope;

@@ -8,8 +8,6 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/shortcuts/shortcut_bindings.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/datasources/catalog/catalog_datasource_provider.h"
-#include "data/datasources/layout/layout_datasource_provider.h"
 #include "features/layout/domain/box_fronts.h"
 #include "features/layout/domain/layout_planner.h"
 #include "features/layout/shop/layout_takeoff.h"
@@ -20,7 +18,10 @@
 #include "l10n/texts/layout_editor.h"
 #include "l10n/texts/layout_editor_panels.h"
 #include "l10n/texts/project_page.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/layout/layout_holder.h"
+#include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "presentation/common/layout_pricing/line_move.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
@@ -102,9 +103,9 @@ QScrollArea *scrollOf(QWidget *content, QWidget *parent, const char *name)
 }
 
 // The reason a save before leaving failed, in words the user can act on.
-QString leaveReason(const AppLocalizations &l10n, const std::exception_ptr &failure, bool conflict)
+QString leaveReason(const AppLocalizations &l10n, const std::exception_ptr &failure)
 {
-    if (conflict)
+    if (isLayoutConflict(failure))
         return texts::layConflict(l10n);
     return failure ? friendlyErrorMessage(failure) : QString();
 }
@@ -116,9 +117,8 @@ LayoutEditorScreen::LayoutEditorScreen(
     : QWidget(parent)
     , _scope(scope)
     , _args(std::move(args))
-    , _state(new LayoutEditorState(scope.read(layoutDataSourceProvider),
-          scope.read(catalogDataSourceProvider), scope.read(appClockProvider), _args.projectId,
-          this))
+    , _state(new LayoutEditorState(scope.read(layoutHolderProvider),
+          scope.read(layoutPricingProvider), scope.read(appClockProvider), _args.projectId, this))
     , _back(nullptr)
     , _title(new QLabel(this))
     , _undo(nullptr)
@@ -142,7 +142,7 @@ LayoutEditorScreen::LayoutEditorScreen(
     , _islands(new IslandPanel(*_state))
     , _totals(new EditorTotals(*_state, this))
     , _pricing(new EditorPricing(scope, *_state, this))
-    , _panels(new EditorPanels(*_state, scope.read(catalogDataSourceProvider)))
+    , _panels(new EditorPanels(*_state, scope.read(layoutPricingProvider)))
     , _notes(new LayoutNotesSection(
           { .change = [this](const layout::LayoutDocument &doc) { _state->set(doc); },
               .select = [this](const QString &wallId,
@@ -223,7 +223,7 @@ QWidget *LayoutEditorScreen::buildAppBar()
     connect(_undo, &ui::IconButton::clicked, this, [this] { _state->undo(); });
     connect(_redo, &ui::IconButton::clicked, this, [this] { _state->undo(true); });
     const auto save = [this] {
-        runForOwner(this, [state = QPointer(_state)]() -> QCoro::Task<> {
+        runAction(this, [state = QPointer(_state)]() -> QCoro::Task<> {
             if (state)
                 co_await state->save();
         });
@@ -490,7 +490,7 @@ void LayoutEditorScreen::retryLoad()
 
 void LayoutEditorScreen::addStarter()
 {
-    runForOwner(this, [state = QPointer(_state)]() -> QCoro::Task<> {
+    runAction(this, [state = QPointer(_state)]() -> QCoro::Task<> {
         if (state)
             co_await state->addStarter();
     });
@@ -665,33 +665,31 @@ bool LayoutEditorScreen::settleBeforeLeaving()
     const AppLocalizations l10n = pageTexts(this);
     while (_state->dirty() && _args.projectId && !_state->loadFailed()) {
         auto failure = std::make_shared<std::exception_ptr>();
-        auto conflict = std::make_shared<bool>(false);
-        auto stored = std::make_shared<bool>(false);
-        const QMetaObject::Connection failed = connect(_state, &LayoutEditorState::failed, this,
-            [failure](const std::exception_ptr &error) { *failure = error; });
-        const QMetaObject::Connection conflicted = connect(
-            _state, &LayoutEditorState::conflicted, this, [conflict] { *conflict = true; });
         ui::Dialog progress(texts::layLeaveSaving(l10n), this);
         progress.setObjectName(u"layoutLeaveSaving"_s);
         progress.setDismissible(false);
         progress.contentLayout()->addWidget(new ui::CircularProgress, 0, Qt::AlignCenter);
         QPointer<ui::Dialog> shown(&progress);
-        QTimer::singleShot(0, &progress, [shown, stored, state = QPointer(_state)] {
-            runForOwner(shown, [shown, stored, state]() -> QCoro::Task<> {
-                if (state)
-                    *stored = co_await state->saveBeforeLeaving();
+        QTimer::singleShot(0, &progress, [shown, failure, state = QPointer(_state)] {
+            runForOwner(shown, [shown, failure, state]() -> QCoro::Task<> {
+                // Kept: the failure words the question that follows, which is how the user
+                // hears of it here, rather than the one failure text.
+                try {
+                    if (state)
+                        co_await state->saveBeforeLeaving();
+                } catch (...) {
+                    *failure = std::current_exception();
+                }
                 if (shown)
                     shown->done(QDialog::Accepted);
             });
         });
         progress.exec();
-        disconnect(failed);
-        disconnect(conflicted);
-        if (*stored)
+        if (!*failure && !_state->dirty())
             return true;
         ui::Dialog choice(texts::layLeaveFailedTitle(l10n), this);
         choice.setObjectName(u"layoutLeaveFailed"_s);
-        choice.setMessage(texts::layLeaveFailed(l10n, leaveReason(l10n, *failure, *conflict)));
+        choice.setMessage(texts::layLeaveFailed(l10n, leaveReason(l10n, *failure)));
         choice
             .addAction(texts::layLeaveDiscard(l10n), ui::Dialog::ActionRole::DestructiveSecondary,
                 leaveDiscard)

@@ -3,14 +3,14 @@
 #include "core/errors/app_exception.h"
 #include "core/errors/failure_log.h"
 #include "core/tasks/clock_wait.h"
-#include "data/datasources/catalog/catalog_datasource.h"
-#include "data/datasources/layout/layout_datasource.h"
 #include "features/layout/domain/box_fronts.h"
 #include "features/layout/domain/corner_planning.h"
 #include "features/layout/domain/mirror_layout.h"
 #include "features/layout/domain/wall_layout_engine.h"
 #include "features/layout/drawing/plan_geometry.h"
 #include "presentation/common/catalog/catalog_lines.h"
+#include "presentation/common/layout/layout_holder.h"
+#include "presentation/common/layout_pricing/layout_pricing_holder.h"
 
 #include <QPointer>
 
@@ -41,17 +41,6 @@ bool hasBox(const LayoutDocument &doc, const std::optional<QString> &boxId)
         doc.placements(), [&](const layout::BoxPlacement &box) { return box.id == *boxId; });
 }
 
-bool isConflict(const std::exception_ptr &failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const AppException &error) {
-        return error.statusCode() == 409;
-    } catch (...) {
-        return false;
-    }
-}
-
 LayoutDocument withVersion(const LayoutDocument &doc, std::int64_t version)
 {
     LayoutDocument::Fields fields = doc.fields();
@@ -61,7 +50,7 @@ LayoutDocument withVersion(const LayoutDocument &doc, std::int64_t version)
 
 // The last save of a screen that is gone: nobody is left to hear how it went.
 QCoro::Task<void> sendUnheard(
-    std::shared_ptr<LayoutDataSource> layouts, QString projectId, LayoutDocument doc)
+    std::shared_ptr<LayoutHolder> layouts, QString projectId, LayoutDocument doc)
 {
     try {
         auto saving = layouts->save(projectId, doc);
@@ -73,8 +62,21 @@ QCoro::Task<void> sendUnheard(
 
 } // namespace
 
-LayoutEditorState::LayoutEditorState(std::shared_ptr<LayoutDataSource> layouts,
-    std::shared_ptr<CatalogDataSource> catalog, std::shared_ptr<const AppClock> clock,
+bool isLayoutConflict(const std::exception_ptr &failure)
+{
+    if (!failure)
+        return false;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const AppException &error) {
+        return error.statusCode() == 409;
+    } catch (...) {
+        return false;
+    }
+}
+
+LayoutEditorState::LayoutEditorState(std::shared_ptr<LayoutHolder> layouts,
+    std::shared_ptr<LayoutPricingHolder> catalog, std::shared_ptr<const AppClock> clock,
     std::optional<QString> projectId, QObject *parent)
     : QObject(parent)
     , _layouts(std::move(layouts))
@@ -330,15 +332,8 @@ QCoro::Task<void> LayoutEditorState::load()
 QCoro::Task<void> LayoutEditorState::addStarter()
 {
     QPointer self(this);
-    try {
-        auto adding = _catalog->addStarterCatalog();
-        co_await std::move(adding);
-    } catch (...) {
-        const std::exception_ptr failure = std::current_exception();
-        if (self)
-            emit failed(failure);
-        co_return;
-    }
+    auto adding = _catalog->addStarterCatalog();
+    co_await std::move(adding);
     if (!self)
         co_return;
     auto loading = load();
@@ -408,8 +403,19 @@ QCoro::Task<void> LayoutEditorState::autosaveAfter(quint64 turn)
         armAutosave();
         co_return;
     }
-    auto saving = save(true);
-    co_await std::move(saving);
+    // Nobody waits for an autosave: its failure is told through the signals.
+    try {
+        auto saving = save(true);
+        co_await std::move(saving);
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        if (!self)
+            co_return;
+        if (isLayoutConflict(failure))
+            emit conflicted();
+        else
+            emit failed(failure);
+    }
 }
 
 LayoutDocument LayoutEditorState::outgoing() const
@@ -420,10 +426,10 @@ LayoutDocument LayoutEditorState::outgoing() const
     return lined;
 }
 
-QCoro::Task<bool> LayoutEditorState::save(bool quiet)
+QCoro::Task<void> LayoutEditorState::save(bool quiet)
 {
     if (!_projectId || !editable())
-        co_return false;
+        co_return;
     QPointer self(this);
     ++_autosaveTurn;
     _saving = true;
@@ -437,16 +443,15 @@ QCoro::Task<bool> LayoutEditorState::save(bool quiet)
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self)
-        co_return false;
+    if (!self) {
+        if (failure)
+            std::rethrow_exception(failure);
+        co_return;
+    }
     _saving = false;
     if (failure) {
         emit changed();
-        if (isConflict(failure))
-            emit conflicted();
-        else
-            emit failed(failure);
-        co_return false;
+        std::rethrow_exception(failure);
     }
     _serverVersion = std::max(_serverVersion, stored->version());
     const bool untouched = _doc.isSameAs(sent);
@@ -459,23 +464,19 @@ QCoro::Task<bool> LayoutEditorState::save(bool quiet)
         armAutosave();
     if (!quiet)
         emit saved();
-    co_return true;
 }
 
-QCoro::Task<bool> LayoutEditorState::saveBeforeLeaving()
+QCoro::Task<void> LayoutEditorState::saveBeforeLeaving()
 {
     QPointer self(this);
     while (self && _saving) {
         auto settling = qCoro(this, &LayoutEditorState::changed);
         co_await std::move(settling);
     }
-    if (!self)
-        co_return false;
-    if (!_dirty || !_projectId || !editable())
-        co_return true;
+    if (!self || !_dirty || !_projectId || !editable())
+        co_return;
     auto saving = save(true);
-    const bool stored = co_await std::move(saving);
-    co_return stored &&self && !_dirty;
+    co_await std::move(saving);
 }
 
 void LayoutEditorState::undo(bool redo)

@@ -22,8 +22,11 @@
 #include <optional>
 
 class AppClock;
-class CatalogDataSource;
-class LayoutDataSource;
+class LayoutPricingHolder;
+class LayoutHolder;
+
+/// Whether a refused save met a save someone else made in between.
+bool isLayoutConflict(const std::exception_ptr &failure);
 
 /// How far the company's cabinet lines have come.
 enum class EditorLines { loading, failed, ready };
@@ -41,8 +44,8 @@ class LayoutEditorState : public QObject {
 public:
     static constexpr std::chrono::milliseconds kAutosaveDelay { 2000 };
 
-    LayoutEditorState(std::shared_ptr<LayoutDataSource> layouts,
-        std::shared_ptr<CatalogDataSource> catalog, std::shared_ptr<const AppClock> clock,
+    LayoutEditorState(std::shared_ptr<LayoutHolder> layouts,
+        std::shared_ptr<LayoutPricingHolder> catalog, std::shared_ptr<const AppClock> clock,
         std::optional<QString> projectId, QObject *parent = nullptr);
     ~LayoutEditorState() override;
 
@@ -73,14 +76,14 @@ public:
     [[nodiscard]] std::optional<QColor> doorColor() const;
     /// True when the kitchen's line belongs to the starter set.
     [[nodiscard]] bool onStarterLine() const;
-    [[nodiscard]] const std::shared_ptr<CatalogDataSource> &catalog() const { return _catalog; }
+    [[nodiscard]] const std::shared_ptr<LayoutPricingHolder> &catalog() const { return _catalog; }
     [[nodiscard]] std::optional<double> dragX() const { return _dragX; }
     [[nodiscard]] std::optional<double> blockedX() const { return _blockedX; }
     [[nodiscard]] bool dragging() const { return _dragStartDoc.has_value(); }
 
     /// Loads the stored layout and the kitchen's line; again after a failure.
     QCoro::Task<void> load();
-    /// Adds the starter line of standard sizes, then loads again.
+    /// Adds the starter line of standard sizes, then loads again; a refused add throws.
     QCoro::Task<void> addStarter();
     /// The items of every line the drawing uses, fetched where they are missing.
     QCoro::Task<QList<layout::CatalogItem>> fetchDrawingItems();
@@ -102,10 +105,11 @@ public:
     void setOrSkip(const std::optional<layout::LayoutDocument> &doc);
     /// A whole new drawing (a template, the mirror); the selection follows what is left of it.
     void replaceDrawing(const layout::LayoutDocument &doc);
-    /// True when the backend stored the document.
-    QCoro::Task<bool> save(bool quiet = false);
-    /// Waits for a save in flight, then saves what is left unsaved; true when nothing is left.
-    QCoro::Task<bool> saveBeforeLeaving();
+    /// Stores the document. A refused save throws (a 409 is a save someone else made in between)
+    /// and keeps the edits; without a project, or after a failed load, nothing is sent.
+    QCoro::Task<void> save(bool quiet = false);
+    /// Waits for a save in flight, then saves what is left unsaved; a refused save throws.
+    QCoro::Task<void> saveBeforeLeaving();
     /// The document as it is sent: the kitchen's line and at least the highest version seen.
     [[nodiscard]] layout::LayoutDocument outgoing() const;
     void undo(bool redo = false);
@@ -157,7 +161,9 @@ public:
 signals:
     void changed();
     void saved();
+    /// An autosave met a save someone else made in between.
     void conflicted();
+    /// A load, an autosave or a line's items failed.
     void failed(std::exception_ptr failure);
     void refused(EditorRefusal why);
     /// The size `sku` needs `moreIn` inches more than the box has.
@@ -178,8 +184,8 @@ private:
     [[nodiscard]] std::optional<QString> firstWallId() const;
     [[nodiscard]] std::optional<QString> areaLine() const;
 
-    std::shared_ptr<LayoutDataSource> _layouts;
-    std::shared_ptr<CatalogDataSource> _catalog;
+    std::shared_ptr<LayoutHolder> _layouts;
+    std::shared_ptr<LayoutPricingHolder> _catalog;
     std::shared_ptr<const AppClock> _clock;
     std::optional<QString> _projectId;
     layout::LayoutPlanner _planner;

@@ -2,7 +2,6 @@
 
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/icu_text.h"
-#include "data/datasources/catalog/catalog_datasource.h"
 #include "features/layout/domain/inch_notation.h"
 #include "features/layout/domain/shop_units.h"
 #include "features/layout/shop/layout_takeoff.h"
@@ -10,6 +9,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/layout_editor.h"
 #include "l10n/texts/layout_editor_panels.h"
+#include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/features/layout/editor/layout_editor_texts.h"
 #include "presentation/features/layout/editor/takeoff_summary.h"
@@ -108,7 +108,7 @@ QString moldingNote(const AppLocalizations &l10n,
 } // namespace
 
 TakeoffPanel::TakeoffPanel(
-    std::shared_ptr<CatalogDataSource> catalog, Change onChanged, QWidget *parent)
+    std::shared_ptr<LayoutPricingHolder> catalog, Change onChanged, QWidget *parent)
     : QWidget(parent)
     , _catalog(std::move(catalog))
     , _onChanged(std::move(onChanged))

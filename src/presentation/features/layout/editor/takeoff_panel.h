@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-class CatalogDataSource;
+class LayoutPricingHolder;
 class QVBoxLayout;
 
 namespace layout {
@@ -27,7 +27,7 @@ public:
     using Change = std::function<void(const layout::LayoutDocument &)>;
 
     TakeoffPanel(
-        std::shared_ptr<CatalogDataSource> catalog, Change onChanged, QWidget *parent = nullptr);
+        std::shared_ptr<LayoutPricingHolder> catalog, Change onChanged, QWidget *parent = nullptr);
 
     /// The drawing and the items of its line; hidden while it holds no cabinet.
     void setContent(const layout::LayoutDocument &doc, const QList<layout::CatalogItem> &items);
@@ -42,7 +42,7 @@ private:
     void addCountertop(const layout::LayoutTakeoff &takeoff);
     void commit(const layout::TakeoffChoices &choices);
 
-    std::shared_ptr<CatalogDataSource> _catalog;
+    std::shared_ptr<LayoutPricingHolder> _catalog;
     Change _onChanged;
     layout::LayoutDocument _doc;
     QList<layout::CatalogItem> _items;

@@ -4,10 +4,6 @@
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/email_rule.h"
 #include "core/utils/pdf_fonts.h"
-#include "data/datasources/catalog/catalog_datasource.h"
-#include "data/datasources/catalog/catalog_datasource_provider.h"
-#include "data/datasources/layout/countertop_sheet_datasource.h"
-#include "data/datasources/layout/countertop_sheet_datasource_provider.h"
 #include "features/layout/domain/inch_notation.h"
 #include "features/layout/shop/countertop_sheet.h"
 #include "features/layout/shop/countertop_sheet_mail.h"
@@ -15,7 +11,10 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/countertop_sheet.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/layout/layout_holder.h"
+#include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "presentation/common/media/pdf_preview_dialog.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/session/auth_provider.h"
@@ -167,10 +166,10 @@ void CountertopSheetDialog::takeProject(const Project &project)
 
 void CountertopSheetDialog::loadRemembered()
 {
-    const auto source = _scope.read(countertopSheetDataSourceProvider);
+    const auto source = _scope.read(layoutHolderProvider);
     runForOwner(this, [self = QPointer(this), source, id = _inputs.projectId]() -> QCoro::Task<> {
         try {
-            const CountertopSheetSettings settings = co_await source->settings(id);
+            const CountertopSheetSettings settings = co_await source->countertopSheetSettings(id);
             if (!self)
                 co_return;
             if (self->_email->text().isEmpty())
@@ -189,7 +188,7 @@ void CountertopSheetDialog::loadRates()
     const std::optional<layout::CountertopChoice> &choice = _inputs.doc.takeoff().countertop;
     if (!choice || !choice->laborRateId)
         return;
-    const auto catalog = _scope.read(catalogDataSourceProvider);
+    const auto catalog = _scope.read(layoutPricingProvider);
     runForOwner(this, [self = QPointer(this), catalog]() -> QCoro::Task<> {
         try {
             QList<LaborRate> rates = co_await catalog->getLaborRates();
@@ -283,34 +282,28 @@ void CountertopSheetDialog::send()
     const QString address = _email->text().trimmed();
     const double setback = *setbackIn();
     setBusy(true);
-    const auto source = _scope.read(countertopSheetDataSourceProvider);
+    const auto source = _scope.read(layoutHolderProvider);
     const QString subject = _subject->text().trimmed().isEmpty()
         ? layout::countertopSheetSubject(title())
         : _subject->text().trimmed();
     const QString body = layout::countertopSheetHtml(_message->text());
     const QByteArray bytes = pdf();
-    runForOwner(this,
-        [self = QPointer(this), source, l10n, address, setback, subject, body, bytes,
-            id = _inputs.projectId, name = _fileName]() -> QCoro::Task<> {
-            try {
-                co_await source->send(id, body, name, bytes, subject, address);
-            } catch (...) {
-                if (self) {
-                    self->setBusy(false);
-                    SnackBarHelper::showApiError(self, std::current_exception());
-                }
-                co_return;
-            }
-            try {
-                co_await source->remember(id, address, setback);
-            } catch (...) {
-                qDebug().noquote()
-                    << u"countertop sheet remember: "_s + describeFailure(std::current_exception());
-            }
-            if (!self)
-                co_return;
-            QWidget *host = self->parentWidget();
-            self->accept();
-            SnackBarHelper::showSuccess(host, texts::ctsSent(l10n, address));
-        });
+    runAction(this,
+        [source, address, setback, subject, body, bytes, id = _inputs.projectId,
+            name = _fileName]() -> QCoro::Task<> {
+            co_await source->sendCountertopSheet({ .projectId = id,
+                                                     .messageBody = body,
+                                                     .fileName = name,
+                                                     .pdf = bytes,
+                                                     .subject = subject,
+                                                     .recipientEmail = address },
+                setback);
+        },
+        { .done =
+                [this, l10n, address] {
+                    QWidget *host = parentWidget();
+                    accept();
+                    SnackBarHelper::showSuccess(host, texts::ctsSent(l10n, address));
+                },
+            .failed = [this](const std::exception_ptr &) { setBusy(false); } });
 }

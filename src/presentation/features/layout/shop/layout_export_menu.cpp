@@ -7,8 +7,6 @@
 #include "core/storage/preferences_source.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/file_download_helper.h"
-#include "data/datasources/layout/cut_list_prices_datasource_provider.h"
-#include "data/repositories/projects/crm_repository_provider.h"
 #include "features/layout/shop/shop_exports.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -16,6 +14,7 @@
 #include "l10n/texts/layout_export.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/files/stored_file_fetch.h"
+#include "presentation/common/layout/layout_holder.h"
 #include "presentation/features/layout/shop/cut_prefs_provider.h"
 #include "presentation/features/layout/shop/material_cost_dialog.h"
 #include "presentation/features/layout/shop/sheet_size_dialog.h"
@@ -74,8 +73,8 @@ void deliverFiles(state::Container &scope, const QList<layout::ShopFile> &files)
 QCoro::Task<QHash<QString, double>> pricesOf(state::Container &scope, QString projectId)
 {
     try {
-        const auto source = scope.read(cutListPricesDataSourceProvider);
-        const auto stored = co_await source->prices(projectId);
+        const auto source = scope.read(layoutHolderProvider);
+        const auto stored = co_await source->cutListPrices(projectId);
         QHash<QString, double> prices;
         for (const auto &[key, price] : stored.entries())
             prices.insert(key, price);
@@ -89,8 +88,8 @@ QCoro::Task<QHash<QString, double>> pricesOf(state::Container &scope, QString pr
 QCoro::Task<std::optional<QString>> jobNameOf(state::Container &scope, QString projectId)
 {
     try {
-        const auto repository = scope.read(crmRepositoryProvider);
-        co_return (co_await repository->getProject(projectId)).name();
+        const auto layouts = scope.read(layoutHolderProvider);
+        co_return co_await layouts->jobName(projectId);
     } catch (...) {
         qDebug().noquote() << u"part labels job name: "_s
                 + describeFailure(std::current_exception());

@@ -3,15 +3,15 @@
 #include "core/errors/failure_log.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/numbers/app_currency.h"
-#include "data/datasources/layout/cut_list_prices_datasource.h"
-#include "data/datasources/layout/cut_list_prices_datasource_provider.h"
 #include "features/layout/domain/shop_units.h"
 #include "features/layout/shop/material_cost.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/layout_export.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/layout/layout_holder.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/layout/shop/cut_prefs_provider.h"
 #include "ui/buttons/button.h"
@@ -206,11 +206,11 @@ ui::TextField *MaterialCostDialog::fieldOf(const QString &key)
 
 void MaterialCostDialog::load()
 {
-    const auto source = _scope.read(cutListPricesDataSourceProvider);
+    const auto source = _scope.read(layoutHolderProvider);
     runForOwner(this, [self = QPointer(this), source, id = _projectId]() -> QCoro::Task<> {
         bool failed = false;
         try {
-            const auto stored = co_await source->prices(id);
+            const auto stored = co_await source->cutListPrices(id);
             if (!self)
                 co_return;
             const bool comma = shopCurrency().usesCommaDecimal();
@@ -279,30 +279,26 @@ void MaterialCostDialog::save(bool quote)
         const auto price = priced.constFind(key);
         body[key.toStdString()] = price == priced.cend() ? layout::Json() : layout::Json(*price);
     }
-    const auto source = _scope.read(cutListPricesDataSourceProvider);
+    const auto source = _scope.read(layoutHolderProvider);
     const layout::CatalogQuoteDraft draft = layout::materialQuoteDraft(_totals, priced);
     const QString saved = texts::matCostSaved(pageTexts(this));
-    runForOwner(this,
-        [self = QPointer(this), source, id = _projectId, body, quote, draft,
-            saved]() -> QCoro::Task<> {
-            try {
-                co_await source->remember(id, body);
-            } catch (...) {
-                if (self) {
-                    self->_saving = false;
-                    self->follow();
-                    SnackBarHelper::showApiError(self, std::current_exception());
-                }
-                co_return;
-            }
-            if (!self)
-                co_return;
-            QWidget *host = self->parentWidget();
-            const Quoted quoted = self->_quoted;
-            self->accept();
-            if (!quote)
-                SnackBarHelper::showSuccess(host, saved);
-            else if (quoted)
-                quoted(draft);
-        });
+    runAction(this,
+        [source, id = _projectId, body]() -> QCoro::Task<> {
+            co_await source->rememberCutListPrices(id, body);
+        },
+        { .done =
+                [this, quote, draft, saved] {
+                    QWidget *host = parentWidget();
+                    const Quoted quoted = _quoted;
+                    accept();
+                    if (!quote)
+                        SnackBarHelper::showSuccess(host, saved);
+                    else if (quoted)
+                        quoted(draft);
+                },
+            .failed =
+                [this](const std::exception_ptr &) {
+                    _saving = false;
+                    follow();
+                } });
 }

@@ -4,13 +4,12 @@
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/pdf_fonts.h"
 #include "core/utils/pdf_image.h"
-#include "data/datasources/layout/layout_share_datasource.h"
-#include "data/datasources/layout/layout_share_datasource_provider.h"
 #include "data/models/layout/kitchen_presentation.h"
 #include "features/layout/shop/presentation_pdf.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/presentation_pdf.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/layout/layout_holder.h"
 #include "presentation/common/media/pdf_preview_dialog.h"
 #include "presentation/common/quotes/pdf/pdf_asset_fetch.h"
 #include "ui/progress/circular_progress.h"
@@ -120,7 +119,7 @@ void PresentationPdfButton::make()
         return;
     setBusy(true);
     const AppLocalizations l10n = pageTexts(this);
-    const auto source = _scope.read(layoutShareDataSourceProvider);
+    const auto source = _scope.read(layoutHolderProvider);
     runForOwner(this,
         [self = QPointer(this), source, l10n, drawing = *drawing, id = _projectId, fetch = _fetch,
             deliver = _deliver]() -> QCoro::Task<> {

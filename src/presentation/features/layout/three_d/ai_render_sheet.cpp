@@ -2,9 +2,6 @@
 
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/datasources/files/project_files_datasource.h"
-#include "data/datasources/files/project_files_datasource_provider.h"
-#include "data/datasources/layout/layout_datasource_provider.h"
 #include "data/models/files/project_file.h"
 #include "features/layout/drawing/kitchen_3d_painter.h"
 #include "features/layout/drawing/kitchen_scene.h"
@@ -13,6 +10,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/kitchen_3d_viewer.h"
 #include "presentation/common/files/stored_file_fetch.h"
+#include "presentation/common/layout/layout_holder.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/images/network_image_cache.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -278,7 +276,7 @@ QCoro::Task<> AiRenderSheet::create()
         .floor = aiRenderWish(_floor->text()),
         .style = aiRenderStyleText(_request.style),
         .walls = aiRenderWish(_walls->text()) };
-    const auto layouts = _scope.read(layoutDataSourceProvider);
+    const auto layouts = _scope.read(layoutHolderProvider);
     try {
         AiRendering rendering = co_await layouts->aiRender(_request.projectId, snapshot(), look);
         if (!self)
@@ -303,7 +301,7 @@ QCoro::Task<> AiRenderSheet::share()
     _sharing = true;
     _error.reset();
     refresh();
-    const auto files = _scope.read(projectFilesDataSourceProvider);
+    const auto files = _scope.read(layoutHolderProvider);
     try {
         const FileOwner owner { .projectId = _request.projectId };
         const ProjectFileUpdate update { .fileId = _result->fileId, .clientVisible = true };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/datasources/layout/layout_datasource.h"
+#include "data/models/layout/ai_rendering.h"
 #include "features/layout/domain/box_fronts.h"
 #include "features/layout/domain/layout_document.h"
 #include "features/layout/drawing/orbit_camera.h"

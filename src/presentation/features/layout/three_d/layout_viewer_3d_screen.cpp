@@ -3,19 +3,16 @@
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/hex_color.h"
-#include "data/datasources/catalog/catalog_datasource.h"
-#include "data/datasources/catalog/catalog_datasource_provider.h"
-#include "data/datasources/files/project_files_datasource.h"
-#include "data/datasources/files/project_files_datasource_provider.h"
-#include "data/datasources/layout/layout_datasource.h"
-#include "data/datasources/layout/layout_datasource_provider.h"
 #include "features/layout/drawing/design_images.h"
 #include "features/layout/drawing/kitchen_scene.h"
 #include "features/layout/drawing/scene_export.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/kitchen_3d_viewer.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/layout/layout_holder.h"
+#include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -152,8 +149,8 @@ LayoutViewer3dScreen::~LayoutViewer3dScreen() = default;
 QCoro::Task<> LayoutViewer3dScreen::load()
 {
     QPointer self(this);
-    const auto layouts = _scope.read(layoutDataSourceProvider);
-    const auto catalog = _scope.read(catalogDataSourceProvider);
+    const auto layouts = _scope.read(layoutHolderProvider);
+    const auto catalog = _scope.read(layoutPricingProvider);
     std::optional<LayoutDocument> doc;
     try {
         doc = co_await layouts->get(_projectId);
@@ -349,26 +346,21 @@ void LayoutViewer3dScreen::applyWallColor(const std::optional<QString> &hex)
     const LayoutDocument before = *_doc;
     const LayoutDocument painted = before.withWallColor(hex);
     setDocument(painted);
-    const auto layouts = _scope.read(layoutDataSourceProvider);
-    runForOwner(
+    const auto layouts = _scope.read(layoutHolderProvider);
+    runAction<LayoutDocument>(
         this,
-        [this, layouts, painted]() -> QCoro::Task<> {
-            QPointer self(this);
-            const LayoutDocument saved = co_await layouts->save(_projectId, painted, false, true);
-            if (self)
-                setDocument(saved);
+        [layouts, projectId = _projectId, painted]() -> QCoro::Task<LayoutDocument> {
+            co_return co_await layouts->save(projectId, painted, false, true);
         },
-        [this, before](std::exception_ptr failure) {
-            setDocument(before);
-            SnackBarHelper::showApiError(this, failure);
-        });
+        [this](LayoutDocument saved) { setDocument(saved); },
+        [this, before](const std::exception_ptr &) { setDocument(before); });
 }
 
 void LayoutViewer3dScreen::send()
 {
     if (_sending || !_doc)
         return;
-    const auto files = _scope.read(projectFilesDataSourceProvider);
+    const auto files = _scope.read(layoutHolderProvider);
     runForOwner(this, [this, files]() -> QCoro::Task<> {
         QPointer self(this);
         const AppLocalizations l10n = pageTexts(this);
@@ -381,21 +373,14 @@ void LayoutViewer3dScreen::send()
         if (!self || answer != true)
             co_return;
         setSending(true);
-        std::exception_ptr failure;
-        qsizetype sent = 0;
-        try {
-            const QList<layout::DesignImage> images
-                = layout::renderDesignImages(*_doc, _specs, _view->camera());
-            sent = co_await sendDesignToClient(*files, _projectId, images);
-        } catch (...) {
-            failure = std::current_exception();
-        }
+        const QList<layout::DesignImage> images
+            = layout::renderDesignImages(*_doc, _specs, _view->camera());
+        auto sending = awaitAction(this, sendDesignToClient(*files, _projectId, images));
+        const std::optional<qsizetype> sent = co_await std::move(sending);
         if (!self)
             co_return;
-        if (failure)
-            SnackBarHelper::showApiError(this, failure);
-        else
-            SnackBarHelper::showSuccess(this, texts::lay3dSent(pageTexts(this), sent));
+        if (sent)
+            SnackBarHelper::showSuccess(this, texts::lay3dSent(pageTexts(this), *sent));
         setSending(false);
     });
 }

@@ -1,7 +1,7 @@
 #include "presentation/features/layout/three_d/send_design_to_client.h"
 
-#include "data/datasources/files/project_files_datasource.h"
 #include "data/models/files/project_file.h"
+#include "presentation/common/layout/layout_holder.h"
 
 #include <QSet>
 
@@ -46,10 +46,10 @@ QList<ProjectFile> allProjectFiles(const ProjectFilesResponse &listing)
 }
 
 QCoro::Task<qsizetype> sendDesignToClient(
-    ProjectFilesDataSource &files, QString projectId, QList<layout::DesignImage> images)
+    LayoutHolder &files, QString projectId, QList<layout::DesignImage> images)
 {
     const FileOwner owner { .projectId = projectId };
-    const ProjectFilesResponse listing = co_await files.getProjectFiles(owner);
+    const ProjectFilesResponse listing = co_await files.projectFiles(owner);
     const QStringList earlier = earlierDesignImageIds(listing);
 
     const std::optional<QString> topLevel;

@@ -7,7 +7,7 @@
 #include <QList>
 #include <QString>
 
-class ProjectFilesDataSource;
+class LayoutHolder;
 struct ProjectFile;
 struct ProjectFilesResponse;
 
@@ -21,4 +21,4 @@ QList<ProjectFile> allProjectFiles(const ProjectFilesResponse &listing);
 /// design images of earlier sends, but only once new ones were made: a send that created
 /// nothing leaves the portal as it was. Gives the number of files the upload created.
 QCoro::Task<qsizetype> sendDesignToClient(
-    ProjectFilesDataSource &files, QString projectId, QList<layout::DesignImage> images);
+    LayoutHolder &files, QString projectId, QList<layout::DesignImage> images);

@@ -4,13 +4,13 @@
 #include "core/providers/platform_providers.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/icu_text.h"
-#include "data/datasources/layout/layout_share_datasource.h"
-#include "data/datasources/layout/layout_share_datasource_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/kitchen_3d_viewer.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/files/stored_file_fetch.h"
+#include "presentation/common/layout/layout_holder.h"
 #include "presentation/common/widgets/clipboard_helper.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -91,7 +91,7 @@ Share3dSheet::Share3dSheet(
     state::Scope &scope, QString projectId, nlohmann::ordered_json scene, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
-    , _api(scope.read(layoutShareDataSourceProvider))
+    , _api(scope.read(layoutHolderProvider))
     , _projectId(std::move(projectId))
     , _scene(std::move(scene))
     , _progress(new ui::LinearProgress(this))
@@ -172,17 +172,13 @@ QCoro::Task<> Share3dSheet::sendTo(QString channel, QString address)
     if (!self || !yes)
         co_return;
     setBusy(true);
-    try {
-        const QString to = co_await _api->send(_projectId, channel);
-        if (!self)
-            co_return;
+    auto sending = awaitAction(this, _api->sendShareLink(_projectId, channel));
+    const std::optional<QString> to = co_await std::move(sending);
+    if (!self)
+        co_return;
+    if (to)
         SnackBarHelper::showSuccess(
-            this, texts::share3dSentTo(pageTexts(this), to.isEmpty() ? address : to));
-    } catch (...) {
-        if (!self)
-            co_return;
-        SnackBarHelper::showApiError(this, std::current_exception());
-    }
+            this, texts::share3dSentTo(pageTexts(this), to->isEmpty() ? address : *to));
     setBusy(false);
 }
 
@@ -196,21 +192,17 @@ QCoro::Task<> Share3dSheet::revoke()
     if (!self || !yes)
         co_return;
     setBusy(true);
-    try {
-        co_await _api->revoke(_projectId);
-        if (!self)
-            co_return;
-        // Shown over the page the sheet covers, which stays when the sheet closes.
-        SnackBarHelper::showSuccess(
-            window()->parentWidget(), texts::share3dRevoked(pageTexts(this)));
-        emit closeRequested();
+    auto revoking = awaitAction(this, _api->revokeShare(_projectId));
+    const bool revoked = co_await std::move(revoking);
+    if (!self)
         co_return;
-    } catch (...) {
-        if (!self)
-            co_return;
-        SnackBarHelper::showApiError(this, std::current_exception());
+    if (!revoked) {
+        setBusy(false);
+        co_return;
     }
-    setBusy(false);
+    // Shown over the page the sheet covers, which stays when the sheet closes.
+    SnackBarHelper::showSuccess(window()->parentWidget(), texts::share3dRevoked(pageTexts(this)));
+    emit closeRequested();
 }
 
 void Share3dSheet::setBusy(bool busy)

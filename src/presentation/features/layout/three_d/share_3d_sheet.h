@@ -13,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-class LayoutShareDataSource;
+class LayoutHolder;
 class QVBoxLayout;
 
 namespace state {
@@ -57,7 +57,7 @@ private:
     [[nodiscard]] QString dateText(const std::optional<DateTime> &when) const;
 
     state::Scope &_scope;
-    std::shared_ptr<LayoutShareDataSource> _api;
+    std::shared_ptr<LayoutHolder> _api;
     QString _projectId;
     nlohmann::ordered_json _scene;
     std::optional<LayoutShareState> _state;

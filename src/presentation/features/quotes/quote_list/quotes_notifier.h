@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/datasources/quotes/quote_acceptance_requests.h"
+#include "data/models/projects/visualizer_requests.h"
 #include "data/models/quotes/quote.h"
 #include "data/models/quotes/quote_requests.h"
 #include "presentation/features/quotes/quote_list/quotes_filter.h"

@@ -4,9 +4,12 @@
 #include "data/datasources/catalog/catalog_datasource.h"
 #include "data/datasources/quotes/quotes_datasource.h"
 #include "data/repositories/projects/crm_repository.h"
+#include "l10n/localization_scope.h"
+#include "presentation/common/layout_pricing/layout_pricing_holder.h"
 
 #include "ui/buttons/button.h"
 #include "ui/buttons/chip.h"
+#include "ui/snack_bar.h"
 
 #include "../../../core/network/network_fixture.h"
 #include "late_replies.h"
@@ -50,22 +53,20 @@ protected:
             "GET", u"/api/v1/catalog/lines"_s, ScriptedReply::json(200, { { "data", kLines } }));
         server.script("POST", u"/api/v1/catalog/price-compare"_s,
             ScriptedReply::json(200, { { "data", kComparison } }));
-        sheet = std::make_unique<CompareLinesSheet>(catalog, crm,
+        sheet = std::make_unique<CompareLinesSheet>(catalog,
             CompareLinesArgs { .projectId = u"p1"_s,
                 .doc = layout::LayoutDocument({}),
                 .lineId = u"s1"_s,
                 .request = Json { { "items", Json::array() }, { "labor", Json::array() },
                     { "custom", Json::array() } } });
+        // The failure text over the sheet is worded in the sheet's language.
+        scope = std::make_unique<LocalizationScope>(sheet.get(), QLocale(QLocale::English));
         sheet->resize(520, 900);
         sheet->show();
         awaitTask(sheet->loadLines());
     }
 
-    ~CompareLinesSheetTest() override
-    {
-        layoutpricingtest::keepForLateReplies(catalog);
-        layoutpricingtest::keepForLateReplies(crm);
-    }
+    ~CompareLinesSheetTest() override { layoutpricingtest::keepForLateReplies(catalog); }
 
     template <typename T> T *child(const QString &name) const
     {
@@ -96,10 +97,12 @@ protected:
     }
 
     std::shared_ptr<ApiClient> api = std::make_shared<ApiClient>(client, context);
-    std::shared_ptr<CatalogDataSource> catalog = std::make_shared<CatalogDataSource>(api);
-    std::shared_ptr<CrmRepository> crm = std::make_shared<CrmRepository>(
-        CrmDataSources { .quotes = std::make_shared<QuotesDataSource>(api) });
+    std::shared_ptr<LayoutPricingHolder> catalog
+        = std::make_shared<LayoutPricingHolder>(std::make_shared<CatalogDataSource>(api),
+            std::make_shared<CrmRepository>(
+                CrmDataSources { .quotes = std::make_shared<QuotesDataSource>(api) }));
     std::unique_ptr<CompareLinesSheet> sheet;
+    std::unique_ptr<LocalizationScope> scope;
 };
 
 TEST_F(CompareLinesSheetTest, OffersTheCurrentLineFirstAndNoOtherStarterLine)
@@ -160,7 +163,13 @@ TEST_F(CompareLinesSheetTest, AQuoteWhosePricingFailedIsPricedAgainNotMadeTwice)
     server.script("PUT", u"/api/v1/quotes/q7/catalog-pricing"_s, ScriptedReply::json(200, priced));
 
     QTest::mouseClick(child<ui::Button>(u"compare-quote-oak"_s), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return child<QWidget>(u"compareError"_s) != nullptr; }));
+    // A refused write is told in the one failure text over the sheet, no longer in the sheet's
+    // own error line, which stays for the failed reads.
+    ASSERT_TRUE(waitUntil([&] {
+        ui::SnackBar *bar = ui::SnackBar::current(sheet.get());
+        return bar && bar->message() == u"Pricing is down"_s;
+    }));
+    EXPECT_EQ(child<QWidget>(u"compareError"_s), nullptr);
     ASSERT_TRUE(waitUntil([&] {
         auto *again = child<ui::Button>(u"compare-quote-oak"_s);
         return again && again->isEnabled();

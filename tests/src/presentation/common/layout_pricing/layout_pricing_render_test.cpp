@@ -8,6 +8,7 @@
 #include "data/datasources/quotes/quotes_datasource.h"
 #include "data/repositories/projects/crm_repository.h"
 #include "l10n/localization_scope.h"
+#include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
 
@@ -95,7 +96,10 @@ protected:
     }
 
     std::shared_ptr<ApiClient> api = std::make_shared<ApiClient>(client, context);
-    std::shared_ptr<CatalogDataSource> catalog = std::make_shared<CatalogDataSource>(api);
+    std::shared_ptr<LayoutPricingHolder> catalog
+        = std::make_shared<LayoutPricingHolder>(std::make_shared<CatalogDataSource>(api),
+            std::make_shared<CrmRepository>(
+                CrmDataSources { .quotes = std::make_shared<QuotesDataSource>(api) }));
     QWidget window;
     LocalizationScope scope { &window, GetParam().locale };
 };
@@ -114,10 +118,8 @@ TEST_P(LayoutPricingRender, TheLookSheetReads)
 
 TEST_P(LayoutPricingRender, TheComparisonReads)
 {
-    auto crm = std::make_shared<CrmRepository>(
-        CrmDataSources { .quotes = std::make_shared<QuotesDataSource>(api) });
-    layoutpricingtest::keepForLateReplies(crm);
-    auto *sheet = new CompareLinesSheet(catalog, crm,
+    layoutpricingtest::keepForLateReplies(catalog);
+    auto *sheet = new CompareLinesSheet(catalog,
         { .projectId = u"p1"_s,
             .doc = layout::LayoutDocument({}),
             .lineId = u"s1"_s,

@@ -3,8 +3,11 @@
 #include "core/network/api_client.h"
 #include "data/datasources/catalog/catalog_datasource.h"
 #include "features/layout/domain/shop_units.h"
+#include "l10n/localization_scope.h"
+#include "presentation/common/layout_pricing/layout_pricing_holder.h"
 
 #include "ui/buttons/button.h"
+#include "ui/snack_bar.h"
 #include "ui/text_field.h"
 
 #include "../../../core/network/network_fixture.h"
@@ -71,9 +74,11 @@ protected:
         return bodies;
     }
 
-    std::shared_ptr<CatalogDataSource> catalog
-        = std::make_shared<CatalogDataSource>(std::make_shared<ApiClient>(client, context));
+    std::shared_ptr<LayoutPricingHolder> catalog = std::make_shared<LayoutPricingHolder>(
+        std::make_shared<CatalogDataSource>(std::make_shared<ApiClient>(client, context)), nullptr);
     QWidget host;
+    // The failure text over the page is worded in the page's language.
+    LocalizationScope scope { &host, QLocale(QLocale::English) };
     QList<int> answers;
 };
 
@@ -113,6 +118,23 @@ TEST_F(StarterRatesDialogTest, NothingTypedOrUnreadableSendsNothing)
     EXPECT_FALSE(child<ui::TextField>(dialog, u"starter-rate-wall"_s)->errorText().isEmpty());
     EXPECT_TRUE(sentRates().isEmpty());
     EXPECT_TRUE(answers.isEmpty());
+}
+
+TEST_F(StarterRatesDialogTest, ARefusedPricingIsToldOverThePageAndKeepsTheTypedRates)
+{
+    server.script("POST", u"/api/v1/catalog/lines/maple/rates"_s,
+        ScriptedReply::json(422, Json { { "message", "The line is locked" } }));
+    StarterRatesDialog *dialog = open(u"maple"_s);
+    type(dialog, u"base"_s, u"120"_s);
+    QTest::mouseClick(child<ui::Button>(dialog, u"starter-rates-apply"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] {
+        ui::SnackBar *bar = ui::SnackBar::current(&host);
+        return bar && bar->message() == u"The line is locked"_s;
+    }));
+    EXPECT_TRUE(answers.isEmpty()) << "the dialog stays open";
+    EXPECT_EQ(child<ui::TextField>(dialog, u"starter-rate-base"_s)->text(), u"120"_s);
+    EXPECT_TRUE(waitUntil(
+        [&] { return child<ui::Button>(dialog, u"starter-rates-apply"_s)->isEnabled(); }));
 }
 
 TEST_F(StarterRatesDialogTest, TheTypicalRatesFillTheFieldsAsSentAndALinePricesItsOwnBoxes)

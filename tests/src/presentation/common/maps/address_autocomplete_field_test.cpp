@@ -1,5 +1,6 @@
 #include "presentation/common/maps/address_autocomplete_field.h"
 #include "presentation/common/maps/address_form_section.h"
+#include "presentation/common/maps/address_lookup_holder.h"
 #include "presentation/common/maps/address_suggestions_layer.h"
 
 #include "core/network/api_client.h"
@@ -53,7 +54,8 @@ protected:
 
     void open(AddressAutocompleteField::Args args = {})
     {
-        field = new AddressAutocompleteField(geocoding, clock, l10n, std::move(args), &window);
+        field = new AddressAutocompleteField(
+            std::make_shared<AddressLookup>(geocoding), clock, l10n, std::move(args), &window);
         other = new QLineEdit(&window);
         auto *layout = new QVBoxLayout(&window);
         layout->addWidget(field);

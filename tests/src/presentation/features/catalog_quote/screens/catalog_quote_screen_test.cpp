@@ -126,6 +126,22 @@ TEST_F(CatalogQuoteScreenTest, ADrawingIsPricedThenSavedAsANewQuoteOfItsProject)
         stored.is_string() ? std::stod(stored.get<std::string>()) : stored.get<double>(), total);
 }
 
+TEST_F(CatalogQuoteScreenTest, ASaveTheBackendRefusesIsToldAndKeepsTheDraft)
+{
+    CatalogQuoteScreen *page = openQuote(u"projectId=987654"_s);
+    ASSERT_TRUE(page);
+    search(u"B24"_s);
+    click(u"catalog-quote-add-B24"_s);
+    ASSERT_TRUE(waitUntil([&] { return page->pricing().has_value(); }));
+    click(u"catalogQuoteSave"_s);
+    ASSERT_TRUE(waitUntil([&] { return notice().contains(u"project does not exist"_s); }))
+        << notice().toStdString();
+    EXPECT_EQ(quotePage(), page) << "the page stays";
+    EXPECT_EQ(page->draft().items().size(), 1);
+    auto *save = find<QWidget>("catalogQuoteSave");
+    EXPECT_TRUE(waitUntil([&] { return save->isEnabled(); }));
+}
+
 TEST_F(CatalogQuoteScreenTest, WithoutAQuoteOrAProjectNothingCanBeSaved)
 {
     CatalogQuoteScreen *page = openQuote(u"lineId=404"_s);

@@ -5,6 +5,8 @@
 #include "data/datasources/catalog/catalog_datasource.h"
 #include "data/datasources/catalog/catalog_datasource_provider.h"
 #include "data/datasources/layout/layout_datasource_provider.h"
+#include "presentation/common/layout/layout_holder.h"
+#include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "presentation/features/layout/editor/layout_editor_screen.h"
 #include "presentation/features/layout/editor/layout_editor_state.h"
 #include "presentation/features/layout/editor/templates_sheet.h"
@@ -83,14 +85,13 @@ protected:
     /// Stores `doc` as another session would, with the version it names.
     LayoutDocument storeElsewhere(const LayoutDocument &doc)
     {
-        return testsupport::awaitTask(
-            container.read(layoutDataSourceProvider)->save(projectId, doc));
+        return testsupport::awaitTask(container.read(layoutHolderProvider)->save(projectId, doc));
     }
 
     std::unique_ptr<LayoutEditorState> editor(std::optional<QString> project)
     {
-        return std::make_unique<LayoutEditorState>(container.read(layoutDataSourceProvider),
-            container.read(catalogDataSourceProvider), clock, std::move(project));
+        return std::make_unique<LayoutEditorState>(container.read(layoutHolderProvider),
+            container.read(layoutPricingProvider), clock, std::move(project));
     }
 
     /// An editor of the project, loaded.

@@ -159,6 +159,26 @@ TEST_F(LayoutEditorScreenTest, ASaveInBetweenShowsTheConflictAndKeepsTheEditsUns
     EXPECT_TRUE(state.dirty());
 }
 
+TEST_F(LayoutEditorScreenTest, ASaveRefusedFromTheButtonIsToldAndKeepsTheEdits)
+{
+    LayoutEditorScreen *screen = openEditor(projectId);
+    ASSERT_TRUE(screen);
+    LayoutEditorState &state = screen->state();
+    ASSERT_NO_FATAL_FAILURE(drawL(screen));
+    ASSERT_TRUE(afterAutosaveDelay([&] { return !state.dirty(); }));
+    storeElsewhere(state.outgoing());
+    state.editWall(std::nullopt, 96);
+    const LayoutDocument edited = state.doc();
+
+    QTest::mouseClick(find<QWidget>("layoutSave"), Qt::LeftButton);
+    // The backend's own words for the refusal, in the one failure text.
+    ASSERT_TRUE(
+        waitUntil([&] { return notice() == u"Someone else saved this layout in between."_s; }));
+    EXPECT_TRUE(state.dirty());
+    EXPECT_EQ(state.doc().encoded(), edited.encoded());
+    EXPECT_EQ(stored()->walls().size(), 2) << "the other session's drawing stays stored";
+}
+
 TEST_F(LayoutEditorScreenTest, AFailedLoadShowsItsRetryAndTakesNoEdits)
 {
     LayoutEditorScreen *screen = openEditor(u"424242"_s);
@@ -167,7 +187,8 @@ TEST_F(LayoutEditorScreenTest, AFailedLoadShowsItsRetryAndTakesNoEdits)
     press(Qt::Key_Z, Qt::ControlModifier);
     screen->state().editWall(std::nullopt, 120);
     EXPECT_FALSE(screen->state().dirty());
-    EXPECT_FALSE(testsupport::awaitTask(screen->state().save()));
+    testsupport::awaitTask(screen->state().save()); // sends nothing
+    EXPECT_FALSE(screen->state().dirty());
 }
 
 TEST_F(LayoutEditorScreenTest, AWallIsAddedWithItsDialogAndABadLengthIsRefused)
@@ -264,7 +285,7 @@ TEST_F(LayoutEditorScreenTest, ASaveThatFailsOnLeavingAsksAndTheUserStays)
     ASSERT_TRUE(screen);
     LayoutEditorState &state = screen->state();
     state.editWall(std::nullopt, 120);
-    ASSERT_TRUE(testsupport::awaitTask(state.save(true)));
+    ASSERT_NO_THROW(testsupport::awaitTask(state.save(true)));
     storeElsewhere(state.outgoing());
     state.editWall(std::nullopt, 96);
 

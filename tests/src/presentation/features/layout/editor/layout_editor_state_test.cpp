@@ -1,5 +1,6 @@
 #include "layout_editor_fixture.h"
 
+#include "core/errors/app_exception.h"
 #include "features/layout/domain/layout_planner.h"
 
 #include <QSignalSpy>
@@ -43,7 +44,7 @@ TEST_F(LayoutEditorLifecycle, AProjectWithoutADrawingOpensEmptyOnTheStarterLineA
     state->editWall(std::nullopt, 120);
     EXPECT_TRUE(state->dirty());
     EXPECT_EQ(state->outgoing().version(), 1);
-    EXPECT_TRUE(awaitTask(state->save()));
+    EXPECT_NO_THROW(awaitTask(state->save()));
     EXPECT_FALSE(state->dirty());
     EXPECT_EQ(stored()->version(), 1);
     EXPECT_EQ(stored()->lineId(), QString::fromStdString(starterLineId));
@@ -95,7 +96,7 @@ TEST_F(LayoutEditorLifecycle, AnEditDuringASaveIsNotReplacedAndFollowsWithTheNew
     auto saving = state->save();
     state->nudge(1); // arrives while the save is in flight
     const LayoutDocument edited = state->doc();
-    EXPECT_TRUE(awaitTask(std::move(saving)));
+    EXPECT_NO_THROW(awaitTask(std::move(saving)));
     EXPECT_TRUE(state->doc().isSameAs(edited));
     EXPECT_TRUE(state->dirty());
     EXPECT_EQ(state->serverVersion(), 2);
@@ -111,7 +112,7 @@ TEST_F(LayoutEditorLifecycle, AnUndoneDocumentIsSentWithTheCurrentVersion)
     state->undo();
     EXPECT_TRUE(boxes(state->doc()).isEmpty());
     EXPECT_EQ(state->outgoing().version(), 1);
-    EXPECT_TRUE(awaitTask(state->save()));
+    EXPECT_NO_THROW(awaitTask(state->save()));
     EXPECT_EQ(stored()->version(), 2);
     EXPECT_TRUE(boxes(*stored()).isEmpty());
     state->undo(true);
@@ -130,8 +131,9 @@ TEST_F(LayoutEditorLifecycle, ASaveInBetweenBySomeoneElseIsAConflictAndKeepsTheE
         << "a quiet autosave reports the conflict too";
     EXPECT_TRUE(state->dirty());
     EXPECT_EQ(boxes(state->doc()).first().xIn, 3);
-    EXPECT_FALSE(awaitTask(state->save()));
-    EXPECT_EQ(conflicts.size(), 2);
+    // A save that is awaited throws the conflict to its caller; only the autosave signals it.
+    EXPECT_THROW(awaitTask(state->save()), AppException);
+    EXPECT_EQ(conflicts.size(), 1);
     EXPECT_TRUE(saves.isEmpty());
     EXPECT_EQ(boxes(*stored()).first().xIn, 0);
 }
@@ -143,7 +145,7 @@ TEST_F(LayoutEditorLifecycle, AManualSaveIsAnnouncedAndAnAutosaveIsNot)
     ASSERT_TRUE(afterAutosaveDelay([&] { return !state->dirty(); }));
     EXPECT_TRUE(saves.isEmpty());
     state->nudge(1);
-    EXPECT_TRUE(awaitTask(state->save()));
+    EXPECT_NO_THROW(awaitTask(state->save()));
     EXPECT_EQ(saves.size(), 1);
 }
 
@@ -173,7 +175,8 @@ TEST_P(LayoutEditorFailedLoad, TakesNoEditsAndSendsNothingUntilALoadSucceeds)
     state->editWall(std::nullopt, 120);
     EXPECT_FALSE(state->dirty());
     EXPECT_TRUE(state->doc().walls().isEmpty());
-    EXPECT_FALSE(awaitTask(state->save()));
+    awaitTask(state->save()); // sends nothing
+    EXPECT_FALSE(state->dirty());
     state.reset(); // leaving sends nothing either
     testsupport::runQueuedWork();
     if (GetParam().unreadable) {
@@ -199,10 +202,10 @@ TEST_F(LayoutEditorLifecycle, SavingBeforeLeavingWaitsForASaveInFlight)
     auto state = editorWithABox();
     auto first = state->save();
     state->nudge(2);
-    EXPECT_TRUE(awaitTask(state->saveBeforeLeaving()));
+    EXPECT_NO_THROW(awaitTask(state->saveBeforeLeaving()));
     EXPECT_FALSE(state->dirty());
     EXPECT_EQ(boxes(*stored()).first().xIn, 2);
-    EXPECT_TRUE(awaitTask(std::move(first)));
+    EXPECT_NO_THROW(awaitTask(std::move(first)));
 }
 
 TEST_F(LayoutEditorLifecycle, ANewIdIsUniqueWithinOneMicrosecond)

@@ -5,6 +5,7 @@
 #include "presentation/features/layout/shop/layout_export_menu.h"
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
+#include "ui/snack_bar.h"
 #include "ui/text_field.h"
 #include "ui/theme_controller.h"
 
@@ -131,6 +132,28 @@ TEST_F(MaterialCostDialogTest, PricesAreStoredForTheProjectAndQuoted)
     ASSERT_TRUE(testsupport::waitUntil([&] {
         return location().startsWith(u"/catalog/quote?projectId="_s + projectId);
     })) << location().toStdString();
+}
+
+TEST_F(MaterialCostDialogTest, ASaveTheBackendRefusesIsToldAndKeepsTheTypedPrices)
+{
+    openEditor(projectId);
+    MaterialCostDialog *dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    QTest::keyClicks(priceField(dialog, u"sheet_carcass"_s), u"60"_s);
+    // The project is removed elsewhere while the dialog is open: the backend refuses the prices.
+    testsupport::awaitTask(api()->deleteRequest(u"/projects/"_s + projectId));
+    QTest::mouseClick(button(dialog, "matcost-save"), Qt::LeftButton);
+    // The failure shows over the dialog, which stays open.
+    const auto shown = [&] {
+        ui::SnackBar *bar = ui::SnackBar::current(dialog);
+        return bar ? bar->message() : QString();
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !shown().isEmpty(); }));
+    EXPECT_EQ(shown(), u"Resource not found"_s);
+    ASSERT_TRUE(window->findChild<MaterialCostDialog *>(u"materialCostDialog"_s));
+    EXPECT_EQ(priceField(dialog, u"sheet_carcass"_s)->text(), u"60"_s);
+    EXPECT_TRUE(
+        testsupport::waitUntil([&] { return button(dialog, "matcost-save")->isEnabled(); }));
 }
 
 TEST_F(MaterialCostDialogTest, ReadsInEveryLanguageAndTheme)

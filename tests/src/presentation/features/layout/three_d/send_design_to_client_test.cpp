@@ -4,6 +4,7 @@
 #include "core/network/api_client.h"
 #include "data/datasources/files/project_files_datasource.h"
 #include "data/models/files/project_file.h"
+#include "presentation/common/layout/layout_holder.h"
 
 #include "../../../../core/network/network_fixture.h"
 
@@ -78,7 +79,7 @@ protected:
     }
 
     std::shared_ptr<ApiClient> api = std::make_shared<ApiClient>(client, context);
-    ProjectFilesDataSource files { api };
+    LayoutHolder files { { .files = std::make_shared<ProjectFilesDataSource>(api) } };
 };
 
 TEST_F(SendDesignToClient, UploadsShowsEachNewImageThenRemovesOnlyEarlierDesignImages)
