@@ -6,7 +6,7 @@
 #include "core/providers/dio_provider.h"
 #include "core/storage/secure_storage_service.h"
 #include "l10n/localization_scope.h"
-#include "presentation/features/changelog/providers/changelog_interactions_controller.h"
+#include "presentation/features/changelog/providers/changelog_interactions_holder.h"
 #include "presentation/features/changelog/screens/changelog_screen.h"
 #include "presentation/features/changelog/widgets/changelog_entry_card.h"
 #include "presentation/features/changelog/widgets/changelog_interaction_panel.h"
@@ -71,8 +71,7 @@ protected:
         new LocalizationScope(window, locale);
         screen
             = new ChangelogScreen(container, std::make_unique<ChangelogService>(notesPath), window);
-        const QSignalSpy summaries(
-            screen->interactions(), &ChangelogInteractionsController::changed);
+        const QSignalSpy summaries(screen->interactions(), &ChangelogInteractionsHolder::changed);
         auto *layout = new QVBoxLayout(window);
         layout->setContentsMargins({});
         layout->addWidget(screen);
@@ -206,8 +205,8 @@ TEST_F(ChangelogPage, ARefusedReactionIsUndoneAndTold)
     QTest::mouseClick(like, Qt::LeftButton);
     ASSERT_TRUE(
         testsupport::waitUntil([this] { return ui::SnackBar::current(window) != nullptr; }));
-    EXPECT_EQ(ui::SnackBar::current(window)->message(),
-        u"Could not save your feedback. Please try again."_s);
+    // The one failure text, where the page once had words of its own.
+    EXPECT_EQ(ui::SnackBar::current(window)->message(), u"No internet connection"_s);
     EXPECT_EQ(like->text(), u"0"_s);
     EXPECT_TRUE(like->isEnabled());
 }

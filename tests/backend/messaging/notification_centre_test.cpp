@@ -246,7 +246,8 @@ TEST_F(NotificationCentre, ARefusedDeletionIsToldAndTheListFetchedAgain)
     swipeAway(tileTitled(u"Already gone"_s));
 
     ASSERT_TRUE(testsupport::waitUntil([this] { return !notice().isEmpty(); }));
-    EXPECT_EQ(notice(), u"Could not delete the notification. The list was reloaded."_s);
+    // The one failure text, the backend's own words, where the page once had words of its own.
+    EXPECT_EQ(notice(), u"Resource not found"_s);
     ASSERT_TRUE(
         testsupport::waitUntil([this] { return shownTitles().contains(u"Arrived meanwhile"_s); }));
     EXPECT_EQ(shownTitles(), (QStringList { u"Arrived meanwhile"_s, u"Keep me"_s }));

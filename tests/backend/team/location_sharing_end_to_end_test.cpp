@@ -48,11 +48,15 @@ protected:
 
     LocationTracker &tracker()
     {
+        const auto datasource = std::make_shared<LocationTrackingDataSource>(apiClient());
         if (!_tracker)
             _tracker = std::make_unique<LocationTracker>(
                 LocationTracker::Sources { .permissions = permissions,
                     .positions = positions,
-                    .datasource = std::make_shared<LocationTrackingDataSource>(apiClient()),
+                    .sendPosition
+                    = [datasource](
+                          DevicePosition position) { return datasource->updateLocation(position); },
+                    .stopSharing = [datasource] { return datasource->stopSharing(); },
                     .headers = container.read(positionHeaderCacheProvider),
                     .clock = clock,
                     .signedIn = [this] { return signedIn; } });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/datasources/calendar/calendar_requests.h"
+#include "data/models/calendar/calendar_requests.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -2,6 +2,7 @@
 
 #include "data/datasources/base_datasource.h"
 #include "data/models/calendar/daily_route.h"
+#include "data/models/calendar/daily_route_requests.h"
 #include "data/models/calendar/scheduled_activity.h"
 
 #include <QList>
@@ -13,20 +14,6 @@
 #include <optional>
 
 class ApiClient;
-
-/// What a new route is made of; the backend fills it with the day's activities of its people.
-struct NewDailyRoute {
-    QString routeDate; // yyyy-MM-dd
-    std::optional<qint64> assignedTo;
-    QList<qint64> crewUserIds;
-};
-
-/// What an edit of a route changes; members left empty are not sent.
-struct DailyRouteChanges {
-    std::optional<QString> name;
-    std::optional<QString> notes;
-    std::optional<bool> returnToStart;
-};
 
 /// The daily routes of the company's crews, their stops and the day's unrouted activities.
 /// Dates are plain dates (yyyy-MM-dd); ids are put in paths as they stand.

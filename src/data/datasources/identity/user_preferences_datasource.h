@@ -2,6 +2,7 @@
 
 #include "data/datasources/base_datasource.h"
 #include "data/models/calendar/week_schedule_prefs.h"
+#include "data/models/identity/saved_workspace_tab.h"
 #include "data/models/projects/kanban_card_field_pref.h"
 #include "data/models/projects/project_table_column_pref.h"
 
@@ -12,14 +13,6 @@
 #include <optional>
 
 class ApiClient;
-
-/// One open workspace tab as the backend keeps it.
-struct SavedWorkspaceTab {
-    QString route;
-    std::optional<QString> label;
-
-    bool operator==(const SavedWorkspaceTab &) const = default;
-};
 
 /// The signed-in user's view preferences, kept on the backend. Its failures are always plain
 /// ones carrying the backend's text.

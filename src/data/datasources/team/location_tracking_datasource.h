@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/datasources/base_datasource.h"
+#include "data/models/team/device_position.h"
 #include "data/models/team/team_member_location.h"
 
 #include <QList>
@@ -9,15 +10,6 @@
 #include <optional>
 
 class ApiClient;
-
-// One reading of the device's position; the heading is sent only when the device knows it.
-struct DevicePosition {
-    double latitude = 0;
-    double longitude = 0;
-    double accuracy = 0;
-    double speed = 0;
-    std::optional<double> heading;
-};
 
 /// The signed-in user's shared position and the last known positions of the team.
 class LocationTrackingDataSource : public BaseDataSource {

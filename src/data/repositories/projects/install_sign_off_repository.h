@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/datasources/projects/install_sign_off_requests.h"
+#include "data/models/projects/install_sign_off_requests.h"
 
 #include <QList>
 #include <QString>

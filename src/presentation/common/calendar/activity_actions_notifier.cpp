@@ -5,7 +5,17 @@
 #include "data/models/calendar/activity_checklist_item.h"
 #include "data/models/calendar/activity_internal_note.h"
 #include "data/models/calendar/activity_photo.h"
+#include "data/models/calendar/cascade_plan.h"
+#include "data/models/calendar/schedule_template.h"
 #include "data/models/calendar/scheduled_activity.h"
+#include "data/datasources/calendar/calendar_datasource.h"
+#include "data/datasources/calendar/calendar_datasource_provider.h"
+#include "data/datasources/calendar/task_datasource.h"
+#include "data/datasources/calendar/task_datasource_provider.h"
+#include "presentation/common/calendar/calendar_refusal.h"
+#include "presentation/common/calendar/completion_dates.h"
+
+#include "http/form_data.h"
 
 #include <QDebug>
 #include <QFile>
@@ -24,6 +34,28 @@ QByteArray fileBytes(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error(file.errorString().toStdString());
     return file.readAll();
+}
+
+// The return visit and, when asked, the paperwork release; false when either failed.
+QCoro::Task<bool> createReturnVisit(std::shared_ptr<CalendarDatasource> repository,
+    QString projectId, FollowUpInput input, Task task, QDate today)
+{
+    const QDate day = input.returnDate.value_or(nextWorkdayAfter(today));
+    try {
+        const Json visit = returnVisitFields(projectId, input, day);
+        co_await repository->createActivity(visit);
+        if (input.paperwork) {
+            const Json release = paperworkReleaseFields(
+                projectId, task.title, input.problem, paperworkDateFor(day, today));
+            co_await repository->createActivity(release);
+        }
+    } catch (...) {
+        qDebug().noquote() << u"[RETURN VISIT] failed: "_s
+                + friendlyErrorMessage(std::current_exception());
+        co_return false;
+    }
+    // The calendar and the project's schedule reload on the creation's change notice.
+    co_return true;
 }
 
 } // namespace
@@ -154,6 +186,90 @@ QCoro::Task<> ActivityActionsNotifier::deleteActivities(QStringList activityIds)
         });
 }
 
+QCoro::Task<ScheduledActivity> ActivityActionsNotifier::createActivity(Json fields)
+{
+    const auto repository = read(calendarDatasourceProvider);
+    ScheduledActivity created = co_await repository->createActivity(fields);
+    co_return created;
+}
+
+QCoro::Task<> ActivityActionsNotifier::saveScheduleTemplate(
+    std::optional<QString> templateId, QString name, QList<ScheduleTemplateItem> items)
+{
+    const auto repository = read(calendarDatasourceProvider);
+    if (templateId)
+        co_await repository->updateScheduleTemplate(*templateId, name, items);
+    else
+        co_await repository->createScheduleTemplate(name, items);
+}
+
+// Neither an update nor the notes logs its failure: the calendar's warnings reach the user as a
+// question, any other failure in the one failure text.
+QCoro::Task<> ActivityActionsNotifier::updateActivity(QString activityId, Json changes)
+{
+    const auto repository = read(calendarDatasourceProvider);
+    co_await repository->updateActivity(activityId, changes);
+}
+
+QCoro::Task<> ActivityActionsNotifier::updateActivityNotes(
+    QString activityId, std::optional<QString> notes, std::optional<QString> internalNotes)
+{
+    if (!notes && !internalNotes)
+        co_return;
+    const auto repository = read(calendarDatasourceProvider);
+    co_await repository->updateActivityNotes(activityId, notes, internalNotes);
+}
+
+QCoro::Task<> ActivityActionsNotifier::rescheduleActivity(
+    QString activityId, ActivityReschedule move)
+{
+    try {
+        const auto repository = read(calendarDatasourceProvider);
+        co_await repository->rescheduleActivity(activityId, move);
+    } catch (...) {
+        // The calendar's warnings are a question for the user, not a fault.
+        const std::exception_ptr failure = std::current_exception();
+        if (!calendarWarningsOf(failure))
+            qDebug().noquote() << u"rescheduleActivity error: "_s + friendlyErrorMessage(failure);
+        throw;
+    }
+}
+
+QCoro::Task<> ActivityActionsNotifier::moveActivities(Json updates)
+{
+    const auto repository = read(calendarDatasourceProvider);
+    co_await repository->batchReschedule(updates);
+}
+
+QCoro::Task<CascadePlan> ActivityActionsNotifier::previewCascade(
+    QString activityId, CascadeRequest request)
+{
+    request.dryRun = true;
+    try {
+        const auto repository = read(calendarDatasourceProvider);
+        CascadePlan plan = co_await repository->rescheduleCascade(activityId, request);
+        co_return plan;
+    } catch (...) {
+        qDebug().noquote() << u"rescheduleCascadePreview error: "_s
+                + friendlyErrorMessage(std::current_exception());
+        throw;
+    }
+}
+
+QCoro::Task<int> ActivityActionsNotifier::applyCascade(QString activityId, CascadeRequest request)
+{
+    request.dryRun = false;
+    try {
+        const auto repository = read(calendarDatasourceProvider);
+        const CascadePlan plan = co_await repository->rescheduleCascade(activityId, request);
+        co_return int(plan.changes.size());
+    } catch (...) {
+        qDebug().noquote() << u"rescheduleCascadeApply error: "_s
+                + friendlyErrorMessage(std::current_exception());
+        throw;
+    }
+}
+
 QCoro::Task<> ActivityActionsNotifier::saveSignature(
     QString activityId, QString signerName, QString signature)
 {
@@ -197,6 +313,30 @@ QCoro::Task<> ActivityActionsNotifier::toggleChecklistItem(
         u"toggleChecklistItem"_s, [itemId, note](CalendarDatasource &repository) -> QCoro::Task<> {
             co_await repository.toggleChecklistItemCompletion(itemId, note);
         });
+}
+
+QCoro::Task<FollowUpOutcome> ActivityActionsNotifier::sendFollowUp(ScheduledActivity activity,
+    FollowUpInput input, std::shared_ptr<FollowUpProgress> progress, QDate today)
+{
+    const auto tasks = read(taskDatasourceProvider);
+    const auto calendar = read(calendarDatasourceProvider);
+    if (!progress->created) {
+        const Json fields = followUpTaskFields(activity, input);
+        progress->created = co_await tasks->createTask(fields);
+    }
+    Task task = *progress->created;
+    if (!input.photos.isEmpty()) {
+        QList<http::FormFile> files;
+        for (const QString &photo : input.photos)
+            files.append(http::FormFile::fromPath(photo, uploadFileName(photo)));
+        task = co_await tasks->uploadPhotos(task.id, files);
+    }
+    FollowUpOutcome outcome { .taskId = task.id };
+    const QString projectId = activity.projectId.value_or(QString());
+    if (input.returnVisit && !projectId.isEmpty())
+        outcome.returnVisitFailed
+            = !co_await createReturnVisit(calendar, projectId, input, task, today);
+    co_return outcome;
 }
 
 QCoro::Task<> ActivityActionsNotifier::createInternalNote(

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "data/datasources/calendar/calendar_datasource.h"
+#include "data/models/calendar/calendar_requests.h"
 #include "presentation/common/calendar/completion_extras.h"
+#include "presentation/common/calendar/follow_up_submission.h"
 
 #include "state/state.h"
 
@@ -14,14 +15,20 @@
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+class CalendarDatasource;
+struct CascadePlan;
+struct ScheduleTemplateItem;
 
 /// The activity actions carry no data: their state never changes.
 struct ActivityActionsIdle {
     bool operator==(const ActivityActionsIdle &) const = default;
 };
 
-/// Every change to an activity from its page, the calendar or the field work. Each sends one
+/// Every change to an activity from its page, the calendar or the field work, and to the
+/// company's schedule templates that book them. Each sends one
 /// request; a failure is logged under the operation's name and reaches the caller. The write's
 /// change notice then reloads what shows the activity, the running-activities poll included.
 class ActivityActionsNotifier final : public state::Notifier<ActivityActionsIdle> {
@@ -46,6 +53,28 @@ public:
     QCoro::Task<> deleteActivity(QString activityId);
     QCoro::Task<> deleteActivities(QStringList activityIds);
 
+    /// The new activity's fields as the form built them (`force_schedule` true to book past the
+    /// calendar's warnings).
+    QCoro::Task<ScheduledActivity> createActivity(nlohmann::ordered_json fields);
+    /// A new schedule template of the company, or the template `templateId` changed.
+    QCoro::Task<> saveScheduleTemplate(
+        std::optional<QString> templateId, QString name, QList<ScheduleTemplateItem> items);
+
+    /// The changed fields as the caller built them (`force_schedule` true to book past the
+    /// calendar's warnings). A refusal with warnings is read by `calendarWarningsOf`.
+    QCoro::Task<> updateActivity(QString activityId, nlohmann::ordered_json changes);
+    /// Nothing is sent when neither text is given.
+    QCoro::Task<> updateActivityNotes(
+        QString activityId, std::optional<QString> notes, std::optional<QString> internalNotes);
+    QCoro::Task<> rescheduleActivity(QString activityId, ActivityReschedule move);
+    /// Several moves at once (`id`, `scheduled_date`, `scheduled_time`, `assigned_to` each):
+    /// all go through or none.
+    QCoro::Task<> moveActivities(nlohmann::ordered_json updates);
+    /// The followers a move would take along, asked as a dry run that moves nothing.
+    QCoro::Task<CascadePlan> previewCascade(QString activityId, CascadeRequest request);
+    /// Moves the activity and its followers; answers how many followers moved.
+    QCoro::Task<int> applyCascade(QString activityId, CascadeRequest request);
+
     /// `signature` is the drawn image as a PNG data URL.
     QCoro::Task<> saveSignature(QString activityId, QString signerName, QString signature);
     /// Sends the picked file under its own name; a file that cannot be read fails the upload.
@@ -53,6 +82,13 @@ public:
     QCoro::Task<> deleteActivityPhoto(QString photoId);
     QCoro::Task<> addChecklistItem(QString activityId, QString title);
     QCoro::Task<> toggleChecklistItem(QString itemId, std::optional<QString> note);
+
+    /// The follow-up of an activity that had issues: creates the task (once), uploads its
+    /// photos, then the return visit and the paperwork release when asked. A failure of the task
+    /// or its photos is thrown; one of the visits is logged and answered in `returnVisitFailed`,
+    /// the task standing.
+    QCoro::Task<FollowUpOutcome> sendFollowUp(ScheduledActivity activity, FollowUpInput input,
+        std::shared_ptr<FollowUpProgress> progress, QDate today);
 
     QCoro::Task<> createInternalNote(
         QString activityId, std::optional<QString> body, QList<InternalNoteFile> attachments = {});

@@ -13,6 +13,7 @@
 #include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/calendar/completion_signature.h"
 #include "presentation/common/calendar/install_sign_off_gate.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -127,11 +128,8 @@ QCoro::Task<> pickAndUploadCheckoutPhoto(
         co_return;
     const QString afterType = u"after"_s;
     const auto actions = scope.notifier(activityActionsProvider);
-    try {
-        co_await actions->uploadActivityPhoto(activityId, *file, afterType);
-    } catch (...) {
-        SnackBarHelper::showApiError(view, std::current_exception());
-    }
+    auto uploading = awaitAction(view, actions->uploadActivityPhoto(activityId, *file, afterType));
+    co_await std::move(uploading);
 }
 
 QCoro::Task<> runActivityCheckOut(QWidget *page, state::Container &scope,
@@ -148,13 +146,9 @@ QCoro::Task<> runActivityCheckOut(QWidget *page, state::Container &scope,
         co_return;
     // The signature offer follows the check-out, so the write is awaited here.
     const auto actions = scope.notifier(activityActionsProvider);
-    try {
-        co_await actions->checkOut(activity.id, latitude, longitude, !*signedOff);
-    } catch (...) {
-        SnackBarHelper::showApiError(view, std::current_exception());
-        co_return;
-    }
-    if (!view)
+    auto checkingOut
+        = awaitAction(view, actions->checkOut(activity.id, latitude, longitude, !*signedOff));
+    if (!co_await std::move(checkingOut) || !view)
         co_return;
     const AppLocalizations l10n = AppLocalizations::of(view);
     SnackBarHelper::showSuccess(view, texts::checkOutSuccess(l10n));

@@ -1,17 +1,19 @@
 #include "presentation/common/calendar/activity_completion_dialog.h"
 
-#include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/common_actions.h"
+#include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/completion_follow_up_form.h"
 #include "presentation/common/calendar/completion_stage_step.h"
 #include "presentation/common/calendar/follow_up_submission.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/status/app_loader.h"
 
+#include "state/container.h"
 #include "ui/buttons/button.h"
 #include "ui/theme.h"
 
@@ -184,23 +186,19 @@ void ActivityCompletionDialog::submitFollowUp()
         state::Container &scope = self->_scope;
         const AppLocalizations l10n = self->_l10n;
         const QDate today = QDate::currentDate();
-        FollowUpOutcome outcome;
-        std::exception_ptr failure;
-        try {
-            outcome = co_await sendFollowUp(scope, activity, input, progress, today);
-        } catch (...) {
-            failure = std::current_exception();
-        }
+        const auto actions = scope.notifier(activityActionsProvider);
+        auto sending
+            = awaitAction(self.data(), actions->sendFollowUp(activity, input, progress, today));
+        const std::optional<FollowUpOutcome> outcome = co_await std::move(sending);
         if (!self)
             co_return;
         self->setSubmitting(false);
-        if (failure) {
-            SnackBarHelper::showError(self, friendlyErrorMessage(failure));
+        // A refused follow-up keeps the form as it was, for another try.
+        if (!outcome)
             co_return;
-        }
-        if (outcome.returnVisitFailed)
+        if (outcome->returnVisitFailed)
             SnackBarHelper::showWarning(self->parentWidget(), texts::returnVisitFailed(l10n));
-        self->finish({ .followUpTaskId = outcome.taskId });
+        self->finish({ .followUpTaskId = outcome->taskId });
     });
 }
 

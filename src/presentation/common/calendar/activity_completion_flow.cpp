@@ -14,6 +14,7 @@
 #include "presentation/common/calendar/completion_signature.h"
 #include "presentation/common/calendar/install_sign_off_gate.h"
 #include "presentation/common/calendar/repair_report_sheet.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 
@@ -128,12 +129,10 @@ QCoro::Task<std::optional<bool>> runActivityCompletionFlow(
     }
     // The caller hears the outcome, so the write is awaited here rather than run on its own.
     const auto actions = scope.notifier(activityActionsProvider);
-    try {
-        co_await actions->completeActivity(activity.id, skipSignOff, extras);
-    } catch (...) {
-        SnackBarHelper::showApiError(view, std::current_exception());
+    auto completing
+        = awaitAction(view, actions->completeActivity(activity.id, skipSignOff, extras));
+    if (!co_await std::move(completing))
         co_return false;
-    }
     if (view)
         SnackBarHelper::showSuccess(view, texts::activityCompletedSuccess(l10n));
     co_return true;

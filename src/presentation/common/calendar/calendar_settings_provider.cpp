@@ -38,7 +38,8 @@ QCoro::Task<void> CalendarSettingsNotifier::save(CalendarSettings settings)
     const std::optional<QString> companyId = read(currentCompanyIdProvider);
     if (!companyId)
         co_return;
-    setState(state().asLoading());
+    const state::AsyncValue<CalendarSettings> before = state();
+    setState(before.asLoading());
     try {
         const auto repository = read(settingsRepositoryProvider);
         CalendarSettings stored
@@ -47,7 +48,8 @@ QCoro::Task<void> CalendarSettingsNotifier::save(CalendarSettings settings)
             setData(std::move(stored));
     } catch (...) {
         if (mounted())
-            setError(std::current_exception());
+            setState(before);
+        throw;
     }
 }
 

@@ -20,8 +20,8 @@ public:
     { }
 
     QCoro::Task<CalendarSettings> build() override;
-    /// Guarded: the state becomes the stored settings, or an error carrying the failure; nothing
-    /// is thrown.
+    /// The state becomes the stored settings; a refused save puts the previous state back and
+    /// throws the failure on.
     QCoro::Task<void> save(CalendarSettings settings);
     /// Writes, then loads the settings again; a failure reaches the caller and keeps the state.
     QCoro::Task<void> addHoliday(Holiday holiday);

@@ -1,18 +1,7 @@
 #include "presentation/common/calendar/follow_up_submission.h"
 
-#include "core/errors/error_messages.h"
-#include "data/datasources/calendar/calendar_datasource.h"
-#include "data/datasources/calendar/calendar_datasource_provider.h"
-#include "data/datasources/calendar/task_datasource.h"
-#include "data/datasources/calendar/task_datasource_provider.h"
 #include "data/models/calendar/scheduled_activity.h"
-#include "presentation/common/calendar/completion_dates.h"
 #include "presentation/common/tasks/task_display.h"
-
-#include "http/form_data.h"
-#include "state/container.h"
-
-#include <QDebug>
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -87,54 +76,4 @@ Json paperworkReleaseFields(
 QString uploadFileName(const QString &path)
 {
     return path.mid(path.lastIndexOf(u'\\') + 1);
-}
-
-namespace {
-
-// The return visit and, when asked, the paperwork release; false when either failed.
-QCoro::Task<bool> createReturnVisit(
-    state::Container &scope, QString projectId, FollowUpInput input, Task task, QDate today)
-{
-    const auto repository = scope.read(calendarDatasourceProvider);
-    const QDate day = input.returnDate.value_or(nextWorkdayAfter(today));
-    try {
-        const Json visit = returnVisitFields(projectId, input, day);
-        co_await repository->createActivity(visit);
-        if (input.paperwork) {
-            const Json release = paperworkReleaseFields(
-                projectId, task.title, input.problem, paperworkDateFor(day, today));
-            co_await repository->createActivity(release);
-        }
-    } catch (...) {
-        qDebug().noquote() << u"[RETURN VISIT] failed: "_s
-                + friendlyErrorMessage(std::current_exception());
-        co_return false;
-    }
-    // The calendar and the project's schedule reload on the creation's change notice.
-    co_return true;
-}
-
-} // namespace
-
-QCoro::Task<FollowUpOutcome> sendFollowUp(state::Container &scope, ScheduledActivity activity,
-    FollowUpInput input, std::shared_ptr<FollowUpProgress> progress, QDate today)
-{
-    const auto tasks = scope.read(taskDatasourceProvider);
-    if (!progress->created) {
-        const Json fields = followUpTaskFields(activity, input);
-        progress->created = co_await tasks->createTask(fields);
-    }
-    Task task = *progress->created;
-    if (!input.photos.isEmpty()) {
-        QList<http::FormFile> files;
-        for (const QString &photo : input.photos)
-            files.append(http::FormFile::fromPath(photo, uploadFileName(photo)));
-        task = co_await tasks->uploadPhotos(task.id, files);
-    }
-    FollowUpOutcome outcome { .taskId = task.id };
-    const QString projectId = activity.projectId.value_or(QString());
-    if (input.returnVisit && !projectId.isEmpty())
-        outcome.returnVisitFailed
-            = !co_await createReturnVisit(scope, projectId, input, task, today);
-    co_return outcome;
 }

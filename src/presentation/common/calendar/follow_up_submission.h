@@ -10,13 +10,9 @@
 
 #include <qcoro/qcorotask.h>
 
-#include <memory>
 #include <optional>
 
 struct ScheduledActivity;
-namespace state {
-class Container;
-}
 
 // What the user entered for the follow-up of an activity that had pending issues.
 struct FollowUpInput {
@@ -53,9 +49,3 @@ struct FollowUpOutcome {
     QString taskId;
     bool returnVisitFailed = false;
 };
-
-// Creates the task (once), uploads its photos, then the return visit and the paperwork release
-// when asked. A failure of the task or its photos is raised; one of the visits is logged and
-// answered in `returnVisitFailed`, the task standing.
-QCoro::Task<FollowUpOutcome> sendFollowUp(state::Container &scope, ScheduledActivity activity,
-    FollowUpInput input, std::shared_ptr<FollowUpProgress> progress, QDate today);

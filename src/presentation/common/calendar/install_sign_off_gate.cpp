@@ -1,16 +1,14 @@
 #include "presentation/common/calendar/install_sign_off_gate.h"
 
-#include "core/errors/error_messages.h"
 #include "core/utils/provider_future.h"
 #include "data/models/projects/install_sign_off.h"
-#include "data/repositories/projects/install_sign_off_repository.h"
-#include "data/repositories/projects/install_sign_off_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
+#include "presentation/common/calendar/install_sign_off_holder.h"
 #include "presentation/common/calendar/install_sign_off_sheet.h"
-#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 
 #include "state/container.h"
@@ -53,8 +51,8 @@ QCoro::Task<std::optional<bool>> runInstallSignOffStep(
 {
     QPointer<QWidget> view = context;
     const AppLocalizations l10n = AppLocalizations::of(context);
-    const auto repository = scope.read(installSignOffRepositoryProvider);
-    std::optional<InstallSignOff> signOff = co_await repository->getForActivity(activityId);
+    const auto signOffs = scope.notifier(installSignOffHolderProvider);
+    std::optional<InstallSignOff> signOff = co_await signOffs->forActivity(activityId);
     if (!view)
         co_return std::nullopt;
     if (signOff && signOff->isAccepted)
@@ -73,26 +71,18 @@ QCoro::Task<std::optional<bool>> runInstallSignOffStep(
     if (!*sign)
         co_return false;
     if (!signOff) {
-        try {
-            signOff = co_await repository->create(activityId);
-        } catch (...) {
-            if (view)
-                SnackBarHelper::showError(view, friendlyErrorMessage(std::current_exception()));
-            co_return std::nullopt;
-        }
-        if (!view)
+        auto creating = awaitAction(view, signOffs->create(activityId));
+        signOff = co_await std::move(creating);
+        if (!signOff || !view)
             co_return std::nullopt;
     }
-    // Kept: the activity's sign-off holder names no backend resource, so no change notice
-    // reloads it.
-    const std::function<void()> onSigned
-        = [&scope, activityId] { scope.invalidate(activityInstallSignOffProvider(activityId)); };
+    // The signature's write reloads the activity's sign-off itself.
     const InstallSignOff toSign = *signOff;
-    const std::optional<bool> signedNow
-        = co_await showInstallSignOffFormSheet(view, scope, toSign, onSigned);
+    auto signing = showInstallSignOffFormSheet(view, scope, toSign);
+    const std::optional<bool> signedNow = co_await std::move(signing);
     if (signedNow != true || !view)
         co_return std::nullopt;
-    const std::optional<InstallSignOff> after = co_await repository->getForActivity(activityId);
+    const std::optional<InstallSignOff> after = co_await signOffs->forActivity(activityId);
     if (!view)
         co_return std::nullopt;
     co_return after && after->isAccepted;

@@ -1,16 +1,14 @@
 #include "presentation/common/calendar/install_sign_off_sheet.h"
 
-#include "core/errors/error_messages.h"
-#include "core/tasks/run_for_owner.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "data/models/projects/install_sign_off.h"
-#include "data/repositories/projects/install_sign_off_repository.h"
-#include "data/repositories/projects/install_sign_off_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "presentation/common/calendar/customer_signature_card.h"
+#include "presentation/common/calendar/install_sign_off_holder.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/html/html_preview_widget.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
@@ -250,33 +248,21 @@ QCoro::Task<std::optional<bool>> showInstallSignOffFormSheet(QWidget *context,
             if (answers.rejected())
                 signature.rejectionReason = answers.reason().trimmed();
             setSubmitting(true);
-            runForOwner(sheet,
-                [sheet, setSubmitting, &scope, signOffId, activityId, onSigned, l10n,
-                    signature]() -> QCoro::Task<> {
-                    const auto repository = scope.read(installSignOffRepositoryProvider);
-                    std::exception_ptr failure;
-                    try {
-                        co_await repository->sign(signOffId, signature);
-                    } catch (...) {
-                        failure = std::current_exception();
-                    }
-                    // Kept: the sign-off holder names no backend resource, so no change notice
-                    // reloads it.
-                    if (!failure)
-                        scope.invalidate(activityInstallSignOffProvider(activityId));
-                    if (!sheet)
-                        co_return;
-                    setSubmitting(false);
-                    if (failure) {
-                        SnackBarHelper::showError(sheet, friendlyErrorMessage(failure));
-                        co_return;
-                    }
-                    SnackBarHelper::showSuccess(
-                        sheet->parentWidget(), texts::installSignOffSigned(l10n));
-                    if (onSigned)
-                        onSigned();
-                    sheet->done(kSignOffSigned);
-                });
+            const auto signOffs = scope.notifier(installSignOffHolderProvider);
+            runAction(sheet,
+                [signOffs, signOffId, activityId, signature]() -> QCoro::Task<> {
+                    co_await signOffs->sign(signOffId, activityId, signature);
+                },
+                { .done =
+                        [sheet, setSubmitting, onSigned, l10n] {
+                            setSubmitting(false);
+                            SnackBarHelper::showSuccess(
+                                sheet->parentWidget(), texts::installSignOffSigned(l10n));
+                            if (onSigned)
+                                onSigned();
+                            sheet->done(kSignOffSigned);
+                        },
+                    .failed = [setSubmitting](std::exception_ptr) { setSubmitting(false); } });
         });
 
     auto outcome = std::make_shared<int>(0);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/datasources/files/project_file_requests.h"
+#include "data/models/files/project_file_requests.h"
 #include "data/models/files/project_file.h"
 #include "data/models/layout/ai_rendering.h"
 #include "data/models/layout/countertop_sheet_settings.h"

@@ -2,7 +2,7 @@
 
 #include "data/datasources/catalog/catalog_datasource.h"
 #include "data/datasources/catalog/catalog_datasource_provider.h"
-#include "data/datasources/quotes/quote_requests.h"
+#include "data/models/quotes/quote_requests.h"
 #include "data/repositories/projects/crm_repository.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 

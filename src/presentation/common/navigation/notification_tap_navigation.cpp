@@ -4,18 +4,14 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/json/json_qstring.h"
-#include "l10n/app_localizations.h"
-#include "l10n/page_texts.h"
-#include "l10n/texts/notification_centre.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/navigation/message_notification_navigation.h"
 #include "presentation/common/navigation/notification_navigation_handler.h"
 #include "presentation/common/notifications/notifications_provider.h"
-#include "presentation/common/widgets/sign_in/auth_notices.h"
 
 #include "router/router.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 #include <QWidget>
 
 #include <nlohmann/json.hpp>
@@ -40,18 +36,16 @@ std::optional<QString> appPathOf(const AppNotification &notification)
 }
 
 // Marks the notification read without holding up the navigation; a refused mark is told in the
-// window the tap came from.
+// window the tap came from. A tap from no window still marks, with nowhere to tell a refusal.
 void markRead(QWidget *context, state::Scope &scope, const QString &id)
 {
     const std::shared_ptr<NotificationsNotifier> notifications
         = scope.notifier(notificationsNotifierProvider);
-    QWidget *window = context ? context->window() : nullptr;
-    QObject *owner = window ? static_cast<QObject *>(window) : QCoreApplication::instance();
-    runForOwner(owner, [notifications, id, notice = QPointer<QWidget>(window)]() -> QCoro::Task<> {
-        const bool marked = co_await notifications->markAsRead(id);
-        if (!marked && notice)
-            showErrorNotice(notice, texts::notificationUpdateFailed(pageTexts(notice)));
-    });
+    const auto mark = [notifications, id] { return notifications->markAsRead(id); };
+    if (QWidget *window = context ? context->window() : nullptr)
+        runAction(window, mark);
+    else
+        runForOwner(QCoreApplication::instance(), mark);
 }
 
 bool goToProject(router::Router &router, const AppNotification &notification)

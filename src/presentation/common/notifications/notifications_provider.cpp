@@ -1,6 +1,5 @@
 #include "presentation/common/notifications/notifications_provider.h"
 
-#include "core/errors/failure_log.h"
 #include "core/network/backend_resources.h"
 #include "core/utils/provider_registry.h"
 #include "data/datasources/messaging/notification_datasource.h"
@@ -78,46 +77,42 @@ QList<AppNotification> NotificationsNotifier::build()
 
 // The changed list and the request stay in named locals: g++ 12 destroys temporaries of a
 // co_await expression twice.
-QCoro::Task<bool> NotificationsNotifier::markAsRead(QString id)
+QCoro::Task<> NotificationsNotifier::markAsRead(QString id)
 {
     QList<AppNotification> changed = withMarkedRead(state(), id);
     Request request = [id](NotificationDataSource &source) { return source.markAsRead(id); };
-    co_return co_await apply(std::move(changed), std::move(request));
+    co_await apply(std::move(changed), std::move(request));
 }
 
-QCoro::Task<bool> NotificationsNotifier::markAllAsRead()
+QCoro::Task<> NotificationsNotifier::markAllAsRead()
 {
     QList<AppNotification> changed = withAllMarkedRead(state());
     Request request = [](NotificationDataSource &source) { return source.markAllAsRead(); };
-    co_return co_await apply(std::move(changed), std::move(request));
+    co_await apply(std::move(changed), std::move(request));
 }
 
-QCoro::Task<bool> NotificationsNotifier::deleteNotification(QString id)
+QCoro::Task<> NotificationsNotifier::deleteNotification(QString id)
 {
     QList<AppNotification> changed = withoutNotification(state(), id);
     Request request
         = [id](NotificationDataSource &source) { return source.deleteNotification(id); };
-    co_return co_await apply(std::move(changed), std::move(request));
+    co_await apply(std::move(changed), std::move(request));
 }
 
-QCoro::Task<bool> NotificationsNotifier::apply(QList<AppNotification> changed, Request request)
+QCoro::Task<> NotificationsNotifier::apply(QList<AppNotification> changed, Request request)
 {
     const QList<AppNotification> previous = state();
     const std::shared_ptr<NotificationDataSource> dataSource = _dataSource;
     setState(std::move(changed));
-    bool confirmed = true;
     try {
         co_await request(*dataSource);
     } catch (...) {
-        logIgnoredFailure(u"NotificationsNotifier"_s, std::current_exception());
-        confirmed = false;
+        if (mounted()) {
+            setState(previous);
+            // Kept: a refused change announces nothing, yet the list is fetched again as it is
+            // now.
+            invalidate(notificationsProvider);
+        }
+        throw;
     }
-    if (!mounted())
-        co_return confirmed;
-    if (!confirmed) {
-        setState(previous);
-        // Kept: a refused change announces nothing, yet the list is fetched again as it is now.
-        invalidate(notificationsProvider);
-    }
-    co_return confirmed;
 }

@@ -31,19 +31,20 @@ QList<AppNotification> withAllMarkedRead(QList<AppNotification> notifications);
 QList<AppNotification> withoutNotification(QList<AppNotification> notifications, const QString &id);
 
 /// The changes the user makes to the list: shown at once on a working copy, sent to the backend,
-/// then the list is fetched again. A failure restores the copy as it was, fetches the list again
-/// and answers false, so that the caller can tell the user.
+/// then the list is fetched again by the change's notice. A refused change restores the copy as
+/// it was, fetches the list again and throws the failure on, so that the caller can tell the
+/// user.
 class NotificationsNotifier : public state::Notifier<QList<AppNotification>> {
 public:
     QList<AppNotification> build() override;
 
-    virtual QCoro::Task<bool> markAsRead(QString id);
-    virtual QCoro::Task<bool> markAllAsRead();
-    virtual QCoro::Task<bool> deleteNotification(QString id);
+    virtual QCoro::Task<> markAsRead(QString id);
+    virtual QCoro::Task<> markAllAsRead();
+    virtual QCoro::Task<> deleteNotification(QString id);
 
 private:
     using Request = std::function<QCoro::Task<>(NotificationDataSource &)>;
-    QCoro::Task<bool> apply(QList<AppNotification> changed, Request request);
+    QCoro::Task<> apply(QList<AppNotification> changed, Request request);
 
     std::shared_ptr<NotificationDataSource> _dataSource;
 };

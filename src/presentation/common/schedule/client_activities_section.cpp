@@ -280,19 +280,9 @@ void ClientActivitiesSection::addPast(QVBoxLayout *column, const QList<Scheduled
 
 QCoro::Task<> ClientActivitiesSection::createActivity()
 {
-    QPointer<ClientActivitiesSection> self(this);
     CreateActivityDialogArgs args;
     args.clientId = _clientId;
+    // The new activity's change notice reloads the list.
     auto creating = showCreateActivityDialog(this, _scope, args);
-    const bool created = co_await std::move(creating);
-    if (self && created)
-        invalidateList();
-}
-
-void ClientActivitiesSection::invalidateList()
-{
-    if (_clientId)
-        _scope.invalidate(clientScheduledActivitiesProvider(*_clientId));
-    else
-        _scope.invalidate(accountScheduledActivitiesProvider(_accountId.value_or(QString())));
+    co_await std::move(creating);
 }

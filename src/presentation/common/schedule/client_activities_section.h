@@ -31,7 +31,6 @@ private:
     QWidget *body();
     void addPast(QVBoxLayout *column, const QList<ScheduledActivity> &past);
     QCoro::Task<> createActivity();
-    void invalidateList();
 
     state::Scope &_scope;
     std::optional<QString> _clientId;

@@ -523,7 +523,8 @@ QCoro::Task<> ProjectScheduleSection::completeSelected()
             co_await actions->completeActivity(activity.id, true);
     }(scope.notifier(activityActionsProvider), open);
     const bool completed = co_await awaitAction(this, std::move(completing));
-    scope.invalidate(projectScheduledActivitiesProvider(projectId));
+    // Kept: the project's page counts its activities, and the change notice of their completion
+    // names no project; the schedule itself reloads from that notice.
     scope.invalidate(projectDetailProvider(projectId));
     scope.invalidate(projectDetailsBundleProvider(projectId));
     if (!self)
@@ -566,14 +567,10 @@ QCoro::Task<> ProjectScheduleSection::deleteSelected()
 
 QCoro::Task<> ProjectScheduleSection::showCreateActivityDialog()
 {
-    QPointer<ProjectScheduleSection> self(this);
     CreateActivityDialogArgs args;
     args.projectId = _projectId;
     args.initialDate = _scope.read(appClockProvider)->now().date();
-    state::Scope &scope = _scope;
-    const QString projectId = _projectId;
-    auto creating = ::showCreateActivityDialog(this, scope, args);
-    const bool created = co_await std::move(creating);
-    if (self && created)
-        scope.invalidate(projectScheduledActivitiesProvider(projectId));
+    // The new activity's change notice reloads the schedule.
+    auto creating = ::showCreateActivityDialog(this, _scope, args);
+    co_await std::move(creating);
 }

@@ -5,8 +5,6 @@
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/time/app_clock.h"
-#include "data/datasources/calendar/task_datasource.h"
-#include "data/datasources/calendar/task_datasource_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
@@ -15,7 +13,7 @@
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/project_client_sections.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
-#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/schedule/activity_row_parts.h"
 #include "presentation/common/tasks/create_task_dialog.h"
 #include "presentation/common/tasks/edit_task_dialog.h"
@@ -23,6 +21,7 @@
 #include "presentation/common/tasks/task_lists_provider.h"
 #include "presentation/common/tasks/task_photo_strip.h"
 #include "presentation/common/tasks/task_priority_bar.h"
+#include "presentation/common/tasks/task_writes_holder.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/images/user_avatar.h"
 #include "presentation/common/widgets/labels/pill_label.h"
@@ -345,16 +344,10 @@ QCoro::Task<> ProjectTasksSection::edit(Task task)
 
 QCoro::Task<> ProjectTasksSection::send(QString taskId, nlohmann::ordered_json changes)
 {
-    QPointer<ProjectTasksSection> self(this);
-    const auto repository = _scope.read(taskDatasourceProvider);
-    try {
-        // The write's change notice reloads the project's tasks.
-        auto updating = repository->updateTask(taskId, std::move(changes));
-        co_await std::move(updating);
-    } catch (...) {
-        if (self)
-            SnackBarHelper::showError(this, friendlyErrorMessage(std::current_exception()));
-    }
+    // The write's change notice reloads the project's tasks.
+    const auto writes = _scope.notifier(taskWritesProvider);
+    auto updating = awaitAction(this, writes->updateTask(std::move(taskId), std::move(changes)));
+    co_await std::move(updating);
 }
 
 ProjectTasksTabActions::ProjectTasksTabActions(
@@ -401,13 +394,8 @@ QCoro::Task<> createProjectTask(QWidget *context, state::Scope &scope, QString p
     std::optional<nlohmann::ordered_json> body = co_await std::move(asking);
     if (!shown || !body)
         co_return;
-    const auto repository = scope.read(taskDatasourceProvider);
-    try {
-        // The write's change notice reloads the project's tasks.
-        auto creating = repository->createTask(std::move(*body));
-        co_await std::move(creating);
-    } catch (...) {
-        if (shown)
-            SnackBarHelper::showError(shown, friendlyErrorMessage(std::current_exception()));
-    }
+    // The write's change notice reloads the project's tasks.
+    const auto writes = scope.notifier(taskWritesProvider);
+    auto creating = awaitAction(shown, writes->createTask(std::move(*body)));
+    co_await std::move(creating);
 }

@@ -222,45 +222,40 @@ QCoro::Task<> AuthNotifier::resetPassword(
     co_await std::move(pending);
 }
 
-QCoro::Task<bool> AuthNotifier::changePassword(
+QCoro::Task<> AuthNotifier::changePassword(
     QString currentPassword, QString newPassword, QString newPasswordConfirmation)
 {
     const auto self = shared_from_this();
     beginOperation(false, false);
-    std::exception_ptr failure;
     try {
         const auto authRepository = repository();
         auto pending
             = authRepository->changePassword(currentPassword, newPassword, newPasswordConfirmation);
         co_await std::move(pending);
-        setState(state().copyWith({ .status = AuthStatus::authenticated }));
-        co_return true;
     } catch (...) {
-        failure = std::current_exception();
+        settleSignedIn();
+        throw;
     }
-    failWhileSignedIn(failure);
-    co_return false;
+    setState(state().copyWith({ .status = AuthStatus::authenticated }));
 }
 
-QCoro::Task<bool> AuthNotifier::updateProfile(
+QCoro::Task<> AuthNotifier::updateProfile(
     QString name, QString email, std::optional<QString> phone, std::optional<QString> avatar)
 {
     const auto self = shared_from_this();
     beginOperation(false, false);
     qDebug().noquote() << u"updateProfile called - Name: "_s + name + u", Email: "_s + email;
-    std::exception_ptr failure;
+    std::optional<AuthUser> user;
     try {
         const auto authRepository = repository();
         auto pending = authRepository->updateProfile(name, email, phone, avatar);
-        const AuthUser user = co_await std::move(pending);
-        setState(state().copyWith(
-            { .status = AuthStatus::authenticated, .user = user, .needsName = false }));
-        co_return true;
+        user = co_await std::move(pending);
     } catch (...) {
-        failure = std::current_exception();
+        settleSignedIn();
+        throw;
     }
-    failWhileSignedIn(failure);
-    co_return false;
+    setState(state().copyWith(
+        { .status = AuthStatus::authenticated, .user = *user, .needsName = false }));
 }
 
 QCoro::Task<bool> AuthNotifier::updateUserType(UserType userType)
@@ -310,7 +305,7 @@ void AuthNotifier::markSettingsConfirmed()
     setState(state().copyWith({ .needsSettingsConfirmation = false }));
 }
 
-QCoro::Task<std::optional<DateTime>> AuthNotifier::requestAccountDeletion()
+QCoro::Task<DateTime> AuthNotifier::requestAccountDeletion()
 {
     const auto self = shared_from_this();
     beginOperation(false, false);
@@ -323,34 +318,33 @@ QCoro::Task<std::optional<DateTime>> AuthNotifier::requestAccountDeletion()
         logIgnoredFailure(
             u"[Auth] account deletion: removing the push token"_s, std::current_exception());
     }
-    std::exception_ptr failure;
+    std::optional<DateTime> scheduledAt;
+    std::optional<AuthUserStatus> loaded;
     try {
         const auto repo = repository();
-        const DateTime scheduledAt = co_await repo->requestAccountDeletion();
-        const AuthUserStatus loaded = co_await repo->getCurrentUser();
-        setState(state().copyWith({ .status = AuthStatus::authenticated, .user = loaded.user }));
-        co_return scheduledAt;
+        scheduledAt = co_await repo->requestAccountDeletion();
+        loaded = co_await repo->getCurrentUser();
     } catch (...) {
-        failure = std::current_exception();
+        settleSignedIn();
+        throw;
     }
-    failWhileSignedIn(failure);
-    co_return std::nullopt;
+    setState(state().copyWith({ .status = AuthStatus::authenticated, .user = loaded->user }));
+    const DateTime answer = *scheduledAt;
+    co_return answer;
 }
 
-QCoro::Task<bool> AuthNotifier::cancelAccountDeletion()
+QCoro::Task<> AuthNotifier::cancelAccountDeletion()
 {
     const auto self = shared_from_this();
     beginOperation(false, false);
-    std::exception_ptr failure;
+    std::optional<AuthUserStatus> loaded;
     try {
         const auto repo = repository();
         co_await repo->cancelAccountDeletion();
-        const AuthUserStatus loaded = co_await repo->getCurrentUser();
-        setState(state().copyWith({ .status = AuthStatus::authenticated, .user = loaded.user }));
-        co_return true;
+        loaded = co_await repo->getCurrentUser();
     } catch (...) {
-        failure = std::current_exception();
+        settleSignedIn();
+        throw;
     }
-    failWhileSignedIn(failure);
-    co_return false;
+    setState(state().copyWith({ .status = AuthStatus::authenticated, .user = loaded->user }));
 }

@@ -466,9 +466,8 @@ void AuthNotifier::failPlainly(std::exception_ptr failure)
             { .status = AuthStatus::error, .errorMessage = friendlyErrorMessage(failure) }));
 }
 
-void AuthNotifier::failWhileSignedIn(std::exception_ptr failure)
+void AuthNotifier::settleSignedIn()
 {
     if (mounted())
-        setState(state().copyWith({ .status = AuthStatus::authenticated,
-            .errorMessage = friendlyErrorMessage(failure) }));
+        setState(state().copyWith({ .status = AuthStatus::authenticated }));
 }

@@ -67,15 +67,19 @@ public:
     /// Failures reach the caller.
     QCoro::Task<> resetPassword(
         QString email, QString password, QString passwordConfirmation, QString token);
-    QCoro::Task<bool> changePassword(
+    /// A refused change throws its failure; the user stays signed in.
+    QCoro::Task<> changePassword(
         QString currentPassword, QString newPassword, QString newPasswordConfirmation);
-    QCoro::Task<bool> updateProfile(
+    /// A refused change throws its failure; the user stays signed in as before.
+    QCoro::Task<> updateProfile(
         QString name, QString email, std::optional<QString> phone, std::optional<QString> avatar);
     QCoro::Task<bool> updateUserType(UserType userType);
     QCoro::Task<bool> skipUserType();
     void markSettingsConfirmed();
-    QCoro::Task<std::optional<DateTime>> requestAccountDeletion();
-    QCoro::Task<bool> cancelAccountDeletion();
+    /// When the account will be deleted. A refused request throws its failure.
+    QCoro::Task<DateTime> requestAccountDeletion();
+    /// A refused cancellation throws its failure.
+    QCoro::Task<> cancelAccountDeletion();
 
     /// Refused (false) unless the signed-in user is an operator of the service.
     QCoro::Task<bool> startImpersonation(QString token, QString userName);
@@ -101,7 +105,8 @@ private:
     void beginOperation(bool clearFieldErrors, bool clearLogoutReason);
     void failWithFieldErrors(std::exception_ptr failure);
     void failPlainly(std::exception_ptr failure);
-    void failWhileSignedIn(std::exception_ptr failure);
+    /// A refused operation of a signed-in user: the session is as it was, the failure goes on.
+    void settleSignedIn();
 
     quint64 _build = 0;
     bool _stoppingImpersonation = false;

@@ -1,6 +1,6 @@
 #include "presentation/common/settings/user_settings_provider.h"
 
-#include "core/errors/error_messages.h"
+#include "core/errors/app_exception.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/utils/locale_detector.h"
 #include "core/utils/provider_registry.h"
@@ -65,6 +65,8 @@ nlohmann::ordered_json notificationGroupBody(
 
 QCoro::Task<UserSettings> UserSettingsNotifier::build()
 {
+    // Kept: no reads(...). The settings are the signed-in user's own and change only through
+    // this holder's writes, whose reply it takes; a rebuild for this user keeps what it holds.
     const std::optional<QString> userId = watch(signedInUserIdProvider);
     if (!userId) {
         _loadedFor.reset();
@@ -104,147 +106,133 @@ QCoro::Task<void> UserSettingsNotifier::refresh()
     }
 }
 
-QCoro::Task<bool> UserSettingsNotifier::confirmSettings(
+QCoro::Task<void> UserSettingsNotifier::confirmSettings(
     QString currency, QString locale, QString measurementUnit, QString timezone)
 {
     const Json body
         = confirmedSettingsJson(state().valueOrNull(), currency, locale, measurementUnit, timezone);
-    try {
-        const auto repository = read(authRepositoryProvider);
-        const Json saved = co_await repository->updateSettingsRaw(body);
-        if (mounted())
-            setData(syncedShopUnits(UserSettings::fromJson(saved)));
-        co_return true;
-    } catch (...) {
-        if (!mounted())
-            co_return false;
-        setError(std::current_exception());
-        co_return false;
-    }
+    const auto repository = read(authRepositoryProvider);
+    const Json saved = co_await repository->updateSettingsRaw(body);
+    if (mounted())
+        setData(syncedShopUnits(UserSettings::fromJson(saved)));
 }
 
-QCoro::Task<bool> UserSettingsNotifier::updateSetting(nlohmann::ordered_json updates)
+UserSettings UserSettingsNotifier::heldSettings() const
 {
-    if (!state().valueOrNull())
-        co_return false;
-    try {
-        const auto repository = read(authRepositoryProvider);
-        const Json saved = co_await repository->updateSettingsRaw(updates);
-        UserSettings settings = UserSettings::fromJson(saved);
-        if (!mounted())
-            co_return true;
-        setData(syncedShopUnits(std::move(settings)));
-        ref().notifier(autoSaveFeedbackProvider)->saved();
-        co_return true;
-    } catch (...) {
-        if (!mounted())
-            co_return false;
-        const std::exception_ptr failure = std::current_exception();
-        setError(failure);
-        ref().notifier(autoSaveFeedbackProvider)->failed(friendlyErrorMessage(failure));
-        co_return false;
-    }
+    const state::AsyncValue<UserSettings> current = state();
+    if (std::optional<UserSettings> settings = current.valueOrNull())
+        return *settings;
+    if (current.hasError())
+        std::rethrow_exception(current.error());
+    throw AppException(u"The settings are still loading."_s);
 }
 
-QCoro::Task<bool> UserSettingsNotifier::updateTheme(QString theme)
+QCoro::Task<void> UserSettingsNotifier::updateSetting(nlohmann::ordered_json updates)
+{
+    heldSettings();
+    const auto repository = read(authRepositoryProvider);
+    const Json saved = co_await repository->updateSettingsRaw(std::move(updates));
+    UserSettings settings = UserSettings::fromJson(saved);
+    if (!mounted())
+        co_return;
+    setData(syncedShopUnits(std::move(settings)));
+    ref().notifier(autoSaveFeedbackProvider)->saved();
+}
+
+QCoro::Task<void> UserSettingsNotifier::updateTheme(QString theme)
 {
     Json body { { "theme", theme.toStdString() } };
-    co_return co_await updateSetting(std::move(body));
+    co_await updateSetting(std::move(body));
 }
 
-QCoro::Task<bool> UserSettingsNotifier::updateLocale(QString locale)
+QCoro::Task<void> UserSettingsNotifier::updateLocale(QString locale)
 {
     Json body { { "locale", locale.toStdString() } };
-    co_return co_await updateSetting(std::move(body));
+    co_await updateSetting(std::move(body));
 }
 
-QCoro::Task<bool> UserSettingsNotifier::updateTimezone(QString timezone)
+QCoro::Task<void> UserSettingsNotifier::updateTimezone(QString timezone)
 {
     Json body { { "timezone", timezone.toStdString() } };
-    co_return co_await updateSetting(std::move(body));
+    co_await updateSetting(std::move(body));
 }
 
-QCoro::Task<bool> UserSettingsNotifier::updateTimeFormat(QString timeFormat)
+QCoro::Task<void> UserSettingsNotifier::updateTimeFormat(QString timeFormat)
 {
     Json body { { "time_format", timeFormat.toStdString() } };
-    co_return co_await updateSetting(std::move(body));
+    co_await updateSetting(std::move(body));
 }
 
-QCoro::Task<bool> UserSettingsNotifier::updateCurrency(QString currency)
+QCoro::Task<void> UserSettingsNotifier::updateCurrency(QString currency)
 {
     Json body { { "currency", currency.toStdString() } };
-    co_return co_await updateSetting(std::move(body));
+    co_await updateSetting(std::move(body));
 }
 
-QCoro::Task<bool> UserSettingsNotifier::updateMeasurementUnit(QString unit)
+QCoro::Task<void> UserSettingsNotifier::updateMeasurementUnit(QString unit)
 {
     Json body { { "measurement_unit", unit.toStdString() } };
-    co_return co_await updateSetting(std::move(body));
+    co_await updateSetting(std::move(body));
 }
 
-QCoro::Task<bool> UserSettingsNotifier::updateDefaultRounding(QString rounding)
+QCoro::Task<void> UserSettingsNotifier::updateDefaultRounding(QString rounding)
 {
     Json body { { "default_rounding", rounding.toStdString() } };
-    co_return co_await updateSetting(std::move(body));
+    co_await updateSetting(std::move(body));
 }
 
-QCoro::Task<bool> UserSettingsNotifier::updateDetailLayout(QString layout)
+QCoro::Task<void> UserSettingsNotifier::updateDetailLayout(QString layout)
 {
     Json body { { "detail_layout", layout.toStdString() } };
-    co_return co_await updateSetting(std::move(body));
+    co_await updateSetting(std::move(body));
 }
 
-QCoro::Task<bool> UserSettingsNotifier::updatePriceEntryMode(QString mode)
+QCoro::Task<void> UserSettingsNotifier::updatePriceEntryMode(QString mode)
 {
     Json body { { "price_entry_mode", mode.toStdString() } };
-    const bool saved = co_await updateSetting(std::move(body));
-    if (saved)
-        syncPriceEntryMode(mode);
-    co_return saved;
+    co_await updateSetting(std::move(body));
+    syncPriceEntryMode(mode);
 }
 
-QCoro::Task<bool> UserSettingsNotifier::updateTimeClockEnabled(bool enabled)
+QCoro::Task<void> UserSettingsNotifier::updateTimeClockEnabled(bool enabled)
 {
     Json body { { "time_clock_enabled", enabled } };
-    co_return co_await updateSetting(std::move(body));
+    co_await updateSetting(std::move(body));
 }
 
-QCoro::Task<bool> UserSettingsNotifier::updateCustomTheme(std::optional<OpaqueJson> theme)
+QCoro::Task<void> UserSettingsNotifier::updateCustomTheme(std::optional<OpaqueJson> theme)
 {
     Json body { { "custom_theme", theme ? theme->json() : Json(nullptr) } };
-    co_return co_await updateSetting(std::move(body));
+    co_await updateSetting(std::move(body));
 }
 
-QCoro::Task<bool> UserSettingsNotifier::updateWhatsNewEnabled(bool enabled)
+QCoro::Task<void> UserSettingsNotifier::updateWhatsNewEnabled(bool enabled)
 {
     Json body { { "whats_new_enabled", enabled } };
-    co_return co_await updateSetting(std::move(body));
+    co_await updateSetting(std::move(body));
 }
 
-QCoro::Task<bool> UserSettingsNotifier::updateNotificationsEnabled(bool enabled)
+QCoro::Task<void> UserSettingsNotifier::updateNotificationsEnabled(bool enabled)
 {
     Json body { { "notifications_enabled", enabled } };
-    co_return co_await updateSetting(std::move(body));
+    co_await updateSetting(std::move(body));
 }
 
-QCoro::Task<bool> UserSettingsNotifier::updateEmailNotifications(bool enabled)
+QCoro::Task<void> UserSettingsNotifier::updateEmailNotifications(bool enabled)
 {
     Json body { { "email_notifications", enabled } };
-    co_return co_await updateSetting(std::move(body));
+    co_await updateSetting(std::move(body));
 }
 
-QCoro::Task<bool> UserSettingsNotifier::updatePushNotifications(bool enabled)
+QCoro::Task<void> UserSettingsNotifier::updatePushNotifications(bool enabled)
 {
     Json body { { "push_notifications", enabled } };
-    co_return co_await updateSetting(std::move(body));
+    co_await updateSetting(std::move(body));
 }
 
-QCoro::Task<bool> UserSettingsNotifier::updateNotificationGroup(
+QCoro::Task<void> UserSettingsNotifier::updateNotificationGroup(
     QString group, QString channel, bool enabled)
 {
-    const std::optional<UserSettings> settings = state().valueOrNull();
-    if (!settings)
-        co_return false;
-    Json body = notificationGroupBody(*settings, group, channel, enabled);
-    co_return co_await updateSetting(std::move(body));
+    Json body = notificationGroupBody(heldSettings(), group, channel, enabled);
+    co_await updateSetting(std::move(body));
 }

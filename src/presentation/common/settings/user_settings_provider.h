@@ -24,7 +24,8 @@ nlohmann::ordered_json notificationGroupBody(
     const UserSettings &settings, const QString &group, const QString &channel, bool enabled);
 
 /// The signed-in user's settings. Changes are not optimistic: the state takes the backend's
-/// reply, and the shared auto-save feedback tells whether the change was kept.
+/// reply. A refused change throws its failure and leaves the loaded settings as they were; the
+/// page that asked for it tells the user.
 class UserSettingsNotifier final : public state::AsyncNotifier<UserSettings> {
 public:
     /// Signed out: the defaults with this machine's time zone. Signed in: the settings the
@@ -34,35 +35,36 @@ public:
     /// Loads the settings from the backend again; the last ones stay readable meanwhile.
     QCoro::Task<void> refresh();
 
-    /// Saves the chosen preferences as confirmed. A failure becomes the state's error and the
-    /// answer false; it is never thrown.
-    QCoro::Task<bool> confirmSettings(
+    /// Saves the chosen preferences as confirmed.
+    QCoro::Task<void> confirmSettings(
         QString currency, QString locale, QString measurementUnit, QString timezone);
 
-    // Each stores one setting and answers whether the backend accepted it; none throws.
-    QCoro::Task<bool> updateTheme(QString theme);
-    QCoro::Task<bool> updateLocale(QString locale);
-    QCoro::Task<bool> updateTimezone(QString timezone);
-    QCoro::Task<bool> updateTimeFormat(QString timeFormat);
-    QCoro::Task<bool> updateCurrency(QString currency);
-    QCoro::Task<bool> updateMeasurementUnit(QString unit);
-    QCoro::Task<bool> updateDefaultRounding(QString rounding);
-    QCoro::Task<bool> updateDetailLayout(QString layout);
+    // Each stores one setting and announces the background save once it is kept.
+    QCoro::Task<void> updateTheme(QString theme);
+    QCoro::Task<void> updateLocale(QString locale);
+    QCoro::Task<void> updateTimezone(QString timezone);
+    QCoro::Task<void> updateTimeFormat(QString timeFormat);
+    QCoro::Task<void> updateCurrency(QString currency);
+    QCoro::Task<void> updateMeasurementUnit(QString unit);
+    QCoro::Task<void> updateDefaultRounding(QString rounding);
+    QCoro::Task<void> updateDetailLayout(QString layout);
     /// Also switches money fields to the new typing once accepted.
-    QCoro::Task<bool> updatePriceEntryMode(QString mode);
-    QCoro::Task<bool> updateTimeClockEnabled(bool enabled);
+    QCoro::Task<void> updatePriceEntryMode(QString mode);
+    QCoro::Task<void> updateTimeClockEnabled(bool enabled);
     /// None stores no custom theme.
-    QCoro::Task<bool> updateCustomTheme(std::optional<OpaqueJson> theme);
-    QCoro::Task<bool> updateWhatsNewEnabled(bool enabled);
-    QCoro::Task<bool> updateNotificationsEnabled(bool enabled);
-    QCoro::Task<bool> updateEmailNotifications(bool enabled);
-    QCoro::Task<bool> updatePushNotifications(bool enabled);
-    /// False without loaded settings; nothing is sent then.
-    QCoro::Task<bool> updateNotificationGroup(QString group, QString channel, bool enabled);
+    QCoro::Task<void> updateCustomTheme(std::optional<OpaqueJson> theme);
+    QCoro::Task<void> updateWhatsNewEnabled(bool enabled);
+    QCoro::Task<void> updateNotificationsEnabled(bool enabled);
+    QCoro::Task<void> updateEmailNotifications(bool enabled);
+    QCoro::Task<void> updatePushNotifications(bool enabled);
+    QCoro::Task<void> updateNotificationGroup(QString group, QString channel, bool enabled);
 
 private:
-    /// Sends `updates` as they stand; false at once while no settings are held.
-    QCoro::Task<bool> updateSetting(nlohmann::ordered_json updates);
+    /// The settings held now; without them (still loading, or their read failed) nothing can be
+    /// changed, and the read's failure, if any, is thrown.
+    UserSettings heldSettings() const;
+    /// Sends `updates` as they stand.
+    QCoro::Task<void> updateSetting(nlohmann::ordered_json updates);
 
     std::optional<QString> _loadedFor; // the user whose settings the state holds
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/datasources/identity/user_preferences_datasource.h"
+#include "data/models/identity/saved_workspace_tab.h"
 
 #include "state/state.h"
 

@@ -3,7 +3,6 @@
 #include "core/errors/failure_log.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/time/clock_timer.h"
-#include "data/datasources/identity/user_preferences_datasource.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #include "presentation/common/shell/workspace_tabs_state.h"
 
-#include "data/datasources/identity/user_preferences_datasource.h"
+#include "data/models/identity/saved_workspace_tab.h"
 
 #include "router/router.h"
 

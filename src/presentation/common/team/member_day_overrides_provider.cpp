@@ -1,5 +1,6 @@
 #include "presentation/common/team/member_day_overrides_provider.h"
 
+#include "core/network/backend_resources.h"
 #include "data/repositories/team/team_repository_provider.h"
 
 #include <QDate>
@@ -11,6 +12,8 @@ QCoro::Task<QList<MemberDayOverride>> loadMemberDayOverrides(
     const QDate monday = QDate::fromString(weekStart, Qt::ISODate);
     if (companyId.isEmpty() || !monday.isValid())
         co_return QList<MemberDayOverride>();
+    // A member's overrides are written below the company's team.
+    ref.reads({ backendresource::company });
     const auto repository = ref.watch(teamRepositoryProvider);
     co_return co_await repository->getDayOverrides(
         companyId, weekStart, monday.addDays(6).toString(Qt::ISODate));

@@ -1,10 +1,10 @@
 #include "presentation/common/calendar/forms/cascade_reschedule_dialog.h"
 
 #include "core/tasks/run_for_owner.h"
-#include "data/datasources/calendar/calendar_datasource.h"
+#include "data/models/calendar/calendar_requests.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
-#include "presentation/common/calendar/activity_updates.h"
+#include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/calendar/forms/activity_form_parts.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
@@ -136,8 +136,15 @@ QCoro::Task<> previewAgain(std::shared_ptr<CascadeDialogState> state)
     showPlan(state);
     CascadeRequest request { state->question.newDate.toString(u"yyyy-MM-dd"_s),
         state->question.newTime, state->mode, true, includedIds(*state) };
-    const std::optional<CascadePlan> answer
-        = co_await rescheduleCascadePreview(*state->scope, state->question.activityId, request);
+    const auto actions = state->scope->notifier(activityActionsProvider);
+    std::optional<CascadePlan> answer;
+    try {
+        auto previewing = actions->previewCascade(state->question.activityId, request);
+        answer = co_await std::move(previewing);
+    } catch (...) {
+        // A failed preview keeps the plan shown, and the choices stay open.
+        answer.reset();
+    }
     if (!state->dialog || asked != state->previews)
         co_return;
     if (answer)

@@ -1,8 +1,6 @@
 #include "presentation/common/calendar/forms/cascade_reschedule_flow.h"
 
-#include "core/errors/error_messages.h"
-#include "data/datasources/calendar/calendar_datasource.h"
-#include "data/datasources/calendar/calendar_datasource_provider.h"
+#include "data/models/calendar/calendar_requests.h"
 #include "data/models/calendar/cascade_plan.h"
 #include "data/models/calendar/route_stop.h"
 #include "data/models/calendar/scheduled_activity.h"
@@ -10,8 +8,9 @@
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
-#include "presentation/common/calendar/activity_updates.h"
+#include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/forms/cascade_reschedule_dialog.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 
 #include "state/container.h"
@@ -48,7 +47,15 @@ QCoro::Task<bool> maybeOfferCascade(ScheduledActivity activity, bool clearTime, 
         co_return false;
     QPointer<QWidget> view = context;
     CascadeRequest request { apiDate(newDate), newTime, kKeepGaps, true, {} };
-    const auto plan = co_await rescheduleCascadePreview(scope, activity.id, request);
+    const auto actions = scope.notifier(activityActionsProvider);
+    std::optional<CascadePlan> plan;
+    try {
+        auto previewing = actions->previewCascade(activity.id, request);
+        plan = co_await std::move(previewing);
+    } catch (...) {
+        // Without its preview the move goes alone, as it would with nothing following it.
+        plan.reset();
+    }
     if (!view)
         co_return true;
     if (!plan || !plan->hasFollowers())
@@ -63,14 +70,10 @@ QCoro::Task<bool> maybeOfferCascade(ScheduledActivity activity, bool clearTime, 
     request.mode = answer->mode;
     request.includeConfirmedIds = answer->includeConfirmedIds;
     request.dryRun = false;
-    const CascadeApplyResult applied = co_await rescheduleCascadeApply(scope, activity.id, request);
-    if (!view)
-        co_return true;
-    const AppLocalizations l10n = AppLocalizations::of(view);
-    if (applied.success)
+    auto applying = awaitAction(view, actions->applyCascade(activity.id, request));
+    const std::optional<int> followers = co_await std::move(applying);
+    if (view && followers)
         SnackBarHelper::showSuccess(
-            view, texts::cascadeRescheduledCount(l10n, applied.appliedFollowers + 1));
-    else
-        SnackBarHelper::showError(view, applied.errorMessage.value_or(texts::errorOccurred(l10n)));
+            view, texts::cascadeRescheduledCount(AppLocalizations::of(view), *followers + 1));
     co_return true;
 }

@@ -16,6 +16,7 @@
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
+#include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_type_field.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/calendar/forms/activity_form_parts.h"
@@ -689,13 +690,14 @@ QCoro::Task<> CreateActivityDialog::saveAsTemplate()
     const QList<ScheduleTemplateItem> items = scheduleTemplateItems(_draft);
     setBusy(true);
     std::exception_ptr failure;
+    const auto actions = _scope.notifier(activityActionsProvider);
+    const std::optional<QString> templateId
+        = _editedTemplate ? std::optional(_editedTemplate->id) : std::nullopt;
     try {
-        const auto repository = _scope.read(calendarDatasourceProvider);
-        if (_editedTemplate)
-            co_await repository->updateScheduleTemplate(_editedTemplate->id, name, items);
-        else
-            co_await repository->createScheduleTemplate(name, items);
+        auto saving = actions->saveScheduleTemplate(templateId, name, items);
+        co_await std::move(saving);
     } catch (...) {
+        // Shown below in the words of the fields the backend refused.
         failure = std::current_exception();
     }
     if (!self)
@@ -778,9 +780,10 @@ QCoro::Task<> CreateActivityDialog::create(bool force)
     setBusy(true);
     const nlohmann::ordered_json body = activityDraftPayload(_draft, force);
     std::exception_ptr failure;
+    const auto actions = _scope.notifier(activityActionsProvider);
     try {
-        const auto repository = _scope.read(calendarDatasourceProvider);
-        const ScheduledActivity created = co_await repository->createActivity(body);
+        auto creating = actions->createActivity(body);
+        const ScheduledActivity created = co_await std::move(creating);
         if (!self)
             co_return;
         qDebug().noquote() << u"[CREATE ACTIVITY] Success: id="_s + created.id + u", type="_s
@@ -793,6 +796,8 @@ QCoro::Task<> CreateActivityDialog::create(bool force)
             SnackBarHelper::showSuccess(host, done);
         co_return;
     } catch (...) {
+        // A refusal names the fields it is about, and the calendar's warnings are a question:
+        // both are shown below, with the form kept as it was.
         failure = std::current_exception();
     }
     if (!self)

@@ -1,7 +1,7 @@
 #include "presentation/common/calendar/forms/create_failure.h"
 
 #include "core/errors/error_messages.h"
-#include "presentation/common/calendar/activity_updates.h"
+#include "presentation/common/calendar/calendar_refusal.h"
 
 #include "http/failure.h"
 
@@ -45,9 +45,8 @@ CreateFailure createFieldErrors(const Json &body, const QString &fallback)
 
 CreateFailure createFailureOf(const std::exception_ptr &failure, const AppLocalizations &l10n)
 {
-    const UpdateActivityResult outcome = updateResultOf(failure);
-    if (outcome.calendarWarning)
-        return { .calendarWarning = true, .warnings = outcome.warnings };
+    if (const std::optional<QStringList> warnings = calendarWarningsOf(failure))
+        return { .calendarWarning = true, .warnings = *warnings };
     const QString fallback = apiErrorUserMessage(failure, l10n);
     try {
         std::rethrow_exception(failure);

@@ -3,6 +3,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/common_actions.h"
+#include "presentation/common/calendar/calendar_refusal.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 
 #include "ui/buttons/button.h"
@@ -49,4 +51,43 @@ QCoro::Task<bool> showScheduleWarningDialog(QWidget *context, QStringList warnin
     dialog->open();
     co_await DialogClosed(dialog);
     co_return *forced;
+}
+
+QCoro::Task<bool> bookPastWarnings(
+    QWidget *owner, std::function<QCoro::Task<>(bool force)> write, CalendarWarningAnswer answer)
+{
+    QPointer<QWidget> page(owner);
+    bool force = false;
+    for (;;) {
+        std::optional<QStringList> warnings;
+        try {
+            auto writing = write(force);
+            co_await std::move(writing);
+            co_return bool(page);
+        } catch (...) {
+            const std::exception_ptr failure = std::current_exception();
+            warnings = calendarWarningsOf(failure);
+            if (!warnings) {
+                SnackBarHelper::showApiError(page, failure);
+                co_return false;
+            }
+        }
+        if (!page)
+            co_return false;
+        auto asking = answer(*warnings);
+        if (!co_await std::move(asking) || !page)
+            co_return false;
+        force = true;
+    }
+}
+
+QCoro::Task<bool> bookPastWarnings(QWidget *owner, std::function<QCoro::Task<>(bool force)> write)
+{
+    return bookPastWarnings(owner, std::move(write),
+        [owner = QPointer<QWidget>(owner)](QStringList warnings) -> QCoro::Task<bool> {
+            if (!owner)
+                co_return false;
+            auto asking = showScheduleWarningDialog(owner, std::move(warnings));
+            co_return co_await std::move(asking);
+        });
 }

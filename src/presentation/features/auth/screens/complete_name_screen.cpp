@@ -1,13 +1,12 @@
 #include "presentation/features/auth/screens/complete_name_screen.h"
 
-#include "core/errors/error_messages.h"
 #include "core/route_ids/entry_route_ids.h"
 #include "core/router/route_names.h"
-#include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/network_and_sign_in.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/navigation/auth_routing.h"
 #include "presentation/common/widgets/sign_in/auth_notices.h"
 
@@ -74,12 +73,8 @@ CompleteNameScreen::CompleteNameScreen(state::Scope &scope, QueryParameters quer
     outer->addLayout(saveBar);
 
     const auto submit = [this] {
-        runForOwner(
-            this, [this] { return handleSubmit(); },
-            [this](std::exception_ptr failure) {
-                showErrorNotice(this, friendlyErrorMessage(failure));
-                _continue.setBusy(false);
-            });
+        runAction(this, [this] { return handleSubmit(); },
+            { .failed = [this](std::exception_ptr) { _continue.setBusy(false); } });
     };
     connect(_continue.button(), &ui::Button::clicked, this, submit);
     connect(_name, &ui::TextField::returnPressed, this, submit);
@@ -119,12 +114,10 @@ QCoro::Task<> CompleteNameScreen::handleSubmit()
     const QString name = _name->text().trimmed();
     const std::optional<QString> phone = user->phone;
     const auto notifier = _scope.notifier(authProvider);
-    const bool saved = co_await notifier->updateProfile(name, email, phone, std::nullopt);
+    co_await notifier->updateProfile(name, email, phone, std::nullopt);
     if (!self)
         co_return;
     _continue.setBusy(false);
-    if (!saved)
-        co_return;
     const AuthState state = _scope.read(authProvider);
     const QString home = sessionHome(state.user);
     const QString destination = destinationFromLoginQuery(_query, home);

@@ -4,14 +4,13 @@
 #include "core/errors/failure_log.h"
 #include "core/navigation/router_of.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/repositories/identity/email_verification_repository.h"
-#include "data/repositories/identity/email_verification_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/network_and_sign_in.h"
 #include "presentation/common/navigation/auth_routing.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/sign_in/auth_notices.h"
+#include "presentation/features/auth/screens/email_verification_holder.h"
 
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "router/router.h"
@@ -231,8 +230,8 @@ QCoro::Task<> EmailVerificationScreen::checkStatus()
     _loading = true;
     _error.reset();
     render();
-    const auto repository = _scope.read(emailVerificationRepositoryProvider);
-    const EmailVerificationStatus status = co_await repository->getStatus();
+    const auto verification = _scope.notifier(emailVerificationHolderProvider);
+    const EmailVerificationStatus status = co_await verification->status();
     if (!self)
         co_return;
     _loading = false;
@@ -257,10 +256,10 @@ void EmailVerificationScreen::startPolling()
 QCoro::Task<> EmailVerificationScreen::pollStatus()
 {
     QPointer<EmailVerificationScreen> self(this);
-    const auto repository = _scope.read(emailVerificationRepositoryProvider);
+    const auto verification = _scope.notifier(emailVerificationHolderProvider);
     bool verified = false;
     try {
-        const EmailVerificationStatus status = co_await repository->refresh();
+        const EmailVerificationStatus status = co_await verification->refreshedStatus();
         verified = status.emailVerified;
     } catch (...) {
         // A failed poll is retried by the next tick; nothing to show.
@@ -283,8 +282,8 @@ QCoro::Task<> EmailVerificationScreen::resendEmail()
     QPointer<EmailVerificationScreen> self(this);
     _resending = true;
     render();
-    const auto repository = _scope.read(emailVerificationRepositoryProvider);
-    const SendVerificationResult result = co_await repository->sendVerificationEmail();
+    const auto verification = _scope.notifier(emailVerificationHolderProvider);
+    const SendVerificationResult result = co_await verification->sendVerificationEmail();
     if (!self)
         co_return;
     _resending = false;

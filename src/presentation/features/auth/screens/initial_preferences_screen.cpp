@@ -1,7 +1,6 @@
 #include "presentation/features/auth/screens/initial_preferences_screen.h"
 
 #include "core/constants/localization_constants.h"
-#include "core/errors/error_messages.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/locale_detector.h"
@@ -13,11 +12,11 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/navigation/auth_routing.h"
 #include "presentation/common/providers/locale_provider.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
-#include "presentation/common/widgets/sign_in/auth_notices.h"
 #include "ui/flow_layout.h"
 
 #include "ui/buttons/button.h"
@@ -283,12 +282,11 @@ QWidget *InitialPreferencesScreen::buildForm()
             _timezone = value.toString();
     });
     const auto confirm = [this] {
-        runForOwner(
-            this, [this] { return confirmSettings(); },
-            [this](std::exception_ptr failure) {
-                showErrorNotice(this, friendlyErrorMessage(failure));
-                setSaving(false);
-            });
+        if (_saving)
+            return;
+        setSaving(true);
+        runAction(this, [this] { return confirmSettings(); },
+            { .failed = [this](std::exception_ptr) { setSaving(false); } });
     };
     connect(_confirm.button(), &ui::Button::clicked, this, confirm);
     connect(_skip, &ui::Button::clicked, this, confirm);
@@ -405,20 +403,11 @@ void InitialPreferencesScreen::renderMeasurement()
 
 QCoro::Task<> InitialPreferencesScreen::confirmSettings()
 {
-    if (_saving)
-        co_return;
     QPointer<InitialPreferencesScreen> self(this);
-    setSaving(true);
     const auto settings = _scope.notifier(userSettingsProvider);
-    const bool saved
-        = co_await settings->confirmSettings(_currency, _localeCode, _measurementUnit, _timezone);
+    co_await settings->confirmSettings(_currency, _localeCode, _measurementUnit, _timezone);
     if (!self)
         co_return;
-    if (!saved) {
-        showErrorNotice(this, texts::errorSavingSettings(pageTexts(this)));
-        setSaving(false);
-        co_return;
-    }
     const LocaleCode language
         = LocalizationConstants::getLocaleFromAppLocale(appLocaleOf(_localeCode));
     const auto locale = _scope.notifier(localeProvider);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/datasources/calendar/calendar_datasource.h"
+#include "data/models/calendar/calendar_requests.h"
 #include "data/models/calendar/scheduled_activity.h"
 
 #include "state/subscription.h"

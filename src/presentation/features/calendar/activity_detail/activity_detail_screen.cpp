@@ -14,7 +14,6 @@
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_completion_flow.h"
 #include "presentation/common/calendar/activity_providers.h"
-#include "presentation/common/calendar/activity_updates.h"
 #include "presentation/common/calendar/run_activity_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -377,16 +376,11 @@ QCoro::Task<> ActivityDetailScreen::linkProject(ScheduledActivity activity)
     Json changes { { "project_id",
                        choice->projectId ? Json(choice->projectId->toStdString()) : Json() },
         { "force_schedule", true } };
-    const UpdateActivityResult result = co_await updateActivity(_scope, _id, changes);
-    if (!self)
+    const auto actions = _scope.notifier(activityActionsProvider);
+    auto linking = awaitAction(this, actions->updateActivity(_id, changes));
+    if (!co_await std::move(linking) || !self)
         co_return;
-    const AppLocalizations l10n = pageTexts(this);
-    if (!result.success) {
-        SnackBarHelper::showError(
-            this, result.message.value_or(texts::errorUpdatingActivity(l10n)));
-        co_return;
-    }
-    SnackBarHelper::showSuccess(this, texts::activityUpdated(l10n));
+    SnackBarHelper::showSuccess(this, texts::activityUpdated(pageTexts(this)));
 }
 
 QCoro::Task<> ActivityDetailScreen::reschedule(ScheduledActivity activity)

@@ -5,7 +5,8 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
-#include "presentation/common/calendar/activity_updates.h"
+#include "presentation/common/calendar/activity_actions_notifier.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 
@@ -64,13 +65,9 @@ QCoro::Task<> openEditNotesDialog(
     const std::optional<QString> edited = co_await askActivityNotes(context, current);
     if (!edited || !view || *edited == current.trimmed())
         co_return;
-    const UpdateActivityResult result
-        = co_await updateActivityNotes(scope, activity.id, *edited, std::nullopt);
-    if (!view)
-        co_return;
-    const AppLocalizations l10n = AppLocalizations::of(view);
-    if (result.success)
-        SnackBarHelper::showSuccess(view, texts::notesUpdated(l10n));
-    else
-        SnackBarHelper::showError(view, result.message.value_or(texts::errorOccurred(l10n)));
+    const auto actions = scope.notifier(activityActionsProvider);
+    auto saving
+        = awaitAction(view, actions->updateActivityNotes(activity.id, *edited, std::nullopt));
+    if (co_await std::move(saving) && view)
+        SnackBarHelper::showSuccess(view, texts::notesUpdated(AppLocalizations::of(view)));
 }

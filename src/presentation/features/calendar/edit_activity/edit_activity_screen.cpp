@@ -15,9 +15,9 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/quickbooks_accounting.h"
+#include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/calendar/activity_type_field.h"
-#include "presentation/common/calendar/activity_updates.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/calendar/forms/activity_form_parts.h"
 #include "presentation/common/calendar/forms/activity_form_setup.h"
@@ -312,33 +312,36 @@ QCoro::Task<> EditActivityScreen::save()
     const std::optional<QString> reason = co_await askChangeReason(this, required);
     if (!reason || !self)
         co_return;
-    bool force = false;
-    for (;;) {
-        setSaving(true);
-        const nlohmann::ordered_json body = editActivityPayload(_form, *reason, force);
-        const UpdateActivityResult result = co_await updateActivity(_scope, _activityId, body);
-        if (!self)
-            co_return;
-        setSaving(false);
-        const AppLocalizations l10n = pageTexts(this);
-        if (result.success) {
-            co_await offerAreasToTheRound();
+    setSaving(true);
+    const auto actions = _scope.notifier(activityActionsProvider);
+    const QString changeReason = *reason;
+    auto booking = bookPastWarnings(
+        this,
+        [this, actions, changeReason](bool force) {
+            return actions->updateActivity(
+                _activityId, editActivityPayload(_form, changeReason, force));
+        },
+        [this, self](QStringList warnings) -> QCoro::Task<bool> {
+            setSaving(false);
+            auto asking = showScheduleWarningDialog(this, std::move(warnings));
+            const bool force = co_await std::move(asking);
             if (!self)
-                co_return;
-            SnackBarHelper::showSuccess(this, texts::activityUpdated(l10n));
-            if (router::Router *router = routerOf(this))
-                router->pop(true);
-            co_return;
-        }
-        if (!result.calendarWarning) {
-            SnackBarHelper::showError(
-                this, result.message.value_or(texts::errorUpdatingActivity(l10n)));
-            co_return;
-        }
-        if (!co_await showScheduleWarningDialog(this, result.warnings) || !self)
-            co_return;
-        force = true;
-    }
+                co_return false;
+            setSaving(force);
+            co_return force;
+        });
+    const bool saved = co_await std::move(booking);
+    if (!self)
+        co_return;
+    setSaving(false);
+    if (!saved)
+        co_return;
+    co_await offerAreasToTheRound();
+    if (!self)
+        co_return;
+    SnackBarHelper::showSuccess(this, texts::activityUpdated(pageTexts(this)));
+    if (router::Router *router = routerOf(this))
+        router->pop(true);
 }
 
 QCoro::Task<> EditActivityScreen::offerAreasToTheRound()
@@ -378,12 +381,20 @@ QCoro::Task<> EditActivityScreen::offerAreasToTheRound()
     changes["area_ids"] = areas;
     changes["phase_id"]
         = _form.phaseId ? nlohmann::ordered_json(_form.phaseId->toStdString()) : nullptr;
+    // One message names every step that kept its old areas.
+    const auto actions = _scope.notifier(activityActionsProvider);
     QStringList failed;
     for (const ScheduledActivity &sibling : siblings) {
-        const UpdateActivityResult result = co_await updateActivity(_scope, sibling.id, changes);
+        bool sent = true;
+        try {
+            auto updating = actions->updateActivity(sibling.id, changes);
+            co_await std::move(updating);
+        } catch (...) {
+            sent = false;
+        }
         if (!self)
             co_return;
-        if (!result.success)
+        if (!sent)
             failed.append(stepName(sibling, l10n));
     }
     if (!failed.isEmpty())

@@ -6,17 +6,17 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_actions.h"
-#include "presentation/common/calendar/activity_updates.h"
+#include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/calendar_data_provider.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/calendar/forms/schedule_warning_dialog.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/team/participant_picker_sheet.h"
 #include "presentation/features/calendar/activity_detail/activity_notes_editor.h"
 #include "presentation/features/calendar/quick_view/schedule_info_sheet.h"
 #include "presentation/features/calendar/widgets/calendar_activity_reschedule.h"
 
-#include "core/tasks/run_for_owner.h"
 #include "state/container.h"
 
 #include <QPointer>
@@ -38,13 +38,17 @@ QDate activityDayOf(const ScheduledActivity &activity)
     return QDate::fromString(activity.scheduledDate->toIsoDate(), Qt::ISODate);
 }
 
-void reportUpdate(QWidget *view, const UpdateActivityResult &result)
+// The update sent from `view`: a success says so, a failure shows the one failure text.
+void sendUpdate(QWidget *view, state::Container &scope, QString activityId, Json changes)
 {
-    const AppLocalizations l10n = AppLocalizations::of(view);
-    if (result.success)
-        SnackBarHelper::showSuccess(view, texts::activityUpdated(l10n));
-    else
-        SnackBarHelper::showError(view, result.message.value_or(texts::errorOccurred(l10n)));
+    const auto actions = scope.notifier(activityActionsProvider);
+    runAction(view,
+        [actions, activityId, changes]() -> QCoro::Task<> {
+            co_await actions->updateActivity(activityId, changes);
+        },
+        { .done = [view = QPointer<QWidget>(view)] {
+            SnackBarHelper::showSuccess(view, texts::activityUpdated(AppLocalizations::of(view)));
+        } });
 }
 
 // A new length, once more with `force_schedule` when the user accepts the calendar's warnings.
@@ -52,23 +56,16 @@ void reportUpdate(QWidget *view, const UpdateActivityResult &result)
 QCoro::Task<bool> saveQuickDuration(
     QPointer<QWidget> view, state::Container &scope, QString activityId, int minutes)
 {
-    Json changes = Json::object();
-    changes["duration_minutes"] = minutes;
-    UpdateActivityResult result = co_await updateActivity(scope, activityId, changes);
-    if (!view)
-        co_return false;
-    if (!result.success && result.calendarWarning) {
-        const bool force = co_await showScheduleWarningDialog(view, result.warnings);
-        if (!force || !view)
-            co_return false;
-        changes["force_schedule"] = true;
-        result = co_await updateActivity(scope, activityId, changes);
-        if (!view)
-            co_return false;
-    }
-    if (!result.success)
-        reportUpdate(view, result);
-    co_return result.success;
+    const auto actions = scope.notifier(activityActionsProvider);
+    auto booking = bookPastWarnings(view, [actions, activityId, minutes](bool force) {
+        Json changes = Json::object();
+        changes["duration_minutes"] = minutes;
+        if (force)
+            changes["force_schedule"] = true;
+        return actions->updateActivity(activityId, changes);
+    });
+    const bool saved = co_await std::move(booking);
+    co_return saved &&view;
 }
 
 } // namespace
@@ -139,9 +136,7 @@ QCoro::Task<> quickEditNotes(QWidget *context, state::Container &scope, Schedule
         co_return;
     Json changes = Json::object();
     changes["notes"] = edited->toStdString();
-    const UpdateActivityResult result = co_await updateActivity(scope, activity.id, changes);
-    if (view)
-        reportUpdate(view, result);
+    sendUpdate(view, scope, activity.id, changes);
 }
 
 void quickAssignParticipants(QWidget *context, state::Container &scope, ScheduledActivity activity)
@@ -167,11 +162,6 @@ void quickAssignParticipants(QWidget *context, state::Container &scope, Schedule
                 changes["participant_ids"].push_back(id);
             if (chosen->isEmpty())
                 changes["assigned_to"] = nullptr;
-            runForOwner(view, [view, &scope, activityId, changes]() -> QCoro::Task<> {
-                const UpdateActivityResult result
-                    = co_await updateActivity(scope, activityId, changes);
-                if (view)
-                    reportUpdate(view, result);
-            });
+            sendUpdate(view, scope, activityId, changes);
         });
 }

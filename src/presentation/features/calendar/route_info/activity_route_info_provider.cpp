@@ -14,6 +14,9 @@
 QCoro::Task<std::optional<ActivityRouteInfo>> buildActivityRouteInfo(
     state::Ref &ref, ActivityRouteInfoParams params)
 {
+    // Kept: no reads(...) of its own. The backend is asked only to place addresses and to draw
+    // directions, which no write changes; the company and the day's activities come through
+    // their own holders, whose change notices rebuild this one.
     const auto geocoder = ref.read(geocodingServiceProvider);
     const auto backend = ref.read(geocodingDataSourceProvider);
     ActivityRouteInfoSources sources;

@@ -1,18 +1,15 @@
 #include "presentation/features/calendar/schedule/member_work_hours_sheet.h"
 
-#include "core/errors/error_messages.h"
-#include "core/tasks/run_for_owner.h"
 #include "core/utils/json/json_io.h"
 #include "data/models/team/team_member.h"
 #include "data/models/team/work_schedule.h"
-#include "data/repositories/team/team_repository.h"
-#include "data/repositories/team/team_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "presentation/common/calendar/work_hours_editor.h"
-#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/feedback/run_action.h"
+#include "presentation/common/team/team_member_writes_holder.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
 
@@ -66,21 +63,16 @@ QCoro::Task<> showMemberWorkHoursSheet(
     sheet->contentLayout()->addWidget(scroll, 1);
     QObject::connect(
         save, &QAbstractButton::clicked, sheet, [sheet, &scope, companyId, member, edited] {
-            runForOwner(sheet, [sheet, &scope, companyId, member, edited]() -> QCoro::Task<> {
-                const auto repository = scope.read(teamRepositoryProvider);
-                try {
-                    co_await repository->updateMemberWorkHours(companyId, member.id,
-                        QString::fromStdString(
-                            jsonio::writeEnum(kTeamRoleNames, member.role).get<std::string>()),
-                        OpaqueJson(edited->toJson()));
-                    if (sheet)
-                        sheet->close();
-                } catch (...) {
-                    if (sheet)
-                        SnackBarHelper::showError(
-                            sheet, friendlyErrorMessage(std::current_exception()));
-                }
-            });
+            const auto writes = scope.notifier(teamMemberWritesProvider);
+            const QString role = QString::fromStdString(
+                jsonio::writeEnum(kTeamRoleNames, member.role).get<std::string>());
+            runAction(sheet,
+                [writes, companyId, id = member.id, role, edited]() -> QCoro::Task<> {
+                    const nlohmann::ordered_json hours = edited->toJson();
+                    auto updating = writes->updateWorkHours(companyId, id, role, hours);
+                    co_await std::move(updating);
+                },
+                { .done = [sheet] { sheet->close(); } });
         });
     sheet->open();
     co_await DialogClosed(sheet);

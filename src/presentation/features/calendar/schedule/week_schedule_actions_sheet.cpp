@@ -21,9 +21,9 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_completion_flow.h"
-#include "presentation/common/calendar/activity_updates.h"
 #include "presentation/common/calendar/forms/cascade_reschedule_flow.h"
 #include "presentation/common/calendar/forms/reschedule_reason_dialog.h"
+#include "presentation/common/calendar/forms/schedule_warning_dialog.h"
 #include "presentation/common/calendar/run_activity_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -334,19 +334,21 @@ private:
         const std::optional<QString> reason = co_await askRescheduleReasonIfRequired(view, scope);
         if (!view || !reason)
             co_return;
-        const UpdateActivityResult result = co_await rescheduleActivity(scope, activity.id,
-            { picked.toString(u"yyyy-MM-dd"_s), activity.scheduledTime, false, *reason });
-        if (!view)
-            co_return;
-        if (result.success) {
+        const ActivityReschedule move { picked.toString(u"yyyy-MM-dd"_s), activity.scheduledTime,
+            false, *reason };
+        const auto actions = scope.notifier(activityActionsProvider);
+        // The week's reschedule offers no booking past the calendar's warnings: it shows them.
+        auto booking = bookPastWarnings(
+            view,
+            [actions, id = activity.id, move](
+                bool) { return actions->rescheduleActivity(id, move); },
+            [view](QStringList warnings) -> QCoro::Task<bool> {
+                if (view)
+                    SnackBarHelper::showError(view, warnings.join(u'\n'));
+                co_return false;
+            });
+        if (co_await std::move(booking) && view)
             SnackBarHelper::showSuccess(view, texts::activityRescheduled(words));
-            co_return;
-        }
-        if (result.calendarWarning)
-            SnackBarHelper::showError(view, result.warnings.join(u'\n'));
-        else
-            SnackBarHelper::showError(
-                view, result.message.value_or(texts::errorRescheduling(words)));
     }
 
     void cancelActivityAsked()

@@ -7,6 +7,8 @@
 
 QCoro::Task<WeekSchedulePrefs> WeekSchedulePrefsNotifier::build()
 {
+    // Kept: no reads(...). The user's own preferences are written only by this holder, which
+    // keeps what the backend answers.
     const AuthState session = watch(authProvider);
     if (session.status != AuthStatus::authenticated)
         co_return WeekSchedulePrefs {};

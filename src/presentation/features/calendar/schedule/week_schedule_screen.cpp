@@ -16,9 +16,11 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/support_reviews_reports.h"
+#include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_type_filter_bar.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/team/team_members_provider.h"
@@ -293,16 +295,8 @@ void WeekScheduleScreen::render()
     if (!hidden.isEmpty()) {
         auto *notice = new HiddenPeopleNotice(hidden);
         connect(notice, &HiddenPeopleNotice::showRequested, this, [this](QList<qint64> ids) {
-            runForOwner(this, [this, ids]() -> QCoro::Task<> {
-                QPointer<WeekScheduleScreen> self = this;
-                try {
-                    co_await _scope.notifier(weekSchedulePrefsProvider)->showThem(ids);
-                } catch (...) {
-                    if (self)
-                        SnackBarHelper::showError(
-                            this, friendlyErrorMessage(std::current_exception()));
-                }
-            });
+            const auto prefs = _scope.notifier(weekSchedulePrefsProvider);
+            runAction(this, [prefs, ids]() -> QCoro::Task<> { co_await prefs->showThem(ids); });
         });
         _noticeSlot->addWidget(notice);
         _notice = notice;
@@ -362,15 +356,8 @@ void WeekScheduleScreen::setDayView(bool dayView)
     _dayViewOverride = dayView;
     watchRange();
     render();
-    runForOwner(this, [this, dayView]() -> QCoro::Task<> {
-        QPointer<WeekScheduleScreen> self = this;
-        try {
-            co_await _scope.notifier(weekSchedulePrefsProvider)->setDayView(dayView);
-        } catch (...) {
-            if (self)
-                SnackBarHelper::showError(this, friendlyErrorMessage(std::current_exception()));
-        }
-    });
+    const auto prefs = _scope.notifier(weekSchedulePrefsProvider);
+    runAction(this, [prefs, dayView]() -> QCoro::Task<> { co_await prefs->setDayView(dayView); });
 }
 
 void WeekScheduleScreen::moveActivity(
@@ -386,20 +373,13 @@ void WeekScheduleScreen::moveActivity(
         if (row.userId == userId)
             target = row.name;
     }
-    runForOwner(this, [this, update = *update, target, day = column.date]() -> QCoro::Task<> {
-        QPointer<WeekScheduleScreen> self = this;
-        try {
-            const auto repository = _scope.read(calendarDatasourceProvider);
-            Json updates = Json::array({ update });
-            co_await repository->batchReschedule(updates);
-            if (self)
-                SnackBarHelper::showSuccess(
-                    this, texts::activityMovedTo(pageTexts(this), target, day));
-        } catch (...) {
-            if (self)
-                SnackBarHelper::showError(this, friendlyErrorMessage(std::current_exception()));
-        }
-    });
+    const auto actions = _scope.notifier(activityActionsProvider);
+    const Json updates = Json::array({ *update });
+    runAction(this,
+        [actions, updates]() -> QCoro::Task<> { co_await actions->moveActivities(updates); },
+        { .done = [this, target, day = column.date] {
+            SnackBarHelper::showSuccess(this, texts::activityMovedTo(pageTexts(this), target, day));
+        } });
 }
 
 void WeekScheduleScreen::addActivity(ScheduleColumn column, std::optional<qint64> userId)

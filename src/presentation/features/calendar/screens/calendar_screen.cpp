@@ -18,6 +18,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/pipeline_project_page.h"
+#include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/calendar/calendar_data_provider.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
@@ -505,8 +506,8 @@ void CalendarScreen::followLink(QString activityId)
     runForOwner(this, [this, activityId]() -> QCoro::Task<> {
         QPointer<CalendarScreen> self = this;
         try {
-            const auto repository = _scope.read(calendarDatasourceProvider);
-            const ScheduledActivity activity = co_await repository->getActivity(activityId);
+            const auto detail = activityDetailProvider(activityId);
+            const ScheduledActivity activity = co_await readProviderFuture(_scope, detail);
             if (self && activity.scheduledDate)
                 goToDate(QDate::fromString(activity.scheduledDate->toIsoDate(), Qt::ISODate));
         } catch (...) {

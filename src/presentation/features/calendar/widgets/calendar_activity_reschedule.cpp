@@ -1,21 +1,18 @@
 #include "presentation/features/calendar/widgets/calendar_activity_reschedule.h"
 
-#include "core/errors/error_messages.h"
-#include "data/datasources/calendar/calendar_datasource.h"
-#include "data/datasources/calendar/calendar_datasource_provider.h"
+#include "data/models/calendar/calendar_requests.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
-#include "l10n/texts/common_actions.h"
+#include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/forms/cascade_reschedule_flow.h"
 #include "presentation/common/calendar/forms/reschedule_reason_dialog.h"
 #include "presentation/common/calendar/forms/schedule_warning_dialog.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 
-#include "http/failure.h"
 #include "state/container.h"
 
-#include <QDebug>
 #include <QPointer>
 #include <QWidget>
 
@@ -25,8 +22,6 @@
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
-
-namespace { } // namespace
 
 QCoro::Task<> applyCalendarActivityReschedule(QWidget *context, state::Container &scope,
     ScheduledActivity activity, QDate newDate, std::optional<QString> newTime, bool clearTime)
@@ -39,26 +34,16 @@ QCoro::Task<> applyCalendarActivityReschedule(QWidget *context, state::Container
     const std::optional<QString> reason = co_await askRescheduleReasonIfRequired(view, scope);
     if (!reason || !view)
         co_return;
-    ActivityReschedule move { newDate.toString(u"yyyy-MM-dd"_s), newTime, clearTime, *reason };
-    for (;;) {
-        const UpdateActivityResult result = co_await rescheduleActivity(scope, activity.id, move);
-        if (!view)
-            co_return;
-        const AppLocalizations l10n = AppLocalizations::of(view);
-        if (result.success) {
-            SnackBarHelper::showSuccess(view, texts::activityRescheduled(l10n));
-            co_return;
-        }
-        if (!result.calendarWarning) {
-            SnackBarHelper::showError(
-                view, result.message.value_or(texts::errorRescheduling(l10n)));
-            co_return;
-        }
-        const bool force = co_await showScheduleWarningDialog(view, result.warnings);
-        if (!force || !view)
-            co_return;
-        move.force = true;
-    }
+    const ActivityReschedule move { newDate.toString(u"yyyy-MM-dd"_s), newTime, clearTime,
+        *reason };
+    const auto actions = scope.notifier(activityActionsProvider);
+    auto booking = bookPastWarnings(view, [actions, id = activity.id, move](bool force) {
+        ActivityReschedule sent = move;
+        sent.force = force;
+        return actions->rescheduleActivity(id, sent);
+    });
+    if (co_await std::move(booking) && view)
+        SnackBarHelper::showSuccess(view, texts::activityRescheduled(AppLocalizations::of(view)));
 }
 
 int resizedLength(int oldMinutes, int deltaMinutes)
@@ -73,14 +58,9 @@ QCoro::Task<> saveActivityLength(
     const int length = resizedLength(oldMinutes, deltaMinutes);
     if (length == oldMinutes)
         co_return;
-    QPointer<QWidget> view = context;
-    try {
-        const auto repository = scope.read(calendarDatasourceProvider);
-        Json changes = Json::object();
-        changes["duration_minutes"] = length;
-        co_await repository->updateActivity(activityId, changes);
-    } catch (...) {
-        if (view)
-            SnackBarHelper::showError(view, texts::errorOccurred(AppLocalizations::of(view)));
-    }
+    Json changes = Json::object();
+    changes["duration_minutes"] = length;
+    const auto actions = scope.notifier(activityActionsProvider);
+    auto saving = awaitAction(context, actions->updateActivity(activityId, changes));
+    co_await std::move(saving);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "presentation/common/calendar/activity_updates.h"
-
 #include <QDate>
 #include <QString>
 #include <QStringList>

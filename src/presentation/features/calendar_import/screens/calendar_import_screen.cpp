@@ -2,13 +2,13 @@
 
 #include "core/navigation/router_of.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/datasources/calendar/calendar_import_datasource.h"
-#include "data/datasources/calendar/calendar_import_datasource_provider.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/features/calendar_import/calendar_import_file_picker.h"
 #include "presentation/features/calendar_import/calendar_import_texts.h"
+#include "presentation/features/calendar_import/screens/calendar_import_holder.h"
 #include "presentation/features/calendar_import/widgets/calendar_import_card.h"
 
 #include "router/router.h"
@@ -287,7 +287,7 @@ QCoro::Task<> CalendarImportScreen::readFiles(QList<DroppedFile> files)
     _banner.reset();
     int loaded = 0;
     int failed = 0;
-    const auto repository = _scope.read(calendarImportDatasourceProvider);
+    const auto importer = _scope.notifier(calendarImportHolderProvider);
     for (qsizetype i = 0; i < files.size(); ++i) {
         _progress = files.size() == 1 ? importtexts::reading()
                                       : importtexts::readingFile(int(i) + 1, int(files.size()));
@@ -295,9 +295,11 @@ QCoro::Task<> CalendarImportScreen::readFiles(QList<DroppedFile> files)
         const DroppedFile &file = files.at(i);
         Json result;
         try {
-            result = co_await repository->parse(
-                file.bytes, file.name, calendarImportMediaType(file.name));
+            auto reading
+                = importer->parse(file.bytes, file.name, calendarImportMediaType(file.name));
+            result = co_await std::move(reading);
         } catch (...) {
+            // Counted: the banner names how many files could not be read.
             if (!self)
                 co_return;
             ++failed;
@@ -351,19 +353,19 @@ QCoro::Task<> CalendarImportScreen::commit()
     show(Stage::committing);
     Json body = Json::object();
     body["events"] = std::move(events);
-    try {
-        const auto repository = _scope.read(calendarImportDatasourceProvider);
-        Json reply = co_await repository->commit(std::move(body));
-        if (!self)
-            co_return;
-        _reply = std::move(reply);
-        show(Stage::done);
-    } catch (...) {
-        if (!self)
-            co_return;
+    const auto importer = _scope.notifier(calendarImportHolderProvider);
+    auto committing = awaitAction(this, importer->commit(std::move(body)));
+    std::optional<Json> reply = co_await std::move(committing);
+    if (!self)
+        co_return;
+    if (!reply) {
+        // The picked events stay, for another try.
         _banner = importtexts::importFailed();
         show(Stage::review);
+        co_return;
     }
+    _reply = std::move(*reply);
+    show(Stage::done);
 }
 
 void CalendarImportScreen::reset()

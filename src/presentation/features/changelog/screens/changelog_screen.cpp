@@ -5,16 +5,14 @@
 #include "presentation/common/widgets/labels/theme_text.h"
 
 #include "core/tasks/run_for_owner.h"
-#include "data/datasources/messaging/changelog_interactions_datasource.h"
-#include "data/datasources/messaging/changelog_interactions_datasource_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
-#include "presentation/common/widgets/sign_in/auth_notices.h"
 #include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/features/changelog/providers/changelog_interactions_controller.h"
+#include "presentation/features/changelog/providers/changelog_interactions_holder.h"
 #include "presentation/features/changelog/widgets/changelog_entry_card.h"
 #include "presentation/features/changelog/widgets/changelog_interaction_panel.h"
 
@@ -53,8 +51,7 @@ ChangelogScreen::ChangelogScreen(
     : QWidget(parent)
     , _scope(scope)
     , _service(std::move(service))
-    , _interactions(new ChangelogInteractionsController(
-          scope.read(changelogInteractionsDataSourceProvider), this))
+    , _interactions(new ChangelogInteractionsHolder(scope, this))
     , _title(new QLabel(this))
     , _pages(new QStackedWidget(this))
     , _loader(new ui::CircularProgress(this))
@@ -87,7 +84,7 @@ ChangelogScreen::ChangelogScreen(
     layout->addWidget(_title);
     layout->addWidget(_pages, 1);
 
-    connect(_interactions, &ChangelogInteractionsController::changed, this,
+    connect(_interactions, &ChangelogInteractionsHolder::changed, this,
         &ChangelogScreen::refreshSummaries);
     retranslate();
     loadEntries();
@@ -104,7 +101,7 @@ void ChangelogScreen::loadEntries()
         QStringList versions;
         for (const ChangelogEntryCard *card : std::as_const(_cards))
             versions.append(card->entry().version);
-        QPointer<ChangelogInteractionsController> interactions = _interactions;
+        QPointer<ChangelogInteractionsHolder> interactions = _interactions;
         runForOwner(this, [interactions, versions]() -> QCoro::Task<> {
             if (interactions)
                 co_await interactions->loadSummaries(versions);
@@ -172,11 +169,11 @@ QWidget *ChangelogScreen::popupSettingCard()
         _scope, userSettingsProvider, this, [showSetting](const auto &) { showSetting(); });
     _session
         = state::watch(_scope, authProvider, this, [showSetting](const auto &) { showSetting(); });
-    connect(_popupSwitch, &ui::Switch::toggled, this, [this](bool enabled) {
+    connect(_popupSwitch, &ui::Switch::toggled, this, [this, showSetting](bool enabled) {
         const auto settings = _scope.notifier(userSettingsProvider);
-        runForOwner(this, [settings, enabled]() -> QCoro::Task<> {
-            co_await settings->updateWhatsNewEnabled(enabled);
-        });
+        // A refused change leaves the settings as they were: the switch shows them again.
+        runAction(this, [settings, enabled] { return settings->updateWhatsNewEnabled(enabled); },
+            { .failed = [showSetting](std::exception_ptr) { showSetting(); } });
     });
     return card;
 }
@@ -192,29 +189,31 @@ void ChangelogScreen::refreshSummaries()
 
 void ChangelogScreen::react(ChangelogEntryCard *card, const QString &reaction)
 {
-    QPointer<ChangelogInteractionsController> interactions = _interactions;
+    QPointer<ChangelogInteractionsHolder> interactions = _interactions;
     const QString version = card->entry().version;
-    runForOwner(this, [self = QPointer(this), interactions, version, reaction]() -> QCoro::Task<> {
-        if (!interactions)
-            co_return;
-        const bool saved = co_await interactions->toggleReaction(version, reaction);
-        if (!saved && self)
-            showErrorNotice(self->window(), texts::changelogFeedbackError(pageTexts(self)));
+    // A refused reaction is undone by the holder and told here.
+    runAction(this, [interactions, version, reaction]() -> QCoro::Task<> {
+        if (interactions)
+            co_await interactions->toggleReaction(version, reaction);
     });
 }
 
 void ChangelogScreen::comment(ChangelogEntryCard *card, const QString &text)
 {
-    QPointer<ChangelogInteractionsController> interactions = _interactions;
+    QPointer<ChangelogInteractionsHolder> interactions = _interactions;
     QPointer<ChangelogInteractionPanel> panel = card->panel();
     const QString version = card->entry().version;
-    runForOwner(this, [interactions, panel, version, text]() -> QCoro::Task<> {
-        if (!interactions)
-            co_return;
-        const bool saved = co_await interactions->saveComment(version, text);
+    const auto showResult = [panel](bool saved) {
         if (panel)
             panel->showCommentResult(saved);
-    });
+    };
+    runAction(this,
+        [interactions, version, text]() -> QCoro::Task<> {
+            if (interactions)
+                co_await interactions->saveComment(version, text);
+        },
+        { .done = [showResult] { showResult(true); },
+            .failed = [showResult](std::exception_ptr) { showResult(false); } });
 }
 
 void ChangelogScreen::updateWidths()

@@ -10,7 +10,7 @@
 #include <memory>
 
 class ChangelogEntryCard;
-class ChangelogInteractionsController;
+class ChangelogInteractionsHolder;
 class EmptyState;
 class QLabel;
 class QStackedWidget;
@@ -35,7 +35,7 @@ public:
         state::Scope &scope, std::unique_ptr<ChangelogService> service, QWidget *parent = nullptr);
     ~ChangelogScreen() override;
 
-    [[nodiscard]] ChangelogInteractionsController *interactions() const { return _interactions; }
+    [[nodiscard]] ChangelogInteractionsHolder *interactions() const { return _interactions; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -53,7 +53,7 @@ private:
 
     state::Scope &_scope;
     std::unique_ptr<ChangelogService> _service;
-    ChangelogInteractionsController *_interactions;
+    ChangelogInteractionsHolder *_interactions;
     QLabel *_title;
     QStackedWidget *_pages;
     ui::CircularProgress *_loader;

@@ -2,11 +2,11 @@
 
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
-#include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/pipeline_contract_dashboard_quickbooks_texts.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/navigation/notification_tap_navigation.h"
 #include "presentation/common/notifications/notifications_provider.h"
 #include "presentation/common/widgets/colors/alert_colors.h"
@@ -149,13 +149,12 @@ void AssignedActivitiesBanner::openPending()
 
 void AssignedActivitiesBanner::markAllRead()
 {
-    // Side by side, none awaited: the notification centre undoes a mark the backend refuses.
+    // Side by side, none awaited: the notification centre undoes a mark the backend refuses,
+    // and the refusal is told.
     const auto notifier = _scope.notifier(notificationsNotifierProvider);
     for (const AppNotification &notification :
         pendingAssignedActivities(_scope.read(notificationsProvider).valueOr({}))) {
-        runForOwner(this, [notifier, id = notification.id]() -> QCoro::Task<> {
-            co_await notifier->markAsRead(id);
-        });
+        runAction(this, [notifier, id = notification.id] { return notifier->markAsRead(id); });
     }
     const QPointer<AssignedActivitiesBanner> self(this);
     connect(

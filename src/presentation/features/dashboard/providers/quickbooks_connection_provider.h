@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/datasources/accounting/quickbooks_datasource_provider.h"
+#include "core/network/backend_resources.h"
 #include "data/models/accounting/quickbooks_connection.h"
 
 #include "state/providers.h"
@@ -10,7 +10,8 @@
 /// The company's QuickBooks connection, none when the company never connected.
 inline const auto quickBooksConnectionProvider = state::futureProvider(
     [](state::Ref &ref) -> QCoro::Task<std::optional<QuickBooksConnection>> {
-        const auto repository = ref.watch(quickBooksDatasourceProvider);
+        ref.reads({ backendresource::quickBooksConnection });
+        const auto repository = ref.watch(quickBooksRepositoryProvider);
         co_return co_await repository->getConnection();
     });
 

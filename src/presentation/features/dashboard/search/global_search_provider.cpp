@@ -1,5 +1,6 @@
 #include "presentation/features/dashboard/search/global_search_provider.h"
 
+#include "core/network/backend_resources.h"
 #include "data/labels/client_labels.h"
 #include "data/repositories/projects/crm_repository.h"
 #include "data/repositories/projects/crm_repository_provider.h"
@@ -56,6 +57,9 @@ QCoro::Task<GlobalSearchResult> loadEnhancedGlobalSearch(state::Ref &ref, Global
     const auto [query, limit] = key;
     if (query.size() < kMinSearchLength)
         co_return GlobalSearchResult {};
+    ref.reads({ backendresource::clients, backendresource::projects, backendresource::quotes,
+        backendresource::activities, backendresource::orders, backendresource::invoices,
+        backendresource::accounts });
     const auto repository = ref.watch(crmRepositoryProvider);
     // One after the other: a search dropped while it waits must leave no request of its own
     // running, whose answer would come back to a coroutine that no longer exists.

@@ -7,7 +7,7 @@
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/time/app_clock.h"
-#include "data/datasources/team/location_tracking_datasource.h"
+#include "data/models/team/device_position.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -110,11 +110,12 @@ QCoro::Task<> LocationTracker::sendPosition()
     _lastSend = sources.clock->now();
     sources.headers->setPosition(HeaderPosition { fix->latitude, fix->longitude, fix->accuracy });
     try {
-        co_await sources.datasource->updateLocation(DevicePosition { .latitude = fix->latitude,
+        auto sending = sources.sendPosition(DevicePosition { .latitude = fix->latitude,
             .longitude = fix->longitude,
             .accuracy = fix->accuracy,
             .speed = fix->speed,
             .heading = sentHeading(fix->heading) });
+        co_await std::move(sending);
         // Where the user is stays out of the log.
         debugLog(u"📍 Location sent"_s);
     } catch (...) {
@@ -130,9 +131,10 @@ QCoro::Task<> LocationTracker::stopSharing()
     setSharing(false);
     _sources.headers->setPosition(std::nullopt);
     QPointer<LocationTracker> self(this);
-    const auto datasource = _sources.datasource;
+    const auto stop = _sources.stopSharing;
     try {
-        co_await datasource->stopSharing();
+        auto stopping = stop();
+        co_await std::move(stopping);
     } catch (...) {
         debugLog(u"📍 Error stopping location sharing: "_s
             + trackerFailureText(std::current_exception()));

@@ -10,7 +10,7 @@
 #include <optional>
 
 class AppClock;
-class LocationTrackingDataSource;
+struct DevicePosition;
 class OsPermissions;
 class PositionHeaderCache;
 class PositionSource;
@@ -28,7 +28,10 @@ public:
     struct Sources {
         std::shared_ptr<OsPermissions> permissions;
         std::shared_ptr<PositionSource> positions;
-        std::shared_ptr<LocationTrackingDataSource> datasource;
+        /// Shares one position with the backend.
+        std::function<QCoro::Task<>(DevicePosition)> sendPosition;
+        /// Tells the backend the sharing has stopped.
+        std::function<QCoro::Task<>()> stopSharing;
         std::shared_ptr<PositionHeaderCache> headers;
         std::shared_ptr<const AppClock> clock;
         std::function<bool()> signedIn;

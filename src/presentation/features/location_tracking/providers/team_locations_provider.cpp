@@ -23,6 +23,8 @@ QCoro::Task<QList<TeamMemberLocation>> TeamLocationsNotifier::build()
 {
     if (!watch(signedInUserIdProvider))
         co_return {};
+    // Kept: no reads(...). The team's positions change on the members' devices, not by a write
+    // of this session; the poll below brings them.
     const auto datasource = watch(locationTrackingDataSourceProvider);
     // One poll per build: a rebuild or the map's closing ends this one's ticks and answers.
     auto live = std::make_shared<bool>(true);

@@ -17,9 +17,9 @@
 #include "l10n/texts/notification_centre.h"
 #include "l10n/texts/support_reviews_reports.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/navigation/notification_tap_navigation.h"
 #include "presentation/common/notifications/notifications_provider.h"
-#include "presentation/common/widgets/sign_in/auth_notices.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/features/notifications/screens/notification_groups.h"
 #include "presentation/features/notifications/widgets/notification_tab_bar.h"
@@ -272,22 +272,18 @@ void NotificationsScreen::open(const AppNotification &notification)
 void NotificationsScreen::markAllAsRead()
 {
     const auto notifier = _scope.notifier(notificationsNotifierProvider);
-    runForOwner(this, [self = QPointer(this), notifier]() -> QCoro::Task<> {
+    runAction(this, [notifier]() -> QCoro::Task<> {
         co_await HapticService::buttonPress();
-        const bool marked = co_await notifier->markAllAsRead();
-        if (!marked && self)
-            showErrorNotice(self->window(), texts::notificationUpdateFailed(pageTexts(self)));
+        co_await notifier->markAllAsRead();
     });
 }
 
 void NotificationsScreen::deleteNotification(const QString &id)
 {
     const auto notifier = _scope.notifier(notificationsNotifierProvider);
-    runForOwner(this, [self = QPointer(this), notifier, id]() -> QCoro::Task<> {
+    runAction(this, [notifier, id]() -> QCoro::Task<> {
         co_await HapticService::deleteImpact();
-        const bool deleted = co_await notifier->deleteNotification(id);
-        if (!deleted && self)
-            showErrorNotice(self->window(), texts::notificationDeleteFailed(pageTexts(self)));
+        co_await notifier->deleteNotification(id);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "state/state.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <qcoro/qcorotask.h>
 
@@ -22,6 +23,12 @@ public:
 
     /// Stores the flag; a store that cannot write fails with the reason and publishes nothing.
     QCoro::Task<> completeOnboarding();
+    /// Stores the features the company is interested in; nothing is sent for none. A refused
+    /// save throws.
+    QCoro::Task<> saveFeatureInterests(QString companyId, QStringList interests);
+    /// Stores the company's switched-off modules and hands the company as stored to the
+    /// session, so that the user's menu follows at once. A refused save throws.
+    QCoro::Task<> saveDisabledModules(QString companyId, QStringList disabled);
 };
 
 inline const auto fabricatorOnboardingNotifierProvider

@@ -1,24 +1,17 @@
 #include "presentation/features/onboarding/screens/fabricator_onboarding_screen.h"
 
-#include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
-#include "core/tasks/run_for_owner.h"
-#include "core/utils/debug_log.h"
 #include "core/utils/json/json_qstring.h"
-#include "data/repositories/company/company_repository.h"
-#include "data/repositories/company/company_repository_provider.h"
-#include "data/repositories/company/settings_repository.h"
-#include "data/repositories/company/settings_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/navigation/auth_routing.h"
 #include "presentation/common/session/auth_provider.h"
-#include "presentation/common/widgets/sign_in/auth_notices.h"
 #include "presentation/common/widgets/sign_in/auth_page_layout.h"
 #include "presentation/features/onboarding/onboarding_choices.h"
 #include "presentation/features/onboarding/providers/fabricator_onboarding_provider.h"
@@ -80,47 +73,6 @@ QWidget *buildPicks(const AppLocalizations &l10n, const QList<FeatureInterest> &
     }
     column->addWidget(card);
     return picks;
-}
-
-// Each save answers the failure's text, or nothing when it succeeded or had nothing to send.
-using SaveFailure = std::optional<QString>;
-
-QCoro::Task<SaveFailure> saveFeatureInterests(
-    std::shared_ptr<SettingsRepository> repository, QString companyId, QStringList interests)
-{
-    if (interests.isEmpty())
-        co_return std::nullopt;
-    try {
-        co_await repository->saveFeatureInterests(companyId, interests);
-    } catch (...) {
-        const QString failure = friendlyErrorMessage(std::current_exception());
-        debugLog(u"Failed to save feature interests: "_s + failure);
-        co_return failure;
-    }
-    co_return std::nullopt;
-}
-
-// Sends the switches only when they differ from what the company had, and hands the company
-// as stored to the session so that the user's menu follows at once.
-QCoro::Task<SaveFailure> saveDisabledModules(std::shared_ptr<CompanyRepository> repository,
-    std::shared_ptr<AuthNotifier> session, QString companyId, QStringList initial,
-    QStringList disabled)
-{
-    if (!modulesChanged(initial, disabled))
-        co_return std::nullopt;
-    nlohmann::ordered_json keys = nlohmann::ordered_json::array();
-    for (const QString &key : std::as_const(disabled))
-        keys.push_back(key);
-    const nlohmann::ordered_json data = { { "disabled_modules", keys } };
-    try {
-        const Company company = co_await repository->updateCompany(companyId, data);
-        session->updateCompanyFromModel(company);
-    } catch (...) {
-        const QString failure = friendlyErrorMessage(std::current_exception());
-        debugLog(u"Failed to save disabled modules: "_s + failure);
-        co_return failure;
-    }
-    co_return std::nullopt;
 }
 
 } // namespace
@@ -294,14 +246,10 @@ void FabricatorOnboardingScreen::renderPicks()
 
 void FabricatorOnboardingScreen::startCompleting(std::optional<QString> thenPush)
 {
-    runForOwner(
-        this, [this, thenPush] { return completeOnboarding(thenPush); },
-        [this](std::exception_ptr failure) {
-            _completing = false;
-            // The tour stays so that nothing the user chose is lost; pressing again retries.
-            showErrorNotice(
-                this, texts::onboardingSaveFailed(pageTexts(this), friendlyErrorMessage(failure)));
-        });
+    // A refused save is told; the tour stays so that nothing the user chose is lost, and
+    // pressing again retries.
+    runAction(this, [this, thenPush] { return completeOnboarding(thenPush); },
+        { .failed = [this](std::exception_ptr) { _completing = false; } });
 }
 
 QCoro::Task<> FabricatorOnboardingScreen::completeOnboarding(std::optional<QString> thenPush)
@@ -315,30 +263,34 @@ QCoro::Task<> FabricatorOnboardingScreen::completeOnboarding(std::optional<QStri
     const QStringList interests = _selectedInterests;
     const QStringList initial = *_initialDisabled;
     const QStringList disabled = _disabledModules;
-    const auto settings = _scope.read(settingsRepositoryProvider);
-    const auto company = _scope.read(companyRepositoryProvider);
     const auto session = _scope.notifier(authProvider);
     const auto onboarding = _scope.notifier(fabricatorOnboardingNotifierProvider);
-    SaveFailure failure;
+    // Both saves are tried, so that a retry sends only what is still missing; the first
+    // refusal is the one told.
+    std::exception_ptr failure;
     if (companyId) {
-        failure = co_await saveFeatureInterests(settings, *companyId, interests);
-        const SaveFailure modulesFailure
-            = co_await saveDisabledModules(company, session, *companyId, initial, disabled);
-        if (!modulesFailure && self)
-            _initialDisabled = disabled; // a retry after a later failure need not send them again
-        if (!failure)
-            failure = modulesFailure;
+        try {
+            co_await onboarding->saveFeatureInterests(*companyId, interests);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        try {
+            if (modulesChanged(initial, disabled)) {
+                co_await onboarding->saveDisabledModules(*companyId, disabled);
+                if (self)
+                    _initialDisabled = disabled; // a retry after a later failure skips them
+            }
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
     }
-    if (!failure)
-        co_await onboarding->completeOnboarding();
+    if (failure)
+        std::rethrow_exception(failure);
+    co_await onboarding->completeOnboarding();
     if (!self)
         co_return;
     _completing = false;
-    if (failure) {
-        // The tour stays so that nothing the user chose is lost; pressing again retries.
-        showErrorNotice(this, texts::onboardingSaveFailed(pageTexts(this), *failure));
-        co_return;
-    }
     router::Router *router = routerOf(this);
     if (!router)
         co_return;

@@ -66,6 +66,7 @@ private:
     std::shared_ptr<DailyRoutesDatasource> _datasource;
 };
 
+// Kept: the operations only write; they keep nothing the backend sends, so they read nothing.
 inline const auto dailyRoutesNotifierProvider = state::provider(
     [](state::Ref &ref) {
         return std::make_shared<DailyRoutesNotifier>(ref.watch(dailyRoutesDatasourceProvider));

@@ -186,8 +186,8 @@ void RouteDetailScreen::render()
     QWidget *content = nullptr;
     _cards.clear();
     if (route.hasError() && !route.isLoading()) {
-        content = new ErrorState({ QString(), friendlyErrorMessage(route.error()),
-            [this] { _scope.invalidate(dailyRouteProvider(_routeId)); } });
+        const auto retry = [this] { _scope.invalidate(dailyRouteProvider(_routeId)); };
+        content = new ErrorState({ QString(), friendlyErrorMessage(route.error()), retry });
         content->setObjectName(u"routeDetailError"_s);
     } else if (!route.hasValue()) {
         content = new QWidget;

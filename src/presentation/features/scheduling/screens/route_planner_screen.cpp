@@ -21,9 +21,10 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "l10n/texts/route_planner.h"
-#include "presentation/common/calendar/activity_updates.h"
+#include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/best_route/best_day_route_view.h"
 #include "presentation/common/calendar/forms/reschedule_reason_dialog.h"
+#include "presentation/common/calendar/forms/schedule_warning_dialog.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/team/team_members_provider.h"
@@ -207,8 +208,8 @@ void RoutePlannerScreen::buildAppBar(QVBoxLayout *layout)
     });
     button(u"event_repeat"_s, texts::fillFromCalendar(l10n), u"routePlannerFill"_s,
         [this] { fillFromCalendar(); });
-    button(u"refresh"_s, texts::refresh(l10n), u"routePlannerRefresh"_s,
-        [this] { runBusy([]() -> QCoro::Task<> { co_return; }); });
+    button(
+        u"refresh"_s, texts::refresh(l10n), u"routePlannerRefresh"_s, [this] { refreshLists(); });
     button(u"route"_s, texts::dailyRoutes(l10n), u"routePlannerDailyRoutes"_s, [this] {
         if (router::Router *router = routerOf(this))
             pushPage(*router, locationOf(routeids::dailyRoutes));
@@ -286,8 +287,8 @@ QWidget *RoutePlannerScreen::dayContent()
 
     _drag->clearColumns();
     if (routes.hasError() && !routes.isLoading()) {
-        auto *error = new ErrorState({ QString(), friendlyErrorMessage(routes.error()),
-            [this] { _scope.invalidate(dailyRoutesProvider); } });
+        const auto retry = [this] { _scope.invalidate(dailyRoutesProvider); };
+        auto *error = new ErrorState({ QString(), friendlyErrorMessage(routes.error()), retry });
         error->setObjectName(u"routePlannerError"_s);
         column->addWidget(error, 1);
         return page;
@@ -450,9 +451,9 @@ void RoutePlannerScreen::runBusy(std::function<QCoro::Task<>()> action)
             } catch (...) {
                 failure = std::current_exception();
             }
+            // Each write's change notice reloads the routes and the day's activities.
             if (!self)
                 co_return;
-            refreshLists();
             --_running;
             setBusy(_running > 0);
             if (failure)
@@ -546,21 +547,27 @@ void RoutePlannerScreen::editStopTime(const DailyRouteStop &stop)
         move.newDate = date;
         move.newTime = time;
         move.changeReason = *reason;
-        runBusy([this, self, activityId, move]() -> QCoro::Task<> {
-            UpdateActivityResult result = co_await rescheduleActivity(_scope, activityId, move);
-            if (!self || !result.calendarWarning)
-                co_return;
-            const AppLocalizations texts_ = pageTexts(self);
-            ConfirmationDialogOptions options;
-            options.type = ConfirmationDialogType::warning;
-            options.confirmLabel = texts::scheduleAnyway(texts_);
-            const std::optional<bool> confirmed = co_await ConfirmationDialog::ask(
-                self, texts::scheduleAnyway(texts_), result.warnings.join(u'\n'), options);
-            if (!self || confirmed != true)
-                co_return;
-            ActivityReschedule forced = move;
-            forced.force = true;
-            result = co_await rescheduleActivity(_scope, activityId, forced);
+        const auto actions = _scope.notifier(activityActionsProvider);
+        runBusy([self, actions, activityId, move]() -> QCoro::Task<> {
+            auto booking = bookPastWarnings(
+                self,
+                [actions, activityId, move](bool force) {
+                    ActivityReschedule sent = move;
+                    sent.force = force;
+                    return actions->rescheduleActivity(activityId, sent);
+                },
+                [self](QStringList warnings) -> QCoro::Task<bool> {
+                    if (!self)
+                        co_return false;
+                    const AppLocalizations texts_ = pageTexts(self);
+                    ConfirmationDialogOptions options;
+                    options.type = ConfirmationDialogType::warning;
+                    options.confirmLabel = texts::scheduleAnyway(texts_);
+                    const std::optional<bool> confirmed = co_await ConfirmationDialog::ask(
+                        self, texts::scheduleAnyway(texts_), warnings.join(u'\n'), options);
+                    co_return confirmed == true;
+                });
+            co_await std::move(booking);
         });
     });
 }

@@ -119,8 +119,8 @@ void AddStopsSheet::render()
     const auto activities = _scope.read(availableActivitiesProvider(params()));
     QWidget *content = nullptr;
     if (activities.hasError() && !activities.isLoading()) {
-        ErrorStateOptions options { QString(), friendlyErrorMessage(activities.error()),
-            [this] { _scope.invalidate(availableActivitiesProvider(params())); } };
+        const auto retry = [this] { _scope.invalidate(availableActivitiesProvider(params())); };
+        ErrorStateOptions options { QString(), friendlyErrorMessage(activities.error()), retry };
         options.compact = true;
         content = new ErrorState(options);
     } else if (!activities.hasValue()) {

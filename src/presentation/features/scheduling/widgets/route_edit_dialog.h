@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/datasources/calendar/daily_routes_datasource.h"
 #include "data/models/calendar/daily_route.h"
+#include "data/models/calendar/daily_route_requests.h"
 
 #include "ui/dialog.h"
 

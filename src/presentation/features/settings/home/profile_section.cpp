@@ -1,6 +1,5 @@
 #include "presentation/features/settings/home/profile_section.h"
 
-#include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/providers/dio_provider.h"
@@ -9,12 +8,12 @@
 #include "core/services/image_picker_service.h"
 #include "core/services/storage_service.h"
 #include "core/storage/secure_storage_service.h"
-#include "core/tasks/run_for_owner.h"
 #include "data/labels/user_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/preferences_profile.h"
 #include "l10n/texts/quote_pdf_settings_hub.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/images/user_avatar.h"
@@ -110,44 +109,28 @@ void ProfileSection::changePhoto()
     const auto storage = std::make_shared<StorageService>(
         _scope.read(dioProvider)->options().baseUrl, *_scope.read(secureStorageServiceProvider));
     const AuthUser user = _user;
-    state::Scope *scope = &_scope;
-    runForOwner(
-        this,
-        [self, picker, session, storage, user, scope]() -> QCoro::Task<void> {
+    // Ends with the photo stored, or not picked: the picker answered nothing.
+    auto stored = std::make_shared<bool>(false);
+    runAction(this,
+        [self, picker, session, storage, user, stored]() -> QCoro::Task<void> {
             const QPointer<QWidget> context(self.data());
             auto picking = picker->pickAndCropProfileImage(context);
             const std::optional<QByteArray> picked = co_await std::move(picking);
-            if (!self)
+            if (!self || !picked)
                 co_return;
-            if (!picked) {
-                self->setUploading(false);
-                co_return;
-            }
             const QString fileName = user.id + u".jpg"_s;
             auto uploading = storage->uploadBytes(
                 *picked, fileName, u"user_profiles"_s, QByteArray("image/jpeg"));
             const QString url = co_await std::move(uploading);
-            const bool saved
-                = co_await session->updateProfile(user.name, user.email, user.phone, url);
-            if (!self)
-                co_return;
-            const AppLocalizations l10n = pageTexts(self);
-            if (saved) {
-                SnackBarHelper::showSuccess(self, texts::profileUpdatedSuccess(l10n));
-            } else {
-                const std::optional<QString> message = scope->read(authProvider).errorMessage;
-                SnackBarHelper::showError(
-                    self, message.value_or(texts::failedToUpdateProfile(l10n)));
-                session->clearError();
-            }
-            self->setUploading(false);
+            co_await session->updateProfile(user.name, user.email, user.phone, url);
+            *stored = true;
         },
-        [self](std::exception_ptr failure) {
-            if (!self)
-                return;
-            SnackBarHelper::showError(self,
-                texts::errorUpdatingPhoto(pageTexts(self)) + u": "_s
-                    + friendlyErrorMessage(failure));
-            self->setUploading(false);
-        });
+        { .done =
+                [this, stored] {
+                    if (*stored)
+                        SnackBarHelper::showSuccess(
+                            this, texts::profileUpdatedSuccess(pageTexts(this)));
+                    setUploading(false);
+                },
+            .failed = [this](std::exception_ptr) { setUploading(false); } });
 }

@@ -13,6 +13,7 @@
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/preferences_profile.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/providers/theme_provider.h"
 #include "presentation/common/settings/settings_nav_tile.h"
 #include "presentation/common/settings/user_settings_provider.h"
@@ -329,15 +330,14 @@ void AppearanceCard::storeCustomTheme(std::optional<OpaqueJson> theme)
     }
     _storing = true;
     const auto settings = _scope.notifier(userSettingsProvider);
-    QPointer self(this);
-    runForOwner(this, [self, settings, theme]() -> QCoro::Task<void> {
-        co_await settings->updateCustomTheme(theme);
-        if (!self)
-            co_return;
-        self->_storing = false;
-        if (self->_hasWaiting) {
-            self->_hasWaiting = false;
-            self->storeCustomTheme(std::move(self->_waiting));
+    // A refused step is told; the step that waited behind it is still stored.
+    const auto stored = [this] {
+        _storing = false;
+        if (_hasWaiting) {
+            _hasWaiting = false;
+            storeCustomTheme(std::move(_waiting));
         }
-    });
+    };
+    runAction(this, [settings, theme] { return settings->updateCustomTheme(theme); },
+        { .done = stored, .failed = [stored](std::exception_ptr) { stored(); } });
 }

@@ -1,11 +1,11 @@
 #include "presentation/features/settings/screens/change_password_screen.h"
 
 #include "core/navigation/router_of.h"
-#include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/network_and_sign_in.h"
 #include "l10n/texts/password_chat_widget_client_portal.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
@@ -91,25 +91,19 @@ void ChangePasswordScreen::changePassword()
     if (!valid)
         return;
     setBusy(true);
-    QPointer self(this);
     const auto session = _scope.notifier(authProvider);
-    state::Scope *scope = &_scope;
-    runForOwner(this,
-        [self, session, scope, current = _current->text(), password = _new->text(),
-            confirmation = _confirmation->text()]() -> QCoro::Task<void> {
-            const bool changed = co_await session->changePassword(current, password, confirmation);
-            if (!self)
-                co_return;
-            self->setBusy(false);
-            const AppLocalizations l10n = pageTexts(self);
-            if (changed) {
-                SnackBarHelper::showSuccess(self->window(), texts::passwordChangedSuccess(l10n));
-                if (router::Router *router = routerOf(self); router && router->canPop())
-                    router->pop();
-                co_return;
-            }
-            const std::optional<QString> message = scope->read(authProvider).errorMessage;
-            SnackBarHelper::showError(self, message.value_or(texts::failedToChangePassword(l10n)));
-            session->clearError();
-        });
+    runAction(this,
+        [session, current = _current->text(), password = _new->text(),
+            confirmation = _confirmation->text()] {
+            return session->changePassword(current, password, confirmation);
+        },
+        { .done =
+                [this] {
+                    setBusy(false);
+                    SnackBarHelper::showSuccess(
+                        window(), texts::passwordChangedSuccess(pageTexts(this)));
+                    if (router::Router *router = routerOf(this); router && router->canPop())
+                        router->pop();
+                },
+            .failed = [this](std::exception_ptr) { setBusy(false); } });
 }

@@ -7,8 +7,6 @@
 #include "core/utils/numbers/app_currency.h"
 #include "data/labels/user_labels.h"
 #include "data/models/calendar/calendar_settings.h"
-#include "data/repositories/company/settings_repository.h"
-#include "data/repositories/company/settings_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/calendar_settings.h"
@@ -22,7 +20,7 @@
 #include "l10n/texts/quote_pdf_settings_hub.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
-#include "presentation/common/company/current_company_id_provider.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/providers/locale_provider.h"
 #include "presentation/common/providers/theme_provider.h"
 #include "presentation/common/session/auth_provider.h"
@@ -399,19 +397,12 @@ void PreferencesScreen::addRequirePhotoSwitch(QVBoxLayout *rows)
             toggle->setEnabled(!_isSaving);
             _savingSwitches.append(toggle);
             connect(toggle, &QAbstractButton::clicked, this, [this, settings = *loaded](bool on) {
-                const std::optional<QString> companyId = _scope.read(currentCompanyIdProvider);
-                if (!companyId)
-                    return;
-                const auto repository = _scope.read(settingsRepositoryProvider);
-                state::Scope *scope = &_scope;
-                updateSetting(
-                    [repository, scope, settings, on, id = *companyId]() -> QCoro::Task<bool> {
-                        CalendarSettings changed = settings;
-                        changed.requireClockPhoto = on;
-                        co_await repository->updateCalendarSettings(id, changed);
-                        scope->invalidate(calendarSettingsProvider);
-                        co_return true;
-                    });
+                const auto notifier = _scope.notifier(calendarSettingsProvider(QString()));
+                updateSetting([notifier, settings, on]() -> QCoro::Task<void> {
+                    CalendarSettings changed = settings;
+                    changed.requireClockPhoto = on;
+                    co_await notifier->save(changed);
+                });
             });
             auto *title = new SettingsScopeTitle(
                 texts::requirePhotoOnClock(l10n), SettingsScope::company, holder);
@@ -442,21 +433,12 @@ QWidget *PreferencesScreen::buildAccountCard()
         texts::account(l10n), u"person"_s, { row }, SettingsScope::personal, this);
 }
 
-void PreferencesScreen::updateSetting(std::function<QCoro::Task<bool>()> change)
+void PreferencesScreen::updateSetting(std::function<QCoro::Task<void>()> change)
 {
     setSaving(true);
-    QPointer self(this);
-    runForOwner(
-        this,
-        [self, change]() -> QCoro::Task<void> {
-            co_await change();
-            if (self)
-                self->setSaving(false);
-        },
-        [self](std::exception_ptr) {
-            if (self)
-                self->setSaving(false);
-        });
+    const auto settled = [this] { setSaving(false); };
+    runAction(this, std::move(change),
+        { .done = settled, .failed = [settled](std::exception_ptr) { settled(); } });
 }
 
 void PreferencesScreen::setSaving(bool saving)
@@ -479,11 +461,9 @@ void PreferencesScreen::chooseLocale(const UserSettings &settings)
         return;
     const auto notifier = _scope.notifier(userSettingsProvider);
     const auto locale = _scope.notifier(localeProvider);
-    updateSetting([notifier, locale, code = *code]() -> QCoro::Task<bool> {
-        const bool saved = co_await notifier->updateLocale(code);
-        if (saved)
-            co_await locale->setLocale(localeOfCode(code));
-        co_return saved;
+    updateSetting([notifier, locale, code = *code]() -> QCoro::Task<void> {
+        co_await notifier->updateLocale(code);
+        co_await locale->setLocale(localeOfCode(code));
     });
 }
 
@@ -499,11 +479,9 @@ void PreferencesScreen::chooseTheme(const UserSettings &settings)
         return;
     const auto notifier = _scope.notifier(userSettingsProvider);
     const auto theme = _scope.notifier(appThemeProvider);
-    updateSetting([notifier, theme, code = *code]() -> QCoro::Task<bool> {
-        const bool saved = co_await notifier->updateTheme(code);
-        if (saved)
-            co_await theme->setThemeMode(themeModeOfCode(code));
-        co_return saved;
+    updateSetting([notifier, theme, code = *code]() -> QCoro::Task<void> {
+        co_await notifier->updateTheme(code);
+        co_await theme->setThemeMode(themeModeOfCode(code));
     });
 }
 

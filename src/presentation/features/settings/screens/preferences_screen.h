@@ -49,7 +49,7 @@ private:
     QWidget *buildAccountCard();
     void addRequirePhotoSwitch(QVBoxLayout *rows);
     /// Runs one change with the saving flag raised.
-    void updateSetting(std::function<QCoro::Task<bool>()> change);
+    void updateSetting(std::function<QCoro::Task<void>()> change);
     void setSaving(bool saving);
 
     void chooseLocale(const UserSettings &settings);

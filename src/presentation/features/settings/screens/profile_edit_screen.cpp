@@ -22,6 +22,7 @@
 #include "l10n/texts/password_chat_widget_client_portal.h"
 #include "l10n/texts/preferences_profile.h"
 #include "l10n/texts/quote_pdf_settings_hub.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/phone/phone_input_field.h"
 #include "presentation/common/session/auth_provider.h"
@@ -409,17 +410,13 @@ void ProfileEditScreen::saveChanges()
     if (!_email->validate() || !nameValid)
         return;
     setSaving(true);
-    QPointer self(this);
     const auto session = _scope.notifier(authProvider);
-    state::Scope *scope = &_scope;
     const std::optional<AuthUser> &user = _scope.read(authProvider).user;
     const QString id = user && !user->id.isEmpty() ? user->id : u"unknown"_s;
     const auto storage = std::make_shared<StorageService>(
         _scope.read(dioProvider)->options().baseUrl, *_scope.read(secureStorageServiceProvider));
-    runForOwner(
-        this,
-        [self, session, scope, storage, id, picked = _picked, name = _name->text(),
-            email = _email->text(),
+    runAction(this,
+        [session, storage, id, picked = _picked, name = _name->text(), email = _email->text(),
             phone = _phoneText.isEmpty() ? std::nullopt
                                          : std::optional(_phoneText)]() -> QCoro::Task<void> {
             std::optional<QString> avatar;
@@ -429,31 +426,17 @@ void ProfileEditScreen::saveChanges()
                     *picked, fileName, u"user_profiles"_s, QByteArray("image/jpeg"));
                 avatar = co_await std::move(uploading);
             }
-            const bool saved = co_await session->updateProfile(name, email, phone, avatar);
-            if (!self)
-                co_return;
-            self->setSaving(false);
-            const AppLocalizations l10n = pageTexts(self);
-            if (saved) {
-                SnackBarHelper::showSuccess(self->window(), texts::profileUpdatedSuccess(l10n));
-                if (router::Router *router = routerOf(self); router && router->canPop())
-                    router->pop();
-                co_return;
-            }
-            const std::optional<QString> message = scope->read(authProvider).errorMessage;
-            SnackBarHelper::showError(self,
-                texts::failedToUpdateProfile(l10n) + u": "_s
-                    + message.value_or(texts::unknownError(l10n)));
-            session->clearError();
+            co_await session->updateProfile(name, email, phone, avatar);
         },
-        [self](std::exception_ptr failure) {
-            if (!self)
-                return;
-            self->setSaving(false);
-            SnackBarHelper::showError(self,
-                texts::failedToUpdateProfile(pageTexts(self)) + u": "_s
-                    + friendlyErrorMessage(failure));
-        });
+        { .done =
+                [this] {
+                    setSaving(false);
+                    SnackBarHelper::showSuccess(
+                        window(), texts::profileUpdatedSuccess(pageTexts(this)));
+                    if (router::Router *router = routerOf(this); router && router->canPop())
+                        router->pop();
+                },
+            .failed = [this](std::exception_ptr) { setSaving(false); } });
 }
 
 void ProfileEditScreen::requestDeletion()
@@ -466,21 +449,15 @@ void ProfileEditScreen::requestDeletion()
         return;
     setSaving(true);
     const auto session = _scope.notifier(authProvider);
-    state::Scope *scope = &_scope;
-    runForOwner(this, [self, session, scope]() -> QCoro::Task<void> {
-        const std::optional<DateTime> scheduled = co_await session->requestAccountDeletion();
-        if (!self)
-            co_return;
-        self->setSaving(false);
-        const AppLocalizations l10n = pageTexts(self);
-        if (scheduled) {
-            SnackBarHelper::showSuccess(self, texts::deletionRequestedSuccess(l10n));
-            co_return;
-        }
-        const std::optional<QString> message = scope->read(authProvider).errorMessage;
-        SnackBarHelper::showError(self, message.value_or(texts::failedToRequestDeletion(l10n)));
-        session->clearError();
-    });
+    runAction(this,
+        [session]() -> QCoro::Task<void> { co_await session->requestAccountDeletion(); },
+        { .done =
+                [this] {
+                    setSaving(false);
+                    SnackBarHelper::showSuccess(
+                        this, texts::deletionRequestedSuccess(pageTexts(this)));
+                },
+            .failed = [this](std::exception_ptr) { setSaving(false); } });
 }
 
 void ProfileEditScreen::cancelDeletion()
@@ -493,19 +470,12 @@ void ProfileEditScreen::cancelDeletion()
         return;
     setSaving(true);
     const auto session = _scope.notifier(authProvider);
-    state::Scope *scope = &_scope;
-    runForOwner(this, [self, session, scope]() -> QCoro::Task<void> {
-        const bool cancelled = co_await session->cancelAccountDeletion();
-        if (!self)
-            co_return;
-        self->setSaving(false);
-        const AppLocalizations l10n = pageTexts(self);
-        if (cancelled) {
-            SnackBarHelper::showSuccess(self, texts::deletionCancelledSuccess(l10n));
-            co_return;
-        }
-        const std::optional<QString> message = scope->read(authProvider).errorMessage;
-        SnackBarHelper::showError(self, message.value_or(texts::failedToCancelDeletion(l10n)));
-        session->clearError();
-    });
+    runAction(this, [session] { return session->cancelAccountDeletion(); },
+        { .done =
+                [this] {
+                    setSaving(false);
+                    SnackBarHelper::showSuccess(
+                        this, texts::deletionCancelledSuccess(pageTexts(this)));
+                },
+            .failed = [this](std::exception_ptr) { setSaving(false); } });
 }

@@ -1,5 +1,5 @@
 #include "presentation/common/calendar/activity_actions_notifier.h"
-#include "presentation/common/calendar/activity_updates.h"
+#include "presentation/common/calendar/calendar_refusal.h"
 
 #include "core/providers/dio_provider.h"
 #include "data/models/calendar/cascade_plan.h"
@@ -214,14 +214,17 @@ TEST_P(CalendarRefusal, IsReadAsWarningsOrAFailure)
     server.script("PUT", u"/api/v1/activities/7"_s, ScriptedReply::json(c.status, c.body));
     server.script(
         "POST", u"/api/v1/activities/7/reschedule"_s, ScriptedReply::json(c.status, c.body));
-    const UpdateActivityResult updated
-        = run(updateActivity(container, u"7"_s, Json { { "duration_minutes", 90 } }));
-    const UpdateActivityResult moved
-        = run(rescheduleActivity(container, u"7"_s, { u"2026-03-02"_s }));
-    for (const UpdateActivityResult &result : { updated, moved }) {
-        EXPECT_FALSE(result.success);
-        EXPECT_EQ(result.calendarWarning, c.calendarWarning);
-        EXPECT_EQ(result.warnings, c.warnings);
+    const std::exception_ptr updated = failureOf([](ActivityActionsNotifier &actions) {
+        return actions.updateActivity(u"7"_s, Json { { "duration_minutes", 90 } });
+    });
+    const std::exception_ptr moved = failureOf([](ActivityActionsNotifier &actions) {
+        return actions.rescheduleActivity(u"7"_s, { u"2026-03-02"_s });
+    });
+    for (const std::exception_ptr &failure : { updated, moved }) {
+        ASSERT_TRUE(failure);
+        const std::optional<QStringList> warnings = calendarWarningsOf(failure);
+        EXPECT_EQ(warnings.has_value(), c.calendarWarning);
+        EXPECT_EQ(warnings.value_or(QStringList()), c.warnings);
     }
 }
 
@@ -246,11 +249,16 @@ INSTANTIATE_TEST_SUITE_P(Replies, CalendarRefusal,
 TEST_F(ActivityCalls, AForcedRescheduleAfterWarningsSendsTheSameMoveWithForce)
 {
     ActivityReschedule move { u"2026-03-02"_s, u"09:30"_s, false, u"Rain"_s };
-    EXPECT_TRUE(run(rescheduleActivity(container, u"7"_s, move)).success);
+    const auto moving = [](ActivityReschedule sent) {
+        return [sent](ActivityActionsNotifier &actions) {
+            return actions.rescheduleActivity(u"7"_s, sent);
+        };
+    };
+    EXPECT_FALSE(failureOf(moving(move)));
     move.force = true;
-    EXPECT_TRUE(run(rescheduleActivity(container, u"7"_s, move)).success);
+    EXPECT_FALSE(failureOf(moving(move)));
     ActivityReschedule untimed { u"2026-03-03"_s, u"10:00"_s, true };
-    EXPECT_TRUE(run(rescheduleActivity(container, u"7"_s, untimed)).success);
+    EXPECT_FALSE(failureOf(moving(untimed)));
     ASSERT_EQ(server.requests().size(), 3);
     EXPECT_EQ(server.requests().at(0).json(),
         (Json { { "scheduled_date", "2026-03-02" }, { "scheduled_time", "09:30" },
@@ -264,10 +272,13 @@ TEST_F(ActivityCalls, AForcedRescheduleAfterWarningsSendsTheSameMoveWithForce)
 
 TEST_F(ActivityCalls, NotesWithNeitherTextSendNothing)
 {
-    EXPECT_TRUE(run(updateActivityNotes(container, u"7"_s, std::nullopt, std::nullopt)).success);
+    EXPECT_FALSE(failureOf([](ActivityActionsNotifier &actions) {
+        return actions.updateActivityNotes(u"7"_s, std::nullopt, std::nullopt);
+    }));
     EXPECT_TRUE(server.requests().isEmpty());
-    EXPECT_TRUE(
-        run(updateActivityNotes(container, u"7"_s, u"Gate code 12"_s, std::nullopt)).success);
+    EXPECT_FALSE(failureOf([](ActivityActionsNotifier &actions) {
+        return actions.updateActivityNotes(u"7"_s, u"Gate code 12"_s, std::nullopt);
+    }));
     EXPECT_EQ(only().method, "PATCH");
     EXPECT_EQ(only().json(), (Json { { "notes", "Gate code 12" } }));
 }
@@ -281,22 +292,21 @@ TEST_F(ActivityCalls, CascadePreviewThenApplyCountsTheMovedFollowers)
             { { "data",
                 { { "changes", { change, change, change } }, { "skipped", Json::array() } } } }));
     CascadeRequest request { u"2026-03-03"_s, std::nullopt, u"preserve_gaps"_s, false, {} };
-    const auto plan = run(rescheduleCascadePreview(container, u"7"_s, request));
-    ASSERT_TRUE(plan);
-    EXPECT_TRUE(plan->hasFollowers());
-    const CascadeApplyResult applied = run(rescheduleCascadeApply(container, u"7"_s, request));
-    EXPECT_TRUE(applied.success);
-    EXPECT_EQ(applied.appliedFollowers, 3);
+    const auto actions = container.notifier(activityActionsProvider);
+    EXPECT_TRUE(run(actions->previewCascade(u"7"_s, request)).hasFollowers());
+    EXPECT_EQ(run(actions->applyCascade(u"7"_s, request)), 3);
     ASSERT_EQ(server.requests().size(), 2);
     EXPECT_EQ(server.requests().at(0).json().value("dry_run", false), true);
     EXPECT_EQ(server.requests().at(1).json().value("dry_run", true), false);
 
     server.script("POST", u"/api/v1/activities/7/reschedule-cascade"_s,
         ScriptedReply::json(500, { { "message", "down" } }));
-    EXPECT_FALSE(run(rescheduleCascadePreview(container, u"7"_s, request)));
-    const CascadeApplyResult failed = run(rescheduleCascadeApply(container, u"7"_s, request));
-    EXPECT_FALSE(failed.success);
-    EXPECT_EQ(failed.appliedFollowers, 0);
+    EXPECT_TRUE(failureOf([request](ActivityActionsNotifier &actions) -> QCoro::Task<> {
+        co_await actions.previewCascade(u"7"_s, request);
+    }));
+    EXPECT_TRUE(failureOf([request](ActivityActionsNotifier &actions) -> QCoro::Task<> {
+        co_await actions.applyCascade(u"7"_s, request);
+    }));
 }
 
 } // namespace activityactionstest

@@ -24,10 +24,10 @@ namespace {
 class RecordingNotifications final : public NotificationsNotifier {
 public:
     QList<AppNotification> build() override { return {}; }
-    QCoro::Task<bool> markAsRead(QString id) override
+    QCoro::Task<> markAsRead(QString id) override
     {
         marked << id;
-        co_return true;
+        co_return;
     }
     QStringList marked;
 };

@@ -1,5 +1,6 @@
 #include "presentation/common/notifications/notifications_provider.h"
 
+#include "core/errors/app_exception.h"
 #include "core/providers/dio_provider.h"
 #include "presentation/common/notifications/badge_sync_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
@@ -90,13 +91,13 @@ TEST_F(NotificationList, AFailedFetchIsTheCountsErrorToo)
 }
 
 // Each mutation is shown at once, sent, and followed by a fresh list; a refused one restores the
-// working copy, fetches the list again and answers false, so that the screen can tell the user.
+// working copy, fetches the list again and throws, so that the screen can tell the user.
 struct MutationCase {
     const char *name;
     QByteArray method;
     QString path;
     int status;
-    testsupport::CaseCall<QCoro::Task<bool>(NotificationsNotifier &)> run;
+    testsupport::CaseCall<QCoro::Task<>(NotificationsNotifier &)> run;
     QStringList shownAtOnce; // ids, with "*" after an unread one
 };
 
@@ -122,12 +123,12 @@ TEST_P(Mutation, IsShownAtOnceThenConfirmedOrRestored)
     const int fetchesBefore = getCount();
     clock->advance(1000);
 
-    QCoro::Task<bool> task = c.run(*notifier);
+    QCoro::Task<> task = c.run(*notifier);
     EXPECT_EQ(shown(notifier->state()), c.shownAtOnce);
-    const bool confirmed = testsupport::awaitTask(std::move(task));
-
-    EXPECT_EQ(confirmed, c.status == 200);
-    if (c.status != 200) {
+    if (c.status == 200) {
+        EXPECT_NO_THROW(testsupport::awaitTask(std::move(task)));
+    } else {
+        EXPECT_THROW(testsupport::awaitTask(std::move(task)), AppException);
         EXPECT_EQ(shown(notifier->state()), (QStringList { u"1*"_s, u"2*"_s }));
     }
     EXPECT_TRUE(testsupport::waitUntil([&] { return getCount() == fetchesBefore + 1; }));

@@ -370,7 +370,7 @@ TEST_F(Session, OnboardingStepsSwitchTheirFlagsOff)
     notifier()->markSettingsConfirmed();
     EXPECT_FALSE(state().needsSettingsConfirmation);
     EXPECT_TRUE(state().needsName) << "confirming the settings leaves the name step";
-    ASSERT_TRUE(awaitTask(
+    ASSERT_NO_THROW(awaitTask(
         notifier()->updateProfile(u"Uma Oak"_s, u"uma@example.com"_s, std::nullopt, std::nullopt)));
     EXPECT_FALSE(state().needsName);
     EXPECT_EQ(state().user->name, u"Uma Oak"_s);
@@ -381,6 +381,21 @@ TEST_F(Session, OnboardingStepsSwitchTheirFlagsOff)
     EXPECT_FALSE(state().needsUserType);
     EXPECT_EQ(state().user->userType, UserType::Homeowner);
     EXPECT_EQ(container->read(routerSessionProvider).needsUserType, false);
+}
+
+// A refused change of a signed-in user's account once left its text in the session for the
+// page to find; it is thrown to the page now, and the session stays as it was.
+TEST_F(Session, ARefusedProfileChangeThrowsAndKeepsTheSession)
+{
+    startWith(kUserToken);
+    const AuthState before = state();
+    repo->failing.insert(u"updateProfile"_s);
+    EXPECT_THROW(awaitTask(notifier()->updateProfile(
+                     u"Uma Oak"_s, u"uma@example.com"_s, std::nullopt, std::nullopt)),
+        AppException);
+    EXPECT_EQ(state().status, AuthStatus::authenticated);
+    EXPECT_EQ(state().user, before.user);
+    EXPECT_FALSE(state().errorMessage);
 }
 
 struct SocialCase {

@@ -1,5 +1,6 @@
 #include "presentation/common/settings/company_settings_holders.h"
 
+#include "core/errors/app_exception.h"
 #include "core/network/backend_resources.h"
 #include "data/repositories/company/settings_repository.h"
 #include "data/repositories/company/settings_repository_provider.h"
@@ -188,7 +189,9 @@ TEST_F(CompanySettingsHolders, AFacilitysCalendarSettingsNameTheFacilityInEveryR
     }
 }
 
-TEST_F(CompanySettingsHolders, ARefusedCalendarSaveLeavesAnErrorUntilTheNextLoad)
+// A refused save used to leave an error in the state in place of the loaded settings; it now
+// throws to the page that asked and keeps the settings shown.
+TEST_F(CompanySettingsHolders, ARefusedCalendarSaveThrowsAndKeepsTheLoadedSettings)
 {
     server.script("GET", kSettings + u"calendar"_s,
         ScriptedReply::json(200, Json { { "data", CalendarSettings::defaults().toJson() } }));
@@ -196,8 +199,11 @@ TEST_F(CompanySettingsHolders, ARefusedCalendarSaveLeavesAnErrorUntilTheNextLoad
         "PUT", kSettings + u"calendar"_s, ScriptedReply::json(500, Json { { "message", "Boom" } }));
     const auto own = calendarSettingsProvider(QString());
     settled(own);
-    EXPECT_NO_THROW(awaitTask(container.notifier(own)->save(CalendarSettings::defaults())));
-    EXPECT_TRUE(container.read(own).hasError());
+    CalendarSettings refused = CalendarSettings::defaults();
+    refused.requireClockPhoto = !refused.requireClockPhoto;
+    EXPECT_THROW(awaitTask(container.notifier(own)->save(refused)), AppException);
+    EXPECT_FALSE(container.read(own).hasError());
+    EXPECT_EQ(container.read(own).valueOrNull(), CalendarSettings::defaults());
     EXPECT_TRUE(server.requests().first().query.isEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include "presentation/common/settings/user_settings_provider.h"
 
+#include "core/errors/app_exception.h"
 #include "features/layout/domain/shop_units.h"
 #include "presentation/common/feedback/auto_save_feedback.h"
 #include "presentation/common/session/pending_user_settings.h"
@@ -108,7 +109,7 @@ TEST_F(UserSettingsState, AnUpdateTakesTheBackendsWholeReplyAndAnnouncesIt)
     server.script("PUT", kSettingsPath,
         settingsReply(Json { { "theme", "dark" }, { "measurement_unit", "metric" } }));
     loaded();
-    EXPECT_TRUE(awaitTask(notifier()->updateTheme(u"dark"_s)));
+    awaitTask(notifier()->updateTheme(u"dark"_s));
     EXPECT_EQ(server.requests().back().json(), (Json { { "theme", "dark" } }));
     EXPECT_EQ(settings().valueOrNull()->theme, u"dark"_s);
     EXPECT_EQ(settings().valueOrNull()->measurementUnit, u"metric"_s) << "the reply, not a merge";
@@ -118,20 +119,21 @@ TEST_F(UserSettingsState, AnUpdateTakesTheBackendsWholeReplyAndAnnouncesIt)
     EXPECT_FALSE(signal->failed);
 }
 
-TEST_F(UserSettingsState, ARefusedUpdateKeepsTheLastSettingsInTheErrorAndReportsIt)
+// A refused update once put an error in the state beside the last settings, so pages showed
+// the error in place of the settings; it now keeps them and throws to the page that asked,
+// which tells the user (the background save announces nothing then).
+TEST_F(UserSettingsState, ARefusedUpdateKeepsTheLoadedSettingsAndThrows)
 {
     server.script("GET", kSettingsPath, settingsReply(Json { { "measurement_unit", "metric" } }));
     server.script("PUT", kSettingsPath,
         ScriptedReply::json(422, Json { { "message", "The locale is invalid." } }));
     loaded();
-    EXPECT_FALSE(awaitTask(notifier()->updateLocale(u"xx"_s)));
-    EXPECT_TRUE(settings().hasError());
+    EXPECT_THROW(awaitTask(notifier()->updateLocale(u"xx"_s)), AppException);
+    EXPECT_FALSE(settings().hasError());
     ASSERT_TRUE(settings().hasValue());
     EXPECT_EQ(settings().valueOrNull()->locale, u"en-US"_s);
     EXPECT_TRUE(layout::ShopUnits::current().metric);
-    const auto signal = container.read(autoSaveFeedbackProvider);
-    ASSERT_TRUE(signal);
-    EXPECT_TRUE(signal->failed);
+    EXPECT_FALSE(container.read(autoSaveFeedbackProvider));
 }
 
 TEST_F(UserSettingsState, PriceTypingFollowsOnlyAnAcceptedChange)
@@ -140,9 +142,9 @@ TEST_F(UserSettingsState, PriceTypingFollowsOnlyAnAcceptedChange)
     server.script("PUT", kSettingsPath, ScriptedReply::json(500, Json::object()));
     server.script("PUT", kSettingsPath, settingsReply(Json { { "price_entry_mode", "whole" } }));
     loaded();
-    EXPECT_FALSE(awaitTask(notifier()->updatePriceEntryMode(u"whole"_s)));
+    EXPECT_THROW(awaitTask(notifier()->updatePriceEntryMode(u"whole"_s)), AppException);
     EXPECT_FALSE(CurrencyInputFormatter::wholeUnitMode);
-    EXPECT_TRUE(awaitTask(notifier()->updatePriceEntryMode(u"whole"_s)));
+    awaitTask(notifier()->updatePriceEntryMode(u"whole"_s));
     EXPECT_TRUE(CurrencyInputFormatter::wholeUnitMode);
 }
 
@@ -156,17 +158,19 @@ TEST_F(UserSettingsState, TheReplyThatArrivesLastDecides)
     auto first = notifier()->updateCurrency(u"EUR"_s);
     ASSERT_TRUE(server.waitForRequests(2));
     auto second = notifier()->updateCurrency(u"BRL"_s);
-    EXPECT_TRUE(awaitTask(std::move(second)));
-    EXPECT_TRUE(awaitTask(std::move(first)));
+    awaitTask(std::move(second));
+    awaitTask(std::move(first));
     EXPECT_EQ(settings().valueOrNull()->currency, u"EUR"_s);
 }
 
+// Without loaded settings a change is refused with the read's own failure.
 TEST_F(UserSettingsState, NothingIsSentBeforeTheSettingsLoaded)
 {
     server.script("GET", kSettingsPath, ScriptedReply::json(500, Json::object()));
     EXPECT_TRUE(loaded().hasError());
-    EXPECT_FALSE(awaitTask(notifier()->updateNotificationGroup(u"quotes"_s, u"push"_s, false)));
-    EXPECT_FALSE(awaitTask(notifier()->updateTimezone(u"Europe/Paris"_s)));
+    EXPECT_THROW(awaitTask(notifier()->updateNotificationGroup(u"quotes"_s, u"push"_s, false)),
+        AppException);
+    EXPECT_THROW(awaitTask(notifier()->updateTimezone(u"Europe/Paris"_s)), AppException);
     EXPECT_EQ(requestsTo("PUT"), 0);
 }
 
@@ -176,8 +180,8 @@ TEST_F(UserSettingsState, TheConfirmationSendsEverySettingAndKeepsWhatTheUserSet
     server.script("GET", kSettingsPath, settingsReply(stored));
     server.script("PUT", kSettingsPath, settingsReply(Json::object()));
     loaded();
-    EXPECT_TRUE(awaitTask(
-        notifier()->confirmSettings(u"BRL"_s, u"pt-BR"_s, u"metric"_s, u"America/Sao_Paulo"_s)));
+    awaitTask(
+        notifier()->confirmSettings(u"BRL"_s, u"pt-BR"_s, u"metric"_s, u"America/Sao_Paulo"_s));
     const Json body = server.requests().back().json();
     EXPECT_EQ(body.size(), 22);
     EXPECT_EQ(body["confirm_settings"], true);

@@ -83,13 +83,15 @@ TEST_F(PreferencesScreenTest, ARefusedChangeKeepsThePageAndTheLocalLook)
     const AppThemeMode before = container.read(appThemeProvider).mode;
 
     choose([this] { tapRow("preferencesThemeRow"); }, u"dark"_s);
-    ASSERT_TRUE(waitUntil([this] { return container.read(userSettingsProvider).hasError(); }));
+    // The refusal is told in the one failure text, where a background-save notice once told it;
+    // the settings stay loaded rather than turning into an error.
+    ASSERT_TRUE(waitForNoticeContaining(u"The theme is invalid."_s)) << notice().toStdString();
+    EXPECT_FALSE(container.read(userSettingsProvider).hasError());
+    EXPECT_EQ(container.read(userSettingsProvider).valueOrNull()->theme, u"light"_s);
     EXPECT_EQ(container.read(appThemeProvider).mode, before);
     ASSERT_TRUE(waitUntil([this] { return content() != nullptr; }));
     EXPECT_EQ(window->findChild<QWidget *>(u"preferencesError"_s), nullptr);
-    const auto signal = container.read(autoSaveFeedbackProvider);
-    ASSERT_TRUE(signal);
-    EXPECT_TRUE(signal->failed);
+    EXPECT_FALSE(container.read(autoSaveFeedbackProvider));
 }
 
 TEST_F(PreferencesScreenTest, TheLookFollowsEverySliderStepAndTheLastStepIsStoredLast)

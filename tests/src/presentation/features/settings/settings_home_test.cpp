@@ -3,6 +3,7 @@
 #include "presentation/common/settings/settings_nav_tile.h"
 #include "presentation/features/settings/home/storage_settings_card.h"
 #include "presentation/features/settings/screens/change_password_screen.h"
+#include "presentation/features/settings/screens/profile_edit_screen.h"
 #include "presentation/features/settings/screens/settings_screen.h"
 
 #include "router/router.h"
@@ -162,6 +163,30 @@ TEST_F(SettingsHomeTest, AWrongCurrentPasswordIsRefusedThenTheChangeEndsOtherSes
         200);
     EXPECT_EQ(container.read(authProvider).status, AuthStatus::authenticated)
         << "this session goes on";
+}
+
+// A profile change the backend refuses is told in the one failure text; the page keeps what
+// the user typed and the session keeps the stored profile.
+TEST_F(SettingsHomeTest, ARefusedProfileChangeIsToldAndKeepsTheInput)
+{
+    signInToBackend(false);
+    ASSERT_LT(
+        postToBackend(u"/auth/register"_s,
+            Json { { "name", "Bob Pine" }, { "email", "bob@shop.com" },
+                { "password", "correct horse" }, { "password_confirmation", "correct horse" } }),
+        300);
+    open(u"/settings/profile"_s);
+    ASSERT_TRUE(waitUntil([this] { return window->findChild<ProfileEditScreen *>() != nullptr; }));
+    auto *email = find<ui::TextField>("profileEmailField");
+    email->lineEdit()->setText(u"bob@shop.com"_s);
+    clickWhenEnabled("profileSaveButton");
+    ASSERT_TRUE(waitUntil([this] { return !notice().isEmpty(); }));
+    EXPECT_TRUE(notice().contains(u"taken"_s)) << notice().toStdString();
+    EXPECT_FALSE(window->findChild<ProfileEditScreen *>()->isSaving());
+    EXPECT_EQ(email->text(), u"bob@shop.com"_s);
+    EXPECT_EQ(container.read(authProvider).user->email, u"ana@shop.com"_s);
+    EXPECT_EQ(container.read(authProvider).status, AuthStatus::authenticated);
+    EXPECT_FALSE(container.read(authProvider).errorMessage);
 }
 
 // The personal pages as a company's owner sees them, wide and narrow, light and dark, in the

@@ -172,13 +172,17 @@ TEST_F(InitialPreferencesScreenTest, AFailedSaveKeepsTheChoicesAndTellsTheUser)
 
     auto *confirm = find<ui::Button>("preferencesConfirm");
     QTest::mouseClick(confirm, Qt::LeftButton);
-    ASSERT_TRUE(testsupport::waitUntil(
-        [this] { return notice() == u"Error saving settings. Please try again."_s; }));
+    // The refusal is told in the one failure text, the backend's own words, where the page once
+    // had a wording of its own.
+    ASSERT_TRUE(testsupport::waitUntil([this] { return notice() == u"down"_s; }))
+        << notice().toStdString();
     EXPECT_TRUE(confirm->isEnabled());
     EXPECT_TRUE(find<ui::Button>("preferencesSkip")->isEnabled());
     EXPECT_EQ(location(), u"/initial-preferences"_s);
     EXPECT_EQ(checkedLanguages(), QStringList { u"pt-BR"_s });
     EXPECT_EQ(checkedCurrencies(), QStringList { u"R$ BRL"_s });
+    // The settings' own read fails here (no reply is scripted for it); the refused save leaves
+    // that state as it is.
     EXPECT_TRUE(container.read(userSettingsProvider).hasError());
 
     QTest::mouseClick(confirm, Qt::LeftButton);

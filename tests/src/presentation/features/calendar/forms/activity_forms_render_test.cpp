@@ -5,8 +5,8 @@
 
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/app_theme.h"
-#include "data/datasources/calendar/calendar_datasource.h"
-#include "presentation/common/calendar/activity_updates.h"
+#include "data/models/calendar/calendar_requests.h"
+#include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/forms/cascade_reschedule_dialog.h"
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
 #include "presentation/features/calendar/edit_activity/edit_activity_screen.h"
@@ -90,8 +90,9 @@ TEST_P(ActivityFormsRender, FormsIntoPngFilesWithReadableTexts)
     EXPECT_FALSE(testsupport::awaitTask(std::move(editing)));
 
     CascadeRequest request { day(1), u"09:00"_s, u"preserve_gaps"_s, true, {} };
-    const auto plan = testsupport::awaitTask(rescheduleCascadePreview(container, moved, request));
-    ASSERT_TRUE(plan);
+    const auto actions = container.notifier(activityActionsProvider);
+    const std::optional<CascadePlan> plan
+        = testsupport::awaitTask(actions->previewCascade(moved, request));
     const CascadeQuestion question { moved, u"Install"_s, monday.addDays(1), u"09:00"_s };
     runForOwner(window, [this, question, plan]() -> QCoro::Task<> {
         co_await showCascadeRescheduleDialog(window, container, question, *plan);

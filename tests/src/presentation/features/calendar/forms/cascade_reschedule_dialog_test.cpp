@@ -1,8 +1,8 @@
 #include "../screens/calendar_screen_fixture.h"
 
 #include "core/tasks/run_for_owner.h"
-#include "data/datasources/calendar/calendar_datasource.h"
-#include "presentation/common/calendar/activity_updates.h"
+#include "data/models/calendar/calendar_requests.h"
+#include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/forms/cascade_reschedule_dialog.h"
 
 namespace cascaderescheduledialogtest {
@@ -17,9 +17,10 @@ protected:
     {
         question = { moved, u"Install"_s, monday.addDays(1), u"09:00"_s };
         CascadeRequest request { day(1), u"09:00"_s, u"preserve_gaps"_s, true, {} };
-        const auto plan
-            = testsupport::awaitTask(rescheduleCascadePreview(container, moved, request));
-        ASSERT_TRUE(plan && plan->hasFollowers());
+        const auto actions = container.notifier(activityActionsProvider);
+        const std::optional<CascadePlan> plan
+            = testsupport::awaitTask(actions->previewCascade(moved, request));
+        ASSERT_TRUE(plan->hasFollowers());
         runForOwner(window, [this, plan]() -> QCoro::Task<> {
             answer = co_await showCascadeRescheduleDialog(window, container, question, *plan);
             answered = true;

@@ -1,3 +1,4 @@
+#include "presentation/common/calendar/calendar_refusal.h"
 #include "presentation/features/calendar/widgets/calendar_activity_reschedule.h"
 
 #include "http/failure.h"
@@ -41,22 +42,19 @@ TEST(CalendarReschedule, resizesSnapToQuarters)
 
 TEST(CalendarReschedule, onlyAFlaggedRefusalCarriesWarnings)
 {
-    const UpdateActivityResult warned = updateResultOf(refusal(422,
-        Json { { "calendar_warning", true }, { "message", "first" },
-            { "errors", { { "schedule", { "Holiday", "Busy" } }, { "note", "not a list" } } } }));
-    EXPECT_TRUE(warned.calendarWarning);
-    EXPECT_EQ(warned.warnings, (QStringList { u"Holiday"_s, u"Busy"_s }));
-
-    const UpdateActivityResult messageOnly = updateResultOf(
-        refusal(422, Json { { "calendar_warning", true }, { "message", "Off that day" } }));
-    EXPECT_EQ(messageOnly.warnings, QStringList { u"Off that day"_s });
+    EXPECT_EQ(calendarWarningsOf(refusal(422,
+                  Json { { "calendar_warning", true }, { "message", "first" },
+                      { "errors",
+                          { { "schedule", { "Holiday", "Busy" } }, { "note", "not a list" } } } })),
+        (QStringList { u"Holiday"_s, u"Busy"_s }));
+    EXPECT_EQ(calendarWarningsOf(refusal(
+                  422, Json { { "calendar_warning", true }, { "message", "Off that day" } })),
+        QStringList { u"Off that day"_s });
 
     // A plain validation failure or a refusal of another status is no warning to force past.
-    EXPECT_FALSE(updateResultOf(refusal(422, Json { { "message", "Bad date" } })).calendarWarning);
-    EXPECT_FALSE(
-        updateResultOf(refusal(403, Json { { "calendar_warning", true } })).calendarWarning);
-    EXPECT_FALSE(
-        updateResultOf(std::make_exception_ptr(std::runtime_error("boom"))).calendarWarning);
+    EXPECT_FALSE(calendarWarningsOf(refusal(422, Json { { "message", "Bad date" } })));
+    EXPECT_FALSE(calendarWarningsOf(refusal(403, Json { { "calendar_warning", true } })));
+    EXPECT_FALSE(calendarWarningsOf(std::make_exception_ptr(std::runtime_error("boom"))));
 }
 
 } // namespace calendarreschedulett

@@ -281,7 +281,7 @@ TEST_F(AccountPage, TheCardsTakeTheLayoutThatTheWidthAndTheRowsChoiceAskFor)
         if (shown.rows && !container.read(detailRowsLayoutProvider(DetailScreen::account))) {
             ASSERT_TRUE(testsupport::waitUntil(
                 [&] { return container.read(userSettingsProvider).hasValue(); }));
-            ASSERT_TRUE(testsupport::awaitTask(
+            ASSERT_NO_THROW(testsupport::awaitTask(
                 container.notifier(userSettingsProvider)->updateDetailLayout(u"rows"_s)));
         }
         ASSERT_TRUE(widen(shown.width)) << page->width();

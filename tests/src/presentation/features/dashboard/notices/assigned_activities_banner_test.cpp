@@ -49,10 +49,10 @@ TEST(PendingAssignedActivities, AreTheUnreadAssignmentsInTheirOrder)
 class RecordingMarks final : public NotificationsNotifier {
 public:
     QList<AppNotification> build() override { return {}; }
-    QCoro::Task<bool> markAsRead(QString id) override
+    QCoro::Task<> markAsRead(QString id) override
     {
         marked << id;
-        co_return true;
+        co_return;
     }
     QStringList marked;
 };

@@ -271,7 +271,9 @@ TEST_F(OnboardingTour, AFailedSaveIsToldAndTheTourStays)
         ASSERT_TRUE(testsupport::waitUntil([this] { return notice().isEmpty(); }));
         click("onboardingSkip");
         ASSERT_TRUE(testsupport::waitUntil([this] { return !notice().isEmpty(); })) << attempt;
-        EXPECT_TRUE(notice().startsWith(u"Your choices could not be saved: "_s))
+        // The one failure text, the refused save's own words, where the tour once wrapped
+        // them in words of its own.
+        EXPECT_TRUE(notice().startsWith(u"Failed to save feature interests"_s))
             << notice().toStdString();
         EXPECT_EQ(location(), u"/fabricator-onboarding"_s);
     }

@@ -13,14 +13,18 @@
 
 class ChangelogInteractionsDataSource;
 
+namespace state {
+class Container;
+using Scope = Container;
+} // namespace state
+
 /// The reactions and comments of the versions on the changelog screen: loaded once, changed at
 /// once when the user reacts or comments, then replaced by the backend's answer, or restored
-/// when the save fails.
-class ChangelogInteractionsController : public QObject {
+/// when the save is refused, whose failure is thrown on to the page.
+class ChangelogInteractionsHolder : public QObject {
     Q_OBJECT
 public:
-    explicit ChangelogInteractionsController(
-        std::shared_ptr<ChangelogInteractionsDataSource> dataSource, QObject *parent = nullptr);
+    explicit ChangelogInteractionsHolder(state::Scope &scope, QObject *parent = nullptr);
 
     /// The stored summary of the version, else an empty one.
     [[nodiscard]] ChangelogInteractionSummary summaryFor(const QString &version) const;
@@ -29,10 +33,10 @@ public:
 
     /// A failure leaves the summaries as they are.
     QCoro::Task<> loadSummaries(QStringList versions);
-    /// Pressing the user's own reaction again takes it back. False when the save failed.
-    QCoro::Task<bool> toggleReaction(QString version, QString reaction);
-    /// A blank text removes the user's comment. False when the save failed.
-    QCoro::Task<bool> saveComment(QString version, QString text);
+    /// Pressing the user's own reaction again takes it back.
+    QCoro::Task<> toggleReaction(QString version, QString reaction);
+    /// A blank text removes the user's comment.
+    QCoro::Task<> saveComment(QString version, QString text);
 
 signals:
     void changed();
