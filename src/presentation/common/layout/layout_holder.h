@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/models/files/project_file_requests.h"
 #include "data/models/files/project_file.h"
+#include "data/models/files/project_file_requests.h"
 #include "data/models/layout/ai_rendering.h"
 #include "data/models/layout/countertop_sheet_settings.h"
 #include "data/models/layout/layout_share.h"

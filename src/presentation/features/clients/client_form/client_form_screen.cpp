@@ -812,8 +812,7 @@ QCoro::Task<> ClientFormScreen::afterCreate(Client created)
     if (_qbCustomerId) {
         // The client stays created when the link is refused; the refusal is told.
         const auto quickBooks = _scope.notifier(quickBooksWritesProvider);
-        auto linking
-            = awaitAction(this, quickBooks->linkCustomer(created.id, *_qbCustomerId));
+        auto linking = awaitAction(this, quickBooks->linkCustomer(created.id, *_qbCustomerId));
         co_await std::move(linking);
         if (!self)
             co_return;
