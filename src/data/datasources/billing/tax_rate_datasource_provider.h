@@ -13,10 +13,3 @@ inline const auto taxRateDatasourceProvider = state::provider(
         return std::make_shared<TaxRateDatasource>(ref.watch(apiClientProvider));
     },
     state::Lifetime::KeepAlive);
-
-/// The tax rates of one company, which forms, selectors and totals watch.
-inline const auto companyTaxRatesProvider = state::futureProviderFamily<QString>(
-    [](state::Ref &ref, QString companyId) -> QCoro::Task<QList<TaxRate>> {
-        const auto datasource = ref.watch(taxRateDatasourceProvider);
-        co_return co_await datasource->getTaxRates(companyId);
-    });

@@ -9,8 +9,9 @@
 
 #include <qcoro/qcorotask.h>
 
-/// The tax rates of one company, inactive ones among them, as forms offer them.
+/// The tax rates of one company, inactive ones among them, which forms, selectors and totals
+/// watch.
 QCoro::Task<QList<TaxRate>> loadCompanyTaxRates(state::Ref &ref, QString companyId);
 
-inline const auto taxRatesOfCompanyProvider
+inline const auto companyTaxRatesProvider
     = state::futureProviderFamily<QString>(loadCompanyTaxRates);

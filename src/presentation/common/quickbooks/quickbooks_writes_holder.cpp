@@ -52,19 +52,21 @@ QCoro::Task<> QuickBooksWritesHolder::importClientHistory(QString clientId)
     const auto quickBooks = read(quickBooksDatasourceProvider);
     auto importing = quickBooks->importClientHistory(std::move(clientId));
     co_await std::move(importing);
-    QCoro::Task<> QuickBooksWritesHolder::associateDocumentToProject(
-        QString entityId, QString entityType, QString projectId)
-    {
-        const auto quickBooks = read(quickBooksDatasourceProvider);
-        auto associating = quickBooks->associateDocumentToProject(
-            std::move(entityId), std::move(entityType), std::move(projectId));
-        co_await std::move(associating);
-    }
+}
 
-    QCoro::Task<nlohmann::ordered_json> QuickBooksWritesHolder::syncProjectSection(
-        QString projectId, QString section)
-    {
-        const auto quickBooks = read(quickBooksDatasourceProvider);
-        auto syncing = quickBooks->syncProjectSection(std::move(projectId), std::move(section));
-        co_return co_await std::move(syncing);
-    }
+QCoro::Task<> QuickBooksWritesHolder::associateDocumentToProject(
+    QString entityId, QString entityType, QString projectId)
+{
+    const auto quickBooks = read(quickBooksDatasourceProvider);
+    auto associating = quickBooks->associateDocumentToProject(
+        std::move(entityId), std::move(entityType), std::move(projectId));
+    co_await std::move(associating);
+}
+
+QCoro::Task<nlohmann::ordered_json> QuickBooksWritesHolder::syncProjectSection(
+    QString projectId, QString section)
+{
+    const auto quickBooks = read(quickBooksDatasourceProvider);
+    auto syncing = quickBooks->syncProjectSection(std::move(projectId), std::move(section));
+    co_return co_await std::move(syncing);
+}

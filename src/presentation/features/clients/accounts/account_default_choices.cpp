@@ -107,7 +107,7 @@ AccountDefaultChoices::AccountDefaultChoices(state::Scope &scope, std::optional<
     column->addWidget(_managers);
     const std::optional<AuthCompany> company = scope.read(signedInCompanyProvider);
     if (company) {
-        _ratesWatch = state::watch(scope, taxRatesOfCompanyProvider(company->id), this,
+        _ratesWatch = state::watch(scope, companyTaxRatesProvider(company->id), this,
             [this](const auto &) { renderRates(); });
         _membersWatch = state::watch(scope, teamMembersProvider(company->id), this,
             [this](const auto &) { renderManagers(); });
@@ -127,7 +127,7 @@ void AccountDefaultChoices::renderRates()
 {
     const AppLocalizations l10n = pageTexts(this);
     const std::optional<AuthCompany> company = _scope.read(signedInCompanyProvider);
-    const auto rates = company ? _scope.read(taxRatesOfCompanyProvider(company->id))
+    const auto rates = company ? _scope.read(companyTaxRatesProvider(company->id))
                                : state::AsyncValue<QList<TaxRate>>::loading();
     const bool listed = rates.hasValue() && !rates.hasError();
     _ratesLoading->setVisible(!listed && !rates.hasError());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/clients/account.h"
+#include "data/models/clients/client_fields.h"
 #include "data/models/clients/client_requests.h"
 #include "data/models/clients/entity_prefill_data.h"
 
@@ -67,3 +68,6 @@ AccountFormValues accountFormValuesOf(const EntityPrefillData &prefill);
 
 NewAccount accountCreateRequest(const AccountFormValues &values);
 AccountUpdate accountUpdateRequest(const QString &accountId, const AccountFormValues &values);
+/// The same, carrying only what differs from `opened`, the form's values when it was opened.
+AccountUpdate accountUpdateRequest(
+    const QString &accountId, const AccountFormValues &values, const AccountFormValues &opened);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/models/clients/client_fields.h"
 #include "data/models/clients/client_requests.h"
 #include "presentation/common/clients/client_source.h"
 

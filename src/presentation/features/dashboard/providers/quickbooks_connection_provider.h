@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/network/backend_resources.h"
+#include "data/datasources/accounting/quickbooks_datasource.h"
+#include "data/datasources/accounting/quickbooks_datasource_provider.h"
 #include "data/models/accounting/quickbooks_connection.h"
 
 #include "state/providers.h"
@@ -11,7 +13,7 @@
 inline const auto quickBooksConnectionProvider = state::futureProvider(
     [](state::Ref &ref) -> QCoro::Task<std::optional<QuickBooksConnection>> {
         ref.reads({ backendresource::quickBooksConnection });
-        const auto repository = ref.watch(quickBooksRepositoryProvider);
+        const auto repository = ref.watch(quickBooksDatasourceProvider);
         co_return co_await repository->getConnection();
     });
 

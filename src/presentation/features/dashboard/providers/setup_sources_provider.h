@@ -2,9 +2,9 @@
 
 #include "core/network/backend_resources.h"
 #include "data/datasources/administration/webhooks_datasource_provider.h"
-#include "data/datasources/billing/tax_rate_datasource_provider.h"
 #include "data/datasources/catalog/catalog_datasource_provider.h"
 #include "data/models/catalog/catalog.h"
+#include "presentation/common/company/company_tax_rates_provider.h"
 
 #include "state/providers.h"
 

@@ -5,6 +5,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/design_import.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/layout/layout_holder.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
@@ -92,18 +93,16 @@ void importDesign(QWidget *view, state::Scope &scope, LayoutEditorState &state)
     runForOwner(view,
         [view, layouts, lineId, projectId, file, state = QPointer(&state)]() -> QCoro::Task<> {
             QPointer self(view);
-            std::optional<layout::ImportPreview> preview;
-            try {
-                auto uploading
-                    = layouts->importProKitchen(projectId, file->bytes, file->name, lineId);
-                const nlohmann::ordered_json reply = co_await std::move(uploading);
-                preview = layout::ImportPreview::fromJson(reply, lineId);
-            } catch (...) {
-                if (self)
-                    SnackBarHelper::showApiError(view, std::current_exception());
-                co_return;
-            }
-            if (!self || !state)
+            auto reading
+                = [](std::shared_ptr<LayoutHolder> layouts, QString projectId, DesignFile file,
+                      QString lineId) -> QCoro::Task<layout::ImportPreview> {
+                const nlohmann::ordered_json reply
+                    = co_await layouts->importProKitchen(projectId, file.bytes, file.name, lineId);
+                co_return layout::ImportPreview::fromJson(reply, lineId);
+            }(layouts, projectId, *file, lineId);
+            auto uploading = awaitAction(view, std::move(reading));
+            std::optional<layout::ImportPreview> preview = co_await std::move(uploading);
+            if (!self || !state || !preview)
                 co_return;
             if (ui::SnackBar *reading = ui::SnackBar::current(view))
                 reading->dismiss();

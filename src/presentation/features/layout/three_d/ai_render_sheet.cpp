@@ -9,6 +9,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/kitchen_3d_viewer.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/files/stored_file_fetch.h"
 #include "presentation/common/layout/layout_holder.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
@@ -302,18 +303,13 @@ QCoro::Task<> AiRenderSheet::share()
     _error.reset();
     refresh();
     const auto files = _scope.read(layoutHolderProvider);
-    try {
-        const FileOwner owner { .projectId = _request.projectId };
-        const ProjectFileUpdate update { .fileId = _result->fileId, .clientVisible = true };
-        co_await files->updateProjectFile(owner, update);
-        if (!self)
-            co_return;
-        _shared = true;
-    } catch (...) {
-        if (!self)
-            co_return;
-        _error = friendlyErrorMessage(std::current_exception());
-    }
+    const FileOwner owner { .projectId = _request.projectId };
+    const ProjectFileUpdate update { .fileId = _result->fileId, .clientVisible = true };
+    auto sharing = awaitAction(this, files->updateProjectFile(owner, update));
+    const bool shared = (co_await std::move(sharing)).has_value();
+    if (!self)
+        co_return;
+    _shared = shared;
     _sharing = false;
     refresh();
 }

@@ -1,7 +1,6 @@
 #include "presentation/features/projects/project_form/project_form_screen.h"
 
 #include "core/tasks/run_for_owner.h"
-#include "data/datasources/billing/tax_rate_datasource_provider.h"
 #include "data/models/geocoding/address_details.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -16,6 +15,7 @@
 #include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/common/clients/bill_to_selector_field.h"
 #include "presentation/common/clients/client_selector_field.h"
+#include "presentation/common/company/company_tax_rates_provider.h"
 #include "presentation/common/company/facilities_list_provider.h"
 #include "presentation/common/maps/address_autocomplete_field.h"
 #include "presentation/common/payments/display_currency.h"

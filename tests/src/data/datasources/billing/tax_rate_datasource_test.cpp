@@ -2,7 +2,6 @@
 
 #include "core/network/api_client.h"
 #include "core/utils/json/json_failures.h"
-#include "data/datasources/billing/tax_rate_datasource_provider.h"
 #include "data/models/billing/tax_rate.h"
 
 #include "../../../core/network/network_fixture.h"
@@ -310,34 +309,6 @@ TEST_F(TaxRateDatasourceTest, HostilePathValuesStayInTheirSegment)
             [](TaxRateDatasource &r, QString v) { return dstest::discard(r.applyStateBase(v)); } },
     };
     dstest::expectHostileValuesStayInTheirSegment(datasource, *recorder, probes);
-}
-
-// The shared client's memory answers the second read of the same company; another company
-// is a request of its own.
-TEST_F(TaxRateDatasourceTest, CompanyTaxRatesLoadPerCompany)
-{
-    answer("GET", u"/companies/c1/tax-rates"_s, 200, { { "data", { kRate } } });
-    answer("GET", u"/companies/c2/tax-rates"_s, 200, { { "data", { kRate, kRate } } });
-    container.overrideWithValue(taxRateDatasourceProvider,
-        std::make_shared<TaxRateDatasource>(std::make_shared<ApiClient>(client, context)));
-    const auto subscriptionA
-        = container.listen(companyTaxRatesProvider(u"c1"_s), [](auto, auto) {});
-    const auto subscriptionA2
-        = container.listen(companyTaxRatesProvider(u"c1"_s), [](auto, auto) {});
-    const auto subscriptionB
-        = container.listen(companyTaxRatesProvider(u"c2"_s), [](auto, auto) {});
-    testsupport::waitUntil([&] {
-        return container.read(companyTaxRatesProvider(u"c1"_s)).hasValue()
-            && container.read(companyTaxRatesProvider(u"c2"_s)).hasValue();
-    });
-    QStringList paths;
-    for (const auto &request : server.requests())
-        paths.append(request.path);
-    paths.sort();
-    EXPECT_EQ(paths,
-        (QStringList { u"/api/v1/companies/c1/tax-rates"_s, u"/api/v1/companies/c2/tax-rates"_s }));
-    EXPECT_EQ(container.read(companyTaxRatesProvider(u"c1"_s)).valueOr({}).size(), 1);
-    EXPECT_EQ(container.read(companyTaxRatesProvider(u"c2"_s)).valueOr({}).size(), 2);
 }
 
 } // namespace taxratedatasourcetest

@@ -2,11 +2,13 @@
 
 #include "core/providers/dio_provider.h"
 #include "features/layout/drawing/kitchen_scene.h"
+#include "l10n/localization_scope.h"
 
 #include "../../../../core/network/network_fixture.h"
 #include "../../../../features/layout/drawing/drawing_fixtures.h"
 
 #include "ui/buttons/button.h"
+#include "ui/snack_bar.h"
 #include "ui/text_field.h"
 
 #include <QLabel>
@@ -108,6 +110,25 @@ TEST_F(AiRenderSheetTest, APhotoFromEmptyWishesSendsOnlyTheSnapshotAndCanBeShare
     EXPECT_EQ(server.requests().last().json(), (Json { { "client_visible", true } }));
     EXPECT_EQ(sheet->findChild<QLabel *>(u"aiRenderDone"_s)->text(), u"In the client portal"_s);
     EXPECT_FALSE(sheet->findChild<ui::Button *>(u"aiRenderShare"_s)->isEnabled());
+}
+
+TEST_F(AiRenderSheetTest, ARefusedShareIsToldAndCanBeTriedAgain)
+{
+    server.script("POST", kRenderPath, ScriptedReply::json(200, rendering()));
+    server.script("PUT", u"/api/v1/projects/P/files/F1"_s,
+        ScriptedReply::json(422, Json { { "message", "The portal is closed" } }));
+    openSheet(AiRenderStyle::photo);
+    LocalizationScope scope { sheet.get(), QLocale(QLocale::English) };
+    press("aiRenderCreate");
+    ASSERT_TRUE(settled());
+    press("aiRenderShare");
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        ui::SnackBar *bar = ui::SnackBar::current(sheet.get());
+        return bar && bar->message() == u"The portal is closed"_s;
+    }));
+    EXPECT_FALSE(sheet->isShared());
+    EXPECT_TRUE(testsupport::waitUntil(
+        [this] { return sheet->findChild<ui::Button *>(u"aiRenderShare"_s)->isEnabled(); }));
 }
 
 TEST_F(AiRenderSheetTest, ALifestyleRenderSendsItsStyleAndTheWishesWithoutBlanks)
