@@ -256,9 +256,9 @@ void RecordFormPage::resizeEvent(QResizeEvent *event)
 
 void RecordFormPage::arrange(int width)
 {
-    for (PairRow *row : _rows)
-        row->setSideBySide(width >= kRowsFrom);
     const bool wide = width >= kColumnsFrom;
+    for (PairRow *row : _rows)
+        row->setSideBySide(width >= (wide ? kRowsInColumnsFrom : kRowsFrom));
     if (_wide == wide)
         return;
     _wide = wide;

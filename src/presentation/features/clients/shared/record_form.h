@@ -106,10 +106,13 @@ protected:
         std::function<bool()> validate;
     };
 
-    /// Pages narrower than this show the fields of a row one above the other.
+    /// Pages of one column narrower than this show the fields of a row one above the other.
     static constexpr int kRowsFrom = 900;
     /// Pages this wide show the cards in two columns.
     static constexpr int kColumnsFrom = 1024;
+    /// Pages of two columns narrower than this show the fields of a row one above the other:
+    /// in a narrower column a phone row (two country codes and two numbers) is cut short.
+    static constexpr int kRowsInColumnsFrom = 1320;
 
     explicit RecordFormPage(QWidget *parent);
     /// Lays the page out; `name` names its parts (clientForm gives clientFormScroll...).
