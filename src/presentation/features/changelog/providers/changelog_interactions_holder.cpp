@@ -52,54 +52,47 @@ QCoro::Task<> ChangelogInteractionsHolder::loadSummaries(QStringList versions)
 
 QCoro::Task<> ChangelogInteractionsHolder::toggleReaction(QString version, QString reaction)
 {
-    const QPointer<ChangelogInteractionsHolder> self(this);
-    const std::shared_ptr<ChangelogInteractionsDataSource> dataSource = _dataSource;
     const ChangelogInteractionSummary current = summaryFor(version);
     const std::optional<QString> next
         = current.userReaction == reaction ? std::nullopt : std::optional(reaction);
-    _summaries.insert(version, current.withOptimisticReaction(next));
-    _savingReactions.insert(version);
-    emit changed();
-    const auto settle = [&](const ChangelogInteractionSummary &shown) {
-        _summaries.insert(version, shown);
-        _savingReactions.remove(version);
-        emit changed();
-    };
-    try {
-        const ChangelogInteractionSummary answer
-            = co_await dataSource->updateReaction(version, next);
-        if (self)
-            settle(answer);
-    } catch (...) {
-        if (self)
-            settle(current);
-        throw;
-    }
+    co_await send(version, current.withOptimisticReaction(next), _savingReactions,
+        [dataSource = _dataSource, version, next] {
+            return dataSource->updateReaction(version, next);
+        });
 }
 
 QCoro::Task<> ChangelogInteractionsHolder::saveComment(QString version, QString text)
 {
-    const QPointer<ChangelogInteractionsHolder> self(this);
-    const std::shared_ptr<ChangelogInteractionsDataSource> dataSource = _dataSource;
     const ChangelogInteractionSummary current = summaryFor(version);
     const QString trimmed = text.trimmed();
     const std::optional<QString> next = trimmed.isEmpty() ? std::nullopt : std::optional(trimmed);
-    _summaries.insert(version, current.withOptimisticComment(next));
-    _savingComments.insert(version);
+    co_await send(version, current.withOptimisticComment(next), _savingComments,
+        [dataSource = _dataSource, version, next] {
+            return dataSource->updateComment(version, next);
+        });
+}
+
+QCoro::Task<> ChangelogInteractionsHolder::send(QString version, ChangelogInteractionSummary shown,
+    QSet<QString> &saving, std::function<QCoro::Task<ChangelogInteractionSummary>()> write)
+{
+    // The change shows at once; the answer replaces it, and a refusal puts back what was shown
+    // before and is thrown to the caller.
+    const QPointer<ChangelogInteractionsHolder> self(this);
+    const ChangelogInteractionSummary current = summaryFor(version);
+    _summaries.insert(version, shown);
+    saving.insert(version);
     emit changed();
-    const auto settle = [&](const ChangelogInteractionSummary &shown) {
-        _summaries.insert(version, shown);
-        _savingComments.remove(version);
+    const auto settle = [&](const ChangelogInteractionSummary &kept) {
+        if (!self)
+            return;
+        _summaries.insert(version, kept);
+        saving.remove(version);
         emit changed();
     };
     try {
-        const ChangelogInteractionSummary answer
-            = co_await dataSource->updateComment(version, next);
-        if (self)
-            settle(answer);
+        settle(co_await write());
     } catch (...) {
-        if (self)
-            settle(current);
+        settle(current);
         throw;
     }
 }

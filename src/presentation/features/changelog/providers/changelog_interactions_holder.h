@@ -9,6 +9,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <memory>
 
 class ChangelogInteractionsDataSource;
@@ -42,6 +43,9 @@ signals:
     void changed();
 
 private:
+    QCoro::Task<> send(QString version, ChangelogInteractionSummary shown, QSet<QString> &saving,
+        std::function<QCoro::Task<ChangelogInteractionSummary>()> write);
+
     std::shared_ptr<ChangelogInteractionsDataSource> _dataSource;
     QMap<QString, ChangelogInteractionSummary> _summaries;
     QSet<QString> _savingReactions;
