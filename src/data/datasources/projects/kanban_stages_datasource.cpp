@@ -2,6 +2,7 @@
 
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
+#include "data/models/messaging/notification_preview.h"
 #include "data/models/messaging/workflow_email_template_option.h"
 #include "data/models/projects/auto_action_type.h"
 #include "data/models/projects/kanban_stage.h"
@@ -118,4 +119,23 @@ QCoro::Task<void> KanbanStagesDataSource::resetToDefaults()
         co_await _client->post(path);
     });
     co_await std::move(call);
+}
+
+QCoro::Task<NotificationPreview> KanbanStagesDataSource::getNotificationPreview(QString stageId,
+    QString actionType, std::optional<QString> projectId, std::optional<QString> templateId,
+    std::optional<QString> templateSlug)
+{
+    auto call = apiCall([&]() -> QCoro::Task<NotificationPreview> {
+        Json json { { "action_type", actionType } };
+        if (projectId)
+            json["project_id"] = *projectId;
+        if (templateId)
+            json["template_id"] = *templateId;
+        if (templateSlug)
+            json["template_slug"] = *templateSlug;
+        const QString path = ApiConstants::kanbanStageNotificationPreview(stageId);
+        const http::Response response = co_await _client->post(path, json);
+        co_return NotificationPreview::fromJson(replyshape::dataObject(response.data));
+    });
+    co_return co_await std::move(call);
 }

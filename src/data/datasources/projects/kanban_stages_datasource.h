@@ -7,10 +7,12 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class ApiClient;
 struct AutoActionType;
 struct KanbanStage;
+struct NotificationPreview;
 struct WorkflowEmailTemplateOption;
 
 /// The company's board stages on the backend, their trash and the catalogues a stage draws on.
@@ -23,6 +25,11 @@ public:
     virtual QCoro::Task<QList<KanbanStage>> getTrashedStages();
     virtual QCoro::Task<QList<AutoActionType>> getAutoActionTypes();
     virtual QCoro::Task<QList<WorkflowEmailTemplateOption>> getWorkflowEmailTemplates();
+    /// The message the stage's `actionType` action would send; the project, template and slug
+    /// are sent only when given.
+    virtual QCoro::Task<NotificationPreview> getNotificationPreview(QString stageId,
+        QString actionType, std::optional<QString> projectId, std::optional<QString> templateId,
+        std::optional<QString> templateSlug);
 
     /// `body` is sent as it stands.
     virtual QCoro::Task<KanbanStage> createStage(Json body);

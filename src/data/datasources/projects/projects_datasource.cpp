@@ -8,6 +8,8 @@
 #include "data/models/projects/project_details_bundle.h"
 #include "data/models/projects/project_pending_warning.h"
 #include "data/models/projects/project_summary.h"
+#include "data/models/projects/project_travel_info.h"
+#include "data/models/projects/stage_transition_preview.h"
 #include "data/models/projects/stage_update_result.h"
 #include "data/models/projects/stage_warning.h"
 #include "data/wire/reply_shapes.h"
@@ -176,6 +178,32 @@ QCoro::Task<QList<ProjectPendingWarning>> ProjectsDataSource::getPendingWarnings
         if (!data || !data->is_array())
             jsonio::failType("data", "a list");
         co_return replyshape::readEach(*data, ProjectPendingWarning::fromJson);
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<StageTransitionPreview> ProjectsDataSource::getStageTransitionPreview(
+    QString projectId, QString targetStageSlug)
+{
+    auto call
+        = apiCall([this, &projectId, &targetStageSlug]() -> QCoro::Task<StageTransitionPreview> {
+              const QString path = ApiConstants::projectStagePreview(projectId);
+              const http::Body body = Json { { "target_stage", targetStageSlug } };
+              const http::Response response = co_await _client->post(path, body);
+              co_return StageTransitionPreview::fromJson(replyshape::dataObject(response.data));
+          });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<ProjectTravelInfo> ProjectsDataSource::getProjectTravelInfo(QString projectId)
+{
+    auto call = apiCall([this, &projectId]() -> QCoro::Task<ProjectTravelInfo> {
+        const QString path = ApiConstants::projectTravelInfo(projectId);
+        // A plain read each time, neither joined with another nor remembered.
+        const http::Query pairs;
+        const http::RequestOptions options;
+        const http::Response response = co_await _client->get(path, pairs, options);
+        co_return ProjectTravelInfo::fromJson(replyshape::dataObject(response.data));
     });
     co_return co_await std::move(call);
 }

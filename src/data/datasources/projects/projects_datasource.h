@@ -15,6 +15,8 @@ struct ProjectActivity;
 struct ProjectDetailsBundle;
 struct ProjectPendingWarning;
 struct ProjectSummary;
+struct ProjectTravelInfo;
+struct StageTransitionPreview;
 struct StageUpdateResult;
 struct StageWarning;
 
@@ -29,6 +31,11 @@ public:
     virtual QCoro::Task<ProjectSummary> getProjectSummary(QString id);
     virtual QCoro::Task<ProjectDetailsBundle> getProjectDetailsBundle(QString id);
     virtual QCoro::Task<QList<ProjectPendingWarning>> getPendingWarnings(int limit, int offset = 0);
+    /// What moving the project to `targetStageSlug` would ask for; nothing is moved.
+    virtual QCoro::Task<StageTransitionPreview> getStageTransitionPreview(
+        QString projectId, QString targetStageSlug);
+    /// The drive from the company's facility to the project's site.
+    virtual QCoro::Task<ProjectTravelInfo> getProjectTravelInfo(QString projectId);
     /// The job header PDF document.
     virtual QCoro::Task<QByteArray> exportJobHeaderPdf(QString id);
     virtual QCoro::Task<Project> createProject(NewProject project);

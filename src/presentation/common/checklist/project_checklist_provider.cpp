@@ -3,13 +3,12 @@
 #include "core/errors/app_exception.h"
 #include "core/errors/error_messages.h"
 #include "core/errors/failure_log.h"
-#include "core/network/api_constants.h"
 #include "core/network/backend_resources.h"
-#include "core/providers/dio_provider.h"
 #include "core/utils/debug_log.h"
+#include "data/datasources/projects/project_checklist_datasource.h"
+#include "data/datasources/projects/project_checklist_datasource_provider.h"
 #include "presentation/common/feedback/auto_save_feedback.h"
 
-#include "http/client.h"
 #include "http/failure.h"
 #include "state/container.h"
 
@@ -32,24 +31,24 @@ const Json &checklistData(const Json &body)
 
 enum class Feedback { None, SavedOnly, Both };
 
-// Sends one change and answers the backend's reply; a failure is logged under `name` and thrown
-// as the AppException its request failed with.
-QCoro::Task<Json> sendChecklistChange(state::Scope &scope, const char *method, QString path,
-    Json body, QString name, Feedback feedback)
+// The checklist's data source, for one change.
+std::shared_ptr<ProjectChecklistDataSource> checklistOf(state::Scope &scope)
 {
-    const auto client = scope.read(dioProvider);
+    return scope.read(projectChecklistDataSourceProvider);
+}
+
+// Awaits one change and answers the backend's reply; a failure is logged under `name` and thrown
+// as the AppException its request failed with.
+QCoro::Task<Json> sendChecklistChange(
+    state::Scope &scope, QCoro::Task<Json> change, QString name, Feedback feedback)
+{
     const auto autoSave = scope.notifier(autoSaveFeedbackProvider);
     std::exception_ptr failure;
     try {
-        http::RequestOptions options;
-        options.method = method;
-        options.path = path;
-        if (!body.is_null())
-            options.body = body;
-        const http::Response response = co_await client->request(options);
+        Json reply = co_await std::move(change);
         if (feedback != Feedback::None)
             autoSave->saved();
-        co_return response.data;
+        co_return reply;
     } catch (const http::Failure &refused) {
         failure = AppException::fromDioException(refused);
     } catch (...) {
@@ -96,11 +95,10 @@ QCoro::Task<std::optional<ProjectChecklist>> loadProjectChecklist(
     state::Ref &ref, QString projectId)
 {
     ref.reads({ backendresource::checklists });
-    const auto client = ref.watch(dioProvider);
+    const auto checklist = ref.watch(projectChecklistDataSourceProvider);
     try {
-        const http::Response response
-            = co_await client->get(ApiConstants::projectChecklist(projectId));
-        co_return ProjectChecklist::fromJson(checklistData(response.data));
+        const Json body = co_await checklist->getChecklist(projectId);
+        co_return ProjectChecklist::fromJson(checklistData(body));
     } catch (const http::Failure &failure) {
         if (!failure.response() || failure.response()->statusCode != 404)
             throw;
@@ -110,32 +108,29 @@ QCoro::Task<std::optional<ProjectChecklist>> loadProjectChecklist(
 
 namespace checklistops {
 
-// Built outside the coroutines: GCC cannot keep a braced list of segments in a coroutine frame.
 QCoro::Task<> initializeChecklist(state::Scope &scope, QString projectId)
 {
-    return sent(sendChecklistChange(scope, "PUT", ApiConstants::projectChecklist(projectId),
-        Json::object(), u"initializeChecklist"_s, Feedback::None));
+    return sent(sendChecklistChange(scope, checklistOf(scope)->initializeChecklist(projectId),
+        u"initializeChecklist"_s, Feedback::None));
 }
 
 QCoro::Task<int> applyDefaultChecklist(
     state::Scope &scope, QString projectId, QList<ChecklistTemplateItem> items)
 {
-    return itemsAdded(sendChecklistChange(scope, "POST",
-        ApiConstants::projectChecklist(projectId, { u"apply-template"_s }), templateBody(items),
+    return itemsAdded(sendChecklistChange(scope,
+        checklistOf(scope)->applyTemplate(projectId, templateBody(items)),
         u"applyDefaultChecklist"_s, Feedback::None));
 }
 
 QCoro::Task<> toggleChecklistItem(state::Scope &scope, QString projectId, QString key)
 {
-    return sent(sendChecklistChange(scope, "POST",
-        ApiConstants::projectChecklist(projectId, { u"toggle"_s, key }), nullptr,
+    return sent(sendChecklistChange(scope, checklistOf(scope)->toggleItem(projectId, key),
         u"toggleChecklistItem"_s, Feedback::Both));
 }
 
 QCoro::Task<> ignoreFixedItem(state::Scope &scope, QString projectId, QString key)
 {
-    return sent(sendChecklistChange(scope, "POST",
-        ApiConstants::projectChecklist(projectId, { u"items"_s, key, u"ignore"_s }), nullptr,
+    return sent(sendChecklistChange(scope, checklistOf(scope)->ignoreFixedItem(projectId, key),
         u"ignoreFixedItem"_s, Feedback::Both));
 }
 
@@ -145,9 +140,9 @@ QCoro::Task<> addCustomItemWithCategory(
     Json body { { "name", name.toStdString() } };
     if (category)
         body["category"] = category->toStdString();
-    return sent(sendChecklistChange(scope, "POST",
-        ApiConstants::projectChecklist(projectId, { u"custom-items"_s }), std::move(body),
-        u"addCustomItemWithCategory"_s, Feedback::None));
+    return sent(
+        sendChecklistChange(scope, checklistOf(scope)->addCustomItem(projectId, std::move(body)),
+            u"addCustomItemWithCategory"_s, Feedback::None));
 }
 
 QCoro::Task<> addCustomItem(state::Scope &scope, QString projectId, NewChecklistItem item)
@@ -162,38 +157,35 @@ QCoro::Task<> addCustomItem(state::Scope &scope, QString projectId, NewChecklist
     addGiven("assigned_to_id", item.assignedToId);
     addGiven("assigned_to_name", item.assignedToName);
     addGiven("assigned_to_avatar", item.assignedToAvatar);
-    return sent(sendChecklistChange(scope, "POST",
-        ApiConstants::projectChecklist(projectId, { u"custom-items"_s }), std::move(body),
-        u"addCustomItem"_s, Feedback::None));
+    return sent(
+        sendChecklistChange(scope, checklistOf(scope)->addCustomItem(projectId, std::move(body)),
+            u"addCustomItem"_s, Feedback::None));
 }
 
 QCoro::Task<> setCustomItemOption(
     state::Scope &scope, QString projectId, QString itemId, std::optional<QString> option)
 {
     Json body { { "option", option ? Json(option->toStdString()) : Json() } };
-    return sent(sendChecklistChange(scope, "POST",
-        ApiConstants::projectChecklist(projectId, { u"custom-items"_s, itemId, u"option"_s }),
-        std::move(body), u"setCustomItemOption"_s, Feedback::Both));
+    return sent(sendChecklistChange(scope,
+        checklistOf(scope)->setCustomItemOption(projectId, itemId, std::move(body)),
+        u"setCustomItemOption"_s, Feedback::Both));
 }
 
 QCoro::Task<> toggleCustomItem(state::Scope &scope, QString projectId, QString itemId)
 {
-    return sent(sendChecklistChange(scope, "POST",
-        ApiConstants::projectChecklist(projectId, { u"custom-items"_s, itemId, u"toggle"_s }),
-        nullptr, u"toggleCustomItem"_s, Feedback::SavedOnly));
+    return sent(sendChecklistChange(scope, checklistOf(scope)->toggleCustomItem(projectId, itemId),
+        u"toggleCustomItem"_s, Feedback::SavedOnly));
 }
 
 QCoro::Task<> ignoreCustomItem(state::Scope &scope, QString projectId, QString itemId)
 {
-    return sent(sendChecklistChange(scope, "POST",
-        ApiConstants::projectChecklist(projectId, { u"custom-items"_s, itemId, u"ignore"_s }),
-        nullptr, u"ignoreCustomItem"_s, Feedback::SavedOnly));
+    return sent(sendChecklistChange(scope, checklistOf(scope)->ignoreCustomItem(projectId, itemId),
+        u"ignoreCustomItem"_s, Feedback::SavedOnly));
 }
 
 QCoro::Task<> removeCustomItem(state::Scope &scope, QString projectId, QString itemId)
 {
-    return sent(sendChecklistChange(scope, "DELETE",
-        ApiConstants::projectChecklist(projectId, { u"custom-items"_s, itemId }), nullptr,
+    return sent(sendChecklistChange(scope, checklistOf(scope)->removeCustomItem(projectId, itemId),
         u"removeCustomItem"_s, Feedback::None));
 }
 

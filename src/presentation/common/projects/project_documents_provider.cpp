@@ -1,10 +1,9 @@
 #include "presentation/common/projects/project_documents_provider.h"
 
-#include "core/network/api_constants.h"
 #include "core/network/backend_resources.h"
-#include "core/providers/dio_provider.h"
+#include "data/datasources/projects/project_documents_datasource.h"
+#include "data/datasources/projects/project_documents_datasource_provider.h"
 
-#include "http/client.h"
 #include "http/failure.h"
 
 #include <nlohmann/json.hpp>
@@ -13,33 +12,17 @@
 #include <memory>
 #include <stdexcept>
 
-using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
 namespace {
 
-// The `data` list of a reply; none when it is missing or null.
-Json documentList(const Json &body)
-{
-    if (!body.is_object())
-        throw std::runtime_error("The documents reply is no object.");
-    const auto data = body.find("data");
-    if (data == body.end() || data->is_null())
-        return Json::array();
-    if (!data->is_array())
-        throw std::runtime_error("The documents reply holds no list.");
-    return *data;
-}
-
-QCoro::Task<Json> fetchDocuments(
-    std::shared_ptr<http::Client> client, QString path, QString projectId, bool forbiddenIsEmpty)
+// The list `fetch` gives; none for a kind the user may not see (403).
+QCoro::Task<Json> forbiddenAsEmpty(QCoro::Task<Json> fetch)
 {
     try {
-        const http::Query query { { u"project_id"_s, projectId } };
-        const http::Response response = co_await client->get(path, query);
-        co_return documentList(response.data);
+        co_return co_await std::move(fetch);
     } catch (const http::Failure &failure) {
-        if (!forbiddenIsEmpty || !failure.response() || failure.response()->statusCode != 403)
+        if (!failure.response() || failure.response()->statusCode != 403)
             throw;
     }
     co_return Json::array();
@@ -78,11 +61,11 @@ template <typename R> QList<R> documentsOf(const Json &list)
 QCoro::Task<ProjectDocumentHierarchy> loadProjectDocuments(state::Ref &ref, QString projectId)
 {
     ref.reads({ backendresource::quotes, backendresource::orders, backendresource::invoices });
-    const auto client = ref.watch(dioProvider);
+    const auto documents = ref.watch(projectDocumentsDataSourceProvider);
     // All three are under way before any is awaited.
-    auto quotes = settled(fetchDocuments(client, ApiConstants::quotes(), projectId, true));
-    auto orders = settled(fetchDocuments(client, ApiConstants::orders(), projectId, true));
-    auto invoices = settled(fetchDocuments(client, ApiConstants::invoices(), projectId, true));
+    auto quotes = settled(forbiddenAsEmpty(documents->getQuotes(projectId)));
+    auto orders = settled(forbiddenAsEmpty(documents->getOrders(projectId)));
+    auto invoices = settled(forbiddenAsEmpty(documents->getInvoices(projectId)));
     const DocumentsFetch quoted = co_await std::move(quotes);
     const DocumentsFetch ordered = co_await std::move(orders);
     const DocumentsFetch invoiced = co_await std::move(invoices);
@@ -99,7 +82,7 @@ QCoro::Task<ProjectDocumentHierarchy> loadProjectDocuments(state::Ref &ref, QStr
 QCoro::Task<QList<Quote>> loadProjectQuotesOnly(state::Ref &ref, QString projectId)
 {
     ref.reads({ backendresource::quotes });
-    const auto client = ref.watch(dioProvider);
-    const Json list = co_await fetchDocuments(client, ApiConstants::quotes(), projectId, false);
+    const auto documents = ref.watch(projectDocumentsDataSourceProvider);
+    const Json list = co_await documents->getQuotes(projectId);
     co_return documentsOf<Quote>(list);
 }

@@ -1,15 +1,7 @@
 #include "presentation/common/projects/stage_preview_providers.h"
 
-#include "core/errors/failure_log.h"
-#include "core/network/api_constants.h"
-#include "core/providers/dio_provider.h"
-#include "data/wire/reply_shapes.h"
-
-#include "http/client.h"
-
-#include <nlohmann/json.hpp>
-
-using namespace Qt::StringLiterals;
+#include "data/datasources/projects/kanban_stages_datasource_provider.h"
+#include "data/datasources/projects/projects_datasource_provider.h"
 
 std::size_t qHash(const StageTransitionPreviewKey &key, std::size_t seed)
 {
@@ -25,45 +17,20 @@ std::size_t qHash(const NotificationPreviewKey &key, std::size_t seed)
 QCoro::Task<StageTransitionPreview> loadStageTransitionPreview(
     state::Ref &ref, StageTransitionPreviewKey key)
 {
-    const auto client = ref.watch(dioProvider);
-    const QString path = ApiConstants::projectStagePreview(key.projectId);
-    const http::Body body = nlohmann::ordered_json { { "target_stage", key.targetStageSlug } };
-    const http::Query query;
-    const http::RequestOptions options;
-    const http::Response response = co_await client->post(path, body, query, options);
-    co_return StageTransitionPreview::fromJson(replyshape::dataObject(response.data));
+    const auto projects = ref.watch(projectsDataSourceProvider);
+    co_return co_await projects->getStageTransitionPreview(key.projectId, key.targetStageSlug);
 }
 
 QCoro::Task<NotificationPreview> loadNotificationPreview(
     state::Ref &ref, NotificationPreviewKey key)
 {
-    const auto client = ref.watch(dioProvider);
-    nlohmann::ordered_json json { { "action_type", key.actionType } };
-    if (key.projectId)
-        json["project_id"] = *key.projectId;
-    if (key.templateId)
-        json["template_id"] = *key.templateId;
-    if (key.templateSlug)
-        json["template_slug"] = *key.templateSlug;
-    const QString path = ApiConstants::kanbanStageNotificationPreview(key.stageId);
-    const http::Body body = json;
-    const http::Query query;
-    const http::RequestOptions options;
-    const http::Response response = co_await client->post(path, body, query, options);
-    co_return NotificationPreview::fromJson(replyshape::dataObject(response.data));
+    const auto stages = ref.watch(kanbanStagesDataSourceProvider);
+    co_return co_await stages->getNotificationPreview(
+        key.stageId, key.actionType, key.projectId, key.templateId, key.templateSlug);
 }
 
 QCoro::Task<ProjectTravelInfo> loadProjectTravelInfo(state::Ref &ref, QString projectId)
 {
-    const auto client = ref.watch(dioProvider);
-    try {
-        const QString path = ApiConstants::projectTravelInfo(projectId);
-        const http::Query query;
-        const http::RequestOptions options;
-        const http::Response response = co_await client->get(path, query, options);
-        co_return ProjectTravelInfo::fromJson(replyshape::dataObject(response.data));
-    } catch (...) {
-        logIgnoredFailure(u"Travel info"_s, std::current_exception());
-    }
-    co_return ProjectTravelInfo {};
+    const auto projects = ref.watch(projectsDataSourceProvider);
+    co_return co_await projects->getProjectTravelInfo(projectId);
 }

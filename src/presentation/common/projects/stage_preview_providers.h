@@ -36,7 +36,7 @@ QCoro::Task<StageTransitionPreview> loadStageTransitionPreview(
     state::Ref &ref, StageTransitionPreviewKey key);
 QCoro::Task<NotificationPreview> loadNotificationPreview(
     state::Ref &ref, NotificationPreviewKey key);
-/// Never fails: any failure gives travel information that is not available.
+/// A failed read is the holder's failure; the stage move then shows no travel line.
 QCoro::Task<ProjectTravelInfo> loadProjectTravelInfo(state::Ref &ref, QString projectId);
 
 inline const auto stageTransitionPreviewProvider

@@ -1,5 +1,6 @@
 #include "stage_move_fixture.h"
 
+#include "data/models/projects/project_travel_info.h"
 #include "presentation/common/email/email_recipients_editor.h"
 #include "presentation/common/team/team_member_multi_select.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
@@ -192,6 +193,25 @@ INSTANTIATE_TEST_SUITE_P(Windows, MoveStageDialogWidth,
     testing::Values(WidthCase { "narrow599", 599, false, 420 },
         WidthCase { "wide600", 600, true, 512 }, WidthCase { "wide1000", 1000, true, 652 }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A travel read that fails leaves the activities without a travel line; the rest of the section
+// still works.
+TEST_F(MoveStageDialogTest, FailedTravelReadShowsNoTravelLine)
+{
+    answerPreview(Json::object());
+    answer("GET", u"/projects/p1/travel-info"_s, Json { { "message", "down" } }, 500);
+    openDialog();
+    toggle(u"activitiesSection"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        settle();
+        return dialog->travelInfo().hasError();
+    }));
+    settle();
+    EXPECT_FALSE(find(u"travelLine"_s));
+    click(find(u"addActivity"_s));
+    ASSERT_TRUE(dialog->choices().activities);
+    EXPECT_EQ(dialog->choices().activities->size(), 1);
+}
 
 TEST_F(MoveStageDialogTest, AddsEditsAndRemovesActivities)
 {

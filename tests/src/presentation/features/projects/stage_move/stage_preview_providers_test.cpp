@@ -57,30 +57,36 @@ struct TravelCase {
     const char *name;
     int status;
     Json reply;
-    bool available;
+    std::optional<bool> available; // none: the read fails
 };
 
 class ProjectTravelInfoRequest : public StagePreviewProvidersTest,
                                  public testing::WithParamInterface<TravelCase> { };
 
-TEST_P(ProjectTravelInfoRequest, NeverFails)
+// A failed or unreadable reply is the holder's failure; it was once read as travel information
+// that is not available, which the stage move could not tell from the backend's own answer.
+TEST_P(ProjectTravelInfoRequest, ReadsTheReplyOrFails)
 {
     const TravelCase &c = GetParam();
     server.script("GET", u"/api/v1/projects/p1/travel-info"_s,
         testsupport::ScriptedReply::json(c.status, c.reply));
     const auto travel = settled(projectTravelInfoProvider(u"p1"_s));
-    ASSERT_TRUE(travel.hasValue());
-    EXPECT_FALSE(travel.hasError());
-    EXPECT_EQ(travel.valueOrNull()->available, c.available);
+    ASSERT_EQ(travel.hasError(), !c.available.has_value());
+    if (c.available) {
+        ASSERT_TRUE(travel.hasValue());
+        EXPECT_EQ(travel.valueOrNull()->available, *c.available);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, ProjectTravelInfoRequest,
     testing::Values(
         TravelCase { "available", 200,
             Json { { "data", { { "available", true }, { "duration_text", "20 min" } } } }, true },
-        TravelCase { "serverError", 500, Json { { "message", "down" } }, false },
-        TravelCase { "withoutData", 200, Json { { "success", true } }, false },
-        TravelCase { "unreadable", 200, Json { { "data", { { "available", "yes" } } } }, false }),
+        TravelCase { "notAvailable", 200, Json { { "data", { { "available", false } } } }, false },
+        TravelCase { "serverError", 500, Json { { "message", "down" } }, std::nullopt },
+        TravelCase { "withoutData", 200, Json { { "success", true } }, std::nullopt },
+        TravelCase {
+            "unreadable", 200, Json { { "data", { { "available", "yes" } } } }, std::nullopt }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(StagePreviewProvidersTest, PreviewThatCannotBeReadIsAnError)

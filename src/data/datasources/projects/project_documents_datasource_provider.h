@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/providers/dio_provider.h"
+#include "data/datasources/projects/project_documents_datasource.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto projectDocumentsDataSourceProvider = state::provider(
+    [](state::Ref &ref) {
+        return std::make_shared<ProjectDocumentsDataSource>(ref.watch(dioProvider));
+    },
+    state::Lifetime::KeepAlive);
