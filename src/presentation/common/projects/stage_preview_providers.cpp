@@ -3,6 +3,9 @@
 #include "data/datasources/projects/kanban_stages_datasource_provider.h"
 #include "data/datasources/projects/projects_datasource_provider.h"
 
+// Kept: no reads(...): each preview answers an open stage-move dialog about what a move would do
+// and stores nothing, so no write's notice concerns it.
+
 std::size_t qHash(const StageTransitionPreviewKey &key, std::size_t seed)
 {
     return qHashMulti(seed, key.projectId, key.targetStageSlug);
