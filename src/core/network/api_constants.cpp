@@ -1754,6 +1754,11 @@ QString ApiConstants::dashboardSummary()
     return u"/dashboard/summary"_s;
 }
 
+QString ApiConstants::dashboardSidebarCounters()
+{
+    return u"/dashboard/sidebar-counters"_s;
+}
+
 QString ApiConstants::activityBulkDelete()
 {
     return u"/activities/bulk-delete"_s;

@@ -411,6 +411,7 @@ public:
     static QString analyticsReports();
     static QString analyticsSalesTax();
     static QString dashboardSummary();
+    static QString dashboardSidebarCounters();
     static QString activityBulkDelete();
     static QString activityCalendar();
     static QString activities();

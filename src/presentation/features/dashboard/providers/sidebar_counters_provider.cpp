@@ -2,13 +2,13 @@
 
 #include "core/network/api_mutation_events.h"
 #include "core/network/app_state_tracker.h"
-#include "core/providers/dio_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/provider_registry.h"
+#include "data/datasources/reports/sidebar_counters_datasource.h"
+#include "data/datasources/reports/sidebar_counters_datasource_provider.h"
 #include "presentation/common/session/session_user_provider.h"
 
-#include "http/client.h"
 #include "http/failure.h"
 
 #include <QPointer>
@@ -43,7 +43,7 @@ bool hasActiveCompany(const std::optional<AuthUser> &user)
 // is cleared when the build is replaced or the holder goes.
 struct SidebarCounters::Session {
     SidebarCounters *owner = nullptr;
-    std::shared_ptr<http::Client> client;
+    std::shared_ptr<SidebarCountersDataSource> counters;
     std::unique_ptr<QTimer> periodic;
     QTimer debounce;
     QObject listener;
@@ -97,6 +97,8 @@ SidebarCounts SidebarCounters::countsFrom(const nlohmann::ordered_json &reply)
     return counts;
 }
 
+// Kept: no reads(...): the counts follow every write whose path touches them (touchesCounts) and
+// a poll each minute, since the backend also changes them of its own accord.
 QCoro::Task<SidebarCounts> SidebarCounters::build()
 {
     endSession();
@@ -105,7 +107,7 @@ QCoro::Task<SidebarCounts> SidebarCounters::build()
 
     auto current = std::make_shared<Session>();
     current->owner = this;
-    current->client = read(dioProvider);
+    current->counters = read(sidebarCountersDataSourceProvider);
     const std::weak_ptr<Session> weak = current;
     current->periodic = foregroundPeriodic(read(appStateTrackerProvider), 60s, [weak] {
         if (const auto session = weak.lock())
@@ -142,9 +144,9 @@ QCoro::Task<SidebarCounts> SidebarCounters::fetch(std::shared_ptr<Session> sessi
     if (!isCurrent(*session))
         co_return SidebarCounts {};
     try {
-        auto fetching = session->client->get(u"/dashboard/sidebar-counters"_s);
-        const http::Response response = co_await std::move(fetching);
-        co_return countsFrom(response.data);
+        auto fetching = session->counters->getCounters();
+        const nlohmann::ordered_json reply = co_await std::move(fetching);
+        co_return countsFrom(reply);
     } catch (const http::Failure &) {
         if (!isCurrent(*session))
             co_return SidebarCounts {};

@@ -1,0 +1,18 @@
+#include "data/datasources/reports/sidebar_counters_datasource.h"
+
+#include "core/network/api_constants.h"
+
+#include "http/client.h"
+
+#include <nlohmann/json.hpp>
+
+SidebarCountersDataSource::SidebarCountersDataSource(std::shared_ptr<http::Client> client)
+    : _client(std::move(client))
+{ }
+
+QCoro::Task<nlohmann::ordered_json> SidebarCountersDataSource::getCounters()
+{
+    auto fetching = _client->get(ApiConstants::dashboardSidebarCounters());
+    const http::Response response = co_await std::move(fetching);
+    co_return response.data;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/providers/dio_provider.h"
+#include "data/datasources/reports/sidebar_counters_datasource.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto sidebarCountersDataSourceProvider = state::provider(
+    [](state::Ref &ref) {
+        return std::make_shared<SidebarCountersDataSource>(ref.watch(dioProvider));
+    },
+    state::Lifetime::KeepAlive);
