@@ -87,12 +87,16 @@ std::vector<Json> Calendar::between(
 
 std::optional<Response> Calendar::detail(const Session &session, std::int64_t activityId)
 {
-    const std::int64_t companyId = requireCompany(session);
-    auto found = _records.find(activityScope(companyId), activityId);
+    // Read alone, an activity carries its project and the project's client.
+    return Response::ok(withProject(requireCompany(session), requireVisible(session, activityId)));
+}
+
+Json Calendar::requireVisible(const Session &session, std::int64_t activityId)
+{
+    auto found = _records.find(activityScope(requireCompany(session)), activityId);
     if (!found || (seesOnlyAssignedActivities(session) && !isOwnActivity(session, *found)))
         throw ApiError::notFound();
-    // Read alone, an activity carries its project and the project's client.
-    return Response::ok(withProject(companyId, std::move(*found)));
+    return std::move(*found);
 }
 
 Response Calendar::days(const Session &session, const Request &request)

@@ -37,6 +37,9 @@ public:
     /// GET /activities/{id} with its project and client: a member who sees only their own
     /// activities gets 404 for others.
     std::optional<Response> detail(const Session &session, std::int64_t activityId);
+    /// The activity as stored; 404 when it is not the company's, or when the member sees only
+    /// their own activities and it is another's. Every path under an activity asks this first.
+    Json requireVisible(const Session &session, std::int64_t activityId);
     /// The photos of an activity (/activities/{id}/photos, DELETE /activity-photos/{id}) and of
     /// a project (GET /projects/{id}/activity-photos).
     Response photos(const Session &session, std::int64_t activityId, const Request &request);

@@ -5,6 +5,7 @@
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
+#include "backend/team/people.h"
 
 #include <algorithm>
 #include <map>
@@ -221,6 +222,8 @@ Response DailyRoutes::create(std::int64_t companyId, const Request &request)
 {
     const Json body = parseObjectBody(request.body);
     const std::string date = requiredDate(fromStd(textOf(body, "route_date")), "route_date");
+    requireMembers(_db, companyId, body, "assigned_to");
+    requireMembers(_db, companyId, body, "crew_user_ids");
     const auto assignee = idOf(body, "assigned_to");
     Json crew = Json::array();
     for (const std::string &member : idTexts(body.value("crew_user_ids", Json()))) {

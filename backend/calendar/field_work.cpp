@@ -1,6 +1,7 @@
 #include "backend/calendar/field_work.h"
 
 #include "backend/calendar/linked_activities.h"
+#include "backend/quotes/sales_support.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/html_text.h"
 #include "backend/server/json_text.h"
@@ -337,6 +338,7 @@ Response FieldWork::book(
     Json fields = _resources.readBody(request, companyId, "activities");
     const bool force = fields.value("force_schedule", false) == true;
     fields.erase("force_schedule");
+    requireReferences(companyId, fields);
     Json planned = id ? activity(companyId, *id) : Json::object();
     for (const auto &[key, value] : fields.items())
         planned[key] = value;
@@ -359,6 +361,8 @@ Response FieldWork::book(
     Json created = _records.insert(activities(companyId), fields);
     recordAudit(session, idOf(created), "created", Json::object(), created);
     Json createdLinked = Json::array();
+    for (const Json &entry : linked)
+        requireReferences(companyId, entry);
     for (Json entry : linked) {
         for (const char *shared : { "project_id", "client_id" }) {
             if (fields.contains(shared))
@@ -375,6 +379,14 @@ Response FieldWork::book(
     Response response = Response::ok(std::move(created), 201);
     response.body["message"] = "Created";
     return response;
+}
+
+void FieldWork::requireReferences(std::int64_t companyId, const Json &fields)
+{
+    requireMembers(_db, companyId, fields, "assigned_to");
+    requireMembers(_db, companyId, fields, "participant_ids");
+    requireNamedRecord(_records, companyId, fields, "project_id", "projects");
+    requireNamedRecord(_records, companyId, fields, "client_id", "clients");
 }
 
 void FieldWork::refuseWarnings(std::int64_t companyId, const std::vector<std::string> &warnings,

@@ -37,9 +37,26 @@ void ClientLocks::checkNewRecord(const Session &session, const Request &request)
                 clientId = idOf(*quote, "client_id");
         }
     }
+    if (clientId)
+        refuseLocked(*session.companyId, *clientId);
+}
+
+void ClientLocks::checkMove(
+    const Session &session, const Request &request, const char *collection, std::int64_t id)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const Json body = request.form ? formFields(*request.form) : parseObjectBody(request.body);
+    const std::optional<std::int64_t> clientId = idOf(body, "client_id");
     if (!clientId)
         return;
-    const auto client = _records.find(scopeOf(*session.companyId, "clients"), *clientId);
+    const auto stored = _records.find(scopeOf(companyId, collection), id);
+    if (stored && idOf(*stored, "client_id") != clientId)
+        refuseLocked(companyId, *clientId);
+}
+
+void ClientLocks::refuseLocked(std::int64_t companyId, std::int64_t clientId)
+{
+    const auto client = _records.find(scopeOf(companyId, "clients"), clientId);
     if (client && client->value("is_locked", false) == true)
         throw ApiError(422, "client_locked",
             "This client is locked: it gets no new projects, quotes or orders.");

@@ -19,8 +19,14 @@ public:
     /// Refuses a new record (the body of a POST that makes one) for a locked client; does
     /// nothing otherwise, so that the path's own handler answers.
     void checkNewRecord(const Session &session, const Request &request);
+    /// Refuses moving the stored record `id` of `collection` onto another client that is
+    /// locked; a body that keeps its client, or names none, passes.
+    void checkMove(
+        const Session &session, const Request &request, const char *collection, std::int64_t id);
 
 private:
+    void refuseLocked(std::int64_t companyId, std::int64_t clientId);
+
     Records &_records;
 };
 

@@ -2,6 +2,7 @@
 
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
+#include "backend/server/owned_fields.h"
 #include "backend/server/session.h"
 #include "backend/team/rights.h"
 
@@ -150,6 +151,16 @@ void ClientRecords::checkWrite(
     std::optional<Json> stored;
     if (clientId)
         stored = requireRecord(_records, scopeOf(companyId, "clients"), *clientId);
+    // Locking and deactivating are the client's actions; its credit limit and purchase-order
+    // rule, once it exists, too.
+    refuseOwnedChanges(stored.value_or(Json { { "is_active", true } }), body,
+        { "is_locked", "locked_at", "locked_by", "locked_reason", "is_active", "deactivated_at",
+            "deactivation_reason" });
+    if (stored) {
+        refuseOwnedChanges(*stored, body,
+            { "credit_limit", "credit_limit_enabled", "credit_limit_notes",
+                "credit_limit_approved_at", "credit_limit_approved_by", "po_required" });
+    }
     // A discount is the right's to give; sending the stored one back unchanged is no change.
     const auto discount = body.find("discount_percentage");
     if (discount != body.end() && !discount->is_null()

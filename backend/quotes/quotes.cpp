@@ -4,6 +4,7 @@
 #include "backend/quotes/quote_figures.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
+#include "backend/server/owned_fields.h"
 #include "backend/server/session.h"
 #include "backend/team/rights.h"
 
@@ -44,7 +45,40 @@ void requireOpen(const Json &quote, const char *doing)
             std::string("The quote was superseded and cannot be ") + doing + ".");
 }
 
+// What the approval, acceptance and deposit actions set; a plain create or update leaves them.
+const OwnedFields kActionFields = { "approval_status", "is_approved", "approved_at", "approved_by",
+    "rejected_at", "rejected_by", "accepted_at", "accepted_by_name", "superseded_by_id",
+    "deposit_paid", "deposit_paid_at" };
+
+// Accepting a quote, and undoing that, are actions of their own: a plain write neither moves a
+// quote into those statuses nor out of them.
+void refuseStatusOfAction(const Json &stored, const Json &body)
+{
+    const auto given = body.find("status");
+    if (given == body.end())
+        return;
+    const std::string from = textOf(stored, "status");
+    const std::string to = given->is_string() ? given->get<std::string>() : std::string();
+    const auto byAction
+        = [](const std::string &status) { return status == "accepted" || status == "superseded"; };
+    if (to != from && (byAction(to) || byAction(from)))
+        throw ApiError(422, "owned_field", "Some fields can only be changed by their own action.",
+            { { "status",
+                "The quote is accepted and its acceptance cancelled by their actions." } });
+}
+
 } // namespace
+
+void Quotes::requireOwnProject(std::int64_t companyId, const Json &fields)
+{
+    // The application writes no project as null or as an empty text.
+    const auto given = fields.find("project_id");
+    if (given == fields.end() || given->is_null() || *given == Json(""))
+        return;
+    const std::optional<std::int64_t> project = idOf(fields, "project_id");
+    if (!project || !_records.find(scopeOf(companyId, "projects"), *project))
+        throw refusal("project_id", "The project does not exist.");
+}
 
 Response Quotes::setFollowUpsStopped(
     const Session &session, const QString &quoteId, const Request &request)
@@ -96,10 +130,9 @@ Response Quotes::create(const Session &session, const Request &request)
 {
     const std::int64_t companyId = requireCompany(session);
     Json fields = parseObjectBody(request.body);
-    if (const auto project = idOf(fields, "project_id")) {
-        if (!_records.find(scopeOf(companyId, "projects"), *project))
-            throw refusal("project_id", "The project does not exist.");
-    }
+    requireOwnProject(companyId, fields);
+    refuseOwnedChanges(Json::object(), fields, kActionFields);
+    refuseStatusOfAction(Json::object(), fields);
     // A number the client brings (an imported quote) is kept; others get the next one.
     if (textOf(fields, "number").empty()) {
         const DocumentNumber number = nextDocumentNumber(_db, companyId, kQuoteNumbers);
@@ -123,6 +156,10 @@ Response Quotes::replace(const Session &session, const QString &quoteId, const R
         throw ApiError::notFound();
     Json merged = requireRecord(_records, scopeOf(companyId, kQuotes), *id);
     const Json changes = parseObjectBody(request.body);
+    requireOwnProject(companyId, changes);
+    refuseOwnedChanges(merged, changes, kActionFields);
+    refuseOwnedChanges(merged, changes, { "number", "sequence_number" });
+    refuseStatusOfAction(merged, changes);
     for (const auto &[key, value] : changes.items())
         merged[key] = value;
     const Json figured = withQuoteFigures(merged);

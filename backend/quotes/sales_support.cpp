@@ -59,6 +59,17 @@ std::optional<std::int64_t> idOf(const Json &object, const char *key)
     return std::nullopt;
 }
 
+void requireNamedRecord(Records &records, std::int64_t companyId, const Json &body,
+    const char *field, const char *collection)
+{
+    const auto given = body.find(field);
+    if (given == body.end() || given->is_null())
+        return;
+    const std::optional<std::int64_t> id = idOf(body, field);
+    if (!id || !records.find(scopeOf(companyId, collection), *id))
+        throw refusal(field, "The record named is not the company's.");
+}
+
 std::int64_t recordId(const Json &record)
 {
     return std::stoll(record["id"].get<std::string>());

@@ -41,6 +41,10 @@ RecordScope scopeOf(std::int64_t companyId, const char *name);
 /// The record of the company; 404 when it does not exist, was deleted or is another company's.
 Json requireRecord(Records &records, const RecordScope &scope, std::int64_t id);
 /// Every live record of a collection whose `key` holds the id `value`, oldest first.
+/// Refuses (422, keyed `field`) a body's `field` that names no record of the company's
+/// `collection`: an id that is none, or another company's; null or absent names nothing.
+void requireNamedRecord(Records &records, std::int64_t companyId, const Json &body,
+    const char *field, const char *collection);
 std::vector<Json> recordsWhere(
     Records &records, const RecordScope &scope, const char *key, const std::string &value);
 

@@ -1,6 +1,7 @@
 #include "backend/server/api.h"
 
 #include "backend/server/multipart.h"
+#include "backend/team/rights.h"
 
 #include <QDir>
 
@@ -141,12 +142,24 @@ void Api::dispatch(Request request, const Responder &respond)
         respond(std::move(*immediate));
 }
 
+std::vector<Api::RowRight> Api::signedInRights() const
+{
+    std::vector<RowRight> rows;
+    rows.reserve(_signedInRoutes.size());
+    for (const Route<SignedInCall> &route : _signedInRoutes)
+        rows.push_back({ route.method, route.pattern.text(), route.right });
+    return rows;
+}
+
 void Api::route(const Request &request, const Responder &respond)
 {
     static const QList<QByteArray> kMethods = { "GET", "POST", "PUT", "PATCH", "DELETE" };
     if (!kMethods.contains(request.method))
         throw ApiError(405, "method_not_allowed", "This method is not allowed.");
-    if (!dispatchRoute(_openRoutes, request.method, request.segments, Call { request, respond }))
+    // The open rows need no session; the last of them hands the rest to the signed-in rows.
+    const auto open = [](const RouteRight &, const PathMatch &) {};
+    if (!dispatchRoute(
+            _openRoutes, request.method, request.segments, Call { request, respond }, open))
         throw ApiError::notFound();
 }
 
@@ -154,7 +167,10 @@ void Api::routeSignedIn(const Request &request, const Responder &respond)
 {
     const Session session = requireSession(_db, request);
     const SignedInCall call { request, respond, session };
-    if (!dispatchRoute(_signedInRoutes, request.method, request.segments, call))
+    const auto check = [&](const RouteRight &right, const PathMatch &path) {
+        requireRouteRight(_db, session, request.method, right, path);
+    };
+    if (!dispatchRoute(_signedInRoutes, request.method, request.segments, call, check))
         throw ApiError::notFound();
 }
 

@@ -100,6 +100,15 @@ public:
     /// Answers one request through `respond`, now or (for password hashing) later.
     void dispatch(Request request, const Responder &respond);
 
+    /// A row of the signed-in route table as it reads: its method, path and right.
+    struct RowRight {
+        QByteArray method;
+        QString pattern;
+        RouteRight right;
+    };
+    /// The signed-in rows in their order, for checking every right against the permission map.
+    [[nodiscard]] std::vector<RowRight> signedInRights() const;
+
 private:
     // What a row of the route tables works with; a signed-in call also has its session.
     struct Call {

@@ -16,6 +16,27 @@ namespace backend {
 
 namespace {
 
+// The rights a row names, as the rows spell them.
+RouteRight publicRow()
+{
+    return RouteRight::publicRow();
+}
+
+RouteRight signedIn()
+{
+    return RouteRight::signedIn();
+}
+
+RouteRight anyMember()
+{
+    return RouteRight::anyMember();
+}
+
+RouteRight need(const std::string &permission)
+{
+    return RouteRight::need(permission);
+}
+
 bool reply(const Responder &respond, Response response)
 {
     respond(std::move(response));
@@ -64,33 +85,37 @@ std::vector<Route<Api::Call>> Api::openRoutes()
     using Row = Route<Call>;
     // An action that answers through the responder, perhaps after a password hash.
     const auto later = [](QByteArray method, const QString &pattern, auto action) -> Row {
-        return { std::move(method), pattern, [action](const Call &call, const PathMatch &) {
-                    action(call.request, call.respond);
-                    return true;
-                } };
+        return { std::move(method), pattern, publicRow(),
+            [action](const Call &call, const PathMatch &) {
+                action(call.request, call.respond);
+                return true;
+            } };
     };
     const auto now = [](QByteArray method, const QString &pattern, auto action) -> Row {
-        return { std::move(method), pattern, [action](const Call &call, const PathMatch &) {
-                    return reply(call.respond, action(call.request));
-                } };
+        return { std::move(method), pattern, publicRow(),
+            [action](const Call &call, const PathMatch &) {
+                return reply(call.respond, action(call.request));
+            } };
     };
     // Any other path under `area` is an action the stand-in lacks; its message has always
     // named the area with a slash, also when nothing follows it.
     const auto unknownIn = [](const QString &area) -> Row {
-        return { {}, area + u"/*"_s, [area](const Call &call, const PathMatch &path) -> bool {
-                    throw ApiError::notImplemented(QString::fromLatin1(call.request.method),
-                        area + u'/' + path.rest.join(u'/'));
-                } };
+        return { {}, area + u"/*"_s, publicRow(),
+            [area](const Call &call, const PathMatch &path) -> bool {
+                throw ApiError::notImplemented(
+                    QString::fromLatin1(call.request.method), area + u'/' + path.rest.join(u'/'));
+            } };
     };
     Accounts *const accounts = &_accounts;
     EmailVerification *const email = &_emailVerification;
     return {
-        { {}, u"/"_s, [](const Call &, const PathMatch &) -> bool { throw ApiError::notFound(); } },
-        { "GET", u"/system/health"_s,
+        { {}, u"/"_s, publicRow(),
+            [](const Call &, const PathMatch &) -> bool { throw ApiError::notFound(); } },
+        { "GET", u"/system/health"_s, publicRow(),
             [](const Call &call, const PathMatch &) {
                 return reply(call.respond, Response::ok(Json { { "status", "ok" } }));
             } },
-        { {}, u"/system/health"_s,
+        { {}, u"/system/health"_s, publicRow(),
             [](const Call &, const PathMatch &) -> bool { refuseMethod(); } },
         later("POST", u"/auth/register"_s, std::bind_front(&Accounts::registerUser, accounts)),
         later("POST", u"/auth/login"_s, std::bind_front(&Accounts::login, accounts)),
@@ -118,39 +143,39 @@ std::vector<Route<Api::Call>> Api::openRoutes()
             std::bind_front(&EmailVerification::sendVerification, email)),
         now("GET", u"/email/verify"_s, std::bind_front(&EmailVerification::verify, email)),
         unknownIn(u"/email"_s),
-        { {}, u"/portal/*"_s,
+        { {}, u"/portal/*"_s, publicRow(),
             [this](const Call &call, const PathMatch &path) {
                 return reply(call.respond, _secrets.portal(call.request, path.rest));
             } },
-        { {}, u"/share/layout/*"_s,
+        { {}, u"/share/layout/*"_s, publicRow(),
             [this](const Call &call, const PathMatch &) {
                 return replyOrPass(
                     call.respond, _layoutShares.handleLink(call.request, call.request.segments));
             } },
-        { "GET", u"/quote-links/*"_s,
+        { "GET", u"/quote-links/*"_s, publicRow(),
             [this](const Call &call, const PathMatch &) {
                 return replyOrPass(
                     call.respond, _quoteDelivery.handleLink(call.request, call.request.segments));
             } },
-        { "GET", u"/file-links/:token"_s,
+        { "GET", u"/file-links/:token"_s, publicRow(),
             [this](const Call &call, const PathMatch &path) {
                 return reply(call.respond, _ownerFiles.serveLink(path.parameter(u"token"_s)));
             } },
-        { {}, u"/lead-sources/hook/:token"_s,
+        { {}, u"/lead-sources/hook/:token"_s, publicRow(),
             [this](const Call &call, const PathMatch &path) {
                 return reply(
                     call.respond, _leadSources.receive(path.parameter(u"token"_s), call.request));
             } },
-        { {}, u"/map-tiles/*"_s,
+        { {}, u"/map-tiles/*"_s, publicRow(),
             [](const Call &call, const PathMatch &path) {
                 return reply(call.respond, mapTileResponse(call.request, path.rest));
             } },
-        { {}, u"/company-deletion/cancel"_s,
+        { {}, u"/company-deletion/cancel"_s, publicRow(),
             [this](const Call &call, const PathMatch &) {
                 return replyOrPass(
                     call.respond, _companyReviews.handleLink(call.request, call.request.segments));
             } },
-        { {}, u"/*"_s,
+        { {}, u"/*"_s, publicRow(),
             [this](const Call &call, const PathMatch &) {
                 routeSignedIn(call.request, call.respond);
                 return true;
@@ -162,29 +187,41 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
 {
     using Row = Route<SignedInCall>;
     // A row whose action answers the request.
-    const auto answer = [](QByteArray method, const QString &pattern, auto action) -> Row {
-        return { std::move(method), pattern,
+    const auto answer
+        = [](QByteArray method, const QString &pattern, RouteRight right, auto action) -> Row {
+        return { std::move(method), pattern, std::move(right),
             [action](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond, action(call, path));
             } };
     };
     // A row whose action takes the `:id` segment as a record id; a segment that is no number
     // leaves the request to the rows below.
-    const auto answerById = [](QByteArray method, const QString &pattern, auto action) -> Row {
-        return { std::move(method), pattern,
+    const auto answerById
+        = [](QByteArray method, const QString &pattern, RouteRight right, auto action) -> Row {
+        return { std::move(method), pattern, std::move(right),
             [action](const SignedInCall &call, const PathMatch &path) {
                 const std::optional<std::int64_t> id = parseId(path.parameter(u"id"_s));
                 return id && reply(call.respond, action(call, *id));
             } };
     };
+    // A row that checks what every path under the pattern needs and answers nothing; its
+    // checks run after the right of the row that answers.
+    const auto checks = [](const QString &pattern, auto check) -> Row {
+        return { {}, pattern, signedIn(),
+            [check](const SignedInCall &call, const PathMatch &path) {
+                check(call, path);
+                return false;
+            },
+            true };
+    };
     // Refuses the methods that the rows above it left on its path.
     const auto refuseOtherMethods = [](const QString &pattern) -> Row {
-        return { {}, pattern,
+        return { {}, pattern, signedIn(),
             [](const SignedInCall &, const PathMatch &) -> bool { refuseMethod(); } };
     };
     // Needs a company for every path under the pattern, the ones no row below takes included.
     const auto needCompany = [](const QString &pattern) -> Row {
-        return { {}, pattern, [](const SignedInCall &call, const PathMatch &) {
+        return { {}, pattern, anyMember(), [](const SignedInCall &call, const PathMatch &) {
                     requireCompany(call.session);
                     return false;
                 } };
@@ -288,6 +325,22 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                     call.respond, std::optional<Response>(action(call, toStd(kind), path)));
         };
     };
+    // Restoring a deleted record of `kind` takes the right to edit such records, erasing it for
+    // good the right to delete them.
+    const auto restoreFromTrash = [this](const QString &kind, RouteRight right) -> Row {
+        return { "POST", u"/trash/"_s + kind + u"/:id/restore"_s, std::move(right),
+            [this, kind](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _trash.restore(requireCompany(call.session), toStd(kind), requireId(path)));
+            } };
+    };
+    const auto purgeFromTrash = [this](const QString &kind, RouteRight right) -> Row {
+        return { "DELETE", u"/trash/"_s + kind + u"/:id"_s, std::move(right),
+            [this, kind](const SignedInCall &call, const PathMatch &path) {
+                return reply(call.respond,
+                    _trash.purge(requireCompany(call.session), toStd(kind), requireId(path)));
+            } };
+    };
     const auto changeStage = [this](const SignedInCall &call, std::int64_t stage) {
         return _kanbanStages.update(
             requireCompany(call.session), stage, parseObjectBody(call.request.body));
@@ -326,8 +379,9 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
     };
     // A row of the team's paths under a company: a company id that is no number, or a company
     // the session is no member of, is absent; the rights are those of the membership there.
-    const auto team = [this](QByteArray method, const QString &pattern, auto action) -> Row {
-        return { std::move(method), pattern,
+    const auto team
+        = [this](QByteArray method, const QString &pattern, RouteRight right, auto action) -> Row {
+        return { std::move(method), pattern, right.inPathCompany(),
             [this, action](const SignedInCall &call, const PathMatch &path) {
                 const Session acting = _team.memberIn(call.session, path.parameter(u"id"_s));
                 return reply(call.respond, action(acting, *acting.companyId, call.request));
@@ -335,9 +389,9 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
     };
     // A team row about one record under the company, its id in the `segment`; an id that is no
     // number leaves the request to the rows below.
-    const auto teamRecord
-        = [this](QByteArray method, const QString &pattern, QString segment, auto action) -> Row {
-        return { std::move(method), pattern,
+    const auto teamRecord = [this](QByteArray method, const QString &pattern, RouteRight right,
+                                QString segment, auto action) -> Row {
+        return { std::move(method), pattern, right.inPathCompany(),
             [this, segment, action](const SignedInCall &call, const PathMatch &path) {
                 const Session acting = _team.memberIn(call.session, path.parameter(u"id"_s));
                 const std::optional<std::int64_t> id = parseId(path.parameter(segment));
@@ -347,29 +401,25 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
     };
     // A member's day overrides: the member must be the company's, and changing them needs the
     // right to edit the team; a member id that is no number leaves the request to the rows below.
-    const auto dayOverride = [this](QByteArray method, const QString &pattern, auto action) -> Row {
+    const auto dayOverride
+        = [this](QByteArray method, const QString &pattern, RouteRight right, auto action) -> Row {
         return { std::move(method), u"/companies/:id/team/:member/day-overrides"_s + pattern,
-            [this, action](const SignedInCall &call, const PathMatch &path) {
+            right.inPathCompany(), [this, action](const SignedInCall &call, const PathMatch &path) {
                 const Session acting = _team.memberIn(call.session, path.parameter(u"id"_s));
                 const std::optional<std::int64_t> member = parseId(path.parameter(u"member"_s));
                 if (!member)
                     return false;
                 _team.requireMember(*acting.companyId, *member);
-                requirePermission(acting, "team.edit");
                 return reply(call.respond, action(*acting.companyId, *member, call.request, path));
             } };
     };
     const auto changeMember = [this](const Session &acting, std::int64_t company,
                                   std::int64_t member, const Request &request) {
-        requirePermission(acting, "team.edit");
         return _team.updateMember(acting, company, member, request);
     };
     const auto blockMember = [this](bool blocked) {
-        return [this, blocked](const Session &acting, std::int64_t company, std::int64_t member,
-                   const Request &) {
-            requirePermission(acting, "team.block");
-            return _team.setBlocked(company, member, blocked);
-        };
+        return [this, blocked](const Session &, std::int64_t company, std::int64_t member,
+                   const Request &) { return _team.setBlocked(company, member, blocked); };
     };
     const auto changeRole
         = [this](const Session &, std::int64_t company, std::int64_t role, const Request &request) {
@@ -377,8 +427,8 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
           };
     // A row of one of the session's conversations; an id that is no number is absent.
     const auto conversation
-        = [this](QByteArray method, const QString &pattern, auto action) -> Row {
-        return { std::move(method), u"/conversations/:id"_s + pattern,
+        = [this](QByteArray method, const QString &pattern, RouteRight right, auto action) -> Row {
+        return { std::move(method), u"/conversations/:id"_s + pattern, std::move(right),
             [this, action](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t id = requireId(path);
                 return reply(
@@ -390,8 +440,9 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                    const PathMatch &) { return _messages.archive(call.session, c, archived); };
     };
     // A row of a project's message channel; a project id that is no number is absent.
-    const auto channel = [this](QByteArray method, const QString &pattern, auto action) -> Row {
-        return { std::move(method), u"/projects/:id"_s + pattern,
+    const auto channel
+        = [this](QByteArray method, const QString &pattern, RouteRight right, auto action) -> Row {
+        return { std::move(method), u"/projects/:id"_s + pattern, std::move(right),
             [this, action](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t project = requireId(path);
                 return reply(
@@ -406,7 +457,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
     };
     // Any other path or method under the company's `area` is an action the stand-in lacks.
     const auto unknownTeamPath = [this](const QString &area) -> Row {
-        return { {}, u"/companies/:id/"_s + area + u"/*"_s,
+        return { {}, u"/companies/:id/"_s + area + u"/*"_s, signedIn(),
             [this, area](const SignedInCall &call, const PathMatch &path) -> bool {
                 const Session acting = _team.memberIn(call.session, path.parameter(u"id"_s));
                 throw ApiError::notImplemented(QString::fromLatin1(call.request.method),
@@ -470,6 +521,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             const std::int64_t company = requireCompany(call.session);
             requireRecord(_records, scopeOf(company, "projects"), *project);
             _projectRecords.checkCode(company, call.request, *project);
+            _clientLocks.checkMove(call.session, call.request, "projects", *project);
         }
         return false;
     };
@@ -592,96 +644,105 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             _punchList.change(call.session, path.parameter(u"project"_s), path.parameter(u"item"_s),
                 call.request));
     };
+    // A row served by the stored collections.
+    const auto records
+        = [this](QByteArray method, const QString &pattern, RouteRight right) -> Row {
+        return { std::move(method), pattern, std::move(right),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond,
+                    _resources.handle(call.session, call.request, call.request.segments));
+            } };
+    };
     const auto unknownAction = [](const QString &pattern) -> Row {
-        return { {}, pattern, [](const SignedInCall &call, const PathMatch &) -> bool {
+        return { {}, pattern, signedIn(), [](const SignedInCall &call, const PathMatch &) -> bool {
                     refuseUnknownAction(call.request);
                 } };
     };
     return {
-        { {}, u"/admin/*"_s,
+        { {}, u"/admin/*"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 _admin.requireOperator(call.session);
                 return false;
             } },
-        answer("GET", u"/admin/dashboard"_s,
+        answer("GET", u"/admin/dashboard"_s, signedIn(),
             [this](const SignedInCall &, const PathMatch &) { return _admin.dashboard(); }),
-        answer("GET", u"/admin/companies"_s,
+        answer("GET", u"/admin/companies"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _admin.companies(call.request);
             }),
-        answer("GET", u"/admin/companies/:id"_s,
+        answer("GET", u"/admin/companies/:id"_s, signedIn(),
             [this](const SignedInCall &, const PathMatch &path) {
                 return _admin.company(requireId(path));
             }),
-        answer("GET", u"/admin/users"_s,
+        answer("GET", u"/admin/users"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _admin.users(call.request);
             }),
-        answer("GET", u"/admin/live-feed"_s,
+        answer("GET", u"/admin/live-feed"_s, signedIn(),
             [](const SignedInCall &, const PathMatch &) { return Admin::liveFeed(); }),
-        answerById("POST", u"/admin/companies/:id/approval"_s,
+        answerById("POST", u"/admin/companies/:id/approval"_s, signedIn(),
             [this](const SignedInCall &call, std::int64_t company) {
                 return CompanyReviews::setApproval(_db, company, call.request);
             }),
         // Impersonation would hand out another user's session: the stand-in does not offer it.
         unknownAction(u"/admin/*"_s),
-        { "GET", u"/geocoding/autocomplete"_s,
+        { "GET", u"/geocoding/autocomplete"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _geocoding.autocomplete(call.request));
             } },
-        { "GET", u"/geocoding/place-details"_s,
+        { "GET", u"/geocoding/place-details"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _geocoding.placeDetails(call.request));
             } },
-        { "GET", u"/ai-connections"_s,
+        { "GET", u"/ai-connections"_s, signedIn(),
             [](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, aiConnections());
             } },
-        { "POST", u"/geocoding/reverse"_s,
+        { "POST", u"/geocoding/reverse"_s, signedIn(),
             [](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, Geocoding::reverse(call.request));
             } },
-        { "POST", u"/geocoding/geocode"_s,
+        { "POST", u"/geocoding/geocode"_s, signedIn(),
             [](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, Geocoding::geocode(call.request));
             } },
-        { "GET", u"/geocoding/directions"_s,
+        { "GET", u"/geocoding/directions"_s, signedIn(),
             [](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, Geocoding::directions(call.request));
             } },
-        { "POST", u"/sessions/start"_s,
+        { "POST", u"/sessions/start"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _trackedSessions.start(call.session, call.request));
             } },
-        { "POST", u"/sessions/:id/heartbeat"_s,
+        { "POST", u"/sessions/:id/heartbeat"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _trackedSessions.heartbeat(call.session, path.parameter(u"id"_s)));
             } },
-        { "POST", u"/sessions/:id/end"_s,
+        { "POST", u"/sessions/:id/end"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(
                     call.respond, _trackedSessions.end(call.session, path.parameter(u"id"_s)));
             } },
         unknownAction(u"/sessions/*"_s),
-        { "GET", u"/companies/:id/settings/chat-widget"_s,
+        { "GET", u"/companies/:id/settings/chat-widget"_s, anyMember().inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond, _chatWidget.show(call.session, path.parameter(u"id"_s)));
             } },
-        { "PUT", u"/companies/:id/settings/chat-widget"_s,
+        { "PUT", u"/companies/:id/settings/chat-widget"_s, need("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _chatWidget.save(call.session, path.parameter(u"id"_s), call.request));
             } },
-        { "GET", u"/company-form-documents"_s,
+        { "GET", u"/company-form-documents"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _companyForms.list(call.session));
             } },
-        { "POST", u"/company-form-documents"_s,
+        { "POST", u"/company-form-documents"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _companyForms.upload(call.session, call.request));
             } },
-        { "DELETE", u"/company-form-documents/:id"_s,
+        { "DELETE", u"/company-form-documents/:id"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(
                     call.respond, _companyForms.remove(call.session, path.parameter(u"id"_s)));
@@ -700,200 +761,184 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         needCompany(u"/support/chat/*"_s),
         // Imports and syncs of a project's documents change its books: they need the right even
         // though nothing is sent from here.
-        { {}, u"/projects/:id/quickbooks/:action/*"_s,
+        { {}, u"/projects/:id/quickbooks/:action/*"_s, anyMember(),
             [](const SignedInCall &call, const PathMatch &) {
                 if (call.request.method != "GET")
                     requirePermission(call.session, "integrations.manage_quickbooks");
                 return false;
             } },
-        answer("GET", u"/projects/:id/quickbooks/reconciliation/*"_s,
-            [](const SignedInCall &, const PathMatch &) {
+        answer("GET", u"/projects/:id/quickbooks/reconciliation/*"_s, need("projects.view"),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                requireRecord(
+                    _records, scopeOf(requireCompany(call.session), "projects"), requireId(path));
                 return OutsideServices::projectReconciliation();
             }),
-        answer("GET", u"/projects/:id/quickbooks/customer-documents/*"_s,
-            [](const SignedInCall &, const PathMatch &) {
+        answer("GET", u"/projects/:id/quickbooks/customer-documents/*"_s, need("projects.view"),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                requireRecord(
+                    _records, scopeOf(requireCompany(call.session), "projects"), requireId(path));
                 return OutsideServices::projectCustomerDocuments();
             }),
-        answer("GET", u"/quickbooks/status"_s,
+        answer("GET", u"/quickbooks/status"_s, anyMember(),
             [](const SignedInCall &, const PathMatch &) {
                 return OutsideServices::quickBooksStatus();
             }),
-        answer("GET", u"/google-calendar/status"_s,
+        answer("GET", u"/google-calendar/status"_s, anyMember(),
             [](const SignedInCall &, const PathMatch &) {
                 return OutsideServices::googleCalendarStatus();
             }),
-        answer("GET", u"/companycam/status"_s,
+        answer("GET", u"/companycam/status"_s, anyMember(),
             [](const SignedInCall &, const PathMatch &) {
                 return OutsideServices::companyCamStatus();
             }),
-        answer("GET", u"/quickbooks/payments/status"_s,
+        answer("GET", u"/quickbooks/payments/status"_s, anyMember(),
             [](const SignedInCall &, const PathMatch &) {
                 return OutsideServices::quickBooksPaymentsStatus();
             }),
-        answer("GET", u"/quickbooks/payments/gateways"_s,
+        answer("GET", u"/quickbooks/payments/gateways"_s, anyMember(),
             [](const SignedInCall &, const PathMatch &) {
                 return OutsideServices::noPaymentOptions();
             }),
-        answer("GET", u"/quickbooks/payments/methods/:client"_s,
+        answer("GET", u"/quickbooks/payments/methods/:client"_s, anyMember(),
             [](const SignedInCall &, const PathMatch &) {
                 return OutsideServices::noPaymentOptions();
             }),
-        answer("GET", u"/support/chat/session"_s,
+        answer("GET", u"/support/chat/session"_s, anyMember(),
             [](const SignedInCall &, const PathMatch &) { return OutsideServices::supportChat(); }),
-        { {}, u"/quickbooks/*"_s, unreachable },
-        { {}, u"/google-calendar/*"_s, unreachable },
-        { {}, u"/companycam/*"_s, unreachable },
-        { {}, u"/geocoding/*"_s, unreachable },
-        { {}, u"/:records/:id/quickbooks/*"_s, unreachable },
-        { {}, u"/projects/:id/layout/ai-render/*"_s, unreachable },
-        { {}, u"/projects/:id/layout/import/*"_s, unreachable },
-        { {}, u"/catalog/items/parse-price-list"_s, unreachable },
-        { {}, u"/support/chat/*"_s, unreachable },
-        answer("GET", u"/companies/:id/public"_s,
+        { {}, u"/quickbooks/*"_s, anyMember(), unreachable },
+        { {}, u"/google-calendar/*"_s, anyMember(), unreachable },
+        { {}, u"/companycam/*"_s, anyMember(), unreachable },
+        { {}, u"/geocoding/*"_s, signedIn(), unreachable },
+        { {}, u"/:records/:id/quickbooks/*"_s, anyMember(), unreachable },
+        { {}, u"/projects/:id/layout/ai-render/*"_s, anyMember(), unreachable },
+        { {}, u"/projects/:id/layout/import/*"_s, anyMember(), unreachable },
+        { {}, u"/catalog/items/parse-price-list"_s, anyMember(), unreachable },
+        { {}, u"/support/chat/*"_s, anyMember(), unreachable },
+        answer("GET", u"/companies/:id/public"_s, signedIn(),
             [this](const SignedInCall &, const PathMatch &path) {
                 return _companyFiles.publicProfile(path.parameter(u"id"_s));
             }),
-        answer("GET", u"/companies/:id/files"_s,
+        answer("GET", u"/companies/:id/files"_s, anyMember().inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _companyFiles.files(call.session, path.parameter(u"id"_s));
             }),
-        answer("GET", u"/companies/:id/storage-usage"_s,
+        answer("GET", u"/companies/:id/storage-usage"_s, anyMember().inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _companyFiles.storageUsage(call.session, path.parameter(u"id"_s));
             }),
-        answer("POST", u"/companies/:id/media"_s,
+        answer("POST", u"/companies/:id/media"_s, need("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _companyFiles.upload(call.session, path.parameter(u"id"_s), call.request);
             }),
-        answer("DELETE", u"/companies/:id/media/:media"_s,
+        answer("DELETE", u"/companies/:id/media/:media"_s, need("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _companyFiles.remove(
                     call.session, path.parameter(u"id"_s), path.parameter(u"media"_s));
             }),
-        answer("POST", u"/reviews"_s,
+        answer("POST", u"/reviews"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _peerReviews.create(call.session, call.request);
             }),
-        answer("GET", u"/companies/:id/reviews"_s,
+        answer("GET", u"/companies/:id/reviews"_s, signedIn(),
             [this](const SignedInCall &, const PathMatch &path) {
                 return _peerReviews.list(path.parameter(u"id"_s));
             }),
-        // The rows below may serve plain records, which some rights guard.
-        { {}, u"/*"_s,
-            [](const SignedInCall &call, const PathMatch &) {
-                checkRecordRights(call.session, call.request, call.request.segments);
-                checkActivityRights(call.session, call.request, call.request.segments);
-                return false;
-            } },
-        { "POST", u"/companies/:id/team/create-with-user"_s,
+        { "POST", u"/companies/:id/team/create-with-user"_s, need("team.invite"),
             [this](const SignedInCall &call, const PathMatch &) {
                 _memberAccounts.create(
                     call.session, call.request, call.request.segments, call.respond);
                 return true;
             } },
-        answer("GET", u"/user/pending-invitations"_s,
+        answer("GET", u"/user/pending-invitations"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _team.myInvitations(call.session);
             }),
-        answer("POST", u"/invitations/:token/accept"_s,
+        answer("POST", u"/invitations/:token/accept"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _team.accept(call.session, path.parameter(u"token"_s));
             }),
-        answer("GET", u"/permissions/catalog"_s,
+        answer("GET", u"/permissions/catalog"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _team.catalog(call.session);
             }),
-        team("GET", u"/companies/:id/team"_s,
-            [this](const Session &acting, std::int64_t company, const Request &) {
-                requirePermission(acting, "team.view");
+        team("GET", u"/companies/:id/team"_s, need("team.view"),
+            [this](const Session &, std::int64_t company, const Request &) {
                 return _team.members(company);
             }),
-        team("POST", u"/companies/:id/team"_s,
+        team("POST", u"/companies/:id/team"_s, need("team.invite"),
             [this](const Session &acting, std::int64_t company, const Request &request) {
-                requirePermission(acting, "team.invite");
                 return _team.invite(acting, company, request);
             }),
-        team("GET", u"/companies/:id/team/day-overrides"_s,
-            [this](const Session &acting, std::int64_t company, const Request &request) {
-                requirePermission(acting, "team.view");
+        team("GET", u"/companies/:id/team/day-overrides"_s, need("team.view"),
+            [this](const Session &, std::int64_t company, const Request &request) {
                 return _team.dayOverrides().list(company, request);
             }),
-        dayOverride("POST", {},
+        dayOverride("POST", {}, need("team.edit"),
             [this](std::int64_t company, std::int64_t member, const Request &request,
                 const PathMatch &) { return _team.dayOverrides().add(company, member, request); }),
-        dayOverride("POST", u"/bulk"_s,
+        dayOverride("POST", u"/bulk"_s, need("team.edit"),
             [this](std::int64_t company, std::int64_t member, const Request &request,
                 const PathMatch &) {
                 return _team.dayOverrides().addRange(company, member, request);
             }),
-        dayOverride("DELETE", u"/:date"_s,
-            [this](std::int64_t company, std::int64_t member, const Request &,
-                const PathMatch &path) {
+        dayOverride("DELETE", u"/:date"_s, need("team.edit"),
+            [this](
+                std::int64_t company, std::int64_t member, const Request &, const PathMatch &path) {
                 return _team.dayOverrides().remove(company, member, path.parameter(u"date"_s));
             }),
-        dayOverride({}, u"/*"_s,
+        dayOverride({}, u"/*"_s, anyMember(),
             [](std::int64_t, std::int64_t, const Request &, const PathMatch &) -> Response {
                 refuseMethod();
             }),
-        teamRecord("PUT", u"/companies/:id/team/:member"_s, u"member"_s, changeMember),
-        teamRecord("PATCH", u"/companies/:id/team/:member"_s, u"member"_s, changeMember),
-        teamRecord("DELETE", u"/companies/:id/team/:member"_s, u"member"_s,
-            [this](const Session &acting, std::int64_t company, std::int64_t member,
-                const Request &) {
-                requirePermission(acting, "team.remove");
+        teamRecord(
+            "PUT", u"/companies/:id/team/:member"_s, need("team.edit"), u"member"_s, changeMember),
+        teamRecord("PATCH", u"/companies/:id/team/:member"_s, need("team.edit"), u"member"_s,
+            changeMember),
+        teamRecord("DELETE", u"/companies/:id/team/:member"_s, need("team.remove"), u"member"_s,
+            [this](const Session &, std::int64_t company, std::int64_t member, const Request &) {
                 return _team.removeMember(company, member);
             }),
-        teamRecord("PATCH", u"/companies/:id/team/:member/block"_s, u"member"_s, blockMember(true)),
-        teamRecord(
-            "PATCH", u"/companies/:id/team/:member/unblock"_s, u"member"_s, blockMember(false)),
+        teamRecord("PATCH", u"/companies/:id/team/:member/block"_s, need("team.block"), u"member"_s,
+            blockMember(true)),
+        teamRecord("PATCH", u"/companies/:id/team/:member/unblock"_s, need("team.block"),
+            u"member"_s, blockMember(false)),
         teamRecord("POST", u"/companies/:id/team/:member/apply-permissions-to-department"_s,
-            u"member"_s,
-            [this](const Session &acting, std::int64_t company, std::int64_t member,
-                const Request &) {
-                requirePermission(acting, "team.edit_permissions");
+            need("team.edit_permissions"), u"member"_s,
+            [this](const Session &, std::int64_t company, std::int64_t member, const Request &) {
                 return _team.applyToDepartment(company, member);
             }),
-        teamRecord("POST", u"/companies/:id/team/:member/transfer-ownership"_s, u"member"_s,
+        teamRecord("POST", u"/companies/:id/team/:member/transfer-ownership"_s, anyMember(),
+            u"member"_s,
             [this](const Session &acting, std::int64_t company, std::int64_t member,
                 const Request &) { return _team.transferOwnership(acting, company, member); }),
         unknownTeamPath(u"team"_s),
-        team("GET", u"/companies/:id/invitations"_s,
-            [this](const Session &acting, std::int64_t company, const Request &) {
-                requirePermission(acting, "team.view");
+        team("GET", u"/companies/:id/invitations"_s, need("team.view"),
+            [this](const Session &, std::int64_t company, const Request &) {
                 return _team.invitations(company);
             }),
-        teamRecord("DELETE", u"/companies/:id/invitations/:invitation"_s, u"invitation"_s,
-            [this](const Session &acting, std::int64_t company, std::int64_t invitation,
-                const Request &) {
-                requirePermission(acting, "team.invite");
-                return _team.cancelInvitation(company, invitation);
-            }),
-        teamRecord("POST", u"/companies/:id/invitations/:invitation/resend"_s, u"invitation"_s,
-            [this](const Session &acting, std::int64_t company, std::int64_t invitation,
-                const Request &) {
-                requirePermission(acting, "team.invite");
-                return _team.resendInvitation(company, invitation);
-            }),
+        teamRecord("DELETE", u"/companies/:id/invitations/:invitation"_s, need("team.invite"),
+            u"invitation"_s,
+            [this](const Session &, std::int64_t company, std::int64_t invitation,
+                const Request &) { return _team.cancelInvitation(company, invitation); }),
+        teamRecord("POST", u"/companies/:id/invitations/:invitation/resend"_s, need("team.invite"),
+            u"invitation"_s,
+            [this](const Session &, std::int64_t company, std::int64_t invitation,
+                const Request &) { return _team.resendInvitation(company, invitation); }),
         unknownTeamPath(u"invitations"_s),
-        team("GET", u"/companies/:id/next-document-numbers"_s,
+        team("GET", u"/companies/:id/next-document-numbers"_s, anyMember(),
             [this](const Session &, std::int64_t company, const Request &) {
                 return _team.nextNumbers(company);
             }),
         unknownTeamPath(u"next-document-numbers"_s),
         // The company's roles collection below serves the reads and deletions of its roles;
         // every other method needs the right to edit roles, and a role's own path its role.
-        { {}, u"/companies/:id/roles/*"_s,
-            [this](const SignedInCall &call, const PathMatch &path) {
-                const Session acting = _team.memberIn(call.session, path.parameter(u"id"_s));
-                if (call.request.method != "GET")
-                    requirePermission(acting, "team.edit_roles");
-                return false;
-            } },
-        team("POST", u"/companies/:id/roles"_s,
+        { {}, u"/companies/:id/roles/*"_s, anyMember().toWrite("team.edit_roles").inPathCompany(),
+            [](const SignedInCall &, const PathMatch &) { return false; } },
+        team("POST", u"/companies/:id/roles"_s, need("team.edit_roles"),
             [this](const Session &, std::int64_t company, const Request &request) {
                 return _team.createRole(company, request);
             }),
-        { {}, u"/companies/:id/roles/:role/*"_s,
+        { {}, u"/companies/:id/roles/:role/*"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 if (call.request.method == "GET")
                     return false;
@@ -903,206 +948,219 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                     Team::refuseBuiltInRole(role);
                 return false;
             } },
-        { "POST", u"/companies/:id/roles/:role/duplicate"_s,
+        { "POST", u"/companies/:id/roles/:role/duplicate"_s, need("team.edit_roles"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const Session acting = _team.memberIn(call.session, path.parameter(u"id"_s));
                 const std::int64_t company = *acting.companyId;
                 const Json role = _team.requireRole(company, path.parameter(u"role"_s));
                 return reply(call.respond, _team.duplicateRole(company, role, call.request));
             } },
-        teamRecord("PUT", u"/companies/:id/roles/:role"_s, u"role"_s, changeRole),
-        teamRecord("PATCH", u"/companies/:id/roles/:role"_s, u"role"_s, changeRole),
-        answer("POST", u"/access-requests"_s,
+        teamRecord(
+            "PUT", u"/companies/:id/roles/:role"_s, need("team.edit_roles"), u"role"_s, changeRole),
+        teamRecord("PATCH", u"/companies/:id/roles/:role"_s, need("team.edit_roles"), u"role"_s,
+            changeRole),
+        answer("POST", u"/access-requests"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _accessRequests.ask(call.session, call.request);
             }),
-        answer("POST", u"/access-requests/:id/decide"_s,
+        answer("POST", u"/access-requests/:id/decide"_s, need("team.edit_permissions"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _accessRequests.decide(call.session, requireId(path), call.request);
             }),
         // API tokens and webhooks: every path needs the right to edit the company.
-        { {}, u"/api-tokens/*"_s, editCompany },
-        answer("GET", u"/api-tokens/scopes"_s,
+        { {}, u"/api-tokens/*"_s, anyMember(), editCompany },
+        answer("GET", u"/api-tokens/scopes"_s, need("company.edit"),
             [](const SignedInCall &, const PathMatch &) { return Secrets::tokenScopes(); }),
-        answer("GET", u"/api-tokens"_s,
+        answer("GET", u"/api-tokens"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _secrets.tokens(requireCompany(call.session));
             }),
-        answer("POST", u"/api-tokens"_s,
+        answer("POST", u"/api-tokens"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _secrets.createToken(requireCompany(call.session), call.request);
             }),
-        { {}, u"/api-tokens"_s, notFound },
-        { {}, u"/api-tokens/:id/*"_s,
+        { {}, u"/api-tokens"_s, anyMember(), notFound },
+        { {}, u"/api-tokens/:id/*"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 _secrets.requireToken(requireCompany(call.session), path.parameter(u"id"_s));
                 return false;
             } },
-        answer("POST", u"/api-tokens/:id/revoke"_s,
+        answer("POST", u"/api-tokens/:id/revoke"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t company = requireCompany(call.session);
                 return _secrets.revokeToken(
                     company, _secrets.requireToken(company, path.parameter(u"id"_s)));
             }),
-        answer("DELETE", u"/api-tokens/:id"_s,
+        answer("DELETE", u"/api-tokens/:id"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t company = requireCompany(call.session);
                 return _secrets.removeToken(
                     company, _secrets.requireToken(company, path.parameter(u"id"_s)));
             }),
-        { {}, u"/api-tokens/:id/*"_s, refuseOnThisPath },
-        { {}, u"/webhooks/*"_s, editCompany },
-        answer("GET", u"/webhooks/events"_s,
+        { {}, u"/api-tokens/:id/*"_s, anyMember(), refuseOnThisPath },
+        { {}, u"/webhooks/*"_s, anyMember(), editCompany },
+        answer("GET", u"/webhooks/events"_s, need("company.edit"),
             [](const SignedInCall &, const PathMatch &) { return Secrets::webhookEvents(); }),
         // Nothing is ever delivered, so there is nothing to replay.
-        { {}, u"/webhooks/deliveries/:delivery/replay"_s, notFound },
-        answer("GET", u"/webhooks"_s,
+        { {}, u"/webhooks/deliveries/:delivery/replay"_s, anyMember(), notFound },
+        answer("GET", u"/webhooks"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _secrets.webhookList(requireCompany(call.session));
             }),
-        answer("POST", u"/webhooks"_s,
+        answer("POST", u"/webhooks"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _secrets.createWebhook(requireCompany(call.session), call.request);
             }),
-        { {}, u"/webhooks"_s, notFound },
-        { {}, u"/webhooks/:id/*"_s,
+        { {}, u"/webhooks"_s, anyMember(), notFound },
+        { {}, u"/webhooks/:id/*"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 _secrets.requireWebhook(requireCompany(call.session), path.parameter(u"id"_s));
                 return false;
             } },
-        answer("PUT", u"/webhooks/:id"_s, changeWebhook),
-        answer("PATCH", u"/webhooks/:id"_s, changeWebhook),
-        answer("DELETE", u"/webhooks/:id"_s,
+        answer("PUT", u"/webhooks/:id"_s, need("company.edit"), changeWebhook),
+        answer("PATCH", u"/webhooks/:id"_s, need("company.edit"), changeWebhook),
+        answer("DELETE", u"/webhooks/:id"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t company = requireCompany(call.session);
                 return _secrets.removeWebhook(
                     company, _secrets.requireWebhook(company, path.parameter(u"id"_s)));
             }),
-        answer("POST", u"/webhooks/:id/rotate-secret"_s,
+        answer("POST", u"/webhooks/:id/rotate-secret"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t company = requireCompany(call.session);
                 return _secrets.rotateWebhookSecret(
                     company, _secrets.requireWebhook(company, path.parameter(u"id"_s)));
             }),
-        answer("GET", u"/webhooks/:id/deliveries"_s,
+        answer("GET", u"/webhooks/:id/deliveries"_s, need("company.edit"),
             [](const SignedInCall &, const PathMatch &) { return Secrets::webhookDeliveries(); }),
-        { "POST", u"/webhooks/:id/test"_s,
+        { "POST", u"/webhooks/:id/test"_s, need("company.edit"),
             [](const SignedInCall &, const PathMatch &) -> bool { Secrets::refuseWebhookTest(); } },
-        { {}, u"/webhooks/:id/*"_s, refuseOnThisPath },
+        { {}, u"/webhooks/:id/*"_s, anyMember(), refuseOnThisPath },
         needCompany(u"/payment-gateways/*"_s),
-        answer("GET", u"/payment-gateways"_s,
+        answer("GET", u"/payment-gateways"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _secrets.gatewayList(requireCompany(call.session));
             }),
-        { {}, u"/payment-gateways"_s, notFound },
-        { {}, u"/payment-gateways/:gateway/*"_s,
+        { {}, u"/payment-gateways"_s, anyMember(), notFound },
+        { {}, u"/payment-gateways/:gateway/*"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 _secrets.requireGateway(call.session, path.parameter(u"gateway"_s));
                 return false;
             } },
-        { "POST", u"/payment-gateways/:gateway/test"_s,
+        { "POST", u"/payment-gateways/:gateway/test"_s, need("company.edit"),
             [](const SignedInCall &, const PathMatch &) -> bool { Secrets::refuseGatewayTest(); } },
-        { {}, u"/payment-gateways/:gateway/:action/*"_s, notFound },
-        answer("DELETE", u"/payment-gateways/:gateway"_s,
+        { {}, u"/payment-gateways/:gateway/:action/*"_s, anyMember(), notFound },
+        answer("DELETE", u"/payment-gateways/:gateway"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _secrets.disconnectGateway(
                     requireCompany(call.session), path.parameter(u"gateway"_s));
             }),
-        answer("POST", u"/payment-gateways/:gateway"_s, saveGateway),
-        answer("PUT", u"/payment-gateways/:gateway"_s, saveGateway),
-        { {}, u"/payment-gateways/:gateway"_s, refuseOnThisPath },
-        answer({}, u"/calendar-feed"_s,
+        answer("POST", u"/payment-gateways/:gateway"_s, need("company.edit"), saveGateway),
+        answer("PUT", u"/payment-gateways/:gateway"_s, need("company.edit"), saveGateway),
+        { {}, u"/payment-gateways/:gateway"_s, anyMember(), refuseOnThisPath },
+        answer({}, u"/calendar-feed"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _secrets.calendarFeed(call.session, call.request);
             }),
-        answer("POST", u"/clients/:id/generate-magic-link"_s,
+        answer("POST", u"/clients/:id/generate-magic-link"_s, need("crm.edit_clients"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _secrets.magicLink(call.session, requireId(path), false);
             }),
-        answer("POST", u"/clients/:id/send-magic-link-email"_s,
+        answer("POST", u"/clients/:id/send-magic-link-email"_s, need("crm.edit_clients"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _secrets.magicLink(call.session, requireId(path), true);
             }),
         answer({}, u"/companies/:id/settings/email-template/smtp"_s,
+            anyMember().toWrite("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _secrets.smtp(
                     _secrets.editedCompany(call.session, path.parameter(u"id"_s)), call.request);
             }),
         answer("POST", u"/companies/:id/portal-preview-token"_s,
+            need("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _secrets.previewToken(
                     _secrets.editedCompany(call.session, path.parameter(u"id"_s)), call.request);
             }),
-        { {}, u"/companies/:id/portal-preview-token"_s,
+        { {}, u"/companies/:id/portal-preview-token"_s, anyMember(),
             [this, refuseOnThisPath](const SignedInCall &call, const PathMatch &path) -> bool {
                 _secrets.editedCompany(call.session, path.parameter(u"id"_s));
                 return refuseOnThisPath(call, path);
             } },
-        answer("POST", u"/quotes/:id/send"_s,
+        answer("POST", u"/quotes/:id/send"_s, need("crm.send_quotes"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _sending.sendDocument(call.session, "quotes", requireId(path), call.request);
             }),
-        answer("POST", u"/invoices/:id/send"_s, sendInvoice),
-        answer("POST", u"/invoices/:id/resend"_s, sendInvoice),
-        answer("POST", u"/email-logs/send"_s,
+        answer("POST", u"/invoices/:id/send"_s, need("invoices.send"), sendInvoice),
+        answer("POST", u"/invoices/:id/resend"_s, need("invoices.send"), sendInvoice),
+        answer("POST", u"/email-logs/send"_s, need("messages.send"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _sending.custom(call.session, call.request);
             }),
-        answer("POST", u"/email-logs/:id/resend"_s,
+        answer("POST", u"/email-logs/:id/resend"_s, need("messages.send"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _sending.resend(call.session, requireId(path));
             }),
         answer("POST", u"/companies/:id/settings/email-template/send-test"_s,
-            sendingSetting(&Sending::testMail)),
-        answer({}, u"/companies/:id/settings/email-template/send-test"_s, refuseSendingSetting),
-        answer(
-            "POST", u"/companies/:id/settings/sms/send-test"_s, sendingSetting(&Sending::testText)),
-        answer({}, u"/companies/:id/settings/sms/send-test"_s, refuseSendingSetting),
+            need("company.edit").inPathCompany(), sendingSetting(&Sending::testMail)),
+        answer({}, u"/companies/:id/settings/email-template/send-test"_s,
+            anyMember().toWrite("company.edit").inPathCompany(), refuseSendingSetting),
+        answer("POST", u"/companies/:id/settings/sms/send-test"_s,
+            need("company.edit").inPathCompany(), sendingSetting(&Sending::testText)),
+        answer({}, u"/companies/:id/settings/sms/send-test"_s,
+            anyMember().toWrite("company.edit").inPathCompany(), refuseSendingSetting),
         answer("POST", u"/companies/:id/settings/sms/sandbox/request-verification"_s,
-            sendingSetting(&Sending::requestCode)),
+            need("company.edit").inPathCompany(), sendingSetting(&Sending::requestCode)),
         answer({}, u"/companies/:id/settings/sms/sandbox/request-verification"_s,
-            refuseSendingSetting),
+            anyMember().toWrite("company.edit").inPathCompany(), refuseSendingSetting),
         answer("POST", u"/companies/:id/settings/sms/sandbox/confirm-verification"_s,
-            sendingSetting(&Sending::confirmCode)),
+            need("company.edit").inPathCompany(), sendingSetting(&Sending::confirmCode)),
         answer({}, u"/companies/:id/settings/sms/sandbox/confirm-verification"_s,
-            refuseSendingSetting),
+            anyMember().toWrite("company.edit").inPathCompany(), refuseSendingSetting),
         answer("DELETE", u"/companies/:id/settings/sms/sandbox/verified-numbers"_s,
-            sendingSetting(&Sending::removeNumber)),
-        answer({}, u"/companies/:id/settings/sms/sandbox/verified-numbers"_s, refuseSendingSetting),
-        answer("POST", u"/install-sign-offs"_s,
+            need("company.edit").inPathCompany(), sendingSetting(&Sending::removeNumber)),
+        answer({}, u"/companies/:id/settings/sms/sandbox/verified-numbers"_s,
+            anyMember().toWrite("company.edit").inPathCompany(), refuseSendingSetting),
+        answer("POST", u"/install-sign-offs"_s, need("calendar.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _fieldWork.createSignOff(call.session, call.request);
             }),
-        answer("POST", u"/install-sign-offs/:id/sign"_s,
+        answer("POST", u"/install-sign-offs/:id/sign"_s, need("calendar.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _fieldWork.sign(call.session, requireId(path), call.request);
             }),
-        answer("POST", u"/checklist-items/:id/toggle"_s,
+        answer("POST", u"/checklist-items/:id/toggle"_s, need("calendar.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _fieldWork.toggleItem(call.session, requireId(path), call.request);
             }),
-        answer("GET", u"/scheduled_activities/:id/audit-logs"_s,
+        answer("GET", u"/scheduled_activities/:id/audit-logs"_s, need("calendar.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _fieldWork.auditTrail(call.session, requireId(path));
             }),
-        answer("POST", u"/activities/bulk-delete"_s,
+        // A member who sees only their own activities finds no other one, on any path.
+        checks(u"/activities/:id/*"_s, [this](const SignedInCall &call, const PathMatch &path) {
+                if (const std::optional<std::int64_t> id = parseId(path.parameter(u"id"_s)))
+                    _calendar.requireVisible(call.session, *id);
+                return false;
+            }),
+        answer("POST", u"/activities/bulk-delete"_s, need("calendar.delete"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _fieldWork.bulkDelete(call.session, call.request);
             }),
-        answer("PATCH", u"/activities/batch/reschedule"_s,
+        answer("PATCH", u"/activities/batch/reschedule"_s, need("calendar.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _fieldWork.batchReschedule(call.session, call.request);
             }),
-        answer("POST", u"/activities"_s, bookActivity),
-        answer("PUT", u"/activities"_s, bookActivity),
-        answer("PATCH", u"/activities"_s, bookActivity),
-        answerById("PUT", u"/activities/:id"_s, changeActivity),
-        answerById("PATCH", u"/activities/:id"_s, changeActivity),
-        answerById({}, u"/activities/:id/internal-notes"_s,
+        answer("POST", u"/activities"_s, need("calendar.create"), bookActivity),
+        answer("PUT", u"/activities"_s, need("calendar.edit"), bookActivity),
+        answer("PATCH", u"/activities"_s, need("calendar.edit"), bookActivity),
+        answerById("PUT", u"/activities/:id"_s, need("calendar.edit"), changeActivity),
+        answerById("PATCH", u"/activities/:id"_s, need("calendar.edit"), changeActivity),
+        answerById({}, u"/activities/:id/internal-notes"_s, need("calendar.view"),
             [this](const SignedInCall &call, std::int64_t activity) {
                 return _fieldWork.internalNotes(call.session, activity, call.request, std::nullopt);
             }),
-        { {}, u"/activities/:id/internal-notes/:note"_s,
+        { {}, u"/activities/:id/internal-notes/:note"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::optional<std::int64_t> activity = parseId(path.parameter(u"id"_s));
                 return activity
@@ -1111,98 +1169,112 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                             call.session, *activity, call.request, path.parameter(u"note"_s)));
             } },
         // Deeper paths name no note: the activity is checked, then the note is absent.
-        answerById({}, u"/activities/:id/internal-notes/*"_s,
+        answerById({}, u"/activities/:id/internal-notes/*"_s, need("calendar.view"),
             [this](const SignedInCall &call, std::int64_t activity) {
                 return _fieldWork.internalNotes(call.session, activity, call.request, QString());
             }),
-        answerById("GET", u"/activities/:id/checklist"_s,
+        answerById("GET", u"/activities/:id/checklist"_s, need("calendar.view"),
             [this](const SignedInCall &call, std::int64_t activity) {
                 return _fieldWork.checklist(call.session, activity, call.request, false);
             }),
-        answerById("POST", u"/activities/:id/checklist/items"_s,
+        answerById("POST", u"/activities/:id/checklist/items"_s, need("calendar.view"),
             [this](const SignedInCall &call, std::int64_t activity) {
                 return _fieldWork.checklist(call.session, activity, call.request, true);
             }),
-        answerById("GET", u"/activities/:id/install-sign-off"_s,
+        answerById("GET", u"/activities/:id/install-sign-off"_s, need("calendar.view"),
             [this](const SignedInCall &call, std::int64_t activity) {
                 return _fieldWork.signOffOf(call.session, activity);
             }),
-        answerById("PATCH", u"/activities/:id/notes"_s,
+        answerById("PATCH", u"/activities/:id/notes"_s, need("calendar.edit"),
             [this](const SignedInCall &call, std::int64_t activity) {
                 return _fieldWork.notes(call.session, activity, call.request);
             }),
-        answerById("POST", u"/activities/:id/reschedule"_s,
+        answerById("POST", u"/activities/:id/reschedule"_s, need("calendar.edit"),
             [this](const SignedInCall &call, std::int64_t activity) {
                 return _fieldWork.reschedule(call.session, activity, call.request);
             }),
-        answerById("POST", u"/activities/:id/reschedule-cascade"_s,
+        answerById("POST", u"/activities/:id/reschedule-cascade"_s, need("calendar.edit"),
             [this](const SignedInCall &call, std::int64_t activity) {
                 return _fieldWork.cascade(call.session, activity, call.request);
             }),
-        answerById("POST", u"/activities/:id/start"_s, activityAction(u"start"_s)),
-        answerById("POST", u"/activities/:id/undo-start"_s, activityAction(u"undo-start"_s)),
-        answerById("POST", u"/activities/:id/travel"_s, activityAction(u"travel"_s)),
-        answerById("POST", u"/activities/:id/check-in"_s, activityAction(u"check-in"_s)),
-        answerById("POST", u"/activities/:id/pause"_s, activityAction(u"pause"_s)),
-        answerById("POST", u"/activities/:id/resume"_s, activityAction(u"resume"_s)),
-        answerById("POST", u"/activities/:id/check-out"_s, activityAction(u"check-out"_s)),
-        answerById("POST", u"/activities/:id/complete"_s, activityAction(u"complete"_s)),
-        answerById("POST", u"/activities/:id/reopen"_s, activityAction(u"reopen"_s)),
-        answerById("POST", u"/activities/:id/cancel"_s, activityAction(u"cancel"_s)),
-        answerById("POST", u"/activities/:id/confirm"_s, activityAction(u"confirm"_s)),
-        answerById("POST", u"/activities/:id/unconfirm"_s, activityAction(u"unconfirm"_s)),
-        answerById("POST", u"/activities/:id/signature"_s, activityAction(u"signature"_s)),
-        answer("DELETE", u"/activity-photos/:id"_s,
+        answerById(
+            "POST", u"/activities/:id/start"_s, need("calendar.view"), activityAction(u"start"_s)),
+        answerById("POST", u"/activities/:id/undo-start"_s, need("calendar.view"),
+            activityAction(u"undo-start"_s)),
+        answerById("POST", u"/activities/:id/travel"_s, need("calendar.view"),
+            activityAction(u"travel"_s)),
+        answerById("POST", u"/activities/:id/check-in"_s, need("calendar.view"),
+            activityAction(u"check-in"_s)),
+        answerById(
+            "POST", u"/activities/:id/pause"_s, need("calendar.view"), activityAction(u"pause"_s)),
+        answerById("POST", u"/activities/:id/resume"_s, need("calendar.view"),
+            activityAction(u"resume"_s)),
+        answerById("POST", u"/activities/:id/check-out"_s, need("calendar.view"),
+            activityAction(u"check-out"_s)),
+        answerById("POST", u"/activities/:id/complete"_s, need("calendar.view"),
+            activityAction(u"complete"_s)),
+        answerById("POST", u"/activities/:id/reopen"_s, need("calendar.view"),
+            activityAction(u"reopen"_s)),
+        answerById("POST", u"/activities/:id/cancel"_s, need("calendar.view"),
+            activityAction(u"cancel"_s)),
+        answerById("POST", u"/activities/:id/confirm"_s, need("calendar.view"),
+            activityAction(u"confirm"_s)),
+        answerById("POST", u"/activities/:id/unconfirm"_s, need("calendar.view"),
+            activityAction(u"unconfirm"_s)),
+        answerById("POST", u"/activities/:id/signature"_s, need("calendar.view"),
+            activityAction(u"signature"_s)),
+        answer("DELETE", u"/activity-photos/:id"_s, need("calendar.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t photo = requireId(path);
                 return _calendar.deletePhoto(requireCompany(call.session), photo);
             }),
-        answer("GET", u"/projects/:id/activity-photos"_s,
+        answer("GET", u"/projects/:id/activity-photos"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t project = requireId(path);
                 return _calendar.projectPhotos(requireCompany(call.session), project);
             }),
-        { "GET", u"/activities/*"_s,
+        { "GET", u"/activities/*"_s, need("calendar.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 _calendar.rollOverdue(call.session);
                 return false;
             } },
-        { "GET", u"/activities"_s,
+        { "GET", u"/activities"_s, need("calendar.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return call.request.query.hasQueryItem(u"q"_s)
                     && reply(call.respond, _calendar.search(call.session, call.request));
             } },
-        answer("GET", u"/activities/calendar"_s,
+        answer("GET", u"/activities/calendar"_s, need("calendar.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _calendar.days(call.session, call.request);
             }),
-        answer("GET", u"/activities/schedule"_s,
+        answer("GET", u"/activities/schedule"_s, need("calendar.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _calendar.schedule(call.session, call.request);
             }),
-        { "GET", u"/activities/:id"_s,
+        { "GET", u"/activities/:id"_s, need("calendar.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::optional<std::int64_t> activity = parseId(path.parameter(u"id"_s));
                 return activity
                     && replyOrPass(call.respond, _calendar.detail(call.session, *activity));
             } },
-        answer({}, u"/activities/:id/photos"_s,
+        answer({}, u"/activities/:id/photos"_s, need("calendar.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _calendar.photos(call.session, requireId(path), call.request);
             }),
-        { "POST", u"/imports/calendar/parse"_s,
+        { "POST", u"/imports/calendar/parse"_s, need("calendar.manage"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _calendarImport.parse(call.session, call.request));
             } },
-        { "POST", u"/imports/calendar/commit"_s,
+        { "POST", u"/imports/calendar/commit"_s, need("calendar.manage"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _calendarImport.commit(call.session, call.request));
             } },
         answerById({}, u"/clients/:id/addresses"_s,
+            need("crm.view_clients").toWrite("crm.edit_clients"),
             [this](const SignedInCall &call, std::int64_t client) {
                 return _settings.address(call.session, client, call.request, std::nullopt);
             }),
-        { {}, u"/clients/:id/addresses/:address"_s,
+        { {}, u"/clients/:id/addresses/:address"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::optional<std::int64_t> client = parseId(path.parameter(u"id"_s));
                 return client
@@ -1211,220 +1283,228 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                             call.session, *client, call.request, path.parameter(u"address"_s)));
             } },
         { {}, u"/companies/:id/settings/:section/*"_s,
+            anyMember().toWrite("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 _settings.memberCompany(call.session, path.parameter(u"id"_s));
                 return false;
             } },
         answer({}, u"/companies/:id/settings/calendar"_s,
+            anyMember().toWrite("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _settings.calendar(
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
             }),
         answer("POST", u"/companies/:id/settings/calendar/holidays"_s,
+            need("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _settings.addHoliday(
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
             }),
         answer("DELETE", u"/companies/:id/settings/calendar/holidays/:date"_s,
+            need("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _settings.removeHoliday(
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)),
                     path.parameter(u"date"_s), call.request);
             }),
         { {}, u"/companies/:id/settings/calendar/*"_s,
+            anyMember().toWrite("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) -> bool {
                 _settings.refuseCalendar(
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request,
                     path.rest);
             } },
         answer({}, u"/companies/:id/settings/kanban-card-styles"_s,
+            anyMember().toWrite("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _settings.cardStyles(
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
             }),
         answer("POST", u"/companies/:id/settings/onboarding/dismiss-item"_s,
+            need("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _settings.dismissItem(
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
             }),
         answer("GET", u"/companies/:id/settings/email-template/wrapper"_s,
+            anyMember().inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _settings.emailWrapper(
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)));
             }),
-        answer("POST", u"/conversations"_s,
+        answer("POST", u"/conversations"_s, need("messages.send"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _messages.start(call.session, call.request, false);
             }),
-        answer({}, u"/conversations"_s,
+        answer({}, u"/conversations"_s, need("messages.view").toWrite("messages.send"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _messages.conversations(call.session, call.request);
             }),
-        answer("POST", u"/conversations/group"_s,
+        answer("POST", u"/conversations/group"_s, need("messages.send"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _messages.start(call.session, call.request, true);
             }),
-        conversation("GET", u"/messages"_s,
+        conversation("GET", u"/messages"_s, need("messages.view"),
             [this](const SignedInCall &, const Messages::Conversation &c, const PathMatch &) {
                 return _messages.messagesOf(c);
             }),
-        conversation("POST", u"/messages"_s,
+        conversation("POST", u"/messages"_s, need("messages.send"),
             [this](const SignedInCall &call, const Messages::Conversation &c, const PathMatch &) {
                 return _messages.postTo(call.session, c, call.request);
             }),
-        conversation("POST", u"/mark-read"_s,
+        conversation("POST", u"/mark-read"_s, need("messages.send"),
             [this](const SignedInCall &call, const Messages::Conversation &c, const PathMatch &) {
                 return _messages.markRead(call.session, c);
             }),
-        conversation("POST", u"/archive"_s, archiveConversation(true)),
-        conversation("POST", u"/unarchive"_s, archiveConversation(false)),
-        conversation("POST", u"/typing"_s,
+        conversation("POST", u"/archive"_s, need("messages.send"), archiveConversation(true)),
+        conversation("POST", u"/unarchive"_s, need("messages.send"), archiveConversation(false)),
+        conversation("POST", u"/typing"_s, need("messages.send"),
             [this](const SignedInCall &call, const Messages::Conversation &c, const PathMatch &) {
                 return _messages.startTyping(call.session, c);
             }),
-        conversation("GET", u"/typing"_s,
+        conversation("GET", u"/typing"_s, need("messages.view"),
             [this](const SignedInCall &call, const Messages::Conversation &c, const PathMatch &) {
                 return _messages.typingIn(call.session, c);
             }),
         // Only a group has people to add and remove; any other method on its people's paths is
         // refused, and the paths of a conversation of two are actions the stand-in lacks.
-        conversation("POST", u"/participants"_s,
+        conversation("POST", u"/participants"_s, need("messages.send"),
             [this](const SignedInCall &call, const Messages::Conversation &c, const PathMatch &) {
                 if (!c.isGroup())
                     refuseUnknownConversationPath(call.request, c);
                 return _messages.addParticipant(call.session, c, call.request);
             }),
-        conversation("DELETE", u"/participants/:user"_s,
-            [this](const SignedInCall &call, const Messages::Conversation &c,
-                const PathMatch &path) {
+        conversation("DELETE", u"/participants/:user"_s, need("messages.send"),
+            [this](
+                const SignedInCall &call, const Messages::Conversation &c, const PathMatch &path) {
                 if (!c.isGroup())
                     refuseUnknownConversationPath(call.request, c);
                 return _messages.removeParticipant(call.session, c, path.parameter(u"user"_s));
             }),
-        conversation({}, u"/participants/*"_s,
+        conversation({}, u"/participants/*"_s, need("messages.view").toWrite("messages.send"),
             [](const SignedInCall &call, const Messages::Conversation &c,
                 const PathMatch &) -> Response {
                 if (!c.isGroup())
                     refuseUnknownConversationPath(call.request, c);
                 refuseMethod();
             }),
-        conversation({}, u"/*"_s,
+        conversation({}, u"/*"_s, need("messages.view").toWrite("messages.send"),
             [](const SignedInCall &call, const Messages::Conversation &c,
                 const PathMatch &) -> Response { refuseUnknownConversationPath(call.request, c); }),
-        answer("GET", u"/messages/unread-count"_s,
+        answer("GET", u"/messages/unread-count"_s, need("messages.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _messages.unreadCount(call.session, call.request);
             }),
-        channel("POST", u"/typing"_s,
+        channel("POST", u"/typing"_s, need("messages.send"),
             [this](const SignedInCall &call, const Messages::Channel &c) {
                 return _messages.startTyping(call.session, c);
             }),
-        channel({}, u"/typing"_s,
+        channel({}, u"/typing"_s, need("messages.view").toWrite("messages.send"),
             [this](const SignedInCall &call, const Messages::Channel &c) {
                 return _messages.typingIn(call.session, c);
             }),
         // The counts and the read mark answer under the typing path too, as they always have.
-        channel("GET", u"/messages/unread-count"_s, channelUnreadCounts),
-        channel("GET", u"/typing/unread-count"_s, channelUnreadCounts),
-        channel("POST", u"/messages/mark-read"_s, markChannelRead),
-        channel("POST", u"/typing/mark-read"_s, markChannelRead),
-        channel("GET", u"/messages"_s,
+        channel("GET", u"/messages/unread-count"_s, need("messages.view"), channelUnreadCounts),
+        channel("GET", u"/typing/unread-count"_s, need("messages.view"), channelUnreadCounts),
+        channel("POST", u"/messages/mark-read"_s, need("messages.send"), markChannelRead),
+        channel("POST", u"/typing/mark-read"_s, need("messages.send"), markChannelRead),
+        channel("GET", u"/messages"_s, need("messages.view"),
             [this](const SignedInCall &call, const Messages::Channel &c) {
                 return _messages.messagesOf(c, call.request);
             }),
-        channel("POST", u"/messages"_s,
+        channel("POST", u"/messages"_s, need("messages.send"),
             [this](const SignedInCall &call, const Messages::Channel &c) {
                 return _messages.postTo(call.session, c, call.request);
             }),
-        channel({}, u"/messages"_s,
+        channel({}, u"/messages"_s, need("messages.view").toWrite("messages.send"),
             [](const SignedInCall &, const Messages::Channel &) -> Response { refuseMethod(); }),
-        channel({}, u"/messages/*"_s,
+        channel({}, u"/messages/*"_s, need("messages.view").toWrite("messages.send"),
             [](const SignedInCall &, const Messages::Channel &) -> Response {
                 throw ApiError::notFound();
             }),
-        channel({}, u"/typing/*"_s,
+        channel({}, u"/typing/*"_s, need("messages.view").toWrite("messages.send"),
             [](const SignedInCall &, const Messages::Channel &) -> Response {
                 throw ApiError::notFound();
             }),
         needCompany(u"/notifications/*"_s),
-        answer("GET", u"/notifications"_s,
+        answer("GET", u"/notifications"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _messages.notifications(call.session);
             }),
-        answer("PUT", u"/notifications/read-all"_s,
+        answer("PUT", u"/notifications/read-all"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _messages.readAllNotifications(call.session);
             }),
         // Every other path names one of the session's own notifications, which the rows below
         // then take as found.
-        { {}, u"/notifications/*"_s,
+        { {}, u"/notifications/*"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 _messages.requireNotification(call.session, path.rest.value(0));
                 return false;
             } },
-        answer("PUT", u"/notifications/:id/read"_s,
+        answer("PUT", u"/notifications/:id/read"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _messages.readNotification(call.session, requireId(path));
             }),
-        answer("DELETE", u"/notifications/:id"_s,
+        answer("DELETE", u"/notifications/:id"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _messages.deleteNotification(call.session, requireId(path));
             }),
         refuseOtherMethods(u"/notifications/*"_s),
-        answer("GET", u"/changelog/interactions"_s,
+        answer("GET", u"/changelog/interactions"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _changelogInteractions.summaries(call.session, call.request);
             }),
-        { "PUT", u"/changelog/interactions/:version/reaction"_s,
+        { "PUT", u"/changelog/interactions/:version/reaction"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return replyOrPass(call.respond,
                     _changelogInteractions.change(
                         call.session, path.parameter(u"version"_s), "reaction", call.request));
             } },
-        { "PUT", u"/changelog/interactions/:version/comment"_s,
+        { "PUT", u"/changelog/interactions/:version/comment"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return replyOrPass(call.respond,
                     _changelogInteractions.change(
                         call.session, path.parameter(u"version"_s), "comment", call.request));
             } },
-        answer("POST", u"/tasks/:id/photos"_s,
+        answer("POST", u"/tasks/:id/photos"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t task = requireId(path);
                 return _taskPhotos.add(requireCompany(call.session), task, call.request);
             }),
         refuseOtherMethods(u"/tasks/:id/photos"_s),
         needCompany(u"/tasks/*"_s),
-        answer("POST", u"/tasks"_s,
+        answer("POST", u"/tasks"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _tasks.create(call.session, call.request);
             }),
-        answer({}, u"/tasks"_s,
+        answer({}, u"/tasks"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _tasks.list(call.session, call.request);
             }),
-        answer("GET", u"/tasks/stats"_s,
+        answer("GET", u"/tasks/stats"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _tasks.stats(call.session);
             }),
-        answer("GET", u"/tasks/today"_s,
+        answer("GET", u"/tasks/today"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _tasks.dueToday(call.session);
             }),
-        answer("GET", u"/tasks/requested"_s,
+        answer("GET", u"/tasks/requested"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _tasks.requestedOfOthers(call.session);
             }),
-        answerById("PATCH", u"/tasks/:id"_s, changeTask),
-        answerById("PUT", u"/tasks/:id"_s, changeTask),
-        answerById("POST", u"/tasks/:id/comments"_s,
+        answerById("PATCH", u"/tasks/:id"_s, anyMember(), changeTask),
+        answerById("PUT", u"/tasks/:id"_s, anyMember(), changeTask),
+        answerById("POST", u"/tasks/:id/comments"_s, anyMember(),
             [this](const SignedInCall &call, std::int64_t task) {
                 return _tasks.addComment(call.session, task, call.request);
             }),
-        answerById({}, u"/tasks/:id/comments"_s,
+        answerById({}, u"/tasks/:id/comments"_s, anyMember(),
             [this](const SignedInCall &call, std::int64_t task) {
                 return _tasks.comments(call.session, task, call.request);
             }),
-        { {}, u"/tasks/:id/comments/:comment"_s,
+        { {}, u"/tasks/:id/comments/:comment"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::optional<std::int64_t> task = parseId(path.parameter(u"id"_s));
                 return task
@@ -1432,88 +1512,90 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                         _tasks.comment(
                             call.session, *task, path.parameter(u"comment"_s), call.request));
             } },
-        answerById({}, u"/tasks/:id/comments/*"_s,
+        answerById({}, u"/tasks/:id/comments/*"_s, anyMember(),
             [this](const SignedInCall &call, std::int64_t task) -> Response {
                 _tasks.commentsOf(call.session, task);
                 throw ApiError::notFound();
             }),
-        { "POST", u"/storage/upload"_s,
+        { "POST", u"/storage/upload"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(
                     call.respond, _uploads.upload(requireCompany(call.session), call.request));
             } },
-        { "GET", u"/storage/files/:name"_s,
+        { "GET", u"/storage/files/:name"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _uploads.serve(requireCompany(call.session), path.parameter(u"name"_s)));
             } },
         unknownAction(u"/storage/*"_s),
-        { "GET", u"/user/companies"_s,
+        { "GET", u"/user/companies"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _companies.userCompanies(call.session));
             } },
-        { "POST", u"/user/current-company"_s,
+        { "POST", u"/user/current-company"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(
                     call.respond, _companies.setCurrentCompany(call.session, call.request));
             } },
         unknownAction(u"/user/*"_s),
-        { "POST", u"/support/tickets"_s,
+        { "POST", u"/support/tickets"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _supportTickets.create(call.session, call.request));
             } },
-        { {}, u"/companies/:id/pricing/settings"_s,
+        { {}, u"/companies/:id/pricing/settings"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _crmSupport.pricingSettings(
                         call.session, path.parameter(u"id"_s), call.request));
             } },
-        answer("POST", u"/clients/:id/contacts/:contact/set-primary"_s,
+        answer("POST", u"/clients/:id/contacts/:contact/set-primary"_s, need("crm.edit_clients"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t client = requireId(path);
                 const std::int64_t contact = requireId(path, u"contact"_s);
                 return _crmSupport.setPrimaryContact(requireCompany(call.session), client, contact);
             }),
-        answer("GET", u"/clients/:id/contacts"_s,
+        answer("GET", u"/clients/:id/contacts"_s, need("crm.view_clients"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t client = requireId(path);
                 return _crmSupport.clientContacts(
                     requireCompany(call.session), client, call.request);
             }),
-        answer("POST", u"/project-types/reorder"_s,
+        answer("POST", u"/project-types/reorder"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _crmSupport.reorderProjectTypes(requireCompany(call.session), call.request);
             }),
-        { "POST", u"/projects"_s, checkClientLock },
-        { "POST", u"/quotes"_s, checkClientLock },
-        { "POST", u"/orders"_s, checkClientLock },
-        { "POST", u"/companies/check-subdomain"_s,
+        { "POST", u"/projects"_s, need("projects.create"), checkClientLock },
+        { "POST", u"/quotes"_s, need("crm.create_quotes"), checkClientLock },
+        { "POST", u"/orders"_s, need("orders.create"), checkClientLock },
+        { "POST", u"/companies/check-subdomain"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, checkSubdomain(_db, call.request));
             } },
         answerById("POST", u"/companies/:id/request-deletion"_s,
+            need("company.delete").inPathCompany(),
             [this](const SignedInCall &call, std::int64_t company) {
                 return _companyReviews.requestDeletion(call.session, company);
             }),
         answerById("POST", u"/companies/:id/cancel-deletion"_s,
+            need("company.delete").inPathCompany(),
             [this](const SignedInCall &call, std::int64_t company) {
                 return _companyReviews.cancelDeletion(call.session, company);
             }),
-        { {}, u"/companies/*"_s,
+        { {}, u"/companies/*"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(
                     call.respond, _companies.handle(call.session, call.request, path.rest));
             } },
-        { {}, u"/me/preferences/kanban-card"_s,
+        { {}, u"/me/preferences/kanban-card"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _cardPreferences.cardFields(call.session, call.request));
             } },
-        { {}, u"/me/preferences/project-table"_s,
+        { {}, u"/me/preferences/project-table"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(
                     call.respond, _cardPreferences.tableColumns(call.session, call.request));
             } },
-        { {}, u"/me/preferences/:name"_s,
+        { {}, u"/me/preferences/:name"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const QString name = path.parameter(u"name"_s);
                 if (!Resources::isCollectionName(name))
@@ -1528,819 +1610,866 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                         "preferences/" + toStd(name), call.request, unsaved));
             } },
         unknownAction(u"/me/*"_s),
-        { "PUT", u"/quotes/:id/follow-ups"_s,
+        { "PUT", u"/quotes/:id/follow-ups"_s, need("crm.edit_quotes"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _quotes.setFollowUpsStopped(
                         call.session, path.parameter(u"id"_s), call.request));
             } },
-        answer("POST", u"/quotes/:id/email-preview"_s,
+        answer("POST", u"/quotes/:id/email-preview"_s, need("crm.send_quotes"),
             deliverQuote([this](const SignedInCall &call, std::int64_t, const Json &quote) {
                 return _quoteDelivery.emailPreview(call.session, quote, call.request);
             })),
-        answer("POST", u"/quotes/:id/share-pdf"_s,
+        answer("POST", u"/quotes/:id/share-pdf"_s, need("crm.send_quotes"),
             deliverQuote([this](const SignedInCall &call, std::int64_t company, const Json &quote) {
                 return _quoteDelivery.sharePdf(company, quote, call.request);
             })),
-        answer("POST", u"/quotes/:id/share-link"_s,
+        answer("POST", u"/quotes/:id/share-link"_s, need("crm.send_quotes"),
             deliverQuote([this](const SignedInCall &, std::int64_t company, const Json &quote) {
                 return _quoteDelivery.shareLink(company, quote);
             })),
-        answer("POST", u"/quotes"_s,
+        answer("POST", u"/quotes"_s, need("crm.create_quotes"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _quotes.create(call.session, call.request);
             }),
-        answer("PUT", u"/quotes/:id"_s,
+        answer("PUT", u"/quotes/:id"_s, need("crm.edit_quotes"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _quotes.replace(call.session, path.parameter(u"id"_s), call.request);
             }),
-        answer("GET", u"/quotes/:id"_s,
+        answer("PATCH", u"/quotes/:id"_s, need("crm.edit_quotes"),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _quotes.replace(call.session, path.parameter(u"id"_s), call.request);
+            }),
+        answer("GET", u"/quotes/:id"_s, need("crm.view_quotes"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _quotes.detail(call.session, path.parameter(u"id"_s));
             }),
-        { {}, u"/quotes/:id/:action"_s,
+        { {}, u"/quotes/:id/:action"_s, anyMember(),
             [](const SignedInCall &call, const PathMatch &path) {
                 if (parseId(path.parameter(u"id"_s)))
                     requireCompany(call.session);
                 return false;
             } },
-        answerById("GET", u"/quotes/:id/approval-history"_s,
+        answerById("GET", u"/quotes/:id/approval-history"_s, need("crm.view_quotes"),
             [this](const SignedInCall &call, std::int64_t quote) {
                 return _quotes.history(requireCompany(call.session), quote);
             }),
-        answerById("POST", u"/quotes/:id/submit-for-approval"_s,
+        answerById("POST", u"/quotes/:id/submit-for-approval"_s, need("crm.edit_quotes"),
             decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
                 return _quotes.submit(call.session, quote, body);
             })),
-        answerById("POST", u"/quotes/:id/approve"_s,
+        answerById("POST", u"/quotes/:id/approve"_s, need("crm.approve_quotes"),
             decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
                 return _quotes.decide(call.session, quote, body, true);
             })),
-        answerById("POST", u"/quotes/:id/reject"_s,
+        answerById("POST", u"/quotes/:id/reject"_s, need("crm.approve_quotes"),
             decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
                 return _quotes.decide(call.session, quote, body, false);
             })),
-        answerById("POST", u"/quotes/:id/mark-accepted"_s,
+        answerById("POST", u"/quotes/:id/mark-accepted"_s, need("crm.edit_quotes"),
             decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
                 return _quotes.accept(call.session, quote, body);
             })),
-        answerById("POST", u"/quotes/:id/cancel-acceptance"_s,
+        answerById("POST", u"/quotes/:id/cancel-acceptance"_s, need("crm.edit_quotes"),
             decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
                 return _quotes.cancelAcceptance(call.session, quote, body);
             })),
-        answerById("POST", u"/quotes/:id/record-deposit"_s,
+        answerById("POST", u"/quotes/:id/record-deposit"_s, need("payments.create"),
             decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
                 return _quotes.recordDeposit(call.session, quote, body);
             })),
-        answer("GET", u"/orders/stats"_s,
+        answer("GET", u"/orders/stats"_s, need("orders.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _orders.stats(requireCompany(call.session));
             }),
-        answerById("PUT", u"/orders/:id"_s, changeOrder),
-        answerById("PATCH", u"/orders/:id"_s, changeOrder),
-        { "POST", u"/orders/:id/:action"_s,
+        answerById("PUT", u"/orders/:id"_s, need("orders.edit"), changeOrder),
+        answerById("PATCH", u"/orders/:id"_s, need("orders.edit"), changeOrder),
+        { "POST", u"/orders/:id/:action"_s, anyMember(),
             [](const SignedInCall &call, const PathMatch &) {
                 requireCompany(call.session);
                 return false;
             } },
-        answer("POST", u"/orders/from-quote/:id"_s,
+        answer("POST", u"/orders/from-quote/:id"_s, need("orders.create"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t quote = requireId(path);
                 requireRecord(_records, scopeOf(requireCompany(call.session), "quotes"), quote);
                 return _orders.fromQuote(call.session, quote, parseObjectBody(call.request.body));
             }),
-        answerById("POST", u"/orders/:id/record-payment"_s,
+        answerById("POST", u"/orders/:id/record-payment"_s, need("payments.create"),
             [this](const SignedInCall &call, std::int64_t order) {
                 const std::int64_t company = requireCompany(call.session);
                 requireRecord(_records, scopeOf(company, "orders"), order);
                 return _orders.recordPayment(company, order, parseObjectBody(call.request.body));
             }),
-        answerById("POST", u"/orders/:id/cancel"_s,
+        answerById("POST", u"/orders/:id/cancel"_s, need("orders.cancel"),
             [this](const SignedInCall &call, std::int64_t order) {
                 return _orders.cancel(requireCompany(call.session), order);
             }),
         needCompany(u"/invoices/*"_s),
-        answer("POST", u"/invoices"_s,
+        answer("POST", u"/invoices"_s, need("invoices.create"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _invoices.create(
                     requireCompany(call.session), parseObjectBody(call.request.body));
             }),
-        { "GET", u"/invoices"_s,
+        { "GET", u"/invoices"_s, need("invoices.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return replyOrPass(
                     call.respond, _invoices.list(requireCompany(call.session), call.request));
             } },
-        answer("GET", u"/invoices/stats"_s,
+        answer("GET", u"/invoices/stats"_s, need("invoices.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _invoices.stats(requireCompany(call.session), call.request);
             }),
-        answer("POST", u"/invoices/from-order/:id"_s,
+        answer("POST", u"/invoices/from-order/:id"_s, need("invoices.create"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t order = requireId(path);
                 requireRecord(_records, scopeOf(requireCompany(call.session), "orders"), order);
                 return _invoices.fromOrder(call.session, order, parseObjectBody(call.request.body));
             }),
-        answerById("GET", u"/invoices/:id"_s,
+        answerById("GET", u"/invoices/:id"_s, need("invoices.view"),
             [this](const SignedInCall &call, std::int64_t invoice) {
                 return _invoices.read(requireCompany(call.session), invoice);
             }),
-        answerById("PUT", u"/invoices/:id"_s, changeInvoice),
-        answerById("PATCH", u"/invoices/:id"_s, changeInvoice),
-        answerById("POST", u"/invoices/:id/activate"_s,
+        answerById("PUT", u"/invoices/:id"_s, need("invoices.edit"), changeInvoice),
+        answerById("PATCH", u"/invoices/:id"_s, need("invoices.edit"), changeInvoice),
+        answerById("POST", u"/invoices/:id/activate"_s, need("invoices.edit"),
             [this](const SignedInCall &call, std::int64_t invoice) {
                 return _invoices.activate(requireCompany(call.session), invoice);
             }),
-        answerById("GET", u"/invoices/:id/payments"_s,
+        answerById("GET", u"/invoices/:id/payments"_s, need("payments.view"),
             [this](const SignedInCall &call, std::int64_t invoice) {
                 return _invoices.payments(requireCompany(call.session), invoice);
             }),
         needCompany(u"/payments/*"_s),
         // Refunding is a right of its own; every other write of a payment needs the right to
         // record one.
-        { "POST", u"/payments/:id/refund"_s,
+        { "POST", u"/payments/:id/refund"_s, need("payments.refund"),
             [](const SignedInCall &call, const PathMatch &) {
                 requirePermission(call.session, "payments.refund");
                 return false;
             } },
-        { {}, u"/payments"_s, needPaymentRight },
-        { {}, u"/payments/:id"_s, needPaymentRight },
-        answer("POST", u"/payments"_s,
+        { {}, u"/payments"_s, anyMember(), needPaymentRight },
+        { {}, u"/payments/:id"_s, anyMember(), needPaymentRight },
+        answer("POST", u"/payments"_s, need("payments.create"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _payments.create(
                     requireCompany(call.session), parseObjectBody(call.request.body));
             }),
-        answer("GET", u"/payments/stats"_s,
+        answer("GET", u"/payments/stats"_s, need("payments.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _payments.stats(requireCompany(call.session));
             }),
-        answerById("PUT", u"/payments/:id"_s, changePayment),
-        answerById("PATCH", u"/payments/:id"_s, changePayment),
-        answerById("DELETE", u"/payments/:id"_s,
+        answerById("PUT", u"/payments/:id"_s, need("payments.create"), changePayment),
+        answerById("PATCH", u"/payments/:id"_s, need("payments.create"), changePayment),
+        answerById("DELETE", u"/payments/:id"_s, need("payments.create"),
             [this](const SignedInCall &call, std::int64_t payment) {
                 return _payments.remove(call.session, payment, call.request);
             }),
-        answerById("POST", u"/payments/:id/refund"_s,
+        answerById("POST", u"/payments/:id/refund"_s, need("payments.refund"),
             [this](const SignedInCall &call, std::int64_t payment) {
                 const std::int64_t company = requireCompany(call.session);
                 requireRecord(_records, scopeOf(company, "payments"), payment);
                 return _payments.refund(company, payment, parseObjectBody(call.request.body));
             }),
         needCompany(u"/payment-plans/*"_s),
-        answer("POST", u"/payment-plans"_s,
+        answer("POST", u"/payment-plans"_s, need("payments.manage_plans"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _paymentPlans.create(
                     requireCompany(call.session), parseObjectBody(call.request.body));
             }),
-        { {}, u"/payment-plans/:id/*"_s, checkRecord("payment-plans") },
-        answerById("PUT", u"/payment-plans/:id/installments"_s,
+        checks(u"/payment-plans/:id/*"_s, checkRecord("payment-plans")),
+        answerById("PUT", u"/payment-plans/:id/installments"_s, need("payments.manage_plans"),
             [this](const SignedInCall &call, std::int64_t plan) {
                 return _paymentPlans.save(
                     requireCompany(call.session), plan, parseObjectBody(call.request.body));
             }),
         needCompany(u"/installments/*"_s),
-        { {}, u"/installments/:id/*"_s, checkRecord("installments") },
-        answerById("PUT", u"/installments/:id"_s, changeInstallment),
-        answerById("PATCH", u"/installments/:id"_s, changeInstallment),
-        answerById("DELETE", u"/installments/:id"_s,
+        checks(u"/installments/:id/*"_s, checkRecord("installments")),
+        answerById("PUT", u"/installments/:id"_s, need("payments.manage_plans"), changeInstallment),
+        answerById(
+            "PATCH", u"/installments/:id"_s, need("payments.manage_plans"), changeInstallment),
+        answerById("DELETE", u"/installments/:id"_s, need("payments.manage_plans"),
             [this](const SignedInCall &call, std::int64_t installment) {
                 return _paymentPlans.remove(requireCompany(call.session), installment);
             }),
-        answerById("POST", u"/installments/:id/split"_s,
+        answerById("POST", u"/installments/:id/split"_s, need("payments.manage_plans"),
             [this](const SignedInCall &call, std::int64_t installment) {
                 return _paymentPlans.split(
                     requireCompany(call.session), installment, parseObjectBody(call.request.body));
             }),
-        answerById("POST", u"/installments/:id/link-payment"_s,
+        answerById("POST", u"/installments/:id/link-payment"_s, need("payments.manage_plans"),
             [this](const SignedInCall &call, std::int64_t installment) {
                 return _paymentPlans.link(
                     requireCompany(call.session), installment, parseObjectBody(call.request.body));
             }),
-        answerById("DELETE", u"/installments/:id/link-payment"_s,
+        answerById("DELETE", u"/installments/:id/link-payment"_s, need("payments.manage_plans"),
             [this](const SignedInCall &call, std::int64_t installment) {
                 return _paymentPlans.unlink(requireCompany(call.session), installment);
             }),
-        answer("GET", u"/analytics/sales-tax"_s,
+        answer("GET", u"/analytics/sales-tax"_s, need("reports.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _salesReports.salesTax(requireCompany(call.session), call.request);
             }),
-        answer("GET", u"/analytics/reports"_s,
+        answer("GET", u"/analytics/reports"_s, need("reports.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _salesReports.reports(requireCompany(call.session), call.request);
             }),
         needCompany(u"/clients/*"_s),
-        { "POST", u"/clients"_s,
+        { "POST", u"/clients"_s, need("crm.create_clients"),
             [this](const SignedInCall &call, const PathMatch &) {
                 _clientRecords.checkWrite(
                     call.session, parseObjectBody(call.request.body), std::nullopt);
                 return false;
             } },
-        { "PUT", u"/clients/:id"_s, checkClientWrite },
-        { "PATCH", u"/clients/:id"_s, checkClientWrite },
-        answerById("GET", u"/clients/:id"_s,
+        { "PUT", u"/clients/:id"_s, need("crm.edit_clients"), checkClientWrite },
+        { "PATCH", u"/clients/:id"_s, need("crm.edit_clients"), checkClientWrite },
+        answerById("GET", u"/clients/:id"_s, need("crm.view_clients"),
             [this](const SignedInCall &call, std::int64_t client) {
                 const std::int64_t company = requireCompany(call.session);
                 return _clientRecords.withFigures(
                     company, requireRecord(_records, scopeOf(company, "clients"), client));
             }),
-        answerById("DELETE", u"/clients/:id"_s,
+        answerById("DELETE", u"/clients/:id"_s, need("crm.delete_clients"),
             [this](const SignedInCall &call, std::int64_t client) {
-                return _clientRecords.remove(call.session, client,
-                    call.request.queryValue(u"detach_projects"_s) == u"1");
+                return _clientRecords.remove(
+                    call.session, client, call.request.queryValue(u"detach_projects"_s) == u"1");
             }),
-        { "GET", u"/clients"_s,
+        { "GET", u"/clients"_s, need("crm.view_clients"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return replyOrPass(call.respond,
                     _clientRecords.listByTags(requireCompany(call.session), call.request));
             } },
-        answer("GET", u"/clients/filter-options"_s,
+        // Exporting the client list is an action the stand-in lacks.
+        unknownAction(u"/clients/export"_s),
+        answer("GET", u"/clients/filter-options"_s, need("crm.view_clients"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _clientRecords.filterOptions(requireCompany(call.session));
             }),
-        answerById("POST", u"/clients/:id/po-required"_s, controlClient(u"po-required"_s)),
-        answerById("POST", u"/clients/:id/credit-limit"_s, controlClient(u"credit-limit"_s)),
-        answerById("DELETE", u"/clients/:id/credit-limit"_s, controlClient(u"credit-limit"_s)),
-        answerById("POST", u"/clients/:id/lock"_s, controlClient(u"lock"_s)),
-        answerById("POST", u"/clients/:id/unlock"_s, controlClient(u"unlock"_s)),
-        answerById("POST", u"/clients/:id/deactivate"_s, controlClient(u"deactivate"_s)),
-        answerById("POST", u"/clients/:id/reactivate"_s, controlClient(u"reactivate"_s)),
-        answerById("POST", u"/clients/:id/portal-access"_s, controlClient(u"portal-access"_s)),
+        answerById("POST", u"/clients/:id/po-required"_s, need("crm.edit_clients"),
+            controlClient(u"po-required"_s)),
+        answerById("POST", u"/clients/:id/credit-limit"_s, need("crm.edit_clients"),
+            controlClient(u"credit-limit"_s)),
+        answerById("DELETE", u"/clients/:id/credit-limit"_s, need("crm.edit_clients"),
+            controlClient(u"credit-limit"_s)),
+        answerById(
+            "POST", u"/clients/:id/lock"_s, need("crm.edit_clients"), controlClient(u"lock"_s)),
+        answerById(
+            "POST", u"/clients/:id/unlock"_s, need("crm.edit_clients"), controlClient(u"unlock"_s)),
+        answerById("POST", u"/clients/:id/deactivate"_s, need("crm.edit_clients"),
+            controlClient(u"deactivate"_s)),
+        answerById("POST", u"/clients/:id/reactivate"_s, need("crm.edit_clients"),
+            controlClient(u"reactivate"_s)),
+        answerById("POST", u"/clients/:id/portal-access"_s, need("crm.edit_clients"),
+            controlClient(u"portal-access"_s)),
         needCompany(u"/accounts/*"_s),
-        answerById("GET", u"/accounts/:id/contacts"_s,
+        answerById("GET", u"/accounts/:id/contacts"_s, need("crm.view_clients"),
             [this](const SignedInCall &call, std::int64_t account) {
                 return _clientRecords.accountContacts(requireCompany(call.session), account);
             }),
-        { "DELETE", u"/accounts/:id"_s,
+        { "DELETE", u"/accounts/:id"_s, need("crm.delete_clients"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 if (const std::optional<std::int64_t> account = parseId(path.parameter(u"id"_s)))
                     _clientRecords.refuseAccountWithClients(requireCompany(call.session), *account);
                 return false;
             } },
-        answer("GET", u"/accounts/grouping-suggestions"_s,
+        answer("GET", u"/accounts/grouping-suggestions"_s, need("crm.view_clients"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _clientRecords.groupingSuggestions(requireCompany(call.session));
             }),
-        answer("POST", u"/accounts/group-clients"_s,
+        answer("POST", u"/accounts/group-clients"_s, need("crm.edit_clients"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _clientRecords.groupClients(
                     requireCompany(call.session), parseObjectBody(call.request.body));
             }),
         needCompany(u"/account-types/*"_s),
-        answer("GET", u"/account-types"_s,
+        answer("GET", u"/account-types"_s, need("crm.view_clients"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _accountTypes.list(requireCompany(call.session));
             }),
-        answer("POST", u"/account-types"_s,
+        answer("POST", u"/account-types"_s, need("crm.create_clients"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _accountTypes.create(
                     requireCompany(call.session), parseObjectBody(call.request.body));
             }),
-        answerById("PUT", u"/account-types/:id"_s, changeAccountType),
-        answerById("PATCH", u"/account-types/:id"_s, changeAccountType),
+        answerById("PUT", u"/account-types/:id"_s, need("crm.edit_clients"), changeAccountType),
+        answerById("PATCH", u"/account-types/:id"_s, need("crm.edit_clients"), changeAccountType),
         needCompany(u"/addresses"_s),
-        answer("POST", u"/addresses"_s,
+        answer("POST", u"/addresses"_s, need("crm.create_clients"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _clientAddresses.add(
                     requireCompany(call.session), parseObjectBody(call.request.body));
             }),
-        { {}, u"/addresses/:id"_s, checkAddress },
-        answer("DELETE", u"/addresses/:id"_s,
+        checks(u"/addresses/:id"_s, checkAddress),
+        answer("DELETE", u"/addresses/:id"_s, need("crm.edit_clients"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _clientAddresses.remove(call.session, requireId(path));
             }),
-        answer("PUT", u"/addresses/:id"_s, changeAddress),
-        answer("PATCH", u"/addresses/:id"_s, changeAddress),
-        { {}, u"/addresses/:id/:action"_s, checkAddress },
-        answer("POST", u"/addresses/:id/set-primary"_s,
+        answer("PUT", u"/addresses/:id"_s, need("crm.edit_clients"), changeAddress),
+        answer("PATCH", u"/addresses/:id"_s, need("crm.edit_clients"), changeAddress),
+        checks(u"/addresses/:id/:action"_s, checkAddress),
+        answer("POST", u"/addresses/:id/set-primary"_s, need("crm.edit_clients"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _clientAddresses.setFlag(
                     requireCompany(call.session), requireId(path), "is_primary");
             }),
-        answer("POST", u"/addresses/:id/set-billing"_s,
+        answer("POST", u"/addresses/:id/set-billing"_s, need("crm.edit_clients"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _clientAddresses.setFlag(
                     requireCompany(call.session), requireId(path), "is_billing");
             }),
-        { "GET", u"/lead-sources"_s,
+        { "GET", u"/lead-sources"_s, need("crm.view_clients"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _leadSources.list(call.session));
             } },
-        { "POST", u"/lead-sources"_s,
+        { "POST", u"/lead-sources"_s, need("crm.create_clients"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _leadSources.create(call.session, call.request));
             } },
-        { "PUT", u"/lead-sources/:id"_s,
+        { "PUT", u"/lead-sources/:id"_s, need("crm.edit_clients"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _leadSources.change(call.session, path.parameter(u"id"_s), call.request));
             } },
-        { "DELETE", u"/lead-sources/:id"_s,
+        { "DELETE", u"/lead-sources/:id"_s, need("crm.delete_clients"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(
                     call.respond, _leadSources.remove(call.session, path.parameter(u"id"_s)));
             } },
-        { "POST", u"/lead-sources/:id/regenerate-token"_s,
+        { "POST", u"/lead-sources/:id/regenerate-token"_s, need("crm.edit_clients"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _leadSources.regenerateToken(call.session, path.parameter(u"id"_s)));
             } },
-        { "GET", u"/lead-sources/:id/last-payload"_s,
+        { "GET", u"/lead-sources/:id/last-payload"_s, need("crm.view_clients"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(
                     call.respond, _leadSources.lastPayload(call.session, path.parameter(u"id"_s)));
             } },
         unknownAction(u"/lead-sources/*"_s),
-        { "GET", u"/departments"_s,
+        { "GET", u"/departments"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _departments.list(call.session));
             } },
-        { "POST", u"/departments"_s,
+        { "POST", u"/departments"_s, need("team.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _departments.create(call.session, call.request));
             } },
-        { "GET", u"/departments/:id"_s,
+        { "GET", u"/departments/:id"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(
                     call.respond, _departments.show(call.session, path.parameter(u"id"_s)));
             } },
-        { "PUT", u"/departments/:id"_s,
+        { "PUT", u"/departments/:id"_s, need("team.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _departments.change(call.session, path.parameter(u"id"_s), call.request));
             } },
-        { "DELETE", u"/departments/:id"_s,
+        { "DELETE", u"/departments/:id"_s, need("team.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(
                     call.respond, _departments.remove(call.session, path.parameter(u"id"_s)));
             } },
-        { "POST", u"/projects/:project/design-time"_s,
+        { "POST", u"/projects/:project/design-time"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _designTimes.record(call.session, path.parameter(u"project"_s), call.request));
             } },
-        { "GET", u"/reports/design-time"_s,
+        { "GET", u"/reports/design-time"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _designTimes.report(call.session, call.request));
             } },
-        { "GET", u"/projects/:project/punch-items"_s,
+        { "GET", u"/projects/:project/punch-items"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(
                     call.respond, _punchList.list(call.session, path.parameter(u"project"_s)));
             } },
-        { "POST", u"/projects/:project/punch-items"_s,
+        { "POST", u"/projects/:project/punch-items"_s, need("projects.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _punchList.add(call.session, path.parameter(u"project"_s), call.request));
             } },
-        { {}, u"/projects/:project/punch-items"_s,
+        { {}, u"/projects/:project/punch-items"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) -> bool {
                 _punchList.refuseMethod(call.session, path.parameter(u"project"_s));
             } },
-        { "GET", u"/projects/:project/punch-items/:item"_s,
+        { "GET", u"/projects/:project/punch-items/:item"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _punchList.show(
                         call.session, path.parameter(u"project"_s), path.parameter(u"item"_s)));
             } },
-        { "PUT", u"/projects/:project/punch-items/:item"_s, changePunchItem },
-        { "PATCH", u"/projects/:project/punch-items/:item"_s, changePunchItem },
-        { "DELETE", u"/projects/:project/punch-items/:item"_s,
+        { "PUT", u"/projects/:project/punch-items/:item"_s, need("projects.edit"),
+            changePunchItem },
+        { "PATCH", u"/projects/:project/punch-items/:item"_s, need("projects.edit"),
+            changePunchItem },
+        { "DELETE", u"/projects/:project/punch-items/:item"_s, need("projects.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _punchList.remove(
                         call.session, path.parameter(u"project"_s), path.parameter(u"item"_s)));
             } },
-        { {}, u"/projects/:project/punch-items/:item"_s,
+        { {}, u"/projects/:project/punch-items/:item"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) -> bool {
                 _punchList.refuseMethod(
                     call.session, path.parameter(u"project"_s), path.parameter(u"item"_s));
             } },
-        { "GET", u"/projects/:project/layout"_s,
+        { "GET", u"/projects/:project/layout"_s, need("drawings.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(
                     call.respond, _projectLayouts.show(call.session, path.parameter(u"project"_s)));
             } },
-        { "PUT", u"/projects/:project/layout"_s,
+        { "PUT", u"/projects/:project/layout"_s, need("drawings.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _projectLayouts.save(call.session, path.parameter(u"project"_s), call.request));
             } },
-        { {}, u"/projects/:project/layout"_s,
+        { {}, u"/projects/:project/layout"_s, anyMember(),
             [](const SignedInCall &, const PathMatch &) -> bool { refuseMethod(); } },
-        { "GET", u"/projects/:project/layout/presentation"_s,
+        { "GET", u"/projects/:project/layout/presentation"_s, need("drawings.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _layoutPresentation.show(call.session, path.parameter(u"project"_s)));
             } },
-        { "POST", u"/projects/:project/layout/copy"_s,
+        { "POST", u"/projects/:project/layout/copy"_s, need("drawings.create"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _projectLayouts.copy(call.session, path.parameter(u"project"_s), call.request));
             } },
-        { "POST", u"/projects/:project/send-payment-link"_s,
+        { "POST", u"/projects/:project/send-payment-link"_s, need("payments.create"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _invoices.paymentLink(
                         call.session, path.parameter(u"project"_s), call.request));
             } },
-        { "GET", u"/catalog/lines"_s,
+        { "GET", u"/catalog/lines"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _drawingCatalog.lines(call.session, call.request));
             } },
-        { "GET", u"/catalog/items"_s,
+        { "GET", u"/catalog/items"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _drawingCatalog.items(call.session, call.request));
             } },
-        { "POST", u"/catalog/starter"_s,
+        { "POST", u"/catalog/starter"_s, need("pricing.manage_price_lists"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _drawingCatalog.starter(call.session));
             } },
-        { "GET", u"/catalog/starter/rates"_s,
+        { "GET", u"/catalog/starter/rates"_s, need("pricing.view_costs"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _linePricing.typicalRates(call.session));
             } },
-        { "POST", u"/catalog/starter/rates"_s,
+        { "POST", u"/catalog/starter/rates"_s, need("pricing.view_costs"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond,
                     _linePricing.priceByRun(call.session, call.request, std::nullopt));
             } },
-        { "POST", u"/catalog/lines/:line/rates"_s,
+        { "POST", u"/catalog/lines/:line/rates"_s, need("pricing.view_costs"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _linePricing.priceByRun(call.session, call.request, path.parameter(u"line"_s)));
             } },
-        { "POST", u"/catalog/price"_s,
+        { "POST", u"/catalog/price"_s, need("pricing.view_prices"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _linePricing.price(call.session, call.request));
             } },
-        { "POST", u"/catalog/quick-estimate"_s,
+        { "POST", u"/catalog/quick-estimate"_s, need("pricing.view_prices"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _linePricing.quickEstimate(call.session, call.request));
             } },
-        { "POST", u"/catalog/price-compare"_s,
+        { "POST", u"/catalog/price-compare"_s, need("pricing.view_prices"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _linePricing.compare(call.session, call.request));
             } },
-        { "GET", u"/quotes/:quote/catalog-pricing"_s,
+        { "GET", u"/quotes/:quote/catalog-pricing"_s, need("crm.view_quotes"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _linePricing.savedInput(call.session, path.parameter(u"quote"_s)));
             } },
-        { "PUT", u"/quotes/:quote/catalog-pricing"_s,
+        { "PUT", u"/quotes/:quote/catalog-pricing"_s, need("pricing.view_prices"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _linePricing.saveToQuote(
                         call.session, path.parameter(u"quote"_s), call.request));
             } },
-        { "GET", u"/catalog/library"_s,
+        { "GET", u"/catalog/library"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _catalogLibrary.list(call.session));
             } },
-        { "POST", u"/catalog/library/activate"_s,
+        { "POST", u"/catalog/library/activate"_s, need("pricing.manage_price_lists"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(
                     call.respond, _catalogLibrary.setActive(call.session, call.request, true));
             } },
-        { "POST", u"/catalog/library/deactivate"_s,
+        { "POST", u"/catalog/library/deactivate"_s, need("pricing.manage_price_lists"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(
                     call.respond, _catalogLibrary.setActive(call.session, call.request, false));
             } },
-        { {}, u"/projects/:id/estimates"_s,
-            [this](const SignedInCall &call, const PathMatch &path) {
+        checks(u"/projects/:id/estimates"_s, [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t company = requireCompany(call.session);
                 requireRecord(_records, scopeOf(company, "projects"), requireId(path));
                 return false;
-            } },
-        answer("GET", u"/projects/:id/estimates"_s,
+            }),
+        answer("GET", u"/projects/:id/estimates"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _projectEstimates.listOfProject(
                     requireCompany(call.session), requireId(path));
             }),
-        answer("POST", u"/projects/:id/estimates"_s,
+        answer("POST", u"/projects/:id/estimates"_s, need("projects.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _projectEstimates.create(
                     requireCompany(call.session), requireId(path), call.request);
             }),
         refuseOtherMethods(u"/projects/:id/estimates"_s),
-        { {}, u"/project-estimates/:id"_s, checkEstimatePath },
-        answer("GET", u"/project-estimates/:id"_s,
+        checks(u"/project-estimates/:id"_s, checkEstimatePath),
+        answer("GET", u"/project-estimates/:id"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _projectEstimates.show(requireCompany(call.session), requireId(path));
             }),
-        answer("PUT", u"/project-estimates/:id"_s, changeEstimate),
-        answer("PATCH", u"/project-estimates/:id"_s, changeEstimate),
-        answer("DELETE", u"/project-estimates/:id"_s,
+        answer("PUT", u"/project-estimates/:id"_s, need("projects.edit"), changeEstimate),
+        answer("PATCH", u"/project-estimates/:id"_s, need("projects.edit"), changeEstimate),
+        answer("DELETE", u"/project-estimates/:id"_s, need("projects.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _projectEstimates.remove(call.session, requireId(path));
             }),
         refuseOtherMethods(u"/project-estimates/:id"_s),
-        { {}, u"/project-estimates/:id/:action"_s,
-            [checkEstimatePath](const SignedInCall &call, const PathMatch &path) {
+        checks(u"/project-estimates/:id/:action"_s, [checkEstimatePath](const SignedInCall &call, const PathMatch &path) {
                 checkEstimatePath(call, path);
                 if (call.request.method != "POST")
                     refuseMethod();
                 return false;
-            } },
-        answer("POST", u"/project-estimates/:id/payments"_s,
+            }),
+        answer("POST", u"/project-estimates/:id/payments"_s, need("payments.create"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _projectEstimates.recordPayment(
                     requireCompany(call.session), requireId(path), call.request);
             }),
-        answer("POST", u"/project-estimates/:id/accept"_s,
+        answer("POST", u"/project-estimates/:id/accept"_s, need("projects.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _projectEstimates.accept(requireCompany(call.session), requireId(path));
             }),
-        answer("POST", u"/project-estimates/:id/send"_s,
+        answer("POST", u"/project-estimates/:id/send"_s, need("projects.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _projectEstimates.send(requireCompany(call.session), requireId(path));
             }),
-        { "POST", u"/project-estimates/:id/:action"_s,
+        { "POST", u"/project-estimates/:id/:action"_s, need("projects.edit"),
             [this](const SignedInCall &call, const PathMatch &path) -> bool {
                 requireRecord(_records, scopeOf(requireCompany(call.session), "project-estimates"),
                     requireId(path));
                 refuseUnknownAction(call.request);
             } },
-        answer("GET", u"/projects/pending-warnings"_s,
+        answer("GET", u"/projects/pending-warnings"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _stageRequirements.pendingWarnings(
                     requireCompany(call.session), call.request);
             }),
-        answer("PUT", u"/projects/:id/stage-requirements/skip"_s,
+        answer("PUT", u"/projects/:id/stage-requirements/skip"_s, need("projects.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t project = requireId(path);
                 return _stageRequirements.skip(requireCompany(call.session), project, call.request);
             }),
         refuseOtherMethods(u"/projects/:id/stage-requirements/skip"_s),
-        { {}, u"/client-reviews/*"_s,
+        { {}, u"/client-reviews/*"_s, anyMember(),
             [](const SignedInCall &call, const PathMatch &path) {
                 if (path.rest.size() <= 2)
                     requireCompany(call.session);
                 return false;
             } },
-        answer("GET", u"/client-reviews"_s,
+        answer("GET", u"/client-reviews"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _clientReviews.list(requireCompany(call.session), call.request);
             }),
-        answer("POST", u"/client-reviews"_s,
+        answer("POST", u"/client-reviews"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _clientReviews.create(requireCompany(call.session), call.request);
             }),
         refuseOtherMethods(u"/client-reviews"_s),
-        answer("GET", u"/client-reviews/statistics"_s,
+        answer("GET", u"/client-reviews/statistics"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _clientReviews.statistics(requireCompany(call.session));
             }),
-        answer({}, u"/client-reviews/settings"_s,
+        answer({}, u"/client-reviews/settings"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _clientReviews.settings(requireCompany(call.session), call.request);
             }),
-        answer("POST", u"/client-reviews/send-test-invitation"_s,
+        answer("POST", u"/client-reviews/send-test-invitation"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _clientReviews.sendTestInvitation(call.session);
             }),
-        answer("GET", u"/client-reviews/:id"_s,
+        answer("GET", u"/client-reviews/:id"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _clientReviews.show(requireCompany(call.session), requireId(path));
             }),
-        answer("DELETE", u"/client-reviews/:id"_s,
+        answer("DELETE", u"/client-reviews/:id"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _clientReviews.remove(call.session, requireId(path));
             }),
-        { {}, u"/client-reviews/:id"_s,
+        { {}, u"/client-reviews/:id"_s, anyMember(),
             [](const SignedInCall &, const PathMatch &path) -> bool {
                 requireId(path);
                 refuseMethod();
             } },
-        { {}, u"/client-reviews/:id/:action"_s,
+        { {}, u"/client-reviews/:id/:action"_s, anyMember(),
             [](const SignedInCall &call, const PathMatch &path) {
                 requireId(path);
                 if (call.request.method != "POST")
                     refuseMethod();
                 return false;
             } },
-        answer("POST", u"/client-reviews/:id/approve"_s, moderateReview(u"approve"_s)),
-        answer("POST", u"/client-reviews/:id/reject"_s, moderateReview(u"reject"_s)),
-        answer(
-            "POST", u"/client-reviews/:id/toggle-featured"_s, moderateReview(u"toggle-featured"_s)),
-        answer("POST", u"/client-reviews/:id/:action"_s,
+        answer("POST", u"/client-reviews/:id/approve"_s, anyMember(), moderateReview(u"approve"_s)),
+        answer("POST", u"/client-reviews/:id/reject"_s, anyMember(), moderateReview(u"reject"_s)),
+        answer("POST", u"/client-reviews/:id/toggle-featured"_s, anyMember(),
+            moderateReview(u"toggle-featured"_s)),
+        answer("POST", u"/client-reviews/:id/:action"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _clientReviews.moderate(
                     call.session, requireId(path), path.parameter(u"action"_s), call.request);
             }),
         needCompany(u"/visualizer/photo-sessions"_s),
-        answer("GET", u"/visualizer/photo-sessions"_s,
+        answer("GET", u"/visualizer/photo-sessions"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _visualizerSessions.list(requireCompany(call.session), call.request);
             }),
-        answer("POST", u"/visualizer/photo-sessions"_s,
+        answer("POST", u"/visualizer/photo-sessions"_s, need("projects.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _visualizerSessions.create(requireCompany(call.session), call.request);
             }),
         refuseOtherMethods(u"/visualizer/photo-sessions"_s),
         needCompany(u"/visualizer/photo-sessions/:id"_s),
-        answer("GET", u"/visualizer/photo-sessions/:id"_s,
+        answer("GET", u"/visualizer/photo-sessions/:id"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _visualizerSessions.show(requireCompany(call.session), requireId(path));
             }),
-        answer("DELETE", u"/visualizer/photo-sessions/:id"_s,
+        answer("DELETE", u"/visualizer/photo-sessions/:id"_s, need("projects.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _visualizerSessions.remove(call.session, requireId(path));
             }),
-        { {}, u"/visualizer/photo-sessions/:id"_s,
+        { {}, u"/visualizer/photo-sessions/:id"_s, anyMember(),
             [](const SignedInCall &, const PathMatch &path) -> bool {
                 requireId(path);
                 refuseMethod();
             } },
-        answer("GET", u"/projects/:id/contracts"_s,
+        answer("GET", u"/projects/:id/contracts"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t project = requireId(path);
                 return _contracts.ofProject(requireCompany(call.session), project);
             }),
-        { {}, u"/contracts/*"_s,
+        { {}, u"/contracts/*"_s, anyMember(),
             [](const SignedInCall &call, const PathMatch &path) {
                 if (path.rest.size() <= 2)
                     requireCompany(call.session);
                 return false;
             } },
-        answer("POST", u"/contracts"_s,
+        answer("POST", u"/contracts"_s, need("projects.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _contracts.create(requireCompany(call.session), call.request);
             }),
-        answerById("GET", u"/contracts/:id"_s,
+        answerById("GET", u"/contracts/:id"_s, need("projects.view"),
             [this](const SignedInCall &call, std::int64_t contract) {
                 return _contracts.show(requireCompany(call.session), contract);
             }),
-        answerById("POST", u"/contracts/:id/send"_s,
+        answerById("POST", u"/contracts/:id/send"_s, need("projects.edit"),
             [this](const SignedInCall &call, std::int64_t contract) {
                 return _contracts.send(requireCompany(call.session), contract, call.request, false);
             }),
-        answerById("POST", u"/contracts/:id/resend"_s,
+        answerById("POST", u"/contracts/:id/resend"_s, need("projects.edit"),
             [this](const SignedInCall &call, std::int64_t contract) {
                 return _contracts.send(requireCompany(call.session), contract, call.request, true);
             }),
-        answerById("GET", u"/contracts/:id/signed-pdf"_s,
+        answerById("GET", u"/contracts/:id/signed-pdf"_s, need("projects.view"),
             [this](const SignedInCall &call, std::int64_t contract) {
                 return _contracts.signedPdf(requireCompany(call.session), contract);
             }),
-        answer("POST", u"/projects/:id/layout/share/send"_s,
+        answer("POST", u"/projects/:id/layout/share/send"_s, need("drawings.edit"),
             shareLayout(
                 [this](const SignedInCall &call, std::int64_t company, const Json &project) {
                     return _layoutShares.send(company, project, call.request);
                 })),
         answer({}, u"/projects/:id/layout/share/send"_s,
+            need("projects.view").toWrite("drawings.edit"),
             shareLayout([](const SignedInCall &, std::int64_t, const Json &) -> Response {
                 refuseMethod();
             })),
-        answer("GET", u"/projects/:id/layout/share"_s,
+        answer("GET", u"/projects/:id/layout/share"_s, need("drawings.view"),
             shareLayout([this](const SignedInCall &, std::int64_t company, const Json &project) {
                 return _layoutShares.state(company, project);
             })),
-        answer("POST", u"/projects/:id/layout/share"_s,
+        answer("POST", u"/projects/:id/layout/share"_s, need("drawings.edit"),
             shareLayout(
                 [this](const SignedInCall &call, std::int64_t company, const Json &project) {
                     return _layoutShares.publish(company, project, call.request);
                 })),
-        answer("DELETE", u"/projects/:id/layout/share"_s,
+        answer("DELETE", u"/projects/:id/layout/share"_s, need("drawings.edit"),
             shareLayout([this](const SignedInCall &, std::int64_t company, const Json &project) {
                 return _layoutShares.revoke(company, project);
             })),
-        answer({}, u"/projects/:id/layout/share"_s,
+        answer({}, u"/projects/:id/layout/share"_s, need("drawings.view").toWrite("drawings.edit"),
             shareLayout([](const SignedInCall &, std::int64_t, const Json &) -> Response {
                 refuseMethod();
             })),
-        answer("PATCH", u"/projects/:id/stage"_s, moveStage(false)),
-        answer("PUT", u"/projects/:id/stage"_s, moveStage(false)),
+        answer("PATCH", u"/projects/:id/stage"_s, need("projects.edit"), moveStage(false)),
+        answer("PUT", u"/projects/:id/stage"_s, need("projects.edit"), moveStage(false)),
         refuseOtherMethods(u"/projects/:id/stage"_s),
-        answer("PATCH", u"/projects/:id/reorder"_s, moveStage(true)),
-        answer("PUT", u"/projects/:id/reorder"_s, moveStage(true)),
+        answer("PATCH", u"/projects/:id/reorder"_s, need("projects.edit"), moveStage(true)),
+        answer("PUT", u"/projects/:id/reorder"_s, need("projects.edit"), moveStage(true)),
         refuseOtherMethods(u"/projects/:id/reorder"_s),
-        answer("POST", u"/projects/:id/stage-preview"_s,
+        answer("POST", u"/projects/:id/stage-preview"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t project = requireId(path);
                 return _stagePreview.preview(
                     requireCompany(call.session), project, parseObjectBody(call.request.body));
             }),
-        answer("GET", u"/projects/:id/travel-info"_s,
+        answer("GET", u"/projects/:id/travel-info"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t project = requireId(path);
                 return _stagePreview.travelInfo(requireCompany(call.session), project);
             }),
-        answer("POST", u"/kanban-stages/:id/notification-preview"_s,
+        answer("POST", u"/kanban-stages/:id/notification-preview"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t stage = requireId(path);
                 return _stagePreview.notification(
                     requireCompany(call.session), stage, parseObjectBody(call.request.body));
             }),
         // A client's files and storage, summed over its projects.
-        { "GET", u"/clients/:id/files"_s, clientFileSummary(true) },
-        { "GET", u"/clients/:id/storage"_s, clientFileSummary(false) },
-        { "GET", u"/projects/:id/files"_s, ownedFiles(listOwnedFiles) },
-        { "POST", u"/projects/:id/files"_s, ownedFiles(uploadOwnedFiles) },
-        { {}, u"/projects/:id/files"_s, ownedFiles(checkOwner) },
-        { "POST", u"/projects/:id/files/bulk-delete"_s, ownedFiles(removeOwnedFiles) },
-        { {}, u"/projects/:id/files/:item"_s, ownedItem(checkOwnerOfItem) },
-        { "PUT", u"/projects/:id/files/:item"_s, ownedItem(changeOwnedFile) },
-        { "DELETE", u"/projects/:id/files/:item"_s, ownedItem(removeOwnedFile) },
-        { "POST", u"/projects/:id/folders"_s, ownedFiles(createOwnedFolder) },
-        { {}, u"/projects/:id/folders"_s, ownedFiles(checkOwner) },
-        { {}, u"/projects/:id/folders/:item"_s, ownedItem(checkOwnerOfItem) },
-        { "PUT", u"/projects/:id/folders/:item"_s, ownedItem(changeOwnedFolder) },
-        { "DELETE", u"/projects/:id/folders/:item"_s, ownedItem(removeOwnedFolder) },
-        { "GET", u"/clients/:id/documents"_s, ownedFiles(listOwnedFiles) },
-        { "POST", u"/clients/:id/documents"_s, ownedFiles(uploadOwnedFiles) },
-        { {}, u"/clients/:id/documents"_s, ownedFiles(checkOwner) },
-        { "POST", u"/clients/:id/documents/bulk-delete"_s, ownedFiles(removeOwnedFiles) },
-        { {}, u"/clients/:id/documents/:item"_s, ownedItem(checkOwnerOfItem) },
-        { "PUT", u"/clients/:id/documents/:item"_s, ownedItem(changeOwnedFile) },
-        { "DELETE", u"/clients/:id/documents/:item"_s, ownedItem(removeOwnedFile) },
-        { "POST", u"/clients/:id/document-folders"_s, ownedFiles(createOwnedFolder) },
-        { {}, u"/clients/:id/document-folders"_s, ownedFiles(checkOwner) },
-        { {}, u"/clients/:id/document-folders/:item"_s, ownedItem(checkOwnerOfItem) },
-        { "PUT", u"/clients/:id/document-folders/:item"_s, ownedItem(changeOwnedFolder) },
-        { "DELETE", u"/clients/:id/document-folders/:item"_s, ownedItem(removeOwnedFolder) },
-        { "GET", u"/accounts/:id/files"_s, ownedFiles(listOwnedFiles) },
-        { "POST", u"/accounts/:id/files"_s, ownedFiles(uploadOwnedFiles) },
-        { {}, u"/accounts/:id/files"_s, ownedFiles(checkOwner) },
-        { "POST", u"/accounts/:id/files/bulk-delete"_s, ownedFiles(removeOwnedFiles) },
-        { {}, u"/accounts/:id/files/:item"_s, ownedItem(checkOwnerOfItem) },
-        { "PUT", u"/accounts/:id/files/:item"_s, ownedItem(changeOwnedFile) },
-        { "DELETE", u"/accounts/:id/files/:item"_s, ownedItem(removeOwnedFile) },
-        { "POST", u"/accounts/:id/folders"_s, ownedFiles(createOwnedFolder) },
-        { {}, u"/accounts/:id/folders"_s, ownedFiles(checkOwner) },
-        { {}, u"/accounts/:id/folders/:item"_s, ownedItem(checkOwnerOfItem) },
-        { "PUT", u"/accounts/:id/folders/:item"_s, ownedItem(changeOwnedFolder) },
-        { "DELETE", u"/accounts/:id/folders/:item"_s, ownedItem(removeOwnedFolder) },
-        { "GET", u"/activities/:id/files"_s, ownedFiles(listOwnedFiles) },
-        { "POST", u"/activities/:id/files"_s, ownedFiles(uploadOwnedFiles) },
-        { {}, u"/activities/:id/files"_s, ownedFiles(checkOwner) },
-        { "POST", u"/activities/:id/files/bulk-delete"_s, ownedFiles(removeOwnedFiles) },
-        { {}, u"/activities/:id/files/:item"_s, ownedItem(checkOwnerOfItem) },
-        { "PUT", u"/activities/:id/files/:item"_s, ownedItem(changeOwnedFile) },
-        { "DELETE", u"/activities/:id/files/:item"_s, ownedItem(removeOwnedFile) },
-        { "POST", u"/activities/:id/folders"_s, ownedFiles(createOwnedFolder) },
-        { {}, u"/activities/:id/folders"_s, ownedFiles(checkOwner) },
-        { {}, u"/activities/:id/folders/:item"_s, ownedItem(checkOwnerOfItem) },
-        { "PUT", u"/activities/:id/folders/:item"_s, ownedItem(changeOwnedFolder) },
-        { "DELETE", u"/activities/:id/folders/:item"_s, ownedItem(removeOwnedFolder) },
-        { "GET", u"/pieces/:id/files"_s, ownedFiles(listOwnedFiles) },
-        { "POST", u"/pieces/:id/files"_s, ownedFiles(uploadOwnedFiles) },
-        { {}, u"/pieces/:id/files"_s, ownedFiles(checkOwner) },
-        { "POST", u"/pieces/:id/files/bulk-delete"_s, ownedFiles(removeOwnedFiles) },
-        { {}, u"/pieces/:id/files/:item"_s, ownedItem(checkOwnerOfItem) },
-        { "PUT", u"/pieces/:id/files/:item"_s, ownedItem(changeOwnedFile) },
-        { "DELETE", u"/pieces/:id/files/:item"_s, ownedItem(removeOwnedFile) },
-        { "GET", u"/projects/:id/checklist"_s,
+        { "GET", u"/clients/:id/files"_s, need("crm.view_clients"), clientFileSummary(true) },
+        { "GET", u"/clients/:id/storage"_s, need("crm.view_clients"), clientFileSummary(false) },
+        { "GET", u"/projects/:id/files"_s, need("projects.view"), ownedFiles(listOwnedFiles) },
+        { "POST", u"/projects/:id/files"_s, need("projects.edit"), ownedFiles(uploadOwnedFiles) },
+        checks(u"/projects/:id/files"_s, ownedFiles(checkOwner)),
+        { "POST", u"/projects/:id/files/bulk-delete"_s, need("projects.edit"),
+            ownedFiles(removeOwnedFiles) },
+        checks(u"/projects/:id/files/:item"_s, ownedItem(checkOwnerOfItem)),
+        { "PUT", u"/projects/:id/files/:item"_s, need("projects.edit"),
+            ownedItem(changeOwnedFile) },
+        { "DELETE", u"/projects/:id/files/:item"_s, need("projects.edit"),
+            ownedItem(removeOwnedFile) },
+        { "POST", u"/projects/:id/folders"_s, need("projects.edit"),
+            ownedFiles(createOwnedFolder) },
+        checks(u"/projects/:id/folders"_s, ownedFiles(checkOwner)),
+        checks(u"/projects/:id/folders/:item"_s, ownedItem(checkOwnerOfItem)),
+        { "PUT", u"/projects/:id/folders/:item"_s, need("projects.edit"),
+            ownedItem(changeOwnedFolder) },
+        { "DELETE", u"/projects/:id/folders/:item"_s, need("projects.edit"),
+            ownedItem(removeOwnedFolder) },
+        { "GET", u"/clients/:id/documents"_s, need("crm.view_clients"),
+            ownedFiles(listOwnedFiles) },
+        { "POST", u"/clients/:id/documents"_s, need("crm.edit_clients"),
+            ownedFiles(uploadOwnedFiles) },
+        checks(u"/clients/:id/documents"_s, ownedFiles(checkOwner)),
+        { "POST", u"/clients/:id/documents/bulk-delete"_s, need("crm.edit_clients"),
+            ownedFiles(removeOwnedFiles) },
+        checks(u"/clients/:id/documents/:item"_s, ownedItem(checkOwnerOfItem)),
+        { "PUT", u"/clients/:id/documents/:item"_s, need("crm.edit_clients"),
+            ownedItem(changeOwnedFile) },
+        { "DELETE", u"/clients/:id/documents/:item"_s, need("crm.edit_clients"),
+            ownedItem(removeOwnedFile) },
+        { "POST", u"/clients/:id/document-folders"_s, need("crm.edit_clients"),
+            ownedFiles(createOwnedFolder) },
+        checks(u"/clients/:id/document-folders"_s, ownedFiles(checkOwner)),
+        checks(u"/clients/:id/document-folders/:item"_s, ownedItem(checkOwnerOfItem)),
+        { "PUT", u"/clients/:id/document-folders/:item"_s, need("crm.edit_clients"),
+            ownedItem(changeOwnedFolder) },
+        { "DELETE", u"/clients/:id/document-folders/:item"_s, need("crm.edit_clients"),
+            ownedItem(removeOwnedFolder) },
+        { "GET", u"/accounts/:id/files"_s, need("crm.view_clients"), ownedFiles(listOwnedFiles) },
+        { "POST", u"/accounts/:id/files"_s, need("crm.edit_clients"),
+            ownedFiles(uploadOwnedFiles) },
+        checks(u"/accounts/:id/files"_s, ownedFiles(checkOwner)),
+        { "POST", u"/accounts/:id/files/bulk-delete"_s, need("crm.edit_clients"),
+            ownedFiles(removeOwnedFiles) },
+        checks(u"/accounts/:id/files/:item"_s, ownedItem(checkOwnerOfItem)),
+        { "PUT", u"/accounts/:id/files/:item"_s, need("crm.edit_clients"),
+            ownedItem(changeOwnedFile) },
+        { "DELETE", u"/accounts/:id/files/:item"_s, need("crm.edit_clients"),
+            ownedItem(removeOwnedFile) },
+        { "POST", u"/accounts/:id/folders"_s, need("crm.edit_clients"),
+            ownedFiles(createOwnedFolder) },
+        checks(u"/accounts/:id/folders"_s, ownedFiles(checkOwner)),
+        checks(u"/accounts/:id/folders/:item"_s, ownedItem(checkOwnerOfItem)),
+        { "PUT", u"/accounts/:id/folders/:item"_s, need("crm.edit_clients"),
+            ownedItem(changeOwnedFolder) },
+        { "DELETE", u"/accounts/:id/folders/:item"_s, need("crm.edit_clients"),
+            ownedItem(removeOwnedFolder) },
+        { "GET", u"/activities/:id/files"_s, need("calendar.view"), ownedFiles(listOwnedFiles) },
+        { "POST", u"/activities/:id/files"_s, need("calendar.view"), ownedFiles(uploadOwnedFiles) },
+        checks(u"/activities/:id/files"_s, ownedFiles(checkOwner)),
+        { "POST", u"/activities/:id/files/bulk-delete"_s, need("calendar.view"),
+            ownedFiles(removeOwnedFiles) },
+        checks(u"/activities/:id/files/:item"_s, ownedItem(checkOwnerOfItem)),
+        { "PUT", u"/activities/:id/files/:item"_s, need("calendar.view"),
+            ownedItem(changeOwnedFile) },
+        { "DELETE", u"/activities/:id/files/:item"_s, need("calendar.view"),
+            ownedItem(removeOwnedFile) },
+        { "POST", u"/activities/:id/folders"_s, need("calendar.view"),
+            ownedFiles(createOwnedFolder) },
+        checks(u"/activities/:id/folders"_s, ownedFiles(checkOwner)),
+        checks(u"/activities/:id/folders/:item"_s, ownedItem(checkOwnerOfItem)),
+        { "PUT", u"/activities/:id/folders/:item"_s, need("calendar.view"),
+            ownedItem(changeOwnedFolder) },
+        { "DELETE", u"/activities/:id/folders/:item"_s, need("calendar.view"),
+            ownedItem(removeOwnedFolder) },
+        { "GET", u"/pieces/:id/files"_s, need("pieces.view"), ownedFiles(listOwnedFiles) },
+        { "POST", u"/pieces/:id/files"_s, need("pieces.edit"), ownedFiles(uploadOwnedFiles) },
+        checks(u"/pieces/:id/files"_s, ownedFiles(checkOwner)),
+        { "POST", u"/pieces/:id/files/bulk-delete"_s, need("pieces.edit"),
+            ownedFiles(removeOwnedFiles) },
+        checks(u"/pieces/:id/files/:item"_s, ownedItem(checkOwnerOfItem)),
+        { "PUT", u"/pieces/:id/files/:item"_s, need("pieces.edit"), ownedItem(changeOwnedFile) },
+        { "DELETE", u"/pieces/:id/files/:item"_s, need("pieces.edit"), ownedItem(removeOwnedFile) },
+        { "GET", u"/projects/:id/checklist"_s, need("projects.view"),
             onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
                 return _projectChecklists.show(*call.session.companyId, project);
             }) },
-        { "PUT", u"/projects/:id/checklist"_s,
+        { "PUT", u"/projects/:id/checklist"_s, need("projects.edit"),
             onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
                 return _projectChecklists.replace(*call.session.companyId, project, call.request);
             }) },
-        { {}, u"/projects/:id/checklist/*"_s,
-            onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
+        checks(u"/projects/:id/checklist/*"_s, onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
                 _projectChecklists.requireExisting(call.session, project);
                 return std::optional<Response>();
-            }) },
-        { "POST", u"/projects/:id/checklist/toggle/:item"_s,
-            onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &path) {
+            })),
+        { "POST", u"/projects/:id/checklist/toggle/:item"_s, need("projects.edit"),
+            onChecklist([this](
+                            const SignedInCall &call, std::int64_t project, const PathMatch &path) {
                 return _projectChecklists.toggle(call.session, project, path.parameter(u"item"_s));
             }) },
-        { "POST", u"/projects/:id/checklist/items/:item/ignore"_s,
-            onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &path) {
+        { "POST", u"/projects/:id/checklist/items/:item/ignore"_s, need("projects.edit"),
+            onChecklist([this](
+                            const SignedInCall &call, std::int64_t project, const PathMatch &path) {
                 return _projectChecklists.ignore(call.session, project, path.parameter(u"item"_s));
             }) },
-        { "POST", u"/projects/:id/checklist/apply-template"_s,
+        { "POST", u"/projects/:id/checklist/apply-template"_s, need("projects.edit"),
             onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
                 return _projectChecklists.applyTemplate(call.session, project, call.request);
             }) },
-        { "POST", u"/projects/:id/checklist/custom-items"_s,
+        { "POST", u"/projects/:id/checklist/custom-items"_s, need("projects.edit"),
             onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
                 return _projectChecklists.addCustomItem(call.session, project, call.request);
             }) },
-        { "DELETE", u"/projects/:id/checklist/custom-items/:item"_s,
-            onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &path) {
-                return _projectChecklists.removeCustomItem(
-                    call.session, project, path.parameter(u"item"_s));
-            }) },
-        { "POST", u"/projects/:id/checklist/custom-items/:item/:action"_s,
-            onChecklist([this](const SignedInCall &call, std::int64_t project, const PathMatch &path) {
-                return _projectChecklists.changeCustomItem(call.session, project,
-                    path.parameter(u"item"_s), path.parameter(u"action"_s), call.request);
-            }) },
-        { {}, u"/projects/:id/checklist/*"_s,
+        { "DELETE", u"/projects/:id/checklist/custom-items/:item"_s, need("projects.edit"),
+            onChecklist(
+                [this](const SignedInCall &call, std::int64_t project, const PathMatch &path) {
+                    return _projectChecklists.removeCustomItem(
+                        call.session, project, path.parameter(u"item"_s));
+                }) },
+        { "POST", u"/projects/:id/checklist/custom-items/:item/:action"_s, need("projects.edit"),
+            onChecklist(
+                [this](const SignedInCall &call, std::int64_t project, const PathMatch &path) {
+                    return _projectChecklists.changeCustomItem(call.session, project,
+                        path.parameter(u"item"_s), path.parameter(u"action"_s), call.request);
+                }) },
+        { {}, u"/projects/:id/checklist/*"_s, anyMember(),
             onChecklist([](const SignedInCall &, std::int64_t, const PathMatch &) -> Response {
                 throw ApiError::notFound();
             }) },
         // These rows leave a session with no company to the rows below.
-        { "PUT", u"/drawings/:id"_s,
+        { "PUT", u"/drawings/:id"_s, need("drawings.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return call.session.companyId
                     && replyOrPass(call.respond,
                         _projectUploads.renameAreas(
                             *call.session.companyId, path.parameter(u"id"_s), call.request));
             } },
-        { "POST", u"/projects/:id/files"_s,
+        { "POST", u"/projects/:id/files"_s, need("projects.edit"),
             withCompany([this](const SignedInCall &call, std::int64_t company,
                             const PathMatch &path) -> std::optional<Response> {
                 if (!call.request.form)
@@ -2348,253 +2477,261 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                 return _projectUploads.uploadFiles(company,
                     _projectUploads.requireProject(company, path.parameter(u"id"_s)), call.request);
             }) },
-        { "POST", u"/projects/:id/folders"_s,
+        { "POST", u"/projects/:id/folders"_s, need("projects.edit"),
             withCompany([this](const SignedInCall &call, std::int64_t company,
                             const PathMatch &path) -> std::optional<Response> {
                 return _projectUploads.createFolder(company,
                     _projectUploads.requireProject(company, path.parameter(u"id"_s)), call.request);
             }) },
-        { "GET", u"/projects/:id/drawings"_s,
+        { "GET", u"/projects/:id/drawings"_s, need("drawings.view"),
             withCompany([this](const SignedInCall &, std::int64_t company,
                             const PathMatch &path) -> std::optional<Response> {
                 return _projectUploads.drawings(
                     company, _projectUploads.requireProject(company, path.parameter(u"id"_s)));
             }) },
         needCompany(u"/projects/*"_s),
-        { "POST", u"/projects"_s,
+        { "POST", u"/projects"_s, need("projects.create"),
             [this](const SignedInCall &call, const PathMatch &) {
                 _projectRecords.checkCode(requireCompany(call.session), call.request, std::nullopt);
                 return false;
             } },
-        { "PUT", u"/projects/:id"_s, checkProjectCode },
-        { "PATCH", u"/projects/:id"_s, checkProjectCode },
-        answerById("GET", u"/projects/:id/summary"_s,
+        { "PUT", u"/projects/:id"_s, need("projects.edit"), checkProjectCode },
+        { "PATCH", u"/projects/:id"_s, need("projects.edit"), checkProjectCode },
+        answerById("GET", u"/projects/:id/summary"_s, need("projects.view"),
             ofProject([this](std::int64_t company, std::int64_t project) {
                 return _projectRecords.summary(company, project);
             })),
-        answerById("GET", u"/projects/:id/details-bundle"_s,
+        answerById("GET", u"/projects/:id/details-bundle"_s, need("projects.view"),
             ofProject([this](std::int64_t company, std::int64_t project) {
                 return _projectRecords.detailsBundle(company, project);
             })),
-        answerById("GET", u"/projects/:id/job-header-pdf"_s,
+        answerById("GET", u"/projects/:id/job-header-pdf"_s, need("projects.view"),
             ofProject([this](std::int64_t company, std::int64_t project) {
                 return _projectRecords.jobHeader(company, project);
             })),
-        answerById("POST", u"/projects/:id/generate-code"_s,
+        answerById("POST", u"/projects/:id/generate-code"_s, need("projects.edit"),
             ofProject([this](std::int64_t company, std::int64_t project) {
                 return _projectRecords.generateCode(company, project);
             })),
-        answerById("POST", u"/projects/:id/notes"_s,
+        answerById("POST", u"/projects/:id/notes"_s, need("projects.edit"),
             [this](const SignedInCall &call, std::int64_t project) {
                 requireRecord(_records, scopeOf(requireCompany(call.session), "projects"), project);
                 return _projectRecords.addNote(
                     call.session, project, parseObjectBody(call.request.body));
             }),
-        answerById("POST", u"/projects/:id/phases"_s,
+        answerById("POST", u"/projects/:id/phases"_s, need("projects.edit"),
             [this](const SignedInCall &call, std::int64_t project) {
                 const std::int64_t company = requireCompany(call.session);
                 requireRecord(_records, scopeOf(company, "projects"), project);
                 return _projectRecords.split(company, project, parseObjectBody(call.request.body));
             }),
         needCompany(u"/phases/*"_s),
-        { {}, u"/phases/:id"_s,
+        { {}, u"/phases/:id"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::optional<std::int64_t> phase = parseId(path.parameter(u"id"_s));
                 return phase
                     && replyOrPass(call.respond,
                         _projectRecords.phase(requireCompany(call.session), *phase, call.request));
             } },
-        answer("GET", u"/global-search"_s,
+        answer("GET", u"/global-search"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _globalSearch.search(call.session, call.request);
             }),
         needCompany(u"/trash/*"_s),
-        answer("GET", u"/trash/summary"_s,
+        answer("GET", u"/trash/summary"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _trash.summary(requireCompany(call.session));
             }),
-        { "GET", u"/trash/:kind"_s,
+        { "GET", u"/trash/:kind"_s, anyMember(),
             inTrash([this](const SignedInCall &call, const std::string &kind, const PathMatch &) {
                 return _trash.list(requireCompany(call.session), kind, call.request);
             }) },
-        { "GET", u"/trash/:kind/deleters"_s,
+        { "GET", u"/trash/:kind/deleters"_s, anyMember(),
             inTrash([this](const SignedInCall &call, const std::string &kind, const PathMatch &) {
                 return _trash.deleters(requireCompany(call.session), kind);
             }) },
-        { "POST", u"/trash/:kind/:id/restore"_s,
-            inTrash([this](const SignedInCall &call, const std::string &kind,
-                        const PathMatch &path) -> std::optional<Response> {
-                const std::optional<std::int64_t> id = parseId(path.parameter(u"id"_s));
-                if (!id)
-                    return std::nullopt;
-                return _trash.restore(requireCompany(call.session), kind, *id);
-            }) },
-        { "DELETE", u"/trash/:kind/:id"_s,
-            inTrash([this](const SignedInCall &call, const std::string &kind,
-                        const PathMatch &path) -> std::optional<Response> {
-                const std::optional<std::int64_t> id = parseId(path.parameter(u"id"_s));
-                if (!id)
-                    return std::nullopt;
-                return _trash.purge(requireCompany(call.session), kind, *id);
-            }) },
+        restoreFromTrash(u"clients"_s, need("crm.edit_clients")),
+        purgeFromTrash(u"clients"_s, need("crm.delete_clients")),
+        restoreFromTrash(u"projects"_s, need("projects.edit")),
+        purgeFromTrash(u"projects"_s, need("projects.delete")),
+        restoreFromTrash(u"quotes"_s, need("crm.edit_quotes")),
+        purgeFromTrash(u"quotes"_s, need("crm.delete_quotes")),
+        restoreFromTrash(u"orders"_s, need("orders.edit")),
+        purgeFromTrash(u"orders"_s, need("orders.delete")),
+        restoreFromTrash(u"invoices"_s, need("invoices.edit")),
+        purgeFromTrash(u"invoices"_s, need("invoices.delete")),
+        restoreFromTrash(u"payments"_s, need("payments.create")),
+        purgeFromTrash(u"payments"_s, need("payments.refund")),
+        restoreFromTrash(u"tasks"_s, anyMember()),
+        purgeFromTrash(u"tasks"_s, anyMember()),
+        restoreFromTrash(u"contracts"_s, need("projects.edit")),
+        purgeFromTrash(u"contracts"_s, need("projects.delete")),
         needCompany(u"/commissions/*"_s),
-        answer("POST", u"/commissions"_s,
+        answer("POST", u"/commissions"_s, need("commissions.manage"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _commissions.create(call.session, parseObjectBody(call.request.body));
             }),
-        answer("GET", u"/commissions/summary"_s,
+        answer("GET", u"/commissions/summary"_s, need("commissions.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _commissions.summary(requireCompany(call.session), call.request);
             }),
-        answerById("PUT", u"/commissions/:id/approve"_s, approveCommission),
-        answerById("POST", u"/commissions/:id/approve"_s, approveCommission),
-        answerById("PUT", u"/commissions/:id/cancel"_s, cancelCommission),
-        answerById("POST", u"/commissions/:id/cancel"_s, cancelCommission),
-        answerById("PUT", u"/commissions/:id/mark-paid"_s, payCommission),
-        answerById("POST", u"/commissions/:id/mark-paid"_s, payCommission),
-        { "PUT", u"/catalog/multipliers"_s,
+        answerById(
+            "PUT", u"/commissions/:id/approve"_s, need("commissions.manage"), approveCommission),
+        answerById(
+            "POST", u"/commissions/:id/approve"_s, need("commissions.manage"), approveCommission),
+        answerById(
+            "PUT", u"/commissions/:id/cancel"_s, need("commissions.manage"), cancelCommission),
+        answerById(
+            "POST", u"/commissions/:id/cancel"_s, need("commissions.manage"), cancelCommission),
+        answerById(
+            "PUT", u"/commissions/:id/mark-paid"_s, need("commissions.manage"), payCommission),
+        answerById(
+            "POST", u"/commissions/:id/mark-paid"_s, need("commissions.manage"), payCommission),
+        { "PUT", u"/catalog/multipliers"_s, need("pricing.manage_price_lists"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _catalogMultipliers.save(call.session, call.request));
             } },
         // The stand-in keeps no manufacturer orders, so no project has one to summarise.
-        { "GET", u"/fulfillment/projects"_s,
+        { "GET", u"/fulfillment/projects"_s, need("orders.view"),
             [](const SignedInCall &call, const PathMatch &) {
                 requireCompany(call.session);
                 return reply(call.respond, Response::ok(Json::object()));
             } },
         unknownAction(u"/fulfillment/*"_s),
-        { {}, u"/kanban-stages/*"_s,
+        { {}, u"/kanban-stages/*"_s, anyMember(),
             [](const SignedInCall &call, const PathMatch &path) {
                 if (path.rest.size() <= 2)
                     requireCompany(call.session);
                 return false;
             } },
-        answer("GET", u"/kanban-stages"_s,
+        answer("GET", u"/kanban-stages"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _kanbanStages.list(requireCompany(call.session), false);
             }),
-        answer("POST", u"/kanban-stages"_s,
+        answer("POST", u"/kanban-stages"_s, need("projects.manage_stages"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _kanbanStages.create(
                     requireCompany(call.session), parseObjectBody(call.request.body));
             }),
-        answer("GET", u"/kanban-stages/trashed"_s,
+        answer("GET", u"/kanban-stages/trashed"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _kanbanStages.list(requireCompany(call.session), true);
             }),
-        answer("GET", u"/kanban-stages/auto-action-types"_s,
+        answer("GET", u"/kanban-stages/auto-action-types"_s, need("projects.view"),
             [](const SignedInCall &, const PathMatch &) { return KanbanStages::actionTypes(); }),
-        answer("GET", u"/kanban-stages/workflow-email-templates"_s,
+        answer("GET", u"/kanban-stages/workflow-email-templates"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _kanbanStages.templateList(
                     requireCompany(call.session), "workflow-email-templates");
             }),
-        answer("GET", u"/kanban-stages/contract-templates"_s,
+        answer("GET", u"/kanban-stages/contract-templates"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _kanbanStages.templateList(
                     requireCompany(call.session), "contract-templates");
             }),
-        answer("POST", u"/kanban-stages/reorder"_s,
+        answer("POST", u"/kanban-stages/reorder"_s, need("projects.manage_stages"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _kanbanStages.reorder(
                     requireCompany(call.session), parseObjectBody(call.request.body));
             }),
-        answer("POST", u"/kanban-stages/reset-defaults"_s,
+        answer("POST", u"/kanban-stages/reset-defaults"_s, need("projects.manage_stages"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _kanbanStages.reset(requireCompany(call.session));
             }),
-        answerById("GET", u"/kanban-stages/:id"_s,
-            [this](const SignedInCall &call,
-                std::int64_t
-                    stage) { return _kanbanStages.show(requireCompany(call.session), stage); }),
-        answerById("PATCH", u"/kanban-stages/:id"_s, changeStage),
-        answerById("PUT", u"/kanban-stages/:id"_s, changeStage),
-        answerById("DELETE", u"/kanban-stages/:id"_s,
+        answerById("GET", u"/kanban-stages/:id"_s, need("projects.view"),
+            [this](const SignedInCall &call, std::int64_t stage) {
+                return _kanbanStages.show(requireCompany(call.session), stage);
+            }),
+        answerById("PATCH", u"/kanban-stages/:id"_s, need("projects.manage_stages"), changeStage),
+        answerById("PUT", u"/kanban-stages/:id"_s, need("projects.manage_stages"), changeStage),
+        answerById("DELETE", u"/kanban-stages/:id"_s, need("projects.manage_stages"),
             [this](const SignedInCall &call, std::int64_t stage) {
                 return _kanbanStages.remove(call.session, stage);
             }),
-        answerById("POST", u"/kanban-stages/:id/restore"_s,
+        answerById("POST", u"/kanban-stages/:id/restore"_s, need("projects.manage_stages"),
             [this](const SignedInCall &call, std::int64_t stage) {
                 return _kanbanStages.restore(requireCompany(call.session), stage);
             }),
-        answer("GET", u"/reminders/summary"_s,
-            [this](const SignedInCall &call,
-                const PathMatch &) { return _dailySummary.summary(call.session); }),
+        answer("GET", u"/reminders/summary"_s, anyMember(),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _dailySummary.summary(call.session);
+            }),
         needCompany(u"/daily-routes/*"_s),
-        answer("GET", u"/daily-routes"_s,
-            [this](const SignedInCall &call,
-                const PathMatch
-                    &) { return _dailyRoutes.list(requireCompany(call.session), call.request); }),
-        answer("POST", u"/daily-routes"_s,
-            [this](const SignedInCall &call,
-                const PathMatch
-                    &) { return _dailyRoutes.create(requireCompany(call.session), call.request); }),
+        answer("GET", u"/daily-routes"_s, need("calendar.view"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _dailyRoutes.list(requireCompany(call.session), call.request);
+            }),
+        answer("POST", u"/daily-routes"_s, need("calendar.create"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _dailyRoutes.create(requireCompany(call.session), call.request);
+            }),
         refuseOtherMethods(u"/daily-routes"_s),
-        answer("GET", u"/daily-routes/available-activities"_s,
+        answer("GET", u"/daily-routes/available-activities"_s, need("calendar.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _dailyRoutes.available(requireCompany(call.session), call.request);
             }),
-        answer("GET", u"/daily-routes/summary"_s,
-            [this](const SignedInCall &call,
-                const PathMatch
-                    &) { return _dailyRoutes.summary(requireCompany(call.session), call.request); }),
-        answer("POST", u"/daily-routes/auto-plan"_s,
+        answer("GET", u"/daily-routes/summary"_s, need("calendar.view"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _dailyRoutes.summary(requireCompany(call.session), call.request);
+            }),
+        answer("POST", u"/daily-routes/auto-plan"_s, need("calendar.create"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _dailyRoutes.autoPlan(requireCompany(call.session), call.request);
             }),
-        { {}, u"/daily-routes/:id/*"_s,
-            [this](const SignedInCall &call, const PathMatch &path) {
+        checks(u"/daily-routes/:id/*"_s, [this](const SignedInCall &call, const PathMatch &path) {
                 static_cast<void>(_dailyRoutes.requireRoute(
                     requireCompany(call.session), path.parameter(u"id"_s)));
                 return false;
-            } },
-        answer("GET", u"/daily-routes/:id"_s,
+            }),
+        answer("GET", u"/daily-routes/:id"_s, need("calendar.view"),
             onRoute([this](const SignedInCall &, std::int64_t company, Json route,
                         const PathMatch &) { return _dailyRoutes.show(company, route); })),
-        answer("PUT", u"/daily-routes/:id"_s, onRoute(changeRoute)),
-        answer("PATCH", u"/daily-routes/:id"_s, onRoute(changeRoute)),
-        answer("DELETE", u"/daily-routes/:id"_s,
+        answer("PUT", u"/daily-routes/:id"_s, need("calendar.edit"), onRoute(changeRoute)),
+        answer("PATCH", u"/daily-routes/:id"_s, need("calendar.edit"), onRoute(changeRoute)),
+        answer("DELETE", u"/daily-routes/:id"_s, need("calendar.delete"),
             onRoute([this](const SignedInCall &call, std::int64_t, Json route, const PathMatch &) {
                 return _dailyRoutes.remove(call.session, route);
             })),
-        answer("POST", u"/daily-routes/:id/start"_s,
+        answer("POST", u"/daily-routes/:id/start"_s, need("calendar.view"),
             onRoute(
                 [this](const SignedInCall &, std::int64_t company, Json route, const PathMatch &) {
                     return _dailyRoutes.changeStatus(company, std::move(route), u"start"_s);
                 })),
-        answer("POST", u"/daily-routes/:id/complete"_s,
+        answer("POST", u"/daily-routes/:id/complete"_s, need("calendar.view"),
             onRoute(
                 [this](const SignedInCall &, std::int64_t company, Json route, const PathMatch &) {
                     return _dailyRoutes.changeStatus(company, std::move(route), u"complete"_s);
                 })),
-        answer("POST", u"/daily-routes/:id/optimize"_s,
+        answer("POST", u"/daily-routes/:id/optimize"_s, need("calendar.edit"),
             onRoute(
                 [this](const SignedInCall &, std::int64_t company, Json route, const PathMatch &) {
                     return _dailyRoutes.optimize(company, std::move(route));
                 })),
-        answer("POST", u"/daily-routes/:id/reorder"_s,
+        answer("POST", u"/daily-routes/:id/reorder"_s, need("calendar.edit"),
             onRoute([this](const SignedInCall &call, std::int64_t company, Json route,
                         const PathMatch &) {
                 return _dailyRoutes.reorder(company, std::move(route), call.request);
             })),
-        answer("POST", u"/daily-routes/:id/stops"_s,
+        answer("POST", u"/daily-routes/:id/stops"_s, need("calendar.edit"),
             onRoute([this](const SignedInCall &call, std::int64_t company, Json route,
                         const PathMatch &) {
                 return _dailyRoutes.addStop(company, std::move(route), call.request);
             })),
-        answer("DELETE", u"/daily-routes/:id/stops/:stop"_s,
+        answer("DELETE", u"/daily-routes/:id/stops/:stop"_s, need("calendar.edit"),
             onRoute([this](const SignedInCall &, std::int64_t company, Json route,
                         const PathMatch &path) {
                 return _dailyRoutes.removeStop(
                     company, std::move(route), path.parameter(u"stop"_s));
             })),
-        answer("POST", u"/daily-routes/:id/stops/:stop/navigate"_s,
+        answer("POST", u"/daily-routes/:id/stops/:stop/navigate"_s, need("calendar.view"),
             onRoute(stopAction(u"navigate"_s))),
-        answer("POST", u"/daily-routes/:id/stops/:stop/start"_s, onRoute(stopAction(u"start"_s))),
-        answer("POST", u"/daily-routes/:id/stops/:stop/complete"_s,
+        answer("POST", u"/daily-routes/:id/stops/:stop/start"_s, need("calendar.view"),
+            onRoute(stopAction(u"start"_s))),
+        answer("POST", u"/daily-routes/:id/stops/:stop/complete"_s, need("calendar.view"),
             onRoute(stopAction(u"complete"_s))),
-        answer("POST", u"/daily-routes/:id/stops/:stop/skip"_s, onRoute(stopAction(u"skip"_s))),
-        answer("POST", u"/daily-routes/:id/stops/:stop/:action"_s,
+        answer("POST", u"/daily-routes/:id/stops/:stop/skip"_s, need("calendar.view"),
+            onRoute(stopAction(u"skip"_s))),
+        answer("POST", u"/daily-routes/:id/stops/:stop/:action"_s, need("calendar.view"),
             onRoute([this](const SignedInCall &call, std::int64_t company, Json route,
                         const PathMatch &path) {
                 return _dailyRoutes.stopAction(company, std::move(route), path.parameter(u"stop"_s),
@@ -2602,17 +2739,19 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             })),
         unknownAction(u"/daily-routes/:id/*"_s),
         needCompany(u"/locations/:action"_s),
-        answer("POST", u"/locations/update"_s,
-            [this](const SignedInCall &call,
-                const PathMatch &) { return _teamLocations.update(call.session, call.request); }),
-        answer("POST", u"/locations/stop-sharing"_s,
+        answer("POST", u"/locations/update"_s, anyMember(),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _teamLocations.update(call.session, call.request);
+            }),
+        answer("POST", u"/locations/stop-sharing"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _teamLocations.stopSharing(call.session);
             }),
-        answer("GET", u"/locations/team"_s,
-            [this](const SignedInCall &call,
-                const PathMatch &) { return _teamLocations.team(call.session); }),
-        { {}, u"/reminders"_s,
+        answer("GET", u"/locations/team"_s, need("team.view"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _teamLocations.team(call.session);
+            }),
+        { {}, u"/reminders"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) -> bool {
                 if (call.request.method == "POST")
                     return false;
@@ -2621,46 +2760,105 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
                     throw ApiError::notFound();
                 return reply(call.respond, _reminders.list(company, call.request));
             } },
-        { {}, u"/reminders/:id/*"_s,
+        { {}, u"/reminders/:id/*"_s, anyMember(),
             reminder([this](const SignedInCall &call, const PathMatch &path) {
                 _reminders.synced(call.session);
                 requireId(path);
                 return false;
             }) },
-        { "GET", u"/reminders/:id"_s,
+        { "GET", u"/reminders/:id"_s, anyMember(),
             reminder([this](const SignedInCall &call, const PathMatch &path) {
                 return reply(
                     call.respond, _reminders.show(requireCompany(call.session), requireId(path)));
             }) },
-        { "PUT", u"/reminders/:id"_s, reminder(changeReminder) },
-        { "PATCH", u"/reminders/:id"_s, reminder(changeReminder) },
-        { "DELETE", u"/reminders/:id"_s,
+        { "PUT", u"/reminders/:id"_s, anyMember(), reminder(changeReminder) },
+        { "PATCH", u"/reminders/:id"_s, anyMember(), reminder(changeReminder) },
+        { "DELETE", u"/reminders/:id"_s, anyMember(),
             reminder([this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond, _reminders.remove(call.session, requireId(path)));
             }) },
-        { "POST", u"/reminders/:id/reschedule"_s,
+        { "POST", u"/reminders/:id/reschedule"_s, anyMember(),
             reminder([this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _reminders.reschedule(
                         requireCompany(call.session), requireId(path), call.request));
             }) },
-        { "POST", u"/reminders/:id/cancel"_s,
+        { "POST", u"/reminders/:id/cancel"_s, anyMember(),
             reminder([this](const SignedInCall &call, const PathMatch &path) {
                 return reply(
                     call.respond, _reminders.cancel(requireCompany(call.session), requireId(path)));
             }) },
-        { {}, u"/reminders/:id/*"_s, reminder([](const SignedInCall &, const PathMatch &) -> bool {
-             throw ApiError::notFound();
-         }) },
-        { "GET", u"/dashboard/sidebar-counters"_s,
+        { {}, u"/reminders/:id/*"_s, anyMember(),
+            reminder([](const SignedInCall &, const PathMatch &) -> bool {
+                throw ApiError::notFound();
+            }) },
+        { "GET", u"/dashboard/sidebar-counters"_s, need("dashboard.summary"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _sidebarCounters.counters(call.session));
             } },
-        { "GET", u"/dashboard/summary"_s,
+        { "GET", u"/dashboard/summary"_s, need("dashboard.summary"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _dashboardSummary.summary(call.session));
             } },
-        { {}, u"/*"_s,
+        // A layout share is made, sent and revoked through its project's share paths only.
+        records("GET", u"/layout-shares"_s, need("drawings.view")),
+        records("GET", u"/layout-shares/:id"_s, need("drawings.view")),
+        { {}, u"/layout-shares/*"_s, signedIn(),
+            [](const SignedInCall &, const PathMatch &) -> bool { refuseMethod(); } },
+        // Labour rates are costs.
+        records({}, u"/catalog/labor-rates/*"_s, need("pricing.view_costs")),
+        // The families of the permission map that the stored collections serve.
+        records("GET", u"/projects"_s, need("projects.view")),
+        records("GET", u"/projects/:id"_s, need("projects.view")),
+        records("DELETE", u"/projects/:id"_s, need("projects.delete")),
+        records({}, u"/projects/:id/*"_s, need("projects.view").toWrite("projects.edit")),
+        records("GET", u"/clients"_s, need("crm.view_clients")),
+        records("GET", u"/clients/:id"_s, need("crm.view_clients")),
+        records("DELETE", u"/clients/:id"_s, need("crm.delete_clients")),
+        records({}, u"/clients/:id/*"_s, need("crm.view_clients").toWrite("crm.edit_clients")),
+        records("GET", u"/quotes"_s, need("crm.view_quotes")),
+        records("GET", u"/quotes/:id"_s, need("crm.view_quotes")),
+        records("DELETE", u"/quotes/:id"_s, need("crm.delete_quotes")),
+        records({}, u"/quotes/:id/*"_s, need("crm.view_quotes").toWrite("crm.edit_quotes")),
+        records("GET", u"/orders"_s, need("orders.view")),
+        records("GET", u"/orders/:id"_s, need("orders.view")),
+        records("DELETE", u"/orders/:id"_s, need("orders.delete")),
+        records({}, u"/orders/:id/*"_s, need("orders.view").toWrite("orders.edit")),
+        records("GET", u"/invoices"_s, need("invoices.view")),
+        records("GET", u"/invoices/:id"_s, need("invoices.view")),
+        records("DELETE", u"/invoices/:id"_s, need("invoices.delete")),
+        records({}, u"/invoices/:id/*"_s, need("invoices.view").toWrite("invoices.edit")),
+        records("GET", u"/activities"_s, need("calendar.view")),
+        records("GET", u"/activities/:id"_s, need("calendar.view")),
+        records("DELETE", u"/activities/:id"_s, need("calendar.delete")),
+        records({}, u"/activities/:id/*"_s, need("calendar.view").toWrite("calendar.edit")),
+        records("GET", u"/suppliers"_s, need("suppliers.view")),
+        records("POST", u"/suppliers"_s, need("suppliers.create")),
+        records("GET", u"/suppliers/:id"_s, need("suppliers.view")),
+        records("PUT", u"/suppliers/:id"_s, need("suppliers.edit")),
+        records("PATCH", u"/suppliers/:id"_s, need("suppliers.edit")),
+        records("DELETE", u"/suppliers/:id"_s, need("suppliers.delete")),
+        records({}, u"/suppliers/:id/*"_s, need("suppliers.view").toWrite("suppliers.edit")),
+        records("GET", u"/drawings"_s, need("drawings.view")),
+        records("POST", u"/drawings"_s, need("drawings.create")),
+        records("GET", u"/drawings/:id"_s, need("drawings.view")),
+        records("PUT", u"/drawings/:id"_s, need("drawings.edit")),
+        records("PATCH", u"/drawings/:id"_s, need("drawings.edit")),
+        records("DELETE", u"/drawings/:id"_s, need("drawings.delete")),
+        records({}, u"/drawings/:id/*"_s, need("drawings.view").toWrite("drawings.edit")),
+        records("GET", u"/pieces"_s, need("pieces.view")),
+        records("POST", u"/pieces"_s, need("pieces.create")),
+        records("GET", u"/pieces/:id"_s, need("pieces.view")),
+        records("PUT", u"/pieces/:id"_s, need("pieces.edit")),
+        records("PATCH", u"/pieces/:id"_s, need("pieces.edit")),
+        records("DELETE", u"/pieces/:id"_s, need("pieces.delete")),
+        records({}, u"/pieces/:id/*"_s, need("pieces.view").toWrite("pieces.edit")),
+        records("GET", u"/commissions"_s, need("commissions.view")),
+        records("GET", u"/commissions/:id"_s, need("commissions.view")),
+        records("PUT", u"/commissions/:id"_s, need("commissions.manage")),
+        records("PATCH", u"/commissions/:id"_s, need("commissions.manage")),
+        records("DELETE", u"/commissions/:id"_s, need("commissions.manage")),
+        { {}, u"/*"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond,
                     _resources.handle(call.session, call.request, call.request.segments));

@@ -163,10 +163,10 @@ Response Resources::handle(const Session &session, const Request &request, const
     if (segments.size() == 1)
         return collection(top, request);
 
+    // A record's segment that is no id names no record.
     const auto id = parseId(segments.at(1));
-    if (!id) {
-        throw ApiError::notImplemented(method, fullPath);
-    }
+    if (!id)
+        throw ApiError::notFound();
     if (segments.size() == 2)
         return item(top, *id, request, session.userId);
 
@@ -191,7 +191,7 @@ Response Resources::handle(const Session &session, const Request &request, const
         return collection(nested, request);
     const auto nestedId = parseId(segments.at(3));
     if (!nestedId)
-        throw ApiError::notImplemented(method, fullPath);
+        throw ApiError::notFound();
     return item(nested, *nestedId, request, session.userId);
 }
 

@@ -3,7 +3,8 @@
 namespace backend {
 
 PathPattern::PathPattern(const QString &pattern)
-    : _segments(pattern.split(u'/', Qt::SkipEmptyParts))
+    : _text(pattern)
+    , _segments(pattern.split(u'/', Qt::SkipEmptyParts))
 {
     if (!_segments.isEmpty() && _segments.constLast() == u"*") {
         _segments.removeLast();

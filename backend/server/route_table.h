@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backend/server/route_right.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -7,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace backend {
@@ -30,33 +33,57 @@ public:
     PathPattern(const QString &pattern);
 
     [[nodiscard]] std::optional<PathMatch> match(const QStringList &segments) const;
+    /// The pattern as the row wrote it.
+    [[nodiscard]] const QString &text() const { return _text; }
 
 private:
+    QString _text;
     QStringList _segments;
     bool _open = false;
 };
 
-/// One row of a route table: the method (empty for any) and the path a handler answers. The
-/// handler gives false when it leaves the request to the rows below it.
+/// One row of a route table: the method (empty for any), the path a handler answers and the
+/// right the caller needs there. The handler gives false when it leaves the request to the rows
+/// below it. A row that only checks (`checksOnly`: the record is the company's, say) answers
+/// nothing, and its checks wait until the row that answers has let the caller through: a
+/// caller without the right is refused as such, whether the record exists or not.
 template <typename Call> struct Route {
     QByteArray method;
     PathPattern pattern;
+    RouteRight right;
     std::function<bool(const Call &call, const PathMatch &path)> handler;
+    bool checksOnly = false;
 };
 
 /// Tries the rows in their order, so a row above another wins where both match: a literal
-/// path goes above the parameter that would also take it. Gives false when no row answered.
-template <typename Call>
+/// path goes above the parameter that would also take it. `check` sees each matching row's
+/// right before its handler runs and throws to refuse. Gives false when no row answered.
+template <typename Call, typename Check>
 bool dispatchRoute(const std::vector<Route<Call>> &routes, const QByteArray &method,
-    const QStringList &segments, const Call &call)
+    const QStringList &segments, const Call &call, const Check &check)
 {
+    std::vector<std::pair<const Route<Call> *, PathMatch>> waiting;
+    const auto runWaitingChecks = [&] {
+        for (const auto &[row, path] : waiting)
+            row->handler(call, path);
+        waiting.clear();
+    };
     for (const Route<Call> &route : routes) {
         if (!route.method.isEmpty() && route.method != method)
             continue;
-        const std::optional<PathMatch> path = route.pattern.match(segments);
-        if (path && route.handler(call, *path))
+        std::optional<PathMatch> path = route.pattern.match(segments);
+        if (!path)
+            continue;
+        if (route.checksOnly) {
+            waiting.emplace_back(&route, std::move(*path));
+            continue;
+        }
+        check(route.right, *path);
+        runWaitingChecks();
+        if (route.handler(call, *path))
             return true;
     }
+    runWaitingChecks();
     return false;
 }
 

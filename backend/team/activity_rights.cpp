@@ -2,52 +2,12 @@
 
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
-#include "backend/team/rights.h"
 
 #include <string>
 
 using namespace Qt::StringLiterals;
 
 namespace backend {
-
-namespace {
-
-// The specific right a write to the activities needs, or none for a path it does not guard.
-const char *rightFor(const Request &request, const QStringList &path)
-{
-    if (path.isEmpty() || path.at(0) != u"activities")
-        return nullptr;
-    const QByteArray &method = request.method;
-    if (path.size() == 1 && method == "POST")
-        return "calendar.create";
-    if (path.size() == 2 && parseId(path.at(1))) {
-        if (method == "PUT" || method == "PATCH")
-            return "calendar.edit";
-        if (method == "DELETE")
-            return "calendar.delete";
-    }
-    if (path.size() == 2 && path.at(1) == u"bulk-delete" && method == "POST")
-        return "calendar.delete";
-    if (path.size() == 3 && path.at(2) == u"notes" && method == "PATCH")
-        return "calendar.edit";
-    if (path.size() == 3 && path.at(1) == u"batch" && path.at(2) == u"reschedule")
-        return "calendar.edit";
-    if (path.size() == 3 && method == "POST"
-        && (path.at(2) == u"reschedule" || path.at(2) == u"reschedule-cascade"))
-        return "calendar.edit";
-    return nullptr;
-}
-
-} // namespace
-
-void checkActivityRights(const Session &session, const Request &request, const QStringList &path)
-{
-    const char *right = rightFor(request, path);
-    if (!right || !session.companyId
-        || grants(session.role, session.permissions, "calendar.manage"))
-        return;
-    requirePermission(session, right);
-}
 
 bool seesOnlyAssignedActivities(const Session &session)
 {

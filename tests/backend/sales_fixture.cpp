@@ -63,7 +63,15 @@ QString SalesShop::quote(Json fields, const QString &token)
         fields["total"] = 1000;
     if (!fields.contains("currency"))
         fields["currency"] = "EUR";
-    return idOf(backend.json("POST", u"/quotes"_s, fields, token.isEmpty() ? ann : token));
+    // A quote is accepted through its action, never by a plain write.
+    const bool accepted = fields.value("status", std::string()) == "accepted";
+    if (accepted)
+        fields["status"] = "sent";
+    const QString id
+        = idOf(backend.json("POST", u"/quotes"_s, fields, token.isEmpty() ? ann : token));
+    if (accepted)
+        quoteAction(id, "mark-accepted", Json::object(), token);
+    return id;
 }
 
 Json SalesShop::quoteRecord(const QString &id)

@@ -39,6 +39,12 @@ struct RouteShop : SalesShop {
 
     QString userId(const QString &token) { return backend.userId(token); }
 
+    // A new installer of Ann's company; gives the member's id.
+    std::int64_t installer(const QString &email)
+    {
+        return userId(backend.memberOf(ann, email, u"fabricator"_s)).toLongLong();
+    }
+
     Reply post(const QString &path, const Json &body = Json::object())
     {
         return backend.json("POST", path, body, ann);
@@ -68,13 +74,13 @@ std::vector<std::string> stopIds(const Json &route)
 TEST(DailyRoutes, CreatingWithAutoPopulateTakesTheCrewsAddressedUnroutedActivities)
 {
     RouteShop s;
-    const std::int64_t other = s.annId + 1000;
+    const std::int64_t other = s.installer(u"ole@example.com"_s);
     const std::string mine = s.activity(s.at(-23.56, -46.65, s.annId));
     const std::string crews = s.activity(
         Json { { "address", "Rua Augusta 1500" }, { "participant_ids", Json::array({ other }) } });
     s.activity(Json { { "assigned_to", s.annId } }); // no address
     s.activity(s.at(-23.5, -46.6, s.annId, Json { { "excluded_from_auto_route", true } }));
-    s.activity(s.at(-23.5, -46.6, s.annId + 7)); // someone else's
+    s.activity(s.at(-23.5, -46.6, s.installer(u"sol@example.com"_s))); // someone else's
     s.activity(s.at(-23.5, -46.6, s.annId, Json { { "status", "cancelled" } }));
 
     const Reply created = s.post(u"/daily-routes"_s,
@@ -190,7 +196,7 @@ TEST(DailyRoutes, OptimisingVisitsTheNearestStopNextAndReorderingTakesEveryStopO
 TEST(DailyRoutes, AutoPlanPlacesUnroutedActivitiesByAssigneeAndLeavesRoutedStops)
 {
     RouteShop s;
-    const std::int64_t ben = s.annId + 50;
+    const std::int64_t ben = s.installer(u"ben@example.com"_s);
     const std::string routed = s.activity(s.at(-23.5, -46.6, s.annId));
     const QString held = idOf(s.post(u"/daily-routes"_s,
         Json { { "route_date", kDay }, { "assigned_to", ben }, { "auto_populate", false } }));

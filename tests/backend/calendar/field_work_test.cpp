@@ -404,7 +404,16 @@ TEST_F(FieldWork, BookingAndEditingWarnAboutTheSlotUnlessForced)
 
 TEST_F(FieldWork, TheCalendarAndTheWeekScheduleShowTheCompanysDays)
 {
-    addActivity("2026-03-03", "08:00", Json { { "assigned_to", 999 } });
+    // Someone who has left the company keeps the activities they had: the week shows them as
+    // unassigned.
+    const QString leaver
+        = backend.userId(backend.memberOf(ann, u"lee@example.com"_s, u"fabricator"_s));
+    addActivity("2026-03-03", "08:00", Json { { "assigned_to", leaver.toStdString() } });
+    ASSERT_EQ(backend
+                  .send("DELETE", u"/companies/"_s + backend.companyId(ann) + u"/team/"_s + leaver,
+                      {}, ann)
+                  .status,
+        200);
     addActivity("2026-03-20", "08:00");
     backend.json("POST", u"/activities"_s,
         Json { { "scheduled_date", "2026-03-02" }, { "scheduled_time", "07:00" } }, cat);

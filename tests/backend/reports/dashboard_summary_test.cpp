@@ -55,11 +55,17 @@ TEST_F(DashboardSummaryRoute, CountsTheMonthsMoneyTheOpenQuotesAndTheOverdueInvo
     const QString kitchen = post("/projects", Json { { "title", "Kitchen" } }, ann);
     post("/projects", Json { { "title", "Done" }, { "status", "completed" } }, ann);
     for (const auto &[status, total] : std::vector<std::pair<const char *, double>> {
-             { "draft", 100 }, { "sent", 250.5 }, { "accepted", 900 }, { "rejected", 40 } })
-        post("/quotes",
-            Json {
-                { "project_id", kitchen.toStdString() }, { "status", status }, { "total", total } },
+             { "draft", 100 }, { "sent", 250.5 }, { "accepted", 900 }, { "rejected", 40 } }) {
+        // A quote is accepted through its action, never by a plain write.
+        const bool accepted = std::string_view(status) == "accepted";
+        const QString quote = post("/quotes",
+            Json { { "project_id", kitchen.toStdString() },
+                { "status", accepted ? "sent" : status }, { "total", total } },
             ann);
+        if (accepted)
+            post(
+                ("/quotes/" + quote.toStdString() + "/mark-accepted").c_str(), Json::object(), ann);
+    }
     const QString overdue = post("/invoices",
         Json { { "status", "sent" }, { "total", 300 }, { "due_date", "2026-06-14" } }, ann);
     const QString dueToday = post("/invoices",

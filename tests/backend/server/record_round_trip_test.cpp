@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Families, StoredRecords,
                 "polygon_points":[{"lat":41.1,"lng":-8.6},{"lat":41.2,"lng":-8.5},
                                   {"lat":41.3,"lng":-8.7}]})"),
         family<Quote>("quoteWithLines", u"quotes"_s,
-            R"({"id":"q1","company_id":"c1","project_id":"p1","number":"Q-100","status":"sent",
+            R"({"id":"q1","company_id":"c1","number":"Q-100","status":"sent",
                 "subtotal":1250.0,"tax":80.0,"total":1330.0,"currency":"CAD",
                 "price_overrides":{"l1":950.0,"l2":"n/a"},
                 "line_items":[{"type":"material","name":"Top","qty":2.0,"unit_price":500.0,
@@ -198,7 +198,7 @@ TEST_F(DamagedValues, AServiceAreaKeepsItsStoredPointsThroughASave)
 
 TEST_F(DamagedValues, AQuoteKeepsAnUnreadableSubtotalAndOverrideThroughASave)
 {
-    const Json raw = Json::parse(R"({"project_id":"p1","number":"Q-1","status":"draft",
+    const Json raw = Json::parse(R"({"number":"Q-1","status":"draft",
         "subtotal":"1,250.00","price_overrides":{"l1":950.0,"l2":"n/a"}})");
     const Reply created = backend.json("POST", u"/quotes"_s, raw, token);
     ASSERT_EQ(created.status, 201);
@@ -207,7 +207,8 @@ TEST_F(DamagedValues, AQuoteKeepsAnUnreadableSubtotalAndOverrideThroughASave)
 
     const Quote quote = Quote::fromJson(backend.get(path, token).data());
     EXPECT_EQ(quote.subtotal, 0);
-    ASSERT_EQ(backend.json("PUT", path, quote.toJson(), token).status, 200);
+    const Reply put = backend.json("PUT", path, quote.toJson(), token);
+    ASSERT_EQ(put.status, 200) << put.bytes.toStdString();
 
     const Json saved = backend.get(path, token).data();
     EXPECT_EQ(saved["subtotal"], "1,250.00");

@@ -57,10 +57,11 @@ struct Call {
 
 Route<Call> row(QByteArray method, const QString &pattern, const QString &name)
 {
-    return { std::move(method), pattern, [name](const Call &call, const PathMatch &path) {
-                call.taken->append(name + path.parameter(u"id"_s));
-                return !name.startsWith(u"pass");
-            } };
+    return { std::move(method), pattern, backend::RouteRight::publicRow(),
+        [name](const Call &call, const PathMatch &path) {
+            call.taken->append(name + path.parameter(u"id"_s));
+            return !name.startsWith(u"pass");
+        } };
 }
 
 struct DispatchCase {
@@ -82,7 +83,8 @@ TEST_P(RouteDispatch, GoesToTheFirstRowThatAnswers)
     };
     const DispatchCase &c = GetParam();
     QStringList taken;
-    const bool answered = backend::dispatchRoute(routes, c.method, c.segments, Call { &taken });
+    const bool answered = backend::dispatchRoute(routes, c.method, c.segments, Call { &taken },
+        [](const backend::RouteRight &, const PathMatch &) {});
     EXPECT_EQ(taken, c.taken);
     EXPECT_EQ(answered, !c.taken.isEmpty());
 }

@@ -69,7 +69,7 @@ TEST_P(Guards, RefuseAMemberWithoutThePermissionAndLetTheOwnerThrough)
 INSTANTIATE_TEST_SUITE_P(Cases, Guards,
     testing::Values(
         GuardCase { "DeleteProject", "DELETE", "/projects/{project}", "projects.delete" },
-        GuardCase { "DeleteQuote", "DELETE", "/quotes/999999", "crm.edit_quotes" },
+        GuardCase { "DeleteQuote", "DELETE", "/quotes/999999", "crm.delete_quotes" },
         GuardCase { "EditCompany", "PUT", "/companies/{company}", "company.edit" },
         GuardCase { "InviteToTeam", "POST", "/companies/{company}/team", "team.invite" },
         GuardCase { "SeePrices", "POST", "/catalog/price", "pricing.view_prices" },

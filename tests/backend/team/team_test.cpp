@@ -232,14 +232,14 @@ TEST_F(Team, ABlockedMemberLosesTheCompany)
         backend.send("PATCH", u"/companies/"_s + oak + u"/team/"_s + bobId + u"/block"_s, {}, ann)
             .status,
         200);
-    EXPECT_EQ(backend.get(u"/clients"_s, bob).status, 403);
+    EXPECT_EQ(backend.get(u"/notifications"_s, bob).status, 403);
     // Being blocked is not leaving: a new invitation cannot bring the member back.
     EXPECT_EQ(invite(u"bob@example.com"_s, "sales").status, 422);
     ASSERT_EQ(
         backend.send("PATCH", u"/companies/"_s + oak + u"/team/"_s + bobId + u"/unblock"_s, {}, ann)
             .status,
         200);
-    EXPECT_EQ(backend.get(u"/clients"_s, bob).status, 200);
+    EXPECT_EQ(backend.get(u"/notifications"_s, bob).status, 200);
 }
 
 TEST_F(Team, InvitationsAreRefusedForBadRolesMembersAndRepeats)

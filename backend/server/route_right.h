@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <string>
+
+namespace backend {
+
+/// What a row of the route table asks of the caller before its action runs. It has no
+/// default: every row names its right, or says that it needs none (`publicRow`).
+class RouteRight {
+public:
+    enum class Kind {
+        Public, // no session: sign-in, public links, map tiles
+        SignedIn, // any signed-in user, with a company or without one
+        Member, // a member of the company, holding the permission the method needs (if any)
+    };
+
+    static RouteRight publicRow() { return RouteRight(Kind::Public); }
+    static RouteRight signedIn() { return RouteRight(Kind::SignedIn); }
+    /// Any member of the company, whatever the role.
+    static RouteRight anyMember() { return RouteRight(Kind::Member); }
+    /// A member holding `permission` in the company's permission map, for every method.
+    static RouteRight need(const std::string &permission)
+    {
+        RouteRight right(Kind::Member);
+        right._read = permission;
+        right._write = permission;
+        return right;
+    }
+
+    /// The same right for reads (GET), and `permission` for every other method.
+    [[nodiscard]] RouteRight toWrite(const std::string &permission) const
+    {
+        RouteRight right = *this;
+        right._write = permission;
+        return right;
+    }
+    /// The same right, held in the company that the path's `:id` names rather than in the
+    /// current one (the team's and a company's own paths).
+    [[nodiscard]] RouteRight inPathCompany() const
+    {
+        RouteRight right = *this;
+        right._pathCompany = true;
+        return right;
+    }
+
+    [[nodiscard]] Kind kind() const { return _kind; }
+    /// The permission `method` needs here; empty when any member may.
+    [[nodiscard]] const std::string &permissionFor(const QByteArray &method) const
+    {
+        return method == "GET" ? _read : _write;
+    }
+    [[nodiscard]] bool inPathCompanyOnly() const { return _pathCompany; }
+
+private:
+    explicit RouteRight(Kind kind)
+        : _kind(kind)
+    { }
+
+    Kind _kind;
+    std::string _read;
+    std::string _write;
+    bool _pathCompany = false;
+};
+
+} // namespace backend
