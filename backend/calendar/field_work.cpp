@@ -1,6 +1,7 @@
 #include "backend/calendar/field_work.h"
 
 #include "backend/calendar/linked_activities.h"
+#include "backend/quotes/sales_support.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/html_text.h"
 #include "backend/server/json_text.h"
@@ -335,6 +336,11 @@ Response FieldWork::book(
 {
     const std::int64_t companyId = requireCompany(session);
     Json fields = _resources.readBody(request, companyId, "activities");
+    if (const auto date = fields.find("scheduled_date"); date != fields.end() && !date->is_null()
+        && !(date->is_string() && isDateText(date->get<std::string>()))) {
+        throw ApiError::validation(
+            { { "scheduled_date", "The scheduled date must be a date (YYYY-MM-DD)." } });
+    }
     const bool force = fields.value("force_schedule", false) == true;
     fields.erase("force_schedule");
     Json planned = id ? activity(companyId, *id) : Json::object();

@@ -1031,7 +1031,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/companies/:id/portal-preview-token"_s,
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _secrets.previewToken(
-                    _secrets.editedCompany(call.session, path.parameter(u"id"_s)), call.request);
+                    _secrets.editedCompany(call.session, path.parameter(u"id"_s)));
             }),
         { {}, u"/companies/:id/portal-preview-token"_s,
             [this, refuseOnThisPath](const SignedInCall &call, const PathMatch &path) -> bool {
@@ -1623,7 +1623,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/invoices"_s,
             [this](const SignedInCall &call, const PathMatch &) {
                 return _invoices.create(
-                    requireCompany(call.session), parseObjectBody(call.request.body));
+                    requireCompany(call.session), parseRequiredBody(call.request.body));
             }),
         { "GET", u"/invoices"_s,
             [this](const SignedInCall &call, const PathMatch &) {
@@ -1667,7 +1667,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/payments"_s,
             [this](const SignedInCall &call, const PathMatch &) {
                 return _payments.create(
-                    requireCompany(call.session), parseObjectBody(call.request.body));
+                    requireCompany(call.session), parseRequiredBody(call.request.body));
             }),
         answer("GET", u"/payments/stats"_s,
             [this](const SignedInCall &call, const PathMatch &) {
