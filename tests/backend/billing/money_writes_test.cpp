@@ -139,8 +139,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, AmountsOutOfBounds,
 TEST(MoneyWrites, InvoiceStatisticsStayNumbersWhateverTotalWasKept)
 {
     SalesShop &s = shop();
-    ASSERT_EQ(
-        s.backend.json("POST", u"/invoices"_s, Json { { "total", "1e308" } }, s.ann).status, 201);
+    // Two such totals summed were infinite, which JSON writes as null.
+    for (int copy = 0; copy < 2; ++copy) {
+        ASSERT_EQ(
+            s.backend.json("POST", u"/invoices"_s, Json { { "total", "1e308" } }, s.ann).status,
+            201);
+    }
     const Reply stats = s.backend.get(u"/invoices/stats"_s, s.ann);
     ASSERT_EQ(stats.status, 200);
     const Json figures = stats.data();
