@@ -4,18 +4,22 @@
 
 #include "backend/server/api.h"
 #include "backend/server/clock.h"
+#include "backend/server/private_folder.h"
 #include "backend/server/server.h"
+#include "backend/server/session.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QSocketNotifier>
+#include <QUrl>
 
 #include <sodium.h>
 
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -36,6 +40,14 @@ void logLine(const QString &line)
         = (QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs) + u' ' + line + u'\n')
               .toUtf8();
     std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);
+}
+
+// A positive whole number of hours, up to ten years.
+std::optional<std::int64_t> hoursOption(const QCommandLineParser &parser, const QString &name)
+{
+    bool ok = false;
+    const qint64 hours = parser.value(name).toLongLong(&ok);
+    return ok && hours > 0 && hours <= 87600 ? std::optional<std::int64_t>(hours) : std::nullopt;
 }
 
 int fail(const QString &message)
@@ -64,6 +76,16 @@ int main(int argc, char **argv)
         u"Lets the account with this e-mail address open /admin; repeatable."_s, u"email"_s });
     parser.addOption({ u"clock-file"_s,
         u"File whose first line (an ISO 8601 time) stands for now; for tests."_s, u"file"_s });
+    parser.addOption({ u"session-idle-hours"_s,
+        u"Ends a session unused for this many hours (default 336, two weeks)."_s, u"hours"_s,
+        u"336"_s });
+    parser.addOption({ u"session-lifetime-hours"_s,
+        u"Ends a session this many hours after its sign-in (default 2160, 90 days)."_s, u"hours"_s,
+        u"2160"_s });
+    parser.addOption({ u"public-origin"_s,
+        u"The scheme, host and port the links handed out start with (default the listening "
+        "address)."_s,
+        u"origin"_s });
     parser.addOption({ u"quick-password-hashes"_s,
         u"Hashes new passwords at the lowest cost; for test runs, whose accounts are thrown away."_s });
     parser.process(application);
@@ -82,6 +104,19 @@ int main(int argc, char **argv)
         return fail(u"--data is required"_s);
     if (!QDir().mkpath(data))
         return fail(u"cannot create "_s + data);
+    if (!backend::makeFolderPrivate(data))
+        return fail(u"cannot make "_s + data + u" private to this account"_s);
+    const auto idleHours = hoursOption(parser, u"session-idle-hours"_s);
+    const auto lifetimeHours = hoursOption(parser, u"session-lifetime-hours"_s);
+    if (!idleHours || !lifetimeHours)
+        return fail(u"--session-idle-hours and --session-lifetime-hours must be whole hours"_s);
+    backend::setSessionLimits({ *idleHours * 3600, *lifetimeHours * 3600 });
+    const QUrl origin(parser.value(u"public-origin"_s), QUrl::StrictMode);
+    if (parser.isSet(u"public-origin"_s)
+        && (!origin.isValid() || origin.host().isEmpty() || !origin.path().isEmpty()
+            || (origin.scheme() != u"http" && origin.scheme() != u"https"))) {
+        return fail(u"--public-origin must be an http or https origin such as https://shop.test"_s);
+    }
     if (!host.isLoopback())
         logLine(
             u"warning: listening on a non-loopback address; anyone on the network can reach it"_s);
@@ -110,6 +145,7 @@ int main(int argc, char **argv)
             : host.toString();
         const QString base = u"http://"_s + authority + u':' + QString::number(listening);
         api.setPublicBase(base + u"/api/v1"_s);
+        api.setPublicOrigin(parser.isSet(u"public-origin"_s) ? origin.toString() : base);
         std::printf("listening on %s\n", qPrintable(base));
         std::fflush(stdout);
         const int code = QCoreApplication::exec();

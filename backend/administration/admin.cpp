@@ -52,11 +52,16 @@ std::int64_t countOf(Database &db, const char *sql)
 
 } // namespace
 
-void Admin::setOperators(const QStringList &emails)
+void Admin::setOperators(const QStringList &accounts)
 {
-    _operators.clear();
-    for (const QString &email : emails)
-        _operators.insert(toStd(email.trimmed().toLower()));
+    _operatorIds.clear();
+    _operatorEmails.clear();
+    for (const QString &account : accounts) {
+        if (const auto id = parseId(account.trimmed()))
+            _operatorIds.insert(*id);
+        else
+            _operatorEmails.insert(toStd(account.trimmed().toLower()));
+    }
 }
 
 void Admin::requireOperator(const Session &session)
@@ -73,8 +78,16 @@ Response Admin::liveFeed()
 
 bool Admin::isOperator(std::int64_t userId)
 {
-    const auto person = findPerson(_db, userId);
-    return person && _operators.contains(toStd(fromStd(person->email).toLower()));
+    if (_operatorIds.contains(userId))
+        return true;
+    auto found = _db.prepare("SELECT email, profile FROM users WHERE id = ?");
+    found.bind(1, userId);
+    if (!found.step())
+        return false;
+    const std::string email = toStd(found.text(0).toLower());
+    const bool verified = !parseStored(found.bytes(1)).value("email_verified_at", Json()).is_null();
+    found.run();
+    return verified && _operatorEmails.contains(email);
 }
 
 Response Admin::dashboard()

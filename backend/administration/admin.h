@@ -12,14 +12,16 @@ namespace backend {
 struct Session;
 
 /// The operators' back office under /admin: open only to the accounts named operators when
-/// the program starts (`--operator EMAIL`); everyone else gets 403.
+/// the program starts (`--operator ID` or `--operator EMAIL`); everyone else gets 403. An
+/// address names its account only once that address is verified, so that registering it or
+/// changing a profile to it gives nothing.
 class Admin {
 public:
     explicit Admin(Database &db)
         : _db(db)
     { }
 
-    void setOperators(const QStringList &emails);
+    void setOperators(const QStringList &accounts);
 
     /// Refuses a user who is no operator of the service (403): every path under /admin needs one.
     void requireOperator(const Session &session);
@@ -36,7 +38,8 @@ private:
     Json companyRow(std::int64_t companyId, const Json &data, const std::string &createdAt);
 
     Database &_db;
-    std::set<std::string> _operators; // lower-case e-mail addresses
+    std::set<std::int64_t> _operatorIds;
+    std::set<std::string> _operatorEmails; // lower-case, counted once verified
 };
 
 } // namespace backend

@@ -72,9 +72,17 @@ Response Commissions::create(const Session &session, const Json &body)
     const std::string rateType = textOf(body, "commission_rate_type");
     if (!isOneOf(rateType, { "percentage", "fixed", "both" }))
         throw refusal("commission_rate_type", "The rate type must be percentage, fixed or both.");
-    if (amountOf(body, "base_amount") < 0 || amountOf(body, "commission_percentage") < 0
-        || amountOf(body, "commission_fixed_amount") < 0)
-        throw refusal("base_amount", "Amounts cannot be negative.");
+    // A member given must be a number: "abc" is refused, never read as 0.
+    for (const char *key : { "base_amount", "commission_percentage", "commission_fixed_amount" }) {
+        const auto given = body.find(key);
+        if (given == body.end() || given->is_null())
+            continue;
+        const auto value = numberOf(body, key);
+        if (!value)
+            throw refusal(key, "The amount must be a number below a trillion.");
+        if (*value < 0)
+            throw refusal(key, "Amounts cannot be negative.");
+    }
     for (const auto &[key, collection] : { std::pair { "quote_id", "quotes" },
              { "order_id", "orders" }, { "invoice_id", "invoices" } }) {
         const auto id = idOf(body, key);
@@ -124,6 +132,8 @@ Response Commissions::markPaid(const Session &session, std::int64_t id, const Js
     if (status != "approved" && status != "partial")
         throw invalidState("Only an approved commission can be paid.");
     const double balance = cents(amountOf(commission, "balance_due"));
+    if (body.contains("amount") && !body["amount"].is_null() && !numberOf(body, "amount"))
+        throw refusal("amount", "The amount must be a number.");
     const double amount = cents(numberOf(body, "amount").value_or(balance));
     if (amount <= 0 || amount > balance)
         throw refusal("amount", "The amount must be above zero and at most the balance due.");

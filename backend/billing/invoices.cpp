@@ -38,8 +38,9 @@ void checkAmounts(FieldReader &reader, const Json &fields)
         const auto found = fields.find(key);
         if (found == fields.end() || found->is_null() || found->is_string())
             continue;
-        if (!found->is_number() || found->get<double>() < 0)
-            reader.fail(key, std::string("The ") + key + " must be a number of zero or more.");
+        if (!isAmount(*found))
+            reader.fail(key,
+                std::string("The ") + key + " must be a number from zero to below a trillion.");
     }
     for (const char *key : { "issue_date", "due_date" }) {
         if (fields.contains(key) && !isDateText(textOf(fields, key)))

@@ -336,6 +336,11 @@ Response FieldWork::book(
 {
     const std::int64_t companyId = requireCompany(session);
     Json fields = _resources.readBody(request, companyId, "activities");
+    if (const auto date = fields.find("scheduled_date"); date != fields.end() && !date->is_null()
+        && !(date->is_string() && isDateText(date->get<std::string>()))) {
+        throw ApiError::validation(
+            { { "scheduled_date", "The scheduled date must be a date (YYYY-MM-DD)." } });
+    }
     const bool force = fields.value("force_schedule", false) == true;
     fields.erase("force_schedule");
     requireReferences(companyId, fields);

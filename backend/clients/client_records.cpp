@@ -292,8 +292,18 @@ Response ClientRecords::control(
                   { "deactivated_at", deactivate ? Json(now) : Json() },
                   { "deactivation_reason", deactivate ? reason() : Json() } };
     }
+    // Turning the portal off or deactivating the client ends its portal links for good.
+    if (changes.value("portal_enabled", true) == false || changes.value("is_active", true) == false)
+        endPortalLinks(*session.companyId, clientId);
     return withFigures(*session.companyId,
         *_records.update(scopeOf(*session.companyId, "clients"), clientId, changes));
+}
+
+void ClientRecords::endPortalLinks(std::int64_t companyId, std::int64_t clientId)
+{
+    auto end = _db.prepare("DELETE FROM secrets WHERE kind = 'client-magic-link' AND "
+                           "company_id = ? AND record_id = ?");
+    end.bind(1, companyId).bind(2, clientId).run();
 }
 
 Response ClientRecords::groupingSuggestions(std::int64_t companyId)

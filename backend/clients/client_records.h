@@ -20,8 +20,9 @@ Json withClientFigures(Records &records, std::int64_t companyId, Json client);
 /// by the domain of their e-mail addresses.
 class ClientRecords {
 public:
-    explicit ClientRecords(Records &records)
-        : _records(records)
+    ClientRecords(Database &db, Records &records)
+        : _db(db)
+        , _records(records)
     { }
 
     /// Refuses a new or changed client (POST /clients, PUT or PATCH /clients/{id}) whose e-mail
@@ -54,6 +55,9 @@ public:
 private:
     std::vector<Json> all(std::int64_t companyId, const char *collection);
 
+    void endPortalLinks(std::int64_t companyId, std::int64_t clientId);
+
+    Database &_db;
     Records &_records;
 };
 

@@ -9,6 +9,9 @@
 #include <QTimeZone>
 #include <QUrl>
 
+#include <tuple>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace backend {
@@ -317,7 +320,7 @@ Response Secrets::saveGateway(
             throw ApiError::validation({ { "credentials", "The credentials must be an object." } });
         for (const auto &[key, value] : credentials->items())
             hints[key] = "********";
-        stored["credentials"] = *credentials;
+        stored["credentials"] = _box.seal(credentials->dump());
     }
     stored["credential_hints"] = hints;
     for (const char *key : { "environment", "is_active", "is_default", "settings" }) {
@@ -380,7 +383,8 @@ Response Secrets::smtp(std::int64_t companyId, const Request &request)
     }
     if (const auto password = body.find("password");
         password != body.end() && password->is_string() && !password->get<std::string>().empty()) {
-        storeDocument(companyId, secretName, Json { { "password", *password } });
+        storeDocument(companyId, secretName,
+            Json { { "password", _box.seal(password->get<std::string>()) } });
     }
     smtp["password_set"] = document(companyId, secretName).has_value();
     settings["smtp"] = smtp;
@@ -388,31 +392,84 @@ Response Secrets::smtp(std::int64_t companyId, const Request &request)
     return Response::ok(smtp);
 }
 
+void Secrets::sealClearSecrets()
+{
+    auto clear
+        = _db.prepare("SELECT company_id, name, data FROM documents WHERE user_id = 0 AND (name = "
+                      "'secrets/smtp-password' OR name LIKE 'gateways/%')");
+    std::vector<std::tuple<std::int64_t, std::string, Json>> found;
+    while (clear.step())
+        found.emplace_back(clear.integer(0), toStd(clear.text(1)), parseStored(clear.bytes(2)));
+    for (auto &[companyId, name, data] : found) {
+        const char *key = name.starts_with("gateways/") ? "credentials" : "password";
+        const auto value = data.find(key);
+        if (value == data.end() || value->is_null()
+            || (value->is_string() && SealedBox::isSealed(value->get<std::string>()))) {
+            continue;
+        }
+        data[key] = _box.seal(value->is_string() ? value->get<std::string>() : value->dump());
+        storeDocument(companyId, name, data);
+    }
+    hashClearFeeds();
+}
+
+void Secrets::hashClearFeeds()
+{
+    auto clear = _db.prepare(
+        "SELECT company_id, name, data FROM documents WHERE user_id = 0 AND name LIKE 'feeds/%'");
+    std::vector<std::tuple<std::int64_t, std::string, Json>> found;
+    while (clear.step())
+        found.emplace_back(clear.integer(0), toStd(clear.text(1)), parseStored(clear.bytes(2)));
+    for (const auto &[companyId, name, data] : found) {
+        const QDateTime expires = QDateTime::fromString(
+            fromStd(data.value("expires_at", std::string())), Qt::ISODateWithMs);
+        const auto userId = parseId(fromStd(name.substr(std::string_view("feeds/").size())));
+        const std::string token = data.value("token", std::string());
+        if (userId && !token.empty() && expires.isValid()) {
+            auto write = _db.prepare(
+                "INSERT OR REPLACE INTO secrets (kind, company_id, record_id, hash, expires_at) "
+                "VALUES ('calendar-feed', ?, ?, ?, ?)");
+            write.bind(1, companyId)
+                .bind(2, *userId)
+                .bindBlob(3, tokenHash(QByteArray::fromStdString(token)));
+            write.bind(4, expires.toSecsSinceEpoch()).run();
+        }
+        storeDocument(companyId, name, nullptr);
+    }
+}
+
 Response Secrets::calendarFeed(const Session &session, const Request &request)
 {
     const std::int64_t companyId = requireCompany(session);
-    const std::string name = "feeds/" + std::to_string(session.userId);
     if (request.method == "DELETE") {
-        storeDocument(companyId, name, nullptr);
+        revoke("calendar-feed", session.userId);
         return Response::message(u"Calendar feed turned off"_s);
     }
-    auto stored = document(companyId, name);
-    const bool expired = stored
-        && QDateTime::fromString(
-               fromStd(stored->value("expires_at", std::string())), Qt::ISODateWithMs)
-            < QDateTime::currentDateTimeUtc();
-    // The feed is read by calendar programs that cannot sign in, so its address is the key:
-    // a new one replaces the old on request, and each lasts a year.
-    if (request.method == "POST" || !stored || expired) {
-        if (request.method != "POST" && request.method != "GET")
-            throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
-        const std::string token = newToken().toStdString();
-        stored = Json { { "token", token }, { "expires_at", expiryText(365 * kDay) } };
-        storeDocument(companyId, name, *stored);
+    if (request.method != "POST" && request.method != "GET")
+        throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
+    auto found = _db.prepare(
+        "SELECT expires_at FROM secrets WHERE kind = 'calendar-feed' AND record_id = ? AND "
+        "company_id = ? AND expires_at > ?");
+    found.bind(1, session.userId).bind(2, companyId).bind(3, QDateTime::currentSecsSinceEpoch());
+    const std::optional<std::int64_t> expiresAt
+        = found.step() ? std::optional(found.integer(0)) : std::nullopt;
+    found.run();
+    // The feed is read by calendar programs that cannot sign in, so its address is the key: it
+    // is kept only as a hash and shown once, when it is made; a new one replaces the old on
+    // request, and each lasts a year.
+    if (request.method == "GET" && expiresAt) {
+        return Response::ok(
+            Json { { "url", nullptr }, { "webcal_url", nullptr }, { "active", true },
+                { "expires_at",
+                    QDateTime::fromSecsSinceEpoch(*expiresAt, QTimeZone::utc())
+                        .toString(Qt::ISODateWithMs)
+                        .toStdString() } });
     }
-    const std::string path = "/calendar-feed/" + stored->value("token", std::string()) + ".ics";
-    return Response::ok(Json { { "url", "/api/v1" + path },
-        { "webcal_url", "webcal:/api/v1" + path }, { "expires_at", (*stored)["expires_at"] } });
+    const QByteArray token = issue("calendar-feed", companyId, session.userId, 365 * kDay);
+    const std::string path = "/calendar-feed/" + token.toStdString() + ".ics";
+    return Response::ok(
+        Json { { "url", "/api/v1" + path }, { "webcal_url", "webcal:/api/v1" + path },
+            { "active", true }, { "expires_at", expiryText(365 * kDay) } });
 }
 
 Response Secrets::magicLink(const Session &session, std::int64_t clientId, bool mail)
@@ -454,13 +511,15 @@ Response Secrets::portal(const Request &request, const QStringList &rest)
     if (!find.isNull(2) && find.integer(2) <= QDateTime::currentSecsSinceEpoch())
         throw ApiError(410, "link_expired", "This link has expired. Ask for a new one.");
     const auto client = _records.find({ companyId, "clients", std::nullopt }, clientId);
-    if (!client)
+    // A client without portal access, or no longer active, has no portal to open.
+    if (!client || client->value("portal_enabled", true) == false
+        || client->value("is_active", true) == false)
         throw ApiError(404, "not_found", "This link is not valid.");
     return Response::ok(Json { { "client",
         Json { { "id", std::to_string(clientId) }, { "name", client->value("name", Json()) } } } });
 }
 
-Response Secrets::previewToken(std::int64_t companyId, const Request &request)
+Response Secrets::previewToken(std::int64_t companyId)
 {
     // The portal is seen as one of the company's clients: without one there is nothing to show.
     ListQuery firstClient;
@@ -468,10 +527,9 @@ Response Secrets::previewToken(std::int64_t companyId, const Request &request)
     if (_records.list({ companyId, "clients", std::nullopt }, firstClient).items.empty())
         throw ApiError::notFound();
     const QByteArray token = issue("portal-preview", companyId, companyId, 3600);
-    const QByteArray host = request.header("Host");
-    const std::string origin = "http://" + (host.isEmpty() ? "127.0.0.1" : host.toStdString());
+    // The address starts with the configured origin, never with what the request's Host says.
     return Response::ok(Json { { "token", token.toStdString() },
-        { "url", origin + "/portal/preview/" + token.toStdString() },
+        { "url", toStd(_origin) + "/portal/preview/" + token.toStdString() },
         { "expires_at", expiryText(3600) } });
 }
 

@@ -4,6 +4,7 @@
 #include "backend/server/database.h"
 #include "backend/server/http_types.h"
 #include "backend/server/records.h"
+#include "backend/server/sealed_box.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,11 +19,18 @@ struct Session;
 /// given back.
 class Secrets {
 public:
-    Secrets(Database &db, Records &records, Outbox &outbox)
+    Secrets(Database &db, Records &records, Outbox &outbox, const SealedBox &box)
         : _db(db)
         , _records(records)
         , _outbox(outbox)
+        , _box(box)
     { }
+
+    /// Seals the mail server passwords and gateway credentials an older run kept in clear, and
+    /// keeps only the hashes of its calendar feed addresses.
+    void sealClearSecrets();
+    /// The origin (scheme, host, port) of the addresses handed out (`--public-origin`).
+    void setPublicOrigin(QString origin) { _origin = std::move(origin); }
 
     /// The session's company, which the API tokens and webhooks need the right to edit.
     std::int64_t editingCompany(const Session &session);
@@ -58,7 +66,9 @@ public:
     Response disconnectGateway(std::int64_t companyId, const QString &gateway);
     Response saveGateway(std::int64_t companyId, const QString &gateway, const Request &request);
 
-    /// /calendar-feed: the address of the session's feed (GET, POST for a new one, DELETE).
+    /// /calendar-feed: the session's feed (GET, POST for a new one, DELETE). Its address is
+    /// answered only when a feed is made (GET without one, POST); later reads tell that it is
+    /// active and until when.
     Response calendarFeed(const Session &session, const Request &request);
     /// POST /clients/{id}/generate-magic-link and /send-magic-link-email (`mail`).
     Response magicLink(const Session &session, std::int64_t clientId, bool mail);
@@ -66,12 +76,13 @@ public:
     /// /companies/{id}/portal-preview-token, with the right to edit it (404 for no member).
     std::int64_t editedCompany(const Session &session, const QString &companyId);
     Response smtp(std::int64_t companyId, const Request &request);
-    Response previewToken(std::int64_t companyId, const Request &request);
+    Response previewToken(std::int64_t companyId);
     /// What a client's portal link opens, for anyone who holds it (`rest` follows "portal"):
     /// the client and its company while the link lasts, 410 once it has expired.
     Response portal(const Request &request, const QStringList &rest);
 
 private:
+    void hashClearFeeds();
     static Json webhookFields(const Json &body);
     Json gatewayConfig(std::int64_t companyId, const QString &gateway);
 
@@ -86,6 +97,8 @@ private:
     Database &_db;
     Records &_records;
     Outbox &_outbox;
+    const SealedBox &_box;
+    QString _origin = QStringLiteral("http://127.0.0.1");
 };
 
 } // namespace backend

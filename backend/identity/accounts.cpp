@@ -90,6 +90,7 @@ Accounts::Accounts(Database &db, PasswordHasher &hasher, Companies &companies, L
     , _hasher(hasher)
     , _companies(companies)
     , _log(std::move(log))
+    , _throttle(db)
 { }
 
 void Accounts::registerUser(const Request &request, const Responder &respond)
@@ -156,6 +157,8 @@ void Accounts::login(const Request &request, const Responder &respond)
     const auto password = reader.requiredText("password", kMaxPassword);
     reader.optionalText("platform", 64);
     reader.throwIfFailed();
+    // The wait is the same for an address with an account and one without.
+    _throttle.check(*email, request.peer);
 
     auto found = _db.prepare("SELECT id, password_hash FROM users WHERE email = ?");
     found.bind(1, QString::fromStdString(*email).trimmed());
@@ -166,11 +169,14 @@ void Accounts::login(const Request &request, const Responder &respond)
         hash = found.bytes(1);
     }
     found.run();
-    _hasher.verify(
-        hash, QByteArray::fromStdString(*password), [this, respond, userId](bool matches) {
+    _hasher.verify(hash, QByteArray::fromStdString(*password),
+        [this, respond, userId, email = *email, peer = request.peer](bool matches) {
             answer(respond, [&] {
-                if (!matches || userId == 0)
+                if (!matches || userId == 0) {
+                    _throttle.failed(email, peer);
                     throw ApiError(401, "invalid_credentials", "Invalid email or password.");
+                }
+                _throttle.succeeded(email);
                 return _db.transaction([&] {
                     const QByteArray token = startSession(userId);
                     return Response::ok(
@@ -461,11 +467,7 @@ Json Accounts::userJson(std::int64_t userId)
 
 QByteArray Accounts::startSession(std::int64_t userId)
 {
-    const QByteArray token = newToken();
-    auto insert
-        = _db.prepare("INSERT INTO sessions (token_hash, user_id, created_at) VALUES (?, ?, ?)");
-    insert.bindBlob(1, tokenHash(token)).bind(2, userId).bind(3, nowText()).run();
-    return token;
+    return backend::startSession(_db, userId);
 }
 
 Json Accounts::profileOf(std::int64_t userId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/identity/sign_in_throttle.h"
 #include "backend/server/database.h"
 #include "backend/server/http_types.h"
 
@@ -24,6 +25,7 @@ public:
 
     // The actions under /auth. Those given a responder hash a password and may answer later.
     void registerUser(const Request &request, const Responder &respond);
+    /// Signs in, slowed by the failures of the typed address and of the caller (429).
     void login(const Request &request, const Responder &respond);
     void forgotPassword(const Request &request, const Responder &respond);
     void resetPassword(const Request &request, const Responder &respond);
@@ -48,6 +50,7 @@ private:
     PasswordHasher &_hasher;
     Companies &_companies;
     Log _log;
+    SignInThrottle _throttle;
 };
 
 } // namespace backend

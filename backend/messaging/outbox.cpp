@@ -1,6 +1,7 @@
 #include "backend/messaging/outbox.h"
 
 #include "backend/server/json_text.h"
+#include "backend/server/token_masking.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,7 +16,7 @@ Json Outbox::send(std::int64_t companyId, const OutgoingMail &mail)
     metadata["delivery"] = "written to the local backend's log only";
     Json entry { { "type", mail.type }, { "status", unreachable ? "failed" : "queued" },
         { "recipient_email", mail.recipient }, { "subject", mail.subject },
-        { "body_html", mail.body }, { "project_id", mail.projectId },
+        { "body_html", toStd(maskTokens(fromStd(mail.body))) }, { "project_id", mail.projectId },
         { "client_id", mail.clientId }, { "sent_at", nullptr },
         { "error_message",
             unreachable ? Json("The recipient's domain does not exist: mail to " + mail.recipient

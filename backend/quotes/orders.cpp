@@ -217,9 +217,9 @@ Response Orders::update(std::int64_t companyId, std::int64_t orderId, const Json
     Json changes = body;
     for (const char *key : { "payments", "amount_paid", "balance_due", "payment_status" })
         changes.erase(key);
-    if (const auto total = changes.find("total"); total != changes.end() && !total->is_string()
-        && (!total->is_number() || total->get<double>() < 0))
-        throw refusal("total", "The total must be a number of zero or more.");
+    if (const auto total = changes.find("total");
+        total != changes.end() && !total->is_string() && !isAmount(*total))
+        throw refusal("total", "The total must be a number from zero to below a trillion.");
     _records.update(scopeOf(companyId, kOrders), orderId, changes);
     return Response::ok(settleOrder(_records, companyId, orderId));
 }

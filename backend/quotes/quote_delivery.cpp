@@ -18,6 +18,26 @@ namespace backend {
 
 namespace {
 
+// What a client holding a view link sees of each line: never costs, margins or notes kept for
+// the shop.
+Json publicLineItems(const Json &items)
+{
+    static const char *const kShown[] = { "id", "name", "description", "quantity", "unit",
+        "unit_price", "price", "discount", "total", "room", "category", "sort_order" };
+    Json shown = Json::array();
+    if (!items.is_array())
+        return shown;
+    for (const Json &item : items) {
+        Json line = Json::object();
+        for (const char *key : kShown) {
+            if (item.is_object() && item.contains(key))
+                line[key] = item[key];
+        }
+        shown.push_back(std::move(line));
+    }
+    return shown;
+}
+
 const char *const kPdfLinkKind = "quote-pdf";
 const char *const kViewLinkKind = "quote-view";
 constexpr std::int64_t kDaySeconds = 24 * 3600;
@@ -219,7 +239,7 @@ std::optional<Response> QuoteDelivery::handleLink(const Request &request, const 
         { "currency", quote.value("currency", Json("USD")) },
         { "total", quote.value("total", Json(0)) },
         { "valid_until", quote.value("valid_until", Json()) },
-        { "line_items", quote.value("line_items", Json::array()) } });
+        { "line_items", publicLineItems(quote.value("line_items", Json::array())) } });
 }
 
 QuoteDelivery::Link QuoteDelivery::liveLink(const char *kind, const QString &token)

@@ -129,7 +129,7 @@ Response Quotes::detail(const Session &session, const QString &quoteId)
 Response Quotes::create(const Session &session, const Request &request)
 {
     const std::int64_t companyId = requireCompany(session);
-    Json fields = parseObjectBody(request.body);
+    Json fields = parseRequiredBody(request.body);
     requireOwnProject(companyId, fields);
     refuseOwnedChanges(Json::object(), fields, kActionFields);
     refuseStatusOfAction(Json::object(), fields);
@@ -378,6 +378,15 @@ Response Quotes::recordDeposit(const Session &session, std::int64_t quoteId, con
     const std::string status = textOf(quote, "status");
     if (status == "superseded" || status == "rejected")
         throw quoteRefusal("quote_closed", "A deposit cannot be recorded on this quote.");
+    // A deposit goes up to what is still due of the deposit asked for, or of the quote's total
+    // when it asks for none, so that a double click or a second device records it once.
+    const double required = requiredDeposit(quote);
+    const double due = cents((required > 0 ? required : amountOf(quote, "total"))
+        - netPaid(_records, companyId, "quote_id", quoteId));
+    if (cents(*amount) > due)
+        throw ApiError::validation({ { "amount",
+            due > 0 ? "The amount is more than the deposit still due."
+                    : "Nothing is due on this quote: the deposit is paid." } });
     Json payment { { "quote_id", approverIdText(quoteId) },
         { "project_id", quote.value("project_id", Json()) },
         { "client_id", quote.value("client_id", Json()) }, { "amount", cents(*amount) },
@@ -390,7 +399,6 @@ Response Quotes::recordDeposit(const Session &session, std::int64_t quoteId, con
         _records, companyId, _records.insert(scopeOf(companyId, "payments"), payment));
 
     const double paid = netPaid(_records, companyId, "quote_id", quoteId);
-    const double required = requiredDeposit(quote);
     Json changes { { "deposit_paid", required > 0 ? paid >= required : true },
         { "deposit_paid_at", date->substr(0, 10) }, { "deposit_payment_method", *method },
         { "deposit_payment_reference", body.value("reference_number", Json()) } };

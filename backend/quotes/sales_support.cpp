@@ -24,17 +24,21 @@ std::optional<double> numberOf(const Json &object, const char *key)
     const auto found = object.find(key);
     if (found == object.end())
         return std::nullopt;
-    if (found->is_number())
-        return std::isfinite(found->get<double>()) ? std::optional(found->get<double>())
-                                                   : std::nullopt;
-    if (found->is_string()) {
-        bool ok = false;
-        const double value
-            = QString::fromStdString(found->get<std::string>()).trimmed().toDouble(&ok);
-        if (ok && std::isfinite(value))
-            return value;
-    }
+    double value = 0;
+    bool ok = found->is_number();
+    if (ok)
+        value = found->get<double>();
+    else if (found->is_string())
+        value = QString::fromStdString(found->get<std::string>()).trimmed().toDouble(&ok);
+    // NaN and the infinities fail the comparison too.
+    if (ok && std::abs(value) < kMaxAmount)
+        return value;
     return std::nullopt;
+}
+
+bool isAmount(const Json &value)
+{
+    return value.is_number() && value.get<double>() >= 0 && value.get<double>() < kMaxAmount;
 }
 
 double amountOf(const Json &object, const char *key)

@@ -13,8 +13,15 @@ namespace backend {
 /// The helpers that quotes, orders and billing share: amounts, dates, ids, record look-ups
 /// and document numbers.
 
-/// An amount or count given as a JSON number or as numeric text; nothing otherwise.
+/// Amounts, counts and rates are below this (a trillion); a larger one is refused where it is
+/// written and read as none where an older run stored it, so that sums stay finite.
+constexpr double kMaxAmount = 1e12;
+
+/// An amount or count given as a JSON number or as numeric text, finite and below kMaxAmount
+/// either way; nothing otherwise.
 std::optional<double> numberOf(const Json &object, const char *key);
+/// Whether `value` is a JSON number from zero up to (not including) kMaxAmount.
+bool isAmount(const Json &value);
 /// The amount under `key`, zero when there is none.
 double amountOf(const Json &object, const char *key);
 /// An amount rounded to cents, so that sums of payments compare exactly.

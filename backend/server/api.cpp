@@ -21,6 +21,8 @@ bool isWrite(const QByteArray &method)
 Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     : _log(std::move(log))
     , _db(QDir(dataFolder).filePath(u"backend.sqlite3"_s))
+    , _box(dataFolder)
+    , _idempotentWrites(_db)
     , _records(_db)
     , _uploads(_db, QDir(dataFolder).filePath(u"uploads"_s))
     , _hasher(hashCost)
@@ -47,7 +49,7 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _payments(_records)
     , _paymentPlans(_records)
     , _salesReports(_records)
-    , _clientRecords(_records)
+    , _clientRecords(_db, _records)
     , _accountTypes(_records)
     , _clientAddresses(_records)
     , _clientLocks(_records)
@@ -62,7 +64,7 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _sidebarCounters(_db, _records)
     , _dashboardSummary(_db, _records)
     , _tasks(_db, _records, _resources)
-    , _secrets(_db, _records, _outbox)
+    , _secrets(_db, _records, _outbox, _box)
     , _sending(_db, _records, _outbox, _quoteDelivery, _log)
     , _punchList(_records)
     , _dailyRoutes(_db, _records)
@@ -97,7 +99,9 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _designTimes(_db, _records)
     , _openRoutes(openRoutes())
     , _signedInRoutes(signedInRoutes())
-{ }
+{
+    _db.transaction([&] { _secrets.sealClearSecrets(); });
+}
 
 void Api::dispatch(Request request, const Responder &respond)
 {
@@ -166,11 +170,31 @@ void Api::route(const Request &request, const Responder &respond)
 void Api::routeSignedIn(const Request &request, const Responder &respond)
 {
     const Session session = requireSession(_db, request);
-    const SignedInCall call { request, respond, session };
+    const QByteArray key = request.header("idempotency-key").trimmed();
+    if (key.isEmpty() || !isWrite(request.method)) {
+        dispatchSignedIn(SignedInCall { request, respond, session });
+        return;
+    }
+    if (auto earlier = _idempotentWrites.earlier(session.userId, key, request)) {
+        respond(std::move(*earlier));
+        return;
+    }
+    const Responder remembering
+        = [this, respond, userId = session.userId, key, route = IdempotentWrites::routeOf(request)](
+              Response response) {
+              _idempotentWrites.remember(userId, key, route, response);
+              respond(std::move(response));
+          };
+    dispatchSignedIn(SignedInCall { request, remembering, session });
+}
+
+void Api::dispatchSignedIn(const SignedInCall &call)
+{
     const auto check = [&](const RouteRight &right, const PathMatch &path) {
-        requireRouteRight(_db, session, request.method, right, path);
+        requireRouteRight(_db, call.session, call.request.method, right, path);
     };
-    if (!dispatchRoute(_signedInRoutes, request.method, request.segments, call, check))
+    if (!dispatchRoute(
+            _signedInRoutes, call.request.method, call.request.segments, call, check))
         throw ApiError::notFound();
 }
 

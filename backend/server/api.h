@@ -69,10 +69,12 @@
 #include "backend/reviews/peer_reviews.h"
 #include "backend/server/database.h"
 #include "backend/server/http_types.h"
+#include "backend/server/idempotent_writes.h"
 #include "backend/server/password_hasher.h"
 #include "backend/server/records.h"
 #include "backend/server/resources.h"
 #include "backend/server/route_table.h"
+#include "backend/server/sealed_box.h"
 #include "backend/server/session.h"
 #include "backend/server/uploads.h"
 #include "backend/team/access_requests.h"
@@ -94,6 +96,8 @@ public:
     Api(const QString &dataFolder, Log log, HashCost hashCost);
 
     void setPublicBase(const QString &base) { _uploads.setPublicBase(base); }
+    /// The origin the links handed out start with (`--public-origin`).
+    void setPublicOrigin(const QString &origin) { _secrets.setPublicOrigin(origin); }
     /// The accounts that may open /admin (their e-mail addresses).
     void setOperators(const QStringList &emails) { _admin.setOperators(emails); }
 
@@ -123,11 +127,14 @@ private:
 
     void route(const Request &request, const Responder &respond);
     void routeSignedIn(const Request &request, const Responder &respond);
+    void dispatchSignedIn(const SignedInCall &call);
     std::vector<Route<Call>> openRoutes();
     std::vector<Route<SignedInCall>> signedInRoutes();
 
     Log _log;
     Database _db;
+    SealedBox _box;
+    IdempotentWrites _idempotentWrites;
     Records _records;
     Uploads _uploads;
     PasswordHasher _hasher;

@@ -1080,7 +1080,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             need("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _secrets.previewToken(
-                    _secrets.editedCompany(call.session, path.parameter(u"id"_s)), call.request);
+                    _secrets.editedCompany(call.session, path.parameter(u"id"_s)));
             }),
         { {}, u"/companies/:id/portal-preview-token"_s, anyMember(),
             [this, refuseOnThisPath](const SignedInCall &call, const PathMatch &path) -> bool {
@@ -1709,7 +1709,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/invoices"_s, need("invoices.create"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _invoices.create(
-                    requireCompany(call.session), parseObjectBody(call.request.body));
+                    requireCompany(call.session), parseRequiredBody(call.request.body));
             }),
         { "GET", u"/invoices"_s, need("invoices.view"),
             [this](const SignedInCall &call, const PathMatch &) {
@@ -1753,7 +1753,7 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
         answer("POST", u"/payments"_s, need("payments.create"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _payments.create(
-                    requireCompany(call.session), parseObjectBody(call.request.body));
+                    requireCompany(call.session), parseRequiredBody(call.request.body));
             }),
         answer("GET", u"/payments/stats"_s, need("payments.view"),
             [this](const SignedInCall &call, const PathMatch &) {

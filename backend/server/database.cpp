@@ -185,6 +185,29 @@ CREATE TABLE tracked_sessions (
 );
 CREATE INDEX tracked_sessions_user ON tracked_sessions(user_id);
 )sql",
+    // Sessions end after a time without use and after a time in all (both in seconds since
+    // the epoch); failed sign-ins are counted per account and per address to slow guessing; a
+    // write sent again with the same idempotency key answers what the first one did.
+    R"sql(
+ALTER TABLE sessions ADD COLUMN started_at INTEGER;
+ALTER TABLE sessions ADD COLUMN last_used_at INTEGER;
+UPDATE sessions SET started_at = CAST(strftime('%s', created_at) AS INTEGER),
+    last_used_at = CAST(strftime('%s', created_at) AS INTEGER);
+CREATE TABLE sign_in_failures (
+    subject TEXT PRIMARY KEY,
+    failures INTEGER NOT NULL,
+    last_failed_at INTEGER NOT NULL
+);
+CREATE TABLE idempotent_writes (
+    user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+    idempotency_key TEXT NOT NULL,
+    route TEXT NOT NULL,
+    status INTEGER NOT NULL,
+    body TEXT NOT NULL,
+    created_at INTEGER NOT NULL,
+    PRIMARY KEY (user_id, idempotency_key)
+);
+)sql",
 };
 
 } // namespace

@@ -26,6 +26,7 @@ struct Request {
     QUrlQuery query;
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
+    QByteArray peer; // the caller's network address
     std::shared_ptr<const QList<FormPart>> form; // the parts of a multipart/form-data body
 
     [[nodiscard]] QByteArray header(QByteArrayView name) const;

@@ -56,6 +56,13 @@ Json parseObjectBody(const QByteArray &body)
     return parsed;
 }
 
+Json parseRequiredBody(const QByteArray &body)
+{
+    if (body.trimmed().isEmpty())
+        throw ApiError::validation({ { "body", "The request body must be a JSON object." } });
+    return parseObjectBody(body);
+}
+
 Json parseStored(const QByteArray &text)
 {
     Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);

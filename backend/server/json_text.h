@@ -16,6 +16,9 @@ inline constexpr int kMaxJsonDepth = 64;
 /// Parses a request body that must be a JSON object; throws ApiError 400 or 422 otherwise.
 /// An empty body reads as an empty object.
 Json parseObjectBody(const QByteArray &body);
+/// As parseObjectBody, for the writes that need a body (creates and updates): an empty body is
+/// refused with 422 rather than read as an empty object.
+Json parseRequiredBody(const QByteArray &body);
 
 /// Parses stored JSON text written by this program.
 Json parseStored(const QByteArray &text);

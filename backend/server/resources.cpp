@@ -325,7 +325,7 @@ Json Resources::readBody(
     const Request &request, std::int64_t companyId, const std::string &collection)
 {
     if (!request.form)
-        return parseObjectBody(request.body);
+        return parseRequiredBody(request.body);
     Json object = formToJson(*request.form, _uploads, companyId);
     if (collection == "projects")
         convertProjectForm(object);

@@ -2,6 +2,7 @@
 
 #include "backend/server/json_text.h"
 #include "backend/server/path_check.h"
+#include "backend/server/token_masking.h"
 
 #include <QElapsedTimer>
 #include <QHttpServerRequest>
@@ -121,13 +122,14 @@ bool Server::handleRequest(const QHttpServerRequest &httpRequest, QTcpSocket *so
     const QByteArray method = methodName(httpRequest.method());
     const QString path = httpRequest.url().path();
     const bool close = httpRequest.value("connection").toLower() == "close";
-    auto respond = [this, socket = QPointer(socket), clock, method, path, close](
-                       const Response &response) {
-        if (socket)
-            writeResponse(socket, response, close);
-        _log(QString::fromLatin1(method) + u' ' + path + u' ' + QString::number(response.status)
-            + u' ' + QString::number(double(clock.nsecsElapsed()) / 1e6, 'f', 1) + u"ms"_s);
-    };
+    auto respond
+        = [this, socket = QPointer(socket), clock, method, path, close](const Response &response) {
+              if (socket)
+                  writeResponse(socket, response, close);
+              _log(QString::fromLatin1(method) + u' ' + maskTokens(path) + u' '
+                  + QString::number(response.status) + u' '
+                  + QString::number(double(clock.nsecsElapsed()) / 1e6, 'f', 1) + u"ms"_s);
+          };
 
     if (hasDotOrEmptySegment(httpRequest.url().path(QUrl::FullyEncoded))) {
         respond(
@@ -145,6 +147,7 @@ bool Server::handleRequest(const QHttpServerRequest &httpRequest, QTcpSocket *so
     request.query = httpRequest.query();
     request.headers = httpRequest.headers();
     request.body = httpRequest.body();
+    request.peer = httpRequest.remoteAddress().toString().toLatin1();
     _api.dispatch(std::move(request), respond);
     return true;
 }

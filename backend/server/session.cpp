@@ -1,5 +1,6 @@
 #include "backend/server/session.h"
 
+#include "backend/server/clock.h"
 #include "backend/server/json_text.h"
 
 #include <QDateTime>
@@ -30,6 +31,40 @@ QByteArray tokenHash(QByteArrayView token)
     return hash;
 }
 
+namespace {
+
+SessionLimits &limits()
+{
+    static SessionLimits current;
+    return current;
+}
+
+// A session's last use is written at most this often, so that reads stay reads.
+constexpr std::int64_t kUseRecordedEvery = 60;
+
+[[noreturn]] void refuseExpired()
+{
+    throw ApiError(401, "session_expired", "Your session has expired. Sign in again.");
+}
+
+} // namespace
+
+void setSessionLimits(SessionLimits next)
+{
+    limits() = next;
+}
+
+QByteArray startSession(Database &db, std::int64_t userId)
+{
+    const QByteArray token = newToken();
+    const std::int64_t now = clockNow().toSecsSinceEpoch();
+    auto insert = db.prepare("INSERT INTO sessions (token_hash, user_id, created_at, started_at, "
+                             "last_used_at) VALUES (?, ?, ?, ?, ?)");
+    insert.bindBlob(1, tokenHash(token)).bind(2, userId).bind(3, nowText()).bind(4, now);
+    insert.bind(5, now).run();
+    return token;
+}
+
 Session requireSession(Database &db, const Request &request)
 {
     const QByteArray authorization = request.header("authorization");
@@ -37,9 +72,9 @@ Session requireSession(Database &db, const Request &request)
     if (!authorization.startsWith(kBearer) || authorization.size() <= kBearer.size())
         throw ApiError(401, "unauthenticated", "Unauthenticated.");
     const QByteArray hash = tokenHash(authorization.mid(kBearer.size()).trimmed());
-    auto found
-        = db.prepare("SELECT users.id, users.current_company_id FROM sessions "
-                     "JOIN users ON users.id = sessions.user_id WHERE sessions.token_hash = ?");
+    auto found = db.prepare(
+        "SELECT users.id, users.current_company_id, sessions.started_at, sessions.last_used_at "
+        "FROM sessions JOIN users ON users.id = sessions.user_id WHERE sessions.token_hash = ?");
     found.bindBlob(1, hash);
     if (!found.step())
         throw ApiError(401, "unauthenticated", "Unauthenticated.");
@@ -48,7 +83,19 @@ Session requireSession(Database &db, const Request &request)
     session.tokenHash = hash;
     const std::optional<std::int64_t> company
         = found.isNull(1) ? std::nullopt : std::optional(found.integer(1));
+    const std::int64_t startedAt = found.integer(2);
+    const std::int64_t lastUsedAt = found.integer(3);
     found.run();
+    const std::int64_t now = clockNow().toSecsSinceEpoch();
+    if (now - lastUsedAt > limits().idleSeconds || now - startedAt > limits().lifetimeSeconds) {
+        auto end = db.prepare("DELETE FROM sessions WHERE token_hash = ?");
+        end.bindBlob(1, hash).run();
+        refuseExpired();
+    }
+    if (now - lastUsedAt >= kUseRecordedEvery) {
+        auto use = db.prepare("UPDATE sessions SET last_used_at = ? WHERE token_hash = ?");
+        use.bind(1, now).bindBlob(2, hash).run();
+    }
     if (company) {
         if (auto membership = membershipOf(db, session.userId, *company)) {
             session.companyId = company;

@@ -25,8 +25,20 @@ QByteArray newToken();
 /// The stored form of a token; tokens are never stored themselves.
 QByteArray tokenHash(QByteArrayView token);
 
+/// How long a session lasts: it ends after `idleSeconds` without a request and
+/// `lifetimeSeconds` after its sign-in, whichever comes first.
+struct SessionLimits {
+    std::int64_t idleSeconds = 14 * 24 * 3600;
+    std::int64_t lifetimeSeconds = 90 * 24 * 3600;
+};
+/// Sets the limits of every session (`--session-idle-hours`, `--session-lifetime-hours`).
+void setSessionLimits(SessionLimits limits);
+
+/// Opens a session for `userId` and gives its token; only the token's hash is stored.
+QByteArray startSession(Database &db, std::int64_t userId);
+
 /// Finds the session of the request's "Authorization: Bearer" token; throws 401 when the token
-/// is missing, unknown or logged out.
+/// is missing, unknown, logged out or past its limits (a session past them is removed).
 Session requireSession(Database &db, const Request &request);
 
 /// The session's company; throws 403 "no_company" when the user has none.

@@ -203,6 +203,20 @@ QString BackendProcess::memberOf(
     return token;
 }
 
+void BackendProcess::verifyEmail(const QString &email, const QString &token)
+{
+    send("POST", u"/email/send-verification"_s, "{}", token);
+    const QString text = QString::fromUtf8(log());
+    const QString marker = u"verification link for "_s + email + u": /api/v1"_s;
+    const qsizetype at = text.lastIndexOf(marker);
+    if (at < 0)
+        throw std::runtime_error("no verification link for " + email.toStdString());
+    const qsizetype start = at + marker.size();
+    const qsizetype end = text.indexOf(u'\n', start);
+    if (get(text.mid(start, end - start).trimmed(), {}).status != 200)
+        throw std::runtime_error("verification failed for " + email.toStdString());
+}
+
 QString BackendProcess::userId(const QString &token)
 {
     return QString::fromStdString(

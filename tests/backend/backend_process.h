@@ -71,6 +71,8 @@ public:
     /// Registers `email` and lets it join the current company of `ownerToken` with `role`
     /// through an invitation; gives the new member's token.
     QString memberOf(const QString &ownerToken, const QString &email, const QString &role);
+    /// Verifies the signed-in user's address through the link the program wrote to its log.
+    void verifyEmail(const QString &email, const QString &token);
     /// The id of the signed-in user, and of its current company.
     QString userId(const QString &token);
     QString companyId(const QString &token);

@@ -129,7 +129,8 @@ QString SalesShop::order(Json quoteFields, const Json &orderBody)
 }
 
 std::vector<Reply> sendAtOnce(BackendProcess &backend, const QByteArray &method,
-    const QString &path, const Json &body, const QString &token, int clients)
+    const QString &path, const Json &body, const QString &token, int clients,
+    const QList<std::pair<QByteArray, QByteArray>> &headers)
 {
     std::vector<std::unique_ptr<QNetworkAccessManager>> networks;
     std::vector<QNetworkReply *> replies;
@@ -139,6 +140,8 @@ std::vector<Reply> sendAtOnce(BackendProcess &backend, const QByteArray &method,
         QNetworkRequest request(QUrl(backend.baseUrl() + path));
         request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        for (const auto &[name, value] : headers)
+            request.setRawHeader(name, value);
         replies.push_back(networks.back()->sendCustomRequest(request, method, bytes));
     }
     testsupport::waitUntil(

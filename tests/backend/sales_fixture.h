@@ -52,8 +52,10 @@ struct SalesShop {
 /// its folder: for a shop that the cases of a table share.
 SalesShop &keptForTheRun(std::unique_ptr<SalesShop> shop);
 
-/// Sends the same request from `clients` separate HTTP clients at once and gives every reply.
+/// Sends the same request from `clients` separate HTTP clients at once and gives every reply;
+/// each request also carries `headers` (an idempotency key, say).
 std::vector<Reply> sendAtOnce(BackendProcess &backend, const QByteArray &method,
-    const QString &path, const Json &body, const QString &token, int clients);
+    const QString &path, const Json &body, const QString &token, int clients,
+    const QList<std::pair<QByteArray, QByteArray>> &headers = {});
 
 } // namespace salestest

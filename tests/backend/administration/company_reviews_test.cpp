@@ -20,6 +20,7 @@ protected:
         owner = backend.ownerWithCompany(u"owner@shop.test"_s, u"Oak Cabinets"_s);
         companyId = backend.companyId(owner);
         operatorToken = backend.registerUser(u"ops@example.com"_s);
+        backend.verifyEmail(u"ops@example.com"_s, operatorToken);
     }
 
     Json membership(const QString &token)

@@ -98,6 +98,13 @@ INSTANTIATE_TEST_SUITE_P(Backend, CommissionCreation,
             "commission_rate_type" },
         CreationCase { "negativeBase", Json { { "base_amount", -5 } }, 422, 0, "base_amount" },
         CreationCase {
+            "baseThatIsNoNumber", Json { { "base_amount", "abc" } }, 422, 0, "base_amount" },
+        CreationCase { "percentageThatIsNoNumber", Json { { "commission_percentage", "ten" } }, 422,
+            0, "commission_percentage" },
+        CreationCase {
+            "baseBeyondTheMaximum", Json { { "base_amount", 1e308 } }, 422, 0, "base_amount" },
+        CreationCase { "baseAsNumericText", Json { { "base_amount", "1000" } }, 201, 100.0, "" },
+        CreationCase {
             "anotherCompanysUser", Json { { "recipient_id", "bob" } }, 422, 0, "recipient_id" },
         CreationCase {
             "anotherCompanysQuote", Json { { "quote_id", "bobs" } }, 422, 0, "quote_id" }),

@@ -193,10 +193,122 @@ TEST_F(Secrets, LinksAreRandomExpiringAndStayInTheirCompany)
                   .status,
         404);
 
+    // The feed's address is shown when it is made, then only that it is active.
     const Json feed = backend.get(u"/calendar-feed"_s, ann).data();
-    EXPECT_EQ(backend.get(u"/calendar-feed"_s, ann).data()["url"], feed["url"]);
-    EXPECT_NE(backend.send("POST", u"/calendar-feed"_s, {}, ann).data()["url"], feed["url"]);
+    ASSERT_TRUE(feed["url"].is_string());
+    const Json again = backend.get(u"/calendar-feed"_s, ann).data();
+    EXPECT_TRUE(again["url"].is_null());
+    EXPECT_EQ(again["active"], true);
+    EXPECT_EQ(again["expires_at"].get<std::string>().substr(0, 16),
+        feed["expires_at"].get<std::string>().substr(0, 16));
+    const Json renewed = backend.send("POST", u"/calendar-feed"_s, {}, ann).data();
+    EXPECT_NE(renewed["url"], feed["url"]);
     EXPECT_NE(backend.get(u"/calendar-feed"_s, bob).data()["url"], feed["url"]);
+    const std::string token = renewed["url"].get<std::string>().substr(
+        std::string_view("/api/v1/calendar-feed/").size(), 64);
+    EXPECT_FALSE(storedAnywhere(token));
+}
+
+// A portal link is mailed once: the e-mail log, which every member reads, keeps the mail with
+// the link's token masked, so a member refused the portal link cannot take it from there.
+TEST_F(Secrets, TheEMailLogMasksTheLinksItMailed)
+{
+    const std::string client
+        = backend
+              .json("POST", u"/clients"_s,
+                  Json { { "name", "Tom" }, { "email", "tom@example.com" } }, ann)
+              .data()["id"];
+    ASSERT_EQ(backend
+                  .send("POST",
+                      u"/clients/"_s + QString::fromStdString(client) + u"/send-magic-link-email"_s,
+                      {}, ann)
+                  .status,
+        200);
+    const QString log = QString::fromUtf8(backend.log());
+    const qsizetype at = log.lastIndexOf(u"/portal/magic/"_s);
+    ASSERT_GE(at, 0);
+    const std::string token = log.mid(at + 14, 64).toStdString();
+    const Reply entries = backend.get(u"/email-logs"_s, ann);
+    ASSERT_EQ(entries.status, 200);
+    const Json mails = entries.data();
+    const auto mail = std::find_if(mails.begin(), mails.end(),
+        [](const Json &entry) { return entry["type"] == "magic_link"; });
+    ASSERT_NE(mail, mails.end());
+    const std::string body = (*mail)["body_html"];
+    EXPECT_NE(body.find("/portal/magic/[token]"), std::string::npos) << body;
+    EXPECT_FALSE(entries.bytes.contains(QByteArray::fromStdString(token)));
+    EXPECT_EQ(backend.get(u"/portal/magic/"_s + QString::fromStdString(token), {}).status, 200)
+        << "the mailed link itself works";
+}
+
+struct PortalEnd {
+    const char *name;
+    const char *action; // after /clients/{id}/
+    Json body;
+};
+
+class PortalLinksEnd : public Secrets, public testing::WithParamInterface<PortalEnd> { };
+
+// Turning the portal off, or deactivating the client, ends its links for good: turning it on
+// again or reactivating the client does not bring an old link back.
+TEST_P(PortalLinksEnd, WhenThePortalIsTurnedOffOrTheClientDeactivated)
+{
+    const QString client = QString::fromStdString(
+        backend.json("POST", u"/clients"_s, Json { { "name", "Tom" } }, ann).data()["id"]);
+    const std::string url
+        = backend.send("POST", u"/clients/"_s + client + u"/generate-magic-link"_s, {}, ann)
+              .data()["url"];
+    const QString path = QString::fromStdString(url).mid(7); // after /api/v1
+    ASSERT_EQ(backend.get(path, {}).status, 200);
+
+    ASSERT_EQ(
+        backend
+            .json("POST", u"/clients/"_s + client + u'/' + GetParam().action, GetParam().body, ann)
+            .status,
+        200);
+    EXPECT_EQ(backend.get(path, {}).status, 404);
+    backend.json(
+        "POST", u"/clients/"_s + client + u"/portal-access"_s, Json { { "enabled", true } }, ann);
+    backend.json("POST", u"/clients/"_s + client + u"/reactivate"_s, Json::object(), ann);
+    EXPECT_EQ(backend.get(path, {}).status, 404);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PortalLinksEnd,
+    testing::Values(PortalEnd { "PortalOff", "portal-access", Json { { "enabled", false } } },
+        PortalEnd { "Deactivated", "deactivate", Json { { "reason", "Moved away" } } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The request log names the paths asked for with their tokens masked.
+TEST_F(Secrets, TheRequestLogMasksTheTokensOfOpenedLinks)
+{
+    const std::string client
+        = backend.json("POST", u"/clients"_s, Json { { "name", "Tom" } }, ann).data()["id"];
+    const std::string url
+        = backend
+              .send("POST",
+                  u"/clients/"_s + QString::fromStdString(client) + u"/generate-magic-link"_s, {},
+                  ann)
+              .data()["url"];
+    ASSERT_EQ(backend.get(QString::fromStdString(url).mid(7), {}).status, 200);
+    const std::string token = url.substr(url.rfind('/') + 1);
+    const QByteArray log = backend.log();
+    EXPECT_TRUE(log.contains("GET /api/v1/portal/magic/[token] 200"));
+    EXPECT_FALSE(log.contains(QByteArray::fromStdString(token)));
+}
+
+// The preview address starts with the configured origin whatever Host the request names.
+TEST(PortalPreview, TakesItsAddressFromTheConfiguredOriginNeverFromTheHostHeader)
+{
+    BackendProcess backend { QString(),
+        QStringList { u"--public-origin"_s, u"https://portal.oak.test"_s } };
+    const QString ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+    backend.json("POST", u"/clients"_s, Json { { "name", "Tom" } }, ann);
+    const Reply preview = backend.json("POST",
+        u"/companies/"_s + backend.companyId(ann) + u"/portal-preview-token"_s, Json::object(), ann,
+        { { "Host", "evil.example" } });
+    ASSERT_EQ(preview.status, 200) << preview.bytes.toStdString();
+    const std::string url = preview.data()["url"];
+    EXPECT_TRUE(url.starts_with("https://portal.oak.test/portal/preview/")) << url;
 }
 
 } // namespace

@@ -145,6 +145,7 @@ TEST_F(Rights, TheBackOfficeIsOpenToOperatorsOnly)
 {
     EXPECT_EQ(backend.get(u"/admin/dashboard"_s, ann).status, 403);
     const QString ops = backend.registerUser(u"ops@example.com"_s);
+    backend.verifyEmail(u"ops@example.com"_s, ops);
     const Reply dashboard = backend.get(u"/admin/dashboard"_s, ops);
     ASSERT_EQ(dashboard.status, 200);
     EXPECT_EQ(dashboard.data()["companies_count"], 1);
