@@ -193,8 +193,7 @@ void Api::dispatchSignedIn(const SignedInCall &call)
     const auto check = [&](const RouteRight &right, const PathMatch &path) {
         requireRouteRight(_db, call.session, call.request.method, right, path);
     };
-    if (!dispatchRoute(
-            _signedInRoutes, call.request.method, call.request.segments, call, check))
+    if (!dispatchRoute(_signedInRoutes, call.request.method, call.request.segments, call, check))
         throw ApiError::notFound();
 }
 
