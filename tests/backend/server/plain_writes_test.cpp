@@ -17,6 +17,7 @@ struct Records {
     QString lockedClient;
     QString project;
     QString bobsProject;
+    QString commission;
     std::string bobId;
 };
 
@@ -34,6 +35,12 @@ Records makeRecords(SalesShop &s)
         Json { { "title", "Kitchen" }, { "client_id", r.client.toStdString() } }, s.ann));
     r.bobsProject = s.project(s.bob);
     r.bobId = s.backend.userId(s.bob).toStdString();
+    r.commission = idOf(s.backend.json("POST", u"/commissions"_s,
+        Json { { "recipient_type", "team_member" },
+            { "recipient_id", s.backend.userId(s.sam).toStdString() },
+            { "commission_type", "inclusive" }, { "commission_rate_type", "percentage" },
+            { "base_amount", 1000 }, { "commission_percentage", 10 } },
+        s.ann));
     return r;
 }
 
@@ -43,7 +50,8 @@ QString filled(QString path, const Records &r)
         .replace(u"{client}"_s, r.client)
         .replace(u"{locked}"_s, r.lockedClient)
         .replace(u"{project}"_s, r.project)
-        .replace(u"{bobs project}"_s, r.bobsProject);
+        .replace(u"{bobs project}"_s, r.bobsProject)
+        .replace(u"{commission}"_s, r.commission);
 }
 
 Json filled(Json body, const Records &r)
@@ -119,6 +127,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlainWrites,
             { { "client_id", "{locked}" } }, 422, "/projects/{project}", "client_id" },
         WriteCase { "LayoutShareRevivedThroughTheCollection", "PATCH", "/layout-shares/1",
             { { "revoked", false } }, 405, nullptr, nullptr },
+        WriteCase { "CommissionPaidByAnUpdate", "PUT", "/commissions/{commission}",
+            { { "status", "paid" }, { "amount_paid", 100 } }, 422, "/commissions/{commission}",
+            "status" },
         WriteCase { "ActivityForAnotherCompanysUser", "POST", "/activities",
             { { "type", "install" }, { "scheduled_date", "2026-05-04" },
                 { "assigned_to", "{bob}" } },

@@ -162,6 +162,11 @@ TEST_F(ActivityRights, AnotherMembersActivityIsAbsentOnEveryPath)
         const Reply reply = backend.json(c.method, path, Json::object(), fay);
         EXPECT_EQ(reply.status, 404) << c.method.toStdString() << ' ' << path.toStdString();
     }
+    QStringList listed;
+    for (const Json &activity : backend.get(u"/activities?per_page=10"_s, fay).data())
+        listed.append(rightsValueText(activity["id"]));
+    EXPECT_EQ(listed, (QStringList { hers, along }));
+    EXPECT_EQ(backend.get(u"/activities"_s, ann).data().size(), 3u);
     EXPECT_EQ(backend.get(u"/activities/"_s + others, ann).status, 200);
     EXPECT_EQ(rightsValueText(backend.get(u"/activities/"_s + others, ann).data()["status"]),
         u"scheduled"_s);
