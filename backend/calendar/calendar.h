@@ -32,6 +32,8 @@ public:
     /// title or client name hold the text, ignoring case and accents; narrowed by `type`,
     /// `assigned_to` and `salesperson_id` (lists joined by ",").
     Response search(const Session &session, const Request &request);
+    /// The page `request` asks for of the member's own activities among the `listed` ones.
+    Response ownPage(const Session &session, const Response &listed, const Request &request);
     /// The activity with its project, and the project's client, for a search result or a read.
     Json withProject(std::int64_t companyId, Json activity);
     /// GET /activities/{id} with its project and client: a member who sees only their own

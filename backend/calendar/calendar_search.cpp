@@ -1,4 +1,6 @@
 #include "backend/calendar/calendar.h"
+
+#include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
 #include "backend/team/activity_rights.h"
@@ -73,6 +75,16 @@ Json Calendar::withProject(std::int64_t companyId, Json activity)
             (*project)["client"] = std::move(*client);
     activity["project"] = std::move(*project);
     return activity;
+}
+
+Response Calendar::ownPage(const Session &session, const Response &listed, const Request &request)
+{
+    std::vector<Json> own;
+    for (const Json &activity : listed.body.value("data", Json::array())) {
+        if (isOwnActivity(session, activity))
+            own.push_back(activity);
+    }
+    return pageOf(std::move(own), request);
 }
 
 Response Calendar::search(const Session &session, const Request &request)

@@ -5,6 +5,7 @@
 #include "backend/identity/ai_connections.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
+#include "backend/server/owned_fields.h"
 #include "backend/team/activity_rights.h"
 #include "backend/team/rights.h"
 
@@ -259,6 +260,16 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
     };
     const auto cancelCommission = [this](const SignedInCall &call, std::int64_t commission) {
         return _commissions.cancel(requireCompany(call.session), commission);
+    };
+    // Approving, paying and cancelling a commission are its actions; a plain update leaves them.
+    const auto checkCommissionWrite = [this](const SignedInCall &call, const PathMatch &path) {
+        const std::int64_t company = requireCompany(call.session);
+        const Json stored
+            = requireRecord(_records, scopeOf(company, "commissions"), requireId(path));
+        refuseOwnedChanges(stored, parseObjectBody(call.request.body),
+            { "status", "amount_paid", "balance_due", "paid_amount", "paid_at", "paid_by",
+                "approved_at", "approved_by" });
+        return false;
     };
     const auto payCommission = [this](const SignedInCall &call, std::int64_t commission) {
         return _commissions.markPaid(call.session, commission, parseObjectBody(call.request.body));
@@ -1240,8 +1251,20 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             } },
         { "GET", u"/activities"_s, need("calendar.view"),
             [this](const SignedInCall &call, const PathMatch &) {
-                return call.request.query.hasQueryItem(u"q"_s)
-                    && reply(call.respond, _calendar.search(call.session, call.request));
+                if (call.request.query.hasQueryItem(u"q"_s))
+                    return reply(call.respond, _calendar.search(call.session, call.request));
+                if (!seesOnlyAssignedActivities(call.session))
+                    return false;
+                // The list of a member who sees only their own activities is paged after the
+                // others are left out.
+                Request whole = call.request;
+                whole.query.removeAllQueryItems(u"page"_s);
+                whole.query.removeAllQueryItems(u"per_page"_s);
+                whole.query.addQueryItem(u"all"_s, u"true"_s);
+                const RecordScope activities { *call.session.companyId, "activities", std::nullopt };
+                return reply(call.respond,
+                    _calendar.ownPage(
+                        call.session, _resources.collection(activities, whole), call.request));
             } },
         answer("GET", u"/activities/calendar"_s, need("calendar.view"),
             [this](const SignedInCall &call, const PathMatch &) {
@@ -2575,6 +2598,8 @@ std::vector<Route<Api::SignedInCall>> Api::signedInRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return _commissions.summary(requireCompany(call.session), call.request);
             }),
+        { "PUT", u"/commissions/:id"_s, need("commissions.manage"), checkCommissionWrite },
+        { "PATCH", u"/commissions/:id"_s, need("commissions.manage"), checkCommissionWrite },
         answerById(
             "PUT", u"/commissions/:id/approve"_s, need("commissions.manage"), approveCommission),
         answerById(

@@ -130,3 +130,49 @@ TEST_F(ActivityRights, PlanningTheCalendarNeedsItsRights)
 }
 
 } // namespace
+
+namespace {
+
+// Every path under another member's activity answers as if it did not exist: reading it,
+// acting on it in the field, and its own lists.
+TEST_F(ActivityRights, AnotherMembersActivityIsAbsentOnEveryPath)
+{
+    struct Case {
+        QByteArray method;
+        const char *path; // under /activities/{id}
+    };
+    const Case cases[] = {
+        { "GET", "" },
+        { "POST", "/cancel" },
+        { "POST", "/reopen" },
+        { "POST", "/complete" },
+        { "POST", "/start" },
+        { "POST", "/travel" },
+        { "POST", "/check-in" },
+        { "POST", "/signature" },
+        { "POST", "/confirm" },
+        { "GET", "/checklist" },
+        { "GET", "/internal-notes" },
+        { "GET", "/photos" },
+        { "GET", "/files" },
+        { "GET", "/install-sign-off" },
+    };
+    for (const Case &c : cases) {
+        const QString path = u"/activities/"_s + others + QString::fromUtf8(c.path);
+        const Reply reply = backend.json(c.method, path, Json::object(), fay);
+        EXPECT_EQ(reply.status, 404) << c.method.toStdString() << ' ' << path.toStdString();
+    }
+    QStringList listed;
+    for (const Json &activity : backend.get(u"/activities?per_page=10"_s, fay).data())
+        listed.append(rightsValueText(activity["id"]));
+    EXPECT_EQ(listed, (QStringList { hers, along }));
+    EXPECT_EQ(backend.get(u"/activities"_s, ann).data().size(), 3u);
+    EXPECT_EQ(backend.get(u"/activities/"_s + others, ann).status, 200);
+    EXPECT_EQ(rightsValueText(backend.get(u"/activities/"_s + others, ann).data()["status"]),
+        u"scheduled"_s);
+    EXPECT_EQ(
+        backend.json("POST", u"/activities/"_s + along + u"/travel"_s, Json::object(), fay).status,
+        200);
+}
+
+} // namespace

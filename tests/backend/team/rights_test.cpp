@@ -61,7 +61,7 @@ TEST_P(Guards, RefuseAMemberWithoutThePermissionAndLetTheOwnerThrough)
     const Reply refused = backend.send(c.method, path, body, bob);
     EXPECT_EQ(refused.status, 403);
     EXPECT_EQ(refused.json["error_code"], "permission_denied");
-    EXPECT_EQ(refused.json["required_permission"], c.permission);
+    EXPECT_EQ(refused.json.value("required_permission", std::string()), c.permission);
     EXPECT_EQ(backend.get(u"/projects/"_s + QString::fromStdString(project), ann).status, 200);
     EXPECT_NE(backend.send(c.method, path, body, ann).status, 403);
 }
@@ -96,6 +96,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, Guards,
             "crm.edit_clients" },
         GuardCase { "MailThePortalLink", "POST", "/clients/{client}/send-magic-link-email",
             "crm.edit_clients" },
+        GuardCase {
+            "DeactivateClient", "POST", "/clients/{client}/deactivate", "crm.edit_clients" },
+        GuardCase {
+            "PurgeAClientFromTheTrash", "DELETE", "/trash/clients/999999", "crm.delete_clients" },
+        GuardCase {
+            "PurgeAProjectFromTheTrash", "DELETE", "/trash/projects/999999", "projects.delete" },
+        GuardCase {
+            "PurgeAQuoteFromTheTrash", "DELETE", "/trash/quotes/999999", "crm.delete_quotes" },
+        GuardCase { "RecordADeposit", "POST", "/quotes/999999/record-deposit", "payments.create" },
+        GuardCase {
+            "PayAnEstimate", "POST", "/project-estimates/999999/payments", "payments.create" },
         GuardCase { "RecordPayment", "POST", "/payments", "payments.create" },
         GuardCase { "EditPayment", "PUT", "/payments/999999", "payments.create" },
         GuardCase { "DeletePayment", "DELETE", "/payments/999999", "payments.create" },

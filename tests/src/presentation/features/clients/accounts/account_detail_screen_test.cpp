@@ -154,9 +154,9 @@ TEST_F(AccountPage, ShowsTheAccountWithItsClientsAndAddsAContact)
     const QString oak = post(u"/accounts"_s,
         Json { { "name", "Oak Homes" }, { "email", "office@oak.io" }, { "city", "Porto" },
             { "discount_percentage", 7.5 }, { "payment_terms", "NET 30" } });
-    post(u"/clients"_s,
-        Json { { "name", "Ash" }, { "account_id", oak.toStdString() }, { "is_active", false },
-            { "deactivation_reason", "Moved away" } });
+    const QString ash
+        = post(u"/clients"_s, Json { { "name", "Ash" }, { "account_id", oak.toStdString() } });
+    post(u"/clients/"_s + ash + u"/deactivate"_s, Json { { "reason", "Moved away" } });
     open(u"/accounts/detail/"_s + oak);
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return visibleTexts("accountDetailName") == QStringList { u"Oak Homes"_s }; }));

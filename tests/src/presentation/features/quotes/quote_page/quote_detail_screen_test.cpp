@@ -494,8 +494,7 @@ TEST_F(QuoteDetailScreens, ApprovalAcceptanceAndTheOrderReadInEachLanguage)
             ->get(u"/projects/"_s + projectId, {}, http::RequestOptions {}))
                              .data["data"];
     const QString client = idText(Json { { "id", project["client_id"] } });
-    testsupport::awaitTask(container.read(apiClientProvider)
-                               ->put(u"/clients/"_s + client, Json { { "po_required", true } }));
+    post(u"/clients/"_s + client + u"/po-required"_s, Json { { "po_required", true } });
     for (const char *language : { "pt_BR", "es" }) {
         const QString suffix = QString::fromLatin1(language);
         // Each language on a project of its own, beside a paid accepted quote.

@@ -27,9 +27,7 @@ protected:
                 ->get(u"/projects/"_s + projectId, {}, http::RequestOptions {}))
                                  .data["data"];
         clientId = QString::fromStdString(project["client_id"].dump()).remove(u'"');
-        testsupport::awaitTask(
-            container.read(apiClientProvider)
-                ->put(u"/clients/"_s + clientId, Json { { "po_required", true } }));
+        post(u"/clients/"_s + clientId + u"/po-required"_s, Json { { "po_required", true } });
         post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
     }
 

@@ -100,9 +100,10 @@ TEST_F(QuoteEmailDialogs, SendsTheLookOfATemplateChangedByHandAndReloadsTheProje
         Json { { "default_pricing_mode", "per_area" }, { "show_quantities", false },
             { "document_title", "Kitchen Offer" } });
     // An accepted quote beside this draft: this dialog still never sends it as an alternative.
-    post(u"/quotes"_s,
+    const QString first = idText(post(u"/quotes"_s,
         Json { { "project_id", projectId.toStdString() }, { "name", "First offer" },
-            { "status", "accepted" }, { "line_items", Json::array({ line("Base", 1, 100) }) } });
+            { "status", "sent" }, { "line_items", Json::array({ line("Base", 1, 100) }) } }));
+    post(u"/quotes/"_s + first + u"/mark-accepted"_s, Json::object());
     const qsizetype logsBefore = emailLogs().size();
     openQuote();
     QuoteEmailDialog *dialog = openEmailDialog();
