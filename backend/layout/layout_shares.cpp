@@ -143,8 +143,13 @@ void LayoutShares::storeSecret(
 
 Response LayoutShares::revoke(std::int64_t companyId, const Json &project)
 {
-    if (const std::optional<Json> live = currentShare(companyId, project))
+    if (const std::optional<Json> live = currentShare(companyId, project)) {
         _records.update(sharesOf(companyId), recordId(*live), Json { { "revoked", true } });
+        // The link's own secret ends too, so that no later change of the record revives it.
+        auto end
+            = _db.prepare("UPDATE secrets SET expires_at = 0 WHERE kind = ? AND record_id = ?");
+        end.bind(1, std::string(kShareSecretKind)).bind(2, recordId(*live)).run();
+    }
     return Response::ok(Json { { "share", nullptr } });
 }
 
@@ -195,18 +200,19 @@ std::optional<Response> LayoutShares::handleLink(const Request &request, const Q
 
 LayoutShares::Link LayoutShares::liveLink(const QString &token)
 {
-    auto find
-        = _db.prepare("SELECT company_id, record_id FROM secrets WHERE kind = ? AND hash = ?");
+    auto find = _db.prepare(
+        "SELECT company_id, record_id, expires_at FROM secrets WHERE kind = ? AND hash = ?");
     find.bind(1, std::string(kShareSecretKind)).bindBlob(2, tokenHash(token.toUtf8()));
     if (!find.step())
         throw ApiError(404, "not_found", "This link is not valid.");
     const std::int64_t companyId = find.integer(0);
     const std::int64_t shareId = find.integer(1);
+    const std::int64_t secretExpiresAt = find.integer(2);
     find.run();
     const auto share = _records.find(sharesOf(companyId), shareId);
     if (!share)
         throw ApiError(404, "not_found", "This link is not valid.");
-    if (!isLive(*share))
+    if (!isLive(*share) || secretExpiresAt <= QDateTime::currentSecsSinceEpoch())
         throw ApiError(410, "link_gone", "This link is no longer active.");
     return { companyId, *share };
 }

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace backend {
 
 QString maskTokens(const QString &text)
@@ -11,7 +13,8 @@ QString maskTokens(const QString &text)
     qsizetype copied = 0;
     for (auto runs = kRun.globalMatch(text); runs.hasNext();) {
         const QRegularExpressionMatch run = runs.next();
-        if (!run.capturedView().contains(QRegularExpression(QStringLiteral("[0-9]"))))
+        const QStringView word = run.capturedView();
+        if (std::none_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); }))
             continue;
         masked += QStringView(text).mid(copied, run.capturedStart() - copied);
         masked += QStringLiteral("[token]");

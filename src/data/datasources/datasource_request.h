@@ -22,7 +22,16 @@ struct DatasourceRequest {
     QString path;
     http::Body body = {};
     http::Query query = {};
+    http::Headers headers = {};
 };
+
+/// A new `Idempotency-Key` header for one user action that records money (a payment, a
+/// deposit, a refund): made once per action and sent with each try of it, so that the backend
+/// records the action once however often it arrives.
+http::Headers idempotencyKeyHeader();
+
+/// The same key as request options, for the shared client's writes.
+http::RequestOptions idempotentWrite(const http::Headers &key);
 
 // What a request whose reply is not read gives.
 struct IgnoredReply { };

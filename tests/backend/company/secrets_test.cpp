@@ -311,4 +311,26 @@ TEST(PortalPreview, TakesItsAddressFromTheConfiguredOriginNeverFromTheHostHeader
     EXPECT_TRUE(url.starts_with("https://portal.oak.test/portal/preview/")) << url;
 }
 
+// A revoked 3D link stays revoked, whatever its record is later changed to.
+TEST_F(Secrets, ARevokedLayoutShareNeverAnswersAgain)
+{
+    const QString project = QString::fromStdString(
+        backend.json("POST", u"/projects"_s, Json { { "title", "Kitchen" } }, ann).data()["id"]);
+    const QString sharePath = u"/projects/"_s + project + u"/layout/share"_s;
+    const Reply published = backend.json("POST", sharePath,
+        Json { { "scene", { { "walls", Json::array() } } }, { "expires_in_days", 30 } }, ann);
+    ASSERT_EQ(published.status, 200) << published.bytes.toStdString();
+    const std::string url = published.data()["share"]["url"];
+    const QString link = QString::fromStdString(url.substr(url.find("/share/layout/")));
+    ASSERT_EQ(backend.get(link, {}).status, 200);
+    const std::string shareId
+        = backend.get(u"/layout-shares?project_id="_s + project, ann).data()[0]["id"];
+
+    ASSERT_EQ(backend.send("DELETE", sharePath, {}, ann).status, 200);
+    EXPECT_EQ(backend.get(link, {}).status, 410);
+    backend.json("PATCH", u"/layout-shares/"_s + QString::fromStdString(shareId),
+        Json { { "revoked", false } }, ann);
+    EXPECT_EQ(backend.get(link, {}).status, 410);
+}
+
 } // namespace

@@ -103,6 +103,31 @@ TEST_F(QuoteDelivery, TheApprovalLinkOpensOnlyItsQuote)
         404);
 }
 
+// The client holding the link sees the lines' prices, never the shop's costs or notes.
+TEST_F(QuoteDelivery, TheApprovalLinkShowsNoCostOrInternalField)
+{
+    ASSERT_EQ(backend
+                  .json("PUT", u"/quotes/"_s + quote,
+                      Json { { "line_items",
+                          { { { "name", "Base cabinet" }, { "quantity", 2 }, { "unit_price", 450 },
+                              { "total", 900 }, { "unit_cost", 210 }, { "margin", 0.53 },
+                              { "internal_notes", "Supplier rebate" } } } } },
+                      ann)
+                  .status,
+        200);
+    const Reply link
+        = backend.json("POST", u"/quotes/"_s + quote + u"/share-link"_s, Json::object(), ann);
+    const Reply opened
+        = backend.getUrl(QString::fromStdString(link.data()["url"].get<std::string>()), {});
+    ASSERT_EQ(opened.status, 200) << opened.bytes.toStdString();
+    const Json lines = opened.data()["line_items"];
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["name"], "Base cabinet");
+    EXPECT_EQ(lines[0]["unit_price"], 450);
+    for (const char *hidden : { "unit_cost", "margin", "Supplier rebate" })
+        EXPECT_FALSE(opened.bytes.contains(hidden)) << hidden;
+}
+
 TEST_F(QuoteDelivery, ThePreviewEscapesWhatItQuotes)
 {
     const Reply preview = backend.json("POST", u"/quotes/"_s + quote + u"/email-preview"_s,

@@ -3,6 +3,7 @@
 #include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
 #include "data/datasources/billing/billing_call.h"
+#include "data/datasources/datasource_request.h"
 #include "data/models/billing/payment_plan.h"
 #include "data/wire/given.h"
 #include "data/wire/reply_shapes.h"
@@ -84,10 +85,11 @@ QCoro::Task<QList<Payment>> BillingDatasource::getInvoicePayments(QString invoic
 
 QCoro::Task<Payment> BillingDatasource::createPayment(Json body)
 {
+    const http::Headers key = idempotencyKeyHeader();
     auto call = billingCall<Payment>(
         _client,
         [&] {
-            return DatasourceRequest { "POST", ApiConstants::payments(), body };
+            return DatasourceRequest { "POST", ApiConstants::payments(), body, {}, key };
         },
         replyshape::readRecord<Payment>, u"Failed to create payment: "_s);
     co_return co_await std::move(call);
@@ -120,11 +122,12 @@ QCoro::Task<> BillingDatasource::deletePayment(QString paymentId, bool deleteInQ
 
 QCoro::Task<Payment> BillingDatasource::refundPayment(QString paymentId, double amount)
 {
+    const http::Headers key = idempotencyKeyHeader();
     auto call = billingCall<Payment>(
         _client,
         [&] {
             return DatasourceRequest { "POST", ApiConstants::paymentAction(paymentId, u"refund"_s),
-                Json { { "amount", amount } } };
+                Json { { "amount", amount } }, {}, key };
         },
         readRefundedPayment, u"Failed to refund payment: "_s);
     co_return co_await std::move(call);

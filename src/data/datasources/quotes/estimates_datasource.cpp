@@ -2,6 +2,7 @@
 
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
+#include "data/datasources/datasource_request.h"
 #include "data/datasources/requests/request_values.h"
 #include "data/models/projects/project_estimate.h"
 #include "data/wire/given.h"
@@ -76,10 +77,11 @@ QCoro::Task<void> EstimatesDataSource::deleteProjectEstimate(QString id)
 
 QCoro::Task<void> EstimatesDataSource::recordProjectEstimatePayment(EstimatePayment payment)
 {
-    auto call = apiCall([this, &payment]() -> QCoro::Task<void> {
+    const http::Headers key = idempotencyKeyHeader();
+    auto call = apiCall([this, &payment, &key]() -> QCoro::Task<void> {
         const QString path = ApiConstants::projectEstimatePayments(payment.estimateId);
         const Json body = estimatePaymentBody(payment);
-        co_await _client->post(path, body);
+        co_await _client->post(path, body, http::Query {}, idempotentWrite(key));
     });
     co_await std::move(call);
 }

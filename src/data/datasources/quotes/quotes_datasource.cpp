@@ -3,6 +3,7 @@
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/datasource_request.h"
 #include "data/datasources/requests/request_values.h"
 #include "data/wire/given.h"
 #include "data/wire/reply_shapes.h"
@@ -361,10 +362,12 @@ QCoro::Task<> QuotesDataSource::setQuoteFollowUpsStopped(QString quoteId, bool s
 QCoro::Task<Quote> QuotesDataSource::recordManualQuoteDeposit(
     QString quoteId, ManualDeposit deposit)
 {
-    auto call = apiCall([this, &quoteId, &deposit]() -> QCoro::Task<Quote> {
+    const http::Headers key = idempotencyKeyHeader();
+    auto call = apiCall([this, &quoteId, &deposit, &key]() -> QCoro::Task<Quote> {
         const QString path = ApiConstants::quoteRecordDeposit(quoteId);
         const Json body = crmquotes::depositBody(deposit);
-        const http::Response response = co_await _client->post(path, body);
+        const http::Response response
+            = co_await _client->post(path, body, http::Query {}, idempotentWrite(key));
         co_return Quote::fromJson(crmquotes::depositQuote(response.data));
     });
     co_return co_await std::move(call);
