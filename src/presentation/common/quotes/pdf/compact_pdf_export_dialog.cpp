@@ -109,17 +109,18 @@ void CompactPdfExportDialog::addAttachments(QVBoxLayout *column)
     box->setEnabled(hasImages);
     connect(box, &ui::Checkbox::toggled, this,
         [this](bool on) { _choices = _choices.copyWith({ .includeAttachments = on }); });
-    auto *text = new QVBoxLayout;
-    text->setSpacing(0);
-    text->addWidget(box);
-    text->addWidget(note(hasImages ? QString::number(_args.attachmentCount) + u" "_s
+    // The icon beside the check box's own line, the explanation under both.
+    auto *row = new QHBoxLayout;
+    row->setSpacing(ui::theme().spacing.xs);
+    row->addWidget(icon, 0, Qt::AlignVCenter);
+    row->addWidget(box, 1);
+    auto *pair = new QVBoxLayout;
+    pair->setSpacing(0);
+    pair->addLayout(row);
+    pair->addWidget(note(hasImages ? QString::number(_args.attachmentCount) + u" "_s
                 + texts::pdfIncludeAttachmentsDescription(l10n).toLower()
                                    : texts::noAttachments(l10n)));
-    auto *row = new QHBoxLayout;
-    row->setSpacing(ui::theme().spacing.sm);
-    row->addWidget(icon, 0, Qt::AlignTop);
-    row->addLayout(text, 1);
-    column->addLayout(row);
+    column->addLayout(pair);
     column->addWidget(new ui::Divider);
 }
 

@@ -46,8 +46,9 @@ protected:
                                  .arg(c.width)
                                  .arg(QString::fromLatin1(c.language))
                                  .arg(c.dark ? u"dark"_s : u"light"_s);
-        ASSERT_TRUE(
-            window->grab().toImage().save(testsupport::renderFolder() + u'/' + name + u".png"_s));
+        // The dialog is a window of its own over the page's; the overlay lies in the page's.
+        ASSERT_TRUE(shown->window()->grab().toImage().save(
+            testsupport::renderFolder() + u'/' + name + u".png"_s));
         const QStringList unreadable = testsupport::unreadableTexts(shown);
         EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u'\n').toStdString();
     }
