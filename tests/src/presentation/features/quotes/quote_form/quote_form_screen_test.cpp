@@ -677,6 +677,28 @@ TEST_F(QuoteFormScreenTest, ANarrowWindowAsksTheCompactOptionsThenPreviews)
     EXPECT_FALSE(previewed);
 }
 
+// Hiding money amounts while the editor is open reaches its totals and lines at once, and back.
+TEST_F(QuoteFormScreenTest, HidingMoneyReachesTheOpenEditor)
+{
+    const Quote quote = Quote::fromJson(nlohmann::ordered_json::parse(
+        R"({"id":"q1","company_id":"1","project_id":"","number":"Q-12","currency":"USD",
+            "subtotal":300,"total":300,"line_items":[{"name":"Base 30","qty":2,
+            "unit_price":150,"total":300,"type":"material"}]})"));
+    open(std::nullopt, quote);
+    const auto total = [&] {
+        auto *label = find<QLabel>(u"quoteFormBarTotal"_s);
+        return label ? label->text() : QString();
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return total().contains(u"300"_s); }))
+        << total().toStdString();
+    const QString shownTotal = total();
+    container.notifier(financialVisibilityProvider)->toggle();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return total() == u"***"_s; }))
+        << total().toStdString();
+    container.notifier(financialVisibilityProvider)->toggle();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return total() == shownTotal; }));
+}
+
 // Stored add-ons open in their rows; removing one moves the later rows up, an add-on left
 // without a name is not saved, and the chosen one keeps its mark and description.
 TEST_F(QuoteFormScreenTest, AddOnsAreEditedOutsideTheTotal)
