@@ -346,7 +346,7 @@ Json LinePricing::pricedQuote(std::int64_t companyId, const Json &body, Json quo
     }
     for (auto &[key, value] : changes.items())
         quote[key] = value;
-    return withQuoteFigures(std::move(quote));
+    return withQuoteFigures(std::move(quote), DepositTaking::FromPercentage);
 }
 
 Json LinePricing::pricingOf(const Json &quote, Json unpriced)

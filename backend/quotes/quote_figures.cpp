@@ -1,23 +1,16 @@
 #include "backend/quotes/quote_figures.h"
 
 #include "backend/quotes/sales_support.h"
+#include "quote_figures/quote_figures.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
+#include <cmath>
 #include <string>
 
 namespace backend {
 
 namespace {
 
-// Rounded as the amount reads when printed with two decimals, the rounding the client uses.
-double asPrinted(double amount)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", amount);
-    return std::strtod(text, nullptr);
-}
+using quotefigures::fromCents;
 
 std::string textAt(const Json &object, const char *key)
 {
@@ -31,60 +24,103 @@ bool flagAt(const Json &object, const char *key, bool fallback)
     return found != object.end() && found->is_boolean() ? found->get<bool>() : fallback;
 }
 
-double discounted(double base, const std::string &type, double value)
+quotefigures::Line lineOf(const Json &line)
 {
-    if (type == "percentage")
-        return base * (1 - std::clamp(value, 0.0, 100.0) / 100);
-    if (type == "fixed")
-        return std::max(base - value, 0.0);
-    return base;
+    quotefigures::Line read;
+    read.qty = amountOf(line, "qty");
+    read.unitPrice = amountOf(line, "unit_price");
+    read.discount = { quotefigures::discountKindOf(textAt(line, "discount_type")),
+        amountOf(line, "discount_value") };
+    read.allowDiscount = flagAt(line, "allow_discount", true);
+    read.taxable = flagAt(line, "is_taxable", true);
+    read.taxRate = amountOf(line, "tax_rate");
+    const std::string category = textAt(line, "tax_category");
+    read.category = category.empty() ? "other" : category;
+    return read;
+}
+
+quotefigures::Inputs inputsOf(const Json &quote, const Json &lines, DepositTaking deposit)
+{
+    quotefigures::Inputs in;
+    for (const Json &line : lines) {
+        if (line.is_object())
+            in.lines.push_back(lineOf(line));
+    }
+    in.discount = { quotefigures::discountKindOf(textAt(quote, "discount_type")),
+        amountOf(quote, "discount_value") };
+    // A quote that says nothing of it had its discount taken off the tax as well.
+    in.discountAppliesToTax = flagAt(quote, "discount_applies_to_tax", true);
+    in.taxInclusive = flagAt(quote, "tax_inclusive", false);
+    in.storedTax = numberOf(quote, "tax");
+    in.deposit.required = flagAt(quote, "deposit_required", false);
+    in.deposit.percentage = numberOf(quote, "deposit_percentage");
+    in.deposit.paid = flagAt(quote, "deposit_paid", false);
+    const auto stored = numberOf(quote, "deposit_amount");
+    if (deposit == DepositTaking::AsStored || in.deposit.paid)
+        in.deposit.typedAmount = stored;
+    return in;
+}
+
+bool differs(const Json &sent, const char *key, double figured)
+{
+    const auto value = numberOf(sent, key);
+    return value && quotefigures::toCents(*value) != quotefigures::toCents(figured);
 }
 
 } // namespace
 
-Json withQuoteFigures(Json quote)
+Json withQuoteFigures(Json quote, DepositTaking deposit)
 {
     const auto lines = quote.find("line_items");
     if (lines == quote.end() || !lines->is_array() || lines->empty())
         return quote;
-    double afterLineDiscounts = 0;
-    double discountable = 0;
-    double lineTaxes = 0;
-    bool taxesByLine = false;
+    const quotefigures::Figures figures = quotefigures::figuresOf(inputsOf(quote, *lines, deposit));
+    std::size_t index = 0;
     for (Json &line : *lines) {
         if (!line.is_object())
             continue;
-        const double base = amountOf(line, "qty") * amountOf(line, "unit_price");
-        const double total
-            = discounted(base, textAt(line, "discount_type"), amountOf(line, "discount_value"));
-        const double tax
-            = flagAt(line, "is_taxable", true) ? total * amountOf(line, "tax_rate") / 100 : 0;
-        taxesByLine = taxesByLine || amountOf(line, "tax_rate") > 0;
-        line["total"] = asPrinted(total);
-        line["tax_amount"] = asPrinted(tax);
-        afterLineDiscounts += total;
-        lineTaxes += tax;
-        if (flagAt(line, "allow_discount", true))
-            discountable += total;
+        line["total"] = fromCents(figures.lineTotals[index]);
+        line["tax_amount"] = fromCents(figures.lineTaxes[index]);
+        ++index;
     }
-    const std::string type = textAt(quote, "discount_type");
-    const double value = amountOf(quote, "discount_value");
-    double discount = 0;
-    if (type == "percentage")
-        discount = discountable * std::clamp(value, 0.0, 100.0) / 100;
-    else if (type == "fixed")
-        discount = discountable > 0 ? std::clamp(value, 0.0, discountable) : 0;
-    const double subtotal = afterLineDiscounts - discount;
-    const double tax = taxesByLine ? lineTaxes : amountOf(quote, "tax");
-    quote["discount_amount"] = asPrinted(discount);
-    quote["subtotal"] = asPrinted(subtotal);
-    quote["tax"] = asPrinted(tax);
-    quote["total"] = asPrinted(asPrinted(subtotal) + asPrinted(tax));
-    if (flagAt(quote, "deposit_required", false)) {
-        const double percentage = numberOf(quote, "deposit_percentage").value_or(50);
-        quote["deposit_amount"] = asPrinted(subtotal * percentage / 100);
-    }
+    quote["discount_amount"] = fromCents(figures.discount);
+    quote["subtotal"] = fromCents(figures.subtotal);
+    quote["tax"] = fromCents(figures.tax);
+    quote["total"] = fromCents(figures.total);
+    if (flagAt(quote, "deposit_required", false))
+        quote["deposit_amount"] = fromCents(figures.deposit);
     return quote;
+}
+
+void requireFiguresFollow(const Json &sent, const Json &figured)
+{
+    FieldErrors errors;
+    const auto lines = figured.find("line_items");
+    if (lines != figured.end() && lines->is_array() && !lines->empty()) {
+        for (const char *key : { "subtotal", "tax", "total", "discount_amount" }) {
+            if (differs(sent, key, amountOf(figured, key)))
+                errors.emplace_back(key, "The amount does not follow from the quote's lines.");
+        }
+    }
+    if (const auto deposit = numberOf(sent, "deposit_amount")) {
+        const auto total = numberOf(figured, "total");
+        if (*deposit < 0
+            || (total && quotefigures::toCents(*deposit) > quotefigures::toCents(*total)))
+            errors.emplace_back("deposit_amount", "The deposit must be between 0 and the total.");
+    }
+    if (!errors.empty())
+        throw ApiError::validation(std::move(errors));
+}
+
+bool changesDepositBasis(const Json &changes)
+{
+    for (const char *key :
+        { "line_items", "discount_type", "discount_value", "discount_applies_to_tax",
+            "tax_inclusive", "tax", "deposit_required", "deposit_percentage" }) {
+        if (changes.contains(key))
+            return true;
+    }
+    return false;
 }
 
 } // namespace backend

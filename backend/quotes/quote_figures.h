@@ -4,10 +4,27 @@
 
 namespace backend {
 
-/// The quote with the figures its lines give, worked out as the quote editor does: each line's
-/// total after its discount and its tax, the general discount on the lines that allow it, the
-/// subtotal, the tax (the lines' taxes when a line carries a rate, else the single rate's tax
-/// sent), the total and the deposit, amounts in cents. A quote without lines is left as sent.
-Json withQuoteFigures(Json quote);
+/// How the stand-in takes a quote's deposit when it works out the figures.
+enum class DepositTaking {
+    /// The `deposit_amount` the quote carries is what the user set: kept as it stands.
+    AsStored,
+    /// The deposit follows its percentage (50 when none) of the total; a paid one is kept.
+    FromPercentage,
+};
+
+/// The quote with the figures its lines give by the one rule every client uses
+/// (`quotefigures::figuresOf`): each line's total and tax, the general discount, the subtotal,
+/// the tax (the lines' taxes when a line carries a rate, else the tax as stored), the total and
+/// the deposit, amounts in cents. A quote without lines is left as it stands.
+Json withQuoteFigures(Json quote, DepositTaking deposit);
+
+/// Refuses (422) a write whose `subtotal`, `tax`, `total` or `discount_amount` differs by a cent
+/// or more from what `figured`, the quote as it would be stored, gives; and a deposit below 0 or
+/// above the total. The stand-in stores the rule's figures and never rewrites a sent one.
+void requireFiguresFollow(const Json &sent, const Json &figured);
+
+/// Whether a change touches what the deposit is worked out from, so that an unpaid deposit
+/// taken by its percentage follows it.
+bool changesDepositBasis(const Json &changes);
 
 } // namespace backend

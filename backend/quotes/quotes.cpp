@@ -141,7 +141,11 @@ Response Quotes::create(const Session &session, const Request &request)
     }
     if (!fields.contains("status"))
         fields["status"] = "draft";
-    const Json quote = _records.insert(scopeOf(companyId, kQuotes), withQuoteFigures(fields));
+    const bool typedDeposit = fields.contains("deposit_amount");
+    const Json figured = withQuoteFigures(
+        fields, typedDeposit ? DepositTaking::AsStored : DepositTaking::FromPercentage);
+    requireFiguresFollow(fields, figured);
+    const Json quote = _records.insert(scopeOf(companyId, kQuotes), figured);
     log(session, recordId(quote), "created", nullptr);
     Response response = Response::ok(quote, 201);
     response.body["message"] = "Created";
@@ -162,7 +166,12 @@ Response Quotes::replace(const Session &session, const QString &quoteId, const R
     refuseStatusOfAction(merged, changes);
     for (const auto &[key, value] : changes.items())
         merged[key] = value;
-    const Json figured = withQuoteFigures(merged);
+    // A deposit sent is what the user set; one taken by its percentage follows what it is of.
+    const bool followsPercentage
+        = !changes.contains("deposit_amount") && changesDepositBasis(changes);
+    const Json figured = withQuoteFigures(
+        merged, followsPercentage ? DepositTaking::FromPercentage : DepositTaking::AsStored);
+    requireFiguresFollow(changes, figured);
     Json stored = changes;
     for (const char *key :
         { "line_items", "subtotal", "tax", "total", "discount_amount", "deposit_amount" }) {

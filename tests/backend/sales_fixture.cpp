@@ -59,7 +59,8 @@ QString SalesShop::quote(Json fields, const QString &token)
 {
     if (!fields.contains("project_id"))
         fields["project_id"] = project(token).toStdString();
-    if (!fields.contains("total"))
+    // A quote with lines has the total they give.
+    if (!fields.contains("total") && !fields.contains("line_items"))
         fields["total"] = 1000;
     if (!fields.contains("currency"))
         fields["currency"] = "EUR";

@@ -40,8 +40,18 @@ FileDownloadHelper::FileDownloadHelper(QString folder, SaveLocationChooser choos
 
 QString FileDownloadHelper::plainFileName(const QString &fileName)
 {
-    QString name = fileName.section(u'/', -1).section(u'\\', -1);
-    name.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    // Folders in the name become part of it ("quote_2026/07.pdf" is "quote_2026_07.pdf"), so the
+    // copy lands where it is written and keeps its prefix; "." and ".." lead nowhere.
+    QStringList parts;
+    for (const QString &part : fileName.split(QRegularExpression(u"[/\\\\]"_s))) {
+        if (!part.isEmpty() && part != u"."_s && part != u".."_s)
+            parts.append(part);
+    }
+    QString name = parts.join(u'_');
+    // Control characters and those Windows keeps for itself.
+    name.removeIf([](QChar c) {
+        return c.category() == QChar::Other_Control || QStringView(u"<>:\"|?*").contains(c);
+    });
     // Windows drops trailing dots and blanks, so "x.pdf. " would be another file than named.
     while (!name.isEmpty() && (name.back() == u'.' || name.back().isSpace()))
         name.chop(1);

@@ -357,7 +357,7 @@ TEST_F(FileBrowserEndToEnd, AWebPageInPlaceOfAPdfShowsWhyWithARetryAndLeavesNoCo
     const ProjectFile file = section->listing()->files.value(0);
     FilePdfViewer *viewer = FilePdfViewer::open(container, section, file);
     ASSERT_TRUE(waitUntil([&] { return !viewer->isLoading(); }));
-    EXPECT_EQ(viewer->errorText(), u"Exception: Downloaded file is not a valid PDF"_s);
+    EXPECT_EQ(viewer->errorText(), u"Downloaded file is not a valid PDF"_s);
     auto *text = viewer->findChild<QLabel *>(u"filePdfViewerErrorText"_s);
     ASSERT_TRUE(text);
     EXPECT_TRUE(waitUntil([&] { return text->isVisible(); }));
@@ -370,7 +370,7 @@ TEST_F(FileBrowserEndToEnd, AWebPageInPlaceOfAPdfShowsWhyWithARetryAndLeavesNoCo
     QTest::mouseClick(viewer->findChild<QWidget *>(u"filePdfViewerRetry"_s), Qt::LeftButton);
     EXPECT_TRUE(viewer->isLoading());
     ASSERT_TRUE(waitUntil([&] { return !viewer->isLoading(); }));
-    EXPECT_EQ(viewer->errorText(), u"Exception: Downloaded file is not a valid PDF"_s);
+    EXPECT_EQ(viewer->errorText(), u"Downloaded file is not a valid PDF"_s);
     viewer->close();
 }
 

@@ -374,10 +374,15 @@ TEST(QuoteFigures, CreateAndUpdateStoreTheFiguresOfTheLines)
         { { "name", "Delivery" }, { "qty", 1 }, { "unit_price", 100.5 }, { "is_taxable", false },
             { "allow_discount", false } },
     });
-    // Figures sent by a client that got them wrong: the stored ones come from the lines.
-    const QString id = shop.quote(Json { { "line_items", lines }, { "subtotal", 1 }, { "total", 2 },
-        { "discount_type", "percentage" }, { "discount_value", 10 }, { "deposit_required", true },
-        { "deposit_percentage", 50 } });
+    // Figures sent by a client that got them wrong are refused, not rewritten.
+    Json wrong { { "line_items", lines }, { "subtotal", 1 }, { "total", 2 },
+        { "discount_type", "percentage" }, { "discount_value", 10 },
+        { "discount_applies_to_tax", false }, { "deposit_required", true },
+        { "deposit_percentage", 50 } };
+    EXPECT_EQ(shop.backend.json("POST", u"/quotes"_s, wrong, shop.ann).status, 422);
+    wrong.erase("subtotal");
+    wrong.erase("total");
+    const QString id = shop.quote(wrong);
     const Json created = shop.quoteRecord(id);
     // Top: a discount held to 100 % leaves 0; Sink 225 taxed 18.5625; Delivery 100.50.
     EXPECT_EQ(created["line_items"][0]["total"], 0.0);
@@ -386,10 +391,10 @@ TEST(QuoteFigures, CreateAndUpdateStoreTheFiguresOfTheLines)
     EXPECT_EQ(created["subtotal"], 303.0);
     EXPECT_EQ(created["tax"], 18.56);
     EXPECT_EQ(created["total"], 321.56);
-    EXPECT_EQ(created["deposit_amount"], 151.5);
+    EXPECT_EQ(created["deposit_amount"], 160.78) << "half of the total";
 
     const Reply updated = shop.backend.json("PUT", u"/quotes/"_s + id,
-        Json { { "discount_type", "fixed" }, { "discount_value", 500 }, { "total", 9 } }, shop.ann);
+        Json { { "discount_type", "fixed" }, { "discount_value", 500 } }, shop.ann);
     ASSERT_EQ(updated.status, 200) << updated.bytes.toStdString();
     EXPECT_EQ(updated.data()["discount_amount"], 225.0) << "held to the discountable lines";
     EXPECT_EQ(updated.data()["total"], 119.06);

@@ -3,6 +3,7 @@
 #include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
+#include "l10n/texts/pdf_file_texts.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "presentation/common/files/file_browser_rules.h"
 #include "presentation/common/files/open_outside.h"
@@ -199,7 +200,7 @@ void FilePdfViewer::showCopy()
     fitPages();
     if (_pages->pageCount() <= 0) {
         _pages = nullptr;
-        showFailure(u"Exception: Downloaded file is not a valid PDF"_s);
+        showFailure(texts::downloadedFileNotPdf(AppLocalizations::of(this)));
         return;
     }
     _scroll->setWidget(_pages);

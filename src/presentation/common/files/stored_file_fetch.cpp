@@ -2,6 +2,8 @@
 
 #include "http/client.h"
 #include "http/request_options.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/pdf_file_texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +17,12 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
+
+// The catalogue of the user's language, for a failure the viewer shows as it stands.
+AppLocalizations userTexts()
+{
+    return AppLocalizations::current().value_or(AppLocalizations(QStringLiteral("en")));
+}
 
 constexpr int kStoredFileRedirects = 5;
 
@@ -103,10 +111,10 @@ QCoro::Task<QString> preparePdfCopy(
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     co_await client->download(file.url, path, {}, storedFileRequest());
     if (QFileInfo(path).size() <= 0)
-        throw std::runtime_error("Exception: Downloaded PDF is empty");
+        throw std::runtime_error(texts::downloadedPdfEmpty(userTexts()).toStdString());
     if (!isValidPdf(path)) {
         removeQuietly(path);
-        throw std::runtime_error("Exception: Downloaded file is not a valid PDF");
+        throw std::runtime_error(texts::downloadedFileNotPdf(userTexts()).toStdString());
     }
     co_return path;
 }

@@ -6,6 +6,7 @@
 #include "presentation/features/quotes/quote_form/quote_edit_wrapper.h"
 #include "presentation/features/quotes/quote_form/quote_form_screen.h"
 #include "presentation/features/quotes/quote_list/quotes_list_screen.h"
+#include "presentation/features/quotes/quote_page/decisions/auto_accept_guard.h"
 #include "presentation/features/quotes/quote_page/quote_detail_screen.h"
 #include "presentation/features/quotes/quote_versions/quote_versions_screen.h"
 
@@ -29,7 +30,15 @@ router::Route quotesRoute(state::Container *scope)
 {
     router::Route detail = keyedPage(pathBelow(routeids::quotes, routeids::quoteDetail),
         routeids::quoteDetail.name.toString(), [scope](const router::RouteState &state) {
-            return new QuoteDetailScreen(*scope, { .id = state.pathParameters.value(u"id"_s) });
+            const QString id = state.pathParameters.value(u"id"_s);
+            const bool autoAccept = state.queryParameters.value(u"autoAccept"_s) == u"1"_s;
+            // A guided accept opens the mark-as-accepted dialog again, once.
+            if (autoAccept)
+                clearAutoAcceptGuard(*scope, id);
+            return new QuoteDetailScreen(*scope,
+                { .id = id,
+                    .embedded = state.queryParameters.value(u"embedded"_s) == u"1"_s,
+                    .autoAccept = autoAccept });
         });
     const router::PageBuilder list = [scope](const router::RouteState &state) {
         const auto query = [&state](const QString &key) {

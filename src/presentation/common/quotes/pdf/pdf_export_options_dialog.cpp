@@ -2,11 +2,13 @@
 
 #include "core/errors/error_messages.h"
 #include "core/providers/shared_state_providers.h"
+#include "core/utils/file_download_helper.h"
 #include "core/utils/pdf_print_helper.h"
 #include "data/models/quotes/document_template.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
+#include "l10n/texts/pdf_file_texts.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/company/document_starter_sheet.h"
@@ -75,13 +77,6 @@ void addOption(QVBoxLayout *column, QWidget *option, QWidget *explanation)
     pair->addWidget(option);
     pair->addWidget(explanation);
     column->addLayout(pair);
-}
-
-// The file name with no folder in it, so that the copy lands where the user chose.
-QString plainFileName(QString name)
-{
-    name.replace(u'/', u'_').replace(u'\\', u'_');
-    return name;
 }
 
 QString chooseSaveLocation(QWidget *parent, const QString &fileName)
@@ -437,13 +432,13 @@ void PdfExportOptionsDialog::share()
 {
     if (!_lastBytes)
         return;
-    const QString path = _saveLocation(this, plainFileName(_args.fileName));
+    const QString path = _saveLocation(this, FileDownloadHelper::plainFileName(_args.fileName));
     if (path.isEmpty())
         return;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(*_lastBytes) != _lastBytes->size()
         || !file.commit())
-        SnackBarHelper::showError(this, file.errorString());
+        SnackBarHelper::showError(this, texts::pdfNotSavedThere(pageTexts(this)));
 }
 
 void PdfExportOptionsDialog::print()

@@ -195,13 +195,18 @@ void appendBanners(QList<pdf::BlockPtr> &blocks, const QuotePdfContext &context)
     }
 }
 
+QString headingOf(const QuotePdfContext &context)
+{
+    if (context.isInvoice())
+        return texts::pdfInvoiceTitle(context.l10n);
+    if (pdfFilled(context.in.settings.headerTitle))
+        return *context.in.settings.headerTitle;
+    return texts::pdfQuoteTitle(context.l10n);
+}
+
 pdf::BlockPtr titleBar(const QuotePdfContext &context)
 {
-    QString title = texts::pdfQuoteTitle(context.l10n);
-    if (context.isInvoice())
-        title = texts::pdfInvoiceTitle(context.l10n);
-    else if (pdfFilled(context.in.settings.headerTitle))
-        title = *context.in.settings.headerTitle;
+    const QString title = headingOf(context);
     return pdf::box(pdf::text(title,
                         pdfBodyText(11, context.colors.primary, pdf::Face::bold, Qt::AlignHCenter)),
         pdf::BoxStyle { .padding = 4, .fill = context.colors.tableHeader });
@@ -302,10 +307,13 @@ pdf::BlockPtr paymentTerms(const QuotePdfContext &context)
         return nullptr;
     const AppLocalizations &l10n = context.l10n;
     const pdf::TextStyle eight = pdfBodyText(8, context.colors.text);
-    QString terms = *quote.paymentTerms;
-    if (terms == u"cash"_s)
+    // The kind is a key: "cash" (or the editors' "pay_in_full"), "installments", and every
+    // other kind reads as custom terms.
+    const QString &kind = *quote.paymentTerms;
+    QString terms = texts::customPayment(l10n);
+    if (kind == u"cash"_s || kind == u"pay_in_full"_s)
         terms = texts::cash(l10n);
-    else if (terms == u"installments"_s)
+    else if (kind == u"installments"_s)
         terms = texts::installments(l10n);
     QList<pdf::BlockPtr> lines { pdf::text(texts::paymentTerms(l10n),
                                      pdfBodyText(9, context.colors.primary, pdf::Face::bold)),
@@ -428,6 +436,12 @@ void appendSpaced(
 }
 
 } // namespace
+
+QString quotePdfTitle(const QuotePdfContext &context)
+{
+    const QString number = context.in.quote.number.value_or(context.in.quote.id);
+    return number.isEmpty() ? headingOf(context) : headingOf(context) + u' ' + number;
+}
 
 QString withoutEmoji(const QString &text)
 {

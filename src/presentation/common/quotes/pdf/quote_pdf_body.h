@@ -11,3 +11,5 @@ struct QuotePdfContext;
 QList<pdf::BlockPtr> quotePdfBody(const QuotePdfContext &context);
 /// The message without the emoji and symbol ranges the document's fonts cannot draw.
 QString withoutEmoji(const QString &text);
+/// The document's title for readers: its heading and the quote's number.
+QString quotePdfTitle(const QuotePdfContext &context);

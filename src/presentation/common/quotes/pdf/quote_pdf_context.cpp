@@ -96,14 +96,6 @@ double quoteLineDiscount(const QuoteLineItem &line, double gross)
     return 0;
 }
 
-double quoteLineDiscountsTotal(const Quote &quote)
-{
-    double sum = 0;
-    for (const QuoteLineItem &line : quote.lineItems)
-        sum += quoteLineDiscount(line, quoteLineGross(line));
-    return sum;
-}
-
 QString formatPercent(double value)
 {
     if (value == std::trunc(value))

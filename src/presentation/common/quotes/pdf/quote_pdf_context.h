@@ -40,7 +40,6 @@ QuotePdfColors quotePdfColorsOf(const QuotePdfSettings &settings);
 double quoteLineDiscount(const QuoteLineItem &line, double gross);
 /// The line's total when above 0, else quantity times price.
 double quoteLineGross(const QuoteLineItem &line);
-double quoteLineDiscountsTotal(const Quote &quote);
 /// "10%", "12.5%".
 QString formatPercent(double value);
 QString withoutTrailingColon(const QString &text);

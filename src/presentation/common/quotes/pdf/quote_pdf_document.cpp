@@ -83,6 +83,7 @@ QuotePdfBuildResult buildQuotePdf(const QuotePdfInputs &inputs, const AppLocaliz
 {
     const QuotePdfContext context(inputs, l10n);
     pdf::Document document(theme);
+    document.setTitle(quotePdfTitle(context));
     document.addSection(quoteBodySection(context));
     if (inputs.layout) {
         QList<pdf::BlockPtr> drawing

@@ -11,13 +11,16 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
+#include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/media/pdf_preview_dialog.h"
 #include "presentation/common/projects/project_lookups_provider.h"
+#include "presentation/common/quotes/pdf/compact_pdf_export_dialog.h"
 #include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
 #include "presentation/common/quotes/pdf/quote_pdf_generator.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/settings/company_settings_holders.h"
+#include "presentation/common/widgets/status/loading_overlay.h"
 
 #include "state/container.h"
 
@@ -31,6 +34,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The build of a long document with its images may take that long.
+constexpr std::chrono::seconds kGenerationOverlayTimeout { 120 };
 
 void collectImages(const QList<ProjectFile> &files, QList<QuotePdfAttachmentRef> &images)
 {
@@ -121,16 +127,38 @@ QCoro::Task<std::optional<QByteArray>> buildExport(state::Scope &scope, AppLocal
     co_return std::nullopt;
 }
 
-// A narrow window has no room for the options beside the document: the document of the
-// starting choices opens in the preview instead.
+// A narrow window has no room for the options beside the document: the compact options, then
+// the document built under the generation overlay, closed once, and shown in the preview.
 QCoro::Task<> previewQuoteExport(state::Scope &scope, AppLocalizations l10n, Quote quote,
-    std::optional<Project> project, QPointer<QWidget> context, PdfExportChoices choices)
+    std::optional<Project> project, QList<QuotePdfAttachmentRef> images, QPointer<QWidget> context,
+    CompactPdfExportArgs args)
 {
+    const std::optional<PdfExportChoices> choices
+        = co_await CompactPdfExportDialog::ask(context, std::move(args));
+    if (!choices || !context)
+        co_return;
+    const std::function<void()> closeOverlayOnce
+        = showLoadingOverlay(context, texts::generatingPdf(l10n), kGenerationOverlayTimeout);
     const QString fileName = quoteExportFileName(quote);
     const std::optional<QByteArray> bytes
-        = co_await buildExport(scope, l10n, std::move(quote), project, {}, context, choices);
+        = co_await buildExport(scope, l10n, std::move(quote), project, images, context, *choices);
+    closeOverlayOnce();
     if (bytes && context)
         co_await showPdfPreviewDialog(context, fileName, *bytes);
+}
+
+CompactPdfExportArgs compactExportArgs(const Quote &quote, const std::optional<Project> &project,
+    const QuotePdfSettings &settings, qsizetype images)
+{
+    CompactPdfExportArgs args;
+    args.initialChoices = initialQuoteExportChoices(quote, project, settings);
+    args.defaultPricingMode = settings.defaultPricingMode;
+    args.clientName = project && project->client ? project->client->name : QString();
+    args.accountName = project ? accountNameOf(*project) : QString();
+    args.accountOffered = project && project->client
+        && (project->billToAccountId || project->accountId) && !args.accountName.isEmpty();
+    args.attachmentCount = int(images);
+    return args;
 }
 
 } // namespace
@@ -190,17 +218,20 @@ QCoro::Task<void> exportQuotePdf(QWidget *context, state::Scope &scope, QString 
             SnackBarHelper::showError(context, friendlyErrorMessage(failure));
         co_return;
     }
+    // The preparation shows the overlay after 400 ms, for 5 s at most.
+    const std::function<void()> closePreparation = showLoadingOverlay(context);
     const QString projectId = quote->projectId;
     const std::optional<Project> project = co_await projectOf(scope, projectId);
     const QuotePdfSettings settings = co_await exportSettings(scope);
     QList<QuotePdfAttachmentRef> images;
     if (project)
         images = co_await projectImages(scope, projectId);
+    closePreparation();
     if (!alive)
         co_return;
     if (!AppBreakpoints::isDesktop(context)) {
-        co_await previewQuoteExport(scope, pageTexts(context), *quote, project, alive,
-            initialQuoteExportChoices(*quote, project, settings));
+        co_await previewQuoteExport(scope, pageTexts(context), *quote, project, images, alive,
+            compactExportArgs(*quote, project, settings, images.size()));
         co_return;
     }
     PdfExportDialogArgs args;

@@ -2,6 +2,7 @@
 
 #include "core/pdf/document_colors.h"
 #include "core/pdf/pdf_blocks.h"
+#include "data/models/quotes/quote_figures_of.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_labels.h"
 #include "presentation/common/quotes/pdf/quote_pdf_context.h"
@@ -188,26 +189,17 @@ pdf::BlockPtr tableHeader(const QuotePdfContext &context)
 
 double quotePdfPaid(const Quote &quote)
 {
-    double paid = 0;
-    for (const PaymentSummary &payment : quote.payments)
-        paid += payment.amount - payment.refundedAmount;
-    if (paid > 0)
-        return paid;
-    if (!quote.depositPaid)
-        return 0;
-    if (quote.depositAmount)
-        return *quote.depositAmount;
-    return quote.subtotal * quote.depositPercentage.value_or(50) / 100;
+    return quotefigures::fromCents(quoteFiguresOf(quote).paid);
 }
 
 double quotePdfBalance(const Quote &quote)
 {
-    return std::max(quote.total - quotePdfPaid(quote), 0.0);
+    return quotefigures::fromCents(quoteFiguresOf(quote).balance);
 }
 
 double quotePdfQuoteDiscount(const Quote &quote)
 {
-    return quote.discountAmount - quoteLineDiscountsTotal(quote);
+    return quotefigures::fromCents(quoteFiguresOf(quote).discount);
 }
 
 double quotePdfAreaSubtotal(const QuoteAreaGroup &group)
@@ -250,31 +242,34 @@ pdf::BlockPtr quotePdfTotals(const QuotePdfContext &context)
     const Quote &quote = context.in.quote;
     const AppLocalizations &l10n = context.l10n;
     const pdf::TextStyle normal = style(9, context.colors.text);
+    const quotefigures::Figures figures = quoteFiguresOf(quote);
+    using quotefigures::fromCents;
     const double discount = quotePdfQuoteDiscount(quote);
+    const double subtotal = fromCents(figures.subtotal);
     QList<pdf::BlockPtr> rows;
     if (discount > 0.005) {
-        rows.append(labelAndAmount(
-            texts::pdfSubtotal(l10n), context.money(quote.subtotal + discount), normal));
+        rows.append(
+            labelAndAmount(texts::pdfSubtotal(l10n), context.money(subtotal + discount), normal));
         rows.append(
             labelAndAmount(texts::discount(l10n), u"-"_s + context.money(discount), normal));
     }
     rows.append(labelAndAmount(
         discount > 0.005 ? texts::pdfSubtotalAfterDiscount(l10n) : texts::pdfSubtotal(l10n),
-        context.money(quote.subtotal), normal));
-    if (quote.tax > 0) {
+        context.money(subtotal), normal));
+    if (figures.tax > 0) {
         const QString label = context.taxName ? *context.taxName + u':' : texts::pdfTax(l10n);
-        rows.append(labelAndAmount(label, context.money(quote.tax), normal));
+        rows.append(labelAndAmount(label, context.money(fromCents(figures.tax)), normal));
     }
     rows.append(pdf::rule(context.colors.border));
-    rows.append(labelAndAmount(texts::pdfTotal(l10n) + u':', context.money(quote.total),
-        style(11, context.colors.text, pdf::Face::bold)));
-    const double paid = quotePdfPaid(quote);
-    if (paid > 0) {
+    rows.append(labelAndAmount(texts::pdfTotal(l10n) + u':',
+        context.money(fromCents(figures.total)), style(11, context.colors.text, pdf::Face::bold)));
+    const double paid = fromCents(figures.paid);
+    if (figures.paid > 0) {
         rows.append(labelAndAmount(texts::paymentStatusPaid(l10n) + u':', context.money(paid),
             style(9, pdfcolors::paidText())));
         rows.append(pdf::rule(context.colors.border));
-        const double balance = quotePdfBalance(quote);
-        if (balance <= 0.005)
+        const double balance = fromCents(figures.balance);
+        if (figures.balance <= 0)
             rows.append(pdf::text(texts::paidInFull(l10n),
                 style(11, pdfcolors::paidText(), pdf::Face::bold, Qt::AlignHCenter)));
         else

@@ -18,7 +18,8 @@ struct QuotePdfItemElement {
 double quotePdfPaid(const Quote &quote);
 /// What is left to pay, never below 0.
 double quotePdfBalance(const Quote &quote);
-/// The discount taken off the whole quote, beyond its lines' own discounts.
+/// The general discount as stored: the lines' own discounts are not part of it, and show under
+/// their lines.
 double quotePdfQuoteDiscount(const Quote &quote);
 /// The net of every line of the group, hidden lines included.
 double quotePdfAreaSubtotal(const QuoteAreaGroup &group);

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -27,6 +29,17 @@ std::optional<QString> nameInside(const std::optional<OpaqueJson> &object)
     return jsonio::readOptionalString(object->json(), "name");
 }
 
+// A deposit that is not the editor's own percentage of the discounted subtotal was typed or
+// taken of the total on the quote page: it stays as it is until the user changes it here.
+void keepDeposit(QuoteEditorState &state, const Quote &quote)
+{
+    if (!quote.depositRequired || !quote.depositAmount)
+        return;
+    if (!quote.depositPaid && std::abs(state.totals().deposit - *quote.depositAmount) < 0.005)
+        return;
+    state.keptDepositAmount = quote.depositAmount;
+}
+
 void fillFromQuote(QuoteEditorState &state, const Quote &quote, bool metric)
 {
     state.nameText = quote.name.value_or(QString());
@@ -40,6 +53,8 @@ void fillFromQuote(QuoteEditorState &state, const Quote &quote, bool metric)
     state.discountType = quote.discountType;
     state.paymentTerms = quote.paymentTerms.value_or(u"custom"_s);
     state.depositRequired = quote.depositRequired;
+    state.depositPaid = quote.depositPaid;
+    state.discountAppliesToTax = quote.discountAppliesToTax.value_or(true);
     state.taxAllocationStrategy = quote.taxAllocationStrategy;
     state.invoiceDisplayMode = quote.invoiceDisplayMode;
     state.clientId = quote.clientId;
@@ -57,6 +72,7 @@ void fillFromQuote(QuoteEditorState &state, const Quote &quote, bool metric)
         state.lineItems.append(QuoteEditorLine::fromItem(item, state.currency, metric));
     for (const OpaqueJson &item : quote.optionalItems)
         state.optionalItems.append(OptionalItemDraft::fromJson(item.json()));
+    keepDeposit(state, quote);
 }
 
 } // namespace

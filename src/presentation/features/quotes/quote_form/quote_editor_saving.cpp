@@ -44,6 +44,8 @@ template <typename Values> void fillCommon(Values &values, const QuoteEditorStat
         = state.discountType == u"none"_s ? std::nullopt : std::optional(state.discountType);
     values.discountValue = numbertext::parseReal(state.discountValueText).value_or(0);
     values.discountAmount = totals.generalDiscount;
+    if (values.discountType)
+        values.discountAppliesToTax = state.discountAppliesToTax;
     values.paymentTerms = state.paymentTerms;
     values.paymentTermsDescription = savedNonEmpty(state.paymentDescriptionText.trimmed());
     values.depositRequired = state.depositRequired;

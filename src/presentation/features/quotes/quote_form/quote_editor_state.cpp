@@ -1,6 +1,5 @@
 #include "presentation/features/quotes/quote_form/quote_editor_state.h"
 
-#include "core/utils/numbers/decimal_round.h"
 #include "core/utils/numbers/number_text.h"
 
 #include <algorithm>
@@ -21,29 +20,59 @@ bool isInstallation(const QuoteEditorLine &line)
 
 } // namespace
 
+quotefigures::Inputs QuoteEditorState::figureInputs() const
+{
+    quotefigures::Inputs in;
+    for (const QuoteEditorLine &line : lineItems) {
+        quotefigures::Line figured;
+        // The line's base as the row reads it, in the units it is shown in.
+        figured.qty = 1;
+        figured.unitPrice = line.baseAmount();
+        const double discount = stateNumberOr(line.discountValueText, 0);
+        figured.discount
+            = { quotefigures::discountKindOf(line.discountType.toStdString()), discount };
+        figured.allowDiscount = line.allowDiscount;
+        figured.taxable = line.isTaxable;
+        figured.taxRate = line.taxRate;
+        figured.category = taxCategoryName(line.taxCategory).toStdString();
+        in.lines.push_back(std::move(figured));
+    }
+    in.discount = { quotefigures::discountKindOf(discountType.toStdString()),
+        stateNumberOr(discountValueText, 0) };
+    in.discountAppliesToTax = discountAppliesToTax;
+    if (!taxesEnabled())
+        in.singleTaxRate = stateNumberOr(legacyTaxRateText, 0);
+    in.deposit.required = depositRequired;
+    in.deposit.percentage = stateNumberOr(depositPercentageText, 50);
+    // The editor's own percentage is of the discounted subtotal; a deposit typed or taken of the
+    // total elsewhere, or paid, stays as it came until the deposit is changed here.
+    in.deposit.base = quotefigures::DepositBase::Subtotal;
+    in.deposit.typedAmount = keptDepositAmount;
+    in.deposit.paid = depositPaid;
+    return in;
+}
+
 QuoteEditorTotals QuoteEditorState::totals() const
 {
+    const quotefigures::Figures figures = quotefigures::figuresOf(figureInputs());
+    using quotefigures::fromCents;
     QuoteEditorTotals totals;
-    double linesTax = 0;
-    for (const QuoteEditorLine &line : lineItems) {
-        const QuoteLineAmounts amounts = line.amounts();
-        totals.subtotal += amounts.base;
-        totals.subtotalAfterItemDiscounts += amounts.total;
-        if (line.allowDiscount)
-            totals.discountableSubtotalAfterItemDiscounts += amounts.total;
-        linesTax += amounts.tax;
-    }
-    totals.generalDiscount = generalDiscountOf(totals.discountableSubtotalAfterItemDiscounts);
-    totals.subtotalAfterAllDiscounts = totals.subtotalAfterItemDiscounts - totals.generalDiscount;
-    totals.tax = taxesEnabled() ? linesTax : totals.subtotalAfterAllDiscounts * legacyTaxRate();
-    totals.total = roundAsWritten(
-        roundAsWritten(totals.subtotalAfterAllDiscounts, 2) + roundAsWritten(totals.tax, 2), 2);
-    if (depositRequired) {
-        const double percentage = stateNumberOr(depositPercentageText, 50);
-        totals.deposit = roundAsWritten(totals.subtotalAfterAllDiscounts * percentage / 100, 2);
-    }
-    totals.balance = totals.total - totals.deposit;
+    totals.subtotal = fromCents(figures.grossSubtotal);
+    totals.subtotalAfterItemDiscounts = fromCents(figures.subtotalAfterLineDiscounts);
+    totals.discountableSubtotalAfterItemDiscounts = fromCents(figures.discountableSubtotal);
+    totals.generalDiscount = fromCents(figures.discount);
+    totals.subtotalAfterAllDiscounts = fromCents(figures.subtotal);
+    totals.tax = fromCents(figures.tax);
+    totals.total = fromCents(figures.total);
+    totals.deposit = fromCents(figures.deposit);
+    totals.balance = fromCents(figures.afterDeposit);
     return totals;
+}
+
+void QuoteEditorState::changeDeposit()
+{
+    if (!depositPaid)
+        keptDepositAmount.reset();
 }
 
 double QuoteEditorState::subtotal() const
@@ -126,16 +155,10 @@ void QuoteEditorState::recalculateInstallments()
 std::vector<std::pair<TaxCategory, double>> QuoteEditorState::taxCategoriesInQuote() const
 {
     std::vector<std::pair<TaxCategory, double>> taxes;
-    for (const QuoteEditorLine &line : lineItems) {
-        const QuoteLineAmounts amounts = line.amounts();
-        if (amounts.total <= 0)
-            continue;
-        auto entry = std::find_if(taxes.begin(), taxes.end(),
-            [&line](const auto &pair) { return pair.first == line.taxCategory; });
-        if (entry == taxes.end())
-            entry = taxes.insert(taxes.end(), { line.taxCategory, 0.0 });
-        entry->second += amounts.tax;
-    }
+    for (const quotefigures::CategoryTax &entry :
+        quotefigures::figuresOf(figureInputs()).taxByCategory)
+        taxes.emplace_back(parseTaxCategory(QString::fromStdString(entry.category)),
+            quotefigures::fromCents(entry.tax));
     return taxes;
 }
 

@@ -6,6 +6,7 @@
 #include "presentation/features/quotes/quote_form/optional_item_draft.h"
 #include "presentation/features/quotes/quote_form/quote_editor_line.h"
 #include "presentation/features/quotes/quote_form/quote_installments.h"
+#include "quote_figures/quote_figures.h"
 
 #include <QList>
 #include <QMap>
@@ -25,8 +26,10 @@ struct QuoteEditorTotals {
     double tax = 0;
     /// Cents: the rounded subtotal plus the rounded tax.
     double total = 0;
-    /// On the discounted subtotal without tax, in cents; 0 unless a deposit is asked.
+    /// The editor's percentage of the discounted subtotal without tax, in cents, or the amount
+    /// kept; 0 unless a deposit is asked.
     double deposit = 0;
+    /// The total less the deposit.
     double balance = 0;
 };
 
@@ -72,6 +75,12 @@ struct QuoteEditorState {
     QDateTime firstInstallmentDate = QDateTime::currentDateTime().addDays(30);
     QList<InstallmentPreview> installmentPreviews;
     bool depositRequired = false;
+    bool depositPaid = false;
+    /// The deposit as it came, while it is not the editor's percentage of the discounted
+    /// subtotal (typed, or taken of the total on the quote page) or was paid.
+    std::optional<double> keptDepositAmount;
+    /// The general discount lowers the tax too; a new quote's does not.
+    bool discountAppliesToTax = false;
     std::optional<QString> taxAllocationStrategy;
     std::optional<QString> invoiceDisplayMode;
     QStringList areas;
@@ -84,8 +93,13 @@ struct QuoteEditorState {
     bool taxAllLineItems = false;
     bool taxMaterialLineItems = true;
 
+    /// What the one figures rule is given for this form.
+    [[nodiscard]] quotefigures::Inputs figureInputs() const;
     /// Every amount below from one reading of the lines: what a screen showing several uses.
     [[nodiscard]] QuoteEditorTotals totals() const;
+    /// The user changed the deposit here: from now on it is the editor's percentage, unless it
+    /// was already paid.
+    void changeDeposit();
     // Amounts, each on the ones before it.
     [[nodiscard]] double subtotal() const;
     [[nodiscard]] double subtotalAfterItemDiscounts() const;

@@ -61,6 +61,7 @@
 #include "presentation/features/quotes/quote_form/quote_two_up.h"
 #include "presentation/features/quotes/quote_form/with_room.h"
 #include "presentation/features/quotes/quote_list/quotes_notifier.h"
+#include "state/widgets.h"
 
 #include "ui/box_layouts.h"
 #include "ui/buttons/button.h"
@@ -119,6 +120,11 @@ QuoteFormScreen::QuoteFormScreen(state::Scope &scope, std::optional<QString> pro
     _state = quoteEditorStateFor(
         _quote, projectId, settings ? std::optional(settings->currency) : std::nullopt, metric);
     buildPage();
+    // Hiding money amounts reaches the open editor: the rows and totals are shown again.
+    _moneyShown = state::watch(scope, financialVisibilityProvider, this, [this](const auto &) {
+        rebuildLines();
+        refreshTotals();
+    });
     QPointer self(this);
     if (_state.projectId)
         runForOwner(this, [self, id = *_state.projectId] {

@@ -4,6 +4,7 @@
 
 #include "router/route.h"
 #include "state/container.h"
+#include "state/subscription.h"
 
 #include <QList>
 #include <QWidget>
@@ -90,6 +91,7 @@ private:
     std::optional<Quote> _quote;
     QuoteEditorState _state;
     FormSaveFlow *_flow = nullptr;
+    state::Subscription _moneyShown;
 
     ProjectSelectorField *_project = nullptr;
     ClientSelectorField *_client = nullptr;

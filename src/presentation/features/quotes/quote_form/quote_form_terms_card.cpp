@@ -185,6 +185,7 @@ QWidget *QuoteFormTermsCard::buildDepositRow()
     _depositSwitch->setChecked(_args.state().depositRequired);
     connect(_depositSwitch, &ui::Switch::toggled, this, [this](bool checked) {
         _args.state().depositRequired = checked;
+        _args.state().changeDeposit();
         checkDepositPercentage();
         _args.onDepositChanged();
         termsChanged();
@@ -207,6 +208,7 @@ QWidget *QuoteFormTermsCard::buildDepositFields()
         _depositPercentage->lineEdit(), { std::make_shared<NumericInputFormatter>(2, 0.0, 100.0) });
     connect(_depositPercentage, &ui::TextField::textChanged, this, [this](const QString &text) {
         _args.state().depositPercentageText = text;
+        _args.state().changeDeposit();
         checkDepositPercentage();
         _args.onDepositChanged();
         termsChanged();

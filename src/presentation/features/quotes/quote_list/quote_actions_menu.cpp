@@ -8,6 +8,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/quotes/guided_quote_accept.h"
 #include "presentation/common/quotes/pdf/quote_pdf_export.h"
 #include "presentation/common/shell/workspace_tabs_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -93,8 +94,8 @@ void handleQuoteAction(QWidget *context, state::Scope &scope, const QString &val
         return;
     }
     if (value == u"accept"_s) {
-        // The acceptance is recorded on the quote's page; the list reloads on its change notice.
-        actions.open();
+        // The quote's page in a dialog, set to accept; the list reloads on the change notices.
+        runForOwner(context, [context, quote] { return runGuidedQuoteAccept(context, quote); });
         return;
     }
     if (value != u"delete"_s)

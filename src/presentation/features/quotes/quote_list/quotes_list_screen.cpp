@@ -15,6 +15,7 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/projects/board_views/project_routes_navigation.h"
 #include "presentation/common/projects/project_selection_bar.h"
 #include "presentation/common/session/signed_in_right.h"
@@ -117,6 +118,9 @@ QuotesListScreen::QuotesListScreen(state::Scope &scope, QuotesListContext contex
         _mode = mode;
         render();
     });
+    // Hiding money amounts reaches the open list.
+    _moneyShown = state::watch(
+        _scope, financialVisibilityProvider, this, [this](const auto &) { render(); });
     render();
     // A filter from an earlier visit is never carried over: the default one is sent once the
     // first frame is drawn, and the list follows the quotes state from then on.

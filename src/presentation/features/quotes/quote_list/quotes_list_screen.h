@@ -88,4 +88,5 @@ private:
     HolderArea *_area = nullptr;
     state::Subscription _quotes;
     state::Subscription _modeWatch;
+    state::Subscription _moneyShown;
 };

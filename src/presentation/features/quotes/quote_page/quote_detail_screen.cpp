@@ -49,6 +49,7 @@
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/quotes/quote_list/quotes_notifier.h"
 #include "presentation/features/quotes/quote_page/activity/quote_history_card.h"
+#include "presentation/features/quotes/quote_page/decisions/auto_accept_guard.h"
 #include "presentation/features/quotes/quote_page/decisions/quote_acceptance_flow.h"
 #include "presentation/features/quotes/quote_page/decisions/quote_approval_flows.h"
 #include "presentation/features/quotes/quote_page/discount/quote_discount_flow.h"
@@ -94,6 +95,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <qcoro/qcorotask.h>
@@ -152,6 +154,9 @@ QuoteDetailScreen::QuoteDetailScreen(state::Scope &scope, QuoteDetailArgs args, 
     // The terms card and the action panel follow the company's deposit and terms settings.
     _pricing
         = state::watch(scope, pricingSettingsProvider, this, [this](const auto &) { render(); });
+    // Hiding money amounts reaches the open page.
+    _moneyShown = state::watch(
+        scope, financialVisibilityProvider, this, [this](const auto &) { render(); });
     render();
 }
 
@@ -211,6 +216,7 @@ void QuoteDetailScreen::render()
         showPageView(value.value());
         showSendBar(sendBar(value.value()));
         _scroll->verticalScrollBar()->setValue(scrolled);
+        autoAcceptOnce(value.value());
         return;
     }
     // A reload keeps the quote on screen until the new one arrives.
@@ -226,6 +232,15 @@ void QuoteDetailScreen::render()
     } else {
         showBody(new AppLoader(40));
     }
+}
+
+void QuoteDetailScreen::autoAcceptOnce(const Quote &quote)
+{
+    const bool acceptable = quote.status == QuoteStatus::Draft || quote.status == QuoteStatus::Sent
+        || quote.status == QuoteStatus::Superseded;
+    if (!_args.autoAccept || !acceptable || !_scope.read(autoAcceptGuardProvider)->fire(quote.id))
+        return;
+    QTimer::singleShot(0, this, [this] { markAccepted(); });
 }
 
 void QuoteDetailScreen::showBody(QWidget *body)

@@ -28,10 +28,13 @@ class Container;
 using Scope = Container;
 } // namespace state
 
-/// How the quote page was opened: the quote, and whether it stands inside an embedded dialog.
+/// How the quote page was opened: the quote, whether it stands inside an embedded dialog, and
+/// whether it was opened to accept the quote (it then opens the mark-as-accepted dialog by
+/// itself, once per guided accept).
 struct QuoteDetailArgs {
     QString id;
     bool embedded = false;
+    bool autoAccept = false;
 };
 
 /// One quote: its header, client, grouped lines, totals and notes, in one list on narrow
@@ -54,6 +57,9 @@ private:
     void showSendBar(QWidget *bar);
     /// Shows the quote's blocks in a scrolling body.
     void showPageView(const Quote &quote);
+    /// Opened to accept a quote that may still be accepted: the mark-as-accepted dialog, after
+    /// the first frame, once.
+    void autoAcceptOnce(const Quote &quote);
     QWidget *arrangedBlocks(const Quote &quote, QuotePageLayout layout);
     QWidget *headerBlock(const Quote &quote);
     QWidget *unpricedBlock(const Quote &quote);
@@ -106,4 +112,5 @@ private:
     QSet<QString> _termsAttempted;
     state::Subscription _quote;
     state::Subscription _pricing;
+    state::Subscription _moneyShown;
 };

@@ -17,6 +17,7 @@
 #include "ui/buttons/radio_button.h"
 #include "ui/buttons/segmented_button.h"
 #include "ui/list_tile.h"
+#include "ui/snack_bar.h"
 
 #include <QFile>
 #include <QLabel>
@@ -52,8 +53,16 @@ protected:
         delete window;
     }
 
-    PdfExportOptionsDialog *open(PdfExportDialogArgs args = {})
+    PdfExportOptionsDialog *open(PdfExportDialogArgs args = {}, const char *language = nullptr)
     {
+        // Over a window in another language.
+        if (language) {
+            delete window;
+            window = new QWidget;
+            window->resize(1280, 800);
+            new LocalizationScope(window, QLocale(QString::fromLatin1(language)));
+            window->show();
+        }
         if (args.fileName.isEmpty())
             args.fileName = u"quote_Q-7.pdf"_s;
         args.defaultPricingMode = u"total_only"_s;
@@ -266,6 +275,23 @@ TEST_F(PdfExportOptionsDialogTest, ShareSavesACopyUnderAPlainFileName)
     QFile copy(target);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), QByteArray("%PDF-total_only"));
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+// A copy that cannot be written where the user chose says so in the user's language, and the
+// dialog stays for another try.
+TEST_F(PdfExportOptionsDialogTest, AFailedSaveSaysSoInTheUsersLanguage)
+{
+    testsupport::TemporaryDataFolder folder;
+    PdfExportOptionsDialog *dialog = open({}, "pt_BR");
+    // A folder stands where the file would go.
+    dialog->setSaveLocation([&](QWidget *, const QString &) { return folder.path(); });
+    auto *share = find<ui::Button>(dialog, u"pdfExportShare"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return share->isEnabled(); }));
+    QTest::mouseClick(share, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return ui::SnackBar::current(dialog) != nullptr; }));
+    EXPECT_EQ(ui::SnackBar::current(dialog)->message(),
+        u"Não foi possível salvar o PDF ali. Escolha outra pasta e tente novamente."_s);
     EXPECT_TRUE(dialog->isVisible());
 }
 

@@ -1,6 +1,7 @@
 #include "presentation/features/quotes/quote_page/discount/quote_discount.h"
 
 #include "data/models/quotes/quote.h"
+#include "data/models/quotes/quote_figures_of.h"
 #include "presentation/features/quotes/quote_page/quote_cents.h"
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr double kRatioTolerance = 1e-9;
+
+QuoteDiscountBasis storedBasis(const Quote &quote);
 
 double discountRatio(qint64 amount, qint64 gross)
 {
@@ -79,9 +82,58 @@ qint64 optionBase(const Quote &quote, const QuoteMaterialOption &option)
     return subtotal + toCents(quote.discountAmount);
 }
 
+/// The quote's figure inputs with the discount chosen in place of its own.
+quotefigures::Inputs withChoice(const Quote &quote, const QuoteDiscountChoice &choice)
+{
+    quotefigures::Inputs in = quoteFigureInputs(quote);
+    in.discount = choice.type
+        ? quotefigures::Discount { quotefigures::discountKindOf(choice.type->toStdString()),
+              choice.value }
+        : quotefigures::Discount {};
+    in.discountAppliesToTax = choice.type && choice.applyToTax;
+    return in;
+}
+
+/// An unpaid deposit that was its percentage of the total follows the new total; one typed as
+/// an amount, or already paid, stays as it is.
+bool depositFollowsTotal(const Quote &quote)
+{
+    if (!quote.depositRequired || !quote.depositPercentage || quote.depositPaid)
+        return false;
+    return !quote.depositAmount
+        || toCents(*quote.depositAmount)
+        == percentOfCents(toCents(quote.total), *quote.depositPercentage);
+}
+
 } // namespace
 
 QuoteDiscountBasis QuoteDiscountBasis::of(const Quote &quote)
+{
+    if (quote.lineItems.isEmpty())
+        return storedBasis(quote);
+    // The figures before any discount, by the rule the quote is stored with.
+    quotefigures::Inputs in = quoteFigureInputs(quote);
+    in.discount = {};
+    in.discountAppliesToTax = false;
+    const quotefigures::Figures before = quotefigures::figuresOf(in);
+    QuoteDiscountBasis basis;
+    basis.grossSubtotal = before.subtotal;
+    basis.discountableSubtotal = before.discountableSubtotal;
+    basis.grossTax = before.tax;
+    for (const QuoteLineItem &line : quote.lineItems) {
+        if (line.isTaxable && line.taxRate > 0)
+            basis.lineTax = before.tax;
+    }
+    const qint64 oldAmount = toCents(quote.discountAmount);
+    basis.oldRatio = discountRatio(oldAmount, basis.grossSubtotal);
+    basis.oldAppliesToTax = oldAmount > 0 && quote.discountAppliesToTax.value_or(true);
+    return basis;
+}
+
+namespace {
+
+// A quote without lines: its figures before the discount are read back from the stored ones.
+QuoteDiscountBasis storedBasis(const Quote &quote)
 {
     QuoteDiscountBasis basis;
     const qint64 oldAmount = toCents(quote.discountAmount);
@@ -109,6 +161,8 @@ QuoteDiscountBasis QuoteDiscountBasis::of(const Quote &quote)
         basis.grossTax = std::llround(double(tax) / (1 - basis.oldRatio));
     return basis;
 }
+
+} // namespace
 
 qint64 quoteDiscountCents(const QString &type, double value, qint64 cents)
 {
@@ -142,11 +196,17 @@ QuoteChanges quoteDiscountChanges(const Quote &quote, const QuoteDiscountChoice 
     const qint64 amount
         = remove ? 0 : quoteDiscountCents(type, choice.value, basis.discountableSubtotal);
     const qint64 gross = basis.grossSubtotal;
-    const qint64 newSubtotal = gross - amount;
     const double ratio = discountRatio(amount, gross);
-    const qint64 newTax
+    qint64 newSubtotal = gross - amount;
+    qint64 newTax
         = choice.applyToTax ? std::llround(double(basis.grossTax) * (1 - ratio)) : basis.grossTax;
-    const qint64 newTotal = quote.taxInclusive ? newSubtotal : newSubtotal + newTax;
+    qint64 newTotal = quote.taxInclusive ? newSubtotal : newSubtotal + newTax;
+    if (!quote.lineItems.isEmpty()) {
+        const quotefigures::Figures figures = quotefigures::figuresOf(withChoice(quote, choice));
+        newSubtotal = figures.subtotal;
+        newTax = figures.tax;
+        newTotal = figures.total;
+    }
 
     QuoteChanges changes;
     changes.projectId = quote.projectId;
@@ -184,7 +244,7 @@ QuoteChanges quoteDiscountChanges(const Quote &quote, const QuoteDiscountChoice 
         }
         changes.materialOptions = options;
     }
-    if (quote.depositRequired && quote.depositPercentage && !quote.depositPaid)
+    if (depositFollowsTotal(quote))
         changes.depositAmount = fromCents(percentOfCents(newTotal, *quote.depositPercentage));
     return changes;
 }

@@ -2,6 +2,7 @@
 
 #include "data/models/catalog/pricing_settings.h"
 #include "data/models/quotes/quote.h"
+#include "data/models/quotes/quote_figures_of.h"
 #include "data/models/quotes/quote_requests.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
@@ -49,8 +50,10 @@ QString quoteDepositText(const Quote &quote, const QuoteMoneyFormat &money)
 {
     if (!quote.depositPercentage)
         return quote.depositAmount ? money(*quote.depositAmount) : u"-"_s;
-    const double amount = quote.depositAmount.value_or(
-        fromCents(percentOfCents(toCents(quote.subtotal), *quote.depositPercentage)));
+    // The amount stored, else the percentage of the total.
+    quotefigures::Inputs in = quoteFigureInputs(quote);
+    in.deposit.required = true;
+    const double amount = quotefigures::fromCents(quotefigures::figuresOf(in).deposit);
     return QString::number(*quote.depositPercentage, 'f', 0) + u"% ("_s + money(amount) + u")"_s;
 }
 

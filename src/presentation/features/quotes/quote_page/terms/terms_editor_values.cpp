@@ -4,6 +4,7 @@
 #include "data/models/quotes/quote.h"
 #include "data/models/quotes/quote_requests.h"
 #include "presentation/features/quotes/quote_page/quote_cents.h"
+#include "quote_figures/quote_figures.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -165,13 +166,8 @@ QString TermsEditorTexts::depositLine(double amount) const
 QList<double> evenInstalments(double balance, int count)
 {
     QList<double> parts;
-    if (count < 1)
-        return parts;
-    const qint64 cents = toCents(balance);
-    const qint64 each = cents / count;
-    for (int i = 0; i < count - 1; ++i)
-        parts.append(fromCents(each));
-    parts.append(fromCents(cents - each * (count - 1)));
+    for (const quotefigures::Cents share : quotefigures::evenShares(toCents(balance), count))
+        parts.append(fromCents(share));
     return parts;
 }
 
@@ -193,7 +189,7 @@ TermsEditorDraft TermsEditorDraft::of(const Quote &quote, const TermsEditorTexts
     draft.method = quote.depositPaymentMethod;
     draft.reference = quote.depositPaymentReference.value_or(QString());
     if (draft.byPercent && quote.total > 0)
-        draft.depositAmount = roundToCents(quote.total * draft.percent / 100);
+        draft.depositAmount = fromCents(percentOfCents(toCents(quote.total), draft.percent));
 
     const double deposit = draft.depositAmount.value_or(0);
     if (quote.installmentsSchedule && !quote.installmentsSchedule->isEmpty()) {
@@ -312,7 +308,8 @@ void TermsEditorDraft::removeInstalment(int index, double total, const TermsEdit
 void TermsEditorDraft::setPercent(double value, double total)
 {
     percent = std::clamp(value, 0.0, 100.0);
-    depositAmount = total > 0 ? std::optional(roundToCents(total * percent / 100)) : std::nullopt;
+    depositAmount = total > 0 ? std::optional(fromCents(percentOfCents(toCents(total), percent)))
+                              : std::nullopt;
 }
 
 std::optional<QString> TermsEditorDraft::savedDescription() const

@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Quotes, QuoteEditorTotals,
             { taxedAt(line(u"1"_s, u"1000"_s), 10, false), taxedAt(line(u"1"_s, u"100"_s), 10) },
             u"none"_s, u"0"_s, companyWithTaxes(true), u"0"_s, 0, 10, 1110 },
         QuoteCase { "roundsSubtotalAndTaxApart", { line(u"1.00126"_s, u"100"_s) }, u"none"_s,
-            u"0"_s, companyWithTaxes(false), u"8.2436"_s, 0, 100.126 * 0.082436, 108.38 }),
+            u"0"_s, companyWithTaxes(false), u"8.2436"_s, 0, 8.25, 108.38 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(QuoteEditorAmounts, DepositIsOnTheDiscountedSubtotalInCents)

@@ -7,6 +7,7 @@
 #include "presentation/common/company/company_details_provider.h"
 #include "presentation/common/media/pdf_preview_dialog.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
+#include "presentation/common/quotes/pdf/compact_pdf_export_dialog.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -14,6 +15,7 @@
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 #include "presentation/common/widgets/fields/picker_opening_field.h"
 #include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/status/loading_overlay.h"
 #include "presentation/features/quotes/quote_form/area_picker_sheet.h"
 #include "presentation/features/quotes/quote_form/catalog_quote_hint.h"
 #include "presentation/features/quotes/quote_form/installment_edit_dialog.h"
@@ -625,30 +627,76 @@ TEST_F(QuoteFormScreenTest, AnEditedQuoteOpensItsDocumentForExport)
     EXPECT_NE(documents.at(0), documents.at(1));
 }
 
-// A window too narrow for the options beside the document opens the document of the starting
-// choices in the preview.
-TEST_F(QuoteFormScreenTest, ANarrowWindowPreviewsTheDocumentWithoutTheOptions)
+// A window too narrow for the options beside the document asks the compact options, then builds
+// the document under the generation overlay, closed before the preview opens; a cancel builds
+// nothing.
+TEST_F(QuoteFormScreenTest, ANarrowWindowAsksTheCompactOptionsThenPreviews)
 {
     const Quote quote = Quote::fromJson(nlohmann::ordered_json::parse(
         R"({"id":"q1","company_id":"1","project_id":"","number":"Q-12","currency":"USD",
             "subtotal":300,"total":300,"line_items":[{"name":"Base 30","qty":2,
             "unit_price":150,"total":300,"type":"material"}]})"));
-    source->script("getQuote", { answer(quote) });
+    source->script("getQuote", { answer(quote), answer(quote) });
     open(std::nullopt, quote);
     window->resize(500, 720);
     bool previewed = false;
     bool optionsShown = false;
+    bool overlayLeft = true;
     testsupport::whenShown<PdfExportOptionsDialog>([&](PdfExportOptionsDialog *dialog) {
         optionsShown = true;
         dialog->reject();
     });
+    testsupport::whenShown<CompactPdfExportDialog>([](CompactPdfExportDialog *dialog) {
+        EXPECT_FALSE(
+            dialog->findChild<QAbstractButton *>(u"compactPdfExportAttachments"_s)->isEnabled())
+            << "no images to attach";
+        QTest::mouseClick(dialog->findChild<QAbstractButton *>(u"compactPdfPricing_total_only"_s),
+            Qt::LeftButton);
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"compactPdfExportGenerate"_s), Qt::LeftButton);
+    });
     testsupport::whenShown<PdfPreviewDialog>([&](PdfPreviewDialog *preview) {
         previewed = true;
+        const auto overlays = preview->window()->findChildren<LoadingOverlayView *>();
+        overlayLeft = std::any_of(overlays.begin(), overlays.end(),
+            [](const LoadingOverlayView *overlay) { return overlay->isVisible(); });
         preview->reject();
     });
     QTest::mouseClick(find<QAbstractButton>(u"quoteFormExportPdf"_s), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([&] { return previewed; }));
     EXPECT_FALSE(optionsShown);
+    EXPECT_FALSE(overlayLeft) << "the generation overlay is closed before the preview";
+
+    previewed = false;
+    testsupport::whenShown<CompactPdfExportDialog>(
+        [](CompactPdfExportDialog *dialog) { dialog->reject(); });
+    QTest::mouseClick(find<QAbstractButton>(u"quoteFormExportPdf"_s), Qt::LeftButton);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return !window->findChild<CompactPdfExportDialog *>(); }));
+    testsupport::runQueuedWork();
+    EXPECT_FALSE(previewed);
+}
+
+// Hiding money amounts while the editor is open reaches its totals and lines at once, and back.
+TEST_F(QuoteFormScreenTest, HidingMoneyReachesTheOpenEditor)
+{
+    const Quote quote = Quote::fromJson(nlohmann::ordered_json::parse(
+        R"({"id":"q1","company_id":"1","project_id":"","number":"Q-12","currency":"USD",
+            "subtotal":300,"total":300,"line_items":[{"name":"Base 30","qty":2,
+            "unit_price":150,"total":300,"type":"material"}]})"));
+    open(std::nullopt, quote);
+    const auto total = [&] {
+        auto *label = find<QLabel>(u"quoteFormBarTotal"_s);
+        return label ? label->text() : QString();
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return total().contains(u"300"_s); }))
+        << total().toStdString();
+    const QString shownTotal = total();
+    container.notifier(financialVisibilityProvider)->toggle();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return total() == u"***"_s; }))
+        << total().toStdString();
+    container.notifier(financialVisibilityProvider)->toggle();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return total() == shownTotal; }));
 }
 
 // Stored add-ons open in their rows; removing one moves the later rows up, an add-on left

@@ -22,6 +22,7 @@
 #include "../../../../core/providers/scratch_container.h"
 #include "../../../../core/theme/app_theme_for_tests.h"
 #include "core/navigation/router_of.h"
+#include "presentation/common/payments/financial_visibility_provider.h"
 #include "router/router.h"
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
@@ -342,6 +343,26 @@ TEST_F(QuotesListScreenTest, CardsGroupByProjectAndATabNarrowsItsGroup)
     testsupport::runQueuedWork();
     ASSERT_TRUE(testsupport::waitUntil([&] { return find<QWidget>(u"quoteGroup_p1"_s); }));
     EXPECT_EQ(find<QWidget>(u"quoteGroup_p1"_s)->findChildren<QuoteListCard *>().size(), 1);
+}
+
+// Hiding money amounts while the list is open reaches its cards at once, and back.
+TEST_F(QuotesListScreenTest, HidingMoneyReachesTheOpenList)
+{
+    setQuotes({ listQuote(u"1"_s, u"p1"_s, QuoteStatus::Draft, u"2025-03-05T10:00:00Z"_s) });
+    open();
+    useCards();
+    const auto total = [&] {
+        auto *label = find<QLabel>(u"quoteCardTotal"_s);
+        return label ? label->text() : QString();
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !total().isEmpty(); }));
+    const QString shownTotal = total();
+    ASSERT_NE(shownTotal, u"***"_s);
+    container.notifier(financialVisibilityProvider)->toggle();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return total() == u"***"_s; }))
+        << total().toStdString();
+    container.notifier(financialVisibilityProvider)->toggle();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return total() == shownTotal; }));
 }
 
 // Choosing a group's tab far down the list keeps that group in view where it was.

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quotefigures {
+
+/// Money in whole cents.
+using Cents = std::int64_t;
+
+enum class DiscountKind { None, Percentage, Fixed };
+
+/// "percentage" and "fixed" as the wire writes them; anything else is no discount.
+DiscountKind discountKindOf(const std::string &text);
+
+struct Discount {
+    DiscountKind kind = DiscountKind::None;
+    double value = 0;
+};
+
+struct Line {
+    double qty = 0;
+    double unitPrice = 0;
+    /// The line's own discount, taken before the general one.
+    Discount discount;
+    /// The general discount reaches the line.
+    bool allowDiscount = true;
+    bool taxable = true;
+    /// Percent.
+    double taxRate = 0;
+    std::string category = "other";
+};
+
+/// What a deposit percentage is taken of.
+enum class DepositBase { Total, Subtotal };
+
+struct Deposit {
+    bool required = false;
+    /// 50 when none is given.
+    std::optional<double> percentage;
+    DepositBase base = DepositBase::Total;
+    /// An amount the user typed, kept as typed.
+    std::optional<double> typedAmount;
+    /// A deposit already paid keeps `typedAmount`, its amount when it was paid.
+    bool paid = false;
+};
+
+/// The figures of a quote that has no lines, as they were stored.
+struct StoredFigures {
+    double subtotal = 0;
+    double discount = 0;
+    double tax = 0;
+    double total = 0;
+};
+
+struct Inputs {
+    std::vector<Line> lines;
+    /// Taken as they stand when there is no line (nothing is left to work them out from), or
+    /// always with `storedWin`.
+    std::optional<StoredFigures> stored;
+    /// A saved document reads what was saved: the stored subtotal, discount, tax and total, the
+    /// deposit, instalments, payments and balance on them.
+    bool storedWin = false;
+    Discount discount;
+    /// The general discount lowers the tax in the same proportion as the subtotal.
+    bool discountAppliesToTax = false;
+    /// The prices hold the tax: the total is the subtotal.
+    bool taxInclusive = false;
+    /// When no line carries a rate: the single rate (percent) over the discounted subtotal...
+    std::optional<double> singleTaxRate;
+    /// ...or the tax as stored, when the rate is not known.
+    std::optional<double> storedTax;
+    Deposit deposit;
+    /// The number of instalments the balance after the deposit is shared in; 0 for none.
+    int installments = 0;
+    /// Payments received, refunds taken off; none counts the deposit when it was paid.
+    std::optional<double> payments;
+};
+
+struct CategoryTax {
+    std::string category;
+    Cents tax = 0;
+};
+
+struct Figures {
+    /// Quantity times price over every line, before any discount.
+    Cents grossSubtotal = 0;
+    Cents subtotalAfterLineDiscounts = 0;
+    Cents discountableSubtotal = 0;
+    /// The general discount.
+    Cents discount = 0;
+    /// After every discount.
+    Cents subtotal = 0;
+    std::vector<Cents> lineTotals;
+    /// Each line's tax, after the general discount's share when it applies to tax.
+    std::vector<Cents> lineTaxes;
+    /// In the order of each category's first line with a total above 0.
+    std::vector<CategoryTax> taxByCategory;
+    Cents tax = 0;
+    Cents total = 0;
+    Cents deposit = 0;
+    /// What is left after the deposit.
+    Cents afterDeposit = 0;
+    /// Even shares of `afterDeposit`; the rounding's remainder lands in the last.
+    std::vector<Cents> installments;
+    Cents paid = 0;
+    /// What is still owed, never below 0.
+    Cents balance = 0;
+};
+
+[[nodiscard]] Figures figuresOf(const Inputs &inputs);
+
+/// The amount to the nearest cent, halves away from zero as the decimal amount reads.
+[[nodiscard]] Cents toCents(double amount);
+[[nodiscard]] double fromCents(Cents cents);
+/// `percent` of `cents`, to the nearest cent.
+[[nodiscard]] Cents percentOf(Cents cents, double percent);
+/// `amount` shared in `count` even parts, the remainder of the rounding in the last.
+[[nodiscard]] std::vector<Cents> evenShares(Cents amount, int count);
+
+} // namespace quotefigures

@@ -1,0 +1,142 @@
+#include "sales_fixture.h"
+#include "support/quote_figure_cases.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using quotefigurecases::FigureCase;
+using salestest::Json;
+using salestest::Reply;
+using salestest::SalesShop;
+
+namespace {
+
+SalesShop &figuresShop()
+{
+    static SalesShop *shared = &salestest::keptForTheRun(std::make_unique<SalesShop>());
+    return *shared;
+}
+
+std::int64_t centsAt(const Json &record, const char *key)
+{
+    const auto found = record.find(key);
+    return found != record.end() && found->is_number() ? std::llround(found->get<double>() * 100)
+                                                       : 0;
+}
+
+class StoredQuoteFigures : public testing::TestWithParam<FigureCase> { };
+
+TEST_P(StoredQuoteFigures, AreTheRuleOfWhatTheUserSet)
+{
+    const FigureCase &c = GetParam();
+    SalesShop &shop = figuresShop();
+    const Json stored = shop.quoteRecord(shop.quote(Json::parse(c.row)));
+    EXPECT_EQ(centsAt(stored, "discount_amount"), c.discount);
+    EXPECT_EQ(centsAt(stored, "subtotal"), c.subtotal);
+    EXPECT_EQ(centsAt(stored, "tax"), c.tax);
+    EXPECT_EQ(centsAt(stored, "total"), c.total);
+    EXPECT_EQ(centsAt(stored, "deposit_amount"), c.deposit);
+    std::vector<std::pair<std::string, std::int64_t>> byCategory;
+    for (const Json &line : stored["line_items"]) {
+        const std::string category = line.value("tax_category", std::string("other"));
+        if (byCategory.empty() || byCategory.back().first != category)
+            byCategory.emplace_back(category, 0);
+        byCategory.back().second += centsAt(line, "tax_amount");
+    }
+    EXPECT_EQ(byCategory, c.categoryTax);
+}
+
+INSTANTIATE_TEST_SUITE_P(QuoteFigures, StoredQuoteFigures,
+    testing::ValuesIn(quotefigurecases::figureCases()),
+    [](const auto &info) { return std::string(info.param.name); });
+
+Json taxedQuote()
+{
+    return Json { { "line_items",
+                      Json::array({ { { "name", "Cabinets" }, { "qty", 1 }, { "unit_price", 1000 },
+                          { "tax_rate", 8 } } }) },
+        { "discount_type", "percentage" }, { "discount_value", 10 },
+        { "discount_applies_to_tax", true } };
+}
+
+struct SentFigureCase {
+    const char *name;
+    Json sent;
+    const char *refusedField; // "" when the write is taken
+};
+
+class SentQuoteFigures : public testing::TestWithParam<SentFigureCase> { };
+
+// A figure a client sends is checked against the lines, never rewritten: a wrong one is refused
+// and the quote stays as it was.
+TEST_P(SentQuoteFigures, AreTakenWhenTheyFollowFromTheLinesElseRefused)
+{
+    const SentFigureCase &c = GetParam();
+    SalesShop &shop = figuresShop();
+    const QString id = shop.quote(taxedQuote());
+    const Json before = shop.quoteRecord(id);
+    const Reply reply = shop.backend.json("PUT", u"/quotes/"_s + id, c.sent, shop.ann);
+    if (std::string(c.refusedField).empty()) {
+        EXPECT_EQ(reply.status, 200) << reply.bytes.toStdString();
+        return;
+    }
+    EXPECT_EQ(reply.status, 422) << reply.bytes.toStdString();
+    EXPECT_TRUE(reply.json["errors"].contains(c.refusedField)) << reply.bytes.toStdString();
+    EXPECT_EQ(shop.quoteRecord(id), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(QuoteFigures, SentQuoteFigures,
+    testing::Values(SentFigureCase { "rightFigures",
+                        Json { { "subtotal", 900 }, { "tax", 72 }, { "total", 972 },
+                            { "discount_amount", 100 } },
+                        "" },
+        // What the stand-in once stored: the whole tax whatever the discount said.
+        SentFigureCase {
+            "taxIgnoringTheDiscount", Json { { "tax", 80 }, { "total", 980 } }, "tax" },
+        SentFigureCase { "wrongTotal", Json { { "total", 1000 } }, "total" },
+        SentFigureCase { "wrongDiscount", Json { { "discount_amount", 50 } }, "discount_amount" },
+        SentFigureCase { "depositAboveTheTotal",
+            Json { { "deposit_required", true }, { "deposit_amount", 972.01 } }, "deposit_amount" },
+        SentFigureCase { "negativeDeposit",
+            Json { { "deposit_required", true }, { "deposit_amount", -1 } }, "deposit_amount" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(QuoteFigures, ADepositFollowsWhatTheUserSetAcrossLaterUpdates)
+{
+    SalesShop &shop = figuresShop();
+    Json quote = taxedQuote();
+    quote["deposit_required"] = true;
+    quote["deposit_percentage"] = 50;
+    const QString byPercentage = shop.quote(quote);
+    EXPECT_EQ(shop.quoteRecord(byPercentage)["deposit_amount"], 486.0) << "half of 972";
+    // New lines move a deposit taken by its percentage with the total.
+    Json lines = shop.quoteRecord(byPercentage)["line_items"];
+    lines[0]["unit_price"] = 2000;
+    ASSERT_EQ(
+        shop.backend
+            .json("PUT", u"/quotes/"_s + byPercentage, Json { { "line_items", lines } }, shop.ann)
+            .status,
+        200);
+    EXPECT_EQ(shop.quoteRecord(byPercentage)["deposit_amount"], 972.0);
+
+    quote["deposit_amount"] = 300;
+    const QString typed = shop.quote(quote);
+    ASSERT_EQ(
+        shop.backend.json("PUT", u"/quotes/"_s + typed, Json { { "name", "Kitchen" } }, shop.ann)
+            .status,
+        200);
+    EXPECT_EQ(shop.quoteRecord(typed)["deposit_amount"], 300.0) << "a typed amount stays";
+
+    quote["deposit_paid"] = true;
+    const QString paid = shop.quote(quote);
+    lines[0]["unit_price"] = 3000;
+    ASSERT_EQ(
+        shop.backend.json("PUT", u"/quotes/"_s + paid, Json { { "line_items", lines } }, shop.ann)
+            .status,
+        200);
+    EXPECT_EQ(shop.quoteRecord(paid)["deposit_amount"], 300.0) << "a paid deposit is never redone";
+}
+
+} // namespace

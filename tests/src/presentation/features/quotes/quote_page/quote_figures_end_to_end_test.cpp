@@ -1,0 +1,126 @@
+#include "quote_page_fixture.h"
+
+#include "core/utils/pdf_fonts.h"
+#include "l10n/app_localizations.h"
+#include "presentation/common/quotes/pdf/quote_pdf_document.h"
+#include "support/outside_program.h"
+#include "support/temporary_data_folder.h"
+
+#include "ui/buttons/segmented_button.h"
+
+namespace quotedetailscreentest {
+
+// A taxed quote (cabinets 1,000 at 8 % and installation 500 at 5 %) changed with the mouse on
+// its page: each change is read back equal on the page, in the PDF and in the stand-in's row.
+class QuoteFiguresEndToEnd : public QuoteDetailScreens {
+protected:
+    void SetUp() override
+    {
+        QuoteDetailScreens::SetUp();
+        Json lines = Json::array();
+        lines.push_back(Json { { "name", "Cabinets" }, { "qty", 1 }, { "unit_price", 1000 },
+            { "tax_rate", 8 }, { "tax_category", "material" } });
+        lines.push_back(Json { { "name", "Installation" }, { "qty", 1 }, { "unit_price", 500 },
+            { "tax_rate", 5 }, { "tax_category", "installation" } });
+        quoteId = idText(post(u"/quotes"_s,
+            Json { { "project_id", projectId.toStdString() }, { "status", "draft" },
+                { "line_items", lines } }));
+    }
+
+    void chooseSegment(const QString &name, int index)
+    {
+        ui::SegmentedButton *segments = nullptr;
+        ASSERT_TRUE(
+            testsupport::waitUntil([&] { return segments = shown<ui::SegmentedButton>(name); }));
+        QTest::mouseClick(segments, Qt::LeftButton, {}, segments->itemRect(index).center());
+    }
+
+    void type(const QString &field, const QString &text)
+    {
+        ui::TextField *input = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] { return input = shown<ui::TextField>(field); }));
+        input->lineEdit()->selectAll();
+        QTest::keyClicks(input->lineEdit(), text);
+    }
+
+    QString pdfText()
+    {
+        QuotePdfInputs inputs;
+        inputs.quote = Quote::fromJson(fetchQuote());
+        inputs.pricingMode = u"detailed"_s;
+        const QByteArray bytes = buildQuotePdf(
+            inputs, AppLocalizations(QLocale(QLocale::English)), PdfFonts::shared().loadTheme())
+                                     .bytes;
+        const testsupport::TemporaryDataFolder folder;
+        const QString path = folder.write(u"quote.pdf"_s, bytes);
+        return testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, path, u"-"_s })
+            .out.simplified();
+    }
+
+    QString pageTotal() const
+    {
+        QLabel *amount = shown<QLabel>(u"quoteTotalAmount"_s);
+        return amount ? amount->text() : QString();
+    }
+};
+
+TEST_F(QuoteFiguresEndToEnd, DiscountOnTaxHalfDepositAndATypedPaidDepositReadBackEqual)
+{
+    openQuote();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return pageTotal() == u"$1,605.00"_s; }))
+        << pageTotal().toStdString();
+
+    // 10 % off, on the tax as well: 150 off, tax 94.50, total 1,444.50.
+    click(u"quoteAddDiscount"_s);
+    type(u"quoteDiscountValue"_s, u"10"_s);
+    click(u"quoteDiscountOnTax"_s);
+    click(u"quoteDiscountSave"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return fetchQuote()["total"] == 1444.5; }))
+        << fetchQuote().dump();
+    Json row = fetchQuote();
+    EXPECT_EQ(row["discount_amount"], 150.0);
+    EXPECT_EQ(row["subtotal"], 1350.0);
+    EXPECT_EQ(row["tax"], 94.5);
+    EXPECT_EQ(row["line_items"][0]["tax_amount"], 72.0);
+    EXPECT_EQ(row["line_items"][1]["tax_amount"], 22.5);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return pageTotal() == u"$1,444.50"_s; }));
+    QString pdf = pdfText();
+    for (const QString &expected : { u"-$150.00"_s, u"$94.50"_s, u"Total: $1,444.50"_s })
+        EXPECT_TRUE(pdf.contains(expected))
+            << expected.toStdString() << " in " << pdf.toStdString();
+
+    // Terms for the first time: half of the total, tax included, as the deposit.
+    click(u"quoteTermsAdd"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"quoteTermsEditor"_s); }));
+    click(u"quoteTermsEditorSave"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return fetchQuote()["deposit_amount"] == 722.25; }))
+        << fetchQuote().dump();
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        const QStringList texts = shownTexts(u"quoteTermsDeposit"_s);
+        return texts.join(u' ').contains(u"$722.25"_s);
+    })) << shownTexts(u"quoteTermsDeposit"_s).join(u'|').toStdString();
+    EXPECT_TRUE(pdfText().contains(u"50% ($722.25)"_s)) << pdfText().toStdString();
+
+    // A typed deposit of 300, marked paid: kept as typed, and what is left is owed.
+    click(u"quoteTermsEdit"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"quoteTermsEditor"_s); }));
+    chooseSegment(u"quoteTermsEditorDepositMode"_s, 0);
+    // The amount field reads the digits as cents.
+    type(u"quoteTermsEditorAmount"_s, u"30000"_s);
+    click(u"quoteTermsEditorPaid"_s);
+    click(u"quoteTermsEditorSave"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return fetchQuote()["deposit_paid"] == true; }))
+        << fetchQuote().dump();
+    row = fetchQuote();
+    EXPECT_EQ(row["deposit_amount"], 300.0);
+    EXPECT_EQ(row["total"], 1444.5);
+    pdf = pdfText();
+    for (const QString &expected : { u"Paid: $300.00"_s, u"Balance Due: $1,144.50"_s })
+        EXPECT_TRUE(pdf.contains(expected))
+            << expected.toStdString() << " in " << pdf.toStdString();
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return shownTexts(u"quoteTermsDeposit"_s).join(u' ').contains(u"$300.00"_s);
+    })) << shownTexts(u"quoteTermsDeposit"_s).join(u'|').toStdString();
+}
+
+} // namespace quotedetailscreentest
