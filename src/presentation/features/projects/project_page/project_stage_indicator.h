@@ -47,6 +47,7 @@ private:
     MoveStage _moveStage;
     QVBoxLayout *_layout;
     QWidget *_content = nullptr;
+    bool _centred = false;
     state::Subscription _stages;
     state::Subscription _bundle;
 };
