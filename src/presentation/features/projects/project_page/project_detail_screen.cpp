@@ -17,6 +17,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/project_page.h"
+#include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/chat/floating_project_chat_provider.h"
 #include "presentation/common/checklist/project_checklist_card.h"
 #include "presentation/common/email/communication_logs_provider.h"
@@ -136,10 +137,12 @@ ProjectDetailScreen::ProjectDetailScreen(
     });
     render();
     appRouteObserver().subscribe(this, route);
-    // Kept: opening the page always fetches fresh data, even over a kept bundle that no notice
-    // marked stale (a change made elsewhere since).
-    QTimer::singleShot(
-        0, this, [this] { _scope.invalidate(projectDetailsBundleProvider(_args.id)); });
+    // Kept: opening the page always fetches fresh data, even over a kept bundle or schedule that
+    // no notice marked stale (a change made elsewhere since).
+    QTimer::singleShot(0, this, [this] {
+        _scope.invalidate(projectDetailsBundleProvider(_args.id));
+        _scope.invalidate(projectScheduledActivitiesProvider(_args.id));
+    });
 }
 
 ProjectDetailScreen::~ProjectDetailScreen()
@@ -234,7 +237,8 @@ QWidget *ProjectDetailScreen::pageView()
             .changeBillTo =
                 [this](QString type, std::optional<QString> account) {
                     _actions->changeBillTo(std::move(type), std::move(account));
-                } });
+                },
+            .linkClient = [this] { _actions->linkClient(); } });
     _cards = new ProjectCardsView(
         header, [this](ProjectDetailCardId card) { return buildCard(card); },
         _mayDelete ? deleteButton() : nullptr);
@@ -406,6 +410,7 @@ void ProjectDetailScreen::refreshData()
         _scope.invalidate(projectPaymentsProvider(_args.id));
         _scope.invalidate(projectContractListProvider(_args.id));
         _scope.invalidate(projectEmailLogsProvider(_args.id));
+        _scope.invalidate(projectScheduledActivitiesProvider(_args.id));
     });
 }
 
