@@ -1,5 +1,6 @@
 #include "presentation/features/projects/project_page/project_billing_card.h"
 
+#include "core/errors/app_exception.h"
 #include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
@@ -100,6 +101,22 @@ std::optional<QString> reconciledEntity(BillingNode::Kind kind)
         break;
     }
     return std::nullopt;
+}
+
+// Whether a read was refused for want of a right, rather than failed.
+template <typename Read> bool readDenied(const Read &read)
+{
+    if (!read.hasError() || read.isLoading())
+        return false;
+    try {
+        std::rethrow_exception(read.error());
+    } catch (const ForbiddenException &) {
+        return true;
+    } catch (const PermissionDeniedException &) {
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 QLabel *billingLabel(const QString &text, const QString &name = {})
@@ -522,9 +539,12 @@ QWidget *ProjectBillingCard::seeAllButton()
     connect(button, &ui::IconButton::clicked, this, [this, button] {
         const AppLocalizations words = pageTexts(this);
         ui::PopupMenu menu(this);
+        // A list the user may not read is not offered.
         menu.addItem(u"receipt_long"_s, texts::quotes(words), u"quotes"_s);
-        menu.addItem(u"shopping_cart"_s, texts::orders(words), u"orders"_s);
-        menu.addItem(u"receipt"_s, texts::invoices(words), u"invoices"_s);
+        if (!readDenied(_scope.read(projectOrdersProvider(_args.projectId))))
+            menu.addItem(u"shopping_cart"_s, texts::orders(words), u"orders"_s);
+        if (!readDenied(_scope.read(projectInvoicesProvider(_args.projectId))))
+            menu.addItem(u"receipt"_s, texts::invoices(words), u"invoices"_s);
         if (const std::optional<QVariant> chosen
             = menu.choose(button->mapToGlobal(QPoint(0, button->height()))))
             openList(chosen->toString());
@@ -551,7 +571,8 @@ void ProjectBillingCard::openList(const QString &kind)
 QWidget *ProjectBillingCard::addMenuButton()
 {
     const AppLocalizations l10n = pageTexts(this);
-    const bool mayRecord = signedInMay(_scope, u"payments.create"_s);
+    const bool mayRecord = signedInMay(_scope, u"payments.create"_s)
+        && !readDenied(_scope.read(projectPaymentsProvider(_args.projectId)));
     auto *button = new ui::IconButton(u"add"_s);
     button->setObjectName(u"billingAddMenu"_s);
     button->setToolTip(texts::recordPayment(l10n));
