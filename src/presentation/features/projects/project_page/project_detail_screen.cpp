@@ -17,6 +17,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/project_page.h"
+#include "l10n/texts/support_reviews_reports.h"
 #include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/chat/floating_project_chat_provider.h"
 #include "presentation/common/checklist/project_checklist_card.h"
@@ -40,6 +41,7 @@
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/features/projects/project_page/customize_cards_dialog.h"
 #include "presentation/features/projects/project_page/duplicate_project.h"
+#include "presentation/features/projects/project_page/project_activity_photos_section.h"
 #include "presentation/features/projects/project_page/project_billing_card.h"
 #include "presentation/features/projects/project_page/project_card_slot.h"
 #include "presentation/features/projects/project_page/project_cards_view.h"
@@ -316,7 +318,13 @@ QWidget *ProjectDetailScreen::buildCard(ProjectDetailCardId card)
             [this, label, name] {
                 auto *files
                     = new ProjectFilesSection(_scope, { .projectId = _args.id, .canEdit = true });
-                return projectCard(label, u"folder"_s, files, name);
+                auto *card = new TabbedSectionCard({
+                    { label, u"folder"_s, files },
+                    { texts::photos(pageTexts(this)), u"photo_library"_s,
+                        new ProjectActivityPhotosSection(_scope, _args.id) },
+                });
+                card->setObjectName(name);
+                return card;
             },
             u"lazy_"_s + projectDetailCardName(card));
     case ProjectDetailCardId::notes: {
