@@ -45,14 +45,15 @@
 #include "presentation/features/projects/project_page/project_billing_card.h"
 #include "presentation/features/projects/project_page/project_card_slot.h"
 #include "presentation/features/projects/project_page/project_cards_view.h"
+#include "presentation/features/projects/project_page/project_chat_card.h"
 #include "presentation/features/projects/project_page/project_contracts_card.h"
 #include "presentation/features/projects/project_page/project_detail_preferences_provider.h"
 #include "presentation/features/projects/project_page/project_header_block.h"
 #include "presentation/features/projects/project_page/project_notes_card.h"
 #include "presentation/features/projects/project_page/project_page_actions.h"
 #include "presentation/features/projects/project_page/project_progress_card.h"
-#include "presentation/features/projects/project_page/project_stage_indicator.h"
 #include "presentation/features/projects/project_page/project_visualizer_card.h"
+#include "presentation/features/projects/project_page/stage_strip/project_stage_indicator.h"
 #include "presentation/features/projects/project_page/stage_warnings_banner.h"
 
 #include "router/router.h"
@@ -358,8 +359,13 @@ QWidget *ProjectDetailScreen::buildCard(ProjectDetailCardId card)
         visualizer->setObjectName(name);
         return visualizer;
     }
-    case ProjectDetailCardId::chat:
-        return projectCardSlot(label, {}, name);
+    case ProjectDetailCardId::chat: {
+        const auto bundle = _scope.read(projectDetailsBundleProvider(_args.id));
+        if (!bundle.hasValue())
+            return projectCardSlot(label, {}, name);
+        return projectCard(
+            label, u"forum"_s, new ProjectChatCard(_scope, bundle.value().project), name);
+    }
     }
     return nullptr;
 }

@@ -1,5 +1,5 @@
-#include "presentation/features/projects/project_page/project_stage_indicator.h"
-#include "presentation/features/projects/project_page/stage_strip_view.h"
+#include "presentation/features/projects/project_page/stage_strip/project_stage_indicator.h"
+#include "presentation/features/projects/project_page/stage_strip/stage_strip_view.h"
 
 #include "data/models/projects/project_details_bundle.h"
 #include "l10n/localization_scope.h"

@@ -1,4 +1,4 @@
-#include "presentation/features/projects/project_page/stage_strip_view.h"
+#include "presentation/features/projects/project_page/stage_strip/stage_strip_view.h"
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"

@@ -1,4 +1,4 @@
-#include "presentation/features/projects/project_page/project_stage_indicator.h"
+#include "presentation/features/projects/project_page/stage_strip/project_stage_indicator.h"
 
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
@@ -22,8 +22,8 @@
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/glass_alert.h"
-#include "presentation/features/projects/project_page/stage_info_dialog.h"
-#include "presentation/features/projects/project_page/stage_strip_view.h"
+#include "presentation/features/projects/project_page/stage_strip/stage_info_dialog.h"
+#include "presentation/features/projects/project_page/stage_strip/stage_strip_view.h"
 
 #include "router/router.h"
 #include "state/container.h"

@@ -2,7 +2,7 @@
 
 #include "data/models/projects/kanban_stage_ref.h"
 #include "data/models/projects/project_requests.h"
-#include "presentation/features/projects/project_page/project_stage_strip.h"
+#include "presentation/features/projects/project_page/stage_strip/project_stage_strip.h"
 
 #include "state/subscription.h"
 
