@@ -58,11 +58,14 @@ constexpr qint64 kRememberedReplyMs = 600;
 constexpr double kFrameBudget = 1000.0 / 60;
 constexpr double kPaintBudget = 100;
 
-Json fileJson(const std::string &projectId, int i, const Json &folderId)
+Json fileJson(const std::string &projectId, int i, const Json &folderId, int revision)
 {
     static const char *kinds[] = { "pdf", "image", "document", "spreadsheet", "cad" };
     const std::string kind = kinds[i % 5];
-    const std::string name = "plan-" + std::to_string(i) + (kind == "image" ? ".png" : ".pdf");
+    // The first file carries the listing's revision: each run's answer is a listing of its own.
+    const std::string revised = i == 0 ? "-r" + std::to_string(revision) : std::string();
+    const std::string name
+        = "plan-" + std::to_string(i) + revised + (kind == "image" ? ".png" : ".pdf");
     return Json { { "id", "file-" + std::to_string(i) }, { "project_id", projectId },
         { "folder_id", folderId }, { "name", name }, { "original_name", name },
         { "url", "http://127.0.0.1:9/files/" + name }, { "mime_type", "application/pdf" },
@@ -70,8 +73,11 @@ Json fileJson(const std::string &projectId, int i, const Json &folderId)
         { "created_at", "2026-03-05T10:00:00Z" }, { "updated_at", "2026-03-05T10:00:00Z" } };
 }
 
-// 39 folders of 40 files and 440 files at the top: 2,000 files in 50 places.
-Json listingJson(const std::string &projectId)
+// 39 folders of 40 files and 440 files at the top: 2,000 files in 50 places. The revision
+// renames one file, so that each answer differs from the one before: an answer equal to the
+// listing on screen is rightly not drawn again, and a run would wait for a drawing that never
+// comes.
+Json listingJson(const std::string &projectId, int revision)
 {
     Json folders = Json::array();
     Json top = Json::array();
@@ -80,7 +86,7 @@ Json listingJson(const std::string &projectId)
         const std::string id = "folder-" + std::to_string(f);
         Json files = Json::array();
         for (int i = 0; i < kFilesPerFolder; ++i)
-            files.push_back(fileJson(projectId, file++, id));
+            files.push_back(fileJson(projectId, file++, id, revision));
         folders.push_back(Json { { "id", id }, { "project_id", projectId },
             { "name", "Room " + std::to_string(f) }, { "order", f }, { "files", files },
             { "files_count", kFilesPerFolder }, { "total_files_count", kFilesPerFolder } });
@@ -91,7 +97,7 @@ Json listingJson(const std::string &projectId)
             Json { { "id", "folder-" + std::to_string(f) }, { "project_id", projectId },
                 { "name", "Spare " + std::to_string(f) }, { "order", f }, { "files_count", 0 } });
     while (file < kFiles)
-        top.push_back(fileJson(projectId, file++, nullptr));
+        top.push_back(fileJson(projectId, file++, nullptr, revision));
     return Json { { "data",
         Json { { "folders", folders }, { "files", top }, { "total_files", kFiles },
             { "total_folders", kFolders - 1 } } } };
@@ -100,12 +106,15 @@ Json listingJson(const std::string &projectId)
 // Answers the listing of the project's files from memory, counting its answers.
 class CannedListing final : public http::Interceptor {
 public:
-    CannedListing(QString path, std::string body)
+    CannedListing(QString path, std::function<std::string(int revision)> body)
         : _path(std::move(path))
         , _body(std::move(body))
     {
         _clock.start();
     }
+
+    /// The listing answered from now on.
+    void revise(int revision) { _text = _body(revision); }
 
     QCoro::Task<http::RequestStep> onRequest(http::RequestOptions options) override
     {
@@ -117,7 +126,7 @@ public:
         http::Response response;
         response.statusCode = 200;
         // Read as the client reads a reply that came over the network.
-        response.data = http::readJson(_body).value_or(Json());
+        response.data = http::readJson(_text.empty() ? _body(0) : _text).value_or(Json());
         response.request = std::move(options);
         co_return http::RequestStep::answer(std::move(response), true);
     }
@@ -129,7 +138,8 @@ public:
 
 private:
     QString _path;
-    std::string _body;
+    std::function<std::string(int revision)> _body;
+    std::string _text;
     QElapsedTimer _clock;
 };
 
@@ -229,6 +239,7 @@ void benchListing(SignedInWindow &app, CannedListing &canned, const QString &pro
     for (int run = 0; run <= kRuns; ++run) {
         // Each run's listing is answered anew, not handed on from the run before.
         idleFor(kRememberedReplyMs);
+        canned.revise(run);
         const qint64 startedAt = canned.now();
         const int answersBefore = canned.answers;
         if (!section) {
@@ -335,8 +346,8 @@ int main(int argc, char **argv)
         return 1;
     }
     const QString id = QString::fromStdString(projectId);
-    auto canned = std::make_shared<CannedListing>(
-        u"/projects/"_s + id + u"/files"_s, listingJson(projectId).dump());
+    auto canned = std::make_shared<CannedListing>(u"/projects/"_s + id + u"/files"_s,
+        [projectId](int revision) { return listingJson(projectId, revision).dump(); });
     app.container().read(dioProvider)->addInterceptor(canned);
     benchListing(
         app, *canned, id, QSize(500, 720), "2,000 files, grid 500 wide, asked to painted", true);

@@ -133,8 +133,8 @@ http::FormData projectUpdate(const ProjectUpdate &update)
     addTitleAndNotes(form, fields);
     given::put(form, u"status"_s, update.status);
     given::put(form, u"priority"_s, fields.priority);
-    form.addField(
-        u"deadline"_s, fields.deadline ? crmvalues::plainDate(*fields.deadline) : QString());
+    given::putOrClear(
+        form, u"deadline"_s, fields.deadline, update.clearDeadline, crmvalues::plainDate);
     addPeople(form, fields);
     addGeo(form, fields, update.clearAddressGeo);
     addSiteContactsAndOrder(form, fields);

@@ -104,6 +104,8 @@ struct ProjectUpdate {
     // Forget the coordinates, the place and the formatted address that are not given.
     bool clearAddressGeo = false;
     bool clearPricingTier = false;
+    // Forget the deadline when none is given; without it an update leaves the deadline alone.
+    bool clearDeadline = false;
 
     bool operator==(const ProjectUpdate &) const = default;
 };

@@ -167,9 +167,10 @@ QStringList checklistPendingItems(const ProjectChecklist &checklist, const AppLo
     return pending;
 }
 
-QString checklistArea(double sqft, bool metric, const AppLocalizations &l10n)
+QString checklistArea(
+    double sqft, const std::optional<UserSettings> &settings, const AppLocalizations &l10n)
 {
-    if (metric)
+    if (settings.value_or(UserSettings()).measurementUnit == u"metric"_s)
         return QString::number(sqft * kSquareMetresPerSquareFoot, 'f', 1) + u' ' + texts::sqm(l10n);
     return QString::number(sqft, 'f', 1) + u' ' + texts::sqft(l10n);
 }

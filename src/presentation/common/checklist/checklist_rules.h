@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/models/identity/user_settings.h"
 #include "data/models/projects/job_workflow_settings.h"
 #include "data/models/projects/kanban_stage.h"
 #include "data/models/projects/project_checklist.h"
@@ -40,5 +41,7 @@ class AppLocalizations;
 /// What keeps the checklist from production, in order; the ignored fixed items left out.
 [[nodiscard]] QStringList checklistPendingItems(
     const ProjectChecklist &checklist, const AppLocalizations &l10n);
-/// The room's area: square metres with one decimal unless imperial, else square feet.
-[[nodiscard]] QString checklistArea(double sqft, bool metric, const AppLocalizations &l10n);
+/// The room's area with one decimal: square metres when the user measures in metric, else square
+/// feet, the application's default for a user without settings.
+[[nodiscard]] QString checklistArea(
+    double sqft, const std::optional<UserSettings> &settings, const AppLocalizations &l10n);

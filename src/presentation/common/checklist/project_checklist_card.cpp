@@ -400,10 +400,8 @@ void ProjectChecklistCard::buildRoomDetails(const ProjectChecklist &checklist, Q
     add(texts::material(l10n), checklist.materialType);
     add(l10n.languageCode() == u"pt"_s ? u"Cor"_s : u"Color"_s, checklist.materialColor);
     add(texts::edge(l10n), checklist.edgeType);
-    if (checklist.sqft) {
-        const bool metric = !_userSettings || _userSettings->measurementUnit != u"imperial"_s;
-        add(texts::area(l10n), checklistArea(*checklist.sqft, metric, l10n));
-    }
+    if (checklist.sqft)
+        add(texts::area(l10n), checklistArea(*checklist.sqft, _userSettings, l10n));
     add(texts::sinkType(l10n), checklist.sinkType);
     add(texts::sinkModel(l10n), checklist.sinkModel);
     column->addWidget(details);

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <qcoro/qcorofwd.h>
+
 #include <functional>
 
 class QWidget;
@@ -17,9 +19,20 @@ UploadFilesPicker buildUploadFilesPicker(state::Ref &ref);
 inline const auto uploadFilesPickerProvider
     = state::provider(buildUploadFilesPicker, state::Lifetime::KeepAlive);
 
-/// The contents of the chosen files under their names; a file that cannot be read or holds
-/// nothing is left out.
-[[nodiscard]] QList<FileToUpload> readChosenFiles(const QStringList &paths);
+/// The chosen files that can be uploaded, under their names, and those refused as larger than
+/// the drop zone takes.
+struct ChosenFiles {
+    QList<FileToUpload> files;
+    QStringList tooLarge;
+};
+
+/// Reads the chosen files off the UI thread; a file that cannot be read or holds nothing is left
+/// out, and one larger than the drop zone takes is not read.
+[[nodiscard]] QCoro::Task<ChosenFiles> readChosenFiles(QStringList paths);
+
+/// Tells the user on `where` what of the chosen files is not uploaded: each one too large with
+/// the drop zone's message, or that none could be read. True when some are left to upload.
+bool reportChosenFiles(QWidget *where, const ChosenFiles &chosen);
 
 /// Tells the user on `where` how many of the `sent` files the backend kept: a warning with both
 /// counts when it kept fewer.

@@ -372,19 +372,20 @@ void ProjectFilePickerDialog::pickAndUpload()
     if (paths.isEmpty())
         return;
     setUploading(true);
-    QList<FileToUpload> files = readChosenFiles(paths);
-    if (files.isEmpty()) {
-        SnackBarHelper::showWarning(this, texts::noValidFilesSelected(pageTexts(this)));
-        setUploading(false);
-        return;
-    }
     const auto writes = _scope.notifier(projectFileWritesProvider);
     const FileOwner owner = ownerKey();
-    const qsizetype sent = files.size();
     runForOwner(
         this,
-        [self = QPointer(this), writes, files = std::move(files), owner, folderId = _folderId,
-            sent]() -> QCoro::Task<> {
+        [self = QPointer(this), writes, paths, owner, folderId = _folderId]() -> QCoro::Task<> {
+            const ChosenFiles chosen = co_await readChosenFiles(paths);
+            if (!self)
+                co_return;
+            if (!reportChosenFiles(self, chosen)) {
+                self->setUploading(false);
+                co_return;
+            }
+            const QList<FileToUpload> &files = chosen.files;
+            const qsizetype sent = files.size();
             const QList<ProjectFile> uploaded
                 = co_await writes->uploadProjectFiles(files, owner, folderId);
             if (!self)

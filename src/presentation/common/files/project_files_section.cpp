@@ -694,12 +694,11 @@ void ProjectFilesSection::pickAndUploadFiles()
     const QStringList paths = _scope.read(uploadFilesPickerProvider)(this);
     if (paths.isEmpty())
         return;
-    QList<FileToUpload> batch = readChosenFiles(paths);
-    if (batch.isEmpty()) {
-        SnackBarHelper::showWarning(this, texts::noValidFilesSelected(pageTexts(this)));
-        return;
-    }
-    uploadFileBytes(std::move(batch));
+    runForOwner(this, [self = QPointer(this), paths]() -> QCoro::Task<> {
+        ChosenFiles chosen = co_await readChosenFiles(paths);
+        if (self && reportChosenFiles(self, chosen))
+            self->uploadFileBytes(std::move(chosen.files));
+    });
 }
 
 void ProjectFilesSection::uploadFileBytes(QList<FileToUpload> files)

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <chrono>
@@ -54,7 +55,12 @@ std::shared_ptr<http::Client> buildStoredFileClient(state::Ref &)
 
 QString buildFileCopiesFolder(state::Ref &)
 {
-    return QDir::temp().filePath(u"torvanel-files"_s);
+    // The user's own cache, readable by no one else: never a folder that every user shares.
+    const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+                               .filePath(u"file-copies"_s);
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder;
 }
 
 bool isWebAddress(const QString &address)

@@ -12,3 +12,10 @@ QCoro::Task<Order> QuoteWritesHolder::createOrderFromQuote(QString quoteId, Orde
     auto creating = repository->createOrderFromQuote(std::move(quoteId), std::move(terms));
     co_return co_await std::move(creating);
 }
+
+QCoro::Task<> QuoteWritesHolder::deleteQuote(QString quoteId)
+{
+    const auto repository = read(crmRepositoryProvider);
+    auto deleting = repository->deleteQuote(std::move(quoteId));
+    co_await std::move(deleting);
+}

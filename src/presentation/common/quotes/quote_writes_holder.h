@@ -23,6 +23,8 @@ public:
 
     /// Makes the order of an accepted quote.
     QCoro::Task<Order> createOrderFromQuote(QString quoteId, OrderFromQuote terms);
+    /// Deletes the quote.
+    QCoro::Task<> deleteQuote(QString quoteId);
 };
 
 /// Kept from its first use: an order still on its way when its page closes is made.

@@ -7,6 +7,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/common/quotes/pricing_settings_provider.h"
+#include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/features/clients/accounts/manage_payment_terms_dialog.h"
 #include "presentation/features/clients/accounts/payment_terms.h"
@@ -22,6 +23,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+const QString kManagePricingSettings = u"pricing.manage_settings"_s;
 
 QStringList companyPaymentTerms(state::Scope &scope)
 {
@@ -55,6 +58,9 @@ PaymentTermsField::PaymentTermsField(state::Scope &scope, QString term, QWidget 
     _manage->setObjectName(u"managePaymentTerms"_s);
     _manage->setToolTip(texts::managePaymentTerms(l10n));
     connect(_manage, &ui::IconButton::clicked, this, &PaymentTermsField::manage);
+    // The company's list of terms is part of its pricing settings, which only their managers
+    // may store.
+    _manage->setVisible(signedInMay(scope, kManagePricingSettings));
     row->addWidget(_manage, 0, Qt::AlignTop);
     _settings
         = state::watch(scope, pricingSettingsProvider, this, [this](const auto &) { refresh(); });
@@ -75,6 +81,8 @@ void PaymentTermsField::refresh()
 
 void PaymentTermsField::manage()
 {
+    if (!signedInMay(_scope, kManagePricingSettings))
+        return;
     QPointer self(this);
     const QStringList terms = companyPaymentTerms(_scope);
     runForOwner(this, [self, terms]() -> QCoro::Task<> {

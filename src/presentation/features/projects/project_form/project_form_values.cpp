@@ -83,6 +83,58 @@ ProjectFormFields sharedFields(const ProjectFormState &state)
     return fields;
 }
 
+/// What the edit form would send for `state` of the stored `project`, before the unchanged
+/// values are left out.
+ProjectFormFields updateFieldsOf(const Project &project, const ProjectFormState &state)
+{
+    ProjectFormFields fields = sharedFields(state);
+    fields.title = state.title.trimmed();
+    if (!fields.customTypeName && project.customTypeName)
+        fields.customTypeName = QString();
+    if (!fields.addressLine2)
+        fields.addressLine2 = QString();
+    return fields;
+}
+
+template <typename T> void dropIfSame(std::optional<T> &value, const std::optional<T> &stored)
+{
+    if (value == stored)
+        value.reset();
+}
+
+/// Leaves out every value the user left as it was stored, so that an edit touches nothing else.
+void dropUnchanged(ProjectFormFields &fields, const ProjectFormFields &stored)
+{
+    dropIfSame(fields.title, stored.title);
+    dropIfSame(fields.customTypeName, stored.customTypeName);
+    dropIfSame(fields.description, stored.description);
+    dropIfSame(fields.internalNotes, stored.internalNotes);
+    dropIfSame(fields.priority, stored.priority);
+    dropIfSame(fields.deadline, stored.deadline);
+    dropIfSame(fields.source, stored.source);
+    dropIfSame(fields.assignedTo, stored.assignedTo);
+    dropIfSame(fields.salespersonId, stored.salespersonId);
+    dropIfSame(fields.facilityId, stored.facilityId);
+    dropIfSame(fields.address, stored.address);
+    dropIfSame(fields.addressLine2, stored.addressLine2);
+    dropIfSame(fields.city, stored.city);
+    dropIfSame(fields.state, stored.state);
+    dropIfSame(fields.zipCode, stored.zipCode);
+    dropIfSame(fields.latitude, stored.latitude);
+    dropIfSame(fields.longitude, stored.longitude);
+    dropIfSame(fields.placeId, stored.placeId);
+    dropIfSame(fields.formattedAddress, stored.formattedAddress);
+    dropIfSame(fields.siteContacts, stored.siteContacts);
+    dropIfSame(fields.purchaseOrder, stored.purchaseOrder);
+    dropIfSame(fields.billToType, stored.billToType);
+    dropIfSame(fields.billToAccountId, stored.billToAccountId);
+    dropIfSame(fields.accountId, stored.accountId);
+    dropIfSame(fields.pricingTierId, stored.pricingTierId);
+    dropIfSame(fields.surchargeOverride, stored.surchargeOverride);
+    if (fields.projectTypeIds == stored.projectTypeIds)
+        fields.projectTypeIds.clear();
+}
+
 SiteContactRow emptyRow()
 {
     return {};
@@ -208,18 +260,21 @@ ProjectUpdate projectUpdateRequest(const Project &project, const ProjectFormStat
 {
     ProjectUpdate update;
     update.id = project.id;
-    update.fields = sharedFields(state);
+    update.fields = updateFieldsOf(project, state);
     ProjectFormFields &fields = update.fields;
-    fields.title = state.title.trimmed();
-    if (!fields.customTypeName && project.customTypeName)
-        fields.customTypeName = QString();
-    if (!fields.addressLine2)
-        fields.addressLine2 = QString();
-    update.clientId = state.clientId.value_or(QString());
-    update.status = wireName(kProjectStatusNames, state.status);
-    update.code = trimmedOrNone(state.code);
-    update.clearAddressGeo = !fields.formattedAddress;
-    update.clearPricingTier = !fields.pricingTierId;
+    const bool storedGeo
+        = project.latitude || project.longitude || project.placeId || project.formattedAddress;
+    update.clearAddressGeo = storedGeo && !fields.formattedAddress;
+    update.clearPricingTier = project.pricingTierId && !fields.pricingTierId;
+    update.clearDeadline = project.deadline && !fields.deadline;
+    dropUnchanged(fields, updateFieldsOf(project, projectFormStateOf({ .project = project })));
+    const QString clientId = state.clientId.value_or(QString());
+    if (clientId != project.clientId)
+        update.clientId = clientId;
+    if (state.status != project.status)
+        update.status = wireName(kProjectStatusNames, state.status);
+    if (state.code.trimmed() != project.code.value_or(QString()))
+        update.code = trimmedOrNone(state.code);
     return update;
 }
 

@@ -1,5 +1,6 @@
 #include "presentation/features/projects/project_page/project_billing_card.h"
 
+#include "core/errors/app_exception.h"
 #include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
@@ -34,6 +35,8 @@
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/error_state.h"
+#include "presentation/features/projects/project_page/billing_preview_items.h"
+#include "presentation/features/projects/project_page/billing_quote_actions.h"
 #include "presentation/features/projects/project_page/project_billing_sync.h"
 #include "presentation/features/projects/project_page/project_estimates_list.h"
 
@@ -98,6 +101,22 @@ std::optional<QString> reconciledEntity(BillingNode::Kind kind)
         break;
     }
     return std::nullopt;
+}
+
+// Whether a read was refused for want of a right, rather than failed.
+template <typename Read> bool readDenied(const Read &read)
+{
+    if (!read.hasError() || read.isLoading())
+        return false;
+    try {
+        std::rethrow_exception(read.error());
+    } catch (const ForbiddenException &) {
+        return true;
+    } catch (const PermissionDeniedException &) {
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 QLabel *billingLabel(const QString &text, const QString &name = {})
@@ -184,7 +203,9 @@ QString ProjectBillingCard::money(double amount) const
     if (!_scope.read(financialVisibilityProvider))
         return u"***"_s;
     const auto settings = _scope.read(userSettingsProvider);
-    return CurrencyFormatter::resolve(LocaleCode::parse(u"en-US"_s), settings.valueOrNull())
+    // Before the settings arrive, the number conventions of the page's language.
+    return CurrencyFormatter::resolve(
+        LocaleCode::parse(pageTexts(this).languageCode()), settings.valueOrNull())
         .format(amount);
 }
 
@@ -277,10 +298,11 @@ QWidget *ProjectBillingCard::totalsBox(const BillingDocuments &documents)
 }
 
 void ProjectBillingCard::addRows(QVBoxLayout *layout, const BillingNode &node,
-    const BillingDocuments &documents, int depth, bool collapsedByDefault)
+    const BillingDocuments &documents, int depth, bool collapsedByDefault,
+    const BillingNode *parent)
 {
     const bool collapsed = !node.placeholder() && _collapsed.value(node.key, collapsedByDefault);
-    layout->addWidget(nodeRow(node, documents, depth, collapsed));
+    layout->addWidget(nodeRow(node, documents, depth, collapsed, parent));
     if (QWidget *badge = checkBadge(node, depth))
         layout->addWidget(badge);
     if (collapsed)
@@ -292,15 +314,15 @@ void ProjectBillingCard::addRows(QVBoxLayout *layout, const BillingNode &node,
     const bool all = !node.paginated() || _showAll.contains(node.key);
     const int shown = all ? int(papers.size()) : std::min(kShownDocuments, int(papers.size()));
     for (int index = 0; index < shown; ++index)
-        addRows(layout, papers.at(index), documents, depth + 1, false);
+        addRows(layout, papers.at(index), documents, depth + 1, false, &node);
     if (shown < papers.size())
         layout->addWidget(moreLink(int(papers.size()) - shown, node.key, depth + 1));
     for (const BillingNode &child : placeholders)
-        addRows(layout, child, documents, depth + 1, false);
+        addRows(layout, child, documents, depth + 1, false, &node);
 }
 
-QWidget *ProjectBillingCard::nodeRow(
-    const BillingNode &node, const BillingDocuments &documents, int depth, bool collapsed)
+QWidget *ProjectBillingCard::nodeRow(const BillingNode &node, const BillingDocuments &documents,
+    int depth, bool collapsed, const BillingNode *parent)
 {
     auto *row = new QWidget;
     row->setObjectName(u"billingRow_"_s + node.key);
@@ -316,12 +338,13 @@ QWidget *ProjectBillingCard::nodeRow(
         layout->addWidget(toggle);
     }
     if (node.kind == Kind::slot) {
-        auto *slot = new ui::Button(documentText(node, documents), ui::Button::Variant::Text);
-        slot->setObjectName(u"billingSlot"_s);
-        slot->setEnabled(node.active
-            && (node.step != Step::payment || signedInMay(_scope, u"payments.create"_s)));
-        connect(slot, &ui::Button::clicked, this, [this, node] { openSlot(node); });
-        layout->addWidget(slot, 1, Qt::AlignLeft);
+        auto *slot = slotView(node);
+        connect(slot, &QAbstractButton::clicked, this, [this, node] { openSlot(node); });
+        layout->addWidget(slot, 1);
+        return row;
+    }
+    if (node.kind == Kind::supersededInvoice) {
+        layout->addWidget(supersededWarning(node, documents, parent), 1);
         return row;
     }
     if (node.kind == Kind::payment) {
@@ -333,58 +356,106 @@ QWidget *ProjectBillingCard::nodeRow(
             paymentRow, &QAbstractButton::clicked, this, [this, payment] { openPayment(payment); });
         layout->addWidget(paymentRow, 1);
     } else {
-        auto *text = new ui::Button(documentText(node, documents), ui::Button::Variant::Text);
-        text->setObjectName(u"billingDocument"_s);
-        connect(text, &ui::Button::clicked, this, [this, node] { openDocument(node); });
-        layout->addWidget(text, 1, Qt::AlignLeft);
+        auto *item = new BillingDocumentItem(documentLook(node, documents));
+        item->setObjectName(u"billingDocument"_s);
+        connect(item, &QAbstractButton::clicked, this, [this, node] { openDocument(node); });
+        if (node.kind == Kind::quote) {
+            const Quote quote = documents.quotes.at(node.index);
+            connect(item, &BillingDocumentItem::menuRequested, this,
+                [this, quote, quotes = documents.quotes](
+                    const QPoint &at) { showBillingQuoteMenu(this, _scope, quote, quotes, at); });
+        }
+        layout->addWidget(item, 1);
     }
     if (const QbReconciliationRow *checked = reconciliationRow(node))
         layout->addWidget(new QbOpenButton(_scope, *checked));
     return row;
 }
 
-QString ProjectBillingCard::documentText(
+BillingItemLook ProjectBillingCard::documentLook(
     const BillingNode &node, const BillingDocuments &documents) const
 {
     const AppLocalizations l10n = pageTexts(this);
     switch (node.kind) {
     case Kind::quote: {
         const Quote &quote = documents.quotes.at(node.index);
-        return texts::quote(l10n) + u" "_s + quote.number.value_or(QString()) + u" · "_s
-            + money(quote.total);
+        return quoteItemLook(quote, money(quote.total), l10n);
     }
-    case Kind::order:
-        return texts::order(l10n) + u" · "_s + money(documents.orders.at(node.index).total);
-    case Kind::invoice: {
-        const Invoice &invoice = documents.invoices.at(node.index);
-        return texts::invoice(l10n) + u" · "_s + money(invoice.total);
+    case Kind::order: {
+        const Order &order = documents.orders.at(node.index);
+        return orderItemLook(order, money(order.total), l10n);
     }
+    case Kind::invoice:
     case Kind::payment:
-        return texts::payments(l10n) + u" · "_s + money(documents.payments.at(node.index).amount);
-    case Kind::supersededInvoice:
-        return texts::invoice(l10n) + u" · "_s
-            + money(invoiceOutstanding(documents.invoices.at(node.index)));
     case Kind::slot:
+    case Kind::supersededInvoice:
         break;
     }
+    const Invoice &invoice = documents.invoices.at(node.index);
+    return invoiceItemLook(invoice, money(invoice.total), l10n);
+}
+
+QWidget *ProjectBillingCard::supersededWarning(
+    const BillingNode &node, const BillingDocuments &documents, const BillingNode *parent)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const Invoice &invoice = documents.invoices.at(node.index);
+    const auto orderTitle = [&documents](const QString &id) {
+        for (const Order &order : documents.orders) {
+            if (order.id == id)
+                return billingDocumentTitle(order.number, order.id);
+        }
+        return billingDocumentTitle(std::nullopt, id);
+    };
+    const QString current = parent ? orderTitle(parent->id) : QString();
+    auto *warning = new SupersededInvoiceWarning(texts::billingSupersededInvoiceWarningTitle(l10n),
+        texts::billingSupersededInvoiceWarningBody(l10n, invoice.invoiceNumber,
+            money(invoiceOutstanding(invoice)), orderTitle(node.warningOrderId), current));
+    warning->setObjectName(u"billingSupersededWarning"_s);
+    connect(warning, &QAbstractButton::clicked, this, [this, id = invoice.id] {
+        if (router::Router *router = routerOf(this))
+            pushPage(*router, locationOf(routeids::invoiceDetail, { { u"id", id } }));
+    });
+    return warning;
+}
+
+QAbstractButton *ProjectBillingCard::slotView(const BillingNode &node)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const bool active
+        = node.active && (node.step != Step::payment || signedInMay(_scope, u"payments.create"_s));
+    QString icon;
+    QString label;
+    QString hint;
     switch (node.step) {
     case Step::quote:
-        return texts::billingSlotQuote(l10n) + u" — "_s + texts::billingSlotQuoteHint(l10n);
+        icon = u"request_quote"_s;
+        label = texts::billingSlotQuote(l10n);
+        hint = texts::billingSlotQuoteHint(l10n);
+        break;
     case Step::order:
-        return texts::billingSlotOrder(l10n) + u" — "_s
-            + (node.active ? texts::billingSlotOrderHint(l10n)
-                           : texts::billingSlotOrderPending(l10n));
+        icon = u"shopping_cart"_s;
+        label = texts::billingSlotOrder(l10n);
+        hint = node.active ? texts::billingSlotOrderHint(l10n)
+                           : texts::billingSlotOrderPending(l10n);
+        break;
     case Step::invoice:
-        return texts::billingSlotInvoice(l10n) + u" — "_s
-            + (node.active ? texts::billingSlotInvoiceHint(l10n)
-                           : texts::billingSlotInvoicePending(l10n));
+        icon = u"receipt"_s;
+        label = texts::billingSlotInvoice(l10n);
+        hint = node.active ? texts::billingSlotInvoiceHint(l10n)
+                           : texts::billingSlotInvoicePending(l10n);
+        break;
     case Step::payment:
-        return texts::billingSlotPayment(l10n) + u" — "_s
-            + (node.active && node.outstanding
-                    ? texts::billingSlotPaymentHint(l10n, money(*node.outstanding))
-                    : texts::billingSlotPaymentPending(l10n));
+        icon = u"payments"_s;
+        label = texts::billingSlotPayment(l10n);
+        hint = node.active && node.outstanding
+            ? texts::billingSlotPaymentHint(l10n, money(*node.outstanding))
+            : texts::billingSlotPaymentPending(l10n);
+        break;
     }
-    return {};
+    auto *slot = new BillingSlotView(icon, label, hint, active);
+    slot->setObjectName(u"billingSlot"_s);
+    return slot;
 }
 
 QWidget *ProjectBillingCard::moreLink(int hidden, const QString &key, int depth)
@@ -468,9 +539,12 @@ QWidget *ProjectBillingCard::seeAllButton()
     connect(button, &ui::IconButton::clicked, this, [this, button] {
         const AppLocalizations words = pageTexts(this);
         ui::PopupMenu menu(this);
+        // A list the user may not read is not offered.
         menu.addItem(u"receipt_long"_s, texts::quotes(words), u"quotes"_s);
-        menu.addItem(u"shopping_cart"_s, texts::orders(words), u"orders"_s);
-        menu.addItem(u"receipt"_s, texts::invoices(words), u"invoices"_s);
+        if (!readDenied(_scope.read(projectOrdersProvider(_args.projectId))))
+            menu.addItem(u"shopping_cart"_s, texts::orders(words), u"orders"_s);
+        if (!readDenied(_scope.read(projectInvoicesProvider(_args.projectId))))
+            menu.addItem(u"receipt"_s, texts::invoices(words), u"invoices"_s);
         if (const std::optional<QVariant> chosen
             = menu.choose(button->mapToGlobal(QPoint(0, button->height()))))
             openList(chosen->toString());
@@ -497,7 +571,8 @@ void ProjectBillingCard::openList(const QString &kind)
 QWidget *ProjectBillingCard::addMenuButton()
 {
     const AppLocalizations l10n = pageTexts(this);
-    const bool mayRecord = signedInMay(_scope, u"payments.create"_s);
+    const bool mayRecord = signedInMay(_scope, u"payments.create"_s)
+        && !readDenied(_scope.read(projectPaymentsProvider(_args.projectId)));
     auto *button = new ui::IconButton(u"add"_s);
     button->setObjectName(u"billingAddMenu"_s);
     button->setToolTip(texts::recordPayment(l10n));
@@ -610,6 +685,8 @@ void ProjectBillingCard::openDocument(const BillingNode &node)
         return;
     if (node.kind == Kind::quote)
         pushPage(*router, locationOf(routeids::quoteDetail, { { u"id", node.id } }));
+    else if (node.kind == Kind::order)
+        pushPage(*router, locationOf(routeids::orderDetail, { { u"id", node.id } }));
     else if (node.kind == Kind::invoice)
         pushPage(*router, locationOf(routeids::invoiceDetail, { { u"id", node.id } }));
 }

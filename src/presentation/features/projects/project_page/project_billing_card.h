@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/accounting/qb_reconciliation.h"
+#include "presentation/features/projects/project_page/billing_preview_items.h"
 #include "presentation/features/projects/project_page/project_billing_chain.h"
 
 #include "state/subscription.h"
@@ -13,6 +14,7 @@
 #include <exception>
 #include <vector>
 
+class QAbstractButton;
 class QVBoxLayout;
 
 namespace state {
@@ -45,13 +47,17 @@ private:
     [[nodiscard]] bool billingListsRead() const;
     QWidget *totalsBox(const BillingDocuments &documents);
     void addRows(QVBoxLayout *layout, const BillingNode &node, const BillingDocuments &documents,
-        int depth, bool collapsedByDefault);
-    QWidget *nodeRow(
-        const BillingNode &node, const BillingDocuments &documents, int depth, bool collapsed);
+        int depth, bool collapsedByDefault, const BillingNode *parent = nullptr);
+    QWidget *nodeRow(const BillingNode &node, const BillingDocuments &documents, int depth,
+        bool collapsed, const BillingNode *parent);
+    [[nodiscard]] BillingItemLook documentLook(
+        const BillingNode &node, const BillingDocuments &documents) const;
+    /// The warning about an open invoice of a superseded quote, under its `parent` order.
+    QWidget *supersededWarning(
+        const BillingNode &node, const BillingDocuments &documents, const BillingNode *parent);
+    QAbstractButton *slotView(const BillingNode &node);
     QWidget *moreLink(int hidden, const QString &key, int depth);
     [[nodiscard]] QString money(double amount) const;
-    [[nodiscard]] QString documentText(
-        const BillingNode &node, const BillingDocuments &documents) const;
     void openSlot(const BillingNode &node);
     void openDocument(const BillingNode &node);
     QWidget *headerActions();

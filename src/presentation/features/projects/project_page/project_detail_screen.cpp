@@ -17,6 +17,8 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/project_page.h"
+#include "l10n/texts/support_reviews_reports.h"
+#include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/chat/floating_project_chat_provider.h"
 #include "presentation/common/checklist/project_checklist_card.h"
 #include "presentation/common/email/communication_logs_provider.h"
@@ -39,17 +41,19 @@
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/features/projects/project_page/customize_cards_dialog.h"
 #include "presentation/features/projects/project_page/duplicate_project.h"
+#include "presentation/features/projects/project_page/project_activity_photos_section.h"
 #include "presentation/features/projects/project_page/project_billing_card.h"
 #include "presentation/features/projects/project_page/project_card_slot.h"
 #include "presentation/features/projects/project_page/project_cards_view.h"
+#include "presentation/features/projects/project_page/project_chat_card.h"
 #include "presentation/features/projects/project_page/project_contracts_card.h"
 #include "presentation/features/projects/project_page/project_detail_preferences_provider.h"
 #include "presentation/features/projects/project_page/project_header_block.h"
 #include "presentation/features/projects/project_page/project_notes_card.h"
 #include "presentation/features/projects/project_page/project_page_actions.h"
 #include "presentation/features/projects/project_page/project_progress_card.h"
-#include "presentation/features/projects/project_page/project_stage_indicator.h"
 #include "presentation/features/projects/project_page/project_visualizer_card.h"
+#include "presentation/features/projects/project_page/stage_strip/project_stage_indicator.h"
 #include "presentation/features/projects/project_page/stage_warnings_banner.h"
 
 #include "router/router.h"
@@ -136,10 +140,12 @@ ProjectDetailScreen::ProjectDetailScreen(
     });
     render();
     appRouteObserver().subscribe(this, route);
-    // Kept: opening the page always fetches fresh data, even over a kept bundle that no notice
-    // marked stale (a change made elsewhere since).
-    QTimer::singleShot(
-        0, this, [this] { _scope.invalidate(projectDetailsBundleProvider(_args.id)); });
+    // Kept: opening the page always fetches fresh data, even over a kept bundle or schedule that
+    // no notice marked stale (a change made elsewhere since).
+    QTimer::singleShot(0, this, [this] {
+        _scope.invalidate(projectDetailsBundleProvider(_args.id));
+        _scope.invalidate(projectScheduledActivitiesProvider(_args.id));
+    });
 }
 
 ProjectDetailScreen::~ProjectDetailScreen()
@@ -234,7 +240,8 @@ QWidget *ProjectDetailScreen::pageView()
             .changeBillTo =
                 [this](QString type, std::optional<QString> account) {
                     _actions->changeBillTo(std::move(type), std::move(account));
-                } });
+                },
+            .linkClient = [this] { _actions->linkClient(); } });
     _cards = new ProjectCardsView(
         header, [this](ProjectDetailCardId card) { return buildCard(card); },
         _mayDelete ? deleteButton() : nullptr);
@@ -312,7 +319,13 @@ QWidget *ProjectDetailScreen::buildCard(ProjectDetailCardId card)
             [this, label, name] {
                 auto *files
                     = new ProjectFilesSection(_scope, { .projectId = _args.id, .canEdit = true });
-                return projectCard(label, u"folder"_s, files, name);
+                auto *card = new TabbedSectionCard({
+                    { label, u"folder"_s, files },
+                    { texts::photos(pageTexts(this)), u"photo_library"_s,
+                        new ProjectActivityPhotosSection(_scope, _args.id) },
+                });
+                card->setObjectName(name);
+                return card;
             },
             u"lazy_"_s + projectDetailCardName(card));
     case ProjectDetailCardId::notes: {
@@ -346,8 +359,13 @@ QWidget *ProjectDetailScreen::buildCard(ProjectDetailCardId card)
         visualizer->setObjectName(name);
         return visualizer;
     }
-    case ProjectDetailCardId::chat:
-        return projectCardSlot(label, {}, name);
+    case ProjectDetailCardId::chat: {
+        const auto bundle = _scope.read(projectDetailsBundleProvider(_args.id));
+        if (!bundle.hasValue())
+            return projectCardSlot(label, {}, name);
+        return projectCard(
+            label, u"forum"_s, new ProjectChatCard(_scope, bundle.value().project), name);
+    }
     }
     return nullptr;
 }
@@ -406,6 +424,7 @@ void ProjectDetailScreen::refreshData()
         _scope.invalidate(projectPaymentsProvider(_args.id));
         _scope.invalidate(projectContractListProvider(_args.id));
         _scope.invalidate(projectEmailLogsProvider(_args.id));
+        _scope.invalidate(projectScheduledActivitiesProvider(_args.id));
     });
 }
 

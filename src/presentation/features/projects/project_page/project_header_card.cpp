@@ -14,9 +14,12 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/company_roles_schedules.h"
+#include "l10n/texts/contact_import_accounts_client_page.h"
 #include "l10n/texts/contracts_projects_quote_page.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/email/compose_email_dialog.h"
+#include "presentation/common/email/email_action_sheet.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/project_lookups_provider.h"
@@ -24,8 +27,10 @@
 #include "presentation/common/projects/projects_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/clipboard_helper.h"
+#include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/projects/project_page/project_header_values.h"
+#include "presentation/features/projects/project_page/project_site_map.h"
 #include "presentation/features/projects/project_page/project_text_dialog.h"
 
 #include "plugins/names.h"
@@ -94,12 +99,23 @@ ProjectHeaderCard::ProjectHeaderCard(
     column->addWidget(codeLine());
     if (_project.client)
         column->addWidget(clientBlock());
+    else if (_actions.linkClient)
+        column->addWidget(linkClientTile());
     column->addWidget(titleLine());
     column->addWidget(priorityChip(), 0, Qt::AlignLeft);
     if (QWidget *account = accountBlock())
         column->addWidget(account);
-    if (const QString address = headerAddressText(_project); !address.isEmpty())
+    const QString address = headerAddressText(_project);
+    if (!address.isEmpty())
         column->addWidget(addressRow(address));
+    if (const std::optional<HeaderSitePosition> at = headerSitePosition(_project)) {
+        const AppLocalizations l10n = pageTexts(parent);
+        const QString label = !address.isEmpty() ? address
+            : at->jobSite                        ? texts::jobSiteLocation(l10n)
+                                                 : texts::clientLocation(l10n);
+        column->addWidget(new ProjectSiteMap(
+            _scope, _project.id, label, { at->latitude, at->longitude }, at->jobSite));
+    }
     auto *card = new SectionCard({ .child = body });
     card->setObjectName(u"projectHeaderCard"_s);
     auto *layout = new QVBoxLayout(this);
@@ -151,7 +167,17 @@ QWidget *ProjectHeaderCard::clientBlock()
         if (router::Router *router = routerOf(this))
             pushPage(*router, locationOf(routeids::clientDetail, { { u"id", _project.clientId } }));
     });
-    column->addWidget(name, 0, Qt::AlignLeft);
+    auto *nameRow = new QHBoxLayout;
+    nameRow->setContentsMargins(0, 0, 0, 0);
+    nameRow->addWidget(name, 0, Qt::AlignLeft);
+    if (_actions.linkClient) {
+        ui::Button *change = headerChip(
+            texts::changeClient(pageTexts(this)), u"swap_horiz"_s, u"projectHeaderChangeClient"_s);
+        connect(change, &ui::Button::clicked, this, [this] { _actions.linkClient(); });
+        nameRow->addWidget(change, 0, Qt::AlignLeft);
+    }
+    nameRow->addStretch(1);
+    column->addLayout(nameRow);
     QList<QWidget *> chips;
     if (client.phone && !client.phone->isEmpty()) {
         ui::Button *phone
@@ -167,8 +193,7 @@ QWidget *ProjectHeaderCard::clientBlock()
     if (client.email && !client.email->isEmpty()) {
         ui::Button *email = headerChip(*client.email, u"email"_s, u"projectHeaderEmail"_s);
         const QString address = *client.email;
-        connect(email, &ui::Button::clicked, this,
-            [this, address] { launch(buildMailtoUri(address)); });
+        connect(email, &ui::Button::clicked, this, [this, address] { writeTo(address); });
         chips.insert(client.phone && !client.phone->isEmpty() ? 1 : 0, email);
     }
     for (const SiteContactPhone &contact : shownSiteContacts(_project)) {
@@ -183,6 +208,15 @@ QWidget *ProjectHeaderCard::clientBlock()
     if (!chips.isEmpty())
         column->addWidget(flowOf(chips));
     return block;
+}
+
+QWidget *ProjectHeaderCard::linkClientTile()
+{
+    auto *tile = new ui::Button(texts::linkClient(pageTexts(this)), ui::Button::Variant::Outlined);
+    tile->setObjectName(u"projectHeaderLinkClient"_s);
+    tile->setIconName(u"person_add"_s);
+    connect(tile, &ui::Button::clicked, this, [this] { _actions.linkClient(); });
+    return tile;
 }
 
 QWidget *ProjectHeaderCard::titleLine()
@@ -262,16 +296,52 @@ QWidget *ProjectHeaderCard::addressRow(const QString &address)
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *text = headerLabel(address, u"projectHeaderAddress"_s);
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(text, 1);
+    layout->addWidget(new IconView(u"location_on"_s, 18, ui::theme().colors.onSurfaceVariant));
+    // The address opens the way there; its copy and directions buttons stand beside it.
+    auto *text = new ui::Button(address, ui::Button::Variant::Text);
+    text->setObjectName(u"projectHeaderAddress"_s);
+    QFont underlined = text->font();
+    underlined.setUnderline(true);
+    text->setFont(underlined);
+    layout->addWidget(text, 1, Qt::AlignLeft);
     auto *copy = new ui::IconButton(u"content_copy"_s);
     copy->setObjectName(u"projectHeaderCopyAddress"_s);
     copy->setToolTip(texts::copy(pageTexts(this)));
     connect(copy, &ui::IconButton::clicked, this,
         [this, address] { ClipboardHelper::copy(this, pageTexts(this), address); });
     layout->addWidget(copy);
+    auto *directions = new ui::IconButton(u"directions"_s);
+    directions->setObjectName(u"projectHeaderDirections"_s);
+    directions->setToolTip(texts::directions(pageTexts(this)));
+    layout->addWidget(directions);
+    const auto navigate = [this, address] {
+        std::optional<SitePosition> at;
+        if (const std::optional<HeaderSitePosition> site = headerSitePosition(_project))
+            at = SitePosition { site->latitude, site->longitude };
+        confirmNavigateToAddress(this, _scope, address, at);
+    };
+    connect(text, &ui::Button::clicked, this, navigate);
+    connect(directions, &ui::IconButton::clicked, this, navigate);
     return row;
+}
+
+void ProjectHeaderCard::writeTo(const QString &address)
+{
+    const plugins::Registry *registry = _scope.read(pluginRegistryProvider);
+    const QString projectId = _project.id;
+    const std::optional<Client> client = _project.client;
+    QPointer<ProjectHeaderCard> self(this);
+    showEmailActions(this, address,
+        { .openComposer =
+                [self, projectId, client](const QString &email) {
+                    if (self)
+                        showComposeEmailDialog(self, self->_scope, projectId,
+                            { .client = client,
+                                .clientId = client ? std::optional(client->id) : std::nullopt,
+                                .recipient = email });
+                },
+            .launcher = registry ? registry->get<plugins::UrlLauncher>(plugins::names::kUrlLauncher)
+                                 : nullptr });
 }
 
 void ProjectHeaderCard::launch(const QUrl &uri)

@@ -17,6 +17,8 @@ struct ProjectHeaderActions {
     std::function<void(std::optional<QString> current)> editCode;
     std::function<void()> generateCode;
     std::function<void(QString type, std::optional<QString> accountId)> changeBillTo;
+    /// Links a client to a project without one, or changes the project's client.
+    std::function<void()> linkClient;
 };
 
 /// Who the job is for and where it is: its code, client and ways to reach them, title,
@@ -31,11 +33,15 @@ public:
 private:
     QWidget *codeLine();
     QWidget *clientBlock();
+    QWidget *linkClientTile();
     QWidget *titleLine();
     QWidget *priorityChip();
     QWidget *accountBlock();
     QWidget *addressRow(const QString &address);
     void launch(const QUrl &uri);
+    /// The e-mail actions for the client's address: the compose dialog for the project or the
+    /// mail program.
+    void writeTo(const QString &address);
     void pickPriority(QWidget *anchor);
     void rename();
     void patch(nlohmann::ordered_json fields);

@@ -106,3 +106,12 @@ QString headerAccountName(const Project &project)
     return firstNonEmpty(
         { clientAccountMember(project, "name"), project.accountName, project.billToAccountName });
 }
+
+std::optional<HeaderSitePosition> headerSitePosition(const Project &project)
+{
+    if (project.latitude && project.longitude)
+        return HeaderSitePosition { *project.latitude, *project.longitude, true };
+    if (project.client && project.client->latitude && project.client->longitude)
+        return HeaderSitePosition { *project.client->latitude, *project.client->longitude, false };
+    return std::nullopt;
+}

@@ -24,6 +24,15 @@ QList<SiteContactPhone> shownSiteContacts(const Project &project);
 QString joinedAddress(const QList<std::optional<QString>> &parts);
 /// The job site's address, else the client's when the project has no street.
 QString headerAddressText(const Project &project);
+/// Where the header's map points: the job site's coordinates, else the client's place; none when
+/// neither is known.
+struct HeaderSitePosition {
+    double latitude = 0;
+    double longitude = 0;
+    bool jobSite = true;
+    bool operator==(const HeaderSitePosition &) const = default;
+};
+std::optional<HeaderSitePosition> headerSitePosition(const Project &project);
 /// A dialer link that carries only the number's digits and a leading "+", so a stored phone
 /// cannot add parameters of its own to the link.
 QUrl telephoneUri(const QString &number);

@@ -23,6 +23,7 @@
 #include "presentation/common/projects/stage_move/action_results_dialog.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/features/projects/project_page/add_note_dialog.h"
+#include "presentation/features/projects/project_page/link_client_dialog.h"
 #include "presentation/features/projects/project_page/project_invoice_order.h"
 #include "presentation/features/projects/project_page/project_text_dialog.h"
 
@@ -212,13 +213,8 @@ void ProjectPageActions::changeBillTo(QString type, std::optional<QString> accou
 QCoro::Task<> ProjectPageActions::sendBillTo(QString type, std::optional<QString> accountId)
 {
     QPointer<ProjectPageActions> self(this);
-    const auto bundle = _scope.read(projectDetailsBundleProvider(_projectId));
-    if (!bundle.hasValue())
-        co_return;
-    const Project &project = bundle.value().project;
-    ProjectUpdate update { .id = _projectId, .clientId = project.clientId };
-    for (const ProjectType &projectType : project.projectTypes)
-        update.fields.projectTypeIds.append(projectType.id);
+    // Only the bill-to changes: the project's other values are not sent, so none is touched.
+    ProjectUpdate update { .id = _projectId };
     update.fields.billToType = type;
     if (type == u"account")
         update.fields.billToAccountId = accountId;
@@ -227,4 +223,37 @@ QCoro::Task<> ProjectPageActions::sendBillTo(QString type, std::optional<QString
     co_await std::move(updating);
     if (self && _page)
         SnackBarHelper::showSuccess(_page, texts::billToChangedChange(pageTexts(_page)));
+}
+
+void ProjectPageActions::linkClient()
+{
+    run([this] { return sendClientLink(); });
+}
+
+QCoro::Task<> ProjectPageActions::sendClientLink()
+{
+    QPointer<ProjectPageActions> self(this);
+    const auto bundle = _scope.read(projectDetailsBundleProvider(_projectId));
+    if (!bundle.hasValue() || !_page)
+        co_return;
+    const QList<Quote> &quotes = bundle.value().quotes;
+    const bool issued = std::any_of(quotes.begin(), quotes.end(),
+        [](const Quote &quote) { return quote.status != QuoteStatus::Draft; });
+    auto asking = askProjectClient(_page, _scope, bundle.value().project, issued);
+    const std::optional<ProjectClientChoice> choice = co_await std::move(asking);
+    if (!self || !_page || !choice)
+        co_return;
+    nlohmann::ordered_json change = nlohmann::ordered_json::object();
+    if (choice->account) {
+        change["account_id"] = choice->account->id.toStdString();
+        change["client_id"] = nullptr;
+    } else {
+        change["client_id"] = choice->client->id.toStdString();
+    }
+    const auto notifier = _scope.notifier(projectsProvider);
+    auto patching = notifier->patchProject(_projectId, std::move(change));
+    co_await std::move(patching);
+    // The page's project follows the write's change notice.
+    if (self && _page)
+        SnackBarHelper::showSuccess(_page, texts::changesSavedSuccess(pageTexts(_page)));
 }

@@ -37,6 +37,8 @@ public:
     void editCode(std::optional<QString> current);
     /// "client" or "account"; the account only goes with "account".
     void changeBillTo(QString type, std::optional<QString> accountId);
+    /// Asks whom the project is for and links that client or business account.
+    void linkClient();
 
 private:
     QCoro::Task<> removeProject();
@@ -46,6 +48,7 @@ private:
     QCoro::Task<> printHeader();
     QCoro::Task<> sendCode(std::optional<QString> current);
     QCoro::Task<> sendBillTo(QString type, std::optional<QString> accountId);
+    QCoro::Task<> sendClientLink();
     /// Runs `work`; a failure shows the catalogue's text for it.
     void run(std::function<QCoro::Task<>()> work);
 

@@ -13,6 +13,7 @@
 #include "l10n/texts/contracts_projects_quote_page.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/calendar/forms/create_activity_dialog.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/project_lookups_provider.h"
@@ -40,6 +41,18 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The activity type a schedule shortcut books; none for the other shortcuts.
+std::optional<QString> scheduledActivityType(const QString &action)
+{
+    if (action == u"schedule_template" || action == u"schedule_measurement")
+        return u"template"_s;
+    if (action == u"schedule_fabrication")
+        return u"fabrication"_s;
+    if (action == u"schedule_installation")
+        return u"install"_s;
+    return std::nullopt;
+}
 
 qint64 lastChange(const Quote &quote)
 {
@@ -156,7 +169,6 @@ QWidget *StageWarningsBanner::warningLine(const StageWarning &warning)
         auto *shortcut = new ui::Button(actionLabel(l10n, action), ui::Button::Variant::Text);
         shortcut->setObjectName(u"stageWarningAction"_s);
         shortcut->setIconName(actionIcon(action));
-        shortcut->setEnabled(!action.startsWith(u"schedule_"));
         connect(shortcut, &ui::Button::clicked, this, [this, action] { runAction(action); });
         row->addWidget(shortcut);
     }
@@ -194,6 +206,15 @@ QWidget *StageWarningsBanner::warningLine(const StageWarning &warning)
 
 void StageWarningsBanner::runAction(const QString &action)
 {
+    if (const std::optional<QString> type = scheduledActivityType(action)) {
+        CreateActivityDialogArgs args { .initialType = *type, .projectId = _projectId };
+        runForOwner(this, [this, args]() -> QCoro::Task<> {
+            // A booked activity's change notice reloads the schedule and the page.
+            auto booking = showCreateActivityDialog(this, _scope, args);
+            co_await std::move(booking);
+        });
+        return;
+    }
     router::Router *router = routerOf(this);
     if (!router)
         return;

@@ -290,20 +290,26 @@ INSTANTIATE_TEST_SUITE_P(Project, CrmProjectForms,
                 uR"(site_contacts=[{"name":"Bo","show_on_activity":false}])"_s,
                 u"pricing_tier_id=tier"_s, u"surcharge_override=0"_s, u"project_type_ids[]=t1"_s,
                 u"project_type_ids[]=t2"_s } },
-        FormCase { "updateWithoutDeadlineClearsIt", u"/projects/p1"_s,
+        FormCase { "updateWithoutDeadlineLeavesItAlone", u"/projects/p1"_s,
             update(projectUpdate(typed({ u"t1"_s }))),
-            { u"deadline="_s, u"_method=PUT"_s, u"project_type_ids[]=t1"_s } },
+            { u"_method=PUT"_s, u"project_type_ids[]=t1"_s } },
+        FormCase { "updateClearingTheDeadlineSendsItEmpty", u"/projects/p1"_s, update([] {
+                      ProjectUpdate project = projectUpdate(typed({}));
+                      project.clearDeadline = true;
+                      return project;
+                  }()),
+            { u"deadline="_s, u"_method=PUT"_s } },
         FormCase { "updateClearingTheGeoKeepsAGivenLatitude", u"/projects/p1"_s,
             update(clearingGeoWithLatitude()),
-            { u"client_id=c1"_s, u"status=active"_s, u"deadline="_s, u"latitude=-8.5"_s,
-                u"longitude="_s, u"place_id="_s, u"formatted_address="_s, u"code=K-7"_s,
-                u"pricing_tier_id="_s, u"surcharge_override=1"_s, u"_method=PUT"_s } },
+            { u"client_id=c1"_s, u"status=active"_s, u"latitude=-8.5"_s, u"longitude="_s,
+                u"place_id="_s, u"formatted_address="_s, u"code=K-7"_s, u"pricing_tier_id="_s,
+                u"surcharge_override=1"_s, u"_method=PUT"_s } },
         FormCase { "surchargeInheritIsEmpty", u"/projects/p1"_s, update([] {
                       ProjectUpdate project = projectUpdate(typed({}));
                       project.fields.surchargeOverride = u"inherit"_s;
                       return project;
                   }()),
-            { u"deadline="_s, u"surcharge_override="_s, u"_method=PUT"_s } },
+            { u"surcharge_override="_s, u"_method=PUT"_s } },
         FormCase { "notesOnlyWhatIsGiven", u"/projects/p1"_s,
             [](CrmTestSources &crm) {
                 const ProjectNotesUpdate notes { .id = u"p1"_s, .internalNotes = u""_s };

@@ -117,9 +117,18 @@ TEST(ChecklistRules, PendingItemsAndTheArea)
     open.ignoredItems = ignored;
     EXPECT_EQ(checklistPendingItems(open, l10n),
         (QStringList { u"Deposit pending"_s, u"Material not received"_s, u"Tear-out pending"_s }));
+}
 
-    EXPECT_EQ(checklistArea(100, false, l10n), u"100.0 sq ft"_s);
-    EXPECT_EQ(checklistArea(100, true, l10n), u"9.3 sq m"_s);
+TEST(ChecklistArea, FollowsTheUsersUnitAndIsImperialWithoutSettings)
+{
+    const AppLocalizations l10n(u"en"_s);
+    UserSettings metric;
+    metric.measurementUnit = u"metric"_s;
+    UserSettings imperial;
+    imperial.measurementUnit = u"imperial"_s;
+    EXPECT_EQ(checklistArea(100, metric, l10n), u"9.3 sq m"_s);
+    EXPECT_EQ(checklistArea(100, imperial, l10n), u"100.0 sq ft"_s);
+    EXPECT_EQ(checklistArea(100, std::nullopt, l10n), u"100.0 sq ft"_s);
 }
 
 } // namespace checklistrulestest

@@ -6,7 +6,12 @@
 
 #include "support/temporary_data_folder.h"
 
+#include "state/container.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -288,6 +293,19 @@ TEST(WebAddresses, OnlyHttpAndHttpsAreFetchedOrOpened)
     for (const QString &refused : { u"file:///etc/passwd"_s, u"javascript:alert(1)"_s,
              u"ftp://files.test/a"_s, u"/relative/path"_s, u"https://"_s })
         EXPECT_FALSE(isWebAddress(refused)) << refused.toStdString();
+}
+
+TEST(FileCopies, GoToAFolderOfTheUsersOwnThatNoOneElseCanRead)
+{
+    state::Container container;
+    const QString folder = container.read(fileCopiesFolderProvider);
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    EXPECT_TRUE(folder.startsWith(cache + u'/')) << folder.toStdString();
+    EXPECT_FALSE(folder.startsWith(QDir::tempPath())) << folder.toStdString();
+    ASSERT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(
+        QFileInfo(folder).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 } // namespace filebrowserrulestest

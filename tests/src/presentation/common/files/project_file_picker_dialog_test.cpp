@@ -3,6 +3,7 @@
 #include "presentation/common/files/project_file_picker_dialog.h"
 #include "presentation/common/files/project_files_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
+#include "presentation/common/widgets/files/file_drop_zone.h"
 
 #include "core/providers/dio_provider.h"
 #include "l10n/localization_scope.h"
@@ -19,6 +20,7 @@
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 
@@ -183,6 +185,46 @@ TEST_F(FilePickerUpload, AllKeptAreReportedUploadedAndTicked)
 TEST_F(FilePickerUpload, FewerKeptThanSentIsAWarningWithBothCountsNotASuccess)
 {
     EXPECT_EQ(upload(1), u"Only 1 of 2 were accepted, the rest are an unsupported type"_s);
+}
+
+/// A sparse file one byte above the drop zone's limit, named `name` in `folder`.
+QString fileAboveTheLimit(const testsupport::TemporaryDataFolder &folder, const QString &name)
+{
+    QFile big(folder.filePath(name));
+    big.open(QIODevice::WriteOnly);
+    big.resize(FileDropZone::kMaxUploadBytes + 1);
+    return big.fileName();
+}
+
+TEST(ChosenFiles, AreReadWholeExceptTheEmptyTheMissingAndTheTooLarge)
+{
+    testsupport::TemporaryDataFolder folder;
+    const QStringList paths { fileAboveTheLimit(folder, u"site-video.mov"_s),
+        folder.write(u"empty.pdf"_s, ""), folder.filePath(u"missing.pdf"_s),
+        folder.write(u"a.pdf"_s, "%PDF-1.4") };
+    const ChosenFiles chosen = testsupport::awaitTask(readChosenFiles(paths));
+    ASSERT_EQ(chosen.files.size(), 1);
+    EXPECT_EQ(chosen.files.at(0).name, u"a.pdf"_s);
+    EXPECT_EQ(chosen.files.at(0).bytes, QByteArray("%PDF-1.4"));
+    EXPECT_EQ(chosen.tooLarge, QStringList { u"site-video.mov"_s });
+}
+
+TEST_F(FilePickerUpload, AFileAboveTheLimitIsRefusedByNameAndNothingIsSent)
+{
+    const QStringList paths { fileAboveTheLimit(folder, u"site-video.mov"_s) };
+    container.overrideWithValue(
+        uploadFilesPickerProvider, UploadFilesPicker([paths](QWidget *) { return paths; }));
+    auto *dialog = new ProjectFilePickerDialog(
+        container, { .projectId = u"p1"_s, .clientId = u"c1"_s }, &window);
+    dialog->show();
+    const qsizetype before = server.requests().size();
+    QTest::mouseClick(dialog->findChild<ui::IconButton *>(u"pickerUpload"_s), Qt::LeftButton);
+    ui::SnackBar *said = nullptr;
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return (said = ui::SnackBar::current(dialog)) != nullptr; }));
+    EXPECT_EQ(said->message(), u"site-video.mov is larger than 50 MB and was not added"_s);
+    EXPECT_EQ(server.requests().size(), before);
+    EXPECT_TRUE(dialog->findChild<ui::IconButton *>(u"pickerUpload"_s)->isVisible());
 }
 
 } // namespace filepickerdialogtest

@@ -7,6 +7,7 @@
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
+#include "http/failure.h"
 #include "http/response.h"
 #include "support/when_shown.h"
 #include "ui/buttons/button.h"
@@ -215,6 +216,28 @@ TEST_F(PaymentTerms, AFailedSaveKeepsTheDialogOpenWithTheEditedList)
     // of reach.
     EXPECT_EQ(bar->message(), u"No internet connection"_s);
     shown->reject();
+}
+
+TEST_F(PaymentTerms, OnlyMembersWhoMayStoreThePricingSettingsAreOfferedToManageThem)
+{
+    EXPECT_TRUE(showField({})->manageButton()->isVisible());
+    // Fay is a salesperson: the backend refuses her the company's pricing settings.
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->post(companyPath + u"/team/create-with-user"_s,
+                                   Json { { "name", "Fay" }, { "email", "fay@shop.com" },
+                                       { "password", "fay-secret-1" }, { "role", "sales" },
+                                       { "facility_ids", Json::array() } }));
+    ASSERT_TRUE(testsupport::awaitTask(
+        container.notifier(authProvider)->login(u"fay@shop.com"_s, u"fay-secret-1"_s)));
+    int refusal = 0;
+    try {
+        storeTerms({ u"NET 10"_s });
+    } catch (const http::Failure &failure) {
+        refusal = failure.response() ? failure.response()->statusCode : 0;
+    }
+    EXPECT_EQ(refusal, 403);
+    PaymentTermsField *field = showField({});
+    EXPECT_FALSE(field->manageButton()->isVisible());
 }
 
 } // namespace paymenttermstest

@@ -161,27 +161,34 @@ INSTANTIATE_TEST_SUITE_P(Bodies, ProjectFormBodies,
                 s.title = u"  "_s;
                 s.description = QString();
             },
-            { u"client_id=c1"_s, u"title="_s, u"status=draft"_s, u"deadline=2026-03-04"_s,
-                u"_method=PUT"_s },
-            { u"description"_s } },
+            { u"title="_s, u"_method=PUT"_s },
+            { u"description"_s, u"client_id"_s, u"status"_s, u"deadline"_s } },
         BodyCase { "updateClearsTheDeadlineAndTheOneTimeName", true,
             [](ProjectFormState &s) {
                 s.deadline.reset();
                 s.customTypeName.reset();
             },
-            { u"title=Old title"_s, u"custom_type_name="_s, u"deadline="_s }, {} },
-        BodyCase { "updateKeepsAPositionThatBelongsToTheAddress", true, [](ProjectFormState &) {},
-            { u"address=1 Main St"_s, u"address_line_2="_s, u"latitude=40.5"_s,
-                u"longitude=-74.25"_s, u"formatted_address=1 Main St, Springfield"_s,
-                u"pricing_tier_id=tier1"_s },
-            {} },
+            { u"custom_type_name="_s, u"deadline="_s }, { u"title"_s } },
+        BodyCase { "untouchedUpdateSendsNothingStored", true, [](ProjectFormState &) {},
+            { u"_method=PUT"_s },
+            { u"client_id"_s, u"title"_s, u"status"_s, u"deadline"_s, u"address"_s,
+                u"address_line_2"_s, u"latitude"_s, u"longitude"_s, u"formatted_address"_s,
+                u"pricing_tier_id"_s, u"custom_type_name"_s, u"surcharge_override"_s } },
+        BodyCase { "updateOfOneValueSendsOnlyIt", true,
+            [](ProjectFormState &s) {
+                s.city = u"Porto"_s;
+                s.account = accountNamed("a1", "Acme");
+                s.billToType = u"account"_s;
+            },
+            { u"city=Porto"_s, u"bill_to_type=account"_s, u"bill_to_account_id=a1"_s },
+            { u"title"_s, u"deadline"_s, u"address"_s, u"latitude"_s, u"description"_s } },
         BodyCase { "updateOfATypedAddressRemovesTheStoredPosition", true,
             [](ProjectFormState &s) { addressTextChanged(s, u"2 Elm Rd"_s); },
             { u"address=2 Elm Rd"_s, u"latitude="_s, u"longitude="_s, u"place_id="_s,
                 u"formatted_address="_s },
-            {} },
+            { u"deadline"_s } },
         BodyCase { "updateOfAProjectWithoutClientSendsNoClient", true,
-            [](ProjectFormState &s) { s.clientId = QString(); }, { u"title=Old title"_s },
+            [](ProjectFormState &s) { s.clientId = QString(); }, { u"_method=PUT"_s },
             { u"client_id"_s, u"account_id"_s, u"bill_to_type"_s } }),
     [](const testing::TestParamInfo<BodyCase> &info) { return std::string(info.param.name); });
 

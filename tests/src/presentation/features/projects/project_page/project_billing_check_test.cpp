@@ -12,7 +12,9 @@
 
 #include "support/shown_child.h"
 #include "support/wait.h"
+#include "support/when_shown.h"
 
+#include "ui/popup_menu.h"
 #include "ui/snack_bar.h"
 
 #include <QAbstractButton>
@@ -60,7 +62,8 @@ Json itsPayment()
 // that before the list that follows.
 class BillingCheck : public paymentfixture::PaymentViewTest {
 protected:
-    explicit BillingCheck(bool paymentsRefusedFirst = false)
+    /// `paymentsRefusedFirst`: the status of a refusal of the first payments read, none when 0.
+    explicit BillingCheck(int paymentsRefusedFirst = 0)
     {
         container.overrideWith(signedInCompanyProvider, [](state::Ref &) {
             AuthCompany company;
@@ -71,7 +74,7 @@ protected:
         answer("GET", u"/quickbooks/status"_s, Json { { "connected", false } });
         answer("GET", u"/invoices"_s, paidInvoice());
         if (paymentsRefusedFirst)
-            refuse("GET", u"/payments"_s, 500, "Payments are down");
+            refuse("GET", u"/payments"_s, paymentsRefusedFirst, "Payments are down");
         answer("GET", u"/payments"_s, itsPayment());
         answer("GET", u"/orders"_s, Json::array());
     }
@@ -197,9 +200,35 @@ TEST_F(BillingCheck, SyncIsOfferedOnlyWithTheRightToManageQuickBooks)
 class BillingWithRefusedPayments : public BillingCheck {
 protected:
     BillingWithRefusedPayments()
-        : BillingCheck(true)
+        : BillingCheck(500)
     { }
 };
+
+class BillingWithDeniedPayments : public BillingCheck {
+protected:
+    BillingWithDeniedPayments()
+        : BillingCheck(403)
+    { }
+};
+
+// Payments the user may not read: their refusal shows in place of the totals, and the card
+// offers no payment to record or collect.
+TEST_F(BillingWithDeniedPayments, ShowTheRefusalAndOfferNoPayment)
+{
+    answerCheck(Json { { "connected", false } });
+    openCard();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown<QWidget>(u"billingLoadError"_s); }));
+    EXPECT_FALSE(shown<QLabel>(u"billingPaid"_s));
+    QStringList offered;
+    testsupport::whenShown<ui::PopupMenu>([&offered](ui::PopupMenu *menu) {
+        for (QAction *action : menu->actions())
+            offered.append(action->data().toString());
+        menu->close();
+    });
+    QTest::mouseClick(shown<QAbstractButton>(u"billingAddMenu"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !offered.isEmpty(); }));
+    EXPECT_EQ(offered, QStringList { u"quote"_s });
+}
 
 // A payments list that could not be read once showed as no payment at all ("Total Paid $0.00"):
 // the card shows the failure with a retry instead, and the retry brings the paid amount.

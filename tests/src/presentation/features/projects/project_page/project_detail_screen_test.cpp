@@ -1,13 +1,20 @@
 #include "core/network/api_client.h"
 #include "core/providers/dio_provider.h"
+#include "presentation/common/calendar/forms/create_activity_dialog.h"
+#include "presentation/common/clients/client_selector_field.h"
+#include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/payments/payment_method_selector_field.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/widgets/cards/tabbed_section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/fields/searchable_dropdown_field.h"
+#include "presentation/features/projects/project_page/billing_preview_items.h"
 #include "presentation/features/projects/project_page/project_detail_preferences.h"
 #include "presentation/features/projects/project_page/project_detail_screen.h"
 
 #include "project_page_fixture.h"
+
+#include "../../../common/widgets/fields/selector_field_fixture.h"
 
 #include "support/when_shown.h"
 
@@ -31,7 +38,14 @@ namespace projectdetailscreentest {
 
 using authtest::Json;
 
-class ProjectDetailScreens : public projectpagetest::ProjectPageTest { };
+class ProjectDetailScreens : public projectpagetest::ProjectPageTest {
+protected:
+    /// A stored id as text, whether the backend keeps it as text or as a number.
+    static QString idValue(const Json &id)
+    {
+        return QString::fromStdString(id.dump()).remove(u'"');
+    }
+};
 
 TEST_F(ProjectDetailScreens, ShowsTheProjectInColumnsThatFollowTheWidth)
 {
@@ -254,6 +268,49 @@ TEST_F(ProjectDetailScreens, TheBillingTreeTotalsPaymentsAndOffersTheMissingStep
     EXPECT_TRUE(shown<QWidget>(u"billingRow_invoice:"_s + invoice));
     EXPECT_TRUE(shown<QWidget>(u"billingRow_slot:payment:"_s + invoice));
     renderSettled(u"project-page-billing"_s);
+
+    // Hidden amounts reach the card at once: no figure is left readable.
+    container.notifier(financialVisibilityProvider)->toggle();
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        const auto *hidden = shown<QLabel>(u"billingPaid"_s);
+        return hidden && hidden->text() == u"***"_s;
+    }));
+    EXPECT_EQ(shown<QLabel>(u"billingBalance"_s)->text(), u"***"_s);
+    const auto *row = shown<QWidget>(u"billingRow_invoice:"_s + invoice);
+    ASSERT_NE(row, nullptr);
+    const auto *document = row->findChild<BillingDocumentItem *>(u"billingDocument"_s);
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->look().amount, u"***"_s);
+    EXPECT_FALSE(document->accessibleName().contains(u"$"_s))
+        << document->accessibleName().toStdString();
+}
+
+// The bill-to once went out with the project's other values, the deadline among them as empty
+// text, and the backend forgot the deadline.
+TEST_F(ProjectDetailScreens, ChangingTheBillToKeepsTheDeadline)
+{
+    const QString account = idText(post(u"/accounts"_s, Json { { "name", "Acme Builders" } }));
+    const QString client = idText(post(
+        u"/clients"_s, Json { { "name", "Bo Reyes" }, { "account_id", account.toStdString() } }));
+    const QString project = idText(post(u"/projects"_s,
+        Json { { "title", "Reyes kitchen" }, { "client_id", client.toStdString() },
+            { "account_id", account.toStdString() }, { "account_name", "Acme Builders" },
+            { "deadline", "2026-05-20" }, { "priority", "high" } }));
+    openProject(project);
+    click(u"projectBillToAccount"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return notice() == u"Bill to changed"_s; }))
+        << notice().toStdString();
+    const Json stored
+        = testsupport::awaitTask(container.read(apiClientProvider)->get(u"/projects/"_s + project))
+              .data["data"];
+    EXPECT_EQ(stored["bill_to_type"], "account");
+    EXPECT_EQ(idValue(stored["bill_to_account_id"]), account);
+    EXPECT_TRUE(stored["deadline"].is_string()
+        && QString::fromStdString(stored["deadline"].get<std::string>())
+               .startsWith(u"2026-05-20"_s))
+        << stored["deadline"].dump();
+    EXPECT_EQ(stored["priority"], "high");
+    EXPECT_EQ(idValue(stored["client_id"]), client);
 }
 
 TEST_F(ProjectDetailScreens, SeeAllOpensTheProjectsListOfEachKind)
@@ -372,6 +429,73 @@ TEST_F(ProjectDetailScreens, AStageRequirementIsShownWithItsShortcutAndCanBeOver
         testsupport::waitUntil([this] { return shown<QWidget>(u"stageWarningOverridden"_s); }));
     EXPECT_TRUE(shown<QLabel>(u"stageWarningText"_s)->text().endsWith(u"Marked as completed"_s));
     EXPECT_FALSE(shown<QWidget>(u"stageWarningAction"_s));
+}
+
+// A schedule shortcut of a stage requirement books the activity it names for the project.
+TEST_F(ProjectDetailScreens, AScheduleShortcutOpensTheBookingOfItsActivity)
+{
+    const QString stage = idText(post(u"/kanban-stages"_s,
+        Json { { "name", "Shop" }, { "slug", "shop" }, { "sort_order", 50 },
+            { "requirements",
+                Json::array({ { { "type", "activity" }, { "activity_type", "fabrication" },
+                    { "label", "Fabrication booked" },
+                    { "action", "schedule_fabrication" } } }) } }));
+    const QString project = idText(post(u"/projects"_s,
+        Json { { "title", "Shop job" }, { "kanban_stage_id", stage.toStdString() } }));
+    openProject(project, 1280, 1400);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown<QWidget>(u"stageWarningAction"_s); }));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return !container.read(projectDetailsBundleProvider(project)).isLoading(); }));
+    EXPECT_TRUE(shown<QAbstractButton>(u"stageWarningAction"_s)->isEnabled());
+    std::optional<ActivityDraft> opened;
+    testsupport::whenShown<CreateActivityDialog>([&opened](CreateActivityDialog *dialog) {
+        opened = dialog->draft();
+        dialog->reject();
+    });
+    click(u"stageWarningAction"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return opened.has_value(); }));
+    EXPECT_EQ(opened->typeKey, u"fabrication"_s);
+    EXPECT_EQ(opened->projectId, std::optional(project));
+}
+
+// A project without a client offers to link one; once it has one, the header offers to change
+// it, and a business account chosen then takes the client's place.
+TEST_F(ProjectDetailScreens, TheHeaderLinksAClientAndChangesItForAnAccount)
+{
+    const QString project = idText(post(u"/projects"_s, Json { { "title", "Loose job" } }));
+    const QString account = idText(post(u"/accounts"_s, Json { { "name", "Acme Builders" } }));
+    const auto pick = [this](const QString &name) {
+        ClientSelectorField *selector = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return (selector = shown<ClientSelectorField>(u"projectClientSelector"_s)) != nullptr;
+        }));
+        QTest::mouseClick(selector->field(), Qt::LeftButton, {}, QPoint(60, 28));
+        SearchableBottomSheet *sheet = selector->field()->sheet();
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return selectorfieldtest::sheetRows(sheet).contains(name);
+        })) << selectorfieldtest::sheetRows(sheet).join(u", "_s).toStdString();
+        ASSERT_TRUE(selectorfieldtest::clickSheetRow(sheet, name));
+    };
+    const auto stored = [this, &project] {
+        return testsupport::awaitTask(
+            container.read(apiClientProvider)->get(u"/projects/"_s + project))
+            .data["data"];
+    };
+    openProject(project);
+    click(u"projectHeaderLinkClient"_s);
+    ASSERT_NO_FATAL_FAILURE(pick(u"Ann Lee"_s));
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return notice() == u"Changes saved successfully!"_s; }));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return shown<QWidget>(u"projectHeaderChangeClient"_s) != nullptr; }));
+    EXPECT_FALSE(stored()["client_id"].is_null());
+
+    ASSERT_NO_FATAL_FAILURE(waitForReload(project));
+    click(u"projectHeaderChangeClient"_s);
+    ASSERT_NO_FATAL_FAILURE(pick(u"Acme Builders"_s));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return stored()["client_id"].is_null(); }));
+    EXPECT_EQ(idValue(stored()["account_id"]), account);
 }
 
 TEST_F(ProjectDetailScreens, AMissingProjectOffersAWayBack)

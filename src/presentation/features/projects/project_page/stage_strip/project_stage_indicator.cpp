@@ -1,14 +1,17 @@
-#include "presentation/features/projects/project_page/project_stage_indicator.h"
+#include "presentation/features/projects/project_page/stage_strip/project_stage_indicator.h"
 
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
 #include "core/utils/json/json_io.h"
 #include "core/utils/readable_color.h"
 #include "data/labels/project_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "presentation/common/projects/board_moves/board_move_dialogs.h"
@@ -19,6 +22,8 @@
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/glass_alert.h"
+#include "presentation/features/projects/project_page/stage_strip/stage_info_dialog.h"
+#include "presentation/features/projects/project_page/stage_strip/stage_strip_view.h"
 
 #include "router/router.h"
 #include "state/container.h"
@@ -36,7 +41,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QScrollArea>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -44,6 +49,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kCellWidth = 70;
+constexpr int kConnectorWidth = 20;
+constexpr int kStageCellHeight = 110;
+constexpr int kBadgeRow = 14;
+constexpr int kStageBadgeSize = 12;
+constexpr int kCircleTop = kBadgeRow + 2;
+constexpr int kCircleBox = 48;
 constexpr int kStageStripHeight = 128;
 
 /// The look of one stage on the strip.
@@ -54,64 +65,126 @@ struct CellLook {
     QString icon;
     QColor iconColor;
     int diameter = 44;
+    QColor nameColor;
+    bool boldName = false;
 };
 
-CellLook cellLook(StripStageState state, const QColor &color, const QString &icon)
+CellLook cellLook(StripStageState state, bool hovered, const QColor &color, const QString &icon)
 {
     const ui::ColorScheme &colors = ui::theme().colors;
     const QColor readable = ReadableColor::readableOn(color, colors.surface);
     switch (state) {
     case StripStageState::current:
-        return { color, color, 3, icon, ReadableColor::foreground(color), 48 };
+        return { color, color, 3, icon, ReadableColor::foreground(color), 48, readable, true };
     case StripStageState::passed:
-        return { ui::withAlpha(color, 0.3), ui::withAlpha(color, 0.5), 2, u"check"_s, readable };
+        return { ui::withAlpha(color, 0.3), ui::withAlpha(color, 0.5), 2, u"check"_s, readable, 44,
+            colors.onSurface };
     case StripStageState::allowed:
+        if (hovered)
+            return { ui::withAlpha(color, 0.15), ui::withAlpha(color, 0.6), 2, icon, readable, 44,
+                readable, true };
+        break;
     case StripStageState::forbidden:
+        if (hovered)
+            return { ui::withAlpha(colors.error, 0.08), ui::withAlpha(colors.error, 0.3), 1.5,
+                u"block"_s, ui::withAlpha(colors.error, 0.5), 44,
+                ui::withAlpha(colors.error, 0.7) };
         break;
     }
-    return { colors.surfaceContainerHighest, {}, 0, icon, colors.onSurfaceVariant };
+    return { colors.surfaceContainerHighest, {}, 0, icon, colors.onSurfaceVariant, 44,
+        colors.onSurfaceVariant };
 }
 
-/// One stage on the strip: its circle over its name, two lines at most. A click reports it when
-/// the stage answers clicks.
+/// What one stage on the strip shows besides its name.
+struct CellStage {
+    QString name;
+    StripStageState state = StripStageState::forbidden;
+    QColor color;
+    QString icon;
+    bool isDefault = false;
+    bool isFinal = false;
+    /// The fixed stages without a company pipeline take no pointer input.
+    bool inert = false;
+};
+
+/// One stage on the strip: its default and final badges over its circle over its name, two
+/// lines at most. Stages it may go to and those it may not answer the pointer: they light up
+/// under it, show the click or the not-allowed cursor, and report a click.
 class StageCell : public QWidget {
 public:
-    StageCell(QString name, StripStageState state, CellLook look, std::function<void()> onClick)
-        : _name(std::move(name))
-        , _state(state)
-        , _look(std::move(look))
+    StageCell(CellStage stage, std::function<void()> onClick)
+        : _stage(std::move(stage))
         , _onClick(std::move(onClick))
     {
-        setFixedSize(kCellWidth, 96);
-        setAccessibleName(_name);
-        if (_onClick)
-            setCursor(Qt::PointingHandCursor);
+        setFixedSize(kCellWidth, kStageCellHeight);
+        setAccessibleName(_stage.name);
+        setCursor(!answersPointer()                        ? Qt::ArrowCursor
+                : _stage.state == StripStageState::allowed ? Qt::PointingHandCursor
+                                                           : Qt::ForbiddenCursor);
     }
+
+    [[nodiscard]] bool hovered() const { return _hovered; }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const qreal inset = (48 - _look.diameter) / 2.0 + _look.borderWidth / 2;
+        const CellLook look = cellLook(_stage.state, _hovered, _stage.color, _stage.icon);
+        paintBadges(painter);
+        const qreal inset = (kCircleBox - look.diameter) / 2.0 + look.borderWidth / 2;
         const QRectF circle
-            = QRectF((width() - 48) / 2.0, 0, 48, 48).adjusted(inset, inset, -inset, -inset);
-        painter.setBrush(_look.fill);
-        painter.setPen(_look.borderWidth > 0 ? QPen(_look.border, _look.borderWidth) : Qt::NoPen);
+            = QRectF((width() - kCircleBox) / 2.0, kCircleTop, kCircleBox, kCircleBox)
+                  .adjusted(inset, inset, -inset, -inset);
+        painter.setBrush(look.fill);
+        painter.setPen(look.borderWidth > 0 ? QPen(look.border, look.borderWidth) : Qt::NoPen);
         painter.drawEllipse(circle);
-        ui::paintIcon(painter, circle.adjusted(10, 10, -10, -10), _look.icon, _look.iconColor);
+        ui::paintIcon(painter, circle.adjusted(10, 10, -10, -10), look.icon, look.iconColor);
         QFont font = ui::theme().font(ui::theme().text.labelSmall);
-        font.setBold(_state == StripStageState::current);
+        font.setBold(look.boldName);
         painter.setFont(font);
-        painter.setPen(nameColor());
+        painter.setPen(look.nameColor);
         // At most two lines; a name longer than the cell is broken inside and cut with an ellipsis.
         const qreal lineHeight = QFontMetricsF(font).lineSpacing();
-        qreal top = 54;
-        for (const QString &line : wrappedTextLines(_name, font, width(), 2)) {
+        qreal top = kCircleTop + kCircleBox + ui::theme().spacing.sm - 2;
+        for (const QString &line : wrappedTextLines(_stage.name, font, width(), 2)) {
             painter.drawText(
                 QRectF(0, top, width(), lineHeight), Qt::AlignHCenter | Qt::AlignTop, line);
             top += lineHeight;
         }
+    }
+
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::ToolTip) {
+            const QString badge = badgeTipAt(static_cast<QHelpEvent *>(event)->pos());
+            if (!badge.isEmpty()) {
+                QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), badge, this);
+                return true;
+            }
+        }
+        return QWidget::event(event);
+    }
+
+    void enterEvent(QEnterEvent *event) override
+    {
+        QWidget::enterEvent(event);
+        setHovered(answersPointer());
+    }
+
+    void leaveEvent(QEvent *event) override
+    {
+        QWidget::leaveEvent(event);
+        setHovered(false);
+    }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        // Taken, so that the release comes back here: an ignored press hands it to the parent.
+        if (_onClick && event->button() == Qt::LeftButton)
+            event->accept();
+        else
+            QWidget::mousePressEvent(event);
     }
 
     void mouseReleaseEvent(QMouseEvent *event) override
@@ -122,31 +195,94 @@ protected:
     }
 
 private:
-    [[nodiscard]] QColor nameColor() const
+    [[nodiscard]] bool answersPointer() const
     {
-        const ui::ColorScheme &colors = ui::theme().colors;
-        switch (_state) {
-        case StripStageState::current:
-            return readableAccent(_look.fill);
-        case StripStageState::passed:
-            return colors.onSurface;
-        case StripStageState::allowed:
-        case StripStageState::forbidden:
-            break;
-        }
-        return colors.onSurfaceVariant;
+        return !_stage.inert
+            && (_stage.state == StripStageState::allowed
+                || _stage.state == StripStageState::forbidden);
     }
 
-    QString _name;
-    StripStageState _state;
-    CellLook _look;
+    void setHovered(bool hovered)
+    {
+        if (_hovered == hovered)
+            return;
+        _hovered = hovered;
+        update();
+    }
+
+    /// Where the badges stand: the star of the default stage, then the flag of the final one.
+    [[nodiscard]] QList<std::pair<QRectF, bool>> badgeBoxes() const
+    {
+        QList<bool> badges;
+        if (_stage.isDefault)
+            badges.append(true);
+        if (_stage.isFinal)
+            badges.append(false);
+        const qreal gap = ui::theme().spacing.xxs;
+        const qreal span = badges.size() * kStageBadgeSize + (badges.size() - 1) * gap;
+        qreal left = (width() - span) / 2;
+        QList<std::pair<QRectF, bool>> boxes;
+        for (bool isDefault : badges) {
+            boxes.append({ QRectF(left, (kBadgeRow - kStageBadgeSize) / 2.0, kStageBadgeSize,
+                               kStageBadgeSize),
+                isDefault });
+            left += kStageBadgeSize + gap;
+        }
+        return boxes;
+    }
+
+    void paintBadges(QPainter &painter) const
+    {
+        for (const auto &[box, isDefault] : badgeBoxes())
+            ui::paintIcon(painter, box, isDefault ? u"star"_s : u"flag"_s,
+                argb(isDefault ? fixedcolors::kAmber500 : fixedcolors::kGreen500));
+    }
+
+    [[nodiscard]] QString badgeTipAt(const QPoint &point) const
+    {
+        const AppLocalizations l10n = pageTexts(this);
+        for (const auto &[box, isDefault] : badgeBoxes()) {
+            if (box.contains(point))
+                return isDefault ? texts::defaultStage(l10n) : texts::finalStage(l10n);
+        }
+        return {};
+    }
+
+    CellStage _stage;
     std::function<void()> _onClick;
+    bool _hovered = false;
 };
 
-QWidget *stripStageCell(const QString &name, StripStageState state, const QColor &color,
-    const QString &icon, std::function<void()> onClick)
+/// The bar from one stage to the next, level with the circles' middle: in the next stage's
+/// colour once this one is passed.
+class StageConnector : public QWidget {
+public:
+    explicit StageConnector(std::optional<QColor> passedInto)
+        : _passedInto(std::move(passedInto))
+    {
+        setObjectName(u"stageConnector"_s);
+        setFixedSize(kConnectorWidth, kStageCellHeight);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(_passedInto ? ui::withAlpha(*_passedInto, 0.4)
+                                     : ui::theme().colors.surfaceContainerHighest);
+        painter.drawRoundedRect(
+            QRectF(0, kCircleTop + kCircleBox / 2.0 - 1.5, kConnectorWidth, 3), 2, 2);
+    }
+
+private:
+    std::optional<QColor> _passedInto;
+};
+
+QWidget *stripStageCell(CellStage stage, std::function<void()> onClick)
 {
-    return new StageCell(name, state, cellLook(state, color, icon), std::move(onClick));
+    return new StageCell(std::move(stage), std::move(onClick));
 }
 
 QWidget *percentChip(int percent)
@@ -193,22 +329,11 @@ private:
     QColor _color;
 };
 
-QWidget *scrollingStrip(QWidget *cells, int height)
-{
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(u"stageStrip"_s);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFixedHeight(height);
-    scroll->setWidget(cells);
-    return scroll;
-}
-
 QHBoxLayout *cellRow(QWidget *holder)
 {
     auto *row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(ui::theme().spacing.lg + ui::theme().spacing.xs);
+    row->setSpacing(0);
     return row;
 }
 
@@ -287,7 +412,18 @@ QWidget *ProjectStageIndicator::customForm(const Project &project, const QList<K
         ? ReadableColor::readableOn(QColor::fromRgba(strip.current->color()), surface, 3.0)
         : ui::theme().colors.primary;
     column->addWidget(new StageProgressBar(strip.progress(), barColor));
-    column->addWidget(scrollingStrip(stageCells(project, strip), kStageStripHeight));
+    auto *view = new StageStripView(stageCells(project, strip), kStageStripHeight);
+    // Centred on the current stage the first time it shows, never again for this page.
+    if (strip.currentIndex >= 0 && !_centred) {
+        const QPointer<ProjectStageIndicator> self(this);
+        view->centreOn(strip.currentIndex * (kCellWidth + kConnectorWidth) + kCellWidth / 2
+                + kConnectorWidth / 2,
+            [self] {
+                if (self)
+                    self->_centred = true;
+            });
+    }
+    column->addWidget(view);
     if (strip.inCancelledStage()) {
         auto *text = new QLabel(getLocalizedName(*strip.current, l10n) + u"\n"_s
             + texts::projectInCancelledStage(l10n));
@@ -312,12 +448,24 @@ QWidget *ProjectStageIndicator::stageCells(const Project &project, const Project
         std::function<void()> onClick;
         if (state == StripStageState::allowed)
             onClick = [this, project, stage] { confirmMove(project, stage); };
-        QWidget *cell = stripStageCell(getLocalizedName(stage, l10n), state,
-            QColor::fromRgba(stage.color()), stage.icon(), std::move(onClick));
+        else if (state == StripStageState::forbidden && stageHasInformation(stage))
+            onClick = [this, stage] { showStageInformation(this, stage); };
+        QWidget *cell = stripStageCell({ .name = getLocalizedName(stage, l10n),
+                                           .state = state,
+                                           .color = QColor::fromRgba(stage.color()),
+                                           .icon = stage.icon(),
+                                           .isDefault = stage.isDefault,
+                                           .isFinal = stage.isFinal },
+            std::move(onClick));
         cell->setObjectName(u"stageCell_"_s + stage.slug);
         if (state == StripStageState::forbidden)
             cell->setToolTip(texts::transitionNotAllowedFrom(l10n, from));
         row->addWidget(cell);
+        if (index + 1 < strip.shown.size()) {
+            const QColor next = QColor::fromRgba(strip.shown.at(index + 1).color());
+            row->addWidget(new StageConnector(
+                state == StripStageState::passed ? std::optional(next) : std::nullopt));
+        }
     }
     row->addStretch(1);
     return cells;
@@ -391,11 +539,21 @@ QWidget *ProjectStageIndicator::fallbackForm(const Project &project)
         const StripStageState state = current >= 0 && index < current ? StripStageState::passed
             : index == current                                        ? StripStageState::current
                                                                       : StripStageState::forbidden;
-        row->addWidget(stripStageCell(getLabel(stage, l10n), state,
-            QColor::fromRgba(projectStageColor(stage)), projectStageIcon(stage), {}));
+        row->addWidget(stripStageCell({ .name = getLabel(stage, l10n),
+                                          .state = state,
+                                          .color = QColor::fromRgba(projectStageColor(stage)),
+                                          .icon = projectStageIcon(stage),
+                                          .inert = true },
+            {}));
+        if (index + 1 < fixedStageTrack().size()) {
+            const QColor next
+                = QColor::fromRgba(projectStageColor(fixedStageTrack().at(index + 1)));
+            row->addWidget(new StageConnector(
+                state == StripStageState::passed ? std::optional(next) : std::nullopt));
+        }
     }
     row->addStretch(1);
-    column->addWidget(scrollingStrip(cells, kStageStripHeight));
+    column->addWidget(new StageStripView(cells, kStageStripHeight));
     return form;
 }
 

@@ -1,4 +1,4 @@
-#include "presentation/features/projects/project_page/project_stage_strip.h"
+#include "presentation/features/projects/project_page/stage_strip/project_stage_strip.h"
 
 #include "core/utils/json/json_io.h"
 

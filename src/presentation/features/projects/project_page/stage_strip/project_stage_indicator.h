@@ -2,7 +2,7 @@
 
 #include "data/models/projects/kanban_stage_ref.h"
 #include "data/models/projects/project_requests.h"
-#include "presentation/features/projects/project_page/project_stage_strip.h"
+#include "presentation/features/projects/project_page/stage_strip/project_stage_strip.h"
 
 #include "state/subscription.h"
 
@@ -47,6 +47,7 @@ private:
     MoveStage _moveStage;
     QVBoxLayout *_layout;
     QWidget *_content = nullptr;
+    bool _centred = false;
     state::Subscription _stages;
     state::Subscription _bundle;
 };

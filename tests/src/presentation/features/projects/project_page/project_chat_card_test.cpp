@@ -1,0 +1,63 @@
+#include "presentation/features/projects/project_page/project_chat_card.h"
+
+#include "l10n/localization_scope.h"
+#include "presentation/common/chat/floating_project_chat_provider.h"
+#include "presentation/common/chat/floating_project_chat_request.h"
+
+#include "state/container.h"
+#include "support/wait.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace projectchatcardtest {
+
+Project project(const char *id)
+{
+    Project made;
+    made.id = QString::fromLatin1(id);
+    made.customTitle = u"Oak kitchen"_s;
+    made.clientId = u"c1"_s;
+    made.code = u"P-7"_s;
+    return made;
+}
+
+// The chat moves into the floating window and the card says so; the floating window of another
+// project leaves the card's chat where it is.
+TEST(ProjectChatCards, PopOutIntoTheFloatingWindowAndSaySo)
+{
+    state::Container container;
+    QWidget window;
+    LocalizationScope scope { &window, QLocale(QLocale::English) };
+    auto *card = new ProjectChatCard(container, project("p1"), &window);
+    window.resize(600, 500);
+    card->resize(600, 480);
+    window.show();
+    // The card draws itself anew on each change; what it drew before lingers hidden a moment.
+    const auto visible = [&](const char *name) -> QWidget * {
+        for (QWidget *found : window.findChildren<QWidget *>(QString::fromLatin1(name)))
+            if (found->isVisible())
+                return found;
+        return nullptr;
+    };
+    const auto shown = [&](const char *name) { return visible(name) != nullptr; };
+    container.notifier(floatingProjectChatProvider)->open({ .projectId = u"p2"_s });
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown("projectChatPopOut"); }));
+    EXPECT_FALSE(shown("projectChatPoppedOut"));
+
+    QTest::mouseClick(visible("projectChatPopOut"), Qt::LeftButton);
+    const std::optional<FloatingProjectChatRequest> floating
+        = container.read(floatingProjectChatProvider);
+    ASSERT_TRUE(floating.has_value());
+    EXPECT_EQ(floating->projectId, u"p1"_s);
+    EXPECT_EQ(floating->clientId, std::optional(u"c1"_s));
+    EXPECT_EQ(floating->projectCode, std::optional(u"P-7"_s));
+    EXPECT_FALSE(floating->minimized);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return shown("projectChatPoppedOut"); }));
+}
+
+} // namespace projectchatcardtest
