@@ -23,6 +23,8 @@ namespace {
 
 constexpr double kNormalText = 4.5;
 constexpr double kLargeText = 3.0;
+constexpr double kIconContrast = 3.0;
+constexpr int kLargestIcon = 48;
 // How far (in RGB units) a rendered pixel may lie from a text colour and still be that colour.
 constexpr int kSameInk = 40;
 
@@ -178,6 +180,33 @@ bool isIconGlyph(const QFont &font)
     return font.family().contains(u"Material Icons"_s);
 }
 
+bool isIcon(const QWidget *widget)
+{
+    if (widget->property("decorative").toBool())
+        return false;
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        const QSize size = label->pixmap().deviceIndependentSize().toSize();
+        return !label->pixmap().isNull() && size.width() <= kLargestIcon
+            && size.height() <= kLargestIcon;
+    }
+    const QByteArray kind = widget->metaObject()->className();
+    return (kind == "IconView" || kind == "ui::IconButton") && widget->width() <= kLargestIcon
+        && widget->height() <= kLargestIcon;
+}
+
+// The widget's own name, or its kind within the nearest named view around it.
+QString nameOf(const QWidget *widget)
+{
+    if (!widget->objectName().isEmpty())
+        return widget->objectName();
+    QString name = QString::fromLatin1(widget->metaObject()->className());
+    for (const QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (!parent->objectName().isEmpty())
+            return name + u" in "_s + parent->objectName();
+    }
+    return name;
+}
+
 } // namespace
 
 double contrastRatio(QRgb first, QRgb second)
@@ -215,6 +244,28 @@ QStringList unreadableTexts(QWidget *window)
                         text.left(60), QString::number(ratio, 'f', 2), QString::number(needed)));
                 break;
             }
+        }
+    }
+    return unreadable;
+}
+
+QStringList unreadableIcons(QWidget *window)
+{
+    finishAnimations(*window);
+    const QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QStringList unreadable;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!isIcon(widget) || !widget->isVisibleTo(window) || !widget->isEnabled())
+            continue;
+        const QRect rect = visibleRect(widget, window);
+        if (rect.width() < widget->width() || rect.height() < widget->height()
+            || coveredByAnother(widget, rect, window))
+            continue;
+        const QRgb background = mostPainted(image, rect);
+        const double ratio = contrastRatio(boldestInk(image, rect, background), background);
+        if (ratio + 0.005 < kIconContrast) {
+            unreadable.append(u"%1 (icon): %2:1 where %3:1 is needed"_s.arg(
+                nameOf(widget), QString::number(ratio, 'f', 2), QString::number(kIconContrast)));
         }
     }
     return unreadable;

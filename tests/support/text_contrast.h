@@ -18,4 +18,10 @@ namespace testsupport {
 /// through a change of colour.
 [[nodiscard]] QStringList unreadableTexts(QWidget *window);
 
+/// The same for the visible, enabled icons of `window` (pictures of at most 48 px in labels,
+/// icon views and icon buttons, less those marked with the property "decorative"): the icon's
+/// boldest colour against the colour painted most behind it must reach 3:1, the least for a picture
+/// that carries meaning.
+[[nodiscard]] QStringList unreadableIcons(QWidget *window);
+
 } // namespace testsupport

@@ -10,6 +10,7 @@
 #include "l10n/texts/job_records.h"
 #include "l10n/texts/permissions_roles_stages.h"
 #include "l10n/texts/pipeline_project_page.h"
+#include "l10n/texts/settings_home_dashboard.h"
 #include "ui/pickers/clock_format.h"
 
 using namespace Qt::StringLiterals;
@@ -95,6 +96,41 @@ QString activityTypeLabel(const AppLocalizations &l10n, ScheduledActivityType ty
         break;
     }
     return texts::customPayment(l10n);
+}
+
+QString activityKindLabel(const AppLocalizations &l10n, ScheduledActivityType type)
+{
+    switch (type) {
+    case ScheduledActivityType::Template:
+        return texts::activityKindTemplate(l10n);
+    case ScheduledActivityType::Fabrication:
+        return texts::activityKindFabrication(l10n);
+    case ScheduledActivityType::Layout:
+        return texts::activityKindLayout(l10n);
+    case ScheduledActivityType::Install:
+        return texts::activityKindInstall(l10n);
+    case ScheduledActivityType::Invoice:
+        return texts::activityKindInvoice(l10n);
+    case ScheduledActivityType::Repair:
+        return texts::activityKindRepair(l10n);
+    case ScheduledActivityType::Delivery:
+        return texts::activityKindDelivery(l10n);
+    case ScheduledActivityType::Appointment:
+        return texts::activityKindAppointment(l10n);
+    case ScheduledActivityType::Measurement:
+        return texts::activityKindMeasurement(l10n);
+    case ScheduledActivityType::Inspection:
+        return texts::activityKindInspection(l10n);
+    case ScheduledActivityType::Removal:
+        return texts::activityKindRemoval(l10n);
+    case ScheduledActivityType::Pickup:
+        return texts::activityKindPickup(l10n);
+    case ScheduledActivityType::Estimate:
+        return texts::activityKindEstimate(l10n);
+    case ScheduledActivityType::Custom:
+        break;
+    }
+    return {};
 }
 
 QString activityStatusLabel(const AppLocalizations &l10n, ScheduledActivityStatus status)

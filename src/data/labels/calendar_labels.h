@@ -12,6 +12,9 @@ class AppLocalizations;
 // The display names of calendar activity types, booking states and live states, and of route
 // states, in the catalogue's language.
 QString activityTypeLabel(const AppLocalizations &l10n, ScheduledActivityType type);
+/// The name of a built-in activity type as the agenda and the departments list it ("Field
+/// measure", "Customer Pickup"); a custom type has none of its own and reads as empty.
+QString activityKindLabel(const AppLocalizations &l10n, ScheduledActivityType type);
 QString activityStatusLabel(const AppLocalizations &l10n, ScheduledActivityStatus status);
 QString activityCurrentStateLabel(const AppLocalizations &l10n, ActivityCurrentState state);
 // From the application's catalogue; English before one is installed.

@@ -111,6 +111,7 @@ QWidget *ProjectPhasesCard::phaseRow(const Project &project, const ProjectPhase 
     main->setSpacing(ui::theme().spacing.xs);
     auto *name = new QLabel(phase.name);
     name->setObjectName(u"phaseName"_s);
+    name->setTextFormat(Qt::PlainText);
     name->setWordWrap(true);
     name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2 + 2);
     name->setFont(ui::theme().font(ui::theme().text.bodyMedium.withWeight(600)));

@@ -22,31 +22,83 @@ QString routesKey()
     return QString::fromLatin1(RecentSettings::kRoutesKey);
 }
 
-// The counts are kept as a JSON object of route to count; anything unreadable counts as none.
-QHash<QString, qint64> readCounts(const std::optional<QString> &stored)
+void setCount(QList<RouteCount> &counts, const QString &route, qint64 count)
 {
-    QHash<QString, qint64> counts;
-    if (!stored)
-        return counts;
-    const auto json = nlohmann::ordered_json::parse(stored->toStdString(), nullptr, false);
+    for (RouteCount &entry : counts) {
+        if (entry.first == route) {
+            entry.second = count;
+            return;
+        }
+    }
+    counts.append({ route, count });
+}
+
+// Counts written by earlier versions: one JSON object of route to count, read once and stored
+// in the present form with the next opening.
+QList<RouteCount> readJsonCounts(const QString &stored)
+{
+    QList<RouteCount> counts;
+    const auto json = nlohmann::ordered_json::parse(stored.toStdString(), nullptr, false);
     if (!json.is_object())
         return counts;
     for (const auto &[route, count] : json.items()) {
         if (count.is_number_integer())
-            counts.insert(QString::fromStdString(route), count.get<qint64>());
+            setCount(counts, QString::fromStdString(route), count.get<qint64>());
     }
     return counts;
 }
 
-QString writeCounts(const RecentSettingsList &list)
+QList<RouteCount> readStoredCounts(const prefs::Preferences &store)
 {
-    nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    for (const QString &route : list.routes)
-        json[route.toStdString()] = list.counts.value(route);
-    return QString::fromStdString(json.dump());
+    try {
+        return readRouteCounts(store.getStringList(countsKey()).value_or(QStringList()));
+    } catch (const prefs::TypeMismatch &) {
+        return readJsonCounts(store.getString(countsKey()).value_or(QString()));
+    }
+}
+
+QStringList readStoredRoutes(const prefs::Preferences &store)
+{
+    try {
+        return store.getStringList(routesKey()).value_or(QStringList());
+    } catch (const prefs::TypeMismatch &) {
+        return {};
+    }
 }
 
 } // namespace
+
+qint64 RecentSettingsList::countOf(const QString &route) const
+{
+    for (const RouteCount &entry : counts) {
+        if (entry.first == route)
+            return entry.second;
+    }
+    return 0;
+}
+
+QList<RouteCount> readRouteCounts(const QStringList &texts)
+{
+    QList<RouteCount> counts;
+    for (const QString &text : texts) {
+        const qsizetype bar = text.lastIndexOf(u'|');
+        if (bar <= 0)
+            continue;
+        bool whole = false;
+        const qint64 count = text.mid(bar + 1).toLongLong(&whole);
+        if (whole)
+            setCount(counts, text.left(bar), count);
+    }
+    return counts;
+}
+
+QStringList routeCountTexts(const QList<RouteCount> &counts)
+{
+    QStringList texts;
+    for (const auto &[route, count] : counts)
+        texts.append(route + u'|' + QString::number(count));
+    return texts;
+}
 
 RecentSettingsList withRecordedRoute(RecentSettingsList list, const QString &route)
 {
@@ -56,22 +108,17 @@ RecentSettingsList withRecordedRoute(RecentSettingsList list, const QString &rou
     list.routes.prepend(route);
     if (list.routes.size() > RecentSettings::kMaxRoutes)
         list.routes.resize(RecentSettings::kMaxRoutes);
-    list.counts[route] += 1;
-    for (auto it = list.counts.begin(); it != list.counts.end();) {
-        if (list.routes.contains(it.key()))
-            ++it;
-        else
-            it = list.counts.erase(it);
-    }
+    setCount(list.counts, route, list.countOf(route) + 1);
+    list.counts.removeIf(
+        [&list](const RouteCount &entry) { return !list.routes.contains(entry.first); });
     return list;
 }
 
 RecentSettingsList RecentSettings::build()
 {
     try {
-        prefs::Preferences &store = read(preferencesSourceProvider)->open();
-        return { store.getStringList(routesKey()).value_or(QStringList()),
-            readCounts(store.getString(countsKey())) };
+        const prefs::Preferences &store = read(preferencesSourceProvider)->open();
+        return { readStoredRoutes(store), readStoredCounts(store) };
     } catch (const std::exception &) {
         logIgnoredFailure(u"[RecentSettings] reading the stored list"_s, std::current_exception());
         return {};
@@ -87,7 +134,7 @@ void RecentSettings::record(const QString &route)
     try {
         prefs::Preferences &store = read(preferencesSourceProvider)->open();
         store.setStringList(routesKey(), next.routes);
-        store.setString(countsKey(), writeCounts(next));
+        store.setStringList(countsKey(), routeCountTexts(next.counts));
     } catch (const std::exception &) {
         logIgnoredFailure(u"[RecentSettings] storing the list"_s, std::current_exception());
     }

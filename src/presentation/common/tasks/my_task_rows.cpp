@@ -141,7 +141,8 @@ RequestedTaskRow::RequestedTaskRow(
     }
     column->addWidget(new TaskDateRow(task, now, l10n, this));
     row->addLayout(column, 1);
-    auto *status = tintedPill(taskStatusColor(task.status), taskStatusLabel(task.status), this);
+    auto *status
+        = tintedPill(taskStatusColor(task.status), taskStatusLabel(task.status, l10n), this);
     status->setObjectName(u"taskStatusChip"_s);
     row->addWidget(status);
 }

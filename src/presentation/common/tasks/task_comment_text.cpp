@@ -2,6 +2,7 @@
 
 #include "core/utils/icu_text.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/settings_home_dashboard.h"
 
 #include <QRegularExpression>
 
@@ -24,7 +25,7 @@ QString commentTimeAgo(
     const QDateTime created = createdAt->toQDateTime();
     const qint64 seconds = created.secsTo(now);
     if (seconds < kCommentMinuteSeconds)
-        return u"now"_s;
+        return texts::commentJustPosted(l10n);
     if (seconds < kCommentHourSeconds)
         return u"%1m"_s.arg(seconds / kCommentMinuteSeconds);
     if (seconds < kCommentDaySeconds)

@@ -4,6 +4,8 @@
 #include "core/utils/icu_text.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
+#include "l10n/texts/invoices_payments_plans.h"
+#include "l10n/texts/settings_home_dashboard.h"
 
 using namespace Qt::StringLiterals;
 
@@ -83,21 +85,21 @@ QString taskPriorityName(TaskPriority priority)
     return u"medium"_s;
 }
 
-QString taskStatusLabel(TaskStatus status)
+QString taskStatusLabel(TaskStatus status, const AppLocalizations &l10n)
 {
     switch (status) {
     case TaskStatus::Pending:
-        return u"Pending"_s;
+        return texts::pending(l10n);
     case TaskStatus::InProgress:
-        return u"In Progress"_s;
+        return texts::taskStatusInProgress(l10n);
     case TaskStatus::Completed:
-        return u"Completed"_s;
+        return texts::completed(l10n);
     case TaskStatus::Snoozed:
-        return u"Snoozed"_s;
+        return texts::taskStatusSnoozed(l10n);
     case TaskStatus::Cancelled:
-        return u"Cancelled"_s;
+        return texts::cancelled(l10n);
     }
-    return u"Pending"_s;
+    return texts::pending(l10n);
 }
 
 QRgb taskStatusColor(TaskStatus status)

@@ -18,7 +18,7 @@ TaskPriority taskPriorityFromName(const QString &name);
 QString taskPriorityName(TaskPriority priority);
 
 /// The fixed English status word of a task and its colour.
-QString taskStatusLabel(TaskStatus status);
+QString taskStatusLabel(TaskStatus status, const AppLocalizations &l10n);
 QRgb taskStatusColor(TaskStatus status);
 
 /// Whole days from the start of `now`'s local day to `due`, truncated toward zero; negative

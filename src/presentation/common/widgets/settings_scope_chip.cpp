@@ -7,6 +7,7 @@
 
 #include "ui/icons.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -17,6 +18,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+constexpr int kScopeIcon = 12;
 
 struct ScopeLook {
     QColor background;
@@ -54,13 +57,19 @@ SettingsScopeChip::SettingsScopeChip(SettingsScope scope, bool compact, QWidget 
     const AppLocalizations l10n = AppLocalizations::of(parent);
     const bool company = scope == SettingsScope::company;
     setToolTip(company ? texts::scopeCompanyHint(l10n) : texts::scopePersonalHint(l10n));
-    const ScopeLook look = scopeLook(scope);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.xxs, ui::theme().spacing.sm,
         ui::theme().spacing.xxs);
     row->setSpacing(ui::theme().spacing.xs);
+    // The person and the building are drawn in the chip's ink of the theme now shown.
     auto *icon = new QLabel;
-    icon->setPixmap(ui::icon(look.iconName, look.foreground, 12).pixmap(12));
+    icon->setObjectName(u"settingsScopeIcon"_s);
+    const auto paintIcon = [icon, scope] {
+        const ScopeLook now = scopeLook(scope);
+        icon->setPixmap(ui::icon(now.iconName, now.foreground, kScopeIcon).pixmap(kScopeIcon));
+    };
+    paintIcon();
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, icon, paintIcon);
     row->addWidget(icon);
     if (compact)
         return;

@@ -4,6 +4,7 @@
 #include "core/theme/fixed_colors.h"
 #include "core/utils/color_blend.h"
 
+#include "ui/icons.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 
@@ -75,6 +76,16 @@ void keepTextColor(QLabel *label, QColor (*color)())
 void keepMutedText(QLabel *label)
 {
     keepTextColor(label, [] { return ui::theme().colors.onSurfaceVariant; });
+}
+
+void keepAccentIcon(QLabel *label, const QString &name, int size, const QColor &accent)
+{
+    const auto apply = [label, name, size, accent] {
+        label->setPixmap(ui::icon(name, readableAccent(accent), size).pixmap(size, size));
+    };
+    apply();
+    QObject::connect(
+        &ui::ThemeController::instance(), &ui::ThemeController::themeChanged, label, apply);
 }
 
 void keepAccentText(QLabel *label, const QColor &accent)

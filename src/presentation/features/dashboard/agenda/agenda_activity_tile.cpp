@@ -69,7 +69,7 @@ QWidget *peopleLine(const QList<User> &people)
     return box;
 }
 
-QVBoxLayout *describeAgendaActivity(const ScheduledActivity &activity)
+QVBoxLayout *describeAgendaActivity(const ScheduledActivity &activity, const AppLocalizations &l10n)
 {
     const ui::Theme &theme = ui::theme();
     auto *lines = new QVBoxLayout;
@@ -81,7 +81,9 @@ QVBoxLayout *describeAgendaActivity(const ScheduledActivity &activity)
     if (hasClient)
         lines->addWidget(
             agendaLine(project->client->name, theme.text.bodySmall.withWeight(700), false));
-    QLabel *type = agendaLine(activityTypeEnglishName(activity.type),
+    QLabel *type = agendaLine(activity.type == ScheduledActivityType::Custom
+            ? activityTypeEnglishName(activity.type)
+            : activityKindLabel(l10n, activity.type),
         hasClient ? theme.text.bodySmall : theme.text.bodyMedium.withWeight(700), hasClient);
     type->setObjectName(u"agendaType"_s);
     lines->addWidget(type);
@@ -98,6 +100,7 @@ QVBoxLayout *describeAgendaActivity(const ScheduledActivity &activity)
     if (const QString notes = activity.notes.value_or(QString()).trimmed(); !notes.isEmpty()) {
         auto *text = new QLabel(notes);
         text->setObjectName(u"agendaNotes"_s);
+        text->setTextFormat(Qt::PlainText);
         text->setWordWrap(true);
         text->setFont(theme.font(theme.text.bodySmall));
         text->setMaximumHeight(2 * text->fontMetrics().lineSpacing());
@@ -112,7 +115,7 @@ QVBoxLayout *describeAgendaActivity(const ScheduledActivity &activity)
 } // namespace
 
 AgendaActivityTile::AgendaActivityTile(const ScheduledActivity &activity, const QColor &typeColor,
-    std::function<void()> onOpen, QWidget *parent)
+    const AppLocalizations &l10n, std::function<void()> onOpen, QWidget *parent)
     : QWidget(parent)
     , _onOpen(std::move(onOpen))
 {
@@ -125,7 +128,7 @@ AgendaActivityTile::AgendaActivityTile(const ScheduledActivity &activity, const 
     QWidget *bar = rowPill(QString(), typeColor, typeColor, theme.text.labelSmall, 2);
     bar->setFixedSize(4, kAgendaBarHeight);
     row->addWidget(bar, 0, Qt::AlignTop);
-    row->addLayout(describeAgendaActivity(activity), 1);
+    row->addLayout(describeAgendaActivity(activity, l10n), 1);
 
     auto *right = new QVBoxLayout;
     right->setSpacing(theme.spacing.xs);
@@ -143,7 +146,7 @@ AgendaActivityTile::AgendaActivityTile(const ScheduledActivity &activity, const 
     ui::TextStyle chipStyle = theme.text.labelSmall.withWeight(700);
     chipStyle.size = 10;
     chip->setFont(theme.font(chipStyle));
-    chip->setText(activityStatusEnglishName(activity.status));
+    chip->setText(activityStatusLabel(l10n, activity.status));
     right->addWidget(chip, 0, Qt::AlignRight);
     right->addStretch(1);
     row->addLayout(right);

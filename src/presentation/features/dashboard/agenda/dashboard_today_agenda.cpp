@@ -162,7 +162,7 @@ QWidget *DashboardTodayAgenda::buildActivities()
     column->setSpacing(0);
     for (const ScheduledActivity &activity : activities.mid(0, kAgendaShown)) {
         const QString location = locationOf(routeids::calendarActivity, { { u"id", activity.id } });
-        column->addWidget(new AgendaActivityTile(activity, activityColorOf(activity, types),
+        column->addWidget(new AgendaActivityTile(activity, activityColorOf(activity, types), l10n,
             [this, location] { openFromDashboard(this, location); }));
     }
     if (activities.size() > kAgendaShown) {

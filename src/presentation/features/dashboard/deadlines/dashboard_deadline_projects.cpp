@@ -114,8 +114,8 @@ QWidget *DashboardDeadlineProjects::body(bool seesQuotes)
     layout->setSpacing(0);
     const QDateTime now = QDateTime::currentDateTime();
     for (const Project &project : projects) {
-        const DeadlineBadge badge
-            = projectDeadlineBadge(daysToDeadline(project.deadline->toQDateTime(), now));
+        const DeadlineBadge badge = projectDeadlineBadge(
+            daysToDeadline(project.deadline->toQDateTime(), now), pageTexts(this));
         QStringList lines { project.title.value_or(u"—"_s) };
         if (project.client)
             lines.append(project.client->name);

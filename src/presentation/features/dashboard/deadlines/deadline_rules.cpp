@@ -4,6 +4,7 @@
 #include "data/models/projects/deadline_reminder.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
+#include "l10n/texts/settings_home_dashboard.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 
 #include <algorithm>
@@ -52,13 +53,14 @@ qint64 daysToDeadline(const QDateTime &deadline, const QDateTime &now)
     return today.secsTo(deadline.toLocalTime()) / (24 * 3600);
 }
 
-DeadlineBadge projectDeadlineBadge(qint64 days)
+DeadlineBadge projectDeadlineBadge(qint64 days, const AppLocalizations &l10n)
 {
     if (days < 0)
-        return { QString::number(-days) + u"d overdue"_s, QColor::fromRgba(fixedcolors::kRed500),
-            u"warning"_s };
+        return { texts::deadlineDaysOverdue(l10n, int(-days)),
+            QColor::fromRgba(fixedcolors::kRed500), u"warning"_s };
     if (days == 0)
-        return { u"Today"_s, QColor::fromRgba(fixedcolors::kOrange500), u"calendar_today"_s };
+        return { texts::today(l10n), QColor::fromRgba(fixedcolors::kOrange500),
+            u"calendar_today"_s };
     if (days <= 2)
         return { dayCount(days), QColor::fromRgba(fixedcolors::kAmber500), u"calendar_today"_s };
     return { dayCount(days), QColor::fromRgba(fixedcolors::kGrey500), u"calendar_today"_s };

@@ -25,7 +25,7 @@ QList<Project> upcomingDeadlineProjects(const KanbanColumns &columns, const QDat
 qint64 daysToDeadline(const QDateTime &deadline, const QDateTime &now);
 
 /// The badge of a project `days` days from its deadline (negative: overdue).
-DeadlineBadge projectDeadlineBadge(qint64 days);
+DeadlineBadge projectDeadlineBadge(qint64 days, const AppLocalizations &l10n);
 
 /// The badge of a quote: the days without an answer for one awaiting follow-up, else the days
 /// until it expires.

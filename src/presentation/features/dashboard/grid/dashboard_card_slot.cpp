@@ -48,7 +48,10 @@ protected:
 ui::IconButton *reorderArrowButton(const QString &icon, QWidget *parent)
 {
     auto *button = new ui::IconButton(icon, ui::IconButton::Variant::Standard, parent);
-    button->setContentColor(ui::theme().colors.primary);
+    const auto paint = [button] { button->setContentColor(ui::theme().colors.primary); };
+    paint();
+    QObject::connect(
+        &ui::ThemeController::instance(), &ui::ThemeController::themeChanged, button, paint);
     return button;
 }
 

@@ -8,13 +8,16 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
+#include "presentation/common/company/company_switcher.h"
 #include "presentation/common/session/session_user_provider.h"
 #include "presentation/common/widgets/images/user_avatar.h"
 #include "presentation/features/dashboard/hero/hero_briefing.h"
 #include "presentation/features/dashboard/hero/hero_greeting.h"
+#include "presentation/features/dashboard/providers/has_multiple_companies_provider.h"
 
 #include "router/router.h"
 #include "state/widgets.h"
+#include "ui/icons.h"
 #include "ui/theme.h"
 
 #include <QEvent>
@@ -28,6 +31,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kHeroAvatarRadius = 24;
+constexpr int kChevron = 24;
 
 } // namespace
 
@@ -37,6 +41,7 @@ DashboardHero::DashboardHero(state::Scope &scope, QWidget *parent)
     , _avatarSlot(new QWidget(this))
     , _greeting(new QLabel(this))
     , _title(new QLabel(this))
+    , _switchChevron(new QLabel(this))
     , _titleRow(new QHBoxLayout)
     , _column(new QVBoxLayout(this))
     , _actionsSlot(new QHBoxLayout)
@@ -66,7 +71,14 @@ DashboardHero::DashboardHero(state::Scope &scope, QWidget *parent)
     _title->setWordWrap(true);
     _titleRow->setSpacing(theme.spacing.lg);
     _titleRow->addWidget(_title);
+    _switchChevron->setObjectName(u"heroCompanyChevron"_s);
+    _switchChevron->setPixmap(ui::icon(u"keyboard_arrow_down"_s, theme.colors.onSurface, kChevron)
+                                  .pixmap(kChevron, kChevron));
+    _switchChevron->hide();
+    _titleRow->addWidget(_switchChevron, 0, Qt::AlignVCenter);
     _titleRow->addStretch(1);
+    _title->installEventFilter(this);
+    _switchChevron->installEventFilter(this);
     lines->addLayout(_titleRow);
     head->addLayout(lines, 1);
     _actionsSlot->setContentsMargins({});
@@ -76,6 +88,8 @@ DashboardHero::DashboardHero(state::Scope &scope, QWidget *parent)
 
     _watched.push_back(
         state::watch(_scope, sessionUserProvider, this, [this](const auto &) { render(); }));
+    _watched.push_back(state::watch(
+        _scope, hasMultipleCompaniesProvider, this, [this](const auto &) { render(); }));
 }
 
 void DashboardHero::showActions(QWidget *actions)
@@ -94,6 +108,11 @@ void DashboardHero::render()
     const int hour = _scope.read(appClockProvider)->now().time().hour();
     _greeting->setText(heroGreeting(hour, l10n) + u", "_s + firstNameOf(user->name));
     _title->setText(user->company ? user->company->name : texts::dashboard(l10n));
+    const auto several = _scope.read(hasMultipleCompaniesProvider);
+    _canSwitch = user->company && several.hasValue() && several.value();
+    _switchChevron->setVisible(_canSwitch);
+    _title->setCursor(_canSwitch ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    _switchChevron->setCursor(_title->cursor());
     delete _avatarSlot->layout()->takeAt(0);
     qDeleteAll(_avatarSlot->findChildren<UserAvatar *>(Qt::FindDirectChildrenOnly));
     _avatarSlot->layout()->addWidget(new UserAvatar({ .avatarUrl = user->avatar.value_or(QString()),
@@ -121,6 +140,11 @@ bool DashboardHero::eventFilter(QObject *watched, QEvent *event)
         // The settings take the dashboard's place rather than stacking on it.
         if (router::Router *router = routerOf(this))
             router->go(locationOf(routeids::settings));
+        return true;
+    }
+    if ((watched == _title || watched == _switchChevron) && _canSwitch
+        && event->type() == QEvent::MouseButtonRelease) {
+        showCompanySwitcher(_scope, this);
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -28,6 +28,8 @@ public:
     /// Shows `actions` at the hero's right end (the hero takes it as a child).
     void showActions(QWidget *actions);
     [[nodiscard]] bool briefingBesideTitle() const { return _briefingPlaced.value_or(false); }
+    /// Whether the company's name opens the company switch (the user has several).
+    [[nodiscard]] bool offersCompanySwitch() const { return _canSwitch; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -42,10 +44,12 @@ private:
     QWidget *_avatarSlot;
     QLabel *_greeting;
     QLabel *_title;
+    QLabel *_switchChevron;
     QHBoxLayout *_titleRow;
     QVBoxLayout *_column;
     QHBoxLayout *_actionsSlot;
     HeroBriefing *_briefing;
     std::optional<bool> _briefingPlaced;
+    bool _canSwitch = false;
     std::vector<state::Subscription> _watched;
 };

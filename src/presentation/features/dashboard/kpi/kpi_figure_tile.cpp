@@ -49,8 +49,7 @@ KpiFigureTile::KpiFigureTile(
     auto *badge = new QLabel(this);
     badge->setFixedSize(kFigureIconBox, kFigureIconBox);
     badge->setAlignment(Qt::AlignCenter);
-    badge->setPixmap(
-        ui::icon(icon, accent, kFigureIconSize).pixmap(kFigureIconSize, kFigureIconSize));
+    keepAccentIcon(badge, icon, kFigureIconSize, accent);
     badge->setAutoFillBackground(true);
     QPalette tint = badge->palette();
     tint.setColor(QPalette::Window, ui::withAlpha(accent, 0.15));

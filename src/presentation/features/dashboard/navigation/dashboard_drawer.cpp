@@ -6,6 +6,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
+#include "l10n/texts/settings_home_dashboard.h"
 #include "presentation/common/chat/unread_count_provider.h"
 #include "presentation/common/company/facility_scope_switcher.h"
 #include "presentation/common/session/session_user_provider.h"
@@ -194,7 +195,7 @@ QWidget *DashboardDrawer::buildHeader()
     row->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm, ui::theme().spacing.lg,
         ui::theme().spacing.sm);
     row->addWidget(drawerIcon(u"dashboard"_s, t.colors.primary, 24));
-    auto *title = new QLabel(u"Menu"_s);
+    auto *title = new QLabel(texts::menuTitle(pageTexts(this)));
     title->setObjectName(u"drawerTitle"_s);
     title->setFont(t.font(t.text.titleMedium.withWeight(600)));
     row->addWidget(title, 1);

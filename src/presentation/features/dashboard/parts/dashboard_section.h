@@ -10,6 +10,8 @@
 #include <functional>
 
 class QLabel;
+class QPropertyAnimation;
+class QVBoxLayout;
 
 namespace state {
 class Container;
@@ -45,6 +47,8 @@ public:
     /// Takes `body` as the card's content, replacing the one before.
     void setBody(QWidget *body);
     [[nodiscard]] bool isFolded() const { return _folded; }
+    /// While the body's height moves after a fold or an unfold (200 ms).
+    [[nodiscard]] bool isFolding() const;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -52,6 +56,7 @@ protected:
 
 private:
     void applyFolded(bool folded);
+    void settleFold();
     void localize();
 
     state::Scope &_scope;
@@ -62,7 +67,10 @@ private:
     ui::Button *_viewAll = nullptr;
     ui::IconButton *_chevron;
     QWidget *_bodyFrame;
+    QVBoxLayout *_bodyColumn = nullptr;
     QWidget *_body = nullptr;
+    QPropertyAnimation *_folding;
     bool _folded = false;
+    bool _foldShown = false;
     state::Subscription _preferences;
 };

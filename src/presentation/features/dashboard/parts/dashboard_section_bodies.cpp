@@ -28,6 +28,8 @@ QWidget *dashboardEmptyBody(const QString &icon, const QString &message)
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, theme.spacing.md, 0, theme.spacing.md);
     auto *glyph = new QLabel;
+    // It only dresses the message below it.
+    glyph->setProperty("decorative", true);
     glyph->setAlignment(Qt::AlignCenter);
     glyph->setPixmap(
         ui::icon(icon, ui::withAlpha(theme.colors.onSurfaceVariant, 0.5), kDashboardEmptyIconSize)

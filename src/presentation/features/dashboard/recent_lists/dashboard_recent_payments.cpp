@@ -68,8 +68,9 @@ void DashboardRecentPayments::render()
             QList<QWidget *> tiles;
             for (const Payment &payment : payments.value()) {
                 const QString location = paymentLocation(payment);
-                tiles.append(new PaymentTile(payment, amountsShown, money,
-                    [this, location] { openFromDashboard(this, location); }));
+                tiles.append(
+                    new PaymentTile(payment, amountsShown, money, pageTexts(this).languageCode(),
+                        [this, location] { openFromDashboard(this, location); }));
             }
             return tiles;
         }));

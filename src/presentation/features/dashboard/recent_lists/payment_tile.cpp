@@ -40,7 +40,8 @@ QColor PaymentTile::statusColor(PaymentStatus status)
 }
 
 PaymentTile::PaymentTile(const Payment &payment, bool amountsShown,
-    const CurrencyFormatContext &money, std::function<void()> onTap, QWidget *parent)
+    const CurrencyFormatContext &money, const QString &language, std::function<void()> onTap,
+    QWidget *parent)
     : QWidget(parent)
     , _onTap(std::move(onTap))
 {
@@ -68,8 +69,8 @@ PaymentTile::PaymentTile(const Payment &payment, bool amountsShown,
     if (hasClient)
         lines->addWidget(dashboardTileLine(*payment.clientName, true));
     lines->addWidget(dashboardTileLine(payment.paymentMethod, !hasClient));
-    auto *date = dashboardTileLine(icutext::formatSkeleton(icutext::languageTag(money.locale),
-                                       u"MMMd"_s, payment.paymentDate.toLocal().toQDateTime()),
+    auto *date = dashboardTileLine(
+        icutext::formatSkeleton(language, u"MMMd"_s, payment.paymentDate.toLocal().toQDateTime()),
         false);
     date->setFont(theme.font(theme.text.bodySmall));
     keepMutedText(date);

@@ -13,7 +13,7 @@ class PaymentTile : public QWidget {
     Q_OBJECT
 public:
     PaymentTile(const Payment &payment, bool amountsShown, const CurrencyFormatContext &money,
-        std::function<void()> onTap, QWidget *parent = nullptr);
+        const QString &language, std::function<void()> onTap, QWidget *parent = nullptr);
 
     /// The colour of a payment's status.
     static QColor statusColor(PaymentStatus status);

@@ -37,7 +37,7 @@ QColor QuoteTile::statusColor(QuoteStatus status)
 }
 
 QuoteTile::QuoteTile(const Quote &quote, bool amountsShown, const CurrencyFormatContext &money,
-    std::function<void()> onTap, QWidget *parent)
+    const QString &language, std::function<void()> onTap, QWidget *parent)
     : QWidget(parent)
     , _onTap(std::move(onTap))
 {
@@ -55,8 +55,8 @@ QuoteTile::QuoteTile(const Quote &quote, bool amountsShown, const CurrencyFormat
         lines->addWidget(dashboardTileLine(quote.project->client->name, false));
     lines->addWidget(dashboardTileLine(u'#' + quote.number.value_or(u"—"_s), true));
     if (quote.createdAt) {
-        auto *date = dashboardTileLine(icutext::formatSkeleton(icutext::languageTag(money.locale),
-                                           u"MMMd"_s, quote.createdAt->toLocal().toQDateTime()),
+        auto *date = dashboardTileLine(
+            icutext::formatSkeleton(language, u"MMMd"_s, quote.createdAt->toLocal().toQDateTime()),
             false);
         date->setFont(theme.font(theme.text.bodySmall));
         keepMutedText(date);

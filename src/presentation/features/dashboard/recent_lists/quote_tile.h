@@ -14,7 +14,7 @@ class QuoteTile : public QWidget {
     Q_OBJECT
 public:
     QuoteTile(const Quote &quote, bool amountsShown, const CurrencyFormatContext &money,
-        std::function<void()> onTap, QWidget *parent = nullptr);
+        const QString &language, std::function<void()> onTap, QWidget *parent = nullptr);
 
     /// The colour of a quote's status chip.
     static QColor statusColor(QuoteStatus status);

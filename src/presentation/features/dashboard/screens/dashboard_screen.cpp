@@ -16,8 +16,10 @@
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/shell/app_scaffold.h"
 #include "presentation/common/shell/dashboard_preferences_provider.h"
+#include "presentation/common/shell/shell_navigation.h"
 #include "presentation/common/tasks/task_lists_provider.h"
 #include "presentation/common/widgets/glass_panel.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/features/dashboard/grid/dashboard_card_grid.h"
@@ -97,8 +99,6 @@ QWidget *DashboardScreen::buildPage()
     _topBarRow = new QHBoxLayout(_topBar);
     _topBarRow->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.xs,
         ui::theme().spacing.sm, ui::theme().spacing.xs);
-    if (QWidget *menu = AppScaffold::mobileMenuButton(this))
-        _topBarRow->addWidget(menu);
     _topBarRow->addStretch(1);
     _actions = new DashboardActions(_scope, [this] { refresh(); });
     column->addWidget(_topBar);
@@ -134,7 +134,7 @@ QWidget *DashboardScreen::buildEditBar()
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins({});
     auto *swap = new QLabel;
-    swap->setPixmap(ui::icon(u"swap_vert"_s, ui::theme().colors.primary, 20).pixmap(20, 20));
+    keepAccentIcon(swap, u"swap_vert"_s, 20, ui::theme().colors.primary);
     layout->addWidget(swap);
     _editHint = new QLabel;
     _editHint->setObjectName(u"dashboardReorderHint"_s);
@@ -166,6 +166,7 @@ void DashboardScreen::render()
 // On a wide window the actions stand in the hero; on a narrow one in a bar above the page.
 void DashboardScreen::placeActions()
 {
+    placeMenuButton();
     const bool wide = window() && !AppBreakpoints::isMobile(window()->width())
         && _scope.read(signedInCompanyProvider).has_value();
     if (_actionsInHero && *_actionsInHero == wide)
@@ -181,6 +182,23 @@ void DashboardScreen::placeActions()
     }
 }
 
+// The shell's menu button opens the drawer, which the shell offers only on a narrow window. The
+// window's width is known once the screen stands in it, and changes with it.
+void DashboardScreen::placeMenuButton()
+{
+    if (window() == this)
+        return;
+    const bool narrow = window()->width() < shellnav::kSideNavigationWidth;
+    if (narrow == (_menuButton != nullptr))
+        return;
+    delete _menuButton;
+    _menuButton = narrow ? AppScaffold::mobileMenuButton(this) : nullptr;
+    if (_menuButton) {
+        _topBarRow->insertWidget(0, _menuButton);
+        _menuButton->show();
+    }
+}
+
 void DashboardScreen::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -190,6 +208,7 @@ void DashboardScreen::resizeEvent(QResizeEvent *event)
 void DashboardScreen::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    placeActions();
     if (_pipelineRefreshed)
         return;
     _pipelineRefreshed = true;

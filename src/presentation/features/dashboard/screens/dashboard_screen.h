@@ -2,6 +2,7 @@
 
 #include "state/subscription.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -46,6 +47,7 @@ private:
     QWidget *buildEditBar();
     void render();
     void placeActions();
+    void placeMenuButton();
     void localize();
 
     state::Scope &_scope;
@@ -55,6 +57,7 @@ private:
     QWidget *_page = nullptr;
     QWidget *_topBar = nullptr;
     QHBoxLayout *_topBarRow = nullptr;
+    QPointer<QWidget> _menuButton;
     DashboardActions *_actions = nullptr;
     DashboardHero *_hero = nullptr;
     std::optional<bool> _actionsInHero;

@@ -96,7 +96,7 @@ FullTaskTile::FullTaskTile(const Task &task, bool showAssignee, const QDateTime 
     auto *status = new PillLabel([statusColor] { return ui::withAlpha(statusColor, kTintOpacity); },
         [statusColor] { return readableAccent(statusColor); }, this);
     status->setObjectName(u"taskStatusChip"_s);
-    status->setText(taskStatusLabel(task.status));
+    status->setText(taskStatusLabel(task.status, l10n));
     row->addWidget(status, 0, Qt::AlignTop);
 }
 

@@ -1,5 +1,7 @@
 #include "presentation/features/settings/home/profile_section.h"
 
+#include "core/errors/app_exception.h"
+#include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/providers/dio_provider.h"
@@ -8,27 +10,26 @@
 #include "core/services/image_picker_service.h"
 #include "core/services/storage_service.h"
 #include "core/storage/secure_storage_service.h"
+#include "core/tasks/run_for_owner.h"
 #include "data/labels/user_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/preferences_profile.h"
 #include "l10n/texts/quote_pdf_settings_hub.h"
-#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/auth_provider.h"
-#include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/labels/pill_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/features/settings/home/profile_photo_target.h"
 
 #include "http/client.h"
 #include "state/container.h"
 #include "ui/buttons/icon_button.h"
-#include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -39,6 +40,10 @@ ProfileSection::ProfileSection(
     , _scope(scope)
     , _user(std::move(user))
     , _picker(std::move(picker))
+    , _photo(new ProfilePhotoTarget(this))
+    , _name(new QLabel(this))
+    , _email(new QLabel(this))
+    , _kindRow(new QHBoxLayout)
 {
     setObjectName(u"profileSection"_s);
     const AppLocalizations l10n = pageTexts(this);
@@ -47,38 +52,24 @@ ProfileSection::ProfileSection(
     row->setContentsMargins(0, theme.spacing.sm, 0, theme.spacing.sm);
     row->setSpacing(theme.spacing.lg);
 
-    auto *photo = new QPushButton(this);
-    photo->setObjectName(u"profilePhotoButton"_s);
-    photo->setFlat(true);
-    photo->setCursor(Qt::PointingHandCursor);
-    photo->setToolTip(texts::editProfile(l10n));
-    auto *photoLayout = new QHBoxLayout(photo);
-    photoLayout->setContentsMargins({});
-    _avatar = UserAvatar::large(_user.avatar.value_or(QString()), _user.name, photo);
-    photoLayout->addWidget(_avatar);
-    photo->setFixedSize(_avatar->sizeHint());
-    _spinner = new ui::CircularProgress(photo);
-    _spinner->setFixedSize(20, 20);
-    _spinner->move((photo->width() - 20) / 2, (photo->height() - 20) / 2);
-    _spinner->hide();
-    connect(photo, &QPushButton::clicked, this, [this] { changePhoto(); });
-    row->addWidget(photo);
+    _photo->setToolTip(texts::editProfile(l10n));
+    connect(_photo, &ProfilePhotoTarget::tapped, this, [this] { changePhoto(); });
+    row->addWidget(_photo, 0, Qt::AlignVCenter);
 
     auto *column = new QVBoxLayout;
     column->setSpacing(ui::theme().spacing.xxs);
-    auto *name = new QLabel(_user.name, this);
-    name->setObjectName(u"profileName"_s);
+    _name->setObjectName(u"profileName"_s);
+    _name->setTextFormat(Qt::PlainText);
     QFont font = theme.font(theme.text.titleMedium);
     font.setWeight(QFont::DemiBold);
-    name->setFont(font);
-    auto *email = new QLabel(_user.email, this);
-    email->setObjectName(u"profileEmail"_s);
-    keepMutedText(email);
-    auto *kind = new QLabel(getLabel(_user.userType, l10n), this);
-    kind->setObjectName(u"profileUserType"_s);
-    column->addWidget(name);
-    column->addWidget(email);
-    column->addWidget(kind);
+    _name->setFont(font);
+    _email->setObjectName(u"profileEmail"_s);
+    _email->setTextFormat(Qt::PlainText);
+    keepMutedText(_email);
+    _kindRow->setContentsMargins({});
+    column->addWidget(_name);
+    column->addWidget(_email);
+    column->addLayout(_kindRow);
     row->addLayout(column, 1);
 
     auto *edit = new ui::IconButton(u"edit"_s, ui::IconButton::Variant::Standard, this);
@@ -89,48 +80,112 @@ ProfileSection::ProfileSection(
             pushPage(*router, locationOf(routeids::profileSettings));
     });
     row->addWidget(edit);
+    showUser();
 }
 
-void ProfileSection::setUploading(bool uploading)
+void ProfileSection::setUser(AuthUser user)
 {
-    _uploading = uploading;
-    _spinner->setVisible(uploading);
-    _avatar->setEnabled(!uploading);
+    _user = std::move(user);
+    showUser();
 }
 
+void ProfileSection::showUser()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const ui::Theme &theme = ui::theme();
+    _photo->showAvatar(_user.avatar.value_or(QString()), _user.name);
+    _name->setText(_user.name);
+    _email->setText(_user.email);
+    delete _kind;
+    auto *kind = new PillLabel([] { return ui::theme().colors.secondaryContainer; },
+        [] { return ui::theme().colors.onSecondaryContainer; }, this);
+    kind->setText(getLabel(_user.userType, l10n));
+    kind->setFont(theme.font(theme.text.labelSmall));
+    kind->setObjectName(u"profileUserType"_s);
+    _kind = kind;
+    _kindRow->addWidget(_kind, 0, Qt::AlignLeft);
+}
+
+void ProfileSection::setUploading(std::optional<QByteArray> preview)
+{
+    _uploading = preview.has_value();
+    _photo->showPreview(std::move(preview));
+}
+
+void ProfileSection::tellRefusedProfile(std::exception_ptr failure)
+{
+    QString message = _scope.read(authProvider).errorMessage.value_or(QString());
+    if (message.isEmpty()) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const AppException &refused) {
+            message = refused.message();
+        } catch (...) {
+            message.clear();
+        }
+    }
+    if (message.isEmpty())
+        message = texts::failedToUpdateProfile(pageTexts(this));
+    SnackBarHelper::showError(this, message);
+    _scope.notifier(authProvider)->clearError();
+}
+
+// Pick, crop, upload, save. One change runs at a time; its outcome is told while the header
+// is shown, and the header is kept by the home through the session's changes on the way.
 void ProfileSection::changePhoto()
 {
-    if (_uploading)
+    if (_changing)
         return;
-    setUploading(true);
+    _changing = true;
     QPointer self(this);
     const auto picker = _picker;
     const auto session = _scope.notifier(authProvider);
     const auto storage = std::make_shared<StorageService>(
         _scope.read(dioProvider)->options().baseUrl, *_scope.read(secureStorageServiceProvider));
-    const AuthUser user = _user;
-    // Ends with the photo stored, or not picked: the picker answered nothing.
-    auto stored = std::make_shared<bool>(false);
-    runAction(this,
-        [self, picker, session, storage, user, stored]() -> QCoro::Task<void> {
-            const QPointer<QWidget> context(self.data());
-            auto picking = picker->pickAndCropProfileImage(context);
+    runForOwner(
+        this,
+        [self, picker, session, storage]() -> QCoro::Task<void> {
+            auto picking = picker->pickAndCropProfileImage(QPointer<QWidget>(self.data()));
             const std::optional<QByteArray> picked = co_await std::move(picking);
-            if (!self || !picked)
+            if (!self)
                 co_return;
-            const QString fileName = user.id + u".jpg"_s;
-            auto uploading = storage->uploadBytes(
-                *picked, fileName, u"user_profiles"_s, QByteArray("image/jpeg"));
-            const QString url = co_await std::move(uploading);
-            co_await session->updateProfile(user.name, user.email, user.phone, url);
-            *stored = true;
-        },
-        { .done =
-                [this, stored] {
-                    if (*stored)
+            if (!picked) {
+                self->_changing = false;
+                co_return;
+            }
+            const AuthUser user = self->_user;
+            self->setUploading(picked);
+            QString url;
+            try {
+                auto uploading = storage->uploadBytes(
+                    *picked, user.id + u".jpg"_s, u"user_profiles"_s, QByteArray("image/jpeg"));
+                url = co_await std::move(uploading);
+            } catch (...) {
+                if (self)
+                    SnackBarHelper::showError(self,
+                        texts::errorUpdatingPhoto(pageTexts(self)) + u": "_s
+                            + friendlyErrorMessage(std::current_exception()));
+            }
+            if (!url.isEmpty() && self) {
+                try {
+                    co_await session->updateProfile(user.name, user.email, user.phone, url);
+                    if (self)
                         SnackBarHelper::showSuccess(
-                            this, texts::profileUpdatedSuccess(pageTexts(this)));
-                    setUploading(false);
-                },
-            .failed = [this](std::exception_ptr) { setUploading(false); } });
+                            self, texts::profileUpdatedSuccess(pageTexts(self)));
+                } catch (...) {
+                    if (self)
+                        self->tellRefusedProfile(std::current_exception());
+                }
+            }
+            if (!self)
+                co_return;
+            self->setUploading(std::nullopt);
+            self->_changing = false;
+        },
+        [self](std::exception_ptr) {
+            if (self) {
+                self->setUploading(std::nullopt);
+                self->_changing = false;
+            }
+        });
 }

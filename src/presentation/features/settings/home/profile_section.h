@@ -7,6 +7,9 @@
 #include <memory>
 
 class ImagePickerService;
+class ProfilePhotoTarget;
+class QHBoxLayout;
+class QLabel;
 
 namespace state {
 class Container;
@@ -15,23 +18,33 @@ using Scope = Container;
 
 /// The settings home's header for the signed-in user: picture, name, e-mail and kind of
 /// account, an edit button to the profile, and a picture change in one step (pick, crop,
-/// upload, save). The picture goes up from memory; no copy of it is left on disk.
+/// upload, save). The picture goes up from memory; no copy of it is left on disk. The home
+/// keeps one header and hands it the user anew, so a change under way outlives the session's
+/// changes and tells its outcome.
 class ProfileSection : public QWidget {
     Q_OBJECT
 public:
     ProfileSection(state::Scope &scope, AuthUser user, std::shared_ptr<ImagePickerService> picker,
         QWidget *parent = nullptr);
 
+    /// Shows `user` (a saved picture or name); the picture under way stays until it ends.
+    void setUser(AuthUser user);
     [[nodiscard]] bool isUploading() const { return _uploading; }
 
 private:
     void changePhoto();
-    void setUploading(bool uploading);
+    void setUploading(std::optional<QByteArray> preview);
+    void showUser();
+    void tellRefusedProfile(std::exception_ptr failure);
 
     state::Scope &_scope;
     AuthUser _user;
     std::shared_ptr<ImagePickerService> _picker;
-    QWidget *_avatar;
-    QWidget *_spinner;
+    ProfilePhotoTarget *_photo;
+    QLabel *_name;
+    QLabel *_email;
+    QHBoxLayout *_kindRow;
+    QWidget *_kind = nullptr;
+    bool _changing = false;
     bool _uploading = false;
 };

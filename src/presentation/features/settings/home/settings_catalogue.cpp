@@ -509,12 +509,17 @@ QList<SettingsEntry> matchingEntries(const QList<SettingsEntry> &entries, const 
 {
     QList<SettingsEntry> found;
     for (const SettingsEntry &entry : entries) {
-        if (entry.title.toLower().contains(query)
-            || (entry.description && entry.description->toLower().contains(query))
-            || (entry.keywords && entry.keywords->toLower().contains(query)))
+        if (entryMatches(entry, query))
             found.append(entry);
     }
     return found;
+}
+
+bool entryMatches(const SettingsEntry &entry, const QString &query)
+{
+    return entry.title.contains(query, Qt::CaseInsensitive)
+        || (entry.description && entry.description->contains(query, Qt::CaseInsensitive))
+        || (entry.keywords && entry.keywords->contains(query, Qt::CaseInsensitive));
 }
 
 int tileColumns(int width)

@@ -72,6 +72,8 @@ QList<SettingsEntry> searchCatalogue(const SettingsSession &session, const AppLo
 QString normalisedQuery(const QString &text);
 /// The entries whose title, description or keywords contain `query` (already normalised).
 QList<SettingsEntry> matchingEntries(const QList<SettingsEntry> &entries, const QString &query);
+/// Whether `entry` matches the normalised `query` (its title, description or keywords hold it).
+bool entryMatches(const SettingsEntry &entry, const QString &query);
 /// Columns of a tile grid for the width available to it.
 int tileColumns(int width);
 /// The entries the recent routes name (at most six, in the routes' order); routes that only

@@ -12,6 +12,7 @@
 SettingsTileGrid::SettingsTileGrid(QList<QWidget *> tiles, QWidget *parent)
     : QWidget(parent)
     , _tiles(std::move(tiles))
+    , _shown(_tiles)
     , _grid(new QGridLayout(this))
 {
     _grid->setContentsMargins({});
@@ -26,10 +27,10 @@ int SettingsTileGrid::heightForWidth(int width) const
 {
     const int columns = tileColumns(width);
     int height = 0;
-    for (qsizetype start = 0; start < _tiles.size(); start += columns) {
+    for (qsizetype start = 0; start < _shown.size(); start += columns) {
         int row = 0;
-        for (qsizetype index = start; index < std::min(_tiles.size(), start + columns); ++index)
-            row = std::max(row, _tiles[index]->sizeHint().height());
+        for (qsizetype index = start; index < std::min(_shown.size(), start + columns); ++index)
+            row = std::max(row, _shown[index]->sizeHint().height());
         height += row;
     }
     return height;
@@ -50,6 +51,17 @@ void SettingsTileGrid::place(int columns)
         _grid->removeWidget(tile);
     for (int column = 0; column < 5; ++column)
         _grid->setColumnStretch(column, column < columns ? 1 : 0);
-    for (qsizetype index = 0; index < _tiles.size(); ++index)
-        _grid->addWidget(_tiles[index], int(index / columns), int(index % columns));
+    for (qsizetype index = 0; index < _shown.size(); ++index)
+        _grid->addWidget(_shown[index], int(index / columns), int(index % columns));
+}
+
+void SettingsTileGrid::showOnly(const QList<QWidget *> &shown)
+{
+    if (shown == _shown)
+        return;
+    _shown = shown;
+    for (QWidget *tile : std::as_const(_tiles))
+        tile->setVisible(_shown.contains(tile));
+    place(std::max(_columns, 1));
+    updateGeometry();
 }

@@ -12,6 +12,8 @@ public:
     explicit SettingsTileGrid(QList<QWidget *> tiles, QWidget *parent = nullptr);
 
     [[nodiscard]] int columns() const { return _columns; }
+    /// Shows only `shown` (tiles of the grid, in the grid's order) and hides the others.
+    void showOnly(const QList<QWidget *> &shown);
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
@@ -22,6 +24,7 @@ private:
     void place(int columns);
 
     QList<QWidget *> _tiles;
+    QList<QWidget *> _shown;
     QGridLayout *_grid;
     int _columns = 0;
 };

@@ -1,4 +1,6 @@
 #include "presentation/features/settings/preferences/theme_preview_card.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/settings_home_dashboard.h"
 
 #include "ui/colour/color_scheme.h"
 #include "ui/icons.h"
@@ -79,7 +81,7 @@ void ThemePreviewCard::paintEvent(QPaintEvent *)
     font.setWeight(QFont::Medium);
     painter.setFont(font);
     painter.setPen(scheme.onPrimary);
-    painter.drawText(filled, Qt::AlignCenter, u"Button"_s);
+    painter.drawText(filled, Qt::AlignCenter, texts::themePreviewButton(pageTexts(this)));
     painter.setPen(scheme.primary);
-    painter.drawText(outlined, Qt::AlignCenter, u"Outline"_s);
+    painter.drawText(outlined, Qt::AlignCenter, texts::themePreviewOutline(pageTexts(this)));
 }

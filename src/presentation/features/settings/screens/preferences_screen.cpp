@@ -89,7 +89,7 @@ LocaleCode localeOfCode(const QString &code)
 
 QString currencyText(const AppCurrency &currency)
 {
-    return currency.symbol() + u" - "_s + currency.name();
+    return currency.symbol() + u" - "_s + currency.label();
 }
 
 QString priceEntryText(const QString &mode, const AppLocalizations &l10n)
@@ -385,24 +385,43 @@ void PreferencesScreen::addRequirePhotoSwitch(QVBoxLayout *rows)
     auto *holderLayout = new QVBoxLayout(holder);
     holderLayout->setContentsMargins({});
     rows->addWidget(holder);
+    // The switch shows what is stored: a refused save puts the settings back, and the switch
+    // with them.
     _calendar = state::watch(_scope, calendar, holder.data(),
         [this, holder](const state::AsyncValue<CalendarSettings> &value) {
             const std::optional<CalendarSettings> loaded = value.valueOrNull();
-            if (!holder || !loaded || value.isLoading() || holder->layout()->count() > 0)
+            if (!holder || !loaded || value.isLoading())
                 return;
+            if (_photoSwitch) {
+                _photoSwitch->setChecked(loaded->requireClockPhoto);
+                return;
+            }
             const AppLocalizations l10n = pageTexts(this);
             auto *toggle = new ui::Switch;
+            _photoSwitch = toggle;
             toggle->setObjectName(u"preferencesRequirePhotoSwitch"_s);
             toggle->setChecked(loaded->requireClockPhoto);
             toggle->setEnabled(!_isSaving);
             _savingSwitches.append(toggle);
-            connect(toggle, &QAbstractButton::clicked, this, [this, settings = *loaded](bool on) {
+            connect(toggle, &QAbstractButton::clicked, this, [this, toggle](bool on) {
+                const std::optional<CalendarSettings> stored
+                    = _scope.read(calendarSettingsProvider(QString())).valueOrNull();
+                if (!stored) {
+                    toggle->setChecked(!on);
+                    return;
+                }
                 const auto notifier = _scope.notifier(calendarSettingsProvider(QString()));
-                updateSetting([notifier, settings, on]() -> QCoro::Task<void> {
-                    CalendarSettings changed = settings;
-                    changed.requireClockPhoto = on;
-                    co_await notifier->save(changed);
-                });
+                CalendarSettings changed = *stored;
+                changed.requireClockPhoto = on;
+                // A refused save leaves the stored rule as it was: the switch goes back to it.
+                updateSetting(
+                    [notifier, changed]() -> QCoro::Task<void> {
+                        co_await notifier->save(changed);
+                    },
+                    [kept = QPointer<ui::Switch>(toggle), on] {
+                        if (kept)
+                            kept->setChecked(!on);
+                    });
             });
             auto *title = new SettingsScopeTitle(
                 texts::requirePhotoOnClock(l10n), SettingsScope::company, holder);
@@ -433,12 +452,18 @@ QWidget *PreferencesScreen::buildAccountCard()
         texts::account(l10n), u"person"_s, { row }, SettingsScope::personal, this);
 }
 
-void PreferencesScreen::updateSetting(std::function<QCoro::Task<void>()> change)
+void PreferencesScreen::updateSetting(
+    std::function<QCoro::Task<void>()> change, std::function<void()> onRefused)
 {
     setSaving(true);
     const auto settled = [this] { setSaving(false); };
     runAction(this, std::move(change),
-        { .done = settled, .failed = [settled](std::exception_ptr) { settled(); } });
+        { .done = settled,
+            .failed = [settled, onRefused = std::move(onRefused)](std::exception_ptr) {
+                settled();
+                if (onRefused)
+                    onRefused();
+            } });
 }
 
 void PreferencesScreen::setSaving(bool saving)

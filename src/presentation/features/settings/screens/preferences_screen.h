@@ -49,7 +49,8 @@ private:
     QWidget *buildAccountCard();
     void addRequirePhotoSwitch(QVBoxLayout *rows);
     /// Runs one change with the saving flag raised.
-    void updateSetting(std::function<QCoro::Task<void>()> change);
+    void updateSetting(
+        std::function<QCoro::Task<void>()> change, std::function<void()> onRefused = {});
     void setSaving(bool saving);
 
     void chooseLocale(const UserSettings &settings);
@@ -73,4 +74,5 @@ private:
     state::Subscription _settings;
     state::Subscription _session;
     state::Subscription _calendar;
+    QPointer<ui::Switch> _photoSwitch;
 };

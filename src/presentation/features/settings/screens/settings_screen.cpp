@@ -25,12 +25,13 @@
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/settings/recent_settings_provider.h"
 #include "presentation/common/settings/settings_nav_tile.h"
-#include "presentation/common/shell/check_for_updates_button.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/settings/home/profile_section.h"
+#include "presentation/features/settings/home/settings_group_panel.h"
 #include "presentation/features/settings/home/settings_tile_grid.h"
 #include "presentation/features/settings/home/storage_settings_card.h"
+#include "presentation/features/settings/home/system_updates_button.h"
 #include "presentation/features/settings/settings_colors.h"
 
 #include "plugins/names.h"
@@ -92,19 +93,7 @@ QWidget *groupHeader(const SettingsGroup &group, bool withChip, QWidget *parent)
 // A rounded panel holding a header and the grid of a group's tiles.
 QWidget *panel(QWidget *header, QWidget *grid, QWidget *parent)
 {
-    auto *frame = new QWidget(parent);
-    auto *column = new QVBoxLayout(frame);
-    const int inset = ui::theme().spacing.md;
-    column->setContentsMargins(inset, inset, inset, inset);
-    column->setSpacing(ui::theme().spacing.sm);
-    if (header)
-        column->addWidget(header);
-    column->addWidget(grid);
-    frame->setAttribute(Qt::WA_StyledBackground);
-    frame->setObjectName(u"settingsGroupPanel"_s);
-    frame->setStyleSheet(u"#settingsGroupPanel { background: %1; border-radius: 16px; }"_s.arg(
-        ui::theme().colors.surfaceContainerLow.name(QColor::HexArgb)));
-    return frame;
+    return new SettingsGroupPanel(header, grid, parent);
 }
 
 bool supportAllowed(const AuthState &session)
@@ -124,9 +113,11 @@ SettingsScreen::SettingsScreen(
     : QWidget(parent)
     , _scope(scope)
     , _picker(std::move(picker))
+    , _header(new QVBoxLayout)
     , _top(new QVBoxLayout)
     , _search(new ui::TextField)
     , _rest(new QVBoxLayout)
+    , _results(new QVBoxLayout)
 {
     setObjectName(u"settingsScreen"_s);
     const AppLocalizations l10n = pageTexts(this);
@@ -152,12 +143,15 @@ SettingsScreen::SettingsScreen(
     column->setSpacing(theme.spacing.lg);
     _top->setSpacing(theme.spacing.lg);
     _rest->setSpacing(theme.spacing.lg);
+    column->addLayout(_header);
     column->addLayout(_top);
     _search->setObjectName(u"settingsSearchField"_s);
     _search->setLabel(texts::searchSettings(l10n));
     _search->setPrefixIcon(u"search"_s);
     column->addWidget(_search);
     column->addLayout(_rest);
+    _results->setSpacing(theme.spacing.lg);
+    column->addLayout(_results);
     column->addStretch(1);
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(u"settingsContent"_s);
@@ -171,7 +165,8 @@ SettingsScreen::SettingsScreen(
         if (query == _query)
             return;
         _query = query;
-        rebuild();
+        if (_placed)
+            showQuery();
     });
     // Drawn once the page stands in its window: the scope chips read the window's language.
     _session = state::watch(scope, authProvider, this, [this](const auto &) {
@@ -227,21 +222,70 @@ void SettingsScreen::rebuild()
     const SettingsSession current = session();
     clearRows(_top);
     clearRows(_rest);
-    if (_query.isEmpty()) {
-        buildTop(current);
-        buildNormalRest(current);
-    } else {
-        buildSearchRest(current);
+    clearRows(_results);
+    _searchEntries.clear();
+    _searchTiles.clear();
+    _searchGrid = nullptr;
+    _searchPanel = nullptr;
+    _noResults = nullptr;
+    showProfile(true);
+    buildTop(current);
+    buildNormalRest(current);
+    showQuery();
+}
+
+// The home's groups while the query is empty; otherwise the settings that match it.
+void SettingsScreen::showQuery()
+{
+    const bool home = _query.isEmpty();
+    if (_profile)
+        _profile->setVisible(home);
+    for (QVBoxLayout *rows : { _top, _rest }) {
+        for (int i = 0; i < rows->count(); ++i) {
+            if (QWidget *row = rows->itemAt(i)->widget())
+                row->setVisible(home);
+        }
     }
+    if (!home && !_searchGrid)
+        buildSearch(session());
+    for (int i = 0; i < _results->count(); ++i) {
+        if (QWidget *row = _results->itemAt(i)->widget())
+            row->setVisible(!home);
+    }
+    if (home)
+        return;
+    QList<QWidget *> shown;
+    for (qsizetype i = 0; i < _searchEntries.size(); ++i) {
+        if (entryMatches(_searchEntries[i], _query))
+            shown.append(_searchTiles[i]);
+    }
+    _searchGrid->showOnly(shown);
+    _searchPanel->setVisible(!shown.isEmpty());
+    _noResults->setVisible(shown.isEmpty());
+    if (shown.isEmpty())
+        _noResults->setText(texts::noSettingsFoundFor(pageTexts(this), _query));
+}
+
+// The header is kept through rebuilds: a picture change under way must not lose its page.
+void SettingsScreen::showProfile(bool shown)
+{
+    const std::optional<AuthUser> &user = _scope.read(authProvider).user;
+    if (!user) {
+        delete _profile;
+        return;
+    }
+    if (_profile)
+        _profile->setUser(*user);
+    else
+        _header->addWidget(_profile = new ProfileSection(_scope, *user, _picker));
+    _profile->setVisible(shown);
 }
 
 void SettingsScreen::buildTop(const SettingsSession &session)
 {
     const AppLocalizations l10n = pageTexts(this);
     const AuthState &state = _scope.read(authProvider);
-    if (state.user) {
-        _top->addWidget(new ProfileSection(_scope, *state.user, _picker));
-    } else {
+    if (!state.user) {
         auto *prompt = new QWidget;
         prompt->setObjectName(u"settingsLoginPrompt"_s);
         auto *column = new QVBoxLayout(prompt);
@@ -291,25 +335,22 @@ void SettingsScreen::buildNormalRest(const SettingsSession &session)
     _rest->addWidget(footer(session));
 }
 
-void SettingsScreen::buildSearchRest(const SettingsSession &session)
+void SettingsScreen::buildSearch(const SettingsSession &session)
 {
-    _rest->addWidget(new ui::Divider(Qt::Horizontal));
-    const QList<SettingsEntry> found
-        = matchingEntries(searchCatalogue(session, pageTexts(this)), _query);
-    if (found.isEmpty()) {
-        auto *none = new QLabel(texts::noSettingsFoundFor(pageTexts(this), _query));
-        none->setObjectName(u"settingsNoResults"_s);
-        none->setAlignment(Qt::AlignCenter);
-        keepMutedText(none);
-        _rest->addWidget(none);
-        return;
-    }
-    QList<QWidget *> tiles;
-    for (const SettingsEntry &entry : found)
-        tiles.append(tile(entry, false));
-    auto *results = panel(nullptr, new SettingsTileGrid(tiles, this), this);
-    results->setObjectName(u"settingsSearchResults"_s);
-    _rest->addWidget(results);
+    _results->addWidget(new ui::Divider(Qt::Horizontal));
+    _noResults = new QLabel;
+    _noResults->setObjectName(u"settingsNoResults"_s);
+    _noResults->setTextFormat(Qt::PlainText);
+    _noResults->setAlignment(Qt::AlignCenter);
+    keepMutedText(_noResults);
+    _results->addWidget(_noResults);
+    _searchEntries = searchCatalogue(session, pageTexts(this));
+    for (const SettingsEntry &entry : std::as_const(_searchEntries))
+        _searchTiles.append(tile(entry, false));
+    _searchGrid = new SettingsTileGrid(_searchTiles, this);
+    _searchPanel = panel(nullptr, _searchGrid, this);
+    _searchPanel->setObjectName(u"settingsSearchResults"_s);
+    _results->addWidget(_searchPanel);
 }
 
 QWidget *SettingsScreen::groupView(const SettingsGroup &group, bool withChips)
@@ -401,7 +442,7 @@ QWidget *SettingsScreen::footer(const SettingsSession &session)
     version->setAlignment(Qt::AlignCenter);
     keepMutedText(version);
     column->addWidget(version);
-    column->addWidget(new CheckForUpdatesButton(_scope), 0, Qt::AlignHCenter);
+    column->addWidget(makeUpdatesButton(_scope), 0, Qt::AlignHCenter);
     return footer;
 }
 

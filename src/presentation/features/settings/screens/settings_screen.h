@@ -10,7 +10,10 @@
 #include <memory>
 
 class ImagePickerService;
+class ProfileSection;
+class QLabel;
 class QVBoxLayout;
+class SettingsTileGrid;
 
 namespace state {
 class Container;
@@ -43,8 +46,10 @@ protected:
 private:
     void rebuild();
     void buildTop(const SettingsSession &session);
+    void showProfile(bool shown);
     void buildNormalRest(const SettingsSession &session);
-    void buildSearchRest(const SettingsSession &session);
+    void buildSearch(const SettingsSession &session);
+    void showQuery();
     QWidget *groupView(const SettingsGroup &group, bool withChips);
     QWidget *recentGroup(const SettingsSession &session);
     QWidget *tile(const SettingsEntry &entry, bool withChip);
@@ -55,9 +60,18 @@ private:
 
     state::Scope &_scope;
     std::shared_ptr<ImagePickerService> _picker;
+    QVBoxLayout *_header;
+    QPointer<ProfileSection> _profile;
     QVBoxLayout *_top;
     ui::TextField *_search;
     QVBoxLayout *_rest;
+    // Every setting's tile, built once per rebuild at the first query; a query only filters.
+    QVBoxLayout *_results;
+    QList<SettingsEntry> _searchEntries;
+    QList<QWidget *> _searchTiles;
+    SettingsTileGrid *_searchGrid = nullptr;
+    QWidget *_searchPanel = nullptr;
+    QLabel *_noResults = nullptr;
     QString _query;
     bool _placed = false;
     state::Subscription _session;

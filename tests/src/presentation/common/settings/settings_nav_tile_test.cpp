@@ -38,12 +38,14 @@ TEST_P(RecordRoute, MovesTheRouteToTheFrontAndCountsIt)
 {
     RecentSettingsList list { GetParam().before, {} };
     for (const QString &route : GetParam().before)
-        list.counts.insert(route, 2);
+        list.counts.append({ route, 2 });
     const RecentSettingsList next = withRecordedRoute(list, GetParam().route);
     EXPECT_EQ(next.routes, GetParam().after);
-    EXPECT_EQ(next.counts.value(GetParam().route), GetParam().countOfRoute);
+    EXPECT_EQ(next.countOf(GetParam().route), GetParam().countOfRoute);
     if (GetParam().countsFollowList) {
-        QStringList counted = next.counts.keys();
+        QStringList counted;
+        for (const RouteCount &entry : next.counts)
+            counted.append(entry.first);
         counted.sort();
         QStringList listed = next.routes;
         listed.sort();
@@ -78,7 +80,49 @@ TEST(RecentSettingsStore, SurvivesARestartOfTheApplication)
     restarted.overrideWithValue(preferencesSourceProvider, preferences.source());
     const RecentSettingsList list = restarted.read(recentSettingsProvider);
     EXPECT_EQ(list.routes, (QStringList { u"/settings/calendar"_s, u"/settings/sms"_s }));
-    EXPECT_EQ(list.counts.value(u"/settings/calendar"_s), 2);
+    EXPECT_EQ(list.countOf(u"/settings/calendar"_s), 2);
+    // Each count is stored as its route, a bar and the number, in the order first counted.
+    EXPECT_EQ(preferences.store().getStringList(QString::fromLatin1(RecentSettings::kCountsKey)),
+        (QStringList { u"/settings/calendar|2"_s, u"/settings/sms|1"_s }));
+}
+
+struct CountTextsCase {
+    const char *name;
+    QStringList stored;
+    QList<RouteCount> read;
+};
+
+class StoredCountTexts : public testing::TestWithParam<CountTextsCase> { };
+
+TEST_P(StoredCountTexts, AreReadAtTheLastBarAndBadOnesPassedOver)
+{
+    EXPECT_EQ(readRouteCounts(GetParam().stored), GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, StoredCountTexts,
+    testing::Values(CountTextsCase { "plain", { u"/settings/tax-rates|3"_s },
+                        { { u"/settings/tax-rates"_s, 3 } } },
+        CountTextsCase { "noBar", { u"/settings/a"_s, u"/b|1"_s }, { { u"/b"_s, 1 } } },
+        CountTextsCase { "barFirst", { u"|4"_s }, {} },
+        CountTextsCase { "notANumber", { u"/a|x"_s, u"/b|2.5"_s, u"/c|"_s }, {} },
+        CountTextsCase { "barInTheRoute", { u"/a|b|4"_s }, { { u"/a|b"_s, 4 } } },
+        CountTextsCase { "laterCountWins", { u"/a|1"_s, u"/b|2"_s, u"/a|7"_s },
+            { { u"/a"_s, 7 }, { u"/b"_s, 2 } } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(RecentSettingsStore, CountsOfTheEarlierFormAreReadOnceThenStoredAsTexts)
+{
+    providertest::ScratchPreferences preferences;
+    const QString countsKey = QString::fromLatin1(RecentSettings::kCountsKey);
+    preferences.store().setStringList(QString::fromLatin1(RecentSettings::kRoutesKey),
+        { u"/settings/sms"_s, u"/settings/calendar"_s });
+    preferences.store().setString(countsKey, uR"({"/settings/sms":4,"/settings/calendar":1})"_s);
+    state::Container container;
+    container.overrideWithValue(preferencesSourceProvider, preferences.source());
+    EXPECT_EQ(container.read(recentSettingsProvider).countOf(u"/settings/sms"_s), 4);
+    container.notifier(recentSettingsProvider)->record(u"/settings/calendar"_s);
+    EXPECT_EQ(preferences.store().getStringList(countsKey),
+        (QStringList { u"/settings/sms|4"_s, u"/settings/calendar|2"_s }));
 }
 
 enum class Prompt { none, cancel, confirm };

@@ -115,7 +115,8 @@ class TaskStatusLook : public testing::TestWithParam<StatusCase> { };
 
 TEST_P(TaskStatusLook, HasItsFixedWordAndColour)
 {
-    EXPECT_EQ(taskStatusLabel(GetParam().status), QString::fromLatin1(GetParam().label));
+    EXPECT_EQ(taskStatusLabel(GetParam().status, AppLocalizations(u"en"_s)),
+        QString::fromLatin1(GetParam().label));
     EXPECT_EQ(taskStatusColor(GetParam().status), GetParam().color);
 }
 
@@ -127,5 +128,12 @@ INSTANTIATE_TEST_SUITE_P(Statuses, TaskStatusLook,
         StatusCase { "snoozed", TaskStatus::Snoozed, "Snoozed", fixedcolors::kGrey500 },
         StatusCase { "cancelled", TaskStatus::Cancelled, "Cancelled", fixedcolors::kBrick }),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST(TaskStatusLook, SpeaksTheWindowsLanguage)
+{
+    EXPECT_EQ(
+        taskStatusLabel(TaskStatus::Pending, AppLocalizations(u"pt"_s, u"BR"_s)), u"Pendente"_s);
+    EXPECT_EQ(taskStatusLabel(TaskStatus::InProgress, AppLocalizations(u"es"_s)), u"En curso"_s);
+}
 
 } // namespace taskdisplaytest

@@ -4,7 +4,9 @@
 #include "data/repositories/company/settings_repository.h"
 #include "data/repositories/company/settings_repository_provider.h"
 #include "presentation/common/ai/launch_ai_url.h"
+#include "presentation/common/shell/app_scaffold.h"
 #include "presentation/common/shell/dashboard_preferences_provider.h"
+#include "presentation/common/widgets/dialogs/choice_dialog.h"
 #include "presentation/features/dashboard/grid/dashboard_card_builders.h"
 #include "presentation/features/dashboard/grid/dashboard_card_grid.h"
 #include "presentation/features/dashboard/grid/dashboard_card_slot.h"
@@ -12,9 +14,12 @@
 #include "presentation/features/dashboard/hero/connect_chip.h"
 #include "presentation/features/dashboard/hero/dashboard_hero.h"
 #include "presentation/features/dashboard/kpi/dashboard_kpi_cards.h"
+#include "presentation/features/dashboard/navigation/dashboard_drawer.h"
 #include "presentation/features/dashboard/navigation/dashboard_fab.h"
+#include "presentation/features/dashboard/navigation/sidebar_menu_tile.h"
 #include "presentation/features/dashboard/notices/holiday_panel.h"
 #include "presentation/features/dashboard/parts/dashboard_section.h"
+#include "presentation/features/dashboard/providers/has_multiple_companies_provider.h"
 
 #include "../auth/screens/auth_screen_fixture.h"
 
@@ -23,6 +28,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QScrollArea>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -54,6 +60,7 @@ class DashboardScreenTest : public authtest::AuthScreenTest {
 protected:
     void SetUp() override
     {
+        iconsJudged = true;
         DashboardCardBuilders builders = dashboardCardBuilders();
         builders[Card::myTasks] = standInTasksCard;
         // The pipeline has its own tests; these cards' places are counted without it.
@@ -397,6 +404,117 @@ TEST_F(DashboardScreenTest, TheHeroOffersTheAssistantsByTheCompanysCountry)
     testsupport::awaitTask(container.notifier(authProvider)->refreshUserSilently());
     EXPECT_TRUE(testsupport::waitUntil([chatgpt] { return !chatgpt->isVisible(); }));
     EXPECT_TRUE(claude->isVisible());
+}
+
+TEST_F(DashboardScreenTest, ACardFoldsAwayOverAMomentAndOpensWithItsShade)
+{
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
+    auto *summary = inCard<DashboardSection>(Card::kpiCards, "dashboardSection_kpiCards");
+    ASSERT_NE(summary, nullptr);
+    auto *shade = summary->findChild<QWidget *>(u"dashboardSectionShadow"_s);
+    ASSERT_NE(shade, nullptr);
+    EXPECT_TRUE(shade->isVisible()) << "an open card shades the top of its body";
+    const int openHeight = summary->height();
+    ASSERT_NO_FATAL_FAILURE(clickIn(Card::kpiCards, "dashboardSectionChevron"));
+    ASSERT_TRUE(testsupport::waitUntil([summary] { return summary->isFolded(); }));
+    // The body's height moves to nothing rather than vanishing at once.
+    EXPECT_TRUE(summary->isFolding());
+    EXPECT_TRUE(shade->isVisible());
+    ASSERT_TRUE(testsupport::waitUntil([summary] { return !summary->isFolding(); }));
+    EXPECT_FALSE(shade->isVisible());
+    EXPECT_TRUE(testsupport::waitUntil([&] { return summary->height() < openHeight; }));
+    ASSERT_NO_FATAL_FAILURE(clickIn(Card::kpiCards, "dashboardSectionChevron"));
+    ASSERT_TRUE(testsupport::waitUntil([summary] { return !summary->isFolded(); }));
+    EXPECT_TRUE(summary->isFolding());
+    ASSERT_TRUE(testsupport::waitUntil([summary] { return !summary->isFolding(); }));
+    EXPECT_TRUE(shade->isVisible());
+    EXPECT_TRUE(testsupport::waitUntil([&] { return summary->height() == openHeight; }));
+}
+
+TEST_F(DashboardScreenTest, OnANarrowWindowItsOwnMenuButtonOpensTheDrawer)
+{
+    ASSERT_NO_FATAL_FAILURE(openDashboard(QSize(1280, 720)));
+    auto *screen = find<QWidget>("dashboardScreen");
+    const auto menu = [screen] {
+        auto *button = screen->findChild<QWidget *>(u"mobileMenuButton"_s);
+        return button && button->isVisible() ? button : nullptr;
+    };
+    EXPECT_EQ(menu(), nullptr) << "the sidebar stands beside a wide page";
+    window->resize(500, 900);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return menu() != nullptr; }));
+    testsupport::settleLayouts();
+    QTest::mouseClick(menu(), Qt::LeftButton);
+    AppScaffold *shell = AppScaffold::current();
+    ASSERT_NE(shell, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([shell] { return shell->isDrawerOpen(); }));
+    auto *drawer = window->findChild<DashboardDrawer *>(u"dashboardDrawer"_s);
+    ASSERT_NE(drawer, nullptr);
+    SidebarMenuTile *clients = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        clients = drawer->findChild<SidebarMenuTile *>(u"sidebarTile:/clients"_s);
+        return clients && clients->isVisible();
+    }));
+    QTest::mouseClick(clients, Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil([this] { return location() == u"/clients"_s; }))
+        << location().toStdString();
+    window->resize(1280, 720);
+    appRouter->go(u"/dashboard"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        auto *shown = window->findChild<QWidget *>(u"dashboardScreen"_s);
+        return shown && shown->isVisible()
+            && shown->findChild<QWidget *>(u"mobileMenuButton"_s) == nullptr;
+    }));
+}
+
+TEST_F(DashboardScreenTest, AUserOfTwoCompaniesSwitchesFromTheCompanysName)
+{
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
+    auto *hero = window->findChild<DashboardHero *>();
+    ASSERT_NE(hero, nullptr);
+    auto *title = find<QLabel>("heroTitle");
+    // One company: the name is only a name.
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return container.read(hasMultipleCompaniesProvider).hasValue(); }));
+    EXPECT_FALSE(hero->offersCompanySwitch());
+    EXPECT_FALSE(find<QWidget>("heroCompanyChevron")->isVisible());
+    QTest::mouseClick(title, Qt::LeftButton);
+    testsupport::runQueuedWork();
+    EXPECT_EQ(window->findChild<ChoiceDialog *>(), nullptr);
+
+    const QString oak = container.read(authProvider).user->company->id;
+    const Json birch
+        = testsupport::awaitTask(container.read(apiClientProvider)
+                                     ->post(u"/companies"_s, Json { { "name", "Birch Cabinets" } }))
+              .data["data"];
+    const QString birchId = QString::fromStdString(
+        birch["id"].is_string() ? birch["id"].get<std::string>() : birch["id"].dump());
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->post(u"/user/current-company"_s, Json { { "company_id", oak.toStdString() } }));
+    testsupport::awaitTask(container.notifier(authProvider)->reloadUser());
+    container.invalidate(hasMultipleCompaniesProvider);
+    ASSERT_TRUE(testsupport::waitUntil([hero] { return hero->offersCompanySwitch(); }));
+    EXPECT_TRUE(find<QWidget>("heroCompanyChevron")->isVisible());
+    EXPECT_EQ(title->text(), u"Oak Kitchens"_s);
+
+    auto poll = std::make_shared<QTimer>();
+    poll->setInterval(20);
+    QObject::connect(poll.get(), &QTimer::timeout, [this, poll, birchId] {
+        auto *dialog = window->findChild<ChoiceDialog *>();
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        if (auto *row = dialog->findChild<QWidget *>(u"choice_"_s + birchId))
+            QTest::mouseClick(row, Qt::LeftButton);
+        else
+            dialog->reject();
+    });
+    poll->start();
+    QTest::mouseClick(title, Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return container.read(authProvider).user->company->id == birchId
+            && find<QLabel>("heroTitle")->text() == u"Birch Cabinets"_s;
+    }));
 }
 
 TEST_F(DashboardScreenTest, TheLatestPaymentsOpenTheirInvoices)

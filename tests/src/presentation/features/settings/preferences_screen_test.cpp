@@ -1,5 +1,6 @@
 #include "settings_screen_fixture.h"
 
+#include "data/models/calendar/calendar_settings.h"
 #include "presentation/common/feedback/auto_save_feedback.h"
 #include "presentation/common/providers/locale_provider.h"
 #include "presentation/common/providers/theme_provider.h"
@@ -138,5 +139,75 @@ TEST_F(PreferencesScreenTest, TheSingleColourSideMenuIsAMachinePreferenceWithNoB
     EXPECT_FALSE(toggle->isChecked());
     EXPECT_EQ(server.requests().size(), requestsBefore);
 }
+
+} // namespace preferencesscreentest
+
+namespace preferencesscreentest {
+
+struct PhotoRuleCase {
+    const char *name;
+    int status;
+    bool storedAfter;
+};
+
+class RequirePhotoSwitch : public PreferencesScreenTest,
+                           public testing::WithParamInterface<PhotoRuleCase> { };
+
+// The company's clock-photo rule is saved through the calendar settings; the switch ends where
+// the stored rule is, and a refusal is told.
+TEST_P(RequirePhotoSwitch, EndsWhereTheStoredRuleIs)
+{
+    const PhotoRuleCase &c = GetParam();
+    connectTo(server.url(u"/api/v1"_s).toString());
+    testsupport::awaitTask(
+        container.read(secureStorageServiceProvider)->write(u"auth_token"_s, u"tok"_s));
+    testsupport::awaitTask(
+        container.read(secureStorageServiceProvider)->write(u"user_id"_s, u"7"_s));
+    Json admin = authtest::userJson(true);
+    admin["is_admin"] = true;
+    server.script("GET", u"/api/v1/auth/user"_s,
+        ScriptedReply::json(200, authtest::envelope({ { "user", admin } })));
+    server.script("GET", u"/api/v1/auth/settings"_s,
+        ScriptedReply::json(200, Json { { "settings", Json::object() } }));
+    CalendarSettings read = CalendarSettings::defaults();
+    read.requireClockPhoto = false;
+    const Json calendar = read.toJson();
+    server.script("GET", u"/api/v1/companies/3/settings/calendar"_s,
+        ScriptedReply::json(200, authtest::envelope(calendar)));
+    Json stored = calendar;
+    stored["require_clock_photo"] = true;
+    server.script("PUT", u"/api/v1/companies/3/settings/calendar"_s,
+        c.status == 200
+            ? ScriptedReply::json(200, authtest::envelope(stored))
+            : ScriptedReply::json(c.status, Json { { "message", "Not allowed here." } }));
+    ASSERT_TRUE(waitUntil(
+        [this] { return container.read(authProvider).status == AuthStatus::authenticated; }));
+    openPreferences();
+    ui::Switch *toggle = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        toggle = window->findChild<ui::Switch *>(u"preferencesRequirePhotoSwitch"_s);
+        return toggle && toggle->isVisible() && toggle->isEnabled();
+    }));
+    EXPECT_FALSE(toggle->isChecked());
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    if (c.status != 200)
+        EXPECT_TRUE(waitUntil([this] { return !notice().isEmpty(); })) << "the refusal is told";
+    ASSERT_TRUE(waitUntil([&] { return toggle->isEnabled(); }));
+    EXPECT_EQ(toggle->isChecked(), c.storedAfter);
+    const auto writes = std::ranges::count_if(server.requests(), [](const auto &request) {
+        return request.method == "PUT"
+            && request.path == u"/api/v1/companies/3/settings/calendar"_s;
+    });
+    EXPECT_EQ(writes, 1);
+    // The rest of the calendar settings go back as they were read.
+    for (const auto &request : server.requests()) {
+        if (request.method == "PUT" && request.path.endsWith(u"/settings/calendar"_s))
+            EXPECT_EQ(request.json()["require_clock_photo"], true);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, RequirePhotoSwitch,
+    testing::Values(PhotoRuleCase { "stored", 200, true }, PhotoRuleCase { "refused", 422, false }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace preferencesscreentest

@@ -1,18 +1,27 @@
 #include "settings_screen_fixture.h"
 
 #include "presentation/common/settings/settings_nav_tile.h"
+#include "presentation/features/settings/home/profile_section.h"
 #include "presentation/features/settings/home/storage_settings_card.h"
+#include "presentation/features/settings/providers/profile_image_picker_provider.h"
 #include "presentation/features/settings/screens/change_password_screen.h"
 #include "presentation/features/settings/screens/profile_edit_screen.h"
 #include "presentation/features/settings/screens/settings_screen.h"
 
 #include "router/router.h"
+#include "support/temporary_data_folder.h"
 #include "support/wait.h"
 #include "ui/text_field.h"
 
+#include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QScrollArea>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -201,7 +210,7 @@ TEST_F(SettingsHomeTest, ThePersonalPagesRenderReadably)
              QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish) }) {
         for (const auto &[path, name] : pages) {
             const QString &location = path; // clang before 16 cannot capture a binding
-            for (const QSize size : { QSize(1280, 720), QSize(700, 720) }) {
+            for (const QSize size : { QSize(1280, 720), QSize(500, 900) }) {
                 delete window;
                 open(location, locale, size);
                 ASSERT_TRUE(waitUntil([this, &location] {
@@ -215,5 +224,102 @@ TEST_F(SettingsHomeTest, ThePersonalPagesRenderReadably)
         }
     }
 }
+
+} // namespace settingshometest
+
+namespace settingshometest {
+
+// The chooser answers a small picture the test wrote.
+class OnePicture final : public ImagePickingFacility {
+public:
+    QString path;
+    int picks = 0;
+    [[nodiscard]] bool hasCamera() const override { return false; }
+    QCoro::Task<QStringList> pickMultiple(PickLimits, int) override { co_return QStringList {}; }
+    QCoro::Task<std::optional<QString>> pickSingle(ImageSource, PickLimits) override
+    {
+        ++picks;
+        co_return path;
+    }
+};
+
+struct PhotoCase {
+    const char *name;
+    bool withCompany; // the stand-in stores pictures under the user's company only
+    const char *notice;
+    bool stored;
+};
+
+class HeaderPhotoChange : public SettingsHomeTest,
+                          public testing::WithParamInterface<PhotoCase> { };
+
+TEST_P(HeaderPhotoChange, TellsItsOutcomeAndEndsTheUpload)
+{
+    const PhotoCase &c = GetParam();
+    testsupport::TemporaryDataFolder folder;
+    auto chooser = std::make_shared<OnePicture>();
+    chooser->path = folder.filePath(u"me.png"_s);
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(chooser->path, "PNG"));
+    container.overrideWithValue(
+        profileImagePickerProvider, std::make_shared<ImagePickerService>(chooser));
+    ASSERT_NO_FATAL_FAILURE(signInToBackend(c.withCompany));
+    ASSERT_NE(openHome(), nullptr);
+    auto *header = window->findChild<ProfileSection *>(u"profileSection"_s);
+    ASSERT_NE(header, nullptr);
+    auto *photo = header->findChild<QWidget *>(u"profilePhotoButton"_s);
+    ASSERT_NE(photo, nullptr);
+    EXPECT_NE(photo->findChild<QWidget *>(u"profilePhotoBadge"_s), nullptr);
+    QPointer<ProfileSection> kept(header);
+
+    // A second tap while the first change runs starts nothing.
+    QTest::mouseClick(photo, Qt::LeftButton);
+    QTest::mouseClick(photo, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return notice().startsWith(QString::fromUtf8(c.notice)); }))
+        << notice().toStdString();
+    EXPECT_EQ(chooser->picks, 1);
+    // The header outlived the session's changes on the way, and is done uploading.
+    ASSERT_EQ(kept.data(), header);
+    EXPECT_TRUE(waitUntil([header] { return !header->isUploading(); }));
+    EXPECT_FALSE(photo->findChild<QWidget *>(u"profilePhotoSpinner"_s)->isVisible());
+    const AuthState session = container.read(authProvider);
+    EXPECT_FALSE(session.errorMessage.has_value());
+    EXPECT_EQ(session.user->avatar.has_value() && !session.user->avatar->isEmpty(), c.stored);
+    // A later change starts again.
+    QTest::mouseClick(photo, Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return chooser->picks == 2; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, HeaderPhotoChange,
+    testing::Values(PhotoCase { "stored", true, "Profile updated successfully!", true },
+        PhotoCase { "refused", false, "Error updating photo: ", false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace settingshometest
+
+namespace settingshometest {
+
+#ifndef Q_OS_WIN
+TEST_F(SettingsHomeTest, CheckForUpdatesSaysThisSystemUpdatesFromItsPackages)
+{
+    signInScripted();
+    ASSERT_NE(openHome(), nullptr);
+    auto *button = find<QAbstractButton>("checkForUpdatesButton");
+    ASSERT_NE(button, nullptr);
+    window->findChild<QScrollArea *>(u"settingsContent"_s)->ensureWidgetVisible(button);
+    testsupport::settleLayouts();
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([this] {
+        return notice()
+            == u"On this system, Torvanel is updated through the system's packages: use its "
+               "package manager."_s;
+    }));
+    EXPECT_EQ(window->findChild<QDialog *>(), nullptr) << "no installer is offered";
+    EXPECT_TRUE(std::none_of(server.requests().begin(), server.requests().end(),
+        [](const auto &request) { return request.path.contains(u"releases"_s); }))
+        << "no release feed is asked";
+}
+#endif
 
 } // namespace settingshometest

@@ -2,9 +2,11 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
+#include "data/labels/calendar_labels.h"
 #include "data/models/calendar/scheduled_activity_enums.h"
 #include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/common_labels.h"
 #include "l10n/texts/departments_discounts_numbering.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/images/user_avatar.h"
@@ -25,18 +27,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QHash<QString, QString> &builtInTypeTexts()
-{
-    static const QHash<QString, QString> texts { { u"template"_s, u"Field measure"_s },
-        { u"fabrication"_s, u"Manufacturer order"_s }, { u"layout"_s, u"Layout"_s },
-        { u"install"_s, u"Install"_s }, { u"invoice"_s, u"Invoice"_s },
-        { u"repair"_s, u"Repair"_s }, { u"delivery"_s, u"Delivery"_s },
-        { u"appointment"_s, u"Appointment"_s }, { u"measurement"_s, u"Measurement"_s },
-        { u"inspection"_s, u"Inspection"_s }, { u"removal"_s, u"Removal"_s },
-        { u"pickup"_s, u"Customer Pickup"_s }, { u"estimate"_s, u"Estimate"_s } };
-    return texts;
-}
 
 QColor builtInTypeColor(const QString &key)
 {
@@ -100,9 +90,13 @@ QColor DepartmentCard::markColor(const QString &text)
     return read ? argb(0xFF000000U | value) : argb(kDepartmentDefaultColor);
 }
 
-QString DepartmentCard::activityTypeText(const QString &key)
+QString DepartmentCard::activityTypeText(const QString &key, const AppLocalizations &l10n)
 {
-    return builtInTypeTexts().value(key, key);
+    for (const auto &[type, name] : kScheduledActivityTypeNames) {
+        if (QString::fromLatin1(name) == key && type != ScheduledActivityType::Custom)
+            return activityKindLabel(l10n, type);
+    }
+    return key;
 }
 
 DepartmentCard::DepartmentCard(
@@ -117,17 +111,20 @@ DepartmentCard::DepartmentCard(
     column->setSpacing(ui::theme().spacing.xs);
     auto *name = new QLabel(department.name);
     name->setObjectName(u"departmentCardName"_s);
+    name->setTextFormat(Qt::PlainText);
     name->setFont(ui::theme().font(ui::theme().text.titleMedium));
     name->setWordWrap(true);
     column->addWidget(name);
     if (department.description && !department.description->isEmpty()) {
         auto *description = new QLabel(*department.description);
+        description->setObjectName(u"departmentCardDescription"_s);
+        description->setTextFormat(Qt::PlainText);
         description->setWordWrap(true);
         description->setMaximumHeight(description->fontMetrics().lineSpacing() * 2 + 2);
         keepMutedText(description);
         column->addWidget(description);
     }
-    column->addWidget(buildChips(department));
+    column->addWidget(buildChips(department, l10n));
     if (department.members.isEmpty()) {
         auto *none = new QLabel(texts::departmentMembers(l10n) + u": 0"_s);
         none->setObjectName(u"departmentNoMembers"_s);
@@ -151,7 +148,7 @@ DepartmentCard::DepartmentCard(
         auto *inactive = new PillLabel([] { return ui::theme().colors.errorContainer; },
             [] { return ui::theme().colors.onErrorContainer; });
         inactive->setObjectName(u"departmentInactive"_s);
-        inactive->setText(u"Inactive"_s);
+        inactive->setText(texts::inactive(l10n));
         row->addWidget(inactive, 0, Qt::AlignTop);
     }
     auto *edit = new ui::IconButton(u"edit"_s);
@@ -166,12 +163,12 @@ DepartmentCard::DepartmentCard(
     connect(remove, &ui::IconButton::clicked, this, &DepartmentCard::deleteRequested);
 }
 
-QWidget *DepartmentCard::buildChips(const Department &department)
+QWidget *DepartmentCard::buildChips(const Department &department, const AppLocalizations &l10n)
 {
     auto *chips = new QWidget;
     auto *flow = new ui::FlowLayout(chips, 4);
     for (const QString &key : department.activityTypes)
-        flow->addWidget(smallChip(activityTypeText(key), builtInTypeColor(key)));
+        flow->addWidget(smallChip(activityTypeText(key, l10n), builtInTypeColor(key)));
     for (const DepartmentRole &role : department.roles)
         flow->addWidget(smallChip(role.name, ui::theme().colors.onTertiaryContainer));
     chips->setVisible(!department.activityTypes.isEmpty() || !department.roles.isEmpty());

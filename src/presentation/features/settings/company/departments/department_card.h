@@ -17,12 +17,12 @@ public:
     /// The colour the card is drawn in: the department's, or blue when it does not read.
     static QColor markColor(const QString &text);
     /// The fixed label of a built-in activity type; the key itself for any other.
-    static QString activityTypeText(const QString &key);
+    static QString activityTypeText(const QString &key, const AppLocalizations &l10n);
 
 signals:
     void editRequested();
     void deleteRequested();
 
 private:
-    QWidget *buildChips(const Department &department);
+    QWidget *buildChips(const Department &department, const AppLocalizations &l10n);
 };

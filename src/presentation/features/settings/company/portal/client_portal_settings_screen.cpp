@@ -200,8 +200,12 @@ ClientPortalSettingsScreen::ClientPortalSettingsScreen(state::Scope &scope, QWid
 ClientPortalSettingsScreen::~ClientPortalSettingsScreen()
 {
     _autoSave.stop();
-    if (_pending && !_saving && _loaded)
+    if (!_pending || !_loaded)
+        return;
+    if (!_saving)
         sendClosingSave();
+    else if (_closingSettings)
+        _closingSettings->emplace(portalSettingsBody(_settings));
 }
 
 QWidget *ClientPortalSettingsScreen::buildSettingsList()
@@ -472,13 +476,23 @@ QCoro::Task<> ClientPortalSettingsScreen::save()
     const int sentChanges = _changes;
     const auto company = _scope.notifier(companyManagerProvider);
     const auto notifier = _scope.notifier(authProvider);
-    auto saving = awaitAction(
-        this, company->update(session.user->company->id, portalSettingsBody(_settings)));
+    const QString companyId = session.user->company->id;
+    const nlohmann::ordered_json sent = portalSettingsBody(_settings);
+    const auto closing = std::make_shared<std::optional<nlohmann::ordered_json>>();
+    _closingSettings = closing;
+    auto saving = awaitAction(this, company->update(companyId, sent));
     const std::optional<Company> saved = co_await std::move(saving);
     if (saved)
         notifier->updateCompanyFromModel(*saved);
-    if (!self)
+    if (!self) {
+        // The page closed meanwhile: what it held last still goes, after this save.
+        if (*closing && (!saved || **closing != sent)) {
+            const Company stored = co_await company->update(companyId, **closing);
+            notifier->updateCompanyFromModel(stored);
+        }
         co_return;
+    }
+    _closingSettings.reset();
     _saving = false;
     const bool changedMeanwhile = _changes != sentChanges;
     // A refused save keeps the change pending for the next one.

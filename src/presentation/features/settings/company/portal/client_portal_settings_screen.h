@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
 #include <qcoro/qcorotask.h>
 
 #include <optional>
@@ -92,6 +94,9 @@ private:
     bool _pending = false;
     // Counts the changes, so a save knows whether another came while it ran.
     int _changes = 0;
+    // The settings as the page closes while a save runs; that save sends them once it ends,
+    // when they hold a change it did not carry or it was refused.
+    std::shared_ptr<std::optional<nlohmann::ordered_json>> _closingSettings;
     QTimer _autoSave;
     state::Subscription _session;
 

@@ -230,12 +230,17 @@ protected:
             const QString file = name + (dark ? QStringLiteral("-dark") : QStringLiteral("-light"));
             EXPECT_TRUE(pictured->grab().save(
                 QDir(folder).absoluteFilePath(file + QStringLiteral(".png"))));
-            const QStringList unreadable = testsupport::unreadableTexts(pictured);
+            QStringList unreadable = testsupport::unreadableTexts(pictured);
+            if (iconsJudged)
+                unreadable += testsupport::unreadableIcons(pictured);
             EXPECT_TRUE(unreadable.isEmpty()) << file.toStdString() << ":\n"
                                               << unreadable.join(u'\n').toStdString();
         }
         ui::applyTheme(ui::Theme::light());
     }
+
+    /// Whether render() judges the icons as well as the texts.
+    bool iconsJudged = false;
 
     /// While true, opening the preferences fails as when another process holds them.
     bool preferencesLocked = false;

@@ -62,7 +62,7 @@ TEST_P(DeadlineDays, CountWholeDaysFromTodayAndPickTheBadge)
     const DayCase &c = GetParam();
     const qint64 days = daysToDeadline(c.deadline, kNow);
     EXPECT_EQ(days, c.days);
-    const DeadlineBadge badge = projectDeadlineBadge(days);
+    const DeadlineBadge badge = projectDeadlineBadge(days, AppLocalizations(u"en"_s));
     EXPECT_EQ(badge.text, c.badge);
     EXPECT_EQ(badge.color, QColor::fromRgba(c.color));
 }
@@ -113,5 +113,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuoteBadge,
         QuoteCase { "expiresLater", 5, std::nullopt, false, u"5d"_s, fixedcolors::kGrey500 },
         QuoteCase { "noDays", std::nullopt, std::nullopt, false, u"0d"_s, fixedcolors::kGrey500 }),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST(DeadlineBadges, SpeakTheWindowsLanguage)
+{
+    const AppLocalizations portuguese(u"pt"_s, u"BR"_s);
+    EXPECT_EQ(projectDeadlineBadge(0, portuguese).text, u"Hoje"_s);
+    EXPECT_EQ(projectDeadlineBadge(-3, portuguese).text, u"3d atrasado"_s);
+    EXPECT_EQ(projectDeadlineBadge(-3, AppLocalizations(u"es"_s)).text, u"3 d de retraso"_s);
+}
 
 } // namespace deadlinerulestest

@@ -184,6 +184,52 @@ TEST_F(ClientPortalTest, AChangeMadeWhileASaveRunsIsStoredByTheNextSave)
     EXPECT_FALSE(screen->hasPendingChanges());
 }
 
+// The page closes while a save runs: the change made meanwhile follows that save, and a
+// refused save is sent again with it.
+struct ClosingCase {
+    const char *name;
+    int firstStatus;
+    bool changeMeanwhile;
+    int writes;
+};
+
+class ClosingDuringASave : public ClientPortalTest,
+                           public testing::WithParamInterface<ClosingCase> { };
+
+TEST_P(ClosingDuringASave, SendsWhatTheRunningSaveDidNotStore)
+{
+    const ClosingCase &c = GetParam();
+    signInScripted();
+    server.script("GET", u"/api/v1/companies/3"_s,
+        ScriptedReply::json(200, authtest::envelope(kScriptedCompany)));
+    server.script("PUT", u"/api/v1/companies/3"_s,
+        (c.firstStatus == 200 ? ScriptedReply::json(200, authtest::envelope(kScriptedCompany))
+                              : ScriptedReply::json(c.firstStatus, Json { { "message", "Busy" } }))
+            .withDelay(600));
+    server.script("PUT", u"/api/v1/companies/3"_s,
+        ScriptedReply::json(200, authtest::envelope(kScriptedCompany)));
+    auto *screen = openPortal();
+    ASSERT_TRUE(waitForLoaded(screen));
+    click("portalEnabledSwitch");
+    ASSERT_TRUE(waitUntil([this] { return companyWrites().size() == 1; }));
+    ASSERT_TRUE(screen->isSaving());
+    if (c.changeMeanwhile)
+        click("portalEnabledSwitch");
+    appRouter->go(u"/settings"_s);
+    if (c.writes == 2) {
+        ASSERT_TRUE(waitUntil([this] { return companyWrites().size() == 2; }));
+        EXPECT_EQ(companyWrites().at(1)["portal_enabled"], !c.changeMeanwhile);
+    }
+    testsupport::holdsFor([this, &c] { return companyWrites().size() == qsizetype(c.writes); },
+        std::chrono::milliseconds(900));
+    EXPECT_EQ(companyWrites().size(), qsizetype(c.writes));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClosingDuringASave,
+    testing::Values(ClosingCase { "changedMeanwhile", 200, true, 2 },
+        ClosingCase { "nothingNew", 200, false, 1 }, ClosingCase { "refused", 500, false, 2 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(ClientPortalTest, ARefusedSaveKeepsTheChangePending)
 {
     signInScripted();

@@ -78,8 +78,11 @@ TEST(DepartmentCardLook, UnreadableColoursAndUnknownTypesFallBack)
     EXPECT_EQ(DepartmentCard::markColor(u"#4CAF50"_s).rgba(), 0xFF4CAF50U);
     EXPECT_EQ(DepartmentCard::markColor(u"green"_s).rgba(), 0xFF2196F3U);
     EXPECT_EQ(DepartmentCard::markColor(u"#zz"_s).rgba(), 0xFF2196F3U);
-    EXPECT_EQ(DepartmentCard::activityTypeText(u"pickup"_s), u"Customer Pickup"_s);
-    EXPECT_EQ(DepartmentCard::activityTypeText(u"crane_lift"_s), u"crane_lift"_s);
+    const AppLocalizations english(u"en"_s);
+    EXPECT_EQ(DepartmentCard::activityTypeText(u"pickup"_s, english), u"Customer Pickup"_s);
+    EXPECT_EQ(DepartmentCard::activityTypeText(u"crane_lift"_s, english), u"crane_lift"_s);
+    EXPECT_EQ(DepartmentCard::activityTypeText(u"pickup"_s, AppLocalizations(u"es"_s)),
+        u"Recogida por el cliente"_s);
     EXPECT_EQ(departmentRoleId(Json("12")), 12);
     EXPECT_EQ(departmentRoleId(Json(7)), 7);
     EXPECT_EQ(departmentRoleId(Json("x")), 0);
