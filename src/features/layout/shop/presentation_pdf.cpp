@@ -241,7 +241,7 @@ QString presentationApplianceLabel(
 {
     QStringList words { texts::wfAppliance(l10n, appliance.type) };
     if (appliance.widthIn)
-        words.append(formatInches(*appliance.widthIn));
+        words.append(formatInches(*appliance.widthIn, false, ShopUnits::current()));
     if (appliance.qty > 1)
         words.append(u"× "_s + QString::number(appliance.qty));
     return words.join(u' ');
