@@ -73,19 +73,24 @@ TEST_F(LayoutSettingsLive, ThePresentationGathersTheProjectAndItsDrawing)
     EXPECT_TRUE(bare["selections"].is_null()); // nothing drawn yet
     EXPECT_EQ(bare["photos"], Json::array());
 
-    const layout::LayoutDocument doc(
-        layout::LayoutDocument::Fields { .walls = { wallOf(u"a"_s, 120), wallOf(u"b"_s, 96) },
-            .placements = { baseBox(u"b1"_s, u"a"_s, 0),
-                with(baseBox(u"b2"_s, u"a"_s, 24),
-                    [](layout::BoxPlacement &box) { box.catalogItemId = u"item-b1"_s; }),
-                layout::BoxPlacement::makeAppliance(
-                    u"range"_s, u"range"_s, u"a"_s, 48, 0, 30, 36, 25) } });
+    const layout::LayoutDocument doc(layout::LayoutDocument::Fields {
+        .walls = { wallOf(u"a"_s, 120), wallOf(u"b"_s, 96) },
+        .placements = { baseBox(u"b1"_s, u"a"_s, 0),
+            with(baseBox(u"b2"_s, u"a"_s, 24),
+                [](layout::BoxPlacement &box) { box.catalogItemId = u"item-b1"_s; }),
+            layout::BoxPlacement::makeAppliance(u"range"_s, u"range"_s, u"a"_s, 48, 0, 30, 36, 25),
+            baseBox(u"i1"_s, u"k:work"_s, 0), baseBox(u"i2"_s, u"k:seat"_s, 0) },
+        .runs = { layout::FreestandingRun::island(u"k"_s, 72, 12, 36, 80) } });
     awaitTask(LayoutDataSource(apiClient()).save(project, doc));
     const Json drawn = backend.get(path, ownerToken).data();
     EXPECT_FALSE(drawn["company"]["name"].get<std::string>().empty());
     const Json areas = drawn["selections"]["areas"];
-    ASSERT_EQ(areas.size(), 1u); // the second wall holds nothing
+    ASSERT_EQ(areas.size(), 2u); // the second wall holds nothing
     EXPECT_EQ(areas[0]["id"], "a");
+    // The island's cabinets, from both its sides, are listed as one area.
+    EXPECT_EQ(areas[1]["id"], "k");
+    EXPECT_EQ(areas[1]["name"], "Island");
+    EXPECT_EQ(areas[1]["items"].size(), 2u);
     ASSERT_EQ(areas[0]["items"].size(), 1u); // both boxes are of one catalog item
     EXPECT_EQ(areas[0]["items"][0]["qty"], 2);
     EXPECT_EQ(areas[0]["appliances"][0]["type"], "range");
