@@ -164,6 +164,8 @@ TEST(PresentationPdf, CoverPlatesSelectionsAndPhotos)
     EXPECT_EQ(reading.pages, 6);
     EXPECT_TRUE(reading.pageSize.startsWith(u"792 x 612 pts"_s)) << reading.pageSize.toStdString();
     EXPECT_EQ(reading.title, u"Kitchen design - Lee kitchen"_s);
+    EXPECT_TRUE(reading.metadata.contains(u"<rdf:li>Oak Kitchens</rdf:li>"_s))
+        << reading.metadata.toStdString();
     for (const QString &text : { u"Oak Kitchens"_s, u"March 7, 2025"_s, u"Prepared for Ann Lee"_s,
              u"Wall 1 · elevation"_s, u"Wall 2 · elevation"_s, u"Selections"_s, u"Oakline"_s,
              u"#2F4F4F"_s, u"Full height, up to the wall cabinets"_s, u"Sample door"_s,
