@@ -71,7 +71,7 @@ ShopKitchen lKitchenWithIsland()
     return { planner.withFillers(drawn, items), items, boxSpecs(items) };
 }
 
-QList<BoxPlacement> fillersOf(const LayoutDocument &doc)
+QList<BoxPlacement> fillerBoxesOf(const LayoutDocument &doc)
 {
     QList<BoxPlacement> fillers;
     for (const BoxPlacement &box : doc.placements()) {
@@ -108,7 +108,7 @@ TEST(ShopFilesOutside, TheFixtureHasFillersOfBothStocks)
 {
     const ShopKitchen kitchen = lKitchenWithIsland();
     QStringList skus;
-    for (const BoxPlacement &filler : fillersOf(kitchen.doc))
+    for (const BoxPlacement &filler : fillerBoxesOf(kitchen.doc))
         skus.append(filler.catalogItemId);
     EXPECT_TRUE(skus.contains(u"F3"_s)) << skus.join(u' ').toStdString();
     EXPECT_TRUE(skus.contains(u"F6"_s)) << skus.join(u' ').toStdString();
@@ -167,7 +167,7 @@ TEST(ShopFilesOutside, TheCutListSumsAreTheCuttingPlansPiecesPerMaterial)
 TEST(ShopFilesOutside, EveryFillersCodeAgreesWithItsWidth)
 {
     const ShopKitchen kitchen = lKitchenWithIsland();
-    const QList<BoxPlacement> fillers = fillersOf(kitchen.doc);
+    const QList<BoxPlacement> fillers = fillerBoxesOf(kitchen.doc);
     ASSERT_FALSE(fillers.isEmpty());
 
     const QList<CutPart> parts = cutList(kitchen.doc, kitchen.specs, kEnglishShop);
