@@ -215,7 +215,7 @@ void appliance(const Elevation &e, const BoxPlacement &box)
     const double cx = box.xIn + box.widthIn / 2;
     const double y
         = box.appliance == u"cooktop"_s ? box.topIn() + 9 : (box.bottomIn + box.topIn()) / 2;
-    e.label({ cx, y }, applianceLabel(box));
+    e.label({ cx, y }, applianceLabel(box, ShopUnits::current()));
 }
 
 void cornerReturns(const Elevation &e, const LayoutWall &wall)

@@ -96,7 +96,7 @@ void planAppliance(DxfWriter &w, const BoxPlacement &box, const QList<QPointF> &
     }
     const bool hiddenLabel = (kind == u"wall_oven"_s || kind == u"microwave"_s) && box.bottomIn > 0;
     if (!hiddenLabel)
-        w.text(u"TEXT"_s, labelAt, applianceLabel(box), kPlanTextIn);
+        w.text(u"TEXT"_s, labelAt, applianceLabel(box, ShopUnits::current()), kPlanTextIn);
 }
 
 void planBox(DxfWriter &w, const PlanGeometry &geo, const BoxPlacement &box,
