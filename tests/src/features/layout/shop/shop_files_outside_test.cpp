@@ -220,7 +220,8 @@ TEST(ShopFilesOutside, EveryFillersCodeAgreesWithItsWidth)
     for (const BoxPlacement &filler : fillers)
         ++cut[filler.catalogItemId];
     QHash<QString, int> quoted;
-    for (const DraftItem &line : layoutQuoteDraft(kitchen.doc, kitchen.items).items()) {
+    const CatalogQuoteDraft draft = layoutQuoteDraft(kitchen.doc, kitchen.items);
+    for (const DraftItem &line : draft.items()) {
         if (line.catalogItemId.startsWith(u'F'))
             quoted[line.catalogItemId] += line.qty;
     }
