@@ -1,5 +1,6 @@
 #include "features/layout/shop/presentation_pdf.h"
 
+#include "../metric_shop.h"
 #include "core/utils/json/json_failures.h"
 #include "core/utils/pdf_fonts.h"
 #include "features/layout/drawing/kitchen_scene.h"
@@ -47,6 +48,10 @@ TEST(PresentationPdf, LabelsOfAppliancesAreasAndMoldings)
     EXPECT_EQ(presentationApplianceLabel({ u"range"_s, 30, 2 }, l10n), u"Range 30″ × 2"_s);
     EXPECT_EQ(presentationApplianceLabel({ u"range"_s, 30, 1 }, l10n), u"Range 30″"_s);
     EXPECT_EQ(presentationApplianceLabel({ u"sauna"_s, std::nullopt, 1 }, l10n), u"sauna"_s);
+    {
+        const MetricShop metric;
+        EXPECT_EQ(presentationApplianceLabel({ u"range"_s, 30, 1 }, l10n), u"Range 76.2 cm"_s);
+    }
 
     const LayoutDocument doc = islandShopKitchen().doc;
     EXPECT_EQ(
