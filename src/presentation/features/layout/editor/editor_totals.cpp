@@ -162,9 +162,8 @@ void EditorTotals::refresh()
     _fill->setVisible(walls && (summary.boxCount == 0 || width() >= kRoomForFilling));
     _fill->setVariant(
         summary.boxCount == 0 ? ui::Button::Variant::Filled : ui::Button::Variant::Text);
-    // Beside the pricing it asks for no room of its own: a narrow window still folds the bar.
-    _fill->setSizePolicy(summary.boxCount == 0 ? QSizePolicy::Preferred : QSizePolicy::Ignored,
-        QSizePolicy::Preferred);
+    // Beside the pricing it keeps the bar from no narrower width: a narrow window still folds it.
+    _fill->setMinimumWidth(summary.boxCount == 0 ? 0 : 1);
     _price->setText(texts::layPriceIt(l10n));
     _price->setVisible(walls && summary.boxCount > 0);
     _compare->setText(texts::cmpTitle(l10n));
